@@ -1,0 +1,46 @@
+# dorvelin_library(NAME [DEPS targets...])
+# One static library per folder: every .cpp below the calling folder, headers included
+# from the project root ("engine/scene/GameObject.h", "src/core/Updater.h").
+function(dorvelin_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# dorvelin_test(NAME SOURCES... LIBS targets...)
+# One GoogleTest program; its cases are listed to ctest at test time so that ctest -j runs them in parallel.
+function(dorvelin_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    DORVELIN_CONTENT_DIR="${DORVELIN_CONTENT_DIR}"
+    DORVELIN_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# Adds every folder below the calling one (two levels deep) that has a CMakeLists.txt, so that a
+# new subsystem folder joins the build by existing.
+function(dorvelin_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt ${CMAKE_CURRENT_SOURCE_DIR}/*/*/CMakeLists.txt)
+  list(SORT children)
+  foreach(child ${children})
+    get_filename_component(dir ${child} DIRECTORY)
+    # a folder whose parent already has a CMakeLists.txt is that parent's business
+    get_filename_component(parent ${dir} DIRECTORY)
+    if(NOT parent STREQUAL CMAKE_CURRENT_SOURCE_DIR AND EXISTS ${parent}/CMakeLists.txt)
+      continue()
+    endif()
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()

@@ -1,0 +1,189 @@
+#include "engine/base/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::atomic<long long> g_failAfterBytes{-1};
+
+bool WriteFully(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
+  std::error_code ec;
+  fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  const std::string tmp = path + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("Files: cannot create " + tmp + ": " + std::strerror(errno));
+    return false;
+  }
+  long long failAfter = g_failAfterBytes.load();
+  bool ok;
+  if (failAfter >= 0 && static_cast<size_t>(failAfter) < bytes.size()) {
+    WriteFully(fd, bytes.data(), static_cast<size_t>(failAfter));
+    ok = false;
+  } else {
+    ok = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  }
+  int err = errno;
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    Log::Error("Files: write of " + path + " failed: " + (failAfter >= 0 ? "interrupted" : std::strerror(err)));
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    Log::Error("Files: cannot replace " + path + ": " + std::strerror(errno));
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+std::optional<std::string> Files::ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(ss).str();
+}
+
+bool Files::Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+bool Files::IsDirectory(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool Files::CreateDirectories(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return fs::is_directory(path, ec);
+}
+
+bool Files::Remove(const std::string& path) {
+  std::error_code ec;
+  return fs::remove(path, ec);
+}
+
+bool Files::Move(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) {
+    Log::Error("Files: cannot move " + from + " to " + to + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> Files::List(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Files::Join(std::string_view a, std::string_view b) {
+  if (a.empty()) return std::string(b);
+  std::string out(a);
+  if (out.back() != '/') out.push_back('/');
+  out.append(b);
+  return out;
+}
+
+void Files::SetFailAfterBytesForTest(long long bytes) { g_failAfterBytes = bytes; }
+
+namespace {
+std::string& ContentDirRef() {
+  static std::string dir = "content";
+  return dir;
+}
+std::string& DataDirRef() {
+  static std::string dir;
+  return dir;
+}
+}  // namespace
+
+const std::string& Paths::ContentDir() { return ContentDirRef(); }
+void Paths::SetContentDir(const std::string& dir) { ContentDirRef() = dir; }
+
+const std::string& Paths::DataDir() {
+  std::string& dir = DataDirRef();
+  if (dir.empty()) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+      dir = Files::Join(xdg, "dorvelin");
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+      dir = Files::Join(home, ".local/share/dorvelin");
+    } else {
+      dir = "dorvelin-data";
+    }
+    Files::CreateDirectories(dir);
+  }
+  return dir;
+}
+
+void Paths::SetDataDir(const std::string& dir) {
+  DataDirRef() = dir;
+  if (!dir.empty()) Files::CreateDirectories(dir);
+}
+
+bool Paths::IsSafeRelative(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  if (path.size() >= 2 && path[1] == ':') return false;
+  if (path.find('\0') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view segment = path.substr(start, end - start);
+    if (segment.empty() && end != path.size()) return false;
+    if (segment == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace engine

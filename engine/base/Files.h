@@ -1,0 +1,48 @@
+// File access for the whole game. Every write goes through WriteAtomic, so a crash or a full disk
+// leaves either the old file or the new one, never a torn mix.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+ public:
+  // Writes to "<path>.tmp", flushes it to disk, then renames it over path. Creates missing folders.
+  // On failure the old file is untouched, the temporary is removed, and false is returned with an error line.
+  static bool WriteAtomic(const std::string& path, std::string_view bytes);
+  // The whole file, or nullopt when it is missing or unreadable.
+  static std::optional<std::string> ReadAll(const std::string& path);
+  static bool Exists(const std::string& path);
+  static bool IsDirectory(const std::string& path);
+  static bool CreateDirectories(const std::string& path);
+  static bool Remove(const std::string& path);
+  // Renames, replacing the target; false with an error line on failure.
+  static bool Move(const std::string& from, const std::string& to);
+  // File names (not paths) in a folder, sorted; empty when the folder is missing.
+  static std::vector<std::string> List(const std::string& folder);
+  static std::string Join(std::string_view a, std::string_view b);
+
+  // A test hook: when set, WriteAtomic stops after writing this many bytes of the temporary file and
+  // fails, as if the process died mid-write. -1 (default) turns it off.
+  static void SetFailAfterBytesForTest(long long bytes);
+};
+
+// Where things live: the content root (read-only assets) and the persistent data folder.
+class Paths {
+ public:
+  static const std::string& ContentDir();
+  static void SetContentDir(const std::string& dir);
+  // The persistent data folder: "--data-dir" when given, else $XDG_DATA_HOME/dorvelin
+  // (or ~/.local/share/dorvelin). Created on first use.
+  static const std::string& DataDir();
+  static void SetDataDir(const std::string& dir);
+
+  // A resource path is relative, uses "/", and never climbs out of its root: no "..", no leading "/",
+  // no backslash, no drive letter, no empty segment. Anything read by a name that came from data is checked.
+  static bool IsSafeRelative(std::string_view path);
+};
+
+}  // namespace engine

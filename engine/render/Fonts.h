@@ -1,0 +1,32 @@
+// The game's typefaces: the Noto faces of the system fonts folder, tried in order for every character
+// so that all thirteen languages draw (Latin, Cyrillic and Vietnamese; Thai; Chinese, Japanese and
+// Korean). Opened on first use and kept for the whole run; main thread only.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Fonts {
+ public:
+  // The folder searched for the faces (default "/usr/share/fonts"); resets the open faces.
+  static void SetFontFolder(const std::string& folder);
+  // Opens the faces when not open yet; false (with one error line) when no face was found.
+  static bool Init();
+  // Closes every face (the next use opens them again).
+  static void Shutdown();
+
+  // Faces in fallback order; each is a file, with its index inside a collection file.
+  static int32_t FaceCount();
+  static std::string FaceFile(int32_t face);
+  // The first face that has a glyph for the character, or -1 when none has.
+  static int32_t FaceFor(char32_t codepoint);
+  static bool HasGlyph(char32_t codepoint) { return FaceFor(codepoint) >= 0; }
+
+  // Metrics of the first face at a pixel size, in design pixels.
+  static float LineHeight(int32_t pixelSize);
+  static float Ascent(int32_t pixelSize);
+};
+
+}  // namespace engine

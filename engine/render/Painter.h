@@ -1,0 +1,128 @@
+// Draws into a render target in design pixels: origin at the top left, x right, y down. Every UI
+// widget, the battle view and debug overlays draw through it. A painter belongs to its RenderTarget
+// and lives as long as it; clip rectangles and alpha are stacks that layers push and pop in pairs.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct TextSettings;
+struct TextStyle;
+class TextLayout;
+
+// How a texture is drawn into a destination rectangle.
+struct TextureDraw {
+  // Part of the texture in texture pixels, top-left origin; a zero width or height means the whole texture.
+  Rect source;
+  // Multiplies every pixel (alpha included); the painter's global alpha multiplies on top.
+  Color tint = Color::white();
+  // Degrees, clockwise on screen, around the pivot.
+  float rotation = 0.0f;
+  // Pivot of the rotation in the destination rectangle: (0, 0) top left, (1, 1) bottom right.
+  Vector2 pivot{0.5f, 0.5f};
+  bool flipX = false;
+  bool flipY = false;
+  // Draws the texture desaturated (the "gray" material of disabled buttons and locked items).
+  bool gray = false;
+};
+
+// Which part of an image a filled image shows. Origins are those the UI's filled images name:
+//   Horizontal: 0 left, 1 right.         Vertical: 0 bottom, 1 top.
+//   Radial90: 0 bottom left, 1 top left, 2 top right, 3 bottom right (the corner the angle turns about).
+//   Radial180: 0 bottom, 1 left, 2 top, 3 right.   Radial360: 0 bottom, 1 right, 2 top, 3 left.
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+struct ImageFill {
+  FillMethod method = FillMethod::Horizontal;
+  int32_t origin = 0;
+  float amount = 1.0f;     // 0..1, clamped
+  bool clockwise = true;   // radial fills only
+};
+
+// Nine-slice borders in texture pixels (the corners keep their size, edges and centre stretch).
+struct SliceBorder {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+};
+
+// One corner of a textured or coloured triangle list. uv in 0..1 of the texture, top-left origin.
+struct Vertex {
+  Vector2 position;
+  Color color = Color::white();
+  Vector2 uv;
+};
+
+class Painter {
+ public:
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  ~Painter();
+
+  // The target's size in design pixels.
+  int32_t width() const;
+  int32_t height() const;
+
+  // Shapes. Colours are blended by their alpha times the global alpha.
+  void FillRect(const Rect& rect, Color color);
+  void DrawRectOutline(const Rect& rect, Color color, float width = 1.0f);
+  void FillRoundedRect(const Rect& rect, float radius, Color color);
+  void DrawLine(Vector2 from, Vector2 to, Color color, float width = 1.0f);
+  // Consecutive points joined by segments of the given width (line and trail renderers).
+  void DrawPolyline(std::span<const Vector2> points, Color color, float width = 1.0f);
+  void FillCircle(Vector2 center, float radius, Color color);
+  // A ring between radius - thickness and radius.
+  void DrawRing(Vector2 center, float radius, float thickness, Color color);
+  void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
+  // Points in order around a convex polygon (either direction).
+  void FillConvexPolygon(std::span<const Vector2> points, Color color);
+  // A triangle list; texture may be empty (plain colours) and indices empty (vertices taken in threes).
+  void DrawGeometry(const Texture& texture, std::span<const Vertex> vertices, std::span<const int32_t> indices = {},
+                    bool gray = false);
+
+  // Images.
+  void DrawTexture(const Texture& texture, const Rect& dest, const TextureDraw& draw = {});
+  // The texture mapped onto four corners in order top left, top right, bottom right, bottom left
+  // (any transform of the UI: rotation, scale, skew).
+  void DrawTextureQuad(const Texture& texture, const Vector2 corners[4], const TextureDraw& draw = {});
+  // Only the filled part of the image (rotation is not applied to filled images).
+  void DrawTextureFilled(const Texture& texture, const Rect& dest, const ImageFill& fill, const TextureDraw& draw = {});
+  // Corners keep their size times borderScale, edges and centre stretch (rotation is not applied).
+  void DrawNineSlice(const Texture& texture, const Rect& dest, const SliceBorder& border, const TextureDraw& draw = {},
+                     bool fillCenter = true, float borderScale = 1.0f);
+
+  // Text laid out in a box (cached: drawing the same text again costs a few copies).
+  void DrawText(std::string_view text, const TextSettings& settings, const Rect& box, const TextStyle& style);
+  void DrawTextLayout(const TextLayout& layout, const Rect& box, const TextStyle& style);
+
+  // Clipping: each push intersects with the current clip; nothing outside it is drawn.
+  void PushClip(const Rect& rect);
+  void PopClip();
+  // The current clip (the whole target when none is pushed).
+  Rect clip() const;
+
+  // Global alpha: each push multiplies the current alpha (canvas groups fading a whole panel).
+  void PushAlpha(float alpha);
+  void PopAlpha();
+  float alpha() const;
+
+  // The internal state is engine/render's business.
+  struct State;
+  State& state() { return *state_; }
+
+ private:
+  friend class RenderTarget;
+  explicit Painter(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// An image the painter draws into, in memory (SDL's software renderer: no display needed). The
+// frame of the game is one; tests make their own and read pixels back or save a PNG.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+class RenderTarget {
+ public:
+  // Sizes below 1 become 1.
+  RenderTarget(int32_t width, int32_t height);
+  ~RenderTarget();
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+
+  int32_t width() const;
+  int32_t height() const;
+  // Every pixel to this colour, clip and alpha stacks emptied.
+  void Clear(Color color);
+  Painter& painter();
+
+  // Writes the image as PNG (atomically, folders created); false with an error line on failure.
+  bool SavePNG(const std::string& path) const;
+  // Transparent black outside the image.
+  Color32 GetPixel(int32_t x, int32_t y) const;
+  // Rows from the top, 4 bytes per pixel in R, G, B, A order; pitch in bytes (the window driver copies it).
+  const void* pixels() const;
+  int32_t pitch() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// The game's frame: one render target of the design size, cleared and drawn each frame by the
+// layers other subsystems register (battle view, UI canvases, overlays) in order, then shown in the
+// window when there is one. Owned by the app host; layers are added and removed by their owners.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class Painter;
+class RenderTarget;
+
+class Renderer {
+ public:
+  using LayerToken = uint64_t;
+  using Layer = std::function<void(Painter&)>;
+
+  // Layers draw from low order to high; equal orders in the order added. A layer may add or remove
+  // layers while drawing: the change applies from the next frame.
+  static LayerToken AddLayer(int32_t order, Layer draw);
+  static void RemoveLayer(LayerToken token);
+  static size_t LayerCount();
+
+  // Starts a frame: the target (re)made at this size and cleared.
+  static void BeginFrame(int32_t width, int32_t height, Color clear);
+  // Calls every layer; the painter's clip and alpha stacks are reset around each one.
+  static void DrawLayers();
+  // BeginFrame, DrawLayers and Present.
+  static void RenderFrame(int32_t width, int32_t height, Color clear);
+
+  // The last frame drawn; nullptr before the first.
+  static RenderTarget* target();
+  // The last frame as PNG; false with an error line when there is none or the write failed.
+  static bool SavePNG(const std::string& path);
+
+  // The window driver shows each finished frame through this; none when headless.
+  static void SetPresenter(std::function<void(const RenderTarget&)> presenter);
+  static void Present();
+
+  // Drops the target, the layers and the presenter (end of the app, tests).
+  static void Shutdown();
+};
+
+}  // namespace engine

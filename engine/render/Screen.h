@@ -1,0 +1,33 @@
+// The device screen as the game's metrics see it (width and height in device pixels, default a
+// 1080 x 1920 portrait phone) and the design canvas everything is drawn and touched in: 720 design
+// pixels wide, 720 * height / width tall, origin at the top left, y down. The app host sets the size.
+#pragma once
+#include <cstdint>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Screen {
+ public:
+  static constexpr int32_t kDesignWidth = 720;
+
+  // Device pixels.
+  static int32_t width();
+  static int32_t height();
+  // Sets the device size; non-positive sizes are ignored (the old size stays).
+  static void SetSize(int32_t width, int32_t height);
+
+  // The design canvas: 720 wide, 720 * height / width tall (rounded), never below 1.
+  static int32_t designWidth() { return kDesignWidth; }
+  static int32_t designHeight();
+  // Design pixels per device pixel (720 / width).
+  static float designScale();
+
+  // Conversions between device pixels (bottom-left origin, y up, as the device reports touches)
+  // and design pixels (top-left origin, y down, as the painter and input use).
+  static Vector2 ScreenToDesign(Vector2 screenPixels);
+  static Vector2 DesignToScreen(Vector2 designPixels);
+};
+
+}  // namespace engine

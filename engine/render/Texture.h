@@ -1,0 +1,50 @@
+// An image for drawing: loaded once from a PNG below the content root by resource path and shared
+// by every sprite that shows it, or made from pixels in code. A value handle: copies share the image.
+// An empty texture (missing file, bad path) draws nothing and reports zero size.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  Texture() = default;
+
+  // Loads "<content>/<resourcePath>" (".png" is added when the path has no extension). The path is
+  // checked with Paths::IsSafeRelative. Cached by path: loading again returns the same image. A missing
+  // or broken file gives an empty texture and one error line (once per path).
+  static Texture Load(const std::string& resourcePath);
+  // An image from pixels in rows from the top left; empty when the size does not match.
+  static Texture FromPixels(int32_t width, int32_t height, const std::vector<Color32>& pixels);
+  // A 1 x 1 white image: the base of plain coloured quads.
+  static Texture White();
+  // Forgets every cached image (tests, and unloading unused assets).
+  static void ClearCache();
+
+  bool empty() const { return data_ == nullptr; }
+  explicit operator bool() const { return data_ != nullptr; }
+  int32_t width() const;
+  int32_t height() const;
+  const std::string& path() const;
+  // Transparent black outside the image or for an empty texture.
+  Color32 GetPixel(int32_t x, int32_t y) const;
+
+  // Same image (not only equal pixels).
+  friend bool operator==(const Texture& a, const Texture& b) { return a.data_ == b.data_; }
+  friend bool operator!=(const Texture& a, const Texture& b) { return a.data_ != b.data_; }
+
+  // The pixel store, opaque outside engine/render.
+  struct Data;
+  const std::shared_ptr<Data>& data() const { return data_; }
+
+ private:
+  explicit Texture(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+  std::shared_ptr<Data> data_;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+// Inside of the tween library: the state machine shared by value tweens and sequences. Only the
+// tween library's own files and shortcut makers include it; the game holds Tween handles.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace engine::detail {
+
+class SequenceCore;
+
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
+ public:
+  // Completion and loop borders are taken this close (seconds): frame deltas summed in floats land
+  // a hair before an exact end, and a frame that reaches the end must complete the tween.
+  static constexpr double kEpsilon = 1e-5;
+
+  virtual ~TweenCore() = default;
+
+  // Called by the manager once per frame for top-level tweens.
+  void Update(float deltaTime, float unscaledDeltaTime);
+  // Moves to a position in seconds (loops included, delay excluded); runs start-up, loop and
+  // completion callbacks on the way. A nested tween is moved by its sequence through this.
+  void GotoFull(double seconds);
+  // Moves a nested tween to a time on its parent's timeline relative to the tween's insertion point.
+  void GotoNested(double localSeconds);
+  double FullDuration() const { return loops < 0 ? 1e300 : duration * loops; }
+  // Span on a parent's timeline: delay plus every loop (endless loops count once when nested).
+  double NestedSpan() const { return delay + duration * (loops < 0 ? 1 : loops); }
+  double FullPosition() const { return completedLoops * static_cast<double>(duration) + position; }
+  void Kill(bool complete);
+  void Complete();
+  void Restart();
+  void Rewind();
+  float EaseAt(float t) const;
+
+  // What a subclass gives.
+  // Start values are read here, on the first update that reaches the tween (after its delay).
+  virtual void Startup() {}
+  // Applies the state at a position inside loop number loopIndex (0-based), seconds from its start.
+  virtual void ApplyAt(int loopIndex, double seconds, bool forwardInTime) = 0;
+  // A loop ended and the next begins.
+  virtual void OnLoopRestart() {}
+  virtual void RewindChildren() {}
+  // Turns a value tween into one that runs from its given value to the current one.
+  virtual void MakeFrom() {}
+
+  // Settings.
+  float duration = 0.0f;  // one loop, seconds
+  float delay = 0.0f;     // seconds
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  bool unscaled = false;
+  bool autoKill = true;
+  float timeScale = 1.0f;
+  bool relative = false;
+  Ease ease = Easing::kDefault;
+  std::function<float(float)> customEase;
+  const void* target = nullptr;
+  std::string id;
+  std::function<bool()> link;
+
+  Tween::Callback onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete, onKill;
+
+  // State.
+  bool killed = false;
+  bool playing = true;
+  bool started = false;
+  bool complete = false;
+  bool delayDone = false;
+  bool nested = false;
+  bool registered = false;
+  double delayElapsed = 0.0;
+  double position = 0.0;  // inside the current loop, seconds
+  int completedLoops = 0;
+
+ protected:
+  void Fire(const Tween::Callback& callback);
+};
+
+// A value tween through a getter and a setter. T needs +, -, * float.
+template <typename T>
+class ValueTweenCore : public TweenCore {
+ public:
+  using Getter = std::function<T()>;
+  using Setter = std::function<void(T)>;
+  using Mix = std::function<T(const T& start, const T& end, float t)>;
+
+  ValueTweenCore(Getter g, Setter s, T endValue, Mix mix)
+      : getter(std::move(g)), setter(std::move(s)), endParam(endValue), mix(std::move(mix)) {}
+
+  void Startup() override {
+    if (startCaptured) return;
+    startCaptured = true;
+    T current = getter ? getter() : T{};
+    if (isFrom) {
+      // From: the given value is the start, the current one the end.
+      startValue = relative ? current + endParam : endParam;
+      endValue = current;
+    } else {
+      startValue = current;
+      endValue = relative ? current + endParam : endParam;
+    }
+  }
+  void MakeFrom() override {
+    isFrom = true;
+    startCaptured = false;
+    Startup();
+    ApplyAt(0, 0.0, true);
+  }
+  void ApplyAt(int loopIndex, double seconds, bool) override {
+    float t = duration > 0.0f ? static_cast<float>(seconds / duration) : 1.0f;
+    if (t > 1.0f) t = 1.0f;
+    bool backwards = loopType == LoopType::Yoyo && (loopIndex % 2 == 1);
+    float eased = EaseAt(backwards ? 1.0f - t : t);
+    T from = startValue;
+    T to = endValue;
+    if (loopType == LoopType::Incremental && loopIndex > 0) {
+      T step = endValue - startValue;
+      for (int i = 0; i < loopIndex; ++i) {
+        from = from + step;
+        to = to + step;
+      }
+    }
+    if (setter) setter(mix(from, to, eased));
+  }
+
+  Getter getter;
+  Setter setter;
+  T endParam;
+  Mix mix;
+  T startValue{};
+  T endValue{};
+  bool isFrom = false;
+  bool startCaptured = false;
+};
+
+// A tween whose value is a function of its eased progress (punch, shake and paths).
+class FunctionTweenCore : public TweenCore {
+ public:
+  using Apply = std::function<void(float easedProgress)>;
+  using Start = std::function<void()>;
+  FunctionTweenCore(Start start, Apply apply) : start_(std::move(start)), apply_(std::move(apply)) {}
+  void Startup() override {
+    if (start_) start_();
+  }
+  void ApplyAt(int loopIndex, double seconds, bool) override {
+    float t = duration > 0.0f ? static_cast<float>(seconds / duration) : 1.0f;
+    if (t > 1.0f) t = 1.0f;
+    bool backwards = loopType == LoopType::Yoyo && (loopIndex % 2 == 1);
+    if (apply_) apply_(EaseAt(backwards ? 1.0f - t : t));
+  }
+
+ private:
+  Start start_;
+  Apply apply_;
+};
+
+class SequenceCore : public TweenCore {
+ public:
+  struct Item {
+    double at = 0.0;
+    std::shared_ptr<TweenCore> tween;  // none for a callback
+    Tween::Callback callback;
+    bool fired = false;
+  };
+  SequenceCore() { ease = Ease::Linear; }
+
+  bool CanAdd() const { return !started && !killed; }
+  void Add(double at, std::shared_ptr<TweenCore> tween);
+  void AddCallback(double at, Tween::Callback callback);
+  // Moves everything from `from` seconds on later by `seconds` (prepending).
+  void Shift(double seconds);
+
+  void Startup() override {}
+  void ApplyAt(int loopIndex, double seconds, bool forwardInTime) override;
+  void OnLoopRestart() override;
+  void RewindChildren() override;
+
+  std::vector<Item> items;
+  double lastAppendAt = 0.0;
+  double lastLocal = 0.0;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,48 @@
+// The one scene: it owns every game object (prefab templates of the asset store aside). Drawing and
+// tools walk it from its roots; tests and shutdown clear it.
+#pragma once
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+ public:
+  // Root objects in sibling order.
+  static const std::vector<GameObject*>& roots();
+  // Every object depth-first in sibling order, parents before children. Objects inactive in the
+  // hierarchy (and their subtrees) are skipped unless includeInactive. The visitor must not
+  // create, move or destroy objects immediately.
+  template <typename Visitor>
+  static void ForEachObject(Visitor&& visit, bool includeInactive = false);
+  // Number of live objects in the scene.
+  static size_t objectCount();
+  // Destroys every object at once (OnDisable and OnDestroy run) and forgets pending destroys.
+  static void Clear();
+
+ private:
+  template <typename Visitor>
+  static void Walk(GameObject* object, Visitor& visit, bool includeInactive);
+};
+
+}  // namespace engine
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+template <typename Visitor>
+void Scene::Walk(GameObject* object, Visitor& visit, bool includeInactive) {
+  if (!includeInactive && !object->activeInHierarchy()) return;
+  visit(object);
+  for (Transform* child : object->transform()->children()) Walk(child->gameObject(), visit, includeInactive);
+}
+
+template <typename Visitor>
+void Scene::ForEachObject(Visitor&& visit, bool includeInactive) {
+  for (GameObject* root : roots()) Walk(root, visit, includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// Where a game object is: position, rotation and scale relative to its parent, and its place among its
+// siblings. Every game object has exactly one (a RectTransform for UI objects, which replaces it).
+// World values are computed on demand and cached; a change invalidates the cache down the tree.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+  ~Transform() override;
+
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 position);
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion rotation);
+  // Degrees in [0, 360); reads back the angles last set when the rotation has not changed since.
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(Vector3 degrees);
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 scale);
+
+  Vector3 position() const;
+  void SetPosition(Vector3 position);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion rotation);
+  void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  // The world scale, product of the scales up the tree (exact without rotated non-uniform parents).
+  Vector3 lossyScale() const;
+
+  // The object's own axes in world space.
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
+
+  // Local point to world and back, with position, rotation and scale.
+  Vector3 TransformPoint(Vector3 point) const;
+  Vector3 InverseTransformPoint(Vector3 point) const;
+  // Rotation only.
+  Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
+  Vector3 InverseTransformDirection(Vector3 direction) const;
+  // Rotation and scale, no position.
+  Vector3 TransformVector(Vector3 vector) const;
+  Vector3 InverseTransformVector(Vector3 vector) const;
+
+  // Turns forward toward the point; nothing when the point is the position.
+  void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+  void LookAt(const Transform* target, Vector3 worldUp = Vector3::up());
+  void Translate(Vector3 translation, Space relativeTo = Space::Self);
+  void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+  void RotateAround(Vector3 point, Vector3 axis, float degrees);
+
+  Transform* parent() const { return parent_; }
+  // With worldPositionStays the world position, rotation and scale are kept; else the local ones.
+  // nullptr moves the object to the scene's root. A parent inside this object's own subtree is refused.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root() const;
+  int32_t childCount() const { return static_cast<int32_t>(children_.size()); }
+  // nullptr (and an error line) for an index out of range.
+  Transform* GetChild(int32_t index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // A descendant by a relative path of child names ("Body/Weapon"); the first child of that name at each
+  // step; nullptr when missing. Inactive children are found too.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+  void DetachChildren();
+
+  // Place among the parent's children (or the scene's roots); drawing and UI order follow it.
+  int32_t GetSiblingIndex() const;
+  void SetSiblingIndex(int32_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+ protected:
+  Transform(const Transform& other);
+  // Called after the parent changed (RectTransform recomputes its placement).
+  virtual void OnParentChanged() {}
+  // Call after changing what world values derive from, so children see it.
+  void InvalidateWorld() const;
+
+ private:
+  friend class detail::SceneInternals;
+  friend class GameObject;
+
+  void UpdateWorld() const;
+  void SetLocalRotationKeepHint(Quaternion rotation);
+
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
+  Vector3 eulerHint_;
+  bool eulerHintValid_ = false;
+
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+
+  // World cache. Invariant: a dirty transform has only dirty descendants.
+  mutable bool worldDirty_ = true;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_ = Vector3::one();
+  mutable float worldLinear_[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // rotation * scale, rows
+};
+
+}  // namespace engine

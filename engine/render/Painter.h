@@ -115,6 +115,9 @@ class Painter {
   void PopAlpha();
   float alpha() const;
 
+  // Rendered text pieces kept for reuse (for tests and benchmarks of the text cache).
+  size_t cachedTextCount() const;
+
   // The internal state is engine/render's business.
   struct State;
   State& state() { return *state_; }

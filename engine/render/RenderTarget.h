@@ -28,7 +28,8 @@ class RenderTarget {
   bool SavePNG(const std::string& path) const;
   // Transparent black outside the image.
   Color32 GetPixel(int32_t x, int32_t y) const;
-  // Rows from the top, 4 bytes per pixel in R, G, B, A order; pitch in bytes (the window driver copies it).
+  // Rows from the top, one 32-bit ARGB value per pixel (SDL ARGB8888); pitch in bytes (the window
+  // driver copies it).
   const void* pixels() const;
   int32_t pitch() const;
 

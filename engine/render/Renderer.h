@@ -19,7 +19,7 @@ class Renderer {
   using Layer = std::function<void(Painter&)>;
 
   // Layers draw from low order to high; equal orders in the order added. A layer may add or remove
-  // layers while drawing: the change applies from the next frame.
+  // layers while drawing: one removed is not called after its removal, one added draws from the next frame.
   static LayerToken AddLayer(int32_t order, Layer draw);
   static void RemoveLayer(LayerToken token);
   static size_t LayerCount();

@@ -1,0 +1,242 @@
+#include "engine/render/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/render/internal/FontFaces.h"
+
+namespace engine {
+namespace {
+
+// One slot of the fallback chain. Files are looked up by name below the fonts folder.
+struct FaceSpec {
+  const char* regular;
+  const char* bold;  // nullptr: synthetic bold
+  int32_t index;     // face inside a collection file
+  const char* script;  // shaping script, or nullptr to let the shaper guess
+};
+
+// Order matters: the first face with a glyph draws it. Latin first (Latin, Cyrillic, Vietnamese),
+// then Thai, then the CJK collection (simplified Chinese forms; Japanese, Korean and traditional
+// characters are all in it), then symbol faces for arrows, stars and the like.
+constexpr FaceSpec kFaces[] = {
+    {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, nullptr},
+    {"NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", 0, "Thai"},
+    {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 2, nullptr},
+    {"NotoSansSymbols-Regular.ttf", "NotoSansSymbols-Bold.ttf", 0, nullptr},
+    {"NotoSansSymbols2-Regular.ttf", nullptr, 0, nullptr},
+    {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", 0, nullptr},
+};
+
+constexpr size_t kMaxHandles = 64;
+constexpr size_t kMaxMeasures = 50000;
+constexpr int32_t kProbeSize = 16;
+
+struct Face {
+  std::string regularPath;
+  std::string boldPath;
+  int32_t index = 0;
+  const char* script = nullptr;
+};
+
+using HandleKey = std::tuple<int32_t, int32_t, bool, bool>;
+
+struct FontState {
+  std::string folder = "/usr/share/fonts";
+  bool initialised = false;
+  bool ttfStarted = false;
+  std::vector<Face> faces;
+  std::list<std::pair<HandleKey, TTF_Font*>> handles;  // most recently used first
+  std::map<HandleKey, std::list<std::pair<HandleKey, TTF_Font*>>::iterator> handleIndex;
+  std::unordered_map<char32_t, int32_t> faceOf;
+  std::unordered_map<std::string, int32_t> widths;
+
+  ~FontState() {
+    for (auto& entry : handles) TTF_CloseFont(entry.second);
+    if (ttfStarted) TTF_Quit();
+  }
+};
+
+FontState& S() {
+  static FontState state;
+  return state;
+}
+
+void CloseHandles() {
+  for (auto& entry : S().handles) TTF_CloseFont(entry.second);
+  S().handles.clear();
+  S().handleIndex.clear();
+  S().widths.clear();
+}
+
+std::string MeasureKey(const std::string& utf8, int32_t face, int32_t size, bool bold, bool italic) {
+  std::string key;
+  key.reserve(utf8.size() + 16);
+  key += std::to_string(face);
+  key += ':';
+  key += std::to_string(size);
+  key += bold ? 'b' : '-';
+  key += italic ? 'i' : '-';
+  key += utf8;
+  return key;
+}
+
+}  // namespace
+
+void Fonts::SetFontFolder(const std::string& folder) {
+  Shutdown();
+  S().folder = folder;
+}
+
+bool Fonts::Init() {
+  FontState& s = S();
+  if (s.initialised) return !s.faces.empty();
+  s.initialised = true;
+  if (!s.ttfStarted) {
+    if (TTF_Init() != 0) {
+      Log::Error(std::string("Fonts: the font library did not start: ") + TTF_GetError());
+      return false;
+    }
+    s.ttfStarted = true;
+  }
+  std::unordered_map<std::string, std::string> found;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(s.folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec)) found.emplace(it->path().filename().string(), it->path().string());
+  }
+  for (const FaceSpec& spec : kFaces) {
+    auto regular = found.find(spec.regular);
+    if (regular == found.end()) continue;
+    Face face;
+    face.regularPath = regular->second;
+    if (spec.bold) {
+      auto bold = found.find(spec.bold);
+      if (bold != found.end()) face.boldPath = bold->second;
+    }
+    face.index = spec.index;
+    face.script = spec.script;
+    s.faces.push_back(face);
+  }
+  if (s.faces.empty()) {
+    Log::Error("Fonts: no font face found below " + s.folder + " (the Noto fonts are missing)");
+    return false;
+  }
+  return true;
+}
+
+void Fonts::Shutdown() {
+  FontState& s = S();
+  CloseHandles();
+  s.faces.clear();
+  s.faceOf.clear();
+  s.initialised = false;
+}
+
+int32_t Fonts::FaceCount() {
+  Init();
+  return static_cast<int32_t>(S().faces.size());
+}
+
+std::string Fonts::FaceFile(int32_t face) {
+  if (face < 0 || face >= FaceCount()) return "";
+  return S().faces[face].regularPath;
+}
+
+int32_t Fonts::FaceFor(char32_t codepoint) {
+  FontState& s = S();
+  if (!Init()) return -1;
+  auto cached = s.faceOf.find(codepoint);
+  if (cached != s.faceOf.end()) return cached->second;
+  int32_t result = -1;
+  for (int32_t face = 0; face < static_cast<int32_t>(s.faces.size()); ++face) {
+    TTF_Font* font = fontfaces::Handle(face, kProbeSize, false, false);
+    if (font && TTF_GlyphIsProvided32(font, codepoint)) {
+      result = face;
+      break;
+    }
+  }
+  s.faceOf[codepoint] = result;
+  return result;
+}
+
+float Fonts::LineHeight(int32_t pixelSize) {
+  TTF_Font* font = fontfaces::Handle(0, pixelSize, false, false);
+  return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(pixelSize);
+}
+
+float Fonts::Ascent(int32_t pixelSize) {
+  TTF_Font* font = fontfaces::Handle(0, pixelSize, false, false);
+  return font ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(pixelSize);
+}
+
+namespace fontfaces {
+
+TTF_Font* Handle(int32_t face, int32_t pixelSize, bool bold, bool italic) {
+  FontState& s = S();
+  if (!Fonts::Init() || face < 0 || face >= static_cast<int32_t>(s.faces.size())) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  HandleKey key{face, pixelSize, bold, italic};
+  auto it = s.handleIndex.find(key);
+  if (it != s.handleIndex.end()) {
+    s.handles.splice(s.handles.begin(), s.handles, it->second);
+    return it->second->second;
+  }
+  const Face& f = s.faces[face];
+  bool boldFile = bold && !f.boldPath.empty();
+  const std::string& path = boldFile ? f.boldPath : f.regularPath;
+  TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, f.index);
+  if (!font) {
+    Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError());
+    return nullptr;
+  }
+  int style = TTF_STYLE_NORMAL;
+  if (bold && !boldFile) style |= TTF_STYLE_BOLD;
+  if (italic) style |= TTF_STYLE_ITALIC;
+  TTF_SetFontStyle(font, style);
+  if (f.script) TTF_SetFontScriptName(font, f.script);
+  s.handles.emplace_front(key, font);
+  s.handleIndex[key] = s.handles.begin();
+  if (s.handles.size() > kMaxHandles) {
+    auto& last = s.handles.back();
+    TTF_CloseFont(last.second);
+    s.handleIndex.erase(last.first);
+    s.handles.pop_back();
+  }
+  return font;
+}
+
+int32_t MeasureWidth(const std::string& utf8, int32_t face, int32_t pixelSize, bool bold, bool italic) {
+  if (utf8.empty()) return 0;
+  FontState& s = S();
+  std::string key = MeasureKey(utf8, face, pixelSize, bold, italic);
+  auto it = s.widths.find(key);
+  if (it != s.widths.end()) return it->second;
+  TTF_Font* font = Handle(face, pixelSize, bold, italic);
+  int w = 0;
+  int h = 0;
+  if (!font || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) w = 0;
+  if (s.widths.size() >= kMaxMeasures) s.widths.clear();
+  s.widths.emplace(std::move(key), w);
+  return w;
+}
+
+int32_t FaceAscent(int32_t face, int32_t pixelSize) {
+  TTF_Font* font = Handle(face, pixelSize, false, false);
+  return font ? TTF_FontAscent(font) : pixelSize;
+}
+
+int32_t FaceHeight(int32_t face, int32_t pixelSize) {
+  TTF_Font* font = Handle(face, pixelSize, false, false);
+  return font ? TTF_FontHeight(font) : pixelSize;
+}
+
+}  // namespace fontfaces
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include <SDL_ttf.h>
+
+#include "engine/render/internal/FontFaces.h"
+#include "engine/render/internal/RenderState.h"
+
+namespace engine {
+namespace {
+// A screen holds a few hundred texts; these bounds keep every one of them cached with room to spare.
+constexpr size_t kMaxRuns = 4096;
+constexpr size_t kMaxRunBytes = size_t{64} << 20;
+
+SDL_Texture* UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+}  // namespace
+
+PainterCaches::~PainterCaches() {
+  for (auto& entry : uploads_) {
+    if (entry.second.normal) SDL_DestroyTexture(entry.second.normal);
+    if (entry.second.gray) SDL_DestroyTexture(entry.second.gray);
+  }
+  for (Run& run : runs_) SDL_DestroyTexture(run.texture);
+}
+
+SDL_Texture* PainterCaches::TextureFor(const std::shared_ptr<Texture::Data>& data, bool gray) {
+  if (!data) return nullptr;
+  Upload* upload = nullptr;
+  auto it = uploads_.find(data.get());
+  if (it != uploads_.end()) {
+    // The address may belong to a new image after the old one died.
+    if (it->second.owner.lock() != data) {
+      if (it->second.normal) SDL_DestroyTexture(it->second.normal);
+      if (it->second.gray) SDL_DestroyTexture(it->second.gray);
+      it->second = PainterCaches::Upload{data, nullptr, nullptr};
+    }
+    upload = &it->second;
+  } else {
+    upload = &uploads_.emplace(data.get(), PainterCaches::Upload{data, nullptr, nullptr}).first->second;
+  }
+  SDL_Texture*& slot = gray ? upload->gray : upload->normal;
+  if (!slot) slot = UploadSurface(renderer_, gray ? data->Gray() : data->surface);
+  return slot;
+}
+
+SDL_Texture* PainterCaches::RunTexture(const std::string& text, int32_t face, int32_t pixelSize, bool bold, bool italic,
+                                       int32_t* w, int32_t* h) {
+  std::string key;
+  key.reserve(text.size() + 16);
+  key += std::to_string(face);
+  key += ':';
+  key += std::to_string(pixelSize);
+  key += bold ? 'b' : '-';
+  key += italic ? 'i' : '-';
+  key += text;
+  auto found = runIndex_.find(key);
+  if (found != runIndex_.end()) {
+    runs_.splice(runs_.begin(), runs_, found->second);
+    *w = found->second->w;
+    *h = found->second->h;
+    return found->second->texture;
+  }
+  TTF_Font* font = fontfaces::Handle(face, pixelSize, bold, italic);
+  if (!font) return nullptr;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Texture* texture = UploadSurface(renderer_, surface);
+  Run run{key, texture, surface ? surface->w : 0, surface ? surface->h : 0};
+  if (surface) SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  runs_.push_front(std::move(run));
+  runIndex_[runs_.front().key] = runs_.begin();
+  runBytes_ += static_cast<size_t>(runs_.front().w) * runs_.front().h * 4;
+  while (runs_.size() > kMaxRuns || (runBytes_ > kMaxRunBytes && runs_.size() > 1)) {
+    Run& last = runs_.back();
+    runBytes_ -= static_cast<size_t>(last.w) * last.h * 4;
+    SDL_DestroyTexture(last.texture);
+    runIndex_.erase(last.key);
+    runs_.pop_back();
+  }
+  *w = runs_.front().w;
+  *h = runs_.front().h;
+  return runs_.front().texture;
+}
+
+void PainterCaches::Sweep() {
+  for (auto it = uploads_.begin(); it != uploads_.end();) {
+    if (it->second.owner.expired()) {
+      if (it->second.normal) SDL_DestroyTexture(it->second.normal);
+      if (it->second.gray) SDL_DestroyTexture(it->second.gray);
+      it = uploads_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/RenderTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/render/internal/RenderState.h"
+
+namespace engine {
+
+struct RenderTarget::Impl {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ~Impl() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  void Flush() const {
+    if (renderer) SDL_RenderFlush(renderer);
+  }
+};
+
+namespace {
+
+// An SDL stream that appends to a string, so the PNG can go through the atomic file writer.
+SDL_RWops* StringWriter(std::string* out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = out;
+  rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+    auto* s = static_cast<std::string*>(ctx->hidden.unknown.data1);
+    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return static_cast<Sint64>(s->size());
+    return -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
+    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(ptr), size * num);
+    return num;
+  };
+  rw->close = [](SDL_RWops* ctx) -> int {
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(int32_t width, int32_t height) : impl_(std::make_unique<Impl>()) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  if (!impl_->renderer) Log::Error(std::string("RenderTarget: cannot make a drawing surface: ") + SDL_GetError());
+  if (impl_->renderer) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  painter_.reset(new Painter(std::make_unique<Painter::State>(impl_->renderer, width, height)));
+}
+
+RenderTarget::~RenderTarget() {
+  painter_.reset();  // its textures belong to the renderer, which goes next
+}
+
+int32_t RenderTarget::width() const { return painter_->width(); }
+int32_t RenderTarget::height() const { return painter_->height(); }
+Painter& RenderTarget::painter() { return *painter_; }
+
+void RenderTarget::Clear(Color color) {
+  Painter::State& s = painter_->state();
+  s.ResetStacks();
+  s.caches.Sweep();
+  if (!impl_->renderer) return;
+  SDL_Color c = ToSdl(color, 1.0f);
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(impl_->renderer);
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool RenderTarget::SavePNG(const std::string& path) const {
+  if (!impl_->surface) {
+    Log::Error("RenderTarget: nothing to save to " + path);
+    return false;
+  }
+  impl_->Flush();
+  std::string bytes;
+  SDL_RWops* rw = StringWriter(&bytes);
+  if (!rw || IMG_SavePNG_RW(impl_->surface, rw, 1) != 0) {
+    Log::Error("RenderTarget: cannot encode PNG for " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return Files::WriteAtomic(path, bytes);
+}
+
+Color32 RenderTarget::GetPixel(int32_t x, int32_t y) const {
+  const SDL_Surface* s = impl_->surface;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
+  impl_->Flush();
+  uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+  return Color32(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                 static_cast<uint8_t>(p >> 24));
+}
+
+const void* RenderTarget::pixels() const {
+  impl_->Flush();
+  return impl_->surface ? impl_->surface->pixels : nullptr;
+}
+
+int32_t RenderTarget::pitch() const { return impl_->surface ? impl_->surface->pitch : 0; }
+
+}  // namespace engine

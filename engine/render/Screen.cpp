@@ -1,0 +1,37 @@
+#include "engine/render/Screen.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+int32_t g_width = 1080;
+int32_t g_height = 1920;
+}  // namespace
+
+int32_t Screen::width() { return g_width; }
+int32_t Screen::height() { return g_height; }
+
+void Screen::SetSize(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0) return;
+  g_width = width;
+  g_height = height;
+}
+
+int32_t Screen::designHeight() {
+  long h = std::lround(static_cast<double>(kDesignWidth) * g_height / g_width);
+  return h < 1 ? 1 : static_cast<int32_t>(h);
+}
+
+float Screen::designScale() { return static_cast<float>(kDesignWidth) / static_cast<float>(g_width); }
+
+Vector2 Screen::ScreenToDesign(Vector2 p) {
+  float k = designScale();
+  return {p.x * k, designHeight() - p.y * k};
+}
+
+Vector2 Screen::DesignToScreen(Vector2 p) {
+  float k = designScale();
+  return {p.x / k, (designHeight() - p.y) / k};
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/render/internal/RenderState.h"
+
+namespace engine {
+namespace {
+
+struct TextureCache {
+  std::unordered_map<std::string, Texture> byPath;
+  std::unordered_set<std::string> reported;
+};
+
+TextureCache& Cache() {
+  static TextureCache cache;
+  return cache;
+}
+
+bool HasExtension(const std::string& path) {
+  size_t slash = path.rfind('/');
+  size_t dot = path.rfind('.');
+  return dot != std::string::npos && (slash == std::string::npos || dot > slash);
+}
+
+void ReportOnce(const std::string& path, const std::string& message) {
+  if (Cache().reported.insert(path).second) Log::Error(message);
+}
+
+}  // namespace
+
+Texture::Data::~Data() {
+  if (surface) SDL_FreeSurface(surface);
+  if (graySurface) SDL_FreeSurface(graySurface);
+}
+
+SDL_Surface* Texture::Data::Gray() const {
+  if (graySurface || !surface) return graySurface;
+  graySurface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!graySurface) return nullptr;
+  SDL_LockSurface(graySurface);
+  for (int y = 0; y < graySurface->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(graySurface->pixels) + y * graySurface->pitch);
+    for (int x = 0; x < graySurface->w; ++x) {
+      uint32_t p = row[x];
+      uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      uint32_t l = (299 * r + 587 * g + 114 * b + 500) / 1000;
+      row[x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+    }
+  }
+  SDL_UnlockSurface(graySurface);
+  return graySurface;
+}
+
+Texture Texture::Load(const std::string& resourcePath) {
+  TextureCache& cache = Cache();
+  auto cached = cache.byPath.find(resourcePath);
+  if (cached != cache.byPath.end()) return cached->second;
+  if (!Paths::IsSafeRelative(resourcePath)) {
+    ReportOnce(resourcePath, "Texture: refused unsafe resource path \"" + resourcePath + "\"");
+    return Texture();
+  }
+  std::string file = Files::Join(Paths::ContentDir(), resourcePath);
+  if (!HasExtension(resourcePath)) file += ".png";
+  if (!Files::Exists(file)) {
+    ReportOnce(resourcePath, "Texture: missing image \"" + resourcePath + "\"");
+    cache.byPath.emplace(resourcePath, Texture());
+    return Texture();
+  }
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!converted) {
+    ReportOnce(resourcePath, "Texture: cannot read image \"" + resourcePath + "\": " + IMG_GetError());
+    cache.byPath.emplace(resourcePath, Texture());
+    return Texture();
+  }
+  auto data = std::make_shared<Data>();
+  data->surface = converted;
+  data->path = resourcePath;
+  Texture texture(std::move(data));
+  cache.byPath.emplace(resourcePath, texture);
+  return texture;
+}
+
+Texture Texture::FromPixels(int32_t width, int32_t height, const std::vector<Color32>& pixels) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    Log::Error("Texture: pixel count does not match the size " + std::to_string(width) + "x" + std::to_string(height));
+    return Texture();
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return Texture();
+  for (int32_t y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int32_t x = 0; x < width; ++x) {
+      const Color32& c = pixels[static_cast<size_t>(y) * width + x];
+      row[x] = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    }
+  }
+  auto data = std::make_shared<Data>();
+  data->surface = surface;
+  return Texture(std::move(data));
+}
+
+Texture Texture::White() {
+  static Texture white = FromPixels(1, 1, {Color32(255, 255, 255, 255)});
+  return white;
+}
+
+void Texture::ClearCache() {
+  Cache().byPath.clear();
+  Cache().reported.clear();
+}
+
+int32_t Texture::width() const { return data_ ? data_->surface->w : 0; }
+int32_t Texture::height() const { return data_ ? data_->surface->h : 0; }
+
+const std::string& Texture::path() const {
+  static const std::string none;
+  return data_ ? data_->path : none;
+}
+
+Color32 Texture::GetPixel(int32_t x, int32_t y) const {
+  if (!data_ || x < 0 || y < 0 || x >= data_->surface->w || y >= data_->surface->h) return {};
+  const SDL_Surface* s = data_->surface;
+  uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+  return Color32(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                 static_cast<uint8_t>(p >> 24));
+}
+
+}  // namespace engine

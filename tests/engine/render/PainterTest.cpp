@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using engine::Color;
+using engine::Color32;
+using engine::Painter;
+using engine::Rect;
+using engine::RenderTarget;
+using engine::Texture;
+using engine::TextureDraw;
+using engine::Vector2;
+using rendertest::Near;
+
+namespace {
+
+const Color32 kBlack(0, 0, 0, 255);
+const Color32 kRed(255, 0, 0, 255);
+const Color32 kGreen(0, 255, 0, 255);
+const Color32 kBlue(0, 0, 255, 255);
+const Color32 kWhite(255, 255, 255, 255);
+
+// A 2 x 2 image: red, green on top; blue, white below.
+Texture Quadrants() { return Texture::FromPixels(2, 2, {kRed, kGreen, kBlue, kWhite}); }
+
+TEST(Painter, ShapesLandWhereTheyAreDrawn) {
+  RenderTarget target(100, 100);
+  target.Clear(Color::black());
+  Painter& p = target.painter();
+  p.FillRect(Rect(10, 10, 20, 20), Color::red());
+  p.FillCircle(Vector2(70, 30), 10, Color::green());
+  p.DrawLine(Vector2(10, 60), Vector2(90, 60), Color::blue(), 4);
+  p.FillTriangle(Vector2(10, 80), Vector2(30, 80), Vector2(10, 99), Color::white());
+  p.DrawRing(Vector2(70, 85), 10, 3, Color::red());
+
+  EXPECT_TRUE(Near(target.GetPixel(15, 15), kRed));
+  EXPECT_TRUE(Near(target.GetPixel(29, 29), kRed));
+  EXPECT_TRUE(Near(target.GetPixel(31, 31), kBlack));
+  EXPECT_TRUE(Near(target.GetPixel(70, 30), kGreen));
+  EXPECT_TRUE(Near(target.GetPixel(61, 21), kBlack));  // outside the circle, inside its square
+  EXPECT_TRUE(Near(target.GetPixel(50, 59), kBlue));
+  EXPECT_TRUE(Near(target.GetPixel(50, 56), kBlack));
+  EXPECT_TRUE(Near(target.GetPixel(12, 82), kWhite));
+  EXPECT_TRUE(Near(target.GetPixel(28, 97), kBlack));
+  EXPECT_TRUE(Near(target.GetPixel(70, 85), kBlack));  // the ring's hole
+  EXPECT_TRUE(Near(target.GetPixel(78, 85), kRed));
+}
+
+TEST(Painter, AlphaBlendsAndGlobalAlphaMultiplies) {
+  RenderTarget target(20, 20);
+  target.Clear(Color::black());
+  Painter& p = target.painter();
+  p.FillRect(Rect(0, 0, 10, 10), Color(1, 1, 1, 0.5f));
+  p.PushAlpha(0.5f);
+  p.PushAlpha(0.5f);
+  EXPECT_FLOAT_EQ(p.alpha(), 0.25f);
+  p.FillRect(Rect(10, 0, 10, 10), Color::white());
+  p.PopAlpha();
+  p.PopAlpha();
+  p.PopAlpha();  // one pop too many is harmless
+  EXPECT_FLOAT_EQ(p.alpha(), 1.0f);
+  EXPECT_NEAR(target.GetPixel(5, 5).r, 128, 2);
+  EXPECT_NEAR(target.GetPixel(15, 5).r, 64, 2);
+}
+
+TEST(Painter, NestedClipsIntersectAndPopBack) {
+  RenderTarget target(40, 40);
+  target.Clear(Color::black());
+  Painter& p = target.painter();
+  p.PushClip(Rect(0, 0, 20, 40));
+  p.PushClip(Rect(10, 0, 30, 20));
+  EXPECT_EQ(p.clip(), Rect(10, 0, 10, 20));
+  p.FillRect(Rect(0, 0, 40, 40), Color::red());
+  p.PopClip();
+  p.FillCircle(Vector2(30, 30), 5, Color::green());  // outside the outer clip
+  p.PopClip();
+  p.FillRect(Rect(35, 0, 5, 5), Color::blue());
+
+  EXPECT_TRUE(Near(target.GetPixel(15, 10), kRed));
+  EXPECT_TRUE(Near(target.GetPixel(5, 10), kBlack));
+  EXPECT_TRUE(Near(target.GetPixel(15, 30), kBlack));
+  EXPECT_TRUE(Near(target.GetPixel(30, 30), kBlack));
+  EXPECT_TRUE(Near(target.GetPixel(37, 2), kBlue));
+}
+
+TEST(Painter, EmptyClipDrawsNothing) {
+  RenderTarget target(20, 20);
+  target.Clear(Color::black());
+  Painter& p = target.painter();
+  p.PushClip(Rect(0, 0, 5, 5));
+  p.PushClip(Rect(10, 10, 5, 5));
+  p.FillRect(Rect(0, 0, 20, 20), Color::red());
+  p.DrawTexture(Quadrants(), Rect(0, 0, 20, 20));
+  EXPECT_EQ(rendertest::CountInk(target, Rect(0, 0, 20, 20), kBlack), 0);
+}
+
+TEST(Painter, TextureDrawsTintedFlippedAndGray) {
+  RenderTarget target(40, 20);
+  target.Clear(Color::black());
+  Painter& p = target.painter();
+  Texture t = Quadrants();
+  TextureDraw flipped;
+  flipped.flipX = true;
+  p.DrawTexture(t, Rect(0, 0, 10, 10), flipped);
+  TextureDraw gray;
+  gray.gray = true;
+  p.DrawTexture(t, Rect(10, 0, 10, 10), gray);
+  TextureDraw tinted;
+  tinted.tint = Color(1, 1, 1, 0.5f);
+  tinted.source = Rect(0, 0, 1, 1);  // the red texel only
+  p.DrawTexture(t, Rect(20, 0, 10, 10), tinted);
+  TextureDraw turned;
+  turned.rotation = 180.0f;
+  p.DrawTexture(t, Rect(30, 0, 10, 10), turned);
+
+  EXPECT_TRUE(Near(target.GetPixel(1, 1), kGreen, 40));  // flipped: green now top left
+  EXPECT_TRUE(Near(target.GetPixel(8, 1), kRed, 40));
+  Color32 g = target.GetPixel(11, 1);  // red desaturated
+  EXPECT_EQ(g.r, g.g);
+  EXPECT_EQ(g.g, g.b);
+  EXPECT_NEAR(g.r, 76, 25);
+  EXPECT_NEAR(target.GetPixel(25, 5).r, 128, 3);
+  EXPECT_EQ(target.GetPixel(25, 5).g, 0);
+  EXPECT_TRUE(Near(target.GetPixel(38, 8), kRed, 40));  // half a turn: red bottom right
+}
+
+TEST(Painter, NineSliceKeepsCornersAndStretchesCentre) {
+  // 3 x 3: red corners, green edges, blue centre; borders of one texel.
+  std::vector<Color32> px = {kRed, kGreen, kRed, kGreen, kBlue, kGreen, kRed, kGreen, kRed};
+  Texture t = Texture::FromPixels(3, 3, px);
+  RenderTarget target(60, 60);
+  target.Clear(Color::black());
+  Painter& p = target.painter();
+  p.DrawNineSlice(t, Rect(0, 0, 60, 30), {1, 1, 1, 1}, {}, true, 10.0f);
+  p.DrawNineSlice(t, Rect(0, 30, 60, 30), {1, 1, 1, 1}, {}, false, 10.0f);
+
+  EXPECT_TRUE(Near(target.GetPixel(2, 2), kRed, 10));
+  EXPECT_TRUE(Near(target.GetPixel(57, 27), kRed, 10));
+  EXPECT_TRUE(Near(target.GetPixel(30, 2), kGreen, 10));
+  EXPECT_TRUE(Near(target.GetPixel(30, 15), kBlue, 10));
+  EXPECT_TRUE(Near(target.GetPixel(30, 45), kBlack));  // centre left out
+  EXPECT_TRUE(Near(target.GetPixel(2, 57), kRed, 10));
+}
+
+TEST(Painter, FilledImagesShowOnlyTheirPart) {
+  struct Case {
+    const char* name;
+    engine::ImageFill fill;
+    Vector2 shown;
+    Vector2 hidden;
+  };
+  using engine::FillMethod;
+  const Case cases[] = {
+      {"horizontal from the left", {FillMethod::Horizontal, 0, 0.5f, true}, {10, 20}, {30, 20}},
+      {"horizontal from the right", {FillMethod::Horizontal, 1, 0.5f, true}, {30, 20}, {10, 20}},
+      {"vertical from the bottom", {FillMethod::Vertical, 0, 0.25f, true}, {20, 36}, {20, 20}},
+      {"vertical from the top", {FillMethod::Vertical, 1, 0.25f, true}, {20, 4}, {20, 20}},
+      // A quarter turn clockwise from the bottom covers the bottom-left quarter.
+      {"radial 360 clockwise", {FillMethod::Radial360, 0, 0.25f, true}, {10, 30}, {30, 30}},
+      {"radial 360 counter-clockwise", {FillMethod::Radial360, 0, 0.25f, false}, {30, 30}, {10, 30}},
+      {"radial 90 from bottom left", {FillMethod::Radial90, 0, 0.5f, true}, {5, 10}, {35, 35}},
+      {"radial 180 from the bottom", {FillMethod::Radial180, 0, 0.5f, true}, {5, 10}, {35, 10}},
+  };
+  Texture white = Texture::White();
+  for (const Case& c : cases) {
+    RenderTarget target(40, 40);
+    target.Clear(Color::black());
+    target.painter().DrawTextureFilled(white, Rect(0, 0, 40, 40), c.fill);
+    EXPECT_TRUE(Near(target.GetPixel(static_cast<int>(c.shown.x), static_cast<int>(c.shown.y)), kWhite, 10)) << c.name;
+    EXPECT_TRUE(Near(target.GetPixel(static_cast<int>(c.hidden.x), static_cast<int>(c.hidden.y)), kBlack)) << c.name;
+  }
+}
+
+TEST(Painter, GeometryAndRoundedRect) {
+  RenderTarget target(40, 40);
+  target.Clear(Color::black());
+  Painter& p = target.painter();
+  p.FillRoundedRect(Rect(0, 0, 20, 20), 8, Color::red());
+  engine::Vertex v[3] = {{{20, 20}, Color::green(), {}}, {{40, 20}, Color::green(), {}}, {{20, 40}, Color::green(), {}}};
+  p.DrawGeometry(Texture(), v);
+  const int32_t broken[3] = {0, 1, 7};
+  p.DrawGeometry(Texture(), v, broken);  // an index out of range draws nothing, and does not crash
+  EXPECT_TRUE(Near(target.GetPixel(0, 0), kBlack));  // the rounded corner
+  EXPECT_TRUE(Near(target.GetPixel(10, 10), kRed));
+  EXPECT_TRUE(Near(target.GetPixel(22, 22), kGreen));
+}
+
+TEST(RenderTarget, SavedPngLoadsBackAsTexture) {
+  rendertest::TempDir dir;
+  RenderTarget target(16, 8);
+  target.Clear(Color::blue());
+  target.painter().FillRect(Rect(0, 0, 4, 4), Color::red());
+  ASSERT_TRUE(target.SavePNG(dir / "shots/frame.png"));
+
+  std::string oldContent = engine::Paths::ContentDir();
+  engine::Paths::SetContentDir(dir.str());
+  Texture::ClearCache();
+  Texture loaded = Texture::Load("shots/frame");  // the extension is optional
+  Texture again = Texture::Load("shots/frame.png");
+  engine::Paths::SetContentDir(oldContent);
+  ASSERT_FALSE(loaded.empty());
+  EXPECT_EQ(again.path(), "shots/frame.png");
+  EXPECT_EQ(loaded.width(), 16);
+  EXPECT_EQ(loaded.height(), 8);
+  EXPECT_EQ(loaded.GetPixel(1, 1), kRed);
+  EXPECT_EQ(loaded.GetPixel(10, 6), kBlue);
+  Texture::ClearCache();
+}
+
+TEST(Texture, MissingOrUnsafePathsGiveEmptyAndOneReport) {
+  engine::LogCapture log;
+  EXPECT_TRUE(Texture::Load("nowhere/such_image").empty());
+  EXPECT_TRUE(Texture::Load("nowhere/such_image").empty());
+  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_TRUE(Texture::Load("../outside.png").empty());
+  EXPECT_TRUE(Texture::Load("/etc/passwd").empty());
+  EXPECT_EQ(log.ErrorCount(), 3);
+  EXPECT_TRUE(Texture::FromPixels(2, 2, {kRed}).empty());
+  RenderTarget target(4, 4);
+  target.painter().DrawTexture(Texture(), Rect(0, 0, 4, 4));  // drawing nothing is fine
+  Texture::ClearCache();
+}
+
+TEST(Renderer, LayersDrawInOrderAndCanBeRemoved) {
+  std::vector<int> calls;
+  auto top = engine::Renderer::AddLayer(10, [&](Painter& p) {
+    calls.push_back(10);
+    p.FillRect(Rect(0, 0, 4, 4), Color::green());
+  });
+  engine::Renderer::AddLayer(-5, [&](Painter& p) {
+    calls.push_back(-5);
+    p.PushClip(Rect(0, 0, 1, 1));  // left pushed: must not clip the next layer
+    p.PushAlpha(0.1f);
+    p.FillRect(Rect(0, 0, 4, 4), Color::red());
+  });
+  engine::Renderer::LayerToken doomed = 0;
+  engine::Renderer::AddLayer(0, [&](Painter&) {
+    calls.push_back(0);
+    engine::Renderer::RemoveLayer(doomed);
+  });
+  doomed = engine::Renderer::AddLayer(0, [&](Painter&) { calls.push_back(99); });
+
+  engine::Renderer::RenderFrame(8, 8, Color::black());
+  EXPECT_EQ(calls, (std::vector<int>{-5, 0, 10}));
+  EXPECT_TRUE(Near(engine::Renderer::target()->GetPixel(3, 3), kGreen));
+  engine::Renderer::RemoveLayer(top);
+  EXPECT_EQ(engine::Renderer::LayerCount(), 2u);
+  engine::Renderer::Shutdown();
+  EXPECT_EQ(engine::Renderer::target(), nullptr);
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::Renderer::SavePNG("/tmp/never.png"));
+  EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+}  // namespace

@@ -18,6 +18,8 @@ struct Collision;
 class Behaviour : public Component {
  public:
   Behaviour() = default;
+  // Copies the enabled flag only: the clone starts its own life (Awake, Start, no routines).
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }
@@ -42,8 +44,6 @@ class Behaviour : public Component {
   void SendCollisionExit(const Collision& collision);
 
  protected:
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
-
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

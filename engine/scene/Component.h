@@ -43,6 +43,9 @@ const ComponentType& ComponentTypeOf() {
 class Component : public Object {
  public:
   Component() = default;
+  // The copy belongs to no object until Instantiate attaches it; classes keep the implicit copy
+  // constructor, which is how their fields are cloned.
+  Component(const Component& other) : Object(other) {}
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
@@ -67,9 +70,6 @@ class Component : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
 
  protected:
-  // The copy of a component belongs to no object until Instantiate attaches it.
-  Component(const Component& other) : Object(other) {}
-
   // Called on each clone once the whole cloned tree exists and its Ref fields point at the clones: map
   // raw pointers into the original tree here (map(original) gives the clone, or the argument itself
   // when it is outside the cloned tree). Runs before Awake.

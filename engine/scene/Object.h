@@ -71,6 +71,8 @@ class Object {
   Object() = default;
   // A copy is a new object: fresh life, nothing pending. Used when components are cloned.
   Object(const Object&) {}
+  // OnDisable / OnDestroy running, memory about to go.
+  bool destroying() const { return destroying_; }
 
  private:
   friend class detail::SceneInternals;
@@ -79,6 +81,7 @@ class Object {
 
   mutable detail::Life* life_ = nullptr;  // made on the first Ref
   bool destroyPending_ = false;
+  bool destroying_ = false;  // OnDisable / OnDestroy running, memory about to go
 };
 
 }  // namespace engine

@@ -2,16 +2,18 @@
 // tools walk it from its roots; tests and shutdown clear it.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 class GameObject;
+class Transform;
 
 class Scene {
  public:
-  // Root objects in sibling order.
-  static const std::vector<GameObject*>& roots();
+  // The transforms of the root objects, in sibling order.
+  static const std::vector<Transform*>& roots();
   // Every object depth-first in sibling order, parents before children. Objects inactive in the
   // hierarchy (and their subtrees) are skipped unless includeInactive. The visitor must not
   // create, move or destroy objects immediately.
@@ -21,6 +23,11 @@ class Scene {
   static size_t objectCount();
   // Destroys every object at once (OnDisable and OnDestroy run) and forgets pending destroys.
   static void Clear();
+
+  // A prefab template root for the asset store: outside the scene, never active, so its behaviours
+  // get no calls. Objects created under it (GameObject::Create with its transform as parent) belong to
+  // the template. Freed with Object::DestroyImmediate.
+  static GameObject* CreateTemplate(std::string name);
 
  private:
   template <typename Visitor>
@@ -42,7 +49,7 @@ void Scene::Walk(GameObject* object, Visitor& visit, bool includeInactive) {
 
 template <typename Visitor>
 void Scene::ForEachObject(Visitor&& visit, bool includeInactive) {
-  for (GameObject* root : roots()) Walk(root, visit, includeInactive);
+  for (Transform* root : roots()) Walk(root->gameObject(), visit, includeInactive);
 }
 
 }  // namespace engine

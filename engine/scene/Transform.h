@@ -17,6 +17,8 @@ enum class Space { World, Self };
 class Transform : public Component {
  public:
   Transform() = default;
+  // Copies the local position, rotation and scale; the copy has no parent or children.
+  Transform(const Transform& other);
   ~Transform() override;
 
   Vector3 localPosition() const { return localPosition_; }
@@ -85,7 +87,6 @@ class Transform : public Component {
   void SetAsLastSibling();
 
  protected:
-  Transform(const Transform& other);
   // Called after the parent changed (RectTransform recomputes its placement).
   virtual void OnParentChanged() {}
   // Call after changing what world values derive from, so children see it.
@@ -96,7 +97,6 @@ class Transform : public Component {
   friend class GameObject;
 
   void UpdateWorld() const;
-  void SetLocalRotationKeepHint(Quaternion rotation);
 
   Vector3 localPosition_;
   Quaternion localRotation_;

@@ -1,0 +1,638 @@
+#include "engine/scene/internal/SceneInternals.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/base/Log.h"
+
+namespace engine::detail {
+
+namespace {
+
+Behaviour* AsBehaviour(Component* component) { return dynamic_cast<Behaviour*>(component); }
+
+const char* const kListCallbacks[3] = {"Update", "LateUpdate", "FixedUpdate"};
+const uint8_t kListSkipFlags[3] = {1, 2, 4};  // Behaviour::kNoUpdate, kNoLateUpdate, kNoFixedUpdate
+
+bool ParentActive(const GameObject* object) {
+  const Transform* parent = object->transform()->parent();
+  return parent == nullptr ? true : parent->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+std::string DemangledTypeName(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string result = status == 0 && name != nullptr ? name : type.name();
+  std::free(name);
+  return result;
+}
+
+void WarnNotCopyable(const std::type_info& type) {
+  static std::vector<const std::type_info*> warned;
+  for (const std::type_info* t : warned) {
+    if (*t == type) return;
+  }
+  warned.push_back(&type);
+  Log::Warning("Instantiate: " + DemangledTypeName(type) +
+               " has no copy constructor; its clones start with default fields");
+}
+
+void LogCallbackException(const Object* who, const char* callback, std::exception_ptr error) {
+  std::string what;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "unknown exception";
+  }
+  std::string where = who != nullptr ? DemangledTypeName(typeid(*who)) : std::string("?");
+  where += '.';
+  where += callback;
+  const GameObject* object = dynamic_cast<const GameObject*>(who);
+  if (object == nullptr) {
+    if (const Component* component = dynamic_cast<const Component*>(who)) object = component->gameObject();
+  }
+  if (object != nullptr) where += " on '" + object->name() + "'";
+  Log::Error(where + ": " + what);
+}
+
+SceneInternals& SceneInternals::Get() {
+  // Never destroyed: objects left at exit stay reachable instead of being torn down after the
+  // systems they use.
+  static SceneInternals* instance = new SceneInternals();
+  return *instance;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and the tree
+
+GameObject* SceneInternals::NewObject(std::string name, Transform* parent, bool asTemplate) {
+  auto* object = new GameObject(std::move(name));
+  object->template_ = asTemplate || (parent != nullptr && parent->gameObject()->template_);
+  AttachComponent(object, new Transform(), ComponentTypeOf<Transform>(), true);
+  Place(object, parent);
+  object->activeInHierarchy_ = !object->template_ && ParentActive(object);
+  if (!object->template_) ++objectCount;
+  if (parent != nullptr) NotifyChildrenChanged(parent->gameObject());
+  return object;
+}
+
+void SceneInternals::AttachComponent(GameObject* object, Component* component, const ComponentType& type,
+                                     bool isTransform) {
+  component->type_ = &type;
+  component->gameObject_ = object;
+  if (isTransform) {
+    auto* fresh = static_cast<Transform*>(component);
+    Transform* old = object->transform_;
+    if (old == nullptr) {
+      object->components_.insert(object->components_.begin(), fresh);
+    } else {
+      // A RectTransform taking over from the plain Transform keeps the place in the tree.
+      fresh->localPosition_ = old->localPosition_;
+      fresh->localRotation_ = old->localRotation_;
+      fresh->localScale_ = old->localScale_;
+      fresh->eulerHint_ = old->eulerHint_;
+      fresh->eulerHintValid_ = old->eulerHintValid_;
+      fresh->parent_ = old->parent_;
+      fresh->children_ = std::move(old->children_);
+      for (Transform* child : fresh->children_) child->parent_ = fresh;
+      if (!object->template_ || old->parent_ != nullptr) {
+        std::vector<Transform*>& siblings = Siblings(old);
+        std::replace(siblings.begin(), siblings.end(), old, static_cast<Transform*>(fresh));
+      }
+      object->components_[0] = fresh;
+      delete old;
+    }
+    object->transform_ = fresh;
+    fresh->worldDirty_ = false;  // so that InvalidateWorld reaches the children
+    fresh->InvalidateWorld();
+    return;
+  }
+  object->components_.push_back(component);
+  if (!object->activeInHierarchy_ || object->building_) return;
+  Behaviour* behaviour = AsBehaviour(component);
+  if (behaviour == nullptr) return;
+  behaviour->awoken_ = true;
+  Call(behaviour, "Awake", [&] { behaviour->Awake(); });
+  auto& list = object->components_;
+  if (std::find(list.begin(), list.end(), component) == list.end()) return;  // destroyed in Awake
+  if (behaviour->enabled_ && !behaviour->live_ && object->activeInHierarchy_) Enable(behaviour);
+}
+
+std::vector<Transform*>& SceneInternals::Siblings(const Transform* transform) {
+  static std::vector<Transform*> none;
+  if (transform->parent_ != nullptr) return transform->parent_->children_;
+  if (transform->gameObject()->template_) {
+    none.clear();
+    return none;
+  }
+  return roots;
+}
+
+void SceneInternals::Place(GameObject* object, Transform* parent, int32_t index) {
+  Transform* transform = object->transform_;
+  transform->parent_ = parent;
+  if (parent == nullptr && object->template_) return;  // a template root lives outside the scene
+  std::vector<Transform*>& siblings = Siblings(transform);
+  if (index < 0 || index > static_cast<int32_t>(siblings.size())) {
+    siblings.push_back(transform);
+  } else {
+    siblings.insert(siblings.begin() + index, transform);
+  }
+}
+
+void SceneInternals::Unplace(GameObject* object) {
+  Transform* transform = object->transform_;
+  if (transform->parent_ != nullptr || !object->template_) {
+    std::vector<Transform*>& siblings = Siblings(transform);
+    auto it = std::find(siblings.begin(), siblings.end(), transform);
+    if (it != siblings.end()) siblings.erase(it);
+  }
+  transform->parent_ = nullptr;
+}
+
+void SceneInternals::SetActive(GameObject* object, bool active) {
+  if (object->activeSelf_ == active) return;
+  object->activeSelf_ = active;
+  if (object->template_ || object->building_ || object->destroying_) return;
+  RefreshHierarchy(object);
+}
+
+void SceneInternals::RefreshHierarchy(GameObject* object) {
+  bool now = !object->template_ && object->activeSelf_ && ParentActive(object);
+  if (now == object->activeInHierarchy_) return;
+  if (now) {
+    ActivateTree(object);
+  } else {
+    DeactivateTree(object);
+  }
+}
+
+void SceneInternals::ActivateTree(GameObject* object) {
+  object->activeInHierarchy_ = true;
+  auto& components = object->components_;
+  for (size_t i = 0; i < components.size(); ++i) {
+    Behaviour* behaviour = AsBehaviour(components[i]);
+    if (behaviour == nullptr) continue;
+    if (!behaviour->awoken_) {
+      behaviour->awoken_ = true;
+      Call(behaviour, "Awake", [&] { behaviour->Awake(); });
+      if (!object->activeInHierarchy_) return;                         // deactivated by the callback
+      if (i >= components.size() || components[i] != behaviour) continue;  // destroyed by it
+    }
+    if (behaviour->enabled_ && !behaviour->live_) Enable(behaviour);
+    if (!object->activeInHierarchy_) return;
+  }
+  auto& children = object->transform_->children_;
+  for (size_t i = 0; i < children.size(); ++i) {
+    GameObject* child = children[i]->gameObject();
+    if (child->activeSelf_ && !child->activeInHierarchy_ && !child->destroying_) ActivateTree(child);
+    if (!object->activeInHierarchy_) return;
+  }
+}
+
+void SceneInternals::DeactivateTree(GameObject* object) {
+  object->activeInHierarchy_ = false;
+  auto& components = object->components_;
+  for (size_t i = 0; i < components.size(); ++i) {
+    Behaviour* behaviour = AsBehaviour(components[i]);
+    if (behaviour == nullptr) continue;
+    if (behaviour->live_) Disable(behaviour);
+    if (i < components.size() && components[i] == behaviour) RoutineTask::StopAll(behaviour);
+  }
+  auto& children = object->transform_->children_;
+  for (size_t i = 0; i < children.size(); ++i) {
+    GameObject* child = children[i]->gameObject();
+    if (child->activeInHierarchy_) DeactivateTree(child);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Behaviours
+
+void SceneInternals::SetEnabled(Behaviour* behaviour, bool enabled) {
+  if (behaviour->enabled_ == enabled) return;
+  behaviour->enabled_ = enabled;
+  GameObject* object = behaviour->gameObject_;
+  if (object == nullptr || !object->activeInHierarchy_ || object->building_ || behaviour->destroying_) return;
+  if (enabled) {
+    if (!behaviour->live_ && behaviour->awoken_) Enable(behaviour);
+  } else if (behaviour->live_) {
+    Disable(behaviour);
+  }
+}
+
+void SceneInternals::Enable(Behaviour* behaviour) {
+  behaviour->live_ = true;
+  AddToLists(behaviour);
+  if (!behaviour->started_ && !behaviour->startQueued_) {
+    behaviour->startQueued_ = true;
+    starts_.push_back(behaviour);
+  }
+  Call(behaviour, "OnEnable", [&] { behaviour->OnEnable(); });
+}
+
+void SceneInternals::Disable(Behaviour* behaviour) {
+  behaviour->live_ = false;
+  RemoveFromLists(behaviour);
+  Call(behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
+}
+
+void SceneInternals::AddToLists(Behaviour* behaviour) {
+  for (int k = 0; k < 3; ++k) {
+    if ((behaviour->skip_ & kListSkipFlags[k]) != 0 || behaviour->listSlot_[k] >= 0) continue;
+    behaviour->listSlot_[k] = static_cast<int32_t>(lists_[k].size());
+    lists_[k].push_back(behaviour);
+  }
+}
+
+void SceneInternals::RemoveFromLists(Behaviour* behaviour) {
+  for (int k = 0; k < 3; ++k) {
+    int32_t slot = behaviour->listSlot_[k];
+    if (slot < 0) continue;
+    lists_[k][slot] = nullptr;
+    holes_[k] = true;
+    behaviour->listSlot_[k] = -1;
+  }
+}
+
+void SceneInternals::RunStarts() {
+  // Index loop: a Start may enable new behaviours, which start in this same pass.
+  for (size_t i = 0; i < starts_.size(); ++i) {
+    Behaviour* behaviour = starts_[i];
+    if (behaviour == nullptr) continue;
+    starts_[i] = nullptr;
+    behaviour->startQueued_ = false;
+    if (!behaviour->live_ || behaviour->started_) continue;
+    behaviour->started_ = true;
+    Call(behaviour, "Start", [&] { behaviour->Start(); });
+  }
+  starts_.clear();
+}
+
+void SceneInternals::RunList(List which) {
+  std::vector<Behaviour*>& list = lists_[which];
+  auto compact = [&] {
+    if (!holes_[which]) return;
+    size_t kept = 0;
+    for (Behaviour* behaviour : list) {
+      if (behaviour == nullptr) continue;
+      behaviour->listSlot_[which] = static_cast<int32_t>(kept);
+      list[kept++] = behaviour;
+    }
+    list.resize(kept);
+    holes_[which] = false;
+  };
+  compact();
+  const char* callback = kListCallbacks[which];
+  const uint8_t skip = kListSkipFlags[which];
+  // Behaviours enabled during the pass wait for the next frame; removed ones leave a hole.
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = list[i];
+    if (behaviour == nullptr || !behaviour->started_) continue;
+    switch (which) {
+      case kUpdate:
+        Call(behaviour, callback, [&] { behaviour->Update(); });
+        break;
+      case kLate:
+        Call(behaviour, callback, [&] { behaviour->LateUpdate(); });
+        break;
+      case kFixed:
+        Call(behaviour, callback, [&] { behaviour->FixedUpdate(); });
+        break;
+    }
+    // The empty base version ran: this class does not use the call, leave it out from now on.
+    if (list[i] == behaviour && (behaviour->skip_ & skip) != 0) {
+      list[i] = nullptr;
+      behaviour->listSlot_[which] = -1;
+      holes_[which] = true;
+    }
+  }
+  compact();
+}
+
+void SceneInternals::SendToLive(const char* callback, const std::function<void(Behaviour*)>& send) {
+  std::vector<Ref<Behaviour>> targets;
+  for (Transform* root : std::vector<Transform*>(roots)) {
+    std::vector<void*> found;
+    CollectComponents(root->gameObject(), &CastTo<Behaviour>, Reach::Children, false, found);
+    for (void* p : found) {
+      auto* behaviour = static_cast<Behaviour*>(p);
+      if (behaviour->live_) targets.emplace_back(behaviour);
+    }
+  }
+  for (const Ref<Behaviour>& target : targets) {
+    Behaviour* behaviour = target.get();
+    if (behaviour == nullptr || !behaviour->live_) continue;
+    Call(behaviour, callback, [&] { send(behaviour); });
+  }
+}
+
+void SceneInternals::NotifyParentChanged(GameObject* object) {
+  auto& components = object->components_;
+  for (size_t i = 0; i < components.size(); ++i) {
+    if (Behaviour* behaviour = AsBehaviour(components[i]); behaviour != nullptr && behaviour->awoken_) {
+      GuardedCall(behaviour, "OnTransformParentChanged", [&] { behaviour->OnTransformParentChanged(); });
+    }
+  }
+}
+
+void SceneInternals::NotifyChildrenChanged(GameObject* object) {
+  auto& components = object->components_;
+  for (size_t i = 0; i < components.size(); ++i) {
+    if (Behaviour* behaviour = AsBehaviour(components[i]); behaviour != nullptr && behaviour->awoken_) {
+      GuardedCall(behaviour, "OnTransformChildrenChanged", [&] { behaviour->OnTransformChildrenChanged(); });
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void SceneInternals::QueueDestroy(Object* object, bool isObject, float delaySeconds) {
+  if (object == nullptr || object->destroying_) return;
+  Pending pending;
+  if (isObject) {
+    pending.object = static_cast<GameObject*>(object);
+  } else {
+    auto* component = static_cast<Component*>(object);
+    if (dynamic_cast<Transform*>(component) != nullptr) {
+      Log::Error("Destroy: a transform goes only with its object ('" + component->name() + "')");
+      return;
+    }
+    pending.component = component;
+  }
+  if (delaySeconds > 0.0f) {
+    pending.at = Clock().time + delaySeconds;
+  } else {
+    if (object->destroyPending_) return;
+    object->destroyPending_ = true;
+    pending.at = -1.0;
+  }
+  destroys_.push_back(std::move(pending));
+}
+
+void SceneInternals::DestroyQueued() {
+  // OnDestroy may ask for more destroys; they go in the same frame, in rounds.
+  for (int round = 0; round < 16 && !destroys_.empty(); ++round) {
+    destroysRunning_.clear();
+    destroysRunning_.swap(destroys_);
+    bool any = false;
+    const double now = Clock().time;
+    for (Pending& pending : destroysRunning_) {
+      if (pending.at >= 0.0 && pending.at > now) {
+        destroys_.push_back(std::move(pending));
+        continue;
+      }
+      any = true;
+      if (GameObject* object = pending.object.get()) {
+        DestroyNow(object);
+      } else if (Component* component = pending.component.get()) {
+        DestroyNow(component);
+      }
+    }
+    destroysRunning_.clear();
+    if (!any) break;
+  }
+}
+
+void SceneInternals::SendDestroy(GameObject* object) {
+  auto& components = object->components_;
+  for (size_t i = 0; i < components.size(); ++i) {
+    Behaviour* behaviour = AsBehaviour(components[i]);
+    if (behaviour != nullptr && behaviour->awoken_ && !behaviour->destroying_) {
+      behaviour->destroying_ = true;
+      Call(behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
+    }
+  }
+  auto& children = object->transform_->children_;
+  for (size_t i = 0; i < children.size(); ++i) SendDestroy(children[i]->gameObject());
+}
+
+void SceneInternals::DestroyNow(GameObject* object) {
+  if (object->destroying_) return;
+  object->destroying_ = true;
+  if (object->activeInHierarchy_) DeactivateTree(object);
+  SendDestroy(object);
+  Transform* parent = object->transform_->parent_;
+  Unplace(object);
+  FreeTree(object);
+  if (parent != nullptr && !parent->gameObject()->destroying_) NotifyChildrenChanged(parent->gameObject());
+}
+
+void SceneInternals::DestroyNow(Component* component) {
+  if (component->destroying_) return;
+  GameObject* object = component->gameObject_;
+  if (object == nullptr) return;
+  if (dynamic_cast<Transform*>(component) != nullptr) {
+    Log::Error("DestroyImmediate: a transform goes only with its object ('" + object->name() + "')");
+    return;
+  }
+  component->destroying_ = true;
+  if (Behaviour* behaviour = AsBehaviour(component)) {
+    if (behaviour->live_) Disable(behaviour);
+    RoutineTask::StopAll(behaviour);
+    if (behaviour->awoken_) Call(behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
+  }
+  auto& list = object->components_;
+  auto it = std::find(list.begin(), list.end(), component);
+  if (it != list.end()) list.erase(it);
+  FreeComponent(component);
+}
+
+void SceneInternals::FreeComponent(Component* component) {
+  if (Behaviour* behaviour = AsBehaviour(component)) {
+    RoutineTask::StopAll(behaviour);
+    RemoveFromLists(behaviour);
+    if (behaviour->startQueued_) std::replace(starts_.begin(), starts_.end(), behaviour, static_cast<Behaviour*>(nullptr));
+  }
+  delete component;
+}
+
+void SceneInternals::FreeTree(GameObject* object) {
+  object->destroying_ = true;
+  auto& children = object->transform_->children_;
+  while (!children.empty()) {
+    GameObject* child = children.back()->gameObject();
+    children.pop_back();
+    child->transform_->parent_ = nullptr;
+    FreeTree(child);
+  }
+  // The transform goes last: other components may read it while they go.
+  auto& components = object->components_;
+  while (components.size() > 1) {
+    Component* component = components.back();
+    components.pop_back();
+    FreeComponent(component);
+  }
+  if (!components.empty()) {
+    FreeComponent(components.back());
+    components.clear();
+  }
+  object->transform_ = nullptr;
+  if (!object->template_) --objectCount;
+  delete object;
+}
+
+void SceneInternals::Clear() {
+  // OnDestroy may make new objects; a few rounds catch those, and nothing loops for ever.
+  for (int round = 0; round < 8 && !roots.empty(); ++round) {
+    std::vector<Ref<GameObject>> all;
+    all.reserve(roots.size());
+    for (Transform* root : roots) all.emplace_back(root->gameObject());
+    for (const Ref<GameObject>& root : all) {
+      if (GameObject* object = root.get()) DestroyNow(object);
+    }
+  }
+  destroys_.clear();
+  starts_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cloning
+
+GameObject* SceneInternals::CloneTree(const GameObject* original, CloneMap& map, std::vector<Component*>& clones) {
+  auto* object = new GameObject(original->name_);
+  object->tag_ = original->tag_;
+  object->layer_ = original->layer_;
+  object->activeSelf_ = original->activeSelf_;
+  object->building_ = true;
+  map.map_[const_cast<GameObject*>(original)] = object;
+  for (Component* component : original->components_) {
+    Component* copy = component->type_->clone(*component);
+    if (copy == nullptr) {
+      Log::Error("Instantiate: " + component->typeName() + " on '" + original->name_ + "' cannot be cloned");
+      continue;
+    }
+    copy->type_ = component->type_;
+    copy->gameObject_ = object;
+    object->components_.push_back(copy);
+    map.map_[component] = copy;
+    clones.push_back(copy);
+  }
+  object->transform_ = static_cast<Transform*>(object->components_.front());
+  for (Transform* child : original->transform_->children_) {
+    GameObject* childClone = CloneTree(child->gameObject(), map, clones);
+    childClone->transform_->parent_ = object->transform_;
+    object->transform_->children_.push_back(childClone->transform_);
+  }
+  return object;
+}
+
+void SceneInternals::FinishBuilding(GameObject* object, bool asTemplate) {
+  object->building_ = false;
+  object->template_ = asTemplate;
+  object->activeInHierarchy_ = false;
+  if (!asTemplate) ++objectCount;
+  for (Transform* child : object->transform_->children_) FinishBuilding(child->gameObject(), asTemplate);
+}
+
+GameObject* SceneInternals::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,
+                                        const Vector3* position, const Quaternion* rotation) {
+  if (original == nullptr) {
+    Log::Error("Instantiate: the original is missing");
+    return nullptr;
+  }
+  if (original->destroying_) {
+    Log::Error("Instantiate: '" + original->name_ + "' is being destroyed");
+    return nullptr;
+  }
+  const Vector3 worldPosition = position != nullptr ? *position : original->transform_->position();
+  const Quaternion worldRotation = rotation != nullptr ? *rotation : original->transform_->rotation();
+
+  CloneContext context;
+  CloneContext*& current = CurrentCloneContext();
+  CloneContext* outer = current;
+  current = &context;
+  CloneMap map;
+  std::vector<Component*> clones;
+  GameObject* clone = CloneTree(original, map, clones);
+  current = outer;
+
+  // Ref fields copied into the clones that point into the original tree now point at the clones.
+  for (RefBase* ref : context.refs) {
+    if (Object* target = ref->object()) {
+      if (Object* cloned = map.Find(target)) ref->Assign(cloned);
+    }
+  }
+  for (Component* component : clones) {
+    GuardedCall(component, "OnCloned", [&] { component->OnCloned(map); });
+  }
+
+  const bool asTemplate = parent != nullptr && parent->gameObject()->template_;
+  FinishBuilding(clone, asTemplate);
+  Transform* transform = clone->transform_;
+  transform->parent_ = nullptr;
+  Place(clone, parent);
+  if (parent == nullptr || worldPositionStays) {
+    transform->SetPositionAndRotation(worldPosition, worldRotation);
+  } else {
+    transform->InvalidateWorld();
+  }
+  if (parent != nullptr) NotifyChildrenChanged(parent->gameObject());
+  if (!asTemplate && clone->activeSelf_ && ParentActive(clone)) ActivateTree(clone);
+  return clone;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hooks
+
+int SceneInternals::AddHook(FramePhase phase, std::function<void()> hook, int order) {
+  Hook entry{++lastHookId_, order, phase, std::move(hook)};
+  if (runningHooks_) {
+    hooksToAdd_.push_back(std::move(entry));  // the running pass must not see its vector move
+  } else {
+    InsertHook(std::move(entry));
+  }
+  return lastHookId_;
+}
+
+void SceneInternals::InsertHook(Hook entry) {
+  auto at = std::upper_bound(hooks_.begin(), hooks_.end(), entry,
+                             [](const Hook& a, const Hook& b) { return a.order < b.order; });
+  hooks_.insert(at, std::move(entry));
+}
+
+void SceneInternals::RemoveHook(int id) {
+  for (Hook& hook : hooks_) {
+    if (hook.id == id) hook.run = nullptr;  // swept after the pass
+  }
+  for (Hook& hook : hooksToAdd_) {
+    if (hook.id == id) hook.run = nullptr;
+  }
+}
+
+void SceneInternals::RunHooks(FramePhase phase) {
+  runningHooks_ = true;
+  for (Hook& hook : hooks_) {
+    if (hook.phase != phase || !hook.run) continue;
+    try {
+      hook.run();
+    } catch (...) {
+      std::string what;
+      try {
+        throw;
+      } catch (const std::exception& e) {
+        what = e.what();
+      } catch (...) {
+        what = "unknown exception";
+      }
+      Log::Error("frame hook: " + what);
+    }
+  }
+  runningHooks_ = false;
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.run; }), hooks_.end());
+  for (Hook& hook : hooksToAdd_) {
+    if (hook.run) InsertHook(std::move(hook));
+  }
+  hooksToAdd_.clear();
+}
+
+}  // namespace engine::detail

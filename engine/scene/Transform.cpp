@@ -1,0 +1,338 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/scene/internal/SceneInternals.h"
+
+namespace engine {
+
+namespace {
+
+using Matrix3 = float[3][3];
+
+void RotationMatrix(Quaternion q, Matrix3& m) {
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  m[0][0] = 1.0f - 2.0f * (yy + zz);
+  m[0][1] = 2.0f * (xy - wz);
+  m[0][2] = 2.0f * (xz + wy);
+  m[1][0] = 2.0f * (xy + wz);
+  m[1][1] = 1.0f - 2.0f * (xx + zz);
+  m[1][2] = 2.0f * (yz - wx);
+  m[2][0] = 2.0f * (xz - wy);
+  m[2][1] = 2.0f * (yz + wx);
+  m[2][2] = 1.0f - 2.0f * (xx + yy);
+}
+
+Vector3 Apply(const Matrix3& m, Vector3 v) {
+  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
+// Solves m * x = v; a collapsed axis (scale 0) reads as 0 on that axis.
+Vector3 Solve(const Matrix3& m, Vector3 v) {
+  const float c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
+  const float c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
+  const float c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
+  const float det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
+  if (std::fabs(det) < 1e-20f) return Vector3::zero();
+  const float inv = 1.0f / det;
+  const float i[3][3] = {
+      {c00 * inv, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) * inv, (m[0][1] * m[1][2] - m[0][2] * m[1][1]) * inv},
+      {c01 * inv, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) * inv, (m[0][2] * m[1][0] - m[0][0] * m[1][2]) * inv},
+      {c02 * inv, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) * inv, (m[0][0] * m[1][1] - m[0][1] * m[1][0]) * inv}};
+  return Apply(i, v);
+}
+
+float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+Vector3 WrapEuler(Vector3 degrees) {
+  auto wrap = [](float d) {
+    float r = std::fmod(d, 360.0f);
+    if (r < 0.0f) r += 360.0f;
+    return r >= 360.0f ? 0.0f : r;
+  };
+  return {wrap(degrees.x), wrap(degrees.y), wrap(degrees.z)};
+}
+
+}  // namespace
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_),
+      eulerHint_(other.eulerHint_),
+      eulerHintValid_(other.eulerHintValid_) {}
+
+Transform::~Transform() = default;
+
+void Transform::SetLocalPosition(Vector3 position) {
+  localPosition_ = position;
+  InvalidateWorld();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+  localRotation_ = rotation.normalized();
+  eulerHintValid_ = false;
+  InvalidateWorld();
+}
+
+Vector3 Transform::localEulerAngles() const {
+  return eulerHintValid_ ? eulerHint_ : localRotation_.eulerAngles();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+  localRotation_ = Quaternion::Euler(degrees);
+  eulerHint_ = WrapEuler(degrees);
+  eulerHintValid_ = true;
+  InvalidateWorld();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+  localScale_ = scale;
+  InvalidateWorld();
+}
+
+Vector3 Transform::position() const {
+  UpdateWorld();
+  return worldPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+  InvalidateWorld();
+}
+
+Quaternion Transform::rotation() const {
+  UpdateWorld();
+  return worldRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+  SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+  SetPosition(position);
+  SetRotation(rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+  UpdateWorld();
+  return worldScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+  UpdateWorld();
+  return worldPosition_ + Apply(worldLinear_, point);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+  UpdateWorld();
+  return Solve(worldLinear_, point - worldPosition_);
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
+  return Quaternion::Inverse(rotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(Vector3 vector) const {
+  UpdateWorld();
+  return Apply(worldLinear_, vector);
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 vector) const {
+  UpdateWorld();
+  return Solve(worldLinear_, vector);
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+  Vector3 direction = worldPosition - position();
+  if (direction.sqrMagnitude() < 1e-12f) return;
+  SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+  if (target != nullptr) LookAt(target->position(), worldUp);
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+  SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+  Quaternion turn = Quaternion::Euler(eulerDegrees);
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * turn);
+  } else {
+    SetRotation(turn * rotation());
+  }
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+  } else {
+    SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+  }
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+  Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+  SetPosition(point + turn * (position() - point));
+  SetRotation(turn * rotation());
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  GameObject* object = gameObject();
+  if (parent != nullptr && parent->IsChildOf(this)) {
+    Log::Error("SetParent: '" + object->name() + "' cannot go under its own child '" + parent->name() + "'");
+    return;
+  }
+  if (parent != nullptr && parent->gameObject()->isPrefabTemplate() != object->isPrefabTemplate()) {
+    Log::Error("SetParent: '" + object->name() + "' and '" + parent->name() +
+               "' are not both in the scene or both in one prefab");
+    return;
+  }
+  if (parent == nullptr && object->isPrefabTemplate()) {
+    Log::Error("SetParent: '" + object->name() + "' cannot leave its prefab");
+    return;
+  }
+  const Vector3 worldPosition = position();
+  const Quaternion worldRotation = rotation();
+  const Vector3 worldScale = lossyScale();
+  Transform* oldParent = parent_;
+  auto& scene = detail::SceneInternals::Get();
+  scene.Unplace(object);
+  scene.Place(object, parent);
+  if (worldPositionStays) {
+    if (parent != nullptr) {
+      localPosition_ = parent->InverseTransformPoint(worldPosition);
+      localRotation_ = (Quaternion::Inverse(parent->rotation()) * worldRotation).normalized();
+      Vector3 parentScale = parent->lossyScale();
+      localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                     SafeDivide(worldScale.z, parentScale.z)};
+    } else {
+      localPosition_ = worldPosition;
+      localRotation_ = worldRotation;
+      localScale_ = worldScale;
+    }
+    eulerHintValid_ = false;
+  }
+  InvalidateWorld();
+  OnParentChanged();
+  detail::SceneInternals::NotifyParentChanged(object);
+  if (oldParent != nullptr) detail::SceneInternals::NotifyChildrenChanged(oldParent->gameObject());
+  if (parent != nullptr) detail::SceneInternals::NotifyChildrenChanged(parent->gameObject());
+  scene.RefreshHierarchy(object);
+}
+
+Transform* Transform::root() const {
+  const Transform* t = this;
+  while (t->parent_ != nullptr) t = t->parent_;
+  return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int32_t index) const {
+  if (index < 0 || index >= childCount()) {
+    Log::Error("GetChild: index " + std::to_string(index) + " is outside the " + std::to_string(childCount()) +
+               " children of '" + name() + "'");
+    return nullptr;
+  }
+  return children_[index];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view segment = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (segment.empty()) return nullptr;
+    const Transform* next = nullptr;
+    for (Transform* child : at->children_) {
+      if (child->gameObject()->name() == segment) {
+        next = child;
+        break;
+      }
+    }
+    if (next == nullptr) return nullptr;
+    at = next;
+  }
+  return const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* t = this; t != nullptr; t = t->parent_) {
+    if (t == ancestor) return true;
+  }
+  return false;
+}
+
+void Transform::DetachChildren() {
+  std::vector<Transform*> children = children_;
+  for (Transform* child : children) child->SetParent(nullptr, true);
+}
+
+int32_t Transform::GetSiblingIndex() const {
+  if (parent_ == nullptr && gameObject()->isPrefabTemplate()) return 0;
+  const auto& siblings = detail::SceneInternals::Get().Siblings(this);
+  auto it = std::find(siblings.begin(), siblings.end(), this);
+  return it == siblings.end() ? 0 : static_cast<int32_t>(it - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int32_t index) {
+  if (parent_ == nullptr && gameObject()->isPrefabTemplate()) return;
+  auto& siblings = detail::SceneInternals::Get().Siblings(this);
+  auto it = std::find(siblings.begin(), siblings.end(), this);
+  if (it == siblings.end()) return;
+  siblings.erase(it);
+  index = std::clamp(index, 0, static_cast<int32_t>(siblings.size()));
+  siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int32_t>(detail::SceneInternals::Get().Siblings(this).size())); }
+
+void Transform::InvalidateWorld() const {
+  if (worldDirty_) return;  // its descendants are dirty already
+  worldDirty_ = true;
+  for (Transform* child : children_) child->InvalidateWorld();
+}
+
+void Transform::UpdateWorld() const {
+  if (!worldDirty_) return;
+  Matrix3 local;
+  RotationMatrix(localRotation_, local);
+  for (int r = 0; r < 3; ++r) {
+    local[r][0] *= localScale_.x;
+    local[r][1] *= localScale_.y;
+    local[r][2] *= localScale_.z;
+  }
+  if (parent_ != nullptr) {
+    parent_->UpdateWorld();
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldPosition_ = parent_->worldPosition_ + Apply(parent_->worldLinear_, localPosition_);
+    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 3; ++c) {
+        worldLinear_[r][c] = parent_->worldLinear_[r][0] * local[0][c] + parent_->worldLinear_[r][1] * local[1][c] +
+                             parent_->worldLinear_[r][2] * local[2][c];
+      }
+    }
+  } else {
+    worldRotation_ = localRotation_;
+    worldPosition_ = localPosition_;
+    worldScale_ = localScale_;
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 3; ++c) worldLinear_[r][c] = local[r][c];
+    }
+  }
+  worldDirty_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// The scene's private state and the lifecycle machinery behind GameObject, Behaviour, Transform,
+// routines and the frame loop. Only engine/scene's own .cpp files include this.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+namespace engine::detail {
+
+// Refs copied while a tree is cloned, so that they can be pointed at the clones afterwards.
+struct CloneContext {
+  std::unordered_set<RefBase*> refs;
+};
+CloneContext*& CurrentCloneContext();
+
+struct ClockState {
+  double time = 0.0;
+  double unscaledTime = 0.0;
+  double fixedTime = 0.0;
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  float timeScale = 1.0f;
+  int32_t frameCount = 0;
+  bool inFixedStep = false;
+};
+ClockState& Clock();
+
+class SceneInternals {
+ public:
+  enum List { kUpdate = 0, kLate = 1, kFixed = 2 };
+
+  static SceneInternals& Get();
+
+  // Objects
+  GameObject* NewObject(std::string name, Transform* parent, bool asTemplate);
+  void AttachComponent(GameObject* object, Component* component, const ComponentType& type, bool isTransform);
+  void Place(GameObject* object, Transform* parent, int32_t index = -1);  // into parent's children or roots
+  void Unplace(GameObject* object);
+  std::vector<Transform*>& Siblings(const Transform* transform);
+  void SetActive(GameObject* object, bool active);
+  void RefreshHierarchy(GameObject* object);  // after a parent change
+  GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,
+                          const Vector3* position, const Quaternion* rotation);
+  void DestroyNow(GameObject* object);
+  void DestroyNow(Component* component);
+  void DestroyQueued();
+  void Clear();
+
+  // Behaviours
+  void SetEnabled(Behaviour* behaviour, bool enabled);
+  void RunStarts();
+  void RunList(List list);
+  void SendToLive(const char* callback, const std::function<void(Behaviour*)>& send);
+  template <typename F>
+  void Call(Behaviour* behaviour, const char* callback, F&& f) {
+    GuardedCall(behaviour, callback, f);
+  }
+  static void MarkPersistent(GameObject* object) { object->persistent_ = true; }
+  static void SendQuit(Behaviour* b) { b->OnApplicationQuit(); }
+  static void SendPause(Behaviour* b, bool paused) { b->OnApplicationPause(paused); }
+  static void SendFocus(Behaviour* b, bool focused) { b->OnApplicationFocus(focused); }
+  static void NotifyParentChanged(GameObject* object);
+  static void NotifyChildrenChanged(GameObject* object);
+
+  // Destroy queue
+  void QueueDestroy(Object* object, bool isObject, float delaySeconds);
+
+  // Hooks
+  void RunHooks(FramePhase phase);
+  int AddHook(FramePhase phase, std::function<void()> hook, int order);
+  void RemoveHook(int id);
+
+  std::vector<Transform*> roots;
+  size_t objectCount = 0;
+
+ private:
+  void ActivateTree(GameObject* object);    // became active in the hierarchy
+  void DeactivateTree(GameObject* object);  // became inactive in the hierarchy
+  void Enable(Behaviour* behaviour);
+  void Disable(Behaviour* behaviour);
+  void AddToLists(Behaviour* behaviour);
+  void RemoveFromLists(Behaviour* behaviour);
+  void SendDestroy(GameObject* object);
+  void FreeTree(GameObject* object);
+  void FreeComponent(Component* component);
+  void FinishBuilding(GameObject* object, bool asTemplate);
+  GameObject* CloneTree(const GameObject* original, CloneMap& map, std::vector<Component*>& clones);
+
+  std::vector<Behaviour*> lists_[3];
+  bool holes_[3] = {false, false, false};
+  std::vector<Behaviour*> starts_;
+
+  struct Pending {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double at;  // scaled time; < 0 for the end of this frame
+  };
+  std::vector<Pending> destroys_;
+  std::vector<Pending> destroysRunning_;
+
+  struct Hook {
+    int id;
+    int order;
+    FramePhase phase;
+    std::function<void()> run;
+  };
+  void InsertHook(Hook entry);
+  std::vector<Hook> hooks_;
+  std::vector<Hook> hooksToAdd_;
+  bool runningHooks_ = false;
+  int lastHookId_ = 0;
+};
+
+// Routine scheduler.
+struct RoutineTask {
+  Routine::Handle root;
+  Routine::Handle leaf;
+  Behaviour* owner = nullptr;
+  RoutineTask* prev = nullptr;  // in the owner's list
+  RoutineTask* next = nullptr;
+  Wait wait;
+  double until = 0.0;
+  int32_t frame = 0;     // frame count at the last suspension
+  uint64_t endPass = 0;  // end-of-frame pass count at the last suspension
+  uint64_t serial = 0;   // 0 while free
+  int32_t slot = -1;     // index in the scheduler's list
+  bool running = false;
+  bool stopRequested = false;
+
+  static Coroutine Start(Behaviour* owner, Routine routine);
+  static void Stop(RoutineTask* task);
+  static void StopAll(Behaviour* owner);
+  static void RunPass();
+  static void RunEndOfFramePass();
+  static size_t LiveCount();
+  static void Resume(RoutineTask* task);
+  static void Finish(RoutineTask* task);
+  static void Unlink(RoutineTask* task);
+};
+
+std::string DemangledTypeName(const std::type_info& type);
+
+}  // namespace engine::detail

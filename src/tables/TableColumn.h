@@ -1,0 +1,92 @@
+// The columns of a design-table record: name, type and how to fill and read each one. A record type
+// lists its columns once, with TABLE_RECORD, and the loader fills them by position (cell i to column i);
+// nothing else repeats the list. Cells convert by the en-US rules of engine::Culture.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+enum class ColumnType { Int16, Int32, Int64, Float, Double, Bool, String };
+
+// One cell's text to a column value (ConvertData); nullopt when the cell does not convert.
+std::optional<int16_t> ConvertInt16Cell(std::string_view cell);
+std::optional<int32_t> ConvertInt32Cell(std::string_view cell);
+std::optional<int64_t> ConvertInt64Cell(std::string_view cell);
+std::optional<float> ConvertFloatCell(std::string_view cell);
+std::optional<double> ConvertDoubleCell(std::string_view cell);
+// "true" or "false" in any letter case with blanks around it, or exactly "0" or "1".
+std::optional<bool> ConvertBoolCell(std::string_view cell);
+// Always converts; every backslash-n pair becomes a line feed.
+std::string ConvertStringCell(std::string_view cell);
+
+template <typename T>
+std::optional<T> ConvertData(std::string_view cell) {
+  if constexpr (std::is_same_v<T, int16_t>) return ConvertInt16Cell(cell);
+  else if constexpr (std::is_same_v<T, int32_t>) return ConvertInt32Cell(cell);
+  else if constexpr (std::is_same_v<T, int64_t>) return ConvertInt64Cell(cell);
+  else if constexpr (std::is_same_v<T, float>) return ConvertFloatCell(cell);
+  else if constexpr (std::is_same_v<T, double>) return ConvertDoubleCell(cell);
+  else if constexpr (std::is_same_v<T, bool>) return ConvertBoolCell(cell);
+  else {
+    static_assert(std::is_same_v<T, std::string>, "a design-table column is int, long, short, float, double, bool or text");
+    return ConvertStringCell(cell);
+  }
+}
+
+template <typename T>
+constexpr ColumnType ColumnTypeOf() {
+  if constexpr (std::is_same_v<T, int16_t>) return ColumnType::Int16;
+  else if constexpr (std::is_same_v<T, int32_t>) return ColumnType::Int32;
+  else if constexpr (std::is_same_v<T, int64_t>) return ColumnType::Int64;
+  else if constexpr (std::is_same_v<T, float>) return ColumnType::Float;
+  else if constexpr (std::is_same_v<T, double>) return ColumnType::Double;
+  else if constexpr (std::is_same_v<T, bool>) return ColumnType::Bool;
+  else return ColumnType::String;
+}
+
+template <typename TRecord>
+struct TableColumn {
+  const char* name;
+  ColumnType type;
+  // Converts the cell into the column; false (and the column left as it was) when it does not convert.
+  bool (*set)(TRecord& record, std::string_view cell);
+  // The column's field in a record, of the C++ type that `type` names.
+  const void* (*get)(const TRecord& record);
+};
+
+template <typename TRecord, typename T, T TRecord::*Member>
+bool SetTableCell(TRecord& record, std::string_view cell) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    record.*Member = ConvertStringCell(cell);
+    return true;
+  } else {
+    const std::optional<T> value = ConvertData<T>(cell);
+    if (!value) return false;
+    record.*Member = *value;
+    return true;
+  }
+}
+
+template <typename TRecord, typename T, T TRecord::*Member>
+const void* GetTableCell(const TRecord& record) {
+  return &(record.*Member);
+}
+
+#define TABLE_COLUMN_FIELD(type, name) type name{};
+#define TABLE_COLUMN_ENTRY(type, name) \
+  TableColumn<Self>{#name, ColumnTypeOf<type>(), &SetTableCell<Self, type, &Self::name>, &GetTableCell<Self, type, &Self::name>},
+
+// Declares the columns of a record type, in file order, from a list macro of C(type, name) entries:
+//   #define ConfigExpRecord_COLUMNS(C) C(int32_t, LevelID) C(std::string, Notes) C(int32_t, Exp)
+//   struct ConfigExpRecord { TABLE_RECORD(ConfigExpRecord, ConfigExpRecord_COLUMNS) };
+// Each column becomes a public field at its default (0, false, empty text) and an entry of Columns().
+#define TABLE_RECORD(Record, COLUMNS)                                                    \
+  COLUMNS(TABLE_COLUMN_FIELD)                                                            \
+  static const std::vector<TableColumn<Record>>& Columns() {                             \
+    using Self = Record;                                                                 \
+    static const std::vector<TableColumn<Record>> columns = {COLUMNS(TABLE_COLUMN_ENTRY)}; \
+    return columns;                                                                      \
+  }

@@ -1,0 +1,88 @@
+#include <string>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/culture/Culture.h"
+#include "src/online/SdkManager.h"
+#include "src/tables/ConfigDataTable.h"
+
+namespace {
+
+// The packaged text asset of a resource path, below the content root. Stands in for the engine's asset
+// store until it offers text assets.
+bool LoadPackagedText(const std::string& path, std::string& text) {
+  if (!engine::Paths::IsSafeRelative(path)) return false;
+  std::optional<std::string> bytes = engine::Files::ReadAll(engine::Files::Join(engine::Paths::ContentDir(), path + ".txt"));
+  if (!bytes) return false;
+  text = std::move(*bytes);
+  return true;
+}
+
+bool ReadFile(const std::string& fileName, std::string& text) {
+  if (!engine::Files::Exists(fileName)) return false;
+  std::optional<std::string> bytes = engine::Files::ReadAll(fileName);
+  if (!bytes) return false;
+  text = std::move(*bytes);
+  return true;
+}
+
+}  // namespace
+
+bool TableText::Read(const std::string& path, bool useAppDataPath, std::string& text) {
+  // A loose file replaces the packaged table of the same name.
+  const std::string fileName = useAppDataPath ? engine::Paths::DataDir() + "/" + path + ".txt" : path;
+  if (ReadFile(fileName, text)) return true;
+  return LoadPackagedText(path, text);
+}
+
+TableText::LineReader::LineReader(std::string_view text) : text_(text) {
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+}
+
+bool TableText::LineReader::Next(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  const size_t end = text_.find_first_of("\r\n", pos_);
+  if (end == std::string_view::npos) {
+    line = text_.substr(pos_);
+    pos_ = text_.size();
+    return true;
+  }
+  line = text_.substr(pos_, end - pos_);
+  pos_ = end + 1;
+  if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  return true;
+}
+
+void TableText::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+  cells.clear();
+  size_t start = 0;
+  while (true) {
+    const size_t tab = line.find('\t', start);
+    if (tab == std::string_view::npos) {
+      cells.push_back(line.substr(start));
+      return;
+    }
+    cells.push_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+}
+
+void TableText::ReportNotFound() { engine::Log::Info("not found or not readable"); }
+
+void TableText::ReportShortLine(const char* kind, const std::string& name, int line, size_t cells, size_t columns) {
+  engine::Log::Error(std::string("Load ") + kind + " " + name + " line " + engine::Culture::ToString(line) + " error " +
+                     engine::Culture::ToString(static_cast<uint64_t>(cells)) + "," +
+                     engine::Culture::ToString(static_cast<uint64_t>(columns)));
+}
+
+void TableText::ReportBadCell(const std::string& name, int line) {
+  engine::Log::Error("Load textasset " + name + " line " + engine::Culture::ToString(line) + " error");
+}
+
+void TableText::ReportMissingField(const std::string& fieldName) {
+  SdkManager::Bugly_Report("ConfigDataTable", "Field [" + fieldName + "] not found");
+}
+
+void TableText::ReportIndexType(const std::string& fieldName) {
+  SdkManager::Bugly_Report("ConfigDataTable", "Field [" + fieldName + "] is not of the key's type");
+}

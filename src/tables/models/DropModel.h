@@ -1,0 +1,173 @@
+// The reward triple every reward of the game travels as (what kind, which one, how many), its kinds and
+// its text forms, and the one-item form a drop table draws from. The Drop table's rows and rolls live
+// here too; LocalModelManager owns the model.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class PropType : int32_t {
+  eCurrency = 1,         // id is a CurrencyType
+  ePersonalOffer = 2,    // id is a personal offer
+  eEquip = 3,            // id is an EquipStat item: equipment or a material
+  eCard = 5,             // a talent card
+  eHero = 7,             // a hero
+  eRewardSelection = 9,  // a reward-selection row: the player picks one of several rewards
+  eItemSelection = 11,   // a POItemType group: the player picks one item of it
+};
+
+// Ids of currency rewards. 111 to 164 are 100 + 10 x position + rarity (position 1 weapon, 2 armour,
+// 4 boost, 5 helmet, 6 pet; rarity 1 common to 4 legendary).
+enum class CurrencyType : int32_t {
+  Gold = 1,
+  Diamond = 2,
+  Key = 3,
+  Reborn = 4,
+  TowerTicket = 5,
+  QuestPoint = 6,
+  GoldPerHour = 7,
+  LuckyWheelTicket = 8,
+  RecurringPoint = 9,
+  DiamondBoxNormal = 21,
+  DiamondBoxLarge = 22,
+  Equip_Random_Quality_1 = 101,
+  Equip_Random_Quality_2 = 102,
+  Equip_Random_Quality_3 = 103,
+  Equip_Random_Quality_4 = 104,
+  Equip_Random_Quality_5 = 105,
+  Equip_Random_Quality_6 = 106,
+  Equip_Random_Quality_7 = 107,
+  Equip_Random_Quality_8 = 108,
+  WeaponRandomCommon = 111,
+  WeaponRandomRare = 112,
+  WeaponRandomEpic = 113,
+  WeaponRandomLegendary = 114,
+  ArmorRandomCommon = 121,
+  ArmorRandomRare = 122,
+  ArmorRandomEpic = 123,
+  ArmorRandomLegendary = 124,
+  BoostRandomCommon = 141,
+  BoostRandomRare = 142,
+  BoostRandomEpic = 143,
+  BoostRandomLegendary = 144,
+  HelmetRandomCommon = 151,
+  HelmetRandomRare = 152,
+  HelmetRandomEpic = 153,
+  HelmetRandomLegendary = 154,
+  PetRandomCommon = 161,
+  PetRandomRare = 162,
+  PetRandomEpic = 163,
+  PetRandomLegendary = 164,
+  EquipScroll_Random = 201,        // granted as item 30101
+  SoulStone = 202,                 // granted as item 30105
+  Fragment_Random = 203,
+  ArtifactFragment_Random = 204,
+  Free_Ad = 301,
+  Normal_Pass_Chest = 601,
+  Rare_Pass_Chest = 602,
+  Epic_Pass_Chest = 603,
+  Legend_Pass_Chest = 604,
+  LevelExp = 1001,
+  BattleGold = 1002,
+  BattleDiamond = 1003,
+  CustomParticle = 2000,  // display only
+};
+
+// Groups of an item selection: 100 + 10 x position + quality (position 0 any, 1 weapon, 2 armour,
+// 4 boost, 5 helmet, 6 pet; quality 1 common to 6 ultimate), and the two fragment groups.
+enum class POItemType : int32_t {
+  Equip_Select_Common = 101, Equip_Select_Rare, Equip_Select_Epic, Equip_Select_Legend, Equip_Select_Immortal,
+  Equip_Select_Ultimate,
+  Weapon_Select_Common = 111, Weapon_Select_Rare, Weapon_Select_Epic, Weapon_Select_Legendary, Weapon_Select_Immortal,
+  Weapon_Select_Ultimate,
+  Armor_Select_Common = 121, Armor_Select_Rare, Armor_Select_Epic, Armor_Select_Legendary, Armor_Select_Immortal,
+  Armor_Select_Ultimate,
+  Boost_Select_Common = 141, Boost_Select_Rare, Boost_Select_Epic, Boost_Select_Legendary, Boost_Select_Immortal,
+  Boost_Select_Ultimate,
+  Helmet_Select_Common = 151, Helmet_Select_Rare, Helmet_Select_Epic, Helmet_Select_Legendary, Helmet_Select_Immortal,
+  Helmet_Select_Ultimate,
+  Pet_Select_Common = 161, Pet_Select_Rare, Pet_Select_Epic, Pet_Select_Legendary, Pet_Select_Immortal,
+  Pet_Select_Ultimate,
+  Hero_Fragment_Select = 203,
+  ArtifactFragment_Select = 204,
+};
+
+class DropModel {
+ public:
+  // One reward: kind, which one, how many. Mutable: merging rewards adds to count. Compared by identity
+  // in containers; Equals compares kind and id only.
+  struct DropData {
+    PropType type = static_cast<PropType>(0);
+    int32_t id = 0;
+    int32_t count = 0;
+    uint64_t uniqueid = 0;  // 0 in every triple the game makes; kept in the stored form
+    std::function<void()> OnClose;  // set by the reward windows on a shown entry; never stored
+
+    DropData() = default;
+    DropData(PropType type, int32_t id, int32_t count) : type(type), id(id), count(count) {}
+
+    bool Equals(const DropData* other) const { return other != nullptr && other->type == type && other->id == id; }
+    // "type,id,count", the reward-text form.
+    std::string ToProductString() const;
+    // "id:count!", for log lines.
+    std::string ToString() const;
+
+    bool is_base_currency() const;
+    bool is_gold_per_hour() const { return IsCurrency(7, 7); }
+    bool is_random_equip_currency() const { return IsCurrency(101, 108); }
+    bool is_random_equip_with_pos() const { return IsCurrency(111, 164); }
+    bool is_material_currency() const { return IsCurrency(201, 201); }
+    bool is_soul_stone_currency() const { return IsCurrency(202, 202); }
+    bool is_random_fragment_currency() const { return IsCurrency(203, 203); }
+    bool is_random_artifact_fragment_currency() const { return IsCurrency(204, 204); }
+    bool is_battlepass_chest() const { return IsCurrency(601, 604); }
+    // The reward windows play the flying-currency effect for these.
+    bool can_fly() const;
+    bool is_equipexp() const { return type == PropType::eEquip && id == 30101; }
+    bool is_hero() const { return type == PropType::eHero; }
+
+    // The stored form: members type (as its number), id, count and uniqueid.
+    template <typename V>
+    void Fields(V& v) {
+      v("type", type);
+      v("id", id);
+      v("count", count);
+      v("uniqueid", uniqueid);
+    }
+
+   private:
+    bool IsCurrency(int32_t low, int32_t high) const { return type == PropType::eCurrency && id >= low && id <= high; }
+  };
+
+  // One item of a drop-table group: "type,id,count" (a fixed count, weight 0) or "type,id,min,max,weight".
+  struct DropSaveOneData {
+    int32_t type = 0;
+    int32_t id = 0;
+    int32_t min = 0;
+    int32_t max = 0;  // inclusive
+    int32_t weight = 0;
+
+    // Any other number of fields leaves every field at 0; a field that is not a whole number reads 0.
+    void Init(const std::string& text);
+    // min when min equals max, else a fresh RandomCount().
+    int32_t count() const;
+    // A count from min to max, both included.
+    int32_t RandomCount() const;
+  };
+
+  // A reward text "type,id,count" (blanks around a field and a sign are fine; a field that is not a whole
+  // number reads 0; fields after the third are ignored). A text with fewer than three fields is reported
+  // and gives the triple (0, 0, 0).
+  static DropData GetDropData(const std::string& text);
+  // One triple per text, in order; empty pieces (from ";;" or a ";" at the end) are skipped.
+  static std::vector<DropData> GetDropDatas(const std::vector<std::string>& texts);
+  static DropSaveOneData GetDropOne(const std::string& text);
+  // (eEquip, an equipment of that quality drawn by the equipment model, 1).
+  static DropData GetRandomDropByRarity(int32_t quality);
+  // (eEquip, an equipment of that position and rarity drawn by the equipment model, 1).
+  static DropData GetRandomDropByPos_Rarity(int32_t position, int32_t rarity);
+
+  // The Drop table's rows come with the drop rolls.
+  void Init() {}
+};

@@ -1,0 +1,194 @@
+// The table file format: cell rules, line rules, error lines and key indexes.
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "src/tables/BattleTables.h"
+#include "src/tables/KeyedConfigTable.h"
+#include "tests/tables/TablesTestSupport.h"
+
+using tables_test::Fixture;
+using tables_test::TempDir;
+
+namespace {
+
+#define CellRecord_COLUMNS(C) C(int32_t, Int) C(float, Float) C(bool, Flag) C(std::string, Text) C(int64_t, Long)
+struct CellRecord {
+  TABLE_RECORD(CellRecord, CellRecord_COLUMNS)
+};
+class CellTable : public ListedConfigTable<CellRecord, int32_t, "Int"> {};
+
+TEST(ConfigDataTable, CellsConvertByColumnType) {
+  struct IntCase { const char* cell; int32_t expected; };
+  const IntCase ints[] = {{"12", 12}, {" 12 ", 12}, {"+7", 7}, {"-3", -3}, {"5.0", 0}, {"word", 0}, {"3000000000", 0}, {"", 0}};
+  for (const IntCase& c : ints) EXPECT_EQ(ConvertData<int32_t>(c.cell).value_or(0), c.expected) << c.cell;
+
+  struct FloatCase { const char* cell; float expected; };
+  const FloatCase floats[] = {{"0.5", 0.5f}, {"1e3", 1000.0f}, {"1,5", 15.0f}, {" -2.25 ", -2.25f}, {"x", 0.0f}};
+  for (const FloatCase& c : floats) EXPECT_EQ(ConvertData<float>(c.cell).value_or(0), c.expected) << c.cell;
+
+  struct BoolCase { const char* cell; std::optional<bool> expected; };
+  const BoolCase bools[] = {{"TRUE", true}, {" true ", true}, {"False", false}, {"1", true}, {"0", false},
+                            {"no", std::nullopt}, {"", std::nullopt}, {" 1", std::nullopt}, {"yes", std::nullopt}};
+  for (const BoolCase& c : bools) EXPECT_EQ(ConvertData<bool>(c.cell), c.expected) << '"' << c.cell << '"';
+
+  EXPECT_EQ(ConvertData<int64_t>("-9000000000"), -9000000000LL);
+  EXPECT_EQ(ConvertData<std::string>("left\\nright"), "left\nright");
+  EXPECT_EQ(ConvertData<std::string>("\\n\\n"), "\n\n");
+  EXPECT_EQ(ConvertData<std::string>("a\\b"), "a\\b");
+  EXPECT_EQ(ConvertData<std::string>("\"quoted\""), "\"quoted\"");
+}
+
+TEST(ConfigDataTable, CellsThatDoNotConvertKeepTheDefaultAndTheRecord) {
+  engine::LogCapture log;
+  CellTable table;
+  table.LoadFromAssetPath(Fixture("cells.txt"), false);
+  const auto& r = table.Records();
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_EQ(r[0].Int, 12);
+  EXPECT_EQ(r[0].Float, 0.5f);
+  EXPECT_TRUE(r[0].Flag);
+  EXPECT_EQ(r[0].Text, "left\nright");
+  EXPECT_EQ(r[0].Long, -9000000000LL);
+  EXPECT_EQ(r[1].Int, 7);
+  EXPECT_EQ(r[1].Float, 1000.0f);
+  EXPECT_EQ(r[1].Text, "\"quoted\"");
+  EXPECT_EQ(r[2].Int, 0);  // 5.0 in an int column
+  EXPECT_EQ(r[2].Float, 15.0f);
+  EXPECT_EQ(r[2].Text, "");
+  EXPECT_EQ(r[2].Long, 0);
+  EXPECT_EQ(r[3].Int, 0);
+  EXPECT_FALSE(r[3].Flag);
+  EXPECT_EQ(r[3].Long, 0);  // beyond 64 bits
+  EXPECT_EQ(r[4].Int, 0);   // beyond 32 bits
+  EXPECT_FALSE(r[4].Flag);  // empty
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST(ConfigDataTable, LinesEndTheTableAtTheFirstEmptyLine) {
+  engine::LogCapture log;
+  ConfigExp table;
+  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
+  // line 3 is short and reported; the line after the empty line is never read
+  ASSERT_EQ(table.Records().size(), 3u);
+  EXPECT_EQ(table.Records()[1].Exp, 20);  // surplus cells ignored
+  EXPECT_TRUE(log.Contains("Load config " + Fixture("exp_lines.txt") + " line 3 error 2,3"));
+  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_EQ(table.GetConfigByID(4), nullptr);
+}
+
+TEST(ConfigDataTable, ShortLineErrorNamesTheResourcePath) {
+  TempDir data;
+  data.Write("Configs/ConfigExp.txt", "LevelID\tNotes\tExp\n1\ta\t10\n2\tb\t20\n3\tc\n4\td\t40\n");
+  engine::Paths::SetDataDir(data.str());
+  engine::LogCapture log;
+  ConfigExp table;
+  table.LoadFromAssetPath("Configs/ConfigExp", true);
+  EXPECT_EQ(table.Records().size(), 3u);
+  EXPECT_TRUE(log.Contains("Load config Configs/ConfigExp line 3 error 2,3")) << log.Text();
+}
+
+TEST(ConfigDataTable, LooseFileReplacesThePackagedTable) {
+  TempDir content, data;
+  content.Write("Configs/ConfigBeat.txt", "ID\tScore\tRate\n1\t100\t0.5\n");
+  engine::Paths::SetContentDir(content.str());
+  engine::Paths::SetDataDir(data.str());
+  ConfigBeat packaged;
+  packaged.LoadFromAssetPath("Configs/ConfigBeat", true);
+  ASSERT_NE(packaged.GetConfigByID(1), nullptr);
+
+  data.Write("Configs/ConfigBeat.txt", "ID\tScore\tRate\n2\t200\t1.5\n");
+  ConfigBeat loose;
+  loose.LoadFromAssetPath("Configs/ConfigBeat", true);
+  EXPECT_EQ(loose.GetConfigByID(1), nullptr);
+  ASSERT_NE(loose.GetConfigByID(2), nullptr);
+  EXPECT_EQ(loose.GetConfigByID(2)->Rate, 1.5f);
+
+  engine::LogCapture log;
+  ConfigBeat missing;
+  missing.LoadFromAssetPath("Configs/ConfigNothing", true);
+  EXPECT_TRUE(missing.Records().empty());
+  EXPECT_TRUE(log.Contains("not found or not readable"));
+  EXPECT_EQ(missing.GetConfigByID(1), nullptr);
+}
+
+TEST(ConfigDataTable, HeaderOnlyAndSingleColumnTables) {
+  ConfigExp empty;
+  empty.LoadFromAssetPath(Fixture("header_only.txt"), false);
+  EXPECT_TRUE(empty.Records().empty());
+  EXPECT_EQ(empty.GetConfigByID(1), nullptr);
+
+  ConfigSkillSlotFirst single;
+  single.LoadFromAssetPath(Fixture("single_column.txt"), false);
+  ASSERT_EQ(single.Records().size(), 1u);
+  EXPECT_EQ(single.Records()[0].SkillID, 5);
+  EXPECT_NE(single.GetConfigByID(5), nullptr);
+}
+
+TEST(ConfigDataTable, CarriageReturnLineEndsLoadTheSame) {
+  TempDir dir;
+  const std::string lf = "LevelID\tNotes\tExp\n1\ta\t10\n2\tb\t20\n";
+  std::string crlf, cr;
+  for (char c : lf) {
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    cr += c == '\n' ? '\r' : c;
+  }
+  for (const std::string& text : {crlf, cr, "\xEF\xBB\xBF" + lf}) {
+    dir.Write("t.txt", text);
+    ConfigExp table;
+    table.LoadFromAssetPath(dir / "t.txt", false);
+    ASSERT_EQ(table.Records().size(), 2u);
+    EXPECT_EQ(table.Records()[1].Notes, "b");
+    EXPECT_EQ(table.Records()[1].Exp, 20);
+  }
+}
+
+TEST(ConfigDataTable, KeyLookupsGiveTheFirstRecordInFileOrder) {
+  ConfigExp table;
+  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
+  ASSERT_NE(table.GetConfigByID(1), nullptr);
+  EXPECT_EQ(table.GetConfigByID(1)->Notes, "first");
+  const auto both = table.GetRecordsByIndex("LevelID", 1);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0]->Notes, "first");
+  EXPECT_EQ(both[1]->Notes, "again");
+  EXPECT_TRUE(table.GetRecordsByIndex("LevelID", 77).empty());
+  // a column without an index finds nothing, whatever the value
+  EXPECT_EQ(table.GetRecordByIndex("Exp", 10), nullptr);
+  EXPECT_TRUE(table.GetRecordsByIndex("Exp", 10).empty());
+}
+
+TEST(ConfigDataTable, IndexOnAMissingColumnIsReported) {
+  engine::LogCapture log;
+  ConfigExp table;
+  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
+  table.RebuildIndexByField<int32_t>("Level");
+  EXPECT_TRUE(log.Contains("Field [Level] not found"));
+  table.RebuildIndexByField<std::string>("Notes");
+  ASSERT_NE(table.GetRecordByIndex("Notes", "again"), nullptr);
+  EXPECT_EQ(table.GetRecordByIndex("Notes", "again")->Exp, 99);
+}
+
+TEST(ConfigDataTable, SecondLoadAppendsAndClearEmpties) {
+  ConfigExp table;
+  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
+  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
+  EXPECT_EQ(table.Records().size(), 6u);
+  EXPECT_EQ(table.GetRecordsByIndex("LevelID", 1).size(), 4u);
+  table.Clear();
+  EXPECT_TRUE(table.Records().empty());
+  EXPECT_EQ(table.GetConfigByID(1), nullptr);
+}
+
+TEST(ConfigDataTable, TextAssetsReadPastEmptyLinesAndDropBadRecords) {
+  engine::LogCapture log;
+  CellTable table;
+  table.LoadFromTextAsset("cells", "Int\tFloat\tFlag\tText\tLong\n1\t0.5\ttrue\ta\t1\n\n2\tx\t1\tb\t2\n3\t1\t0\tc\t3\n4\t1\n");
+  ASSERT_EQ(table.Records().size(), 2u);
+  EXPECT_EQ(table.Records()[0].Int, 1);
+  EXPECT_EQ(table.Records()[1].Int, 3);
+  EXPECT_TRUE(log.Contains("Load textasset cells line 2 error 1,5"));
+  EXPECT_TRUE(log.Contains("Load textasset cells line 3 error"));
+  EXPECT_TRUE(log.Contains("Load textasset cells line 5 error 2,5"));
+}
+
+}  // namespace

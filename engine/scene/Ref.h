@@ -55,6 +55,11 @@ class Ref : public detail::RefBase {
     Assign(static_cast<Object*>(const_cast<std::remove_const_t<T>*>(object)));
     return *this;
   }
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref& operator=(const Ref<U>& other) {
+    Assign(static_cast<Object*>(const_cast<std::remove_const_t<T>*>(static_cast<T*>(other.get()))));
+    return *this;
+  }
   Ref& operator=(std::nullptr_t) {
     Assign(nullptr);
     return *this;

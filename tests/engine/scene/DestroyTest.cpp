@@ -1,0 +1,125 @@
+// Deferred destruction and weak references: the game asks "is it still alive" through Refs only.
+#include <gmock/gmock.h>
+
+#include "SceneTestSupport.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Time.h"
+
+using engine::FrameLoop;
+using engine::GameObject;
+using engine::Object;
+using engine::Ref;
+using scenetest::AddRecorder;
+using scenetest::Recorder;
+using scenetest::TakeJournal;
+using ::testing::ElementsAre;
+
+namespace {
+
+class DestroyTest : public scenetest::SceneTest {};
+
+TEST_F(DestroyTest, DestroyRunsAtEndOfFrameAndEmptiesRefs) {
+  GameObject* monster = GameObject::Create("Monster");
+  GameObject* hpBar = GameObject::Create("HpBar", monster->transform());
+  Recorder* recorder = AddRecorder(hpBar, "bar");
+  Ref<GameObject> monsterRef = monster;
+  Ref<Recorder> recorderRef = recorder;
+  Ref<engine::Transform> barTransform = hpBar->transform();
+  EXPECT_EQ(engine::Scene::objectCount(), 2u);
+
+  Object::Destroy(monster);
+  Object::Destroy(monster);  // a second request changes nothing
+  EXPECT_TRUE(monsterRef) << "still usable until the end of the frame";
+  EXPECT_TRUE(monster->destroyPending());
+  EXPECT_EQ(monster->transform()->childCount(), 1);
+
+  FrameLoop::Step(0.01f);
+  EXPECT_FALSE(monsterRef);
+  EXPECT_EQ(monsterRef.get(), nullptr);
+  EXPECT_EQ(recorderRef.get(), nullptr);
+  EXPECT_EQ(barTransform.get(), nullptr);
+  EXPECT_TRUE(monsterRef == nullptr);
+  EXPECT_EQ(engine::Scene::objectCount(), 0u);
+  EXPECT_TRUE(engine::Scene::roots().empty());
+  // Start and Update ran in that frame, then the subtree went.
+  EXPECT_THAT(TakeJournal(), ElementsAre("bar.Awake", "bar.OnEnable", "bar.Start", "bar.Update", "bar.LateUpdate",
+                                         "bar.OnDisable", "bar.OnDestroy"));
+}
+
+TEST_F(DestroyTest, DestroyComponentLeavesObject) {
+  GameObject* hero = GameObject::Create("Hero");
+  Recorder* recorder = AddRecorder(hero, "r");
+  Ref<Recorder> ref = recorder;
+  Object::Destroy(recorder);
+  Object::Destroy(hero->transform());  // refused: a transform goes with its object
+  FrameLoop::Step(0.01f);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(hero->GetComponent<Recorder>(), nullptr);
+  EXPECT_NE(hero->transform(), nullptr);
+}
+
+TEST_F(DestroyTest, DelayedDestroyCountsScaledTime) {
+  GameObject* effect = GameObject::Create("Effect");
+  Ref<GameObject> ref = effect;
+  Object::Destroy(effect, 0.5f);
+  for (int i = 0; i < 4; ++i) FrameLoop::Step(0.1f);
+  EXPECT_TRUE(ref);
+  engine::Time::SetTimeScale(0.0f);
+  for (int i = 0; i < 10; ++i) FrameLoop::Step(0.1f);
+  EXPECT_TRUE(ref) << "paused time does not count";
+  engine::Time::SetTimeScale(1.0f);
+  FrameLoop::Step(0.1f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(DestroyTest, DestroyImmediateAndDestroyFromOnDestroy) {
+  struct Chain : engine::Behaviour {
+    Ref<GameObject> next;
+    void OnDestroy() override { Object::Destroy(next.get()); }
+  };
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  Ref<GameObject> refB = b;
+  a->AddComponent<Chain>()->next = b;
+  Ref<GameObject> refA = a;
+  Object::DestroyImmediate(a);
+  EXPECT_FALSE(refA);
+  EXPECT_TRUE(refB);
+  FrameLoop::Step(0.01f);
+  EXPECT_FALSE(refB) << "a destroy asked from OnDestroy goes in the same frame";
+}
+
+TEST_F(DestroyTest, RefsCopyReassignAndOutliveObjects) {
+  Ref<GameObject> empty;
+  EXPECT_FALSE(empty);
+  Ref<engine::Component> copy;
+  {
+    GameObject* object = GameObject::Create("Temp");
+    Ref<engine::Transform> transform = object->transform();
+    copy = transform;  // converts to a base-class Ref
+    Ref<engine::Transform> moved = std::move(transform);
+    EXPECT_FALSE(transform);
+    EXPECT_EQ(moved.get(), object->transform());
+    Object::DestroyImmediate(object);
+    EXPECT_FALSE(moved);
+  }
+  EXPECT_FALSE(copy);
+  GameObject* other = GameObject::Create("Other");
+  copy = other->transform();
+  EXPECT_EQ(copy->gameObject(), other);
+  copy.Reset();
+  EXPECT_FALSE(copy);
+}
+
+TEST_F(DestroyTest, ClearDestroysEverything) {
+  GameObject* root = GameObject::Create("Root");
+  AddRecorder(GameObject::Create("Child", root->transform()), "child");
+  GameObject::Create("Other");
+  Object::Destroy(root);
+  engine::Scene::Clear();
+  EXPECT_EQ(engine::Scene::objectCount(), 0u);
+  EXPECT_THAT(TakeJournal(), ElementsAre("child.Awake", "child.OnEnable", "child.OnDisable", "child.OnDestroy"));
+  FrameLoop::Step(0.01f);  // the forgotten request finds nothing
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// World placement through parents (rotation and scale), re-parenting and sibling order.
+#include <gmock/gmock.h>
+
+#include "SceneTestSupport.h"
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+class TransformTest : public scenetest::SceneTest {};
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+TEST_F(TransformTest, WorldValuesThroughRotatedScaledParents) {
+  Transform* room = GameObject::Create("Room")->transform();
+  Transform* hero = GameObject::Create("Hero", room)->transform();
+  Transform* weapon = GameObject::Create("Weapon", hero)->transform();
+  room->SetLocalPosition({10, 0, 0});
+  room->SetLocalScale({2, 2, 2});
+  hero->SetLocalPosition({0, 0, 1});
+  hero->SetLocalEulerAngles({0, 90, 0});
+  weapon->SetLocalPosition({0, 0, 1});
+
+  ExpectNear(hero->position(), {10, 0, 2});
+  ExpectNear(weapon->position(), {12, 0, 2});  // hero faces +x; the weapon sits 1 ahead, scaled by 2
+  ExpectNear(weapon->forward(), Vector3::right());
+  ExpectNear(weapon->lossyScale(), {2, 2, 2});
+  ExpectNear(weapon->eulerAngles(), {0, 90, 0}, 1e-3f);
+  ExpectNear(hero->TransformPoint({1, 0, 0}), {10, 0, 0});
+  ExpectNear(hero->InverseTransformPoint({10, 0, 0}), {1, 0, 0});
+  ExpectNear(hero->TransformVector({0, 0, 1}), {2, 0, 0});
+  ExpectNear(hero->InverseTransformDirection(Vector3::right()), Vector3::forward());
+
+  // A change up the tree reaches cached children.
+  room->SetLocalPosition({0, 0, 0});
+  ExpectNear(weapon->position(), {2, 0, 2});
+  room->SetLocalRotation(Quaternion::Euler(0, -90, 0));
+  ExpectNear(weapon->forward(), Vector3::forward());
+  ExpectNear(weapon->position(), {-2, 0, 2});
+
+  // Setting world values writes the right local ones.
+  weapon->SetPosition({0, 0, 0});
+  ExpectNear(weapon->position(), {0, 0, 0});
+  weapon->SetRotation(Quaternion::identity());
+  ExpectNear(weapon->forward(), Vector3::forward());
+  ExpectNear(weapon->localEulerAngles(), {0, 0, 0}, 1e-3f);
+}
+
+TEST_F(TransformTest, EulerAnglesReadBackAsSet) {
+  Transform* t = GameObject::Create("Turret")->transform();
+  t->SetLocalEulerAngles({0, -90, 0});
+  ExpectNear(t->localEulerAngles(), {0, 270, 0});
+  t->SetLocalEulerAngles({100, 0, 0});  // another decomposition of the same turn would read (80, 180, 180)
+  ExpectNear(t->localEulerAngles(), {100, 0, 0});
+  t->Rotate({0, 30, 0});
+  ExpectNear(t->rotation() * Vector3::forward(), Quaternion::Euler(100, 0, 0) * Quaternion::Euler(0, 30, 0) * Vector3::forward());
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldOrLocal) {
+  Transform* parent = GameObject::Create("Parent")->transform();
+  parent->SetLocalPosition({5, 0, 0});
+  parent->SetLocalEulerAngles({0, 90, 0});
+  parent->SetLocalScale({2, 2, 2});
+  Transform* child = GameObject::Create("Child")->transform();
+  child->SetLocalPosition({1, 0, 0});
+
+  child->SetParent(parent);  // world stays
+  ExpectNear(child->position(), {1, 0, 0});
+  ExpectNear(child->lossyScale(), {1, 1, 1});
+  ExpectNear(child->forward(), Vector3::forward());
+  const Vector3 local = child->localPosition();
+  ExpectNear(local, {0, 0, 2});
+  child->SetParent(nullptr, false);  // local stays, so the world place changes
+  EXPECT_EQ(child->parent(), nullptr);
+  ExpectNear(child->position(), local);
+  child->SetParent(parent, false);
+  ExpectNear(child->localPosition(), local);
+  ExpectNear(child->position(), {1, 0, 0});
+
+  engine::LogCapture log;
+  parent->SetParent(child);  // under its own child: refused
+  EXPECT_EQ(parent->parent(), nullptr);
+  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_TRUE(child->IsChildOf(parent));
+  EXPECT_EQ(child->root(), parent);
+}
+
+TEST_F(TransformTest, SiblingOrder) {
+  Transform* list = GameObject::Create("List")->transform();
+  Transform* a = GameObject::Create("A", list)->transform();
+  Transform* b = GameObject::Create("B", list)->transform();
+  Transform* c = GameObject::Create("C", list)->transform();
+  auto names = [&] {
+    std::string s;
+    for (Transform* t : list->children()) s += t->name();
+    return s;
+  };
+  EXPECT_EQ(names(), "ABC");
+  c->SetAsFirstSibling();
+  EXPECT_EQ(names(), "CAB");
+  c->SetSiblingIndex(1);
+  EXPECT_EQ(names(), "ACB");
+  a->SetAsLastSibling();
+  EXPECT_EQ(names(), "CBA");
+  EXPECT_EQ(b->GetSiblingIndex(), 1);
+  b->SetSiblingIndex(99);
+  EXPECT_EQ(names(), "CAB");
+  EXPECT_EQ(list->GetChild(0), c);
+  EXPECT_EQ(list->GetChild(3), nullptr);
+  EXPECT_EQ(list->GetSiblingIndex(), 0);  // roots have an order too
+  GameObject::Create("Second");
+  list->SetAsLastSibling();
+  EXPECT_EQ(engine::Scene::roots().back(), list);
+}
+
+TEST_F(TransformTest, LookAtAndTranslate) {
+  Transform* t = GameObject::Create("Monster")->transform();
+  t->SetPosition({1, 0, 1});
+  t->LookAt(Vector3{1, 0, 5});
+  ExpectNear(t->forward(), Vector3::forward());
+  t->LookAt(Vector3{5, 0, 1});
+  ExpectNear(t->forward(), Vector3::right());
+  t->Translate({0, 0, 2});  // along its own forward
+  ExpectNear(t->position(), {3, 0, 1});
+  t->Translate({0, 0, 2}, engine::Space::World);
+  ExpectNear(t->position(), {3, 0, 3});
+  t->RotateAround({3, 0, 0}, Vector3::up(), 90);
+  ExpectNear(t->position(), {6, 0, 0});
+}
+
+}  // namespace

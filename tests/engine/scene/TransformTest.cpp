@@ -76,7 +76,7 @@ TEST_F(TransformTest, SetParentKeepsWorldOrLocal) {
   ExpectNear(child->lossyScale(), {1, 1, 1});
   ExpectNear(child->forward(), Vector3::forward());
   const Vector3 local = child->localPosition();
-  ExpectNear(local, {0, 0, 2});
+  ExpectNear(local, {0, 0, -2});
   child->SetParent(nullptr, false);  // local stays, so the world place changes
   EXPECT_EQ(child->parent(), nullptr);
   ExpectNear(child->position(), local);

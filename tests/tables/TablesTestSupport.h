@@ -31,15 +31,17 @@ class TempDir {
 
 inline std::string Fixture(const std::string& name) { return std::string(DORVELIN_FIXTURES_DIR) + "/tables/" + name; }
 
-// Loads content/Configs into ConfigManager::Instance() and builds LocalModelManager::Instance() once.
-inline void LoadShippedTables() {
+// Loads content/Configs into ConfigManager::Instance() and builds LocalModelManager::Instance() once;
+// true for the call that did it.
+inline bool LoadShippedTables() {
   static bool loaded = false;
-  if (loaded) return;
+  if (loaded) return false;
   loaded = true;
   static TempDir dataDir;
   engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
   engine::Paths::SetDataDir(dataDir.str());
   LocalModelManager::Instance().Init();
+  return true;
 }
 
 }  // namespace tables_test

@@ -1,6 +1,7 @@
-#include "engine/base/Log.h"
+// The game's executable: the app host runs the scene; the game's start-up attaches to its start hooks.
+#include "engine/platform/AppHost.h"
 
 int main(int argc, char** argv) {
-  engine::Log::Info("Dorvelin");
-  return 0;
+  engine::AppHost::SetDefaultContentDir(DORVELIN_DEFAULT_CONTENT_DIR);
+  return engine::AppHost::Main(argc, argv);
 }

@@ -1,0 +1,42 @@
+// The app host: what a phone's engine does around the game. It reads the command line, sets the
+// content and data folders, the log file, the random seed and the screen size, opens the window (or
+// none when headless), then runs frames (input, the frame loop's step, drawing) until the frame count
+// is reached or the game, the window or a signal asks to quit, and ends with the quit path
+// (OnApplicationQuit, the quit hooks, preferences saved). One per process; main thread only.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/platform/AppOptions.h"
+
+namespace engine {
+
+class AppHost {
+ public:
+  // One frame of the game for a given unscaled delta in seconds; FrameLoop::Step by default.
+  using StepFunction = std::function<void(float unscaledDelta)>;
+
+  // Parses argv and runs. Returns the process exit code: 0 after a clean quit, 2 for a bad command line,
+  // 1 when the screenshot could not be written.
+  static int Main(int argc, char** argv);
+  static int Run(const AppOptions& options, StepFunction step = nullptr);
+
+  // Start-up hooks, called once after the platform is ready and before the first frame (the game's
+  // launcher attaches here).
+  static Event<>& OnStart();
+  // Called on the quit path after OnApplicationQuit reached the behaviours, before preferences are saved.
+  static Event<>& OnQuit();
+
+  // The options of the current run.
+  static const AppOptions& options();
+  static bool headless();
+  // Frames run so far in this run.
+  static int64_t frameCount();
+
+  // Where the content root is when no --content is given (the app sets its build's content folder).
+  static void SetDefaultContentDir(const std::string& dir);
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// The command line of the game: headless or windowed, how many frames, the random seed, where the
+// content and the data folder are, a screenshot of the last frame, and the device screen size the
+// game's metrics see. Parsed once by the app host at start-up.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+  bool headless = false;
+  // Frames to run, then quit; -1 runs until the game or the player quits.
+  int64_t frames = -1;
+  // The shared random generator's seed; none: taken from the clock.
+  std::optional<uint64_t> seed;
+  std::string dataDir;     // empty: the default data folder
+  std::string contentDir;  // empty: the default content root
+  std::string screenshot;  // empty: none
+  int32_t screenWidth = 1080;
+  int32_t screenHeight = 1920;
+
+  // Parses the arguments after the program name. false with a message naming the bad argument for an
+  // unknown flag, a missing value, or a value out of range.
+  static bool Parse(const std::vector<std::string>& args, AppOptions* options, std::string* error);
+  static bool Parse(int argc, char** argv, AppOptions* options, std::string* error);
+  static const char* Usage();
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The desktop window of a windowed run: a portrait window scaled to fit the desktop that shows each
+// finished frame letterboxed, turns SDL events into input and application calls, and paces frames
+// in real time. Owned by the app host for the length of the run.
+#pragma once
+#include <cstdint>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class RenderTarget;
+
+class WindowDriver {
+ public:
+  WindowDriver() = default;
+  ~WindowDriver() { Close(); }
+  WindowDriver(const WindowDriver&) = delete;
+  WindowDriver& operator=(const WindowDriver&) = delete;
+
+  // Opens a window for a design canvas of this size; false (with a warning) when there is no display.
+  bool Open(int32_t designWidth, int32_t designHeight);
+  void Close();
+
+  // Feeds input, and turns window close, minimise and focus into the frame loop's calls.
+  void PumpEvents();
+  // True while minimised: the host then runs no frames (a phone app in the background does not either).
+  bool paused() const { return paused_; }
+  // Seconds since the last call (the first call, and the first after a pause, give one frame at the cap).
+  float NextDelta(int32_t targetFrameRate);
+  // Sleeps so that frames start no faster than the target rate (<= 0: no cap).
+  void Pace(int32_t targetFrameRate);
+  // Waits for an event a short while (used while paused).
+  void Idle();
+  void Present(const RenderTarget& frame);
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;
+  int32_t designWidth_ = 0;
+  int32_t designHeight_ = 0;
+  uint64_t lastFrame_ = 0;
+  bool paused_ = false;
+  bool resetClock_ = true;
+  int screenSaver_ = -1;  // -1 unknown, 0 allowed, 1 kept off
+  // The SDL finger held in each pointer slot (slot 0 is the primary finger).
+  int64_t fingers_[16] = {};
+  bool fingerUsed_[16] = {};
+};
+
+}  // namespace engine

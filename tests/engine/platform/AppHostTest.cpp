@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppHost.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/FrameLoop.h"
+
+using engine::AppHost;
+using engine::AppOptions;
+
+namespace {
+
+class AppHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("dorvelin-host-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    options_.headless = true;
+    options_.dataDir = (dir_ / "data").string();
+    options_.contentDir = DORVELIN_CONTENT_DIR;
+    options_.seed = 7;
+    engine::FrameLoop::ResetForTest();
+    engine::Preferences::Reload();
+  }
+  void TearDown() override {
+    AppHost::OnStart().Clear();
+    AppHost::OnQuit().Clear();
+    engine::FrameLoop::ResetForTest();
+    engine::Application::SetTargetFrameRate(60);
+    engine::Screen::SetSize(1080, 1920);
+    engine::Log::SetFile("");
+    engine::Preferences::Reload();
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::filesystem::path dir_;
+  AppOptions options_;
+};
+
+TEST_F(AppHostTest, HeadlessRunStepsTheFramesWithAFixedDelta) {
+  std::vector<float> deltas;
+  int startsBeforeFirstFrame = -1;
+  AppHost::OnStart().Add([&] { startsBeforeFirstFrame = static_cast<int>(deltas.size()); });
+  options_.frames = 5;
+  EXPECT_EQ(AppHost::Run(options_, [&](float dt) { deltas.push_back(dt); }), 0);
+  EXPECT_EQ(startsBeforeFirstFrame, 0);
+  ASSERT_EQ(deltas.size(), 5u);
+  for (float dt : deltas) EXPECT_FLOAT_EQ(dt, 1.0f / 60.0f);
+  EXPECT_EQ(AppHost::frameCount(), 5);
+  EXPECT_TRUE(AppHost::headless());
+
+  // The game's frame rate sets the headless delta.
+  engine::Application::SetTargetFrameRate(30);
+  deltas.clear();
+  options_.frames = 2;
+  EXPECT_EQ(AppHost::Run(options_, [&](float dt) { deltas.push_back(dt); }), 0);
+  ASSERT_EQ(deltas.size(), 2u);
+  EXPECT_FLOAT_EQ(deltas[0], 1.0f / 30.0f);
+}
+
+TEST_F(AppHostTest, QuitFromTheGameEndsTheRunThroughTheQuitPath) {
+  std::vector<std::string> order;
+  AppHost::OnQuit().Add([&] { order.push_back("quit hook"); });
+  int frames = 0;
+  options_.frames = -1;  // no limit: only the quit ends it
+  int code = AppHost::Run(options_, [&](float) {
+    ++frames;
+    engine::Preferences::SetInt("frames_seen", frames);
+    if (frames == 4) engine::FrameLoop::RequestQuit();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(frames, 4);
+  EXPECT_EQ(order, std::vector<std::string>{"quit hook"});
+  // Preferences were saved at quit.
+  auto saved = engine::Files::ReadAll((dir_ / "data" / "prefs.json").string());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_NE(saved->find("frames_seen"), std::string::npos);
+  auto log = engine::Files::ReadAll((dir_ / "data" / "log.txt").string());
+  ASSERT_TRUE(log.has_value());
+  EXPECT_NE(log->find("stopped after 4 frames"), std::string::npos);
+}
+
+TEST_F(AppHostTest, ScreenshotHasTheDesignSizeOfTheScreen) {
+  options_.frames = 3;
+  options_.screenWidth = 1080;
+  options_.screenHeight = 2400;
+  options_.screenshot = (dir_ / "shots" / "last.png").string();
+  engine::Renderer::LayerToken layer = 0;
+  int screenWidthSeen = 0;
+  AppHost::OnStart().Add([&] {
+    screenWidthSeen = engine::Screen::width();
+    layer = engine::Renderer::AddLayer(0, [](engine::Painter& p) {
+      p.FillRect(engine::Rect(0, 0, 100, 100), engine::Color::red());
+    });
+  });
+  ASSERT_EQ(AppHost::Run(options_, [](float) {}), 0);
+  engine::Renderer::RemoveLayer(layer);
+  EXPECT_EQ(screenWidthSeen, 1080);
+  EXPECT_EQ(engine::Screen::height(), 2400);
+  EXPECT_EQ(engine::Screen::designHeight(), 1600);
+
+  std::string oldContent = engine::Paths::ContentDir();
+  engine::Paths::SetContentDir(dir_.string());
+  engine::Texture shot = engine::Texture::Load("shots/last.png");
+  engine::Paths::SetContentDir(oldContent);
+  ASSERT_FALSE(shot.empty());
+  EXPECT_EQ(shot.width(), 720);
+  EXPECT_EQ(shot.height(), 1600);
+  EXPECT_EQ(shot.GetPixel(50, 50), engine::Color32(255, 0, 0, 255));
+  EXPECT_EQ(shot.GetPixel(500, 500), engine::Color32(0, 0, 0, 255));
+  engine::Texture::ClearCache();
+}
+
+TEST_F(AppHostTest, UnwritableScreenshotFailsTheRun) {
+  options_.frames = 1;
+  std::filesystem::create_directories(dir_);
+  engine::Files::WriteAtomic((dir_ / "file").string(), "x");
+  options_.screenshot = (dir_ / "file" / "below-a-file.png").string();
+  engine::LogCapture log;
+  EXPECT_EQ(AppHost::Run(options_, [](float) {}), 1);
+  EXPECT_GE(log.ErrorCount(), 1);
+
+  options_.frames = 0;  // no frame drawn: nothing to save
+  options_.screenshot = (dir_ / "none.png").string();
+  EXPECT_EQ(AppHost::Run(options_, [](float) {}), 1);
+}
+
+TEST_F(AppHostTest, SeedMakesRunsRepeatAndInputReachesTheStep) {
+  std::vector<int32_t> first, second;
+  std::vector<bool> backKey;
+  options_.frames = 3;
+  AppHost::Run(options_, [&](float) { first.push_back(engine::Random::Range(0, 1000000)); });
+  AppHost::OnStart().Add([] { engine::Input::InjectKeyPress(engine::KeyCode::Escape); });
+  AppHost::Run(options_, [&](float) {
+    second.push_back(engine::Random::Range(0, 1000000));
+    backKey.push_back(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+  });
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(backKey, (std::vector<bool>{true, false, false}));
+  engine::Input::Reset();
+}
+
+}  // namespace

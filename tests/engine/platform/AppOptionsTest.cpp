@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/AppOptions.h"
+
+using engine::AppOptions;
+
+namespace {
+
+TEST(AppOptions, DefaultsAreAWindowedPhoneScreen) {
+  AppOptions o;
+  std::string error;
+  ASSERT_TRUE(AppOptions::Parse(std::vector<std::string>{}, &o, &error));
+  EXPECT_FALSE(o.headless);
+  EXPECT_EQ(o.frames, -1);
+  EXPECT_FALSE(o.seed.has_value());
+  EXPECT_EQ(o.screenWidth, 1080);
+  EXPECT_EQ(o.screenHeight, 1920);
+  EXPECT_TRUE(o.screenshot.empty());
+}
+
+TEST(AppOptions, EveryFlagIsRead) {
+  AppOptions o;
+  std::string error;
+  ASSERT_TRUE(AppOptions::Parse({"--headless", "--frames", "120", "--seed", "18446744073709551615", "--data-dir", "/tmp/d",
+                                 "--content=/tmp/c", "--screenshot", "out.png", "--size", "1170x2532"},
+                                &o, &error))
+      << error;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.seed.value(), 18446744073709551615ull);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.contentDir, "/tmp/c");
+  EXPECT_EQ(o.screenshot, "out.png");
+  EXPECT_EQ(o.screenWidth, 1170);
+  EXPECT_EQ(o.screenHeight, 2532);
+}
+
+TEST(AppOptions, BadArgumentsAreRefusedWithTheirName) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{"--fullscreen"}, "--fullscreen"},
+      {{"--frames"}, "--frames"},
+      {{"--frames", "-3"}, "-3"},
+      {{"--frames", "12abc"}, "12abc"},
+      {{"--seed", "x"}, "--seed"},
+      {{"--size", "1080"}, "1080"},
+      {{"--size", "0x100"}, "0x100"},
+      {{"--size", "100x99999"}, "100x99999"},
+      {{"--screenshot", ""}, "--screenshot"},
+      {{"--headless=1"}, "--headless=1"},
+      {{"stray"}, "stray"},
+  };
+  for (const Case& c : cases) {
+    AppOptions o;
+    o.frames = 77;
+    std::string error;
+    EXPECT_FALSE(AppOptions::Parse(c.args, &o, &error)) << c.named;
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_EQ(o.frames, 77) << "a refused command line leaves the options alone";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+using engine::Audio;
+using engine::AudioClip;
+
+namespace {
+
+// A mono 16-bit WAV of the given length in seconds, silent.
+std::string SilentWav(int frequency, float seconds) {
+  uint32_t samples = static_cast<uint32_t>(frequency * seconds);
+  uint32_t dataBytes = samples * 2;
+  std::string w;
+  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF); };
+  auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF); };
+  w += "RIFF";
+  u32(36 + dataBytes);
+  w += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(static_cast<uint32_t>(frequency));
+  u32(static_cast<uint32_t>(frequency) * 2);
+  u16(2);
+  u16(16);
+  w += "data";
+  u32(dataBytes);
+  w.append(dataBytes, '\0');
+  return w;
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("dorvelin-audio-" + std::to_string(::getpid()));
+    engine::Files::WriteAtomic((dir_ / "Sound" / "hit.wav").string(), SilentWav(22050, 0.5f));
+    engine::Files::WriteAtomic((dir_ / "Sound" / "broken.ogg").string(), "not a sound");
+    oldContent_ = engine::Paths::ContentDir();
+    engine::Paths::SetContentDir(dir_.string());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    Audio::Shutdown();
+    AudioClip::ClearCache();
+    engine::Paths::SetContentDir(oldContent_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+  std::string oldContent_;
+};
+
+TEST_F(AudioTest, DummyDeviceIsSilentButPlaysClips) {
+  Audio::Init();
+  EXPECT_TRUE(Audio::silent());
+  AudioClip hit = AudioClip::Load("Sound/hit");
+  ASSERT_FALSE(hit.empty());
+  EXPECT_NEAR(hit.length(), 0.5f, 0.02f);
+  EXPECT_EQ(AudioClip::Load("Sound/hit.wav").path(), "Sound/hit.wav");
+  int32_t channel = Audio::Play(hit, 3, true, 0.5f);
+  EXPECT_EQ(channel, 3);
+  EXPECT_TRUE(Audio::IsPlaying(3));
+  Audio::PauseAll(true);
+  Audio::PauseAll(false);
+  Audio::Stop(3);
+  EXPECT_FALSE(Audio::IsPlaying(3));
+  EXPECT_GE(Audio::PlayOneShot(hit), 0);
+  Audio::StopAll();
+  EXPECT_TRUE(Audio::PlayMusic("Sound/hit", true, 0.3f));
+  Audio::SetMusicVolume(1.0f);
+  Audio::StopMusic();
+  EXPECT_FALSE(Audio::musicPlaying());
+}
+
+TEST_F(AudioTest, MissingBrokenAndUnsafeSoundsAreEmptyWithOneReport) {
+  Audio::Init();
+  engine::LogCapture log;
+  EXPECT_TRUE(AudioClip::Load("Sound/none").empty());
+  EXPECT_TRUE(AudioClip::Load("Sound/none").empty());
+  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_TRUE(AudioClip::Load("Sound/broken.ogg").empty());
+  EXPECT_TRUE(AudioClip::Load("../etc/passwd").empty());
+  EXPECT_FALSE(Audio::PlayMusic("/abs/music.ogg", true));
+  EXPECT_FALSE(Audio::PlayMusic("Sound/none", true));  // reported already, as a clip
+  EXPECT_EQ(log.ErrorCount(), 4);
+  EXPECT_EQ(Audio::PlayOneShot(AudioClip()), -1);
+  EXPECT_EQ(Audio::Play(AudioClip::Load("Sound/hit"), 99, false), -1);
+  Audio::Stop(-4);  // out of range: nothing happens
+}
+
+TEST_F(AudioTest, WithoutADeviceEveryCallSucceedsSilently) {
+  // Nothing opened: clips are still found by path, plays are quiet no-ops.
+  AudioClip hit = AudioClip::Load("Sound/hit");
+  EXPECT_FALSE(hit.empty());
+  EXPECT_EQ(hit.length(), 0.0f);
+  EXPECT_TRUE(Audio::silent());
+  EXPECT_EQ(Audio::PlayOneShot(hit), -1);
+  EXPECT_FALSE(Audio::IsPlaying(0));
+  EXPECT_TRUE(Audio::PlayMusic("Sound/hit", false));
+  Audio::StopAll();
+  Audio::PauseAll(true);
+}
+
+}  // namespace

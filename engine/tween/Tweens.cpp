@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -53,6 +55,10 @@ int SwingCount(int vibrato, float duration) { return std::max(2, static_cast<int
 }  // namespace
 
 void Tweens::Register(const std::shared_ptr<detail::TweenCore>& core) {
+  // The frame loop advances tweens after Update and the routines, before LateUpdate.
+  static const int hook = FrameLoop::AddHook(FramePhase::PostUpdate,
+                                             [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  (void)hook;
   if (!core || core->registered) return;
   core->registered = true;
   TheManager().tweens.push_back(core);

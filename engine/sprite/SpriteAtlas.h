@@ -1,0 +1,48 @@
+// A sprite atlas: the named sprites of one atlas asset ("Atlas/uicommon"), read from its JSON
+// description in content/ (sprites cut from the atlas image, or shapes drawn for missing art).
+// Sprite names are found whatever their case. The game's resource manager keeps atlases cached;
+// SpriteAtlases below is the engine's own cache for code that just wants a sprite.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sprite/Sprite.h"
+
+namespace engine {
+
+class SpriteAtlas {
+ public:
+  // Reads "<content>/<resourcePath>.json" (for example "Atlas/uicommon"). nullptr with an error
+  // line when the path is unsafe or the file is missing or broken; a bad sprite entry is reported
+  // and skipped, the rest loads.
+  static std::shared_ptr<SpriteAtlas> Load(const std::string& resourcePath);
+  // From the JSON text itself (name is the atlas name given to its sprites).
+  static std::shared_ptr<SpriteAtlas> Parse(const std::string& name, std::string_view json);
+
+  const std::string& name() const { return name_; }
+  // nullptr when the atlas has no sprite of that name (any case).
+  SpritePtr GetSprite(std::string_view spriteName) const;
+  int32_t spriteCount() const { return static_cast<int32_t>(sprites_.size()); }
+  std::vector<std::string> SpriteNames() const;
+
+ private:
+  std::string name_;
+  std::unordered_map<std::string, SpritePtr> sprites_;  // by lower-cased name
+};
+
+class SpriteAtlases {
+ public:
+  // The atlas "Atlas/<lower-cased name>", loaded on first use and kept (a failed load is retried next time).
+  static std::shared_ptr<SpriteAtlas> Get(std::string_view atlasName);
+  // A sprite by atlas and sprite name; nullptr with an error line when either is missing.
+  static SpritePtr GetSprite(std::string_view atlasName, std::string_view spriteName);
+  // A whole image below content/ as one sprite (".png" added when missing); nullptr when missing.
+  static SpritePtr LoadImage(const std::string& resourcePath);
+  static void Drop(std::string_view atlasName);
+  static void Clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/tween/TransformTweens.h"
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+// A tween that reads and writes through a transform that may be destroyed: the Ref check kills the
+// tween before it would touch a dead object, and a null transform makes an empty tween.
+template <typename Make>
+Tween Bound(Transform* t, Make make) {
+  if (t == nullptr) return Tween();
+  Ref<Transform> ref(t);
+  Tween tween = make(ref);
+  tween.SetTarget(t).SetLink([ref] { return ref.get() != nullptr; });
+  return tween;
+}
+
+}  // namespace
+
+Tween& TransformTweens::Bind(Tween& tween, const Object* object) {
+  if (object == nullptr) return tween;
+  Ref<Object> ref(const_cast<Object*>(object));
+  tween.SetTarget(object).SetLink([ref] { return ref.get() != nullptr; });
+  return tween;
+}
+
+Tween TransformTweens::Move(Transform* t, Vector3 to, float duration) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::To([r] { return r->position(); }, [r](Vector3 v) { r->SetPosition(v); }, to, duration);
+  });
+}
+Tween TransformTweens::MoveX(Transform* t, float to, float duration) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::To([r] { return r->position().x; },
+                      [r](float v) { Vector3 p = r->position(); p.x = v; r->SetPosition(p); }, to, duration);
+  });
+}
+Tween TransformTweens::MoveY(Transform* t, float to, float duration) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::To([r] { return r->position().y; },
+                      [r](float v) { Vector3 p = r->position(); p.y = v; r->SetPosition(p); }, to, duration);
+  });
+}
+Tween TransformTweens::LocalMove(Transform* t, Vector3 to, float duration) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::To([r] { return r->localPosition(); }, [r](Vector3 v) { r->SetLocalPosition(v); }, to, duration);
+  });
+}
+Tween TransformTweens::LocalMoveX(Transform* t, float to, float duration) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::To([r] { return r->localPosition().x; },
+                      [r](float v) { Vector3 p = r->localPosition(); p.x = v; r->SetLocalPosition(p); }, to, duration);
+  });
+}
+Tween TransformTweens::LocalMoveY(Transform* t, float to, float duration) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::To([r] { return r->localPosition().y; },
+                      [r](float v) { Vector3 p = r->localPosition(); p.y = v; r->SetLocalPosition(p); }, to, duration);
+  });
+}
+Tween TransformTweens::Scale(Transform* t, Vector3 to, float duration) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::To([r] { return r->localScale(); }, [r](Vector3 v) { r->SetLocalScale(v); }, to, duration);
+  });
+}
+Tween TransformTweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vector3(to, to, to), duration); }
+Tween TransformTweens::ScaleX(Transform* t, float to, float duration) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::To([r] { return r->localScale().x; },
+                      [r](float v) { Vector3 s = r->localScale(); s.x = v; r->SetLocalScale(s); }, to, duration);
+  });
+}
+Tween TransformTweens::ScaleY(Transform* t, float to, float duration) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::To([r] { return r->localScale().y; },
+                      [r](float v) { Vector3 s = r->localScale(); s.y = v; r->SetLocalScale(s); }, to, duration);
+  });
+}
+Tween TransformTweens::Rotate(Transform* t, Vector3 to, float duration, RotateMode mode) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::ToAngles([r] { return r->eulerAngles(); }, [r](Vector3 v) { r->SetEulerAngles(v); }, to, duration,
+                            mode);
+  });
+}
+Tween TransformTweens::LocalRotate(Transform* t, Vector3 to, float duration, RotateMode mode) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::ToAngles([r] { return r->localEulerAngles(); }, [r](Vector3 v) { r->SetLocalEulerAngles(v); }, to,
+                            duration, mode);
+  });
+}
+Tween TransformTweens::PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::Punch([r] { return r->localPosition(); }, [r](Vector3 v) { r->SetLocalPosition(v); }, punch,
+                         duration, vibrato, elasticity);
+  });
+}
+Tween TransformTweens::PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::Punch([r] { return r->localScale(); }, [r](Vector3 v) { r->SetLocalScale(v); }, punch, duration,
+                         vibrato, elasticity);
+  });
+}
+Tween TransformTweens::PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::Punch([r] { return r->localEulerAngles(); }, [r](Vector3 v) { r->SetLocalEulerAngles(v); }, punch,
+                         duration, vibrato, elasticity);
+  });
+}
+Tween TransformTweens::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                                     bool fadeOut) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::Shake([r] { return r->localPosition(); }, [r](Vector3 v) { r->SetLocalPosition(v); }, duration,
+                         strength, vibrato, randomness, fadeOut);
+  });
+}
+Tween TransformTweens::ShakeScale(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                                  bool fadeOut) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::Shake([r] { return r->localScale(); }, [r](Vector3 v) { r->SetLocalScale(v); }, duration, strength,
+                         vibrato, randomness, fadeOut);
+  });
+}
+Tween TransformTweens::ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                                     bool fadeOut) {
+  return Bound(t, [&](Ref<Transform> r) {
+    return Tweens::Shake([r] { return r->localEulerAngles(); }, [r](Vector3 v) { r->SetLocalEulerAngles(v); },
+                         duration, strength, vibrato, randomness, fadeOut);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// The toolkit's stock button: a selectable that raises onClick when clicked (pressed and released
+// over it without the gesture becoming a drag of something else) while interactable.
+#pragma once
+#include "engine/base/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Button : public Selectable, public IPointerClickHandler {
+ public:
+  Event<> onClick;
+  void OnPointerClick(PointerEventData& e) override;
+};
+
+}  // namespace engine

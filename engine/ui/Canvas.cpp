@@ -1,0 +1,247 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+  std::vector<Canvas*> canvases;
+  Renderer::LayerToken layer = 0;
+  bool hooked = false;
+};
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+// What one object contributes to drawing and raycasts, found in one pass over its components.
+struct NodeParts {
+  Canvas* canvas = nullptr;
+  CanvasGroup* group = nullptr;
+  bool clips = false;
+  bool hideOwnGraphic = false;
+  Graphic* graphics[4] = {nullptr, nullptr, nullptr, nullptr};
+  int graphicCount = 0;
+};
+
+NodeParts Inspect(const GameObject* go) {
+  NodeParts parts;
+  for (Component* c : go->components()) {
+    if (auto* g = dynamic_cast<Graphic*>(c)) {
+      if (parts.graphicCount < 4) parts.graphics[parts.graphicCount++] = g;
+    } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+      if (cg->enabled()) parts.group = cg;
+    } else if (auto* m = dynamic_cast<Mask*>(c)) {
+      if (m->enabled()) {
+        parts.clips = true;
+        parts.hideOwnGraphic = !m->showMaskGraphic();
+      }
+    } else if (auto* r = dynamic_cast<RectMask2D*>(c)) {
+      if (r->enabled()) parts.clips = true;
+    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+      parts.canvas = cv;
+    }
+  }
+  return parts;
+}
+
+struct Batch {
+  Canvas* canvas;
+  int32_t order;
+  size_t sequence;
+};
+
+std::vector<Batch> Batches() {
+  std::vector<Batch> batches;
+  const auto& all = TheRegistry().canvases;
+  for (size_t i = 0; i < all.size(); ++i) {
+    Canvas* c = all[i];
+    if (!c->isActiveAndEnabled()) continue;
+    if (c->isRootCanvas() || c->overrideSorting()) batches.push_back({c, c->sortingOrder(), i});
+  }
+  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
+  return batches;
+}
+
+void DrawNode(GameObject* go, UIDrawContext& ctx, bool batchRoot) {
+  if (!go->activeInHierarchy()) return;
+  NodeParts parts = Inspect(go);
+  if (!batchRoot && parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting()) return;
+  auto* rt = dynamic_cast<RectTransform*>(go->transform());
+  if (rt) rt->anchoredPosition();  // takes over any placement made through the Transform interface
+  if (parts.group && parts.group->alpha() <= 0.0f) return;
+  if (parts.group) ctx.painter.PushAlpha(parts.group->alpha());
+  for (int i = 0; i < parts.graphicCount; ++i) {
+    Graphic* g = parts.graphics[i];
+    if (!g->isActiveAndEnabled() || (parts.hideOwnGraphic && i == 0)) continue;
+    g->Draw(ctx);
+    ++ctx.drawn;
+  }
+  bool clip = parts.clips && rt != nullptr;
+  if (clip) ctx.painter.PushClip(ctx.ToPainter(rt->worldRect()));
+  for (Transform* child : go->transform()->children()) DrawNode(child->gameObject(), ctx, false);
+  if (clip) ctx.painter.PopClip();
+  if (parts.group) ctx.painter.PopAlpha();
+}
+
+bool FiltersAllow(const Graphic* g, Vector2 point, const GameObject* stopAt) {
+  for (const Transform* t = g->transform(); t != nullptr; t = t->parent()) {
+    for (Component* c : t->gameObject()->components()) {
+      auto* filter = dynamic_cast<const RaycastFilter*>(c);
+      if (filter == nullptr) continue;
+      auto* b = dynamic_cast<const Behaviour*>(c);
+      if (b && !b->isActiveAndEnabled()) continue;
+      if (!filter->IsRaycastLocationValid(point)) return false;
+    }
+    if (t->gameObject() == stopAt) break;
+  }
+  return true;
+}
+
+void RaycastNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, const GameObject* root,
+                 std::vector<Graphic*>& hits) {
+  if (!go->activeInHierarchy()) return;
+  NodeParts parts = Inspect(go);
+  if (!batchRoot && parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting()) return;
+  auto* rt = dynamic_cast<RectTransform*>(go->transform());
+  if (parts.group) {
+    blocked = parts.group->ignoreParentGroups() ? !parts.group->blocksRaycasts()
+                                                 : (blocked || !parts.group->blocksRaycasts());
+  }
+  if (!blocked) {
+    for (int i = 0; i < parts.graphicCount; ++i) {
+      Graphic* g = parts.graphics[i];
+      if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+      if (g->Raycast(point) && FiltersAllow(g, point, root)) hits.push_back(g);
+    }
+  }
+  // A mask ends the search below it for points outside its rectangle.
+  if (parts.clips && rt != nullptr && !rt->ContainsWorldPoint(point)) return;
+  for (Transform* child : go->transform()->children()) RaycastNode(child->gameObject(), point, false, blocked, root, hits);
+}
+
+void DriveRoot(Canvas* canvas) {
+  RectTransform* rt = canvas->rectTransform();
+  if (rt == nullptr || !canvas->isRootCanvas()) return;
+  Vector2 size = Canvas::DesignSize();
+  if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->SetAnchors(Vector2::zero(), Vector2::zero());
+  if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot(Vector2(0.5f, 0.5f));
+  if (rt->sizeDelta().x != size.x || rt->sizeDelta().y != size.y) rt->SetSizeDelta(size);
+  Vector3 local = rt->localPosition();
+  if (local.x != size.x * 0.5f || local.y != size.y * 0.5f) rt->SetAnchoredPosition(size * 0.5f);
+}
+
+// Rebuilds the layout of the subtrees that have layout controllers, from their highest object.
+void LayoutSubtrees(GameObject* go) {
+  if (!go->activeInHierarchy()) return;
+  for (Component* c : go->components()) {
+    auto* ctl = dynamic_cast<ILayoutController*>(c);
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (ctl && b && b->isActiveAndEnabled()) {
+      LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<RectTransform*>(go->transform()));
+      return;
+    }
+  }
+  for (Transform* child : go->transform()->children()) LayoutSubtrees(child->gameObject());
+}
+
+}  // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : Behaviour(other), sortingOrder_(other.sortingOrder_), overrideSorting_(other.overrideSorting_) {}
+
+bool Canvas::isRootCanvas() const {
+  Transform* p = transform()->parent();
+  if (p == nullptr) return true;
+  for (Canvas* c : p->gameObject()->GetComponentsInParent<Canvas>()) {
+    if (c->enabled()) return false;
+  }
+  return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+  Canvas* root = const_cast<Canvas*>(this);
+  for (Canvas* c : gameObject()->GetComponentsInParent<Canvas>()) {
+    if (c->enabled()) root = c;
+  }
+  return root;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Vector2 Canvas::DesignSize() {
+  return Vector2(static_cast<float>(Screen::designWidth()), static_cast<float>(Screen::designHeight()));
+}
+
+const std::vector<Canvas*>& Canvas::All() { return TheRegistry().canvases; }
+
+void Canvas::OnEnable() {
+  Registry& r = TheRegistry();
+  if (!r.hooked) {
+    r.hooked = true;
+    FrameLoop::AddHook(FramePhase::PreUpdate, [] { EventSystem::ProcessCurrent(); });
+    FrameLoop::AddHook(FramePhase::PostLateUpdate, [] { Canvas::UpdateLayouts(); });
+  }
+  if (r.canvases.empty()) r.layer = Renderer::AddLayer(kRenderOrder, [](Painter& p) { Canvas::DrawAll(p); });
+  r.canvases.push_back(this);
+}
+
+void Canvas::OnDisable() {
+  Registry& r = TheRegistry();
+  r.canvases.erase(std::remove(r.canvases.begin(), r.canvases.end(), this), r.canvases.end());
+  if (r.canvases.empty() && r.layer != 0) {
+    Renderer::RemoveLayer(r.layer);
+    r.layer = 0;
+  }
+}
+
+void Canvas::UpdateLayouts() {
+  for (const Batch& b : Batches()) {
+    if (b.canvas->isRootCanvas()) DriveRoot(b.canvas);
+    LayoutSubtrees(b.canvas->gameObject());
+  }
+}
+
+int32_t Canvas::DrawAll(Painter& painter) {
+  UpdateLayouts();
+  UIDrawContext ctx{painter, static_cast<float>(painter.height())};
+  for (const Batch& b : Batches()) DrawNode(b.canvas->gameObject(), ctx, true);
+  return ctx.drawn;
+}
+
+std::vector<Graphic*> Canvas::RaycastAll(Vector2 worldPoint) {
+  std::vector<Graphic*> hits;
+  for (const Batch& b : Batches()) RaycastNode(b.canvas->gameObject(), worldPoint, true, false, b.canvas->gameObject(), hits);
+  std::reverse(hits.begin(), hits.end());  // drawn last = top-most
+  return hits;
+}
+
+Graphic* Canvas::RaycastTop(Vector2 worldPoint) {
+  std::vector<Graphic*> hits = RaycastAll(worldPoint);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject* obj) {
+  for (const Transform* t = obj->transform(); t != nullptr; t = t->parent()) {
+    for (Component* c : t->gameObject()->components()) {
+      auto* g = dynamic_cast<CanvasGroup*>(c);
+      if (g == nullptr || !g->enabled()) continue;
+      if (!g->interactable()) return false;
+      if (g->ignoreParentGroups()) return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

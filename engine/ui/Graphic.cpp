@@ -1,0 +1,62 @@
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+UIMaterialPtr UIMaterial::Gray() {
+  static const UIMaterialPtr gray = Make("UIMaterial/GrayMaterial", true);
+  return gray;
+}
+
+UIMaterialPtr UIMaterial::Make(std::string name, bool gray, Color color) {
+  auto m = std::make_shared<UIMaterial>();
+  m->name = std::move(name);
+  m->gray = gray;
+  m->color = color;
+  return m;
+}
+
+Color Graphic::drawColor() const {
+  Color c = color_ * tint_;
+  if (material_) c = c * material_->color;
+  return c;
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+bool Graphic::Raycast(Vector2 worldPoint) const {
+  RectTransform* rt = rectTransform();
+  return rt != nullptr && rt->ContainsWorldPoint(worldPoint);
+}
+
+bool Graphic::PainterRect(const UIDrawContext& context, Rect& out) const {
+  RectTransform* rt = rectTransform();
+  if (rt == nullptr) return false;
+  Rect world = rt->worldRect();
+  if (world.width <= 0.0f || world.height <= 0.0f) return false;
+  out = context.ToPainter(world);
+  return true;
+}
+
+bool Graphic::PainterQuad(const UIDrawContext& context, Vector2 corners[4]) const {
+  RectTransform* rt = rectTransform();
+  if (rt == nullptr) return false;
+  Vector3 c[4];
+  rt->GetWorldCorners(c);  // bottom left, top left, top right, bottom right
+  bool axisAligned = std::fabs(c[0].x - c[1].x) < 1e-3f && std::fabs(c[1].y - c[2].y) < 1e-3f &&
+                     c[2].x >= c[1].x && c[1].y >= c[0].y;
+  // The painter wants top left, top right, bottom right, bottom left.
+  corners[0] = context.ToPainter(Vector2(c[1].x, c[1].y));
+  corners[1] = context.ToPainter(Vector2(c[2].x, c[2].y));
+  corners[2] = context.ToPainter(Vector2(c[3].x, c[3].y));
+  corners[3] = context.ToPainter(Vector2(c[0].x, c[0].y));
+  return !axisAligned;
+}
+
+}  // namespace engine

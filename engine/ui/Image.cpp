@@ -1,0 +1,114 @@
+#include "engine/ui/Image.h"
+
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+Color Desaturate(Color c) {
+  float g = c.grayscale();
+  return Color(g, g, g, c.a);
+}
+
+// Fits a rectangle of the sprite's aspect inside dest, centred.
+Rect Fit(const Rect& dest, Vector2 spriteSize) {
+  if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f) return dest;
+  float aspect = spriteSize.x / spriteSize.y;
+  Rect r = dest;
+  if (dest.width / dest.height > aspect) {
+    r.width = dest.height * aspect;
+    r.x += (dest.width - r.width) * 0.5f;
+  } else {
+    r.height = dest.width / aspect;
+    r.y += (dest.height - r.height) * 0.5f;
+  }
+  return r;
+}
+
+}  // namespace
+
+void Image::SetNativeSize() {
+  RectTransform* rt = rectTransform();
+  if (rt == nullptr || !sprite_) return;
+  rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, sprite_->size().x);
+  rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite_->size().y);
+}
+
+float Image::GetPreferredSize(int axis) const {
+  if (!sprite_) return 0.0f;
+  return axis == 0 ? sprite_->size().x : sprite_->size().y;
+}
+
+void Image::Draw(UIDrawContext& context) {
+  Color color = drawColor();
+  if (color.a <= 0.0f) return;
+  Rect dest;
+  if (!PainterRect(context, dest)) return;
+  Painter& p = context.painter;
+  if (!sprite_ || sprite_->texture().empty()) {
+    if (isGray()) color = Desaturate(color);
+    if (type_ == Type::Filled && fill_.amount < 1.0f) {
+      p.DrawTextureFilled(Texture::White(), dest, fill_, TextureDraw{Rect(), color});
+    } else {
+      p.FillRect(dest, color);
+    }
+    return;
+  }
+  TextureDraw draw;
+  const Rect& tr = sprite_->textureRect();
+  draw.source = tr;
+  draw.tint = color;
+  draw.gray = isGray();
+  switch (type_) {
+    case Type::Sliced:
+      if (sprite_->hasBorder()) {
+        p.DrawNineSlice(sprite_->texture(), dest, sprite_->border(), draw, fillCenter_);
+        return;
+      }
+      break;
+    case Type::Filled:
+      p.DrawTextureFilled(sprite_->texture(), preserveAspect_ ? Fit(dest, sprite_->size()) : dest, fill_, draw);
+      return;
+    case Type::Tiled: {
+      // Repeats the sprite at its native size from the top left, cut at the edges.
+      float w = tr.width, h = tr.height;
+      if (w < 1.0f || h < 1.0f) break;
+      p.PushClip(dest);
+      for (float y = dest.y; y < dest.y + dest.height; y += h) {
+        for (float x = dest.x; x < dest.x + dest.width; x += w) p.DrawTexture(sprite_->texture(), Rect(x, y, w, h), draw);
+      }
+      p.PopClip();
+      return;
+    }
+    case Type::Simple:
+      break;
+  }
+  Vector2 corners[4];
+  if (PainterQuad(context, corners)) {
+    p.DrawTextureQuad(sprite_->texture(), corners, draw);
+    return;
+  }
+  p.DrawTexture(sprite_->texture(), preserveAspect_ ? Fit(dest, sprite_->size()) : dest, draw);
+}
+
+void RawImage::Draw(UIDrawContext& context) {
+  Color color = drawColor();
+  if (color.a <= 0.0f) return;
+  Rect dest;
+  if (!PainterRect(context, dest)) return;
+  if (texture_.empty()) {
+    context.painter.FillRect(dest, isGray() ? Desaturate(color) : color);
+    return;
+  }
+  TextureDraw draw;
+  float tw = static_cast<float>(texture_.width()), th = static_cast<float>(texture_.height());
+  // uvRect counts from the bottom; texture pixels from the top.
+  draw.source = Rect(uvRect_.x * tw, (1.0f - uvRect_.y - uvRect_.height) * th, uvRect_.width * tw, uvRect_.height * th);
+  draw.tint = color;
+  draw.gray = isGray();
+  context.painter.DrawTexture(texture_, dest, draw);
+}
+
+}  // namespace engine

@@ -1,0 +1,327 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+bool Live(const Component* c) {
+  auto* b = dynamic_cast<const Behaviour*>(c);
+  return b == nullptr || b->isActiveAndEnabled();
+}
+
+template <typename F>
+void PostOrder(GameObject* go, F& f) {
+  if (!go->activeInHierarchy()) return;
+  for (Transform* child : go->transform()->children()) PostOrder(child->gameObject(), f);
+  f(go);
+}
+
+template <typename F>
+void PreOrder(GameObject* go, F& f) {
+  if (!go->activeInHierarchy()) return;
+  f(go);
+  for (Transform* child : go->transform()->children()) PreOrder(child->gameObject(), f);
+}
+
+// Picks the highest-priority answer other than -1 (later components win ties, as the engine does
+// not promise an order and the last one set in a template is usually the override).
+float Query(const RectTransform* rect, int axis, float (ILayoutElement::*get)(int) const, float fallback) {
+  if (rect == nullptr) return fallback;
+  float best = fallback;
+  int32_t bestPriority = INT32_MIN;
+  for (Component* c : rect->gameObject()->components()) {
+    auto* element = dynamic_cast<ILayoutElement*>(c);
+    if (element == nullptr || !Live(c)) continue;
+    float v = (element->*get)(axis);
+    if (v < 0.0f) continue;
+    if (element->layoutPriority() >= bestPriority) {
+      bestPriority = element->layoutPriority();
+      best = v;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
+  return Query(rect, axis, &ILayoutElement::GetMinSize, 0.0f);
+}
+float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
+  return std::max(GetMinSize(rect, axis), Query(rect, axis, &ILayoutElement::GetPreferredSize, 0.0f));
+}
+float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
+  return Query(rect, axis, &ILayoutElement::GetFlexibleSize, 0.0f);
+}
+bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
+  auto* e = rect->GetComponent<LayoutElement>();
+  return e != nullptr && e->isActiveAndEnabled() && e->ignoreLayout;
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+  if (root == nullptr || !root->gameObject()->activeInHierarchy()) return;
+  for (int axis = 0; axis < 2; ++axis) {
+    auto input = [axis](GameObject* go) {
+      for (Component* c : go->components()) {
+        if (auto* e = dynamic_cast<ILayoutElement*>(c); e && Live(c)) e->CalculateLayoutInput(axis);
+      }
+    };
+    PostOrder(root->gameObject(), input);
+    // Self-sizing first (size fitters), then placing children (groups), as the phone engine does.
+    auto place = [axis](GameObject* go) {
+      for (Component* c : go->components()) {
+        auto* ctl = dynamic_cast<ILayoutController*>(c);
+        if (ctl && Live(c) && dynamic_cast<LayoutGroup*>(c) == nullptr) ctl->SetLayout(axis);
+      }
+      for (Component* c : go->components()) {
+        auto* group = dynamic_cast<LayoutGroup*>(c);
+        if (group && Live(c)) group->SetLayout(axis);
+      }
+    };
+    PreOrder(root->gameObject(), place);
+  }
+}
+
+RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> out;
+  for (Transform* t : transform()->children()) {
+    auto* rt = dynamic_cast<RectTransform*>(t);
+    if (rt == nullptr || !rt->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(rt)) continue;
+    out.push_back(rt);
+  }
+  return out;
+}
+
+void LayoutGroup::SetLayoutInput(float min, float preferred, float flexible, int axis) {
+  totalMin_[axis] = min;
+  totalPreferred_[axis] = preferred;
+  totalFlexible_[axis] = flexible;
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+  int a = static_cast<int>(childAlignment);
+  return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+  float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+  float available = rectTransform()->rect().size()[axis];
+  float surplus = available - required;
+  return (axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
+  Vector2 min = child->anchorMin();
+  Vector2 max = child->anchorMax();
+  min[axis] = max[axis] = axis == 0 ? 0.0f : 1.0f;
+  child->SetAnchors(min, max);
+  Vector2 ap = child->anchoredPosition();
+  float size = child->sizeDelta()[axis];
+  ap[axis] = axis == 0 ? pos + size * child->pivot()[axis] : -pos - size * (1.0f - child->pivot()[axis]);
+  child->SetAnchoredPosition(ap);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
+  child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+}
+
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool control, bool forceExpand,
+                                                    float& min, float& preferred, float& flexible) const {
+  if (!control) {
+    min = child->sizeDelta()[axis];
+    preferred = min;
+    flexible = 0.0f;
+  } else {
+    min = LayoutUtility::GetMinSize(child, axis);
+    preferred = LayoutUtility::GetPreferredSize(child, axis);
+    flexible = LayoutUtility::GetFlexibleSize(child, axis);
+  }
+  if (forceExpand) flexible = std::max(flexible, 1.0f);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+  if (axis == 0) children_ = LayoutChildren();
+  float combinedPadding = axis == 0 ? padding.horizontal() : padding.vertical();
+  bool control = axis == 0 ? childControlWidth : childControlHeight;
+  bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+  float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0.0f;
+  bool alongOtherAxis = isVertical ^ (axis == 1);
+  for (RectTransform* child : children_) {
+    float min, preferred, flexible;
+    GetChildSizes(child, axis, control, expand, min, preferred, flexible);
+    if (alongOtherAxis) {
+      totalMin = std::max(min + combinedPadding, totalMin);
+      totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
+      totalFlexible = std::max(flexible, totalFlexible);
+    } else {
+      totalMin += min + spacing;
+      totalPreferred += preferred + spacing;
+      totalFlexible += flexible;
+    }
+  }
+  if (!alongOtherAxis && !children_.empty()) {
+    totalMin -= spacing;
+    totalPreferred -= spacing;
+  }
+  totalPreferred = std::max(totalMin, totalPreferred);
+  SetLayoutInput(totalMin, totalPreferred, totalFlexible, axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+  float size = rectTransform()->rect().size()[axis];
+  bool control = axis == 0 ? childControlWidth : childControlHeight;
+  bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+  float alignment = GetAlignmentOnAxis(axis);
+  bool alongOtherAxis = isVertical ^ (axis == 1);
+  float combinedPadding = axis == 0 ? padding.horizontal() : padding.vertical();
+  if (alongOtherAxis) {
+    float innerSize = size - combinedPadding;
+    for (RectTransform* child : children_) {
+      float min, preferred, flexible;
+      GetChildSizes(child, axis, control, expand, min, preferred, flexible);
+      float required = Mathf::Clamp(innerSize, min, flexible > 0.0f ? size : preferred);
+      float start = GetStartOffset(axis, required);
+      if (control) {
+        SetChildAlongAxis(child, axis, start, required);
+      } else {
+        float offsetInCell = (required - child->sizeDelta()[axis]) * alignment;
+        SetChildAlongAxis(child, axis, start + offsetInCell);
+      }
+    }
+    return;
+  }
+  float pos = axis == 0 ? padding.left : padding.top;
+  float itemFlexibleMultiplier = 0.0f;
+  float surplus = size - totalPreferred_[axis];
+  if (surplus > 0.0f) {
+    if (totalFlexible_[axis] == 0.0f) pos = GetStartOffset(axis, totalPreferred_[axis] - combinedPadding);
+    else if (totalFlexible_[axis] > 0.0f) itemFlexibleMultiplier = surplus / totalFlexible_[axis];
+  }
+  float minMaxLerp = 0.0f;
+  if (totalMin_[axis] != totalPreferred_[axis]) {
+    minMaxLerp = Mathf::Clamp01((size - totalMin_[axis]) / (totalPreferred_[axis] - totalMin_[axis]));
+  }
+  for (RectTransform* child : children_) {
+    float min, preferred, flexible;
+    GetChildSizes(child, axis, control, expand, min, preferred, flexible);
+    float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
+    if (control) {
+      SetChildAlongAxis(child, axis, pos, childSize);
+    } else {
+      float offsetInCell = (childSize - child->sizeDelta()[axis]) * alignment;
+      SetChildAlongAxis(child, axis, pos + offsetInCell);
+    }
+    pos += childSize + spacing;
+  }
+}
+
+void HorizontalLayoutGroup::CalculateLayoutInput(int axis) { CalcAlongAxis(axis, false); }
+void VerticalLayoutGroup::CalculateLayoutInput(int axis) { CalcAlongAxis(axis, true); }
+
+void GridLayoutGroup::CalculateLayoutInput(int axis) {
+  if (axis == 0) children_ = LayoutChildren();
+  int n = static_cast<int>(children_.size());
+  if (axis == 0) {
+    int minColumns = 1, preferredColumns = 1;
+    if (constraint == Constraint::FixedColumnCount) {
+      minColumns = preferredColumns = constraintCount;
+    } else if (constraint == Constraint::FixedRowCount) {
+      minColumns = preferredColumns = static_cast<int>(std::ceil(n / static_cast<float>(constraintCount) - 0.001f));
+    } else {
+      minColumns = 1;
+      preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+    }
+    SetLayoutInput(padding.horizontal() + (cellSize.x + spacing.x) * minColumns - spacing.x,
+                   padding.horizontal() + (cellSize.x + spacing.x) * preferredColumns - spacing.x, -1.0f, 0);
+    return;
+  }
+  int minRows = 0;
+  if (constraint == Constraint::FixedColumnCount) {
+    minRows = static_cast<int>(std::ceil(n / static_cast<float>(constraintCount) - 0.001f));
+  } else if (constraint == Constraint::FixedRowCount) {
+    minRows = constraintCount;
+  } else {
+    float width = rectTransform()->rect().width;
+    int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                             (cellSize.x + spacing.x))));
+    minRows = static_cast<int>(std::ceil(n / static_cast<float>(cellCountX)));
+  }
+  float minSpace = padding.vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;
+  SetLayoutInput(minSpace, minSpace, -1.0f, 1);
+}
+
+void GridLayoutGroup::SetLayout(int axis) {
+  int n = static_cast<int>(children_.size());
+  if (axis == 0) {
+    for (RectTransform* child : children_) {
+      child->SetAnchors(Vector2(0, 1), Vector2(0, 1));
+      child->SetSizeDelta(cellSize);
+    }
+    return;
+  }
+  if (n == 0) return;
+  Rect r = rectTransform()->rect();
+  int cellCountX = 1, cellCountY = 1;
+  if (constraint == Constraint::FixedColumnCount) {
+    cellCountX = constraintCount;
+    if (n > cellCountX) cellCountY = n / cellCountX + (n % cellCountX > 0 ? 1 : 0);
+  } else if (constraint == Constraint::FixedRowCount) {
+    cellCountY = constraintCount;
+    if (n > cellCountY) cellCountX = n / cellCountY + (n % cellCountY > 0 ? 1 : 0);
+  } else {
+    cellCountX = cellSize.x + spacing.x <= 0.0f
+                     ? INT32_MAX
+                     : std::max(1, static_cast<int>(std::floor((r.width - padding.horizontal() + spacing.x + 0.001f) /
+                                                               (cellSize.x + spacing.x))));
+    cellCountY = cellSize.y + spacing.y <= 0.0f
+                     ? INT32_MAX
+                     : std::max(1, static_cast<int>(std::floor((r.height - padding.vertical() + spacing.y + 0.001f) /
+                                                               (cellSize.y + spacing.y))));
+  }
+  int cornerX = static_cast<int>(startCorner) % 2;
+  int cornerY = static_cast<int>(startCorner) / 2;
+  int cellsPerMainAxis, actualX, actualY;
+  if (startAxis == Axis::Horizontal) {
+    cellsPerMainAxis = cellCountX;
+    actualX = std::clamp(cellCountX, 1, n);
+    actualY = std::clamp(cellCountY, 1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
+  } else {
+    cellsPerMainAxis = cellCountY;
+    actualY = std::clamp(cellCountY, 1, n);
+    actualX = std::clamp(cellCountX, 1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
+  }
+  Vector2 required(actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y);
+  Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
+  for (int i = 0; i < n; ++i) {
+    int px, py;
+    if (startAxis == Axis::Horizontal) {
+      px = i % cellsPerMainAxis;
+      py = i / cellsPerMainAxis;
+    } else {
+      px = i / cellsPerMainAxis;
+      py = i % cellsPerMainAxis;
+    }
+    if (cornerX == 1) px = actualX - 1 - px;
+    if (cornerY == 1) py = actualY - 1 - py;
+    SetChildAlongAxis(children_[i], 0, start.x + (cellSize.x + spacing.x) * px, cellSize.x);
+    SetChildAlongAxis(children_[i], 1, start.y + (cellSize.y + spacing.y) * py, cellSize.y);
+  }
+}
+
+void ContentSizeFitter::SetLayout(int axis) {
+  FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+  if (mode == FitMode::Unconstrained) return;
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  if (rt == nullptr) return;
+  float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+  rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+}  // namespace engine

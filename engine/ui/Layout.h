@@ -1,0 +1,157 @@
+// Automatic layout of UI children: horizontal, vertical and grid layout groups, the size fitter that
+// makes a rectangle as big as its content, and the per-element size wishes they read (LayoutElement,
+// texts' and images' preferred sizes). Runs once per frame before drawing (Canvas::UpdateLayouts) or
+// on demand (LayoutRebuilder). Widths are settled for the whole tree before heights, so a text's
+// height can follow the width it was given.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class RectTransform;
+
+// Something that tells the layout how big it wants to be; -1 means "no wish" for min, preferred and
+// flexible sizes. axis 0 is the width, 1 the height.
+class ILayoutElement {
+ public:
+  virtual ~ILayoutElement() = default;
+  virtual float GetMinSize(int axis) const { return -1.0f; }
+  virtual float GetPreferredSize(int axis) const { return -1.0f; }
+  virtual float GetFlexibleSize(int axis) const { return -1.0f; }
+  // Higher wins when several components of one object answer.
+  virtual int32_t layoutPriority() const { return 0; }
+  // Called before the sizes of an axis are read (groups compute their totals here).
+  virtual void CalculateLayoutInput(int axis) {}
+};
+
+// A component that places children (layout groups) or sizes itself (size fitter) during layout.
+class ILayoutController {
+ public:
+  virtual ~ILayoutController() = default;
+  virtual void SetLayout(int axis) = 0;
+};
+
+// Explicit size wishes of one element, and leaving it out of its parent's layout.
+class LayoutElement : public Behaviour, public ILayoutElement {
+ public:
+  bool ignoreLayout = false;
+  float minWidth = -1.0f, minHeight = -1.0f;
+  float preferredWidth = -1.0f, preferredHeight = -1.0f;
+  float flexibleWidth = -1.0f, flexibleHeight = -1.0f;
+  int32_t priority = 1;
+
+  float GetMinSize(int axis) const override { return axis == 0 ? minWidth : minHeight; }
+  float GetPreferredSize(int axis) const override { return axis == 0 ? preferredWidth : preferredHeight; }
+  float GetFlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
+  int32_t layoutPriority() const override { return priority; }
+};
+
+struct RectOffset {
+  int32_t left = 0, right = 0, top = 0, bottom = 0;
+  int32_t horizontal() const { return left + right; }
+  int32_t vertical() const { return top + bottom; }
+};
+
+class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
+ public:
+  RectOffset padding;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+  float GetMinSize(int axis) const override { return totalMin_[axis]; }
+  float GetPreferredSize(int axis) const override { return totalPreferred_[axis]; }
+  float GetFlexibleSize(int axis) const override { return totalFlexible_[axis]; }
+
+  RectTransform* rectTransform() const;
+  // Active children with a RectTransform that do not ignore layout, in sibling order.
+  std::vector<RectTransform*> LayoutChildren() const;
+
+ protected:
+  void SetLayoutInput(float min, float preferred, float flexible, int axis);
+  float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+  float GetAlignmentOnAxis(int axis) const;
+  static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
+  static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
+
+  std::vector<RectTransform*> children_;  // gathered in CalculateLayoutInput(0)
+  float totalMin_[2] = {0, 0};
+  float totalPreferred_[2] = {0, 0};
+  float totalFlexible_[2] = {0, 0};
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+ public:
+  float spacing = 0.0f;
+  bool childForceExpandWidth = true;
+  bool childForceExpandHeight = true;
+  bool childControlWidth = true;
+  bool childControlHeight = true;
+
+ protected:
+  void CalcAlongAxis(int axis, bool isVertical);
+  void SetChildrenAlongAxis(int axis, bool isVertical);
+
+ private:
+  void GetChildSizes(RectTransform* child, int axis, bool control, bool forceExpand, float& min, float& preferred,
+                     float& flexible) const;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  void CalculateLayoutInput(int axis) override;
+  void SetLayout(int axis) override { SetChildrenAlongAxis(axis, false); }
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  void CalculateLayoutInput(int axis) override;
+  void SetLayout(int axis) override { SetChildrenAlongAxis(axis, true); }
+};
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+  enum class Axis { Horizontal, Vertical };
+  enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+
+  Vector2 cellSize{100.0f, 100.0f};
+  Vector2 spacing;
+  Corner startCorner = Corner::UpperLeft;
+  Axis startAxis = Axis::Horizontal;
+  Constraint constraint = Constraint::Flexible;
+  int32_t constraintCount = 2;
+
+  void CalculateLayoutInput(int axis) override;
+  void SetLayout(int axis) override;
+};
+
+// Sizes its own rectangle to its content's wish on each axis.
+class ContentSizeFitter : public Behaviour, public ILayoutController {
+ public:
+  enum class FitMode { Unconstrained, MinSize, PreferredSize };
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+
+  void SetLayout(int axis) override;
+};
+
+struct LayoutUtility {
+  // The wish of an element on an axis from its ILayoutElement components (highest priority wins;
+  // -1 answers are skipped); min and preferred default to 0, preferred is at least min.
+  static float GetMinSize(const RectTransform* rect, int axis);
+  static float GetPreferredSize(const RectTransform* rect, int axis);
+  static float GetFlexibleSize(const RectTransform* rect, int axis);
+  static bool IgnoresLayout(const RectTransform* rect);
+};
+
+struct LayoutRebuilder {
+  // Lays out the subtree below root now: widths first (inputs bottom-up, placement top-down), then
+  // heights.
+  static void ForceRebuildLayoutImmediate(RectTransform* root);
+};
+
+}  // namespace engine

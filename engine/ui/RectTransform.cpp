@@ -1,0 +1,188 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+}  // namespace
+
+Rect RectTransform::ParentRect() const {
+  auto* p = dynamic_cast<const RectTransform*>(parent());
+  return p ? p->rect() : Rect();
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  Rect pr = ParentRect();
+  Vector2 a = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
+  return pr.position() + Mul(pr.size(), a);
+}
+
+void RectTransform::SyncFromLocal() const {
+  Vector3 local = localPosition();
+  if (parent() != appliedParent_) {
+    // Attached under a new parent without OnParentChanged (a clone being placed): keep the anchored
+    // values when the local position was kept, as parenting without world position does.
+    if (local == appliedLocal_) {
+      const_cast<RectTransform*>(this)->Apply(true);
+      return;
+    }
+    appliedParent_ = parent();
+  }
+  if (!(local == appliedLocal_)) {
+    anchored_ = Vector2(local.x, local.y) - AnchorReference();
+    appliedLocal_ = local;
+  }
+}
+
+void RectTransform::Apply(bool sizeChanged) {
+  Vector2 ref = AnchorReference();
+  Vector3 local = localPosition();
+  Vector3 wanted(ref.x + anchored_.x, ref.y + anchored_.y, local.z);
+  appliedLocal_ = wanted;
+  appliedParent_ = parent();
+  if (local.x != wanted.x || local.y != wanted.y) SetLocalPosition(wanted);
+  if (!sizeChanged) return;
+  for (Transform* child : children()) {
+    if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged();
+  }
+}
+
+void RectTransform::ParentRectChanged() {
+  Vector3 local = localPosition();
+  if (parent() == appliedParent_ && !(local == appliedLocal_)) {
+    // Moved through the Transform interface since: that placement is relative to the old rectangle.
+    anchored_ = Vector2(local.x, local.y) - AnchorReference();
+  }
+  Apply(true);
+}
+
+void RectTransform::OnParentChanged() {
+  Vector3 local = localPosition();
+  if (!(local == appliedLocal_)) anchored_ = Vector2(local.x, local.y) - AnchorReference();
+  Apply(true);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+  SyncFromLocal();
+  return anchored_;
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+  SyncFromLocal();
+  anchorMin_ = value;
+  Apply(true);
+}
+void RectTransform::SetAnchorMax(Vector2 value) {
+  SyncFromLocal();
+  anchorMax_ = value;
+  Apply(true);
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  SyncFromLocal();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Apply(true);
+}
+void RectTransform::SetPivot(Vector2 value) {
+  SyncFromLocal();
+  pivot_ = value;
+  Apply(true);
+}
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+  SyncFromLocal();
+  anchored_ = value;
+  Apply(false);
+}
+void RectTransform::SetSizeDelta(Vector2 value) {
+  SyncFromLocal();
+  if (value == sizeDelta_ && value.x == sizeDelta_.x && value.y == sizeDelta_.y) return;
+  sizeDelta_ = value;
+  Apply(true);
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vector2(1, 1) - pivot_); }
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+  SyncFromLocal();
+  Vector2 offset = value - (anchored_ - Mul(sizeDelta_, pivot_));
+  sizeDelta_ -= offset;
+  anchored_ += Mul(offset, Vector2(1, 1) - pivot_);
+  Apply(true);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+  SyncFromLocal();
+  Vector2 offset = value - (anchored_ + Mul(sizeDelta_, Vector2(1, 1) - pivot_));
+  sizeDelta_ += offset;
+  anchored_ += Mul(offset, pivot_);
+  Apply(true);
+}
+
+Rect RectTransform::rect() const {
+  Rect pr = ParentRect();
+  Vector2 size = Mul(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+  Rect r = rect();
+  corners[0] = Vector3(r.x, r.y, 0.0f);
+  corners[1] = Vector3(r.x, r.y + r.height, 0.0f);
+  corners[2] = Vector3(r.x + r.width, r.y + r.height, 0.0f);
+  corners[3] = Vector3(r.x + r.width, r.y, 0.0f);
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+  SyncFromLocal();
+  GetLocalCorners(corners);
+  for (int i = 0; i < 4; ++i) corners[i] = TransformPoint(corners[i]);
+}
+
+Rect RectTransform::worldRect() const {
+  Vector3 c[4];
+  GetWorldCorners(c);
+  float xMin = c[0].x, xMax = c[0].x, yMin = c[0].y, yMax = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    xMin = std::min(xMin, c[i].x);
+    xMax = std::max(xMax, c[i].x);
+    yMin = std::min(yMin, c[i].y);
+    yMax = std::max(yMax, c[i].y);
+  }
+  return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int i = axis == Axis::Horizontal ? 0 : 1;
+  Rect pr = ParentRect();
+  Vector2 delta = sizeDelta_;
+  delta[i] = size - pr.size()[i] * (anchorMax_[i] - anchorMin_[i]);
+  SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  SyncFromLocal();
+  int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+  bool end = edge == Edge::Top || edge == Edge::Right;
+  float anchor = end ? 1.0f : 0.0f;
+  anchorMin_[axis] = anchor;
+  anchorMax_[axis] = anchor;
+  sizeDelta_[axis] = size;
+  anchored_[axis] = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+  Apply(true);
+}
+
+Vector2 RectTransform::WorldToLocal(Vector2 worldPoint) const {
+  SyncFromLocal();
+  Vector3 p = InverseTransformPoint(Vector3(worldPoint.x, worldPoint.y, position().z));
+  return {p.x, p.y};
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 worldPoint) const {
+  Vector2 local = WorldToLocal(worldPoint);
+  Rect r = rect();
+  return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+}  // namespace engine

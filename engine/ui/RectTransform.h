@@ -1,0 +1,83 @@
+// The placement of a UI element: a rectangle anchored to its parent's rectangle (anchor min and max,
+// pivot, anchored position, size delta, edge offsets). It replaces the Transform of every UI object;
+// local and world positions stay those of a Transform, in design pixels with y up. The anchored
+// position is the truth: when the parent's rectangle changes, children keep their anchored values.
+#pragma once
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+ public:
+  enum class Edge { Left, Right, Top, Bottom };
+  enum class Axis { Horizontal, Vertical };
+
+  RectTransform() = default;
+  // Copies placement (cloning an object keeps its anchors and sizes).
+  RectTransform(const RectTransform& other) = default;
+
+  Vector2 anchorMin() const { return anchorMin_; }
+  Vector2 anchorMax() const { return anchorMax_; }
+  Vector2 pivot() const { return pivot_; }
+  Vector2 anchoredPosition() const;
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  void SetAnchorMin(Vector2 value);
+  void SetAnchorMax(Vector2 value);
+  void SetAnchors(Vector2 min, Vector2 max);
+  void SetPivot(Vector2 value);
+  void SetAnchoredPosition(Vector2 value);
+  void SetAnchoredPositionX(float x) { SetAnchoredPosition({x, anchoredPosition().y}); }
+  void SetAnchoredPositionY(float y) { SetAnchoredPosition({anchoredPosition().x, y}); }
+  void SetSizeDelta(Vector2 value);
+  // Lower-left and upper-right corners relative to their anchors.
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  void SetOffsetMin(Vector2 value);
+  void SetOffsetMax(Vector2 value);
+
+  // The rectangle in local space (relative to the pivot).
+  Rect rect() const;
+  // Bottom left, top left, top right, bottom right.
+  void GetLocalCorners(Vector3 corners[4]) const;
+  void GetWorldCorners(Vector3 corners[4]) const;
+  // The world rectangle's bounds (exact for unrotated elements).
+  Rect worldRect() const;
+
+  // The size along one axis, changing sizeDelta so that anchors stay.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors both ends of an axis to one parent edge, inset from it, with the given size.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+  // A world point (design pixels, y up) inside the rectangle (the lower and left edges included).
+  bool ContainsWorldPoint(Vector2 worldPoint) const;
+  // A world point in this element's local space (z dropped).
+  Vector2 WorldToLocal(Vector2 worldPoint) const;
+
+  // Called by the parent when its rectangle changed; children keep their anchored values.
+  void ParentRectChanged();
+
+ protected:
+  void OnParentChanged() override;
+
+ private:
+  Rect ParentRect() const;
+  // Where anchoredPosition (0, 0) puts the pivot in the parent's space.
+  Vector2 AnchorReference() const;
+  // Applies the anchored position to the local position and tells the children.
+  void Apply(bool sizeChanged);
+  // Takes over a local position changed through the Transform interface.
+  void SyncFromLocal() const;
+
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 sizeDelta_{100.0f, 100.0f};
+  mutable Vector2 anchored_;
+  mutable Vector3 appliedLocal_;      // the local position this rectangle last wrote
+  mutable const Transform* appliedParent_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// A text on the UI: a UTF-8 string in the game's fonts (every language falls back across the Noto
+// faces), with size, colour, alignment, wrapping, best fit, line spacing and rich-text colour tags.
+// Its preferred width and height drive layouts and the game's own measuring widgets. Text effects on
+// the same object (outline, shadow, gradient) change how it is painted.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+// One extra painting of a text under the main one (outline copies, drop shadows).
+struct TextPass {
+  Vector2 offset;  // design pixels, y up
+  TextStyle style;
+};
+
+// A component that changes how the text (or graphic) on its object is painted.
+class TextEffect : public Behaviour {
+ public:
+  // passes are painted in order before the main text; main is the main text's style.
+  virtual void ModifyText(std::vector<TextPass>& passes, TextStyle& main, int32_t fontSize) = 0;
+};
+
+class Text : public Graphic, public ILayoutElement {
+ public:
+  Text() { SetColor(Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f)); }
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  int32_t fontSize() const { return settings_.fontSize; }
+  void SetFontSize(int32_t size) { settings_.fontSize = size; }
+  FontStyle fontStyle() const { return settings_.fontStyle; }
+  void SetFontStyle(FontStyle style) { settings_.fontStyle = style; }
+  float lineSpacing() const { return settings_.lineSpacing; }
+  void SetLineSpacing(float spacing) { settings_.lineSpacing = spacing; }
+  TextAnchor alignment() const { return settings_.alignment; }
+  void SetAlignment(TextAnchor anchor) { settings_.alignment = anchor; }
+  bool supportRichText() const { return settings_.richText; }
+  void SetSupportRichText(bool value) { settings_.richText = value; }
+  HorizontalWrapMode horizontalOverflow() const { return settings_.horizontalOverflow; }
+  void SetHorizontalOverflow(HorizontalWrapMode mode) { settings_.horizontalOverflow = mode; }
+  VerticalWrapMode verticalOverflow() const { return settings_.verticalOverflow; }
+  void SetVerticalOverflow(VerticalWrapMode mode) { settings_.verticalOverflow = mode; }
+  bool resizeTextForBestFit() const { return settings_.resizeTextForBestFit; }
+  void SetResizeTextForBestFit(bool value) { settings_.resizeTextForBestFit = value; }
+  int32_t resizeTextMinSize() const { return settings_.resizeTextMinSize; }
+  void SetResizeTextMinSize(int32_t size) { settings_.resizeTextMinSize = size; }
+  int32_t resizeTextMaxSize() const { return settings_.resizeTextMaxSize; }
+  void SetResizeTextMaxSize(int32_t size) { settings_.resizeTextMaxSize = size; }
+  const TextSettings& settings() const { return settings_; }
+
+  // The width of the text on one line per hard break, and its height wrapped to the current width.
+  float preferredWidth() const;
+  float preferredHeight() const;
+  // The laid-out text in the current rectangle (what is drawn).
+  std::shared_ptr<const TextLayout> layout() const;
+
+  float GetPreferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+  void Draw(UIDrawContext& context) override;
+
+ private:
+  std::string text_;
+  TextSettings settings_;
+};
+
+// Four copies of the text around it in the effect colour.
+class Outline : public TextEffect {
+ public:
+  Color effectColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
+  Vector2 effectDistance{1.0f, -1.0f};
+  void ModifyText(std::vector<TextPass>& passes, TextStyle& main, int32_t fontSize) override;
+};
+
+// One copy of the text moved by the effect distance, under it.
+class Shadow : public TextEffect {
+ public:
+  Color effectColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
+  Vector2 effectDistance{1.0f, -1.0f};
+  void ModifyText(std::vector<TextPass>& passes, TextStyle& main, int32_t fontSize) override;
+};
+
+// A vertical two-colour gradient over the text from its top line to its bottom line.
+class Gradient : public TextEffect {
+ public:
+  Color topColor = Color::white();
+  Color bottomColor = Color::white();
+  void ModifyText(std::vector<TextPass>& passes, TextStyle& main, int32_t fontSize) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// An on/off control: a click flips it (within a group, one toggle is on at a time), its check graphic
+// shows while it is on, and onValueChanged tells the new value.
+#pragma once
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Toggle;
+
+class ToggleGroup : public Behaviour {
+ public:
+  // Whether every toggle may be off (a click on the one that is on turns it off).
+  bool allowSwitchOff = false;
+
+  void RegisterToggle(Toggle* toggle);
+  void UnregisterToggle(Toggle* toggle);
+  // Turns the other toggles off because this one came on.
+  void NotifyToggleOn(Toggle* toggle, bool notify = true);
+  bool AnyTogglesOn() const;
+  std::vector<Toggle*> ActiveToggles() const;
+  void SetAllTogglesOff(bool notify = true);
+  void EnsureValidState();
+
+ private:
+  std::vector<Ref<Toggle>> toggles_;
+};
+
+class Toggle : public Selectable, public IPointerClickHandler {
+ public:
+  Event<bool> onValueChanged;
+
+  bool isOn() const { return isOn_; }
+  // Changes the value and tells onValueChanged (and the group) when it changed.
+  void SetIsOn(bool value) { Set(value, true); }
+  void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+  // The check mark shown while on.
+  Graphic* graphic() const { return graphic_.get(); }
+  void SetGraphic(Graphic* graphic);
+  ToggleGroup* group() const { return group_.get(); }
+  void SetGroup(ToggleGroup* group);
+
+  void OnPointerClick(PointerEventData& e) override;
+  ~Toggle() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class ToggleGroup;
+  void Set(bool value, bool notify);
+  void ShowGraphic();
+
+  bool isOn_ = true;
+  Ref<Graphic> graphic_;
+  Ref<ToggleGroup> group_;
+};
+
+
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/Files.h"
+#include "tests/e2e/ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Width and height from a PNG's header; (0, 0) when the file is not a PNG.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
+  auto bytes = engine::Files::ReadAll(path);
+  if (!bytes || bytes->size() < 24 || bytes->compare(1, 3, "PNG") != 0) return {0, 0};
+  auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>((*bytes)[at + i]);
+    return v;
+  };
+  return {be32(16), be32(20)};
+}
+
+class AppRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dorvelin-e2e-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Log() const { return engine::Files::ReadAll(Path("data/log.txt")).value_or(""); }
+
+  fs::path dir_;
+};
+
+TEST_F(AppRunTest, HeadlessRunWritesAScreenshotOfTheDesignSize) {
+  struct Case {
+    const char* size;  // "" for the default screen
+    uint32_t width;
+    uint32_t height;
+  };
+  for (const Case& c : {Case{"", 720, 1280}, Case{"1080x2340", 720, 1560}, Case{"1536x2048", 720, 960}}) {
+    std::vector<std::string> args = {"--headless", "--frames", "120", "--seed", "3", "--data-dir", Path("data"),
+                                     "--screenshot", Path("out.png")};
+    if (*c.size) args.insert(args.end(), {"--size", c.size});
+    e2e::ChildProcess game(DORVELIN_BINARY, args);
+    ASSERT_TRUE(game.started());
+    EXPECT_EQ(game.Wait(), 0) << c.size;
+    EXPECT_EQ(PngSize(Path("out.png")), std::make_pair(c.width, c.height)) << c.size;
+    EXPECT_NE(Log().find("stopped after 120 frames"), std::string::npos) << Log();
+  }
+}
+
+TEST_F(AppRunTest, BadCommandLineExitsWithTwo) {
+  e2e::ChildProcess game(DORVELIN_BINARY, {"--headless", "--frames", "many"});
+  EXPECT_EQ(game.Wait(), 2);
+}
+
+TEST_F(AppRunTest, SigtermQuitsCleanlyThroughTheQuitPath) {
+  // No frame limit: only the signal ends the run.
+  e2e::ChildProcess game(DORVELIN_BINARY, {"--headless", "--data-dir", Path("data")});
+  ASSERT_TRUE(game.started());
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (Log().find("AppHost: started") == std::string::npos && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_NE(Log().find("AppHost: started"), std::string::npos);
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+  std::string log = Log();
+  size_t received = log.find("SIGTERM received");
+  size_t stopped = log.find("stopped after");
+  ASSERT_NE(received, std::string::npos) << log;
+  ASSERT_NE(stopped, std::string::npos) << log;
+  EXPECT_LT(received, stopped);
+}
+
+// Needs a virtual display; skipped where xvfb-run is not installed.
+TEST_F(AppRunTest, WindowOpensUnderAVirtualDisplay) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  // The display libraries SDL loads and unloads at run time keep a few bytes the leak checker cannot
+  // name; the game's own leaks are checked by the headless runs.
+  e2e::ChildProcess game("/usr/bin/env",
+                         {"xvfb-run", "-a", DORVELIN_BINARY, "--frames", "30", "--data-dir", Path("data"),
+                          "--screenshot", Path("window.png")},
+                         {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                          "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_TRUE(game.started());
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_NE(Log().find("started in a window"), std::string::npos) << Log();
+  EXPECT_EQ(PngSize(Path("window.png")), std::make_pair(720u, 1280u));
+}
+
+}  // namespace

@@ -1,0 +1,506 @@
+#include "src/save/LocalSave.h"
+
+#include <atomic>
+#include <chrono>
+
+#include "engine/base/Log.h"
+#include "src/online/SdkManager.h"
+#include "src/save/FileUtils.h"
+#include "src/save/LocalPrefsConst.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave_BattleIn.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Hero.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/save/SaveFileSet.h"
+#include "src/save/SaveLinks.h"
+#include "src/save/SaveWriter.h"
+
+using Type = LocalSave::EThreadWriteType;
+
+namespace {
+
+LocalSave* g_instance = nullptr;
+std::atomic<int32_t> g_idleMs{2000};
+std::atomic<bool> g_manualWriter{false};
+
+// The snapshot is saved at every HP change and pick-up: its write waits 0.1 s after the latest save so a
+// burst costs one write, and never more than 1 s after the first unwritten one.
+constexpr auto kSnapshotDelay = std::chrono::milliseconds(100);
+constexpr auto kSnapshotMaxDelay = std::chrono::milliseconds(1000);
+
+constexpr int64_t kReturnRewardSeconds = 259200;  // three days away earns the welcome-back reward
+
+const char* FileName(Type type) {
+  switch (type) {
+    case Type::eHero: return "localhero.txt";
+    case Type::eEquip: return "localequip.txt";
+    case Type::eLocal: return "localsave.txt";
+    case Type::eBattlePass: return "localbattlepass.txt";
+    case Type::eDailyMission: return "localdailymission.txt";
+    case Type::eEvent: return "localevent.txt";
+    case Type::eRecurringEvent: return "localrecurringevent.txt";
+    default: return "";
+  }
+}
+
+// Whole days since 1970-01-01 00:00 UTC (floor, also before 1970).
+int64_t UtcDay(int64_t seconds) { return seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400); }
+
+}  // namespace
+
+struct LocalSave::Shortcuts {
+  TowerData* tower = nullptr;
+  LocalSaveExtra* extra = nullptr;
+  Stage* stage = nullptr;
+  BoxChapterData* boxChapter = nullptr;
+  DailyLoginRewardData* dailyLogin = nullptr;
+  FakeStageDrop* fakeStage = nullptr;
+  FakeCardCost* fakeCard = nullptr;
+  GuideData* guide = nullptr;
+  HarvestData* harvest = nullptr;
+  HarvestFastData* harvestFast = nullptr;
+  VersionData* version = nullptr;
+  GiftCodeLocalData* giftCode = nullptr;
+  PurchaseData* purchase = nullptr;
+  ShopLocal* shop = nullptr;
+  AchievementManager::AchievementData* achievement = nullptr;
+  QuestManager::QuestData* quest = nullptr;
+  SocialLinkReward* socialLink = nullptr;
+  DailyDealData* dailyDeal = nullptr;
+  WeeklyDealData* weeklyDeal = nullptr;
+  ShopOfferData* shopOffer = nullptr;
+  LimitTimeOfferData* limitOffer = nullptr;
+  GrowthFundingManager::GemFundingData* gemFunding = nullptr;
+  GrowthFundingManager::ShardFundingData* shardFunding = nullptr;
+  ShopDailyData* shopDaily = nullptr;
+  PersonalOfferDataManager::PersonalOfferData* personalOffer = nullptr;
+  EndlessData* endless = nullptr;
+  LocalEventManager::LocalEventInfo* eventInfo = nullptr;
+  LocalEventManager::EventDealData* eventDeal = nullptr;
+  LocalEventManager::EventDailyLoginData* eventLogin = nullptr;
+  LocalEventManager::EventExchangeData* eventExchange = nullptr;
+};
+
+// Equipment quality -> name colour.
+const std::map<int32_t, engine::Color> LocalSave::QualityColors = [] {
+  auto rgb = [](int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
+  return std::map<int32_t, engine::Color>{
+      {0, rgb(226, 226, 226)}, {1, rgb(226, 226, 226)}, {2, rgb(105, 217, 99)}, {3, rgb(58, 191, 227)},
+      {4, rgb(215, 108, 255)}, {5, rgb(215, 108, 255)}, {6, rgb(254, 228, 17)}, {7, rgb(255, 235, 14)},
+      {8, rgb(255, 235, 14)},  {9, rgb(255, 235, 14)},
+  };
+}();
+
+const std::map<int32_t, int32_t> LocalSave::EquipPositions = {{0, 1}, {1, 2}, {2, 5}, {3, 4}, {4, 6}, {5, 6}};
+engine::Event<> LocalSave::CardUpdateEvent;
+engine::Event<int64_t, int64_t> LocalSave::GoldUpdateEvent;
+
+// ---- Creation and the files ----
+
+LocalSave::LocalSave()
+    : writer_(std::make_unique<SaveWriter>(
+          [](const std::string& path, const std::string& json) { return FileUtils::WriteRecordText(path, json); })),
+      shortcuts_(std::make_unique<Shortcuts>()) {}
+
+LocalSave::~LocalSave() = default;
+
+LocalSave* LocalSave::Instance() {
+  if (!g_instance) {
+    // Stored before loading, so that anything the load reaches already finds the save object.
+    g_instance = new LocalSave();
+    g_instance->LoadMainFiles();
+  }
+  return g_instance;
+}
+
+LocalSave* LocalSave::InstanceIfExists() { return g_instance; }
+
+void LocalSave::LoadMainFiles() {
+  // A cloud import cut short by a crash is finished (or dropped) before any file is read.
+  SaveFileSet::Recover(FileUtils::GetPath());
+  mSaveData_ = FileUtils::GetXml<SaveData>(FileName(Type::eLocal));
+  mLocalEventData_ = FileUtils::GetXml<LocalEventData>(FileName(Type::eEvent));
+  if (!g_manualWriter) writer_->Start(g_idleMs);
+}
+
+void LocalSave::DoThreadSave(EThreadWriteType type) {
+  std::optional<std::string> json;
+  std::string path;
+  bool missing = false;
+  auto take = [&](const auto& root) {
+    if (!root) return void(missing = true);
+    json = FileUtils::SerializeObject(*root);
+    path = FileUtils::GetFullPath(FileName(type));
+  };
+  switch (type) {
+    case Type::eBattle:
+      if (!mBattleIn_) {
+        missing = true;
+        break;
+      }
+      json = FileUtils::SerializeObject(*mBattleIn_);
+      path = FileUtils::GetFullPath(BattleInBase::GetFileName(GetServerUserID()));
+      break;
+    case Type::eHero: take(mHero_); break;
+    case Type::eEquip: take(mEquip_); break;
+    case Type::eLocal: take(mSaveData_); break;
+    case Type::eBattlePass: take(mBattlePass_); break;
+    case Type::eDailyMission: take(mDailyMissionData_); break;
+    case Type::eEvent: take(mLocalEventData_); break;
+    case Type::eRecurringEvent: take(mRecurringEventData_); break;
+    case Type::eNet:
+      json = SaveLinks::Get().SerializeNetCache();
+      missing = !json;
+      path = FileUtils::GetFullPath(std::to_string(GetServerUserID()) + "-netcache.txt");
+      break;
+  }
+  if (missing) {
+    SdkManager::Bugly_Report("LocalSave", "DoThreadSave: no record holds file " + std::to_string(static_cast<int>(type)));
+    return;
+  }
+  if (!json) return;  // reported by the serialiser; the file keeps its last good content
+  const int slot = static_cast<int>(type);
+  if (quit_) {
+    // The writer has ended: what is saved after quitting is written at once.
+    writer_->WriteNow(slot, path, *json);
+  } else if (type == Type::eBattle) {
+    writer_->Mark(slot, std::move(path), std::move(*json), kSnapshotDelay, kSnapshotMaxDelay);
+  } else {
+    writer_->Mark(slot, std::move(path), std::move(*json));
+  }
+}
+
+bool LocalSave::IsDirty(EThreadWriteType type) const { return writer_->IsWaiting(static_cast<int>(type)); }
+
+bool LocalSave::WriteFileNow(EThreadWriteType type, const std::string& path, const std::string& json) {
+  return writer_->WriteNow(static_cast<int>(type), path, json);
+}
+
+bool LocalSave::FlushAtQuit() {
+  quit_ = true;
+  const bool ok = writer_->FlushAll();
+  writer_->Stop();
+  if (!ok) SdkManager::Bugly_Report("LocalSave", "FlushAtQuit: a save file could not be written");
+  return ok;
+}
+
+void LocalSave::SaveStep(EThreadWriteType file, bool bumpVersion) {
+  LocalSave* save = g_instance;
+  if (!save || !save->mSaveData_) return;
+  if (bumpVersion) save->mVersion()->IncreaseVersion();  // marks "localsave.txt" itself
+  if (!bumpVersion || file != Type::eLocal) save->DoThreadSave(file);
+}
+
+uint64_t LocalSave::GetServerUserID() {
+  if (userInfo) return userInfo->ServerUserID;
+  return mSaveData_ ? mSaveData_->userInfo.ServerUserID : 0;
+}
+
+// ---- Shortcuts ----
+
+template <class T>
+T* LocalSave::Cached(T*& slot, T* target, void (*init)(T&)) {
+  if (!slot && target) {
+    slot = target;
+    if (init) init(*slot);
+  }
+  return slot;
+}
+
+LocalSave::TowerData* LocalSave::mTowerData() { return Cached(shortcuts_->tower, &mSaveData_->mTowerData); }
+LocalSave::LocalSaveExtra* LocalSave::SaveExtra() { return Cached(shortcuts_->extra, &mSaveData_->mExtra); }
+LocalSave::Stage* LocalSave::mStage() { return Cached(shortcuts_->stage, &mSaveData_->mStage); }
+LocalSave::BoxChapterData* LocalSave::mBoxChapter() { return Cached(shortcuts_->boxChapter, &mSaveData_->mBoxChapter); }
+LocalSave::DailyLoginRewardData* LocalSave::mDailyLoginReward() {
+  return Cached(shortcuts_->dailyLogin, &mSaveData_->mDailyLoginRewardData);
+}
+LocalSave::FakeStageDrop* LocalSave::mFakeStageDrop() { return Cached(shortcuts_->fakeStage, &mSaveData_->mFakeStage); }
+LocalSave::FakeCardCost* LocalSave::mFakeCardCost() { return Cached(shortcuts_->fakeCard, &mSaveData_->mFakeCardCost); }
+LocalSave::GuideData* LocalSave::mGuideData() { return Cached(shortcuts_->guide, &mSaveData_->mGuideData); }
+LocalSave::HarvestData* LocalSave::mHarvest() {
+  return Cached<HarvestData>(shortcuts_->harvest, &mSaveData_->mHarvest, [](HarvestData& r) { r.Init(); });
+}
+LocalSave::HarvestFastData* LocalSave::mHarvestFast() {
+  return Cached<HarvestFastData>(shortcuts_->harvestFast, &mSaveData_->mHarvestFast,
+                                 [](HarvestFastData& r) { r.Init(); });
+}
+LocalSave::VersionData* LocalSave::mVersion() {
+  return Cached<VersionData>(shortcuts_->version, &mSaveData_->mVersion, [](VersionData& r) { r.Init(); });
+}
+LocalSave::GiftCodeLocalData* LocalSave::mGiftCode() { return Cached(shortcuts_->giftCode, &mSaveData_->mGifCodeLocalData); }
+LocalSave::PurchaseData* LocalSave::mPurchase() { return Cached(shortcuts_->purchase, &mSaveData_->mPurchase); }
+LocalSave::ShopLocal* LocalSave::mShop() {
+  return Cached<ShopLocal>(shortcuts_->shop, &mSaveData_->mShopLocal, [](ShopLocal& r) { r.Init(); });
+}
+AchievementManager::AchievementData* LocalSave::mAchievement() {
+  return Cached(shortcuts_->achievement, &mSaveData_->mAchieveData);
+}
+QuestManager::QuestData* LocalSave::mQuest() { return Cached(shortcuts_->quest, &mSaveData_->mQuestData); }
+LocalSave::SocialLinkReward* LocalSave::mSocialLinkReward() {
+  return Cached(shortcuts_->socialLink, &mSaveData_->mSocialLinkReward);
+}
+LocalSave::DailyDealData* LocalSave::mDailyDeal() { return Cached(shortcuts_->dailyDeal, &mSaveData_->mDailyDealData); }
+LocalSave::WeeklyDealData* LocalSave::mWeeklyDeal() { return Cached(shortcuts_->weeklyDeal, &mSaveData_->mWeeklyDealData); }
+LocalSave::ShopOfferData* LocalSave::mShopOffer() { return Cached(shortcuts_->shopOffer, &mSaveData_->mShopOfferData); }
+LocalSave::LimitTimeOfferData* LocalSave::mLimitTimeOffer() {
+  return Cached(shortcuts_->limitOffer, &mSaveData_->mLimitOfferData);
+}
+GrowthFundingManager::GemFundingData* LocalSave::mGemFunding() {
+  return Cached(shortcuts_->gemFunding, &mSaveData_->mGemFundingData);
+}
+GrowthFundingManager::ShardFundingData* LocalSave::mShardFunding() {
+  return Cached(shortcuts_->shardFunding, &mSaveData_->mShardFundingData);
+}
+ShopDailyData* LocalSave::mShopDailyData() { return Cached(shortcuts_->shopDaily, &mSaveData_->mShopDailyData); }
+PersonalOfferDataManager::PersonalOfferData* LocalSave::mPersonalOffer() {
+  return Cached(shortcuts_->personalOffer, &mSaveData_->mPersonalOfferData);
+}
+EndlessData* LocalSave::mEndlessData() {
+  return Cached(shortcuts_->endless, mDailyMissionData_ ? &mDailyMissionData_->mEndlessData : nullptr);
+}
+LocalEventManager::LocalEventInfo* LocalSave::mLocalEventInfo() {
+  return Cached(shortcuts_->eventInfo, &mLocalEventData_->mLocalEventInfo);
+}
+LocalEventManager::EventDealData* LocalSave::mEventDealData() {
+  return Cached(shortcuts_->eventDeal, &mLocalEventData_->mEventDealData);
+}
+LocalEventManager::EventDailyLoginData* LocalSave::mEventDailyLoginData() {
+  return Cached(shortcuts_->eventLogin, &mLocalEventData_->mEventDailyLoginData);
+}
+LocalEventManager::EventExchangeData* LocalSave::mEventExchangeData() {
+  return Cached(shortcuts_->eventExchange, &mLocalEventData_->mEventExchangeData);
+}
+
+void LocalSave::DropShortcuts() {
+  shortcuts_ = std::make_unique<Shortcuts>();
+  userInfo = nullptr;
+  mCardData = nullptr;
+  mActiveData = nullptr;
+  mChallengeData = nullptr;
+  mTimeBox = nullptr;
+  mBoxDropCard = nullptr;
+  Mail = nullptr;
+}
+
+// ---- The start-up load ----
+
+void LocalSave::InitData() {
+  SaveData& data = *mSaveData_;
+  if (!mBoxDropCard) mBoxDropCard = &data.mDropCard;
+  if (!mBoxDropEquip) mBoxDropEquip = std::make_unique<BoxDropEquip>();
+  mCardData = &data.mCardData;
+  mCardData->Init();
+  mActiveData = &data.mActiveData;
+  mActiveData->Init();
+  mTimeBox = &data.mTimeBoxData;
+  mTimeBox->Init();
+  InitUserInfo();
+  mChallengeData = &data.mChallengeData;
+  if (!mChallengeData->isinit) {
+    mChallengeData->isinit = true;
+    mChallengeData->Refresh();
+  }
+  int64_t keyTime = LocalPrefsEncrypt::GetLong(LocalPrefsConst::CurrenyEnergyTime, 0);
+  if (keyTime == 0) {
+    keyTime = SaveLinks::Get().GetTimeStamp();
+    LocalPrefsEncrypt::SetLong(LocalPrefsConst::CurrenyEnergyTime, keyTime);
+  }
+  mCurrencyKeyTime = keyTime;
+  if (mStage()->CurrentChapter == 0) {
+    mStage()->CurrentChapter = 1;
+    mStage()->FirstIn = false;
+    mStage()->Refresh();
+  }
+  mHero_ = FileUtils::GetXml<HeroData>(FileName(Type::eHero));
+  mHero_->Init();
+  mBoxChapter()->Init();
+  mEquip_ = FileUtils::GetXml<EquipData>(FileName(Type::eEquip));
+  mEquip_->Init();
+  mEquip_->init_equipone_uniqueid();
+  mAchievement()->InitAchievementData();
+  mQuest()->InitQuestData();
+  mDailyDeal()->Init();
+  mWeeklyDeal()->Init();
+  mBattlePass_ = FileUtils::GetXml<BattlePassManager::BattlePassData>(FileName(Type::eBattlePass));
+  mBattlePass_->InitData();
+  mGemFunding()->InitData();
+  mShardFunding()->InitData();
+  mShopOffer()->Init();
+  mVersion();
+  mLimitTimeOffer()->Init();
+  Mail = &data.mMail;
+  Mail->Init();
+  mPersonalOffer()->Init();
+  SaveExtra()->Init();
+  mDailyMissionData_ = FileUtils::GetXml<DailyMissionData>(FileName(Type::eDailyMission));
+  mDailyMissionData_->Init();
+  mRecurringEventData_ = FileUtils::GetXml<RecurringEventData>(FileName(Type::eRecurringEvent));
+  mRecurringEventData_->Init();
+  mLocalEventInfo()->InitInfo();
+  mEventDealData()->InitDealData();
+  mEventDealData()->InitDealReward();
+  mEventExchangeData()->OnInitData();
+  mShopDailyData()->Init();
+}
+
+void LocalSave::InitUserInfo() {
+  SaveLinks& links = SaveLinks::Get();
+  const int64_t now = links.GetTimeStamp();
+  userInfo = &mSaveData_->userInfo;
+  UserInfo& info = *userInfo;
+  if (!info.isInit) {
+    info.Key = links.GetMaxKeyStartCount();
+    info.TowerTicket = links.GetTowerMaxTicketCount();
+    info.Gold = links.GetDefaultCoin();
+    info.Diamond = links.GetDefaultDiamond();
+    info.KeyTrustCount = links.GetKeyTrustCount();
+    info.LuckyWheelTicket = 0;
+    SetUserInfoInit();
+    info.lastLocalLogin = now;
+    Modify_DiamondExtraCount(TimeBoxType::BoxChoose_DiamondNormal, 1);
+  }
+  info.Show_Gold = info.Gold;
+  info.Show_Diamond = info.Diamond;
+  info.Show_Exp = info.Exp;
+  if (info.lastLocalLogin + kReturnRewardSeconds < now) {
+    links.DistributeReward("22_1;1_1000;2_50", "Notif_Welcome_Back_Desc", "Notif_Welcome_Back_Title");
+  }
+  if (UtcDay(now) > UtcDay(info.lastLocalLogin)) {
+    Modify_TowerTicket(links.GetTowerMaxTicketCount(), false);
+    ++info.playedDay;
+  }
+  // Not saved here: the next save of any record of the main file stores it.
+  info.lastLocalLogin = now;
+}
+
+void LocalSave::RefreshAll() {
+  if (!userInfo) return;
+  userInfo->Refresh();
+  mCardData->Refresh();
+  mTowerData()->Refresh();
+  mChallengeData->Refresh();
+  mTimeBox->Refresh();
+  mStage()->Refresh();
+  mBoxDropCard->Refresh();
+  userInfo->Refresh();
+}
+
+// ---- The wallet steps the start-up load uses ----
+
+void LocalSave::SaveUserInfo(bool updateui) {
+  if (!userInfo) return;
+  userInfo->Refresh();
+  if (updateui) SaveLinks::Get().SendNotification("PUB_UI_UPDATE_CURRENCY");
+}
+
+void LocalSave::SetUserInfoInit() {
+  if (!userInfo) return;
+  userInfo->isInit = true;
+  Modify_TimeBoxCount(TimeBoxType::BoxChoose_DiamondNormal, 0, true);
+  SaveUserInfo(false);
+}
+
+void LocalSave::Modify_TowerTicket(int32_t count, bool over) {
+  if (!userInfo) return;
+  if (over) {
+    userInfo->TowerTicket += count;
+  } else {
+    userInfo->TowerTicket = std::max(userInfo->TowerTicket, SaveLinks::Get().GetTowerMaxTicketCount());
+  }
+  SaveUserInfo(true);
+}
+
+void LocalSave::Modify_TimeBoxCount(TimeBoxType type, int32_t change, bool over) {
+  if (!mTimeBox) return;
+  auto it = mTimeBox->list.find(type);
+  if (it == mTimeBox->list.end()) return;
+  // Spending a full chest starts its refill period.
+  if (change < 0 && it->second.count >= it->second.maxcount) it->second.time = SaveLinks::Get().GetTimeStamp();
+  mTimeBox->UpdateCount(type, change, over);
+}
+
+void LocalSave::Modify_DiamondExtraCount(TimeBoxType type, int32_t change) {
+  if (!userInfo) return;
+  if (type == TimeBoxType::BoxChoose_DiamondNormal) {
+    if (change > 0 && userInfo->DiamondNormalExtraCount == 0) mGuideData()->check_diamondbox_first_open();
+    userInfo->DiamondNormalExtraCount += change;
+  } else {
+    userInfo->DiamondLargeExtraCount += change;
+  }
+  SaveLinks::Get().SendNotification("MainUI_ShopRedCountUpdate");
+  SaveLinks::Get().SendNotification("ShopUI_ChestCountRefresh");
+  userInfo->Refresh();
+}
+
+// ---- The cloud import ----
+
+bool LocalSave::ImportFromCloud(std::unique_ptr<EquipData> equip, std::unique_ptr<HeroData> hero,
+                                std::unique_ptr<SaveData> saveData,
+                                std::unique_ptr<BattlePassManager::BattlePassData> battlePass,
+                                std::unique_ptr<DailyMissionData> dailyMission,
+                                std::unique_ptr<LocalEventData> localEvent,
+                                std::unique_ptr<RecurringEventData> recurringEvent, bool bStart) {
+  engine::Log::Info("ImportFromCloud");
+  if (!equip || !hero || !saveData || !battlePass || !dailyMission || !localEvent || !recurringEvent) {
+    SdkManager::Bugly_Report("LocalSave", "ImportFromCloud: a record is missing; nothing imported");
+    return false;
+  }
+  // Everything is serialised first: one record that cannot be leaves the whole save as it was.
+  std::vector<std::pair<std::string, std::optional<std::string>>> texts = {
+      {FileName(Type::eLocal), FileUtils::SerializeObject(*saveData)},
+      {FileName(Type::eEquip), FileUtils::SerializeObject(*equip)},
+      {FileName(Type::eHero), FileUtils::SerializeObject(*hero)},
+      {FileName(Type::eBattlePass), FileUtils::SerializeObject(*battlePass)},
+      {FileName(Type::eDailyMission), FileUtils::SerializeObject(*dailyMission)},
+      {FileName(Type::eEvent), FileUtils::SerializeObject(*localEvent)},
+      {FileName(Type::eRecurringEvent), FileUtils::SerializeObject(*recurringEvent)},
+  };
+  std::vector<std::pair<std::string, std::string>> files;
+  for (auto& [name, json] : texts) {
+    if (!json) {
+      SdkManager::Bugly_Report("LocalSave", "ImportFromCloud: " + name + " cannot be serialised; nothing imported");
+      return false;
+    }
+    files.emplace_back(name, std::move(*json));
+  }
+  {
+    // No writer pass in between: what it had waiting for these files is older than the import.
+    auto lock = writer_->LockFiles();
+    if (!SaveFileSet::WriteAll(FileUtils::GetPath(), files)) return false;
+    for (Type t : {Type::eLocal, Type::eEquip, Type::eHero, Type::eBattlePass, Type::eDailyMission, Type::eEvent,
+                   Type::eRecurringEvent}) {
+      writer_->Discard(static_cast<int>(t));
+    }
+  }
+  DropShortcuts();
+  mEquip_ = std::move(equip);
+  mHero_ = std::move(hero);
+  mSaveData_ = std::move(saveData);
+  mBattlePass_ = std::move(battlePass);
+  mDailyMissionData_ = std::move(dailyMission);
+  mLocalEventData_ = std::move(localEvent);
+  mRecurringEventData_ = std::move(recurringEvent);
+  SaveLinks::Get().ShowTip("CLOUD_IMPORTED");
+  engine::Log::Info("InitData");
+  if (bStart) return true;  // the launcher's own InitData follows
+  InitData();
+  if (mBattleIn_) mBattleIn_->DeInit();
+  BattleIn_In = false;
+  SaveLinks::Get().SendNotification("MainUI_UpdateExp");
+  SaveLinks::Get().SendNotification("PUB_UI_UPDATE_CURRENCY");
+  return true;
+}
+
+// ---- Tests ----
+
+void LocalSave::ResetForTest() {
+  if (!g_instance) return;
+  g_instance->writer_->Stop();
+  delete g_instance;
+  g_instance = nullptr;
+}
+
+void LocalSave::SetWriterIdleMsForTest(int32_t ms) { g_idleMs = ms; }
+void LocalSave::SetManualWriterForTest(bool manual) { g_manualWriter = manual; }
+int32_t LocalSave::WriterPassForTest() { return writer_->Pass(); }

@@ -1,0 +1,57 @@
+// The outer classes of saved records that belong to later subsystems (quests, shop, events, mail, battle
+// pass, daily missions). Their subsystems will own them; until then these declarations carry just the
+// nested record names the save files need. The records themselves are in StandInRecords.h.
+#pragma once
+
+class AchievementManager {
+ public:
+  class AchievementData;
+};
+
+class QuestManager {
+ public:
+  class QuestData;
+};
+
+class ShopMysticModel {
+ public:
+  class MysticShopData;
+};
+
+class MailManager {
+ public:
+  class LocalMail;
+};
+
+class GrowthFundingManager {
+ public:
+  class GemFundingData;
+  class ShardFundingData;
+};
+
+class PersonalOfferDataManager {
+ public:
+  class PersonalOfferData;
+};
+
+class BattlePassManager {
+ public:
+  class BattlePassData;
+  class BattlePassLevelData;
+};
+
+class LocalEventManager {
+ public:
+  class LocalEventInfo;
+  class EventDealData;
+  class EventDealRewardProp;
+  class EventDailyLoginData;
+  class EventExchangeData;
+};
+
+class ShopDailyData;
+class DailyMissionData;
+class DailyMissionOne;
+class EndlessData;
+class RecurringEventData;
+class ArtifactOne;

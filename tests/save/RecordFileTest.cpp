@@ -1,0 +1,230 @@
+// The record files: compact JSON of each root record, enciphered, as Base64 text; and reading them back.
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/json/Json.h"
+#include "src/save/LocalSave_BattleIn.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Hero.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/save/PassWordHelper.h"
+#include "tests/save/SaveTestEnv.h"
+#include "src/save/StandInRecords.h"
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  auto text = engine::Files::ReadAll(std::string(DORVELIN_FIXTURES_DIR) + "/save/" + name);
+  EXPECT_TRUE(text.has_value()) << name;
+  return text.value_or("");
+}
+
+// Parses a fixture into T and writes it back.
+template <class T>
+std::string RoundTrip(const std::string& json) {
+  auto record = FileUtils::DeserializeObject<T>(json);
+  EXPECT_TRUE(record) << json;
+  return record ? FileUtils::SerializeObject(*record).value_or("") : "";
+}
+
+template <class T>
+std::string DefaultJson() {
+  return FileUtils::SerializeObject(T()).value_or("");
+}
+
+using RecordFiles = SaveTestEnv;
+
+TEST_F(RecordFiles, EveryRootRecordHasItsExactFileForm) {
+  struct Case {
+    const char* fixture;
+    std::string (*defaultJson)();
+    std::string (*roundTrip)(const std::string&);
+  } cases[] = {
+      {"localsave", DefaultJson<LocalSave::SaveData>, RoundTrip<LocalSave::SaveData>},
+      {"localevent", DefaultJson<LocalSave::LocalEventData>, RoundTrip<LocalSave::LocalEventData>},
+      {"localhero", DefaultJson<LocalSave::HeroData>, RoundTrip<LocalSave::HeroData>},
+      {"localequip", DefaultJson<LocalSave::EquipData>, RoundTrip<LocalSave::EquipData>},
+      {"localbattlepass", DefaultJson<BattlePassManager::BattlePassData>, RoundTrip<BattlePassManager::BattlePassData>},
+      {"localdailymission", DefaultJson<DailyMissionData>, RoundTrip<DailyMissionData>},
+      {"localrecurringevent", DefaultJson<RecurringEventData>, RoundTrip<RecurringEventData>},
+      {"battle", DefaultJson<LocalSave::BattleInBase>, RoundTrip<LocalSave::BattleInBase>},
+  };
+  for (const auto& c : cases) {
+    const std::string fresh = Fixture(std::string("default_") + c.fixture + ".json");
+    EXPECT_EQ(c.defaultJson(), fresh) << c.fixture;
+    EXPECT_EQ(c.roundTrip(fresh), fresh) << c.fixture;
+  }
+  // Filled records: big and negative numbers, enumeration-keyed and numeric-keyed maps, texts that need
+  // escaping and non-ASCII text, nulls inside lists, floats at the edge of their range.
+  for (const char* name : {"filled_localsave.json"}) EXPECT_EQ(RoundTrip<LocalSave::SaveData>(Fixture(name)), Fixture(name));
+  EXPECT_EQ(RoundTrip<LocalSave::EquipData>(Fixture("filled_localequip.json")), Fixture("filled_localequip.json"));
+  EXPECT_EQ(RoundTrip<LocalSave::BattleInBase>(Fixture("filled_battle.json")), Fixture("filled_battle.json"));
+}
+
+TEST_F(RecordFiles, FileIsTheBase64OfTheCipherOfTheJson) {
+  const auto examples = engine::Json::parse(Fixture("cipher_examples.json"));
+  EXPECT_EQ(PassWordHelper::FormatByte(FileUtils::EncryptKey()).value(), examples["recordKey"].get<std::string>());
+  for (const auto& example : examples["records"]) {
+    const std::string plain = example["plain"];
+    const std::string stored = example["stored"];
+    EXPECT_EQ(NetEncrypt::Encrypt_UTF8(plain, FileUtils::EncryptKey()).value(), stored);
+    EXPECT_EQ(NetEncrypt::DesDecrypt(stored, FileUtils::EncryptKey()).value(), plain);
+  }
+  // A written file holds exactly that text: no byte-order mark, no line end.
+  LocalSave::HeroData hero;
+  hero.CurrentHeroID = 3;
+  ASSERT_TRUE(FileUtils::WriteXmlThread("localhero.txt", hero));
+  const std::string json = FileUtils::SerializeObject(hero).value();
+  EXPECT_EQ(Raw("localhero.txt"), NetEncrypt::Encrypt_UTF8(json, FileUtils::EncryptKey()).value());
+  EXPECT_EQ(FileUtils::GetXml<LocalSave::HeroData>("localhero.txt")->CurrentHeroID, 3);
+}
+
+TEST_F(RecordFiles, KeyDerivationNeedsTenBytes) {
+  EXPECT_EQ(PassWordHelper::FormatByte("abcdefghij").value(), "YWJJZGVMZ2HPAG==");
+  EXPECT_FALSE(PassWordHelper::FormatByte("abcdefghi").has_value());
+  EXPECT_FALSE(NetEncrypt::Encrypt_UTF8("{}", "short").has_value());
+  EXPECT_EQ(FileUtils::Encrypt("x").size() % 4, 0u);
+}
+
+TEST_F(RecordFiles, FloatsUseTheirShortestExactForm) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {{0.0f, "0.0"},           {-0.0f, "-0.0"},          {1.5f, "1.5"},
+               {0.1f, "0.1"},           {100.0f, "100.0"},        {16777216.0f, "16777216.0"},
+               {1e-7f, "1e-07"},        {3.4028235e38f, "3.4028235e+38"}, {1.17549435e-38f, "1.1754944e-38"}};
+  for (const auto& c : cases) {
+    LocalSave::BattleInBase snapshot;
+    snapshot.mp = c.value;
+    const std::string json = FileUtils::SerializeObject(snapshot).value();
+    EXPECT_NE(json.find(std::string("\"mp\":") + c.text + ","), std::string::npos) << c.text;
+    const float back = FileUtils::DeserializeObject<LocalSave::BattleInBase>(json)->mp;
+    EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0) << c.text;
+  }
+  LocalSave::BattleInBase snapshot;
+  snapshot.exp = std::nanf("");
+  snapshot.mp = -INFINITY;
+  const std::string json = FileUtils::SerializeObject(snapshot).value();
+  auto back = FileUtils::DeserializeObject<LocalSave::BattleInBase>(json);
+  EXPECT_TRUE(std::isnan(back->exp));
+  EXPECT_EQ(back->mp, -INFINITY);
+}
+
+// A record whose constructor already fills a list and a map.
+struct Prefilled {
+  std::vector<int32_t> slots{7, 8};
+  std::map<int32_t, int32_t> counts{{1, 10}};
+  std::optional<std::string> note = "made";
+  LocalSave::TowerData tower;
+  template <class V>
+  void Fields(V& v) {
+    v("slots", slots);
+    v("counts", counts);
+    v("note", note);
+    v("tower", tower);
+  }
+};
+
+TEST_F(RecordFiles, ReadingFillsTheConstructedRecord) {
+  // A list from the file replaces the constructor's (it does not grow on every load); a map receives the
+  // file's entries over the constructor's; null empties a nullable member; absent members keep their value.
+  auto r = FileUtils::DeserializeObject<Prefilled>(R"({"slots":[1],"counts":{"2":20},"note":null,"extra":5})");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->slots, std::vector<int32_t>{1});
+  EXPECT_EQ(r->counts, (std::map<int32_t, int32_t>{{1, 10}, {2, 20}}));
+  EXPECT_FALSE(r->note.has_value());
+  EXPECT_EQ(r->tower.CurrentFloorID, 10010001);
+  // Reading the text the record writes and reading it again changes nothing.
+  const std::string once = FileUtils::SerializeObject(*r).value();
+  EXPECT_EQ(RoundTrip<Prefilled>(once), once);
+}
+
+TEST_F(RecordFiles, TextsThatDoNotFitTheRecordFailWhole) {
+  engine::LogCapture log;
+  for (const char* bad : {R"({"slots":"x"})", R"({"slots":[1.5]})", R"({"counts":{"a":1}})", R"([1,2])", "{", "5",
+                          R"({"tower":{"CurrentFloorID":99999999999}})"}) {
+    EXPECT_FALSE(FileUtils::DeserializeObject<Prefilled>(bad)) << bad;
+  }
+  EXPECT_TRUE(log.Contains("FileUtils.DeserializeObject:string:{ .... error"));
+  EXPECT_FALSE(FileUtils::DeserializeObject<Prefilled>(""));  // empty: no record, and no report
+  // A whole number written with a decimal point still reads.
+  EXPECT_EQ(FileUtils::DeserializeObject<Prefilled>(R"({"slots":[3.0]})")->slots, std::vector<int32_t>{3});
+}
+
+TEST_F(RecordFiles, TextThatIsNotUtf8CannotBeSerialised) {
+  engine::LogCapture log;
+  LocalSave::PurchaseData purchases;
+  purchases.mList.push_back("broken \xC3");
+  EXPECT_FALSE(FileUtils::SerializeObject(purchases).has_value());
+  EXPECT_TRUE(log.Contains("FileUtils.SerializeObject"));
+  // Its file keeps what it held.
+  ASSERT_TRUE(FileUtils::WriteXmlThread("localsave.txt", LocalSave::SaveData()));
+  const std::string before = Raw("localsave.txt");
+  LocalSave::SaveData data;
+  data.userInfo.UserName = "\xFF";
+  EXPECT_FALSE(FileUtils::WriteXmlThread("localsave.txt", data));
+  EXPECT_EQ(Raw("localsave.txt"), before);
+}
+
+TEST_F(RecordFiles, FilesThatDoNotReadLoadFreshAndAreKeptAside) {
+  engine::LogCapture log;
+  engine::Files::CreateDirectories(dir_.string() + "/Save");
+  struct Case {
+    const char* what;
+    std::string content;
+    bool keptAside;
+  } cases[] = {
+      {"empty", "", false},
+      {"plain JSON", R"({"userInfo":{"Gold":77}})", false},
+      {"other password", NetEncrypt::Encrypt_UTF8(R"({"userInfo":{"Gold":77}})", "another password!").value(), true},
+      {"cut short", NetEncrypt::Encrypt_UTF8(R"({"userInfo":{"Gold":77}})", FileUtils::EncryptKey())->substr(0, 20), true},
+      {"garbage", "\x01\x02not a save", true},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir_ / "Save");
+    engine::Files::CreateDirectories(SaveFile(""));
+    ASSERT_TRUE(engine::Files::WriteAtomic(SaveFile("localsave.txt"), c.content));
+    auto data = FileUtils::GetXml<LocalSave::SaveData>("localsave.txt");
+    ASSERT_TRUE(data) << c.what;
+    EXPECT_EQ(data->userInfo.Gold, std::string(c.what) == "plain JSON" ? 77 : 0) << c.what;
+    const auto names = engine::Files::List(SaveFile(""));
+    const bool aside = names.size() == 1 && names[0].rfind("localsave.txt.bad-", 0) == 0;
+    EXPECT_EQ(aside, c.keptAside) << c.what;
+    if (c.keptAside) {
+      EXPECT_EQ(engine::Files::ReadAll(SaveFile(names[0])).value(), c.content) << c.what;
+    }
+  }
+  EXPECT_TRUE(log.Contains("kept the unreadable file aside"));
+  // A missing file is simply a new record.
+  std::filesystem::remove_all(dir_ / "Save");
+  EXPECT_EQ(FileUtils::GetXml<LocalSave::SaveData>("localsave.txt")->mTowerData.CurrentFloorID, 10010001);
+}
+
+TEST_F(RecordFiles, PlainTextFilesOfTheDataFolder) {
+  FileUtils::WriteError("first");
+  FileUtils::WriteError("second");
+  EXPECT_EQ(engine::Files::ReadAll(dir_.string() + "/ErrorLog.txt").value(), "second\r\n");
+  FileUtils::CreateFile(dir_.string(), "notes.txt", "a");
+  FileUtils::CreateFile(dir_.string(), "notes.txt", "b");
+  EXPECT_EQ(engine::Files::ReadAll(dir_.string() + "/notes.txt").value(), "a\r\nb\r\n");
+}
+
+TEST_F(RecordFiles, DownloadedDataFiles) {
+  EXPECT_EQ(FileUtils::GetConfig("game_config.json"), "");  // no "data/config" folder
+  const std::string enciphered = FileUtils::GetEncrpytPath("data/config");
+  EXPECT_EQ(enciphered, FileUtils::Encrypt("data") + "/" + FileUtils::Encrypt("config"));
+  EXPECT_EQ(FileUtils::GetEncrpytPath("data/config"), enciphered);
+  const std::string content = R"({"key_max_start":40})";
+  ASSERT_TRUE(FileUtils::CreateFileOverride("data/config/game_config.json", content));
+  EXPECT_EQ(FileUtils::GetConfig("game_config.json"), content);
+  // The file's bytes are AES(UTF-8(Base64(content))).
+  const auto raw = engine::Files::ReadAll(FileUtils::GetEncryptFullPath("data/config/game_config.json")).value();
+  EXPECT_EQ(FileUtils::DesDecrypt(engine::Crypto::Base64Encode(raw)), engine::Crypto::Base64Encode(content));
+  // A file that does not decipher gives empty content.
+  ASSERT_TRUE(engine::Files::WriteAtomic(FileUtils::GetEncryptFullPath("data/config/bad.json"), std::string(32, 'z')));
+  EXPECT_EQ(FileUtils::GetFileBytes("data/config", "bad.json").value(), "");
+}
+
+}  // namespace

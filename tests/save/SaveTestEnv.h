@@ -1,0 +1,61 @@
+// A fresh, empty data folder per test, the real save settings, the links at their defaults and the save
+// writer run by hand; the save object is dropped after each test.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Files.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/WallClock.h"
+#include "src/save/FileUtils.h"
+#include "src/save/LocalSave.h"
+#include "src/save/SaveLinks.h"
+#include "src/save/SaveSettings.h"
+
+class SaveTestEnv : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("dorvelin-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    engine::Paths::SetDataDir(dir_.string());
+    engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+    engine::Preferences::Reload();
+    SaveSettings::Reload();
+    SaveLinks::Reset();
+    LocalSave::SetManualWriterForTest(true);
+  }
+
+  void TearDown() override {
+    LocalSave::ResetForTest();
+    LocalSave::SetManualWriterForTest(false);
+    SaveLinks::Reset();
+    engine::Preferences::Reload();
+    engine::WallClock::SetFixedUtcMs(std::nullopt);
+    engine::Files::SetFailAfterBytesForTest(-1);
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string SaveFile(const std::string& name) const { return (dir_ / "Save" / name).string(); }
+  std::string Raw(const std::string& name) const { return engine::Files::ReadAll(SaveFile(name)).value_or(""); }
+  // The JSON a record file holds.
+  std::string Json(const std::string& name) const { return FileUtils::GetXmlFileString(name); }
+  // Runs the writer until nothing is due.
+  void DrainWriter() {
+    while (LocalSave::Instance()->WriterPassForTest() >= 0) {
+    }
+  }
+  // A restart: what is waiting is lost, the next Instance() reads the files again.
+  void Restart() {
+    LocalSave::ResetForTest();
+    engine::Preferences::Save();
+    engine::Preferences::Reload();
+  }
+
+  std::filesystem::path dir_;
+};

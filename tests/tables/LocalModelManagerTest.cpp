@@ -1,6 +1,7 @@
 // The model owner and the language and experience models.
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
@@ -24,6 +25,7 @@ TEST(LocalModelManager, ModelsAreMadeOnceAndFilledInPlace) {
 
   int saveOpened = 0;
   TableServices::OpenSave = [&] { ++saveOpened; };
+  engine::LogCapture log;
   const bool built = tables_test::LoadShippedTables();
   TableServices::OpenSave = nullptr;
 
@@ -32,6 +34,8 @@ TEST(LocalModelManager, ModelsAreMadeOnceAndFilledInPlace) {
   EXPECT_TRUE(earlyMap.count("Notif_Energy_Title"));
   EXPECT_NE(logic.GetBeanById(1001), nullptr);
   if (built) {
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();  // what the app does at start: no loader error
+    EXPECT_FALSE(log.Contains("not found or not readable"));
     EXPECT_EQ(saveOpened, 1);  // the mystery shop opens the save while the models are built
   }
 }

@@ -26,14 +26,21 @@ int64_t Truncate(float number) {
 
 MapGoods::GoodData MapGoods::GetGoodData(const std::string& text) {
   const std::vector<std::string> parts = SplitText(text, ' ');
-  const std::optional<float> number = parts.size() >= 3 ? engine::Culture::ParseFloat(parts[2]) : std::nullopt;
-  if (parts.size() != 3 || !number) ReportInvalid(text);
+  float number = 0.0f;
+  bool readable = false;
+  if (parts.size() >= 3) {
+    if (const std::optional<float> parsed = engine::Culture::ParseFloat(parts[2])) {
+      number = *parsed;
+      readable = true;
+    }
+  }
+  if (parts.size() != 3 || !readable) ReportInvalid(text);
   GoodData data;
-  if (!number) return data;  // the empty record, which the entities ignore
+  if (!readable) return data;  // the empty record, which the entities ignore
   data.goodType = parts[0];
   data.percent = data.goodType.find('%') != std::string::npos;
   // Scaled in single precision before truncating, as the tables were tuned with: "2.1" gives 209.
-  const float scaled = data.percent ? *number * 100.0f : *number;
+  const float scaled = data.percent ? number * 100.0f : number;
   data.value = GetSymbol(parts[1]) * Truncate(scaled);
   return data;
 }
@@ -48,7 +55,7 @@ MapGoods::GoodShowData MapGoods::GetGoodShowData(const GoodData& data) {
   GoodShowData show;
   show.iconname = "Attr_" + data.goodType;
   show.goodType = TableServices::GetLanguageByTID ? TableServices::GetLanguageByTID(show.iconname) : std::string();
-  show.symbol = data.value <= 0 ? "-" : "+";
+  show.symbol.assign(1, data.value <= 0 ? '-' : '+');
   if (data.percent) {
     const float magnitude = static_cast<float>(data.value < 0 ? -data.value : data.value) / 100.0f;
     show.value = engine::Culture::ToString(magnitude) + "%";

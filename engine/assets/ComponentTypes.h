@@ -1,0 +1,52 @@
+// Component classes by name, for the prefab loader: each class registers a factory and a reader of its
+// fields. Registration is explicit, one function per folder (RegisterSceneComponents here; the UI,
+// physics and the game add theirs), so the linker drops nothing and only compiled classes are made.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/assets/FieldReader.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+class ComponentTypes {
+ public:
+  using Factory = std::function<Component*(GameObject*)>;
+  using Reader = std::function<void(Component&, const FieldReader&)>;
+  using Matcher = bool (*)(const Component*);
+
+  // Registers T under name. read (may be nullptr) sets the fields from a prefab:
+  //   ComponentTypes::Register<Shooter>("Shooter", [](Shooter& s, const FieldReader& f) {
+  //     s.ammo = f.Int("ammo", s.ammo);
+  //     f.Ref("weapon", s.weapon);
+  //   });
+  template <typename T>
+  static void Register(const std::string& name, void (*read)(T&, const FieldReader&) = nullptr) {
+    static_assert(std::is_base_of_v<Component, T>, "component classes only");
+    Reader reader;
+    if (read != nullptr) reader = [read](Component& c, const FieldReader& f) { read(static_cast<T&>(c), f); };
+    Add(name, [](GameObject* object) -> Component* { return object->AddComponent<T>(); }, std::move(reader),
+        [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+  }
+
+  static bool Has(std::string_view name);
+  // Adds a component of that class to the object; nullptr for an unknown name.
+  static Component* Create(std::string_view name, GameObject* object);
+  // Reads the fields of a component made by Create under that name.
+  static void Read(std::string_view name, Component& component, const FieldReader& fields);
+  // The first component of the object that is of the class registered under name.
+  static Component* Find(std::string_view name, const GameObject* object);
+  static std::vector<std::string> Names();
+
+ private:
+  static void Add(const std::string& name, Factory factory, Reader reader, Matcher matcher);
+};
+
+// The scene's own component classes ("Transform").
+void RegisterSceneComponents();
+
+}  // namespace engine

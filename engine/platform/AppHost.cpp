@@ -103,7 +103,10 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
     Files::CreateDirectories(options.dataDir);
     Paths::SetDataDir(options.dataDir);
   }
-  Log::SetFile(Files::Join(Paths::DataDir(), "log.txt"));
+  // One run per log file; the run before stays beside it for a look after a crash.
+  const std::string logFile = Files::Join(Paths::DataDir(), "log.txt");
+  if (Files::Exists(logFile)) Files::Move(logFile, Files::Join(Paths::DataDir(), "log-previous.txt"));
+  Log::SetFile(logFile);
   uint64_t seed = options.seed ? *options.seed : static_cast<uint64_t>(WallClock::UtcNowMs());
   Random::InitState(seed);
   Screen::SetSize(options.screenWidth, options.screenHeight);

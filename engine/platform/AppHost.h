@@ -1,8 +1,6 @@
-// The app host: what a phone's engine does around the game. It reads the command line, sets the
-// content and data folders, the log file, the random seed and the screen size, opens the window (or
-// none when headless), then runs frames (input, the frame loop's step, drawing) until the frame count
-// is reached or the game, the window or a signal asks to quit, and ends with the quit path
-// (OnApplicationQuit, the quit hooks, preferences saved). One per process; main thread only.
+// The app host: what a phone's engine does around the game. It reads the command line, sets up the
+// folders, the log, the seed and the screen size, opens the window (none when headless), runs frames
+// until the frame count, the game, the window or a signal ends the run, then takes the quit path.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -18,7 +16,8 @@ class AppHost {
   // One frame of the game for a given unscaled delta in seconds; FrameLoop::Step by default.
   using StepFunction = std::function<void(float unscaledDelta)>;
 
-  // Parses argv and runs. Returns the process exit code: 0 after a clean quit, 2 for a bad command line,
+  // Parses argv and runs. The log goes to "log.txt" in the data folder (the run before is kept as
+  // "log-previous.txt"); the quit path is OnApplicationQuit, then OnQuit, then preferences saved. Returns the process exit code: 0 after a clean quit, 2 for a bad command line,
   // 1 when the screenshot could not be written.
   static int Main(int argc, char** argv);
   static int Run(const AppOptions& options, StepFunction step = nullptr);

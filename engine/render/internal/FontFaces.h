@@ -1,4 +1,5 @@
-// The open font handles behind Fonts, for layout and text drawing inside engine/render.
+// The open font handles behind Fonts, for layout and text drawing inside engine/render. Kept
+// apart from Fonts.h because it includes the font library.
 #pragma once
 #include <SDL_ttf.h>
 

@@ -70,6 +70,13 @@ TEST_F(AppHostTest, HeadlessRunStepsTheFramesWithAFixedDelta) {
   EXPECT_EQ(AppHost::Run(options_, [&](float dt) { deltas.push_back(dt); }), 0);
   ASSERT_EQ(deltas.size(), 2u);
   EXPECT_FLOAT_EQ(deltas[0], 1.0f / 30.0f);
+
+  // Each run has its own log; the one before is kept beside it.
+  std::string log = engine::Files::ReadAll((dir_ / "data" / "log.txt").string()).value_or("");
+  std::string previous = engine::Files::ReadAll((dir_ / "data" / "log-previous.txt").string()).value_or("");
+  EXPECT_NE(log.find("stopped after 2 frames"), std::string::npos);
+  EXPECT_EQ(log.find("stopped after 5 frames"), std::string::npos);
+  EXPECT_NE(previous.find("stopped after 5 frames"), std::string::npos);
 }
 
 TEST_F(AppHostTest, QuitFromTheGameEndsTheRunThroughTheQuitPath) {

@@ -28,7 +28,7 @@ SDL_Vertex V(Vector2 p, SDL_Color c, float u = 0.0f, float v = 0.0f) {
 }
 
 int32_t CircleSegments(float radius) {
-  return std::clamp(static_cast<int32_t>(kTwoPi * radius / 4.0f), 12, 160);
+  return static_cast<int32_t>(std::clamp(kTwoPi * radius / 4.0f, 12.0f, 160.0f));
 }
 
 // Clips a convex polygon to a rectangle (one half-plane at a time).
@@ -65,10 +65,8 @@ Rect SourceOf(const Texture& texture, const TextureDraw& draw) {
 }
 
 SDL_Rect ToSdlRect(const Rect& r) {
-  int x0 = static_cast<int>(std::lround(r.xMin()));
-  int y0 = static_cast<int>(std::lround(r.yMin()));
-  int x1 = static_cast<int>(std::lround(r.xMax()));
-  int y1 = static_cast<int>(std::lround(r.yMax()));
+  auto pixel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e6f, 1.0e6f))); };
+  int x0 = pixel(r.xMin()), y0 = pixel(r.yMin()), x1 = pixel(r.xMax()), y1 = pixel(r.yMax());
   return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -123,7 +121,7 @@ void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
     FillRect(rect, color);
     return;
   }
-  int32_t steps = std::clamp(static_cast<int32_t>(radius / 2.0f), 3, 16);
+  int32_t steps = static_cast<int32_t>(std::clamp(radius / 2.0f, 3.0f, 16.0f));
   std::vector<Vector2> points;
   points.reserve(static_cast<size_t>(steps + 1) * 4);
   // Corner centres clockwise on screen from the top left, each arc a quarter turn.

@@ -1,0 +1,181 @@
+// The asset store: text assets by resource path, prefab templates with their references, bad paths.
+#include <gtest/gtest.h>
+
+#include "engine/assets/ComponentTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Resources;
+
+namespace {
+
+struct TestWeapon : engine::Behaviour {
+  int damage = 0;
+};
+
+struct TestShooter : engine::Behaviour {
+  int ammo = 0;
+  float speed = 0.0f;
+  std::string label;
+  engine::Color tint;
+  engine::Vector3 offset;
+  Ref<TestWeapon> weapon;
+  Ref<engine::Transform> body;
+  Ref<GameObject> self;
+  TestWeapon* gunWeapon = nullptr;
+  std::vector<Ref<TestWeapon>> spares;
+  void OnCloned(const engine::CloneMap& map) override { gunWeapon = map(gunWeapon); }
+};
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    savedContent_ = engine::Paths::ContentDir();
+    engine::Paths::SetContentDir(std::string(DORVELIN_FIXTURES_DIR) + "/engine");
+    engine::RegisterSceneComponents();
+    engine::ComponentTypes::Register<TestWeapon>("TestWeapon", [](TestWeapon& w, const engine::FieldReader& f) {
+      w.damage = f.Int("damage", w.damage);
+    });
+    engine::ComponentTypes::Register<TestShooter>("TestShooter", [](TestShooter& s, const engine::FieldReader& f) {
+      s.ammo = f.Int("ammo", s.ammo);
+      s.speed = f.Float("speed", s.speed);
+      s.label = f.String("label", s.label);
+      s.tint = f.ColorValue("tint", s.tint);
+      s.offset = f.Vec3("offset", s.offset);
+      f.Ref("weapon", s.weapon);
+      f.Ref("body", s.body);
+      f.Ref("self", s.self);
+      f.Pointer("gunWeapon", s.gunWeapon);
+      f.Refs("spares", s.spares);
+    });
+  }
+  void TearDown() override {
+    engine::FrameLoop::ResetForTest();
+    Resources::ClearForTest();
+    engine::Paths::SetContentDir(savedContent_);
+  }
+  std::string savedContent_;
+};
+
+TEST_F(ResourcesTest, TextAssetsByResourcePath) {
+  std::optional<std::string> logic = Resources::LoadText("Configs/ConfigLogic");
+  ASSERT_TRUE(logic.has_value());
+  EXPECT_EQ(logic->substr(0, 8), "Id\tValue");
+  EXPECT_EQ(Resources::LoadText("Configs/ConfigLogic.txt"), logic);
+  EXPECT_TRUE(Resources::Exists("Configs/ConfigLogic"));
+  EXPECT_TRUE(Resources::Exists("Prefabs/Gun"));
+  EXPECT_FALSE(Resources::Exists("Configs/Nothing"));
+  EXPECT_FALSE(Resources::Exists("Configs")) << "a folder is not an asset";
+}
+
+TEST_F(ResourcesTest, BadAndMissingPathsGiveEmptyResultsAndOneErrorEach) {
+  const char* bad[] = {"../x", "/etc/passwd", "Configs/../../etc/passwd", "Configs\\ConfigLogic", "C:/x", ""};
+  for (const char* path : bad) {
+    engine::LogCapture log;
+    EXPECT_FALSE(Resources::LoadText(path).has_value()) << path;
+    EXPECT_EQ(Resources::LoadPrefab(path), nullptr) << path;
+    EXPECT_EQ(Resources::Instantiate(path), nullptr) << path;
+    EXPECT_EQ(log.ErrorCount(), 3) << path << "\n" << log.Text();
+  }
+  engine::LogCapture log;
+  EXPECT_FALSE(Resources::LoadText("Configs/Missing").has_value());
+  EXPECT_EQ(Resources::LoadPrefab("Prefabs/Missing"), nullptr);
+  EXPECT_EQ(log.ErrorCount(), 2);
+  EXPECT_EQ(engine::Scene::objectCount(), 0u);
+}
+
+TEST_F(ResourcesTest, PrefabTemplateIsCachedInactiveAndOutsideTheScene) {
+  const GameObject* prefab = Resources::LoadPrefab("Prefabs/Enemy");
+  ASSERT_NE(prefab, nullptr);
+  EXPECT_EQ(Resources::LoadPrefab("Prefabs/Enemy"), prefab);
+  EXPECT_TRUE(prefab->isPrefabTemplate());
+  EXPECT_FALSE(prefab->activeInHierarchy());
+  EXPECT_EQ(engine::Scene::objectCount(), 0u);
+  EXPECT_TRUE(engine::Scene::roots().empty());
+
+  const auto* shooter = prefab->GetComponent<TestShooter>();
+  ASSERT_NE(shooter, nullptr);
+  EXPECT_FALSE(shooter->isActiveAndEnabled()) << "templates get no calls";
+  EXPECT_EQ(shooter->ammo, 12);
+  EXPECT_FLOAT_EQ(shooter->speed, 2.5f);
+  EXPECT_EQ(shooter->label, "grunt");
+  EXPECT_EQ(engine::Color32(shooter->tint), engine::Color32(255, 128, 0, 255));
+  EXPECT_EQ(shooter->offset, engine::Vector3(0, 1, 0));
+  EXPECT_EQ(shooter->weapon->damage, 40);
+  EXPECT_EQ(prefab->layer(), 9);
+  EXPECT_EQ(prefab->tag(), "Monster");
+  EXPECT_FALSE(prefab->transform()->Find("Body/Shadow")->gameObject()->activeSelf());
+  // Template children are found while searching for active ones, by their own flags.
+  EXPECT_EQ(prefab->GetComponentsInChildren<TestWeapon>().size(), 2u);
+}
+
+TEST_F(ResourcesTest, InstantiatedPrefabHasItsReferencesRemapped) {
+  engine::Transform* room = GameObject::Create("Room")->transform();
+  GameObject* enemy = Resources::Instantiate("Prefabs/Enemy", room);
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_TRUE(enemy->activeInHierarchy());
+  EXPECT_EQ(enemy->transform()->parent(), room);
+
+  auto* shooter = enemy->GetComponent<TestShooter>();
+  GameObject* weaponObject = enemy->transform()->Find("Body/Weapon")->gameObject();
+  GameObject* barrel = enemy->transform()->Find("SideGun/Barrel")->gameObject();
+  EXPECT_EQ(shooter->weapon.get(), weaponObject->GetComponent<TestWeapon>());
+  EXPECT_EQ(shooter->body.get(), enemy->transform()->Find("Body"));
+  EXPECT_EQ(shooter->self.get(), enemy);
+  EXPECT_EQ(shooter->gunWeapon, barrel->GetComponent<TestWeapon>());
+  ASSERT_EQ(shooter->spares.size(), 2u);
+  EXPECT_EQ(shooter->spares[0].get(), weaponObject->GetComponent<TestWeapon>());
+  EXPECT_EQ(shooter->spares[1].get(), barrel->GetComponent<TestWeapon>());
+  EXPECT_TRUE(shooter->isActiveAndEnabled());
+
+  // The child prefab copy: its own reference points into the copy, its overrides applied.
+  GameObject* sideGun = enemy->transform()->Find("SideGun")->gameObject();
+  auto* gun = sideGun->GetComponent<TestShooter>();
+  EXPECT_EQ(gun->ammo, 3);
+  EXPECT_EQ(gun->weapon.get(), barrel->GetComponent<TestWeapon>());
+  EXPECT_FALSE(barrel->GetComponent<TestWeapon>()->enabled());
+  // The enemy faces +x, so the gun's local +x lands at world -z.
+  EXPECT_EQ(sideGun->transform()->position(), engine::Vector3(0, 0, -1));
+
+  // Two copies share nothing.
+  GameObject* second = Resources::Instantiate("Prefabs/Enemy");
+  EXPECT_NE(second->GetComponent<TestShooter>()->weapon.get(), shooter->weapon.get());
+  EXPECT_EQ(engine::Scene::roots().size(), 2u);
+}
+
+TEST_F(ResourcesTest, BrokenPrefabsAreReportedNotFatal) {
+  {
+    engine::LogCapture log;
+    EXPECT_EQ(Resources::LoadPrefab("Prefabs/Broken"), nullptr);
+    EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+  }
+  {
+    engine::LogCapture log;
+    const GameObject* bad = Resources::LoadPrefab("Prefabs/BadFields");
+    ASSERT_NE(bad, nullptr) << "what can be read is kept";
+    const auto* shooter = bad->GetComponent<TestShooter>();
+    ASSERT_NE(shooter, nullptr);
+    EXPECT_EQ(shooter->ammo, 0);
+    EXPECT_FALSE(shooter->weapon);
+    EXPECT_EQ(log.ErrorCount(), 3) << log.Text();
+    EXPECT_TRUE(log.Contains("NoSuchComponent"));
+    EXPECT_TRUE(log.Contains("Missing/Weapon"));
+  }
+  {
+    engine::LogCapture log;
+    const GameObject* loop = Resources::LoadPrefab("Prefabs/Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->transform()->childCount(), 0);
+    EXPECT_TRUE(log.Contains("contains itself")) << log.Text();
+  }
+}
+
+}  // namespace

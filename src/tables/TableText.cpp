@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
@@ -8,11 +9,13 @@
 
 namespace {
 
-// The packaged text asset of a resource path, below the content root. Stands in for the engine's asset
-// store until it offers text assets.
+// The packaged text asset of a resource path, found by the engine's asset store the way it finds text
+// assets. Resolved once and read directly: a missing asset is the caller's information line, not an
+// error of the store.
 bool LoadPackagedText(const std::string& path, std::string& text) {
-  if (!engine::Paths::IsSafeRelative(path)) return false;
-  std::optional<std::string> bytes = engine::Files::ReadAll(engine::Files::Join(engine::Paths::ContentDir(), path + ".txt"));
+  const std::optional<std::string> file = engine::Resources::FindFile(path, {"", ".txt", ".json", ".xml"});
+  if (!file) return false;
+  std::optional<std::string> bytes = engine::Files::ReadAll(*file);
   if (!bytes) return false;
   text = std::move(*bytes);
   return true;

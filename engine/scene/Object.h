@@ -33,11 +33,12 @@ class Object {
 
   // Destroy takes effect at the end of the frame (after LateUpdate and the end-of-frame routines), or
   // after delaySeconds of scaled time; until then the object stays usable. Destroying a game object
-  // destroys its children and components. nullptr and repeated requests are ignored.
+  // destroys its children and components. nullptr and repeated requests are ignored; prefab templates
+  // are refused (the asset store owns them).
   static void Destroy(GameObject* object, float delaySeconds = 0.0f);
   static void Destroy(Component* component, float delaySeconds = 0.0f);
   // At once: OnDisable and OnDestroy run now and the memory is freed before returning. Never call it on
-  // the object whose callback is running.
+  // the object whose callback is running. (The asset store frees its templates this way.)
   static void DestroyImmediate(GameObject* object);
   static void DestroyImmediate(Component* component);
 

@@ -359,6 +359,12 @@ void SceneInternals::NotifyChildrenChanged(GameObject* object) {
 void SceneInternals::QueueDestroy(Object* object, bool isObject, float delaySeconds) {
   if (object == nullptr || object->destroying_) return;
   Pending pending;
+  const GameObject* owner = isObject ? static_cast<GameObject*>(object) : static_cast<Component*>(object)->gameObject();
+  if (owner != nullptr && owner->template_) {
+    // The asset store keeps its templates for the whole run and hands out plain pointers to them.
+    Log::Error("Destroy: '" + owner->name_ + "' belongs to a prefab template; destroy its instances instead");
+    return;
+  }
   if (isObject) {
     pending.object = static_cast<GameObject*>(object);
   } else {

@@ -335,22 +335,25 @@ void SceneInternals::SendToLive(const char* callback, const std::function<void(B
   }
 }
 
-void SceneInternals::NotifyParentChanged(GameObject* object) {
-  auto& components = object->components_;
+namespace {
+// A tree-change call to every behaviour of the object that takes part (enabled, active, awoken).
+template <typename Call>
+void TellLive(GameObject* object, const char* callback, Call call) {
+  auto& components = object->components();
   for (size_t i = 0; i < components.size(); ++i) {
-    if (Behaviour* behaviour = AsBehaviour(components[i]); behaviour != nullptr && behaviour->awoken_) {
-      GuardedCall(behaviour, "OnTransformParentChanged", [&] { behaviour->OnTransformParentChanged(); });
+    if (Behaviour* behaviour = AsBehaviour(components[i]); behaviour != nullptr && behaviour->isActiveAndEnabled()) {
+      GuardedCall(behaviour, callback, [&] { call(behaviour); });
     }
   }
 }
+}  // namespace
+
+void SceneInternals::NotifyParentChanged(GameObject* object) {
+  TellLive(object, "OnTransformParentChanged", [](Behaviour* b) { b->OnTransformParentChanged(); });
+}
 
 void SceneInternals::NotifyChildrenChanged(GameObject* object) {
-  auto& components = object->components_;
-  for (size_t i = 0; i < components.size(); ++i) {
-    if (Behaviour* behaviour = AsBehaviour(components[i]); behaviour != nullptr && behaviour->awoken_) {
-      GuardedCall(behaviour, "OnTransformChildrenChanged", [&] { behaviour->OnTransformChildrenChanged(); });
-    }
-  }
+  TellLive(object, "OnTransformChildrenChanged", [](Behaviour* b) { b->OnTransformChildrenChanged(); });
 }
 
 // ---------------------------------------------------------------------------------------------

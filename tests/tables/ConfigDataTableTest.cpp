@@ -1,6 +1,8 @@
 // The table file format: cell rules, line rules, error lines and key indexes.
 #include <gtest/gtest.h>
 
+#include <locale>
+
 #include "engine/base/Log.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/KeyedConfigTable.h"
@@ -62,6 +64,21 @@ TEST(ConfigDataTable, CellsThatDoNotConvertKeepTheDefaultAndTheRecord) {
   EXPECT_EQ(r[4].Int, 0);   // beyond 32 bits
   EXPECT_FALSE(r[4].Flag);  // empty
   EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+// A machine whose locale writes decimal commas reads the tables the same.
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+TEST(ConfigDataTable, MachineLocaleDoesNotChangeHowCellsRead) {
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  CellTable table;
+  table.LoadFromAssetPath(Fixture("cells.txt"), false);
+  std::locale::global(previous);
+  ASSERT_EQ(table.Records().size(), 5u);
+  EXPECT_EQ(table.Records()[0].Float, 0.5f);
+  EXPECT_EQ(table.Records()[2].Float, 15.0f);
 }
 
 TEST(ConfigDataTable, LinesEndTheTableAtTheFirstEmptyLine) {

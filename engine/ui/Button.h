@@ -8,6 +8,9 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
  public:
+  Button() = default;
+  // A copy (a cloned button) starts without the original's listeners.
+  Button(const Button& other) : Selectable(other) {}
   Event<> onClick;
   void OnPointerClick(PointerEventData& e) override;
 };

@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -15,6 +16,12 @@ namespace engine {
 class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
  public:
   enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
+
+  InputField() = default;
+  // A copy keeps the value and settings, not the listeners or the focus.
+  InputField(const InputField& o)
+      : Selectable(o), text_(o.text_), characterLimit_(o.characterLimit_), contentType_(o.contentType_),
+        textComponent_(o.textComponent_), placeholder_(o.placeholder_) {}
 
   Event<std::string> onValueChanged;
   Event<std::string> onEndEdit;
@@ -45,6 +52,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   void OnDisable() override;
 
  private:
+  friend void RegisterUiComponents();
   void Apply(std::string text, bool notify);
   bool Accepts(char32_t c, const std::string& current) const;
   void Show();

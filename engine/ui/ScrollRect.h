@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -20,6 +21,13 @@ class ScrollRect : public Behaviour,
                    public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
+
+  ScrollRect() = default;
+  // A copy keeps the settings and references, not the listeners or the motion.
+  ScrollRect(const ScrollRect& o)
+      : Behaviour(o), horizontal(o.horizontal), vertical(o.vertical), movementType(o.movementType),
+        elasticity(o.elasticity), inertia(o.inertia), decelerationRate(o.decelerationRate),
+        scrollSensitivity(o.scrollSensitivity), content_(o.content_), viewport_(o.viewport_) {}
 
   // Told the normalized position after each change of the content's place or size.
   Event<Vector2> onValueChanged;
@@ -68,6 +76,7 @@ class ScrollRect : public Behaviour,
   void UpdatePrevData();
 
  private:
+  friend void RegisterUiComponents();
   void SetNormalizedPositionAxis(float value, int axis);
   static float RubberDelta(float overStretching, float viewSize);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ class Selectable : public Behaviour,
   void UpdateLook();
 
  private:
+  friend void RegisterUiComponents();
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;
   Ref<Graphic> targetGraphic_;

@@ -5,12 +5,19 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+  Slider() = default;
+  // A copy starts without the original's listeners.
+  Slider(const Slider& o)
+      : Selectable(o), minValue_(o.minValue_), maxValue_(o.maxValue_), wholeNumbers_(o.wholeNumbers_),
+        value_(o.value_), direction_(o.direction_), fillRect_(o.fillRect_), handleRect_(o.handleRect_) {}
 
   Event<float> onValueChanged;
 
@@ -41,6 +48,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnEnable() override;
 
  private:
+  friend void RegisterUiComponents();
   void Set(float v, bool notify);
   float ClampValue(float v) const;
   void UpdateVisuals();

@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -31,6 +32,11 @@ class ToggleGroup : public Behaviour {
 
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
+  Toggle() = default;
+  // A copy starts without the original's listeners.
+  Toggle(const Toggle& other)
+      : Selectable(other), isOn_(other.isOn_), graphic_(other.graphic_), group_(other.group_) {}
+
   Event<bool> onValueChanged;
 
   bool isOn() const { return isOn_; }
@@ -51,6 +57,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void OnDisable() override;
 
  private:
+  friend void RegisterUiComponents();
   friend class ToggleGroup;
   void Set(bool value, bool notify);
   void ShowGraphic();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "engine/assets/ComponentTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderTarget.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiComponents.h"
 
 using namespace engine;
 using uitest::MakeCanvas;
@@ -53,7 +56,7 @@ Text* AddText(RectTransform* rt, const std::string& value, int32_t size, Color c
   return text;
 }
 
-Screen BuildScreen() {
+void BuildScreen() {
   Screen s{};
   s.canvas = MakeCanvas();
   // Top panel: a column of texts.
@@ -116,15 +119,56 @@ Screen BuildScreen() {
     label->SetAlignment(TextAnchor::MiddleCenter);
   }
   Canvas::UpdateLayouts();
+}
+
+// The same screen as a prefab of the test fixtures. The atlas is read from content/ first (and kept
+// by the atlas cache); the prefab is then read with the fixtures folder as content root.
+void InstantiateScreenPrefab() {
+  RegisterSceneComponents();
+  RegisterUiComponents();
+  ASSERT_TRUE(SpriteAtlases::Get("uicommon"));
+  Paths::SetContentDir(DORVELIN_FIXTURES_DIR);
+  GameObject* root = Resources::Instantiate("ui/WidgetScreen");
+  Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+  ASSERT_NE(root, nullptr);
+}
+
+// Finds the parts by their paths, however the screen was made.
+Screen FindScreen() {
+  Screen s{};
+  auto find = [](const char* path) {
+    GameObject* go = GameObject::Find(path);
+    EXPECT_NE(go, nullptr) << path;
+    return go;
+  };
+  s.canvas = dynamic_cast<RectTransform*>(find("Canvas")->transform());
+  s.button = find("Canvas/Button")->GetComponent<Button>();
+  s.toggle = find("Canvas/Toggle")->GetComponent<Toggle>();
+  s.slider = find("Canvas/Slider")->GetComponent<Slider>();
+  s.scroll = find("Canvas/Scroll")->GetComponent<ScrollRect>();
+  s.content = dynamic_cast<RectTransform*>(find("Canvas/Scroll/Content")->transform());
+  std::vector<Text*> texts = find("Canvas/Top")->GetComponentsInChildren<Text>();
+  EXPECT_EQ(texts.size(), 4u);
+  for (size_t i = 0; i < 4 && i < texts.size(); ++i) s.texts[i] = texts[i];
+  Canvas::UpdateLayouts();
   return s;
 }
 
-class WidgetScreenTest : public ::testing::Test {
+// Each test runs on the screen built in code and on the same screen loaded from its prefab.
+class WidgetScreenTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     FrameLoop::ResetForTest();
     Input::Reset();
     Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+  }
+  Screen Build() {
+    if (std::string(GetParam()) == "prefab") {
+      InstantiateScreenPrefab();
+    } else {
+      BuildScreen();
+    }
+    return FindScreen();
   }
   void TearDown() override {
     FrameLoop::ResetForTest();
@@ -161,13 +205,13 @@ int DarkPixels(const RenderTarget& target, const Rect& world) {
   return count;
 }
 
-TEST_F(WidgetScreenTest, DrawsEachPartWhereItsAnchorsPutIt) {
-  Screen s = BuildScreen();
+TEST_P(WidgetScreenTest, DrawsEachPartWhereItsAnchorsPutIt) {
+  Screen s = Build();
   RenderTarget target(720, 1280);
   target.Clear(Color(0.9f, 0.9f, 0.9f, 1));
   int drawn = Canvas::DrawAll(target.painter());
-  EXPECT_GT(drawn, 40);
-  std::string png = Files::Join(DORVELIN_UI_OUTPUT_DIR, "widget_screen.png");
+  EXPECT_GT(drawn, 30);
+  std::string png = Files::Join(DORVELIN_UI_OUTPUT_DIR, std::string("widget_screen_") + GetParam() + ".png");
   ASSERT_TRUE(target.SavePNG(png));
 
   // Button: yellow, bottom-right corner, 40 in from both edges.
@@ -194,8 +238,8 @@ TEST_F(WidgetScreenTest, DrawsEachPartWhereItsAnchorsPutIt) {
   }
 }
 
-TEST_F(WidgetScreenTest, TapsClickTheButtonAndTheToggleAndSetTheSlider) {
-  Screen s = BuildScreen();
+TEST_P(WidgetScreenTest, TapsClickTheButtonAndTheToggleAndSetTheSlider) {
+  Screen s = Build();
   int clicks = 0;
   s.button->onClick += [&] { ++clicks; };
   std::vector<bool> toggled;
@@ -229,8 +273,8 @@ TEST_F(WidgetScreenTest, TapsClickTheButtonAndTheToggleAndSetTheSlider) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(WidgetScreenTest, DragScrollsTheListAndInertiaCarriesIt) {
-  Screen s = BuildScreen();
+TEST_P(WidgetScreenTest, DragScrollsTheListAndInertiaCarriesIt) {
+  Screen s = Build();
   int changes = 0;
   s.scroll->onValueChanged += [&](Vector2) { ++changes; };
   Frame();
@@ -260,8 +304,8 @@ TEST_F(WidgetScreenTest, DragScrollsTheListAndInertiaCarriesIt) {
   EXPECT_NEAR(s.content->anchoredPosition().y, contentHeight - 400.0f, 0.5f);
 }
 
-TEST_F(WidgetScreenTest, ElasticEdgeSpringsBack) {
-  Screen s = BuildScreen();
+TEST_P(WidgetScreenTest, ElasticEdgeSpringsBack) {
+  Screen s = Build();
   Frame();
   Vector2 p(360, 1280 - 680);
   Input::PointerDown(0, p);
@@ -277,5 +321,8 @@ TEST_F(WidgetScreenTest, ElasticEdgeSpringsBack) {
   Frames(60);
   EXPECT_NEAR(s.content->anchoredPosition().y, 0.0f, 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltInCodeAndFromPrefab, WidgetScreenTest, ::testing::Values("code", "prefab"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "SceneTestSupport.h"
+#include "engine/scene/Ref.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -133,6 +134,46 @@ TEST_F(TransformTest, LookAtAndTranslate) {
   ExpectNear(t->position(), {3, 0, 3});
   t->RotateAround({3, 0, 0}, Vector3::up(), 90);
   ExpectNear(t->position(), {6, 0, 0});
+}
+
+}  // namespace
+
+namespace {
+
+// A UI-style transform that replaces the plain one, as RectTransform does.
+struct PanelTransform : engine::Transform {
+  float width = 100.0f;
+};
+
+class TransformReplaceTest : public scenetest::SceneTest {};
+
+TEST_F(TransformReplaceTest, DerivedTransformTakesOverPlaceParentAndChildren) {
+  Transform* canvas = GameObject::Create("Canvas")->transform();
+  GameObject::Create("Before", canvas);
+  GameObject* panel = GameObject::Create("Panel", canvas);
+  GameObject::Create("After", canvas);
+  GameObject* label = GameObject::Create("Label", panel->transform());
+  panel->transform()->SetLocalPosition({1, 2, 3});
+  engine::Ref<Transform> old = panel->transform();
+
+  auto* replaced = panel->AddComponent<PanelTransform>();
+  EXPECT_EQ(panel->transform(), replaced);
+  EXPECT_EQ(panel->components().front(), replaced);
+  EXPECT_EQ(panel->GetComponents<Transform>().size(), 1u);
+  EXPECT_FALSE(old) << "the plain transform is gone";
+  EXPECT_EQ(replaced->parent(), canvas);
+  EXPECT_EQ(replaced->GetSiblingIndex(), 1);
+  EXPECT_EQ(label->transform()->parent(), replaced);
+  EXPECT_EQ(replaced->localPosition(), Vector3(1, 2, 3));
+  EXPECT_EQ(label->transform()->position(), Vector3(1, 2, 3));
+
+  // Cloning keeps the derived kind and its fields.
+  replaced->width = 40.0f;
+  GameObject* copy = engine::Object::Instantiate(panel, canvas);
+  auto* copied = dynamic_cast<PanelTransform*>(copy->transform());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FLOAT_EQ(copied->width, 40.0f);
+  EXPECT_EQ(copy->transform()->Find("Label")->parent(), copied);
 }
 
 }  // namespace

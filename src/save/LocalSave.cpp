@@ -356,8 +356,9 @@ void LocalSave::InitUserInfo() {
     info.Diamond = links.GetDefaultDiamond();
     info.KeyTrustCount = links.GetKeyTrustCount();
     info.LuckyWheelTicket = 0;
-    SetUserInfoInit();
+    // Set before the first save, so that no saved version of a started save lacks its start time.
     info.lastLocalLogin = now;
+    SetUserInfoInit();
     Modify_DiamondExtraCount(TimeBoxType::BoxChoose_DiamondNormal, 1);
   }
   info.Show_Gold = info.Gold;

@@ -1,0 +1,91 @@
+// A process that keeps saving is killed at random moments; after every kill the save folder loads, and
+// every file holds a version that was complete at some moment: never a mix, never a fresh default over a
+// real save.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <random>
+#include <thread>
+
+#include "src/save/LocalSave_BattleIn.h"
+#include "src/save/LocalSave_Hero.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "tests/save/SaveTestEnv.h"
+
+extern char** environ;
+
+namespace {
+
+using CrashTest = SaveTestEnv;
+
+pid_t SpawnChild(const std::string& dataDir) {
+  std::string program = SAVE_CRASH_CHILD;
+  std::string content = DORVELIN_CONTENT_DIR;
+  char* args[] = {program.data(), const_cast<char*>(dataDir.c_str()), content.data(), nullptr};
+  pid_t pid = -1;
+  EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, args, environ), 0);
+  return pid;
+}
+
+// Reads one record file as it is on disk; false when it is there but not a complete record.
+template <class T>
+bool ReadComplete(const std::string& name, std::unique_ptr<T>& record) {
+  if (!engine::Files::Exists(FileUtils::GetFullPath(name))) return true;
+  const std::string json = FileUtils::GetXmlFileString(name);
+  record = FileUtils::DeserializeObject<T>(json);
+  return record != nullptr;
+}
+
+TEST_F(CrashTest, KilledAtAnyMomentTheSaveStillLoadsWhole) {
+  std::mt19937 random(20240701);
+  std::uniform_int_distribution<int> pause(40, 220);
+  int64_t lastGold = 0;
+  int32_t lastUpgrades = 0;
+  int kills = 0;
+  for (; kills < 30; ++kills) {
+    const pid_t child = SpawnChild(dir_.string());
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself after " << kills << " kills";
+
+    std::unique_ptr<LocalSave::SaveData> main;
+    std::unique_ptr<LocalSave::HeroData> hero;
+    std::unique_ptr<LocalSave::BattleInBase> snapshot;
+    ASSERT_TRUE(ReadComplete("localsave.txt", main)) << "kill " << kills;
+    ASSERT_TRUE(ReadComplete("localhero.txt", hero)) << "kill " << kills;
+    ASSERT_TRUE(ReadComplete(LocalSave::BattleInBase::GetFileName(5), snapshot)) << "kill " << kills;
+    if (main) {
+      const auto& info = main->userInfo;
+      EXPECT_EQ(info.Diamond, info.Gold) << "kill " << kills;
+      EXPECT_EQ(main->mPurchase.mList, std::vector<std::string>(info.Gold % 7, "p" + std::to_string(info.Gold)));
+      EXPECT_GE(info.Gold, lastGold) << "the main file went back, kill " << kills;
+      lastGold = info.Gold;
+    }
+    if (hero) {
+      EXPECT_EQ(hero->heros.size(), static_cast<size_t>(hero->TotalUpgradeHeroTimes % 5)) << "kill " << kills;
+      for (const auto& one : hero->heros) EXPECT_EQ(one.HeroID, hero->TotalUpgradeHeroTimes);
+      EXPECT_GE(hero->TotalUpgradeHeroTimes, lastUpgrades) << "the hero file went back, kill " << kills;
+      lastUpgrades = hero->TotalUpgradeHeroTimes;
+    }
+    if (snapshot) {
+      EXPECT_EQ(static_cast<float>(snapshot->hp), snapshot->exp) << "kill " << kills;
+    }
+    for (const auto& name : engine::Files::List(SaveFile(""))) {
+      EXPECT_EQ(name.find(".bad-"), std::string::npos) << name << " was set aside after kill " << kills;
+    }
+    // The game itself loads the folder as the player left it.
+    LocalSave* save = LocalSave::Instance();
+    save->InitData();
+    EXPECT_EQ(save->userInfo->Gold, main ? main->userInfo.Gold : 0) << "kill " << kills;
+    LocalSave::ResetForTest();
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(lastGold, 0) << "no save reached the disk in " << kills << " runs";
+  EXPECT_GT(lastUpgrades, 0);
+}
+
+}  // namespace

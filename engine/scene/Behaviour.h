@@ -4,6 +4,7 @@
 // An exception escaping a callback ends that call only and is logged; the frame goes on.
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -87,15 +88,13 @@ class Behaviour : public Component {
   detail::RoutineTask* routines_ = nullptr;  // this behaviour's started routines
 };
 
-// Runs f; an exception escaping it is logged as "<class>.<callback>: <what>" and swallowed. Returns
-// whether f returned normally. For engine systems that call game code (tween callbacks, UI events).
-template <typename F>
-bool GuardedCall(const Object* who, const char* callback, F&& f);
-
 namespace detail {
 void LogCallbackException(const Object* who, const char* callback, std::exception_ptr error);
 }
 
+// Runs f; an exception escaping it is logged as "<class>.<callback> on '<object>': <what>" and
+// swallowed. Returns whether f returned normally. For engine systems that call game code (tween
+// callbacks, UI events).
 template <typename F>
 bool GuardedCall(const Object* who, const char* callback, F&& f) {
   try {

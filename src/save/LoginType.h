@@ -1,4 +1,5 @@
-// The kind of platform account the player signed in with; stored in the account record as its number.
+// The kind of platform account the player signed in with (none, two social kinds, game services).
+// Stored in the account record as its number.
 #pragma once
 #include <cstdint>
 

@@ -1,8 +1,7 @@
-// The save writer: the one background thread of the game. The main thread hands it the new content of a
-// file (compact JSON taken at the record's save step); the writer enciphers and writes it atomically, one
-// file per pass, in a fixed order, and sleeps when nothing is waiting. A file stays waiting until its
-// write succeeded: a failed write is reported and tried again later while the other files go on.
-// Owned by LocalSave.
+// The save writer, owned by LocalSave: the one background thread of the game. It gets each file's new
+// content from the main thread (compact JSON taken at the save step) and enciphers and writes it
+// atomically, one file per pass in a fixed order. A file stays waiting until its write succeeded: a
+// failed write is reported and tried again later, while the other files go on.
 #pragma once
 #include <array>
 #include <chrono>

@@ -1,0 +1,124 @@
+// The cost of saving the main save file: serialising the record (done on the main thread at the save
+// step), enciphering it and writing it atomically (done by the save writer), per kilobyte of JSON, and the
+// ratio of the whole save to writing the same number of bytes plainly.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/base/Files.h"
+#include "src/save/FileUtils.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/save/PassWordHelper.h"
+
+namespace {
+
+struct Folder {
+  Folder() {
+    path = std::filesystem::temp_directory_path() / ("dorvelin-bench-save-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    engine::Paths::SetDataDir(path.string());
+    engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+  }
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+Folder& TheFolder() {
+  static Folder folder;
+  return folder;
+}
+
+// A main save grown to about kilobytes of JSON: cards, chapter chests, room visits and a purchase log.
+LocalSave::SaveData MainSave(int64_t kilobytes) {
+  LocalSave::SaveData data;
+  data.userInfo.Gold = 123456;
+  data.userInfo.UserName = "Mira";
+  for (int32_t id = 101; id < 131; ++id) data.mCardData.mList[id] = {id, id % 7, 1};
+  for (int32_t id = 1; id <= 48; ++id) data.mBoxChapter.listBoxes.push_back({1000 + id, id % 3 == 0});
+  for (int32_t room = 1; room <= 50; ++room) data.mExtra.list[room] = room % 2;
+  for (int n = 0; FileUtils::SerializeObject(data)->size() < static_cast<size_t>(kilobytes * 1024); ++n) {
+    data.mPurchase.mList.push_back("com.dorvelin.gems;GPA.3312-" + std::to_string(100000 + n) + ";07/01/2024 10:00:00");
+  }
+  return data;
+}
+
+void PerKilobyte(benchmark::State& state, size_t bytes) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  // Seconds per kilobyte of JSON.
+  state.counters["per_kB"] = benchmark::Counter(static_cast<double>(state.iterations() * bytes) / 1024.0,
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Main thread: the copy the writer gets.
+void BM_SerializeMainSave(benchmark::State& state) {
+  TheFolder();
+  const auto data = MainSave(state.range(0));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto json = FileUtils::SerializeObject(data);
+    bytes = json->size();
+    benchmark::DoNotOptimize(json);
+  }
+  PerKilobyte(state, bytes);
+}
+
+// Writer thread: the cipher alone.
+void BM_EncipherMainSave(benchmark::State& state) {
+  TheFolder();
+  const std::string json = *FileUtils::SerializeObject(MainSave(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(NetEncrypt::Encrypt_UTF8(json, FileUtils::EncryptKey()));
+  PerKilobyte(state, json.size());
+}
+
+// The whole save of one main file: serialise, encipher, write atomically.
+void BM_SaveMainFile(benchmark::State& state) {
+  const std::string path = (TheFolder().path / "localsave.txt").string();
+  const auto data = MainSave(state.range(0));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto json = FileUtils::SerializeObject(data);
+    bytes = json->size();
+    benchmark::DoNotOptimize(FileUtils::WriteRecordText(path, *json));
+  }
+  PerKilobyte(state, bytes);
+}
+
+// The same number of bytes written plainly through the same atomic write.
+void BM_PlainWrite(benchmark::State& state) {
+  const std::string path = (TheFolder().path / "plain.txt").string();
+  const std::string bytes(FileUtils::SerializeObject(MainSave(state.range(0)))->size(), 'x');
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Files::WriteAtomic(path, bytes));
+  PerKilobyte(state, bytes.size());
+}
+
+// Both, alternately, so that the ratio compares like with like on the same disk.
+void BM_SaveToPlainRatio(benchmark::State& state) {
+  const std::string savePath = (TheFolder().path / "localsave.txt").string();
+  const std::string plainPath = (TheFolder().path / "plain.txt").string();
+  const auto data = MainSave(state.range(0));
+  const std::string plain(FileUtils::SerializeObject(data)->size(), 'x');
+  using Clock = std::chrono::steady_clock;
+  Clock::duration save{}, write{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    FileUtils::WriteRecordText(savePath, *FileUtils::SerializeObject(data));
+    auto t1 = Clock::now();
+    engine::Files::WriteAtomic(plainPath, plain);
+    auto t2 = Clock::now();
+    save += t1 - t0;
+    write += t2 - t1;
+  }
+  state.counters["ratio"] = std::chrono::duration<double>(save).count() / std::chrono::duration<double>(write).count();
+}
+
+BENCHMARK(BM_SerializeMainSave)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncipherMainSave)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveMainFile)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWrite)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveToPlainRatio)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

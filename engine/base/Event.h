@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,23 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
   using Token = uint64_t;
+
+  Event() = default;
+  // A copy starts with no handlers: a component cloned from a template must not share the template's
+  // subscribers. Moving takes the handlers along.
+  Event(const Event&) {}
+  Event& operator=(const Event& other) {
+    if (this != &other) Clear();
+    return *this;
+  }
+  Event(Event&& other) : entries_(std::exchange(other.entries_, NewList())), lastToken_(other.lastToken_) {}
+  Event& operator=(Event&& other) {
+    if (this != &other) {
+      entries_ = std::exchange(other.entries_, NewList());
+      lastToken_ = other.lastToken_;
+    }
+    return *this;
+  }
 
   Token Add(Handler handler) {
     Token token = ++lastToken_;
@@ -58,7 +76,9 @@ class Event {
     Token token;
     std::shared_ptr<Handler> handler;
   };
-  std::shared_ptr<std::vector<Entry>> entries_ = std::make_shared<std::vector<Entry>>();
+  static std::shared_ptr<std::vector<Entry>> NewList() { return std::make_shared<std::vector<Entry>>(); }
+
+  std::shared_ptr<std::vector<Entry>> entries_ = NewList();
   Token lastToken_ = 0;
 };
 

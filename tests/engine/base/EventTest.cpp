@@ -25,3 +25,15 @@ TEST(Event, HandlerAddedDuringInvokeWaitsForTheNextOne) {
   event.Invoke();
   EXPECT_EQ(later, 1);
 }
+
+TEST(Event, ACopyHasNoHandlers) {
+  engine::Event<> original;
+  int calls = 0;
+  original.Add([&] { ++calls; });
+  engine::Event<> copy = original;
+  copy.Invoke();
+  EXPECT_EQ(calls, 0);
+  copy.Add([&] { calls += 10; });
+  original.Invoke();
+  EXPECT_EQ(calls, 1);
+}

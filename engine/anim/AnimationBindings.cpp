@@ -1,0 +1,53 @@
+#include "engine/anim/AnimationBindings.h"
+
+#include <unordered_map>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+using Map = std::unordered_map<std::string, AnimationBindings::Setter>;
+
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
+void AddVector(Map& map, const std::string& stem) {
+  for (int axis = 0; axis < 3; ++axis) {
+    static const char* const kAxes[] = {".x", ".y", ".z"};
+    map[stem + kAxes[axis]] = [axis](GameObject* go, float v) {
+      Transform* t = go->transform();
+      Vector3 value = (t->*Get)();
+      value[axis] = v;
+      (t->*Set)(value);
+    };
+  }
+}
+
+Map& Bindings() {
+  static Map map = [] {
+    Map m;
+    AddVector<&Transform::localPosition, &Transform::SetLocalPosition>(m, "localPosition");
+    AddVector<&Transform::localScale, &Transform::SetLocalScale>(m, "localScale");
+    AddVector<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(m, "localEulerAngles");
+    m["active"] = [](GameObject* go, float v) { go->SetActive(v > 0.5f); };
+    return m;
+  }();
+  return map;
+}
+
+}  // namespace
+
+void AnimationBindings::Register(const std::string& property, Setter setter) { Bindings()[property] = std::move(setter); }
+
+bool AnimationBindings::Apply(GameObject* target, const std::string& property, float value) {
+  if (target == nullptr) return false;
+  auto& map = Bindings();
+  auto it = map.find(property);
+  if (it == map.end()) return false;
+  it->second(target, value);
+  return true;
+}
+
+bool AnimationBindings::Has(const std::string& property) { return Bindings().count(property) > 0; }
+
+}  // namespace engine

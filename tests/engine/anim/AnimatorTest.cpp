@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+
+using namespace engine;
+
+namespace {
+
+class AnimatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FrameLoop::ResetForTest();
+    Time::SetTimeScale(1.0f);
+    Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+  }
+  void TearDown() override {
+    Time::SetTimeScale(1.0f);
+    FrameLoop::ResetForTest();
+  }
+
+  // An animated object with the sample fighter controller; events are recorded by name.
+  Animator* MakeFighter(std::vector<std::string>* events = nullptr) {
+    GameObject* go = GameObject::Create("Fighter");
+    auto* animator = go->AddComponent<Animator>();
+    auto controller = AnimatorController::Load("Anim/Samples/Fighter");
+    EXPECT_TRUE(controller);
+    animator->SetController(controller);
+    if (events) {
+      animator->onEvent += [events](const AnimationEvent& e) {
+        events->push_back(e.functionName + (e.stringParameter.empty() ? "" : ":" + e.stringParameter));
+      };
+    }
+    return animator;
+  }
+  static std::string State(Animator* a) { return a->GetCurrentAnimatorStateInfo(0).name; }
+};
+
+TEST_F(AnimatorTest, TimedStateEndsOnTheFrameItsClipEndsAndEventsFireOnce) {
+  std::vector<std::string> events;
+  Animator* a = MakeFighter(&events);
+  FrameLoop::Step(0.1f);  // Idle's loop event at 0
+  a->SetTrigger("Attack");
+  FrameLoop::Step(0.1f);  // the trigger takes the Idle -> Attack transition
+  ASSERT_EQ(State(a), "Attack");
+  events.clear();
+  std::vector<std::string> states;
+  for (int i = 0; i < 6; ++i) {
+    FrameLoop::Step(0.1f);
+    states.push_back(State(a));
+  }
+  // The 0.5 s clip: frames at 0.1 .. 0.4 in Attack, 0.5 back in Idle.
+  EXPECT_EQ(states, (std::vector<std::string>{"Attack", "Attack", "Attack", "Attack", "Idle", "Idle"}));
+  EXPECT_EQ(std::count(events.begin(), events.end(), "OnAttackHit"), 1);
+  EXPECT_FALSE(a->GetBool("Attack"));  // the trigger was used up
+}
+
+TEST_F(AnimatorTest, ScaledAnimatorStandsStillAtTimeScaleZeroUnscaledOneRuns) {
+  Animator* scaled = MakeFighter();
+  Animator* unscaled = MakeFighter();
+  unscaled->updateMode = Animator::UpdateMode::UnscaledTime;
+  FrameLoop::Step(0.1f);
+  scaled->SetTrigger("Attack");
+  unscaled->SetTrigger("Attack");
+  FrameLoop::Step(0.1f);
+  Time::SetTimeScale(0.0f);
+  for (int i = 0; i < 5; ++i) FrameLoop::Step(0.1f);
+  EXPECT_EQ(State(scaled), "Attack");
+  EXPECT_NEAR(scaled->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 1e-5f);
+  EXPECT_EQ(State(unscaled), "Idle");
+  Time::SetTimeScale(1.0f);
+  for (int i = 0; i < 5; ++i) FrameLoop::Step(0.1f);
+  EXPECT_EQ(State(scaled), "Idle");
+}
+
+TEST_F(AnimatorTest, ParametersDriveTransitions) {
+  std::vector<std::string> events;
+  Animator* a = MakeFighter(&events);
+  a->SetBool("Moving", true);
+  FrameLoop::Step(0.05f);
+  EXPECT_EQ(State(a), "Run");
+  // Run is 0.4 s with steps at 0.1 and 0.3; twice the speed through its speed parameter.
+  a->SetFloat("RunSpeed", 2.0f);
+  events.clear();
+  for (int i = 0; i < 4; ++i) FrameLoop::Step(0.05f);  // 0.4 s of run at double speed
+  EXPECT_EQ(events, (std::vector<std::string>{"OnFootstep:left", "OnFootstep:right"}));
+  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f, 1e-4f);
+  a->SetBool("Moving", false);
+  FrameLoop::Step(0.05f);
+  EXPECT_EQ(State(a), "Idle");
+  // Any state: the death transition wins from anywhere, once.
+  a->SetInteger("Hp", 0);
+  FrameLoop::Step(0.05f);
+  EXPECT_EQ(State(a), "Dead");
+  FrameLoop::Step(0.05f);
+  EXPECT_EQ(State(a), "Dead");
+  // Parameters it does not have change nothing.
+  LogCapture log;
+  a->SetBool("NoSuchFlag", true);
+  a->SetFloat("Moving", 1.0f);  // wrong type
+  EXPECT_FALSE(a->HasParameter("NoSuchFlag"));
+  EXPECT_FALSE(a->GetBool("Moving"));
+}
+
+TEST_F(AnimatorTest, OverrideClipsChangeTheTimingOfTheSameMachine) {
+  Animator* a = MakeFighter();
+  auto over = std::make_shared<AnimatorOverrideController>(a->runtimeAnimatorController(), "FighterQuick");
+  over->SetClip("Attack", AnimationClips::Get("Anim/Samples/QuickAttack"));
+  a->SetController(over);
+  std::vector<int> hits;
+  a->onEvent += [&](const AnimationEvent& e) { hits.push_back(e.intParameter); };
+  a->Play("Attack");
+  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).length, 0.2f, 1e-6f);
+  a->Update(0.1f);
+  a->Update(0.1f);
+  EXPECT_EQ(State(a), "Idle");
+  EXPECT_EQ(hits, std::vector<int>{2});
+}
+
+TEST_F(AnimatorTest, PlayJumpsToNormalizedTimeAndCurvesFollow) {
+  Animator* a = MakeFighter();
+  a->Play("Attack", -1, 0.5f);  // 0.25 s: the scale curve's peak
+  EXPECT_NEAR(a->transform()->localScale().x, 1.2f, 1e-4f);
+  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6f);
+  a->Play("Attack", 0, 1.0f);
+  EXPECT_NEAR(a->transform()->localScale().x, 1.0f, 1e-4f);
+  EXPECT_FALSE(a->Play("NoSuchState"));
+}
+
+TEST_F(AnimatorTest, ClipPlayerSpeedReverseAndWrapModes) {
+  GameObject* go = GameObject::Create("Model");
+  auto* player = go->AddComponent<Animation>();
+  player->AddClip(AnimationClips::Get("Anim/Samples/Attack"));
+  player->AddClip(AnimationClips::Get("Anim/Samples/Run"));
+  std::vector<std::string> events;
+  player->onEvent += [&](const AnimationEvent& e) { events.push_back(e.functionName + ":" + e.stringParameter); };
+  ASSERT_NE((*player)["Attack"], nullptr);
+  EXPECT_EQ((*player)["Nope"], nullptr);
+  // Backwards from the end: the hit at 0.3 comes after 0.2 s, the clip stops at its start.
+  (*player)["Attack"]->SetSpeed(-1.0f);
+  ASSERT_TRUE(player->Play("Attack"));
+  EXPECT_NEAR((*player)["Attack"]->normalizedTime(), 1.0f, 1e-6f);
+  for (int i = 0; i < 2; ++i) FrameLoop::Step(0.1f);
+  EXPECT_EQ(events, std::vector<std::string>{"OnAttackHit:"});
+  for (int i = 0; i < 3; ++i) FrameLoop::Step(0.1f);
+  EXPECT_FALSE(player->IsPlaying("Attack"));
+  // A looping clip runs on, its events every loop.
+  events.clear();
+  player->CrossFade("Run", 0.2f);
+  for (int i = 0; i < 8; ++i) FrameLoop::Step(0.1f);  // two loops
+  EXPECT_TRUE(player->IsPlaying("Run"));
+  EXPECT_EQ(events.size(), 4u);
+  EXPECT_NEAR((*player)["Run"]->normalizedTime(), 2.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, BrokenDataIsReportedAndSkipped) {
+  LogCapture log;
+  EXPECT_EQ(AnimatorController::Load("Anim/Samples/Missing"), nullptr);
+  EXPECT_EQ(AnimatorController::Load("../etc/passwd"), nullptr);
+  auto c = AnimatorController::Parse(R"({"name": "Bad", "parameters": [{"name": "x", "type": "Colour"}],
+      "layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Nowhere", "hasExitTime": true},
+                                                             {"from": "A", "to": "A"}]}]})", "Bad");
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(c->parameters().empty());
+  EXPECT_TRUE(c->layers()[0].transitions.empty());
+  EXPECT_GE(log.ErrorCount(), 4);
+  // A state without a clip still runs: one second of time.
+  GameObject* go = GameObject::Create("Empty");
+  auto* a = go->AddComponent<Animator>();
+  a->SetController(std::shared_ptr<const AnimatorController>(c));
+  a->Update(0.5f);
+  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6f);
+}
+
+}  // namespace

@@ -26,7 +26,7 @@ class LocalSave::SaveData {
   BoxChapterData mBoxChapter;
   AchievementManager::AchievementData mAchieveData;
   QuestManager::QuestData mQuestData;
-  ShopMysticModel::MysticShopData mMysticShopData;
+  MysticShopData mMysticShopData;
   LocalSaveExtra mExtra;
   FakeStageDrop mFakeStage;
   FakeCardCost mFakeCardCost;

@@ -131,24 +131,18 @@ void JsonOut::Write(bool value) {
   out_.append(value ? "true" : "false");
 }
 
-void JsonOut::Write(int16_t value) { Write(static_cast<int32_t>(value)); }
-void JsonOut::Write(uint16_t value) { Write(static_cast<uint32_t>(value)); }
-void JsonOut::Write(int32_t value) {
+template <class T>
+void JsonOut::WriteInteger(T value) {
   Separate();
   AppendInteger(out_, value);
 }
-void JsonOut::Write(int64_t value) {
-  Separate();
-  AppendInteger(out_, value);
-}
-void JsonOut::Write(uint32_t value) {
-  Separate();
-  AppendInteger(out_, value);
-}
-void JsonOut::Write(uint64_t value) {
-  Separate();
-  AppendInteger(out_, value);
-}
+
+void JsonOut::Write(int16_t value) { WriteInteger(value); }
+void JsonOut::Write(uint16_t value) { WriteInteger(value); }
+void JsonOut::Write(int32_t value) { WriteInteger(value); }
+void JsonOut::Write(int64_t value) { WriteInteger(value); }
+void JsonOut::Write(uint32_t value) { WriteInteger(value); }
+void JsonOut::Write(uint64_t value) { WriteInteger(value); }
 
 void JsonOut::Write(float value) {
   Separate();

@@ -107,6 +107,8 @@ class JsonOut {
   void BeginArray();
   void EndArray();
   void WriteString(std::string_view text);
+  template <class T>
+  void WriteInteger(T value);  // defined where it is used, in SaveJson.cpp
   void MapKey(const std::string& key) { Key(key); }
   void MapKey(int32_t key);
   void MapKey(int64_t key);

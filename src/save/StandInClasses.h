@@ -13,11 +13,6 @@ class QuestManager {
   class QuestData;
 };
 
-class ShopMysticModel {
- public:
-  class MysticShopData;
-};
-
 class MailManager {
  public:
   class LocalMail;
@@ -50,6 +45,7 @@ class LocalEventManager {
 };
 
 class ShopDailyData;
+class MysticShopData;
 class DailyMissionData;
 class DailyMissionOne;
 class EndlessData;

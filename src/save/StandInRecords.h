@@ -21,8 +21,9 @@ class QuestManager::QuestData : public MainFileRecord {
   void InitQuestData() {}
 };
 
-// The mystery-shop chance, read by the mystery-shop table model.
-class ShopMysticModel::MysticShopData : public MainFileRecord {
+// The mystery-shop chance, read by the mystery-shop table model. It belongs inside that model
+// (ShopMysticModel, a table model) and moves there once the model declares it.
+class MysticShopData : public MainFileRecord {
  public:
   int32_t stage = 1;  // the chapter the chance belongs to
   int32_t rate = 0;   // placement chance in 1/10000

@@ -89,17 +89,23 @@ void EventSystem::Process() {
       if (released) pointers_.erase(t.fingerId);
     }
     lastMouse_ = Input::mousePosition();
+    mouseSeen_ = true;
     return;
   }
   // A mouse without touches: hover follows it while it moves; a finger's last place is not hover.
   Vector2 mouse = Input::mousePosition();
   bool pressed = Input::GetMouseButtonDown(0);
   bool released = Input::GetMouseButtonUp(0);
+  if (!mouseSeen_) {
+    // Where the pointer rests before it ever moved is no hover.
+    mouseSeen_ = true;
+    lastMouse_ = mouse;
+  }
   bool moved = mouse.x != lastMouse_.x || mouse.y != lastMouse_.y;
   if (!pressed && !released && !moved && !Input::GetMouseButton(0)) return;
   PointerEventData& data = PointerData(-1);
   Vector2 world = DesignToWorld(mouse);
-  data.delta = lastMouse_.x < 0.0f ? Vector2::zero() : world - DesignToWorld(lastMouse_);
+  data.delta = world - DesignToWorld(lastMouse_);
   data.position = world;
   data.scrollDelta = Input::mouseScrollDelta();
   lastMouse_ = mouse;

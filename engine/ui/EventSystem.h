@@ -118,7 +118,8 @@ class EventSystem : public Behaviour {
   int32_t pixelDragThreshold_ = 10;
   Ref<GameObject> selected_;
   std::map<int32_t, PointerEventData> pointers_;
-  Vector2 lastMouse_{-1.0f, -1.0f};
+  Vector2 lastMouse_;
+  bool mouseSeen_ = false;
 };
 
 template <typename Handler, typename Call>

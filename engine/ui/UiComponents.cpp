@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/AnimationBindings.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/Log.h"
 #include "engine/sprite/SpriteAtlas.h"
@@ -77,9 +78,50 @@ const std::pair<std::string_view, ContentSizeFitter::FitMode> kFits[] = {
     {"MinSize", ContentSizeFitter::FitMode::MinSize},
     {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}};
 
+// The UI properties animation clips can drive.
+void RegisterUiBindings() {
+  auto rect = [](GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); };
+  for (int axis = 0; axis < 2; ++axis) {
+    const std::string suffix = axis == 0 ? ".x" : ".y";
+    AnimationBindings::Register("anchoredPosition" + suffix, [rect, axis](GameObject* go, float v) {
+      if (RectTransform* rt = rect(go)) {
+        Vector2 p = rt->anchoredPosition();
+        p[axis] = v;
+        rt->SetAnchoredPosition(p);
+      }
+    });
+    AnimationBindings::Register("sizeDelta" + suffix, [rect, axis](GameObject* go, float v) {
+      if (RectTransform* rt = rect(go)) {
+        Vector2 s = rt->sizeDelta();
+        s[axis] = v;
+        rt->SetSizeDelta(s);
+      }
+    });
+  }
+  // A canvas group's alpha when the object has one, else its graphic's.
+  AnimationBindings::Register("alpha", [](GameObject* go, float v) {
+    if (auto* g = go->GetComponent<CanvasGroup>()) g->SetAlpha(v);
+    else if (auto* gr = go->GetComponent<Graphic>()) gr->SetAlpha(v);
+  });
+  const char* const kChannels[] = {"color.r", "color.g", "color.b", "color.a"};
+  for (int i = 0; i < 4; ++i) {
+    AnimationBindings::Register(kChannels[i], [i](GameObject* go, float v) {
+      if (auto* gr = go->GetComponent<Graphic>()) {
+        Color c = gr->color();
+        c[i] = v;
+        gr->SetColor(c);
+      }
+    });
+  }
+  AnimationBindings::Register("fillAmount", [](GameObject* go, float v) {
+    if (auto* image = go->GetComponent<Image>()) image->SetFillAmount(v);
+  });
+}
+
 }  // namespace
 
 void RegisterUiComponents() {
+  RegisterUiBindings();
   // Inside the registration function: it reads private fields (the function is a friend).
   static const auto ReadSelectable = [](Selectable& s, const FieldReader& f) {
     s.interactable_ = f.Bool("interactable", s.interactable_);

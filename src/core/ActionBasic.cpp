@@ -1,0 +1,256 @@
+#include "src/core/ActionBasic.h"
+
+#include "engine/scene/Time.h"
+#include "src/core/Updater.h"
+#include "src/core/standins/EntityBase.h"
+#include "src/core/standins/WindowUI.h"
+
+namespace {
+
+// One step of a queue: the head starts, steps, and leaves the queue when it has ended.
+template <typename Action>
+void StepQueue(std::vector<std::shared_ptr<Action>>& list, std::shared_ptr<Action>& current, int32_t& count) {
+  if (list.empty()) return;
+  std::shared_ptr<Action> head = list.front();
+  current = head;
+  head->Init();
+  head->Update();
+  if (head->IsEnd() && !list.empty()) {
+    // The head as it stands now: a callback may have changed the queue.
+    list.erase(list.begin());
+    count = static_cast<int32_t>(list.size());
+  }
+}
+
+}  // namespace
+
+// --- ActionBase ---
+
+void ActionBasic::ActionBase::Init() {
+  if ((mEndFrame == engine::Time::frameCount() && mIsEnd) || isInit) return;
+  mIsEnd = false;
+  OnInit();
+  if (mIsEnd) return;
+  isInit = true;
+  if (ConditionBase && !ConditionBase()) {
+    End();
+    return;
+  }
+  if (ConditionBase1 && !ConditionBase1(ConditionBase1Data)) End();
+}
+
+void ActionBasic::ActionBase::Update() {
+  if (mIsEnd) return;
+  if (ConditionUpdate && ConditionUpdate()) {
+    End();
+    return;
+  }
+  if (ConditionContinue && !ConditionContinue()) return;
+  OnUpdate();
+}
+
+void ActionBasic::ActionBase::End() {
+  mEndFrame = engine::Time::frameCount();
+  mIsEnd = true;
+  isInit = false;
+  OnEnd();
+  OnEnd1();
+}
+
+void ActionBasic::ActionBase::ForceEnd() {
+  if (mIsEnd) return;
+  OnForceEnd();
+  End();
+}
+
+void ActionBasic::ActionBase::Reset() {
+  mIsEnd = false;
+  isInit = false;
+}
+
+// --- The kinds ---
+
+void ActionBasic::ActionWait::OnInit() { startTime = Updater::AliveTime(); }
+void ActionBasic::ActionWait::OnUpdate() {
+  if (waitTime <= Updater::AliveTime() - startTime) End();
+}
+
+void ActionBasic::ActionWaitIgnoreTime::OnInit() { startTime = Updater::unscaleAliveTime(); }
+void ActionBasic::ActionWaitIgnoreTime::OnUpdate() {
+  if (waitTime <= Updater::unscaleAliveTime() - startTime) End();
+}
+
+void ActionBasic::ActionDelegate::OnInit() {
+  if (action) action();
+  if (actionbool) actionbool(resultbool);
+  if (actionint) actionint(resultint);
+  if (actionstring) actionstring(resultstring);
+  End();
+}
+
+void ActionBasic::ActionParallel::OnUpdate() {
+  const size_t n = list.size();
+  if (n == 0) return;
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    std::shared_ptr<ActionBase> child = list[i];
+    if (child->IsEnd()) continue;
+    child->Init();
+    child->Update();
+    if (child->IsEnd()) {
+      ++endCount;
+      if (endCount == static_cast<int32_t>(n)) End();
+    }
+  }
+}
+
+void ActionBasic::ActionParallel::OnForceEnd() {
+  for (const std::shared_ptr<ActionBase>& child : list) child->ForceEnd();
+}
+
+void ActionBasic::ActionShowMaskUI::OnInit() {
+  WindowUI::ShowMask(show);
+  End();
+}
+
+// --- ActionBasic ---
+
+namespace {
+const char kActionBasicStep = 0;
+const char kActionBattleStep = 0;
+}  // namespace
+
+// The registered step checks the queue's life flag, so that a queue destroyed during a dispatch is not
+// called by the snapshot that dispatch walks.
+UpdateCallback ActionBasic::StepCallback() {
+  std::shared_ptr<bool> alive = alive_;
+  return UpdateCallback::Make(this, &kActionBasicStep, [this, alive](float delta) {
+    if (*alive) OnUpdate(delta);
+  });
+}
+
+ActionBasic::~ActionBasic() {
+  *alive_ = false;
+  for (; registrations_ > 0; --registrations_) Updater::RemoveUpdate("ActionBasic", StepCallback());
+}
+
+void ActionBasic::Init(bool IgnoreTimeScale) {
+  mIgnoreTimeScale = IgnoreTimeScale;
+  Updater::AddUpdate("ActionBasic", StepCallback(), IgnoreTimeScale);
+  ++registrations_;
+  OnInit1();
+}
+
+void ActionBasic::DeInit() {
+  OnDeInit();
+  ActionClear();
+  Updater::RemoveUpdate("ActionBasic", StepCallback());
+  if (registrations_ > 0) --registrations_;
+}
+
+void ActionBasic::ActionClear() {
+  actionList.clear();
+  actionCount = 0;
+  actionIndex = 0;
+  OnActionClear();
+}
+
+void ActionBasic::AddAction(std::shared_ptr<ActionBase> action) {
+  actionList.push_back(std::move(action));
+  actionCount = static_cast<int32_t>(actionList.size());
+}
+
+void ActionBasic::AddActionWait(float waitTime) {
+  auto wait = std::make_shared<ActionWait>();
+  wait->waitTime = waitTime;
+  AddAction(wait);
+}
+
+void ActionBasic::AddActionIgnoreWait(float waitTime) {
+  auto wait = std::make_shared<ActionWaitIgnoreTime>();
+  wait->waitTime = waitTime;
+  AddAction(wait);
+}
+
+void ActionBasic::AddActionDelegate(std::function<void()> action) {
+  auto call = std::make_shared<ActionDelegate>();
+  call->action = std::move(action);
+  AddAction(call);
+}
+
+void ActionBasic::AddActionWaitDelegate(float waitTime, std::function<void()> action) {
+  AddActionWait(waitTime);
+  AddActionDelegate(std::move(action));
+}
+
+void ActionBasic::AddActionIgnoreWaitDelegate(float waitTime, std::function<void()> action) {
+  AddActionIgnoreWait(waitTime);
+  AddActionDelegate(std::move(action));
+}
+
+void ActionBasic::OnUpdate(float delta) { StepQueue(actionList, update_action, actionCount); }
+
+// --- ActionBattle ---
+
+void ActionBattle::ActionWait::OnInit() { startTime = m_Entity ? m_Entity->AliveTime : 0.0f; }
+void ActionBattle::ActionWait::OnUpdate() {
+  float now = m_Entity ? m_Entity->AliveTime : 0.0f;
+  if (waitTime <= now - startTime) End();
+}
+
+UpdateCallback ActionBattle::StepCallback() {
+  std::shared_ptr<bool> alive = alive_;
+  return UpdateCallback::Make(this, &kActionBattleStep, [this, alive](float delta) {
+    if (*alive) OnUpdate(delta);
+  });
+}
+
+ActionBattle::~ActionBattle() {
+  *alive_ = false;
+  for (; registrations_ > 0; --registrations_) Updater::RemoveUpdate("ActionBattle", StepCallback());
+}
+
+void ActionBattle::Init(EntityBase* entity) {
+  m_Entity = entity;
+  Updater::AddUpdate("ActionBattle", StepCallback(), false);
+  ++registrations_;
+  OnInits();
+}
+
+void ActionBattle::DeInit() {
+  ActionClear();
+  Updater::RemoveUpdate("ActionBattle", StepCallback());
+  if (registrations_ > 0) --registrations_;
+  OnDeInit();
+}
+
+void ActionBattle::ActionClear() {
+  actionList.clear();
+  actionCount = 0;
+  actionIndex = 0;
+  OnActionClear();
+}
+
+void ActionBattle::AddAction(std::shared_ptr<ActionBasic::ActionBase> action) {
+  actionList.push_back(std::move(action));
+  actionCount = static_cast<int32_t>(actionList.size());
+}
+
+void ActionBattle::AddActionWait(float waitTime) {
+  auto wait = std::make_shared<ActionWait>();
+  wait->waitTime = waitTime;
+  wait->m_Entity = m_Entity;
+  AddAction(wait);
+}
+
+void ActionBattle::AddActionDelegate(std::function<void()> action) {
+  auto call = std::make_shared<ActionBasic::ActionDelegate>();
+  call->action = std::move(action);
+  AddAction(call);
+}
+
+void ActionBattle::AddActionWaitDelegate(float waitTime, std::function<void()> action) {
+  AddActionWait(waitTime);
+  AddActionDelegate(std::move(action));
+}
+
+void ActionBattle::OnUpdate(float delta) { StepQueue(actionList, update_action, actionCount); }

@@ -1,0 +1,28 @@
+// A word filter for player texts: each bad word matches with any run of punctuation between its letters,
+// ignoring case, and is replaced by "*beep*"; plus a test that a text uses only accepted characters
+// (digits, blank, Latin letters with the Vietnamese forms, "^", "_", "~").
+#pragma once
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace Quib::Utils {
+
+class BadWordExtension {
+ public:
+  static constexpr const char* CensoredText = "*beep*";
+  static const std::string ACCEPT_CHARS;
+
+  static void Init(const std::vector<std::string>& badWords);
+  static std::string AddRegex(const std::string& word);
+  static bool IsMatchAcceptChars(const std::string& input);
+  static bool IsContainBadwords(const std::string& input);
+  static std::string FilterBadwords(const std::string& input);
+
+ private:
+  static std::vector<std::regex>& Matchers();
+  static bool initialized;
+};
+
+}  // namespace Quib::Utils

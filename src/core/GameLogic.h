@@ -1,0 +1,127 @@
+// The hub every subsystem reaches without holding a reference: the two service holders, the pause
+// counter and slow-motion factor that decide the engine's time scale, the coarse game state, the design
+// metrics of the portrait screen and the render width of the graphics quality, hero shortcuts, random
+// wrappers, shortcuts into the battle's pools and the four battle starts. Static; main thread only.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+}
+class HoldManager;
+class ReleaseManager;
+class SelfAttributeData;
+class EntityBase;
+class EntityHero;
+struct HitStruct;
+
+class GameLogic {
+ public:
+  enum class EGameState { Main = 0, Gaming = 1, Pause = 2, Over = 3 };
+
+  static constexpr float RoomScaleZ = 1.23f;  // depth of one room cell relative to its width
+  static constexpr int32_t DesignWidth = 720;
+  static constexpr int32_t DesignHeight = 1280;
+
+  // --- Holders and flags ---
+  // Set by the holders themselves when the scene is created; none before.
+  static HoldManager* Hold();
+  static ReleaseManager* Release();
+  static void RegisterHold(HoldManager* hold);
+  static void RegisterRelease(ReleaseManager* release);
+  static bool InGame() { return mInGame; }
+  // Stores the flag and switches the battle camera and the scene's light to the same state.
+  static void SetInGame(bool gaming);
+  static bool Paused() { return bPause > 0; }
+  // One pause request more (true) or less (false); not clamped: an unmatched resume goes below 0. The
+  // time scale is 0 while the count is above 0, else the slow-motion factor.
+  static void SetPause(bool pause);
+  static void SetBulletTime(float time);
+  static void SetGameState(EGameState state);
+
+  // --- Hero shortcuts ---
+  static EntityHero* Self();
+  static SelfAttributeData* SelfAttribute();
+  // A fresh attribute set, built and initialised on every read.
+  static std::unique_ptr<SelfAttributeData> SelfAttributeShow();
+
+  // --- Random (the engine's shared generator) ---
+  // [min, max); min when max == min; in (max, min] when max < min.
+  static int32_t Random(int32_t min, int32_t max);
+  // [min, max], both ends included.
+  static float Random(float min, float max);
+  // The integer form on the low 32 bits of both bounds.
+  static int64_t Random(int64_t min, int64_t max);
+
+  // --- Battle pools ---
+  static engine::GameObject* EffectGet(const std::string& key);
+  static void EffectCache(engine::GameObject* o);
+  static engine::GameObject* EntityGet(const std::string& key);
+  static void EntityInitPool(const std::string& key);
+  static void EntityCache(engine::GameObject* o, int32_t maxcount);
+  static engine::GameObject* BulletGet(int32_t bulletID);
+  static void BulletCache(int32_t bulletID, engine::GameObject* o);
+  static engine::GameObject* HoldGet(const std::string& key);
+  static void HoldCache(engine::GameObject* o);
+  static void PlayEffect(int32_t fxId, engine::Vector3 position);
+
+  // --- Floating HP numbers ---
+  static void ShowHPMaxChange(int64_t change);
+  static void CreateHPChanger(EntityBase* from, EntityBase* to, const HitStruct& hs);
+
+  // --- Design metrics and render resolution ---
+  // Recomputes the metrics from the device screen (the start-up path calls it).
+  static void InitDesignMetrics();
+  static float WidthReal();
+  static void SetWidthReal(float value) { _WidthReal = value; }
+  static int32_t QualityID();
+  static void SetQualityID(int32_t level);
+  static void UpdateResolution();
+  static void ResetMaxResolution();
+  static bool SetResolution(int32_t res);
+  static void SetResolution(int32_t width, int32_t height);
+  // The render size last applied (0 x 0 before the first).
+  static int32_t RenderWidth() { return mRenderWidth; }
+  static int32_t RenderHeight() { return mRenderHeight; }
+
+  // --- Battle starts ---
+  static void PlayBattle_Main();
+  static void PlayBattle_Tower();
+  static void PlayBattle_Daily(int32_t id);
+  static void PlayBattle_TestHero();
+
+  // Back to the values of a fresh start: counters, state, metrics from the current screen (tests).
+  static void ResetForTest();
+
+  // --- Static fields ---
+  static inline int32_t bPause = 0;
+  static inline float bBulletTime = 1.0f;
+  static inline EGameState GameState = EGameState::Main;
+  static inline int32_t ScreenWidth = 0;
+  static inline int32_t ScreenHeight = 0;
+  static inline float ScreenRatio = 0.0f;
+  static inline int32_t Width = 0;
+  static inline int32_t Height = 0;
+  static inline float WidthScale = 0.0f;
+  static inline float HeightScale = 0.0f;
+  static inline engine::Vector2 ScreenSize;
+  static inline float WidthScaleAll = 1.0f;
+  static inline float _WidthReal = 0.0f;
+  static inline bool mInGame = false;
+  static inline std::map<int32_t, int32_t> mQualitys = {{1, 480}, {2, 720}, {3, 1080}};
+  static inline int32_t mBeforeWidth = -1;
+
+ private:
+  static void StartBattle(int32_t mode);
+  static void EnsureStatics();
+
+  static inline int32_t mRenderWidth = 0;
+  static inline int32_t mRenderHeight = 0;
+  static inline bool mStaticsReady = false;
+};

@@ -1,0 +1,144 @@
+#include "src/core/ResourceManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/base/Files.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/sprite/SpriteAtlas.h"
+#include "engine/tween/Tweens.h"
+#include "src/core/GameObjectPool.h"
+#include "src/core/ObjectPool.h"
+#include "src/core/QorSpriteAtlas.h"
+#include "src/core/Utils.h"
+#include "src/online/SdkManager.h"
+
+namespace {
+
+class ContentStore : public ResourceManager::IAssetStore {
+ public:
+  engine::GameObject* LoadPrefab(const std::string& path) override { return nullptr; }
+  std::optional<std::string> LoadText(const std::string& path) override {
+    if (!engine::Paths::IsSafeRelative(path)) return std::nullopt;
+    for (const char* ext : {"", ".txt", ".json"}) {
+      std::string full = engine::Files::Join(engine::Paths::ContentDir(), path + ext);
+      if (!engine::Files::IsDirectory(full))
+        if (auto text = engine::Files::ReadAll(full)) return text;
+    }
+    return std::nullopt;
+  }
+  std::shared_ptr<QorSpriteAtlas> LoadAtlas(const std::string& path) override {
+    if (!engine::Paths::IsSafeRelative(path)) return nullptr;
+    std::string full = engine::Files::Join(engine::Paths::ContentDir(), path + ".json");
+    if (!engine::Files::Exists(full)) return nullptr;
+    std::shared_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::Load(path);
+    return atlas ? QorSpriteAtlas::FromEngine(*atlas) : nullptr;
+  }
+  void UnloadUnusedAssets() override {}
+};
+
+ResourceManager::IAssetStore* g_store = nullptr;
+std::map<std::string, ResourceManager::ResourceData> g_atlasList;
+std::string g_strTemp;
+
+// Cache times run on while the game is paused and ignore the slow-motion factor.
+float Now() { return engine::Time::unscaledTime(); }
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+}  // namespace
+
+void ResourceManager::SetAssetStore(IAssetStore* store) { g_store = store; }
+
+ResourceManager::IAssetStore& ResourceManager::Store() {
+  static ContentStore content;
+  return g_store ? *g_store : content;
+}
+
+engine::GameObject* ResourceManager::Load(const std::string& path) { return Store().LoadPrefab(path); }
+
+std::optional<std::string> ResourceManager::LoadText(const std::string& path) { return Store().LoadText(path); }
+
+bool ResourceManager::TryLoad(const std::string& path) {
+  return Store().LoadPrefab(path) != nullptr || Store().LoadText(path).has_value();
+}
+
+engine::SpritePtr ResourceManager::GetSprite(const std::string& atlasName, const std::string& spriteName) {
+  g_strTemp.clear();
+  g_strTemp += ATLAS_PATH;
+  g_strTemp += '/';
+  g_strTemp += Lower(atlasName);
+  const std::string path = g_strTemp;
+  std::shared_ptr<QorSpriteAtlas> atlas = GetAtlas(path);
+  if (!atlas)
+    SdkManager::Bugly_Report("ResourceManager.GetSprite", Utils::FormatString("GetAtlas[{0}] is not found!", path));
+  if (atlas && !spriteName.empty()) return atlas->GetSprite(spriteName);
+  SdkManager::Bugly_Report("ResourceManager.GetSprite",
+                           Utils::FormatString("GetAtlas[{0}] try sprite:{1} is not found!", path, spriteName));
+  if (spriteName != "element1201")
+    SdkManager::Bugly_Report("ResourceManager.GetSprite",
+                             Utils::FormatString("GetAtlas[{0}] sprite:{1} is not found!", path, spriteName));
+  return nullptr;
+}
+
+std::shared_ptr<QorSpriteAtlas> ResourceManager::GetAtlas(const std::string& path) {
+  auto it = g_atlasList.find(path);
+  if (it != g_atlasList.end()) {
+    if (!it->second.atlas) it->second.atlas = Store().LoadAtlas(path);
+    it->second.time = Now();
+    return it->second.atlas;
+  }
+  ResourceData& entry = g_atlasList[path];
+  entry.atlas = Store().LoadAtlas(path);
+  entry.time = Now();
+  return entry.atlas;
+}
+
+void ResourceManager::Init() {
+  engine::Tweens::NewSequence().AppendInterval(33.0f).AppendCallback(&TrimAtlasCache).SetLoops(-1).SetUpdate(true);
+}
+
+void ResourceManager::TrimAtlasCache() {
+  const float now = Now();
+  for (auto it = g_atlasList.begin(); it != g_atlasList.end(); ++it) {
+    if (it->second.atlas && now - it->second.time > remove_time) {
+      g_atlasList.erase(it);
+      return;
+    }
+  }
+}
+
+void ResourceManager::ClearPool() { ListPool<std::string>::Release(GameObjectPool::Clear()); }
+
+void ResourceManager::UnloadUnused() {
+  ClearPool();
+  Store().UnloadUnusedAssets();
+}
+
+engine::GameObject* ResourceManager::LoadAnsyc(const std::string& path) {
+  return engine::GameObject::Create(Utils::FormatString("ResourceManager.LoadAnsyc[{0}]", path));
+}
+
+const std::map<std::string, ResourceManager::ResourceData>& ResourceManager::AtlasCache() { return g_atlasList; }
+void ResourceManager::ClearAtlasCacheForTest() { g_atlasList.clear(); }
+
+LoadSyncCtrl* LoadSyncCtrl::Load(const std::string& path, Complete complete) {
+  if (!complete) return nullptr;
+  engine::GameObject* host = engine::GameObject::Create(Utils::FormatString("LoadSyncCtrl.Load[{0}]", path));
+  LoadSyncCtrl* loader = host->AddComponent<LoadSyncCtrl>();
+  loader->StartCoroutine(loader->Run(path, std::move(complete)));
+  return loader;
+}
+
+engine::Routine LoadSyncCtrl::Run(std::string path, Complete complete) {
+  // The store answers at once; the asset is handed over in the next frame, as an asynchronous load is.
+  co_await engine::NextFrame{};
+  complete(ResourceManager::Load(path));
+  DeInit();
+}
+
+void LoadSyncCtrl::DeInit() { engine::Object::Destroy(gameObject()); }

@@ -1,0 +1,78 @@
+// The frame updater: the one place where code that is not a scene object is called every frame (action
+// queues, clocks, weapons, skills, controllers, bullets). Each frame it calls its unscaled list with the
+// unscaled frame time, also while paused; then, only while the pause counter is 0, its scaled list and
+// its UI list with the scaled frame time; after the frame its late list and at each physics step its
+// fixed list, both only while not paused. A component on its own object "updater", created on first use;
+// the battle teardown destroys it, which drops every registration at once.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "src/core/FrameCallback.h"
+
+class Updater : public engine::Behaviour {
+ public:
+  Updater() = default;
+  Updater(const Updater&) : Updater() {}  // a clone starts with empty lists
+
+  static Updater* GetUpdater();
+  // The Updater component of an object, added when it has none.
+  static Updater* Get(engine::GameObject* object);
+  // Registration is counted: a callback added twice runs twice. The name is accepted for the caller's
+  // records and not used. Adds create the updater; removals before it exists do nothing.
+  static void AddUpdate(const std::string& name, const UpdateCallback& callback, bool IgnoreTimeScale);
+  // Removes one occurrence from the scaled list and one from the unscaled list (the last occurrence each).
+  static void RemoveUpdate(const std::string& name, const UpdateCallback& callback);
+  // UI callbacks registered with IgnoreTimeScale land in a list that is never called (no caller does it).
+  static void AddUpdateUI(const UpdateCallback& callback, bool IgnoreTimeScale);
+  static void RemoveUpdateUI(const UpdateCallback& callback);
+  static void AddLateUpdate(const LateCallback& callback);
+  static void RemoveLateUpdate(const LateCallback& callback);
+  static void AddFixedUpdate(const LateCallback& callback);
+  static void RemoveFixedUpdate(const LateCallback& callback);
+  // Destroys the updater's object with all its lists; the next add makes a fresh one.
+  static void UpdaterDeinit();
+  static bool bCreate();
+
+  void Init() {}
+  void OnRelease() {}
+
+  // The clocks; they read the engine's time and work whether or not the updater exists.
+  static float AliveTime();
+  static float delta();
+  static float deltaIgnoreTime();
+  static float unscaleAliveTime();
+
+  // Registrations in each list (tests and tools).
+  size_t UpdateCount() const { return onUpdate->size(); }
+  size_t UpdateIgnoreTimeCount() const { return onUpdateIgnoreTime->size(); }
+  size_t UpdateUICount() const { return onUpdateUI->size(); }
+
+ protected:
+  void Update() override;
+  void LateUpdate() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  // Lists are replaced as a whole on every change (copy on write), so a dispatch walks the snapshot it
+  // began with and allocates nothing.
+  template <typename... Args>
+  using List = std::shared_ptr<const std::vector<FrameCallback<Args...>>>;
+  template <typename... Args>
+  static void Append(List<Args...>& list, const FrameCallback<Args...>& callback);
+  template <typename... Args>
+  static void RemoveLast(List<Args...>& list, const FrameCallback<Args...>& callback);
+  template <typename... Args>
+  static void Dispatch(const List<Args...>& list, Args... args);
+
+  List<float> onUpdate = std::make_shared<const std::vector<UpdateCallback>>();
+  List<float> onUpdateIgnoreTime = std::make_shared<const std::vector<UpdateCallback>>();
+  List<float> onUpdateUI = std::make_shared<const std::vector<UpdateCallback>>();
+  List<float> onUpdateUIIgnoreTime = std::make_shared<const std::vector<UpdateCallback>>();
+  List<> onLateUpdate = std::make_shared<const std::vector<LateCallback>>();
+  List<> onFixedUpdate = std::make_shared<const std::vector<LateCallback>>();
+  int32_t failedFrame_ = -1;  // a callback raised in this frame's Update: the late list is skipped
+};

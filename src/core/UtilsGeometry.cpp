@@ -1,0 +1,42 @@
+// The rebound and screen helpers of Utils: they meet the physics world and the camera.
+#include <cmath>
+
+#include "engine/scene/Transform.h"
+#include "src/core/CoreLinks.h"
+#include "src/core/GameLogic.h"
+#include "src/core/RayCastManager.h"
+#include "src/core/Utils.h"
+
+engine::Vector3 Utils::World2Screen(engine::Vector3 worldpos) {
+  engine::Vector3 viewport = CoreLinks::Get().Camera_WorldToViewportPoint(worldpos);
+  return {viewport.x * static_cast<float>(GameLogic::Width), viewport.y * static_cast<float>(GameLogic::Height), 0.0f};
+}
+
+float Utils::ReboundFromHit(float angle, engine::Vector3 hitPoint, const WallBox& wall, bool lessOrEqual) {
+  float ratio = (wall.size.x * wall.scale.x) / (wall.size.z * GameLogic::RoomScaleZ * wall.scale.z);
+  float dz = hitPoint.z - wall.position.z;
+  float dx = std::fabs(hitPoint.x - wall.position.x);
+  auto below = [lessOrEqual](float a, float b) { return lessOrEqual ? a <= b : a < b; };
+  bool frontOrBack = (dz > 0.0f && below(dx, dz * ratio)) || (dz < 0.0f && below(dx, -dz * ratio));
+  return frontOrBack ? 180.0f - angle : -angle;
+}
+
+float Utils::ExcuteReboundWall(engine::Vector3 position, float angle, const WallBox& o, float offsetdir) {
+  engine::Vector3 dir = GetDirection(angle);
+  engine::Vector3 origin = position + dir * offsetdir;
+  origin.y = position.y;
+  RayCastManager::IRayCaster* caster = RayCastManager::GetCaster();
+  if (caster == nullptr) return -angle;
+  for (const RayHit& hit : caster->RaycastAll(origin, dir, 100.0f, 1 << o.layer)) {
+    if (hit.collider == o.collider) return ReboundFromHit(angle, hit.point, o);
+  }
+  return -angle;
+}
+
+float Utils::ExcuteReboundWallRedLine(const engine::Transform& transform, const WallBox& o) {
+  return ExcuteReboundWall(transform.position(), transform.eulerAngles().y, o, 0.0f);
+}
+
+float Utils::ExcuteReboundWallSkill(float angle, engine::Vector3 position, const WallBox& o) {
+  return ExcuteReboundWall(position, angle, o, -3.0f);
+}

@@ -1,0 +1,44 @@
+// Shared set-up of the app core's tests: a fresh scene and clocks, the hub and the anchors back to their
+// start, the links back to their stand-ins, and a data folder of the test program's own.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+#include "src/core/CoreLinks.h"
+#include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
+#include "src/core/standins/WindowUI.h"
+
+class CoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const std::string dataDir = [] {
+      auto dir = std::filesystem::temp_directory_path() / ("dorvelin-core-" + std::to_string(::getpid()));
+      std::filesystem::create_directories(dir);
+      return dir.string();
+    }();
+    engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+    engine::Paths::SetDataDir(dataDir);
+    engine::Preferences::DeleteAll();
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    engine::FrameLoop::ResetForTest();
+    GameLogic::ResetForTest();
+    GameNode::ResetForTest();
+    CoreLinks::Reset();
+    WindowUI::ResetForTest();
+  }
+  void TearDown() override { engine::FrameLoop::ResetForTest(); }
+
+  // Frames of the given unscaled length.
+  static void Frames(int count, float delta) {
+    for (int i = 0; i < count; ++i) engine::FrameLoop::Step(delta);
+  }
+};

@@ -29,6 +29,13 @@ std::string RoundTrip(const std::string& json) {
   return record ? FileUtils::SerializeObject(*record).value_or("") : "";
 }
 
+// Writes the text as a record file, reads the file back as the game does and writes the record again.
+template <class T>
+std::string ThroughFile(const std::string& json) {
+  EXPECT_TRUE(FileUtils::WriteRecordText(FileUtils::GetFullPath("record.txt"), json));
+  return FileUtils::SerializeObject(*FileUtils::GetXml<T>("record.txt")).value_or("");
+}
+
 template <class T>
 std::string DefaultJson() {
   return FileUtils::SerializeObject(T()).value_or("");
@@ -41,26 +48,34 @@ TEST_F(RecordFiles, EveryRootRecordHasItsExactFileForm) {
     const char* fixture;
     std::string (*defaultJson)();
     std::string (*roundTrip)(const std::string&);
-  } cases[] = {
-      {"localsave", DefaultJson<LocalSave::SaveData>, RoundTrip<LocalSave::SaveData>},
-      {"localevent", DefaultJson<LocalSave::LocalEventData>, RoundTrip<LocalSave::LocalEventData>},
-      {"localhero", DefaultJson<LocalSave::HeroData>, RoundTrip<LocalSave::HeroData>},
-      {"localequip", DefaultJson<LocalSave::EquipData>, RoundTrip<LocalSave::EquipData>},
-      {"localbattlepass", DefaultJson<BattlePassManager::BattlePassData>, RoundTrip<BattlePassManager::BattlePassData>},
-      {"localdailymission", DefaultJson<DailyMissionData>, RoundTrip<DailyMissionData>},
-      {"localrecurringevent", DefaultJson<RecurringEventData>, RoundTrip<RecurringEventData>},
-      {"battle", DefaultJson<LocalSave::BattleInBase>, RoundTrip<LocalSave::BattleInBase>},
+    std::string (*throughFile)(const std::string&);
   };
+#define DORVELIN_ROOT(T) DefaultJson<T>, RoundTrip<T>, ThroughFile<T>
+  const Case cases[] = {
+      {"localsave", DORVELIN_ROOT(LocalSave::SaveData)},
+      {"localevent", DORVELIN_ROOT(LocalSave::LocalEventData)},
+      {"localhero", DORVELIN_ROOT(LocalSave::HeroData)},
+      {"localequip", DORVELIN_ROOT(LocalSave::EquipData)},
+      {"localbattlepass", DORVELIN_ROOT(BattlePassManager::BattlePassData)},
+      {"localdailymission", DORVELIN_ROOT(DailyMissionData)},
+      {"localrecurringevent", DORVELIN_ROOT(RecurringEventData)},
+      {"battle", DORVELIN_ROOT(LocalSave::BattleInBase)},
+  };
+#undef DORVELIN_ROOT
   for (const auto& c : cases) {
     const std::string fresh = Fixture(std::string("default_") + c.fixture + ".json");
     EXPECT_EQ(c.defaultJson(), fresh) << c.fixture;
     EXPECT_EQ(c.roundTrip(fresh), fresh) << c.fixture;
+    EXPECT_EQ(c.throughFile(fresh), fresh) << c.fixture;
   }
   // Filled records: big and negative numbers, enumeration-keyed and numeric-keyed maps, texts that need
   // escaping and non-ASCII text, nulls inside lists, floats at the edge of their range.
-  for (const char* name : {"filled_localsave.json"}) EXPECT_EQ(RoundTrip<LocalSave::SaveData>(Fixture(name)), Fixture(name));
-  EXPECT_EQ(RoundTrip<LocalSave::EquipData>(Fixture("filled_localequip.json")), Fixture("filled_localequip.json"));
-  EXPECT_EQ(RoundTrip<LocalSave::BattleInBase>(Fixture("filled_battle.json")), Fixture("filled_battle.json"));
+  const std::string main = Fixture("filled_localsave.json");
+  const std::string bag = Fixture("filled_localequip.json");
+  const std::string run = Fixture("filled_battle.json");
+  EXPECT_EQ(ThroughFile<LocalSave::SaveData>(main), main);
+  EXPECT_EQ(ThroughFile<LocalSave::EquipData>(bag), bag);
+  EXPECT_EQ(ThroughFile<LocalSave::BattleInBase>(run), run);
 }
 
 TEST_F(RecordFiles, FileIsTheBase64OfTheCipherOfTheJson) {

@@ -14,9 +14,10 @@ struct Values {
   std::string prefsIV;
 };
 
-std::mutex g_mutex;
+// Never destroyed: the save writer may still read them while the process ends.
+std::mutex& g_mutex = *new std::mutex;
 bool g_loaded = false;
-Values g_values;
+Values& g_values = *new Values;
 
 std::string Member(const engine::Json& doc, const char* name) {
   auto it = doc.find(name);

@@ -41,14 +41,45 @@ float Image::GetPreferredSize(int axis) const {
   return axis == 0 ? sprite_->size().x : sprite_->size().y;
 }
 
+bool Image::DrawBaked(Painter& p, const Rect& dest, Color color) {
+  // Frames before a look counts as settled: tweens that fade or grow an image every frame draw it
+  // directly instead of filling the cache.
+  constexpr int32_t kSettledFrames = 2;
+  ImageLook look;
+  look.sprite = sprite_.get();
+  look.sliced = type_ == Type::Sliced;
+  look.fillCenter = fillCenter_;
+  look.gray = isGray();
+  look.color = Color32(color);
+  float x = std::round(dest.x), y = std::round(dest.y);
+  look.width = static_cast<int32_t>(std::round(dest.x + dest.width) - x);
+  look.height = static_cast<int32_t>(std::round(dest.y + dest.height) - y);
+  if (look == lastLook_) {
+    if (stableFrames_ < kSettledFrames) ++stableFrames_;
+  } else {
+    lastLook_ = look;
+    stableFrames_ = 0;
+  }
+  if (stableFrames_ < kSettledFrames) return false;
+  Texture baked = ImageBakery::Get(look, sprite_);
+  if (baked.empty()) return false;
+  p.DrawTexture(baked, Rect(x, y, static_cast<float>(look.width), static_cast<float>(look.height)));
+  return true;
+}
+
 void Image::Draw(UIDrawContext& context) {
   Color color = drawColor();
   if (color.a <= 0.0f) return;
   Rect dest;
   if (!PainterRect(context, dest)) return;
   Painter& p = context.painter;
+  Vector2 quad[4];
+  bool cacheable = !PainterQuad(context, quad) &&
+                   ((type_ == Type::Simple && !preserveAspect_) || (type_ == Type::Sliced && sprite_ && sprite_->hasBorder()) ||
+                    (type_ != Type::Filled && !sprite_));
   if (!sprite_ || sprite_->texture().empty()) {
     if (isGray()) color = Desaturate(color);
+    if (cacheable && DrawBaked(p, dest, color)) return;
     if (type_ == Type::Filled && fill_.amount < 1.0f) {
       p.DrawTextureFilled(Texture::White(), dest, fill_, TextureDraw{Rect(), color});
     } else {
@@ -56,6 +87,7 @@ void Image::Draw(UIDrawContext& context) {
     }
     return;
   }
+  if (cacheable && DrawBaked(p, dest, color)) return;
   TextureDraw draw;
   const Rect& tr = sprite_->textureRect();
   draw.source = tr;

@@ -5,6 +5,7 @@
 #include "engine/render/Painter.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -41,11 +42,17 @@ class Image : public Graphic, public ILayoutElement {
   void Draw(UIDrawContext& context) override;
 
  private:
+  // Draws a look that has stayed the same for a few frames from its cached picture; false when it
+  // cannot (not stable yet, too big, a kind that is not cached).
+  bool DrawBaked(Painter& p, const Rect& dest, Color color);
+
   SpritePtr sprite_;
   Type type_ = Type::Simple;
   ImageFill fill_;
   bool fillCenter_ = true;
   bool preserveAspect_ = false;
+  ImageLook lastLook_;
+  int32_t stableFrames_ = 0;
 };
 
 // A whole texture (or a part of it by uvRect) on the UI: render textures, tiled backgrounds.

@@ -15,6 +15,7 @@
 #include "engine/sprite/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -236,6 +237,28 @@ TEST_P(WidgetScreenTest, DrawsEachPartWhereItsAnchorsPutIt) {
     EXPECT_GT(DarkPixels(target, text->rectTransform()->worldRect()), 50) << text->text();
     EXPECT_GT(text->preferredWidth(), 100.0f) << text->text();
   }
+}
+
+TEST_P(WidgetScreenTest, SettledImagesDrawTheSameFromTheirCachedPictures) {
+  Build();
+  RenderTarget first(720, 1280);
+  first.Clear(Color(0.9f, 0.9f, 0.9f, 1));
+  Canvas::DrawAll(first.painter());
+  RenderTarget later(720, 1280);
+  for (int i = 0; i < 4; ++i) {  // past the frames a look needs to settle
+    later.Clear(Color(0.9f, 0.9f, 0.9f, 1));
+    Canvas::DrawAll(later.painter());
+  }
+  EXPECT_GT(ImageBakery::cachedPixels(), 0);
+  int differing = 0;
+  for (int y = 0; y < 1280; y += 7) {
+    for (int x = 0; x < 720; x += 7) {
+      Color32 a = first.GetPixel(x, y), b = later.GetPixel(x, y);
+      if (std::abs(a.r - b.r) > 40 || std::abs(a.g - b.g) > 40 || std::abs(a.b - b.b) > 40) ++differing;
+    }
+  }
+  // Only anti-aliased edges may move by the rounding to whole pixels.
+  EXPECT_LT(differing, 40);
 }
 
 TEST_P(WidgetScreenTest, TapsClickTheButtonAndTheToggleAndSetTheSlider) {

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/sprite/HtmlColor.h"
+#include "engine/sprite/SpriteAtlas.h"
+
+using namespace engine;
+
+namespace {
+
+class SpriteAtlasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+    SpriteAtlases::Clear();
+  }
+};
+
+TEST_F(SpriteAtlasTest, EveryAtlasInContentLoadsWithoutErrors) {
+  std::vector<std::string> files = Files::List(Files::Join(DORVELIN_CONTENT_DIR, "Atlas"));
+  int atlases = 0;
+  for (const std::string& file : files) {
+    if (file.size() < 5 || file.substr(file.size() - 5) != ".json") continue;
+    LogCapture log;
+    auto atlas = SpriteAtlas::Load("Atlas/" + file.substr(0, file.size() - 5));
+    ASSERT_TRUE(atlas) << file;
+    EXPECT_GT(atlas->spriteCount(), 0) << file;
+    EXPECT_EQ(log.ErrorCount(), 0) << file << ": " << log.Text();
+    ++atlases;
+  }
+  EXPECT_GE(atlases, 1);
+}
+
+TEST_F(SpriteAtlasTest, SpritesByAtlasAndNameInAnyCaseWithDrawnPlaceholders) {
+  SpritePtr gold = SpriteAtlases::GetSprite("UICommon", "currency_gold");
+  ASSERT_TRUE(gold);
+  EXPECT_EQ(gold->name(), "Currency_Gold");
+  EXPECT_EQ(gold->atlas(), "uicommon");
+  EXPECT_EQ(gold->size(), Vector2(48, 48));
+  // The placeholder is a gold disc with a dark outline, clear in the corners.
+  EXPECT_EQ(gold->texture().GetPixel(24, 6), Color32(0xF5, 0xC5, 0x42, 255));
+  EXPECT_EQ(gold->texture().GetPixel(0, 0).a, 0);
+  SpritePtr button = SpriteAtlases::GetSprite("uicommon", "Button_Yellow");
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->hasBorder());
+  EXPECT_FLOAT_EQ(button->border().left, 24.0f);
+  // The same sprite object on every lookup (the atlas is cached).
+  EXPECT_EQ(SpriteAtlases::GetSprite("uicommon", "CURRENCY_GOLD"), gold);
+  LogCapture log;
+  EXPECT_EQ(SpriteAtlases::GetSprite("uicommon", "NoSuchSprite"), nullptr);
+  EXPECT_EQ(SpriteAtlases::GetSprite("noatlas", "x"), nullptr);
+  EXPECT_EQ(SpriteAtlases::GetSprite("../secrets", "x"), nullptr);
+  EXPECT_EQ(log.ErrorCount(), 3);
+}
+
+TEST_F(SpriteAtlasTest, BrokenEntriesAreReportedAndSkipped) {
+  LogCapture log;
+  auto atlas = SpriteAtlas::Parse("test", R"({"sprites": {
+      "Good": {"shape": "rect", "size": [8, 4], "color": "#FF0000"},
+      "BadShape": {"shape": "star"},
+      "BadColor": {"shape": "rect", "color": "red-ish"},
+      "NoImage": {"rect": [0, 0, 4, 4]},
+      "BadBorder": {"shape": "rect", "border": [1, 2]}}})");
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->SpriteNames(), std::vector<std::string>{"Good"});
+  EXPECT_EQ(log.ErrorCount(), 4);
+  EXPECT_EQ(atlas->GetSprite("good")->texture().GetPixel(3, 1), Color32(255, 0, 0, 255));
+  EXPECT_EQ(SpriteAtlas::Parse("x", "not json"), nullptr);
+  EXPECT_EQ(SpriteAtlas::Parse("x", R"({"images": []})"), nullptr);
+}
+
+TEST(HtmlColorTest, DesignerColours) {
+  struct Case {
+    const char* text;
+    bool ok;
+    Color32 expected;
+  } cases[] = {
+      {"#FF8000", true, {255, 128, 0, 255}}, {"#00000080", true, {0, 0, 0, 128}}, {"white", true, {255, 255, 255, 255}},
+      {"#ff8000", true, {255, 128, 0, 255}}, {"FF8000", false, {}},               {"#GG0000", false, {}},
+      {"#FFF", false, {}},                   {"", false, {}},
+  };
+  for (const Case& c : cases) {
+    Color out = Color::clear();
+    EXPECT_EQ(ParseHtmlColor(c.text, out), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(Color32(out), c.expected) << c.text;
+    }
+  }
+  EXPECT_EQ(ToHtmlColor(Color(1, 0.5f, 0, 1)), "#FF8000FF");
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationBindings.h"
 #include "engine/assets/ComponentTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/sprite/SpriteAtlas.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -303,6 +305,18 @@ void RegisterUiComponents() {
   ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& c, const FieldReader& f) {
     c.horizontalFit = EnumField(f, "horizontalFit", kFits, c.horizontalFit);
     c.verticalFit = EnumField(f, "verticalFit", kFits, c.verticalFit);
+  });
+  ComponentTypes::Register<RecyclingGridView>("RecyclingGridView", [](RecyclingGridView& g, const FieldReader& f) {
+    static const std::pair<std::string_view, RecyclingGridView::Axis> kAxes[] = {
+        {"Vertical", RecyclingGridView::Axis::Vertical}, {"Horizontal", RecyclingGridView::Axis::Horizontal}};
+    g.axis = EnumField(f, "axis", kAxes, g.axis);
+    g.cellSize = f.Vec2("cellSize", g.cellSize);
+    g.spacing = f.Vec2("spacing", g.spacing);
+    std::vector<int32_t> p = f.Ints("padding");
+    if (p.size() == 4) g.padding = RectOffset{p[0], p[1], p[2], p[3]};
+    g.constraintCount = f.Int("constraintCount", g.constraintCount);
+    if (f.Has("templatePrefab")) g.template_ = Resources::LoadPrefab(f.String("templatePrefab"));
+    if (f.Has("template")) f.Pointer("template", g.template_);
   });
   ComponentTypes::Register<EventSystem>("EventSystem", [](EventSystem& e, const FieldReader& f) {
     e.SetPixelDragThreshold(f.Int("pixelDragThreshold", e.pixelDragThreshold()));

@@ -102,12 +102,7 @@ void Animation::Sample() {
 
 void Animation::Raise(const AnimationEvent& e) {
   onEvent.Invoke(e);
-  for (Component* c : gameObject()->components()) {
-    auto* handler = dynamic_cast<IAnimationEventHandler*>(c);
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (handler == nullptr || (b && !b->isActiveAndEnabled())) continue;
-    GuardedCall(c, "OnAnimationEvent", [&] { handler->OnAnimationEvent(e); });
-  }
+  detail::SendToHandlers(gameObject(), e);
 }
 
 void Animation::Tick(float deltaTime, float unscaledDeltaTime) {

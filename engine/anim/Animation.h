@@ -15,13 +15,6 @@
 
 namespace engine {
 
-// A component that hears the animation events of the players on its object.
-class IAnimationEventHandler {
- public:
-  virtual ~IAnimationEventHandler() = default;
-  virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
-};
-
 // One clip of a player with its playback state.
 class AnimationState {
  public:

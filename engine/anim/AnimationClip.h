@@ -29,6 +29,13 @@ struct ClipCurve {
   AnimationCurve curve;
 };
 
+// A component that hears the animation events of the players on its object.
+class IAnimationEventHandler {
+ public:
+  virtual ~IAnimationEventHandler() = default;
+  virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
+};
+
 class AnimationClip {
  public:
   AnimationClip() = default;

@@ -182,12 +182,7 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
 
 void Animator::Raise(const AnimationEvent& e) {
   onEvent.Invoke(e);
-  for (Component* c : gameObject()->components()) {
-    auto* handler = dynamic_cast<IAnimationEventHandler*>(c);
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (handler == nullptr || (b && !b->isActiveAndEnabled())) continue;
-    GuardedCall(c, "OnAnimationEvent", [&] { handler->OnAnimationEvent(e); });
-  }
+  detail::SendToHandlers(gameObject(), e);
 }
 
 void Animator::Tick(float deltaTime, float unscaledDeltaTime) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -50,6 +51,17 @@ void RaiseEvents(const AnimationClip& clip, double from, double to, bool include
         if (inRange(k * len + it->time)) onEvent(*it);
       }
     }
+  }
+}
+
+void SendToHandlers(GameObject* object, const AnimationEvent& e) {
+  if (object == nullptr) return;
+  std::vector<Component*> components = object->components();  // a handler may add or remove some
+  for (Component* c : components) {
+    auto* handler = dynamic_cast<IAnimationEventHandler*>(c);
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (handler == nullptr || (b && !b->isActiveAndEnabled())) continue;
+    GuardedCall(c, "OnAnimationEvent", [&] { handler->OnAnimationEvent(e); });
   }
 }
 

@@ -16,6 +16,8 @@ namespace engine::detail {
 // and runs past its length for looping clips.
 void RaiseEvents(const AnimationClip& clip, double from, double to, bool includeStart,
                  const std::function<void(const AnimationEvent&)>& onEvent);
+// Hands an event to every enabled IAnimationEventHandler component of the object.
+void SendToHandlers(GameObject* object, const AnimationEvent& event);
 // Sets every curve's property at the clip's local time on the objects below root.
 void ApplyCurves(const AnimationClip& clip, GameObject* root, float localTime);
 

@@ -52,6 +52,17 @@ struct Swings {
 
 int SwingCount(int vibrato, float duration) { return std::max(2, static_cast<int>(vibrato * duration)); }
 
+// A linear tween through the swings (built at start by makeKeys) ending back on the start value.
+Tween SwingTween(std::shared_ptr<Swings> swings, std::function<void()> makeKeys, Tweens::Setter<Vector3> setter,
+                 float duration) {
+  auto core = std::make_shared<detail::FunctionTweenCore>(
+      std::move(makeKeys), [swings, setter](float p) { if (setter) setter(swings->At(p)); });
+  core->duration = std::max(0.0f, duration);
+  core->ease = Ease::Linear;
+  Tweens::Register(core);
+  return Tween(core);
+}
+
 }  // namespace
 
 void Tweens::Register(const std::shared_ptr<detail::TweenCore>& core) {
@@ -131,12 +142,7 @@ Tween Tweens::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punc
       else swings->keys.push_back(punch * (-strength * elasticity));
     }
   };
-  auto core = std::make_shared<detail::FunctionTweenCore>(
-      start, [swings, setter](float p) { if (setter) setter(swings->At(p)); });
-  core->duration = std::max(0.0f, duration);
-  core->ease = Ease::Linear;
-  Register(core);
-  return Tween(core);
+  return SwingTween(swings, start, setter, duration);
 }
 
 Tween Tweens::Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, Vector3 strength, int vibrato,
@@ -162,12 +168,7 @@ Tween Tweens::Shake(Getter<Vector3> getter, Setter<Vector3> setter, float durati
       swings->keys.push_back(key);
     }
   };
-  auto core = std::make_shared<detail::FunctionTweenCore>(
-      start, [swings, setter](float p) { if (setter) setter(swings->At(p)); });
-  core->duration = std::max(0.0f, duration);
-  core->ease = Ease::Linear;
-  Register(core);
-  return Tween(core);
+  return SwingTween(swings, start, setter, duration);
 }
 
 Tween Tweens::DelayedCall(float delay, Tween::Callback callback, bool unscaledTime) {

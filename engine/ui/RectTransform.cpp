@@ -143,6 +143,10 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 Rect RectTransform::worldRect() const {
   Vector3 c[4];
   GetWorldCorners(c);
+  return BoundsOf(c);
+}
+
+Rect RectTransform::BoundsOf(const Vector3 c[4]) {
   float xMin = c[0].x, xMax = c[0].x, yMin = c[0].y, yMax = c[0].y;
   for (int i = 1; i < 4; ++i) {
     xMin = std::min(xMin, c[i].x);

@@ -45,6 +45,8 @@ class RectTransform : public Transform {
   void GetWorldCorners(Vector3 corners[4]) const;
   // The world rectangle's bounds (exact for unrotated elements).
   Rect worldRect() const;
+  // The bounds of four corners.
+  static Rect BoundsOf(const Vector3 corners[4]);
 
   // The size along one axis, changing sizeDelta so that anchors stay.
   void SetSizeWithCurrentAnchors(Axis axis, float size);

@@ -27,17 +27,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-Rect Encapsulate(const Vector3* corners) {
-  float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
-  for (int i = 1; i < 4; ++i) {
-    xMin = std::min(xMin, corners[i].x);
-    xMax = std::max(xMax, corners[i].x);
-    yMin = std::min(yMin, corners[i].y);
-    yMax = std::max(yMax, corners[i].y);
-  }
-  return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
-}
-
 bool SameRect(const Rect& a, const Rect& b) {
   return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.width - b.width) < 1e-3f &&
          std::fabs(a.height - b.height) < 1e-3f;
@@ -71,7 +60,7 @@ void ScrollRect::UpdateBounds() const {
   Vector3 corners[4];
   c->GetWorldCorners(corners);
   for (Vector3& p : corners) p = view->InverseTransformPoint(p);
-  Rect cb = Encapsulate(corners);
+  Rect cb = RectTransform::BoundsOf(corners);
   // Content smaller than the view is treated as the view's size, placed by the content's pivot.
   Vector2 excess = vr.size() - cb.size();
   Vector2 pos = cb.position();

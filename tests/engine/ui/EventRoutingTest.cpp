@@ -21,6 +21,7 @@
 
 using namespace engine;
 using uitest::MakeCanvas;
+using uitest::Frames;
 using uitest::MakeRect;
 
 namespace {
@@ -37,12 +38,6 @@ class EventRoutingTest : public ::testing::Test {
     Time::SetTimeScale(1.0f);
     FrameLoop::ResetForTest();
     Input::Reset();
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      Input::BeginFrame();
-      FrameLoop::Step(1.0f / 60.0f);
-    }
   }
   static Vector2 Centre(Component* c) { return EventSystem::DesignPointOf(dynamic_cast<RectTransform*>(c->transform())); }
 };

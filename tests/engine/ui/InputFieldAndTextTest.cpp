@@ -10,6 +10,7 @@
 
 using namespace engine;
 using uitest::MakeCanvas;
+using uitest::Frames;
 using uitest::MakeRect;
 
 namespace {
@@ -23,12 +24,6 @@ class InputFieldTest : public ::testing::Test {
   void TearDown() override {
     FrameLoop::ResetForTest();
     Input::Reset();
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      Input::BeginFrame();
-      FrameLoop::Step(1.0f / 60.0f);
-    }
   }
   InputField* MakeField() {
     RectTransform* canvas = MakeCanvas();

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +31,14 @@ inline engine::RectTransform* MakeCanvas(const std::string& name = "Canvas") {
   engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   engine::Canvas::UpdateLayouts();
   return rt;
+}
+
+// n frames of 1/60 s with input applied at the start of each, as the app driver runs them.
+inline void Frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    engine::Input::BeginFrame();
+    engine::FrameLoop::Step(1.0f / 60.0f);
+  }
 }
 
 }  // namespace uitest

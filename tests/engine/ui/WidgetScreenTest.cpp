@@ -175,13 +175,8 @@ class WidgetScreenTest : public ::testing::TestWithParam<const char*> {
     FrameLoop::ResetForTest();
     Input::Reset();
   }
-  static void Frame() {
-    Input::BeginFrame();
-    FrameLoop::Step(1.0f / 60.0f);
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
+  static void Frame() { uitest::Frames(1); }
+  static void Frames(int n) { uitest::Frames(n); }
 };
 
 // Painter pixels (y down) of a world point (y up).

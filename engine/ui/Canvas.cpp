@@ -180,6 +180,10 @@ Canvas* Canvas::rootCanvas() const {
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
+Rect Canvas::pixelRect() const {
+  return Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
 Vector2 Canvas::DesignSize() {
   return Vector2(static_cast<float>(Screen::designWidth()), static_cast<float>(Screen::designHeight()));
 }

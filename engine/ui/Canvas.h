@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 
@@ -36,6 +37,8 @@ class Canvas : public Behaviour {
   // Design pixels per canvas unit (1: the canvas is laid out in design pixels).
   float scaleFactor() const { return 1.0f; }
   RectTransform* rectTransform() const;
+  // The area the canvas covers on the device, in device pixels (the whole screen).
+  Rect pixelRect() const;
 
   // The root canvas size: 720 x the design height of the screen.
   static Vector2 DesignSize();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Layout.h"
 
 using namespace engine;
@@ -42,6 +43,20 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangleInTheParent) {
     ExpectRect(rt->worldRect(), c.world.x, c.world.y, c.world.width, c.world.height, c.name);
     EXPECT_EQ(rt->anchoredPosition(), c.position) << c.name;
   }
+}
+
+TEST_F(RectTransformTest, CanvasKeepsTheDesignWidthOnATallerScreen) {
+  Screen::SetSize(1080, 2340);  // 19.5:9
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* top = MakeRect("Top", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100});
+  Canvas::UpdateLayouts();
+  EXPECT_EQ(canvas->rect().size(), Vector2(720, 1560));
+  EXPECT_NEAR(top->worldRect().yMax(), 1560.0f, 1e-3f);
+  EXPECT_NEAR(top->worldRect().width, 720.0f, 1e-3f);
+  Screen::SetSize(1080, 1920);
+  Canvas::UpdateLayouts();
+  EXPECT_EQ(canvas->rect().size(), Vector2(720, 1280));
+  EXPECT_NEAR(top->worldRect().yMax(), 1280.0f, 1e-3f);
 }
 
 TEST_F(RectTransformTest, OffsetsAndChildrenFollowTheParentsResize) {

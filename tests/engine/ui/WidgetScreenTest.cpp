@@ -12,6 +12,7 @@
 #include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprite/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -232,6 +233,19 @@ TEST_P(WidgetScreenTest, DrawsEachPartWhereItsAnchorsPutIt) {
     EXPECT_GT(DarkPixels(target, text->rectTransform()->worldRect()), 50) << text->text();
     EXPECT_GT(text->preferredWidth(), 100.0f) << text->text();
   }
+}
+
+TEST_P(WidgetScreenTest, TheFrameRendererDrawsTheCanvasesInItsUiLayer) {
+  Build();
+  Renderer::RenderFrame(720, 1280, Color::black());
+  RenderTarget* frame = Renderer::target();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(Near(PixelAtWorld(*frame, 720 - 40 - 20, 40 + 50), Color(0xF2 / 255.0f, 0xB2 / 255.0f, 0x33 / 255.0f)));
+  ASSERT_TRUE(Renderer::SavePNG(Files::Join(DORVELIN_UI_OUTPUT_DIR, std::string("frame_") + GetParam() + ".png")));
+  // Without canvases the UI layer leaves the frame.
+  FrameLoop::ResetForTest();
+  Renderer::RenderFrame(720, 1280, Color::black());
+  EXPECT_EQ(Renderer::target()->GetPixel(720 - 60, 1280 - 90), Color32(0, 0, 0, 255));
 }
 
 TEST_P(WidgetScreenTest, SettledImagesDrawTheSameFromTheirCachedPictures) {

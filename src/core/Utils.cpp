@@ -239,9 +239,13 @@ std::string Utils::GetSecond2String(int32_t second) { return FormatString("{0:D2
 // --- Geometry ---
 
 float Utils::getAngle(float x, float y) {
-  // In double, so that the four axis directions land on whole degrees.
-  double angle = std::fmod(std::atan2(static_cast<double>(y), static_cast<double>(x)) * -57.29578 + 90.0 + 360.0, 360.0);
-  return static_cast<float>(std::trunc(angle * 100.0) / 100.0);
+  // Single precision step by step: the rounding of the sum at 360 is what lands the axis directions on
+  // whole degrees (0, 90, 180, 270).
+  float angle = std::atan2(y, x) * -57.29578f;
+  angle = angle + 90.0f;
+  angle = angle + 360.0f;
+  angle = std::fmod(angle, 360.0f);
+  return static_cast<float>(static_cast<int32_t>(angle * 100.0f)) / 100.0f;
 }
 
 engine::Vector3 Utils::GetDirection(float angle) {

@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
@@ -36,6 +38,22 @@ class CoreTest : public ::testing::Test {
     WindowUI::ResetForTest();
   }
   void TearDown() override { engine::FrameLoop::ResetForTest(); }
+
+  // An object by its exact name anywhere in the scene (names may hold "/"), or nullptr.
+  static engine::GameObject* FindByName(const std::string& name, bool includeInactive = true) {
+    engine::GameObject* found = nullptr;
+    engine::Scene::ForEachObject(
+        [&](engine::GameObject* o) {
+          if (found == nullptr && o->name() == name) found = o;
+        },
+        includeInactive);
+    return found;
+  }
+  static int CountByName(const std::string& name) {
+    int count = 0;
+    engine::Scene::ForEachObject([&](engine::GameObject* o) { count += o->name() == name; }, true);
+    return count;
+  }
 
   // Frames of the given unscaled length.
   static void Frames(int count, float delta) {

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "src/core/ConditionBase.h"
+#include "src/core/PauseObject.h"
+#include "src/core/SequencePool.h"
+#include "src/core/TimeClass.h"
+#include "src/core/TimeClock.h"
+#include "src/core/TimerBase.h"
+#include "src/core/Updater.h"
+#include "tests/core/CoreTestSupport.h"
+
+namespace {
+
+class ClockTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    TimeClock::Clear();
+    engine::Time::SetMaximumDeltaTime(10.0f);
+  }
+  void TearDown() override {
+    TimeClock::Clear();
+    Timer::Unregister();
+    TimerUI::Unregister();
+    engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
+    CoreTest::TearDown();
+  }
+  // Which of count frames of delta made a call.
+  static std::vector<int> CallFrames(int& calls, int count, float delta) {
+    std::vector<int> frames;
+    for (int i = 1; i <= count; ++i) {
+      int before = calls;
+      engine::FrameLoop::Step(delta);
+      for (int k = before; k < calls; ++k) frames.push_back(i);
+    }
+    return frames;
+  }
+};
+
+TEST_F(ClockTest, ClockIdsCountFromOneAndRestartAfterClear) {
+  EXPECT_EQ(TimeClock::Register("a", 1.0f, [] {}), 1);
+  EXPECT_EQ(TimeClock::Register("b", 1.0f, [] {}), 2);
+  TimeClock::Clear();
+  EXPECT_EQ(TimeClock::Count(), 0u);
+  EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), 0u);
+  EXPECT_EQ(TimeClock::Register("c", 1.0f, [] {}), 1);
+  TimeClock::Unregister(42);  // unknown: nothing
+  EXPECT_EQ(TimeClock::Count(), 1u);
+}
+
+TEST_F(ClockTest, ClockCallsOncePerPeriodOnUnevenFrames) {
+  int calls = 0;
+  TimeClock::Register("half", 0.5f, [&] { ++calls; });
+  EXPECT_EQ(CallFrames(calls, 6, 0.25f), (std::vector<int>{2, 4, 6}));
+  TimeClock::Clear();
+  // After one long frame the clock catches up one call per frame, keeping the remainder.
+  calls = 0;
+  TimeClock::Register("tenth", 0.1f, [&] { ++calls; });
+  std::vector<int> frames;
+  for (int i = 1; i <= 5; ++i) {
+    int before = calls;
+    engine::FrameLoop::Step(i == 1 ? 0.35f : 0.001f);
+    if (calls > before) frames.push_back(i);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ClockTest, RepeatScheduleWithDelayAndFirstDo) {
+  struct Case {
+    const char* name;
+    bool firstdo;
+    float delay;
+    std::vector<int> want;  // frames of 0.5 s in which it calls
+  };
+  const Case cases[] = {
+      {"delay then one period", false, 2.0f, {6, 8}},
+      {"first call right after the delay", true, 2.0f, {4, 6, 8}},
+      {"first do without delay", true, 0.0f, {1, 2, 4, 6, 8}},
+  };
+  for (const Case& c : cases) {
+    engine::FrameLoop::ResetForTest();
+    engine::Time::SetMaximumDeltaTime(10.0f);
+    int calls = 0;
+    // Registered at time 0; period 1 s.
+    int32_t id = TimeRegister::Register(c.name, 1.0f, [&] { ++calls; }, c.firstdo, c.delay);
+    EXPECT_EQ(CallFrames(calls, 8, 0.5f), c.want) << c.name;
+    TimeRegister::UnRegister(id);
+  }
+}
+
+TEST_F(ClockTest, RepeatIdsNeverRestart) {
+  int32_t a = TimeRegister::Register("a", 1.0f, nullptr, false, 0.0f);
+  int32_t b = TimeRegister::Register("b", 1.0f, nullptr, false, 0.0f);
+  EXPECT_EQ(b, a + 1);
+  TimeRegister::UnRegister(a);
+  TimeRegister::UnRegister(b);
+  Frames(3, 1.0f);  // a repeat without callback keeps its schedule and calls nothing
+}
+
+TEST_F(ClockTest, NothingAdvancesWhilePaused) {
+  int clockCalls = 0, repeatCalls = 0;
+  TimeClock::Register("c", 0.5f, [&] { ++clockCalls; });
+  int32_t id = TimeRegister::Register("r", 0.5f, [&] { ++repeatCalls; }, false, 0.0f);
+  ConditionTime condition;
+  condition.time = 1.0f;
+  GameLogic::SetPause(true);
+  Frames(10, 0.5f);
+  EXPECT_EQ(clockCalls, 0);
+  EXPECT_EQ(repeatCalls, 0);
+  EXPECT_FALSE(condition.IsEnd());
+  GameLogic::SetPause(false);
+  engine::FrameLoop::Step(0.5f);
+  EXPECT_FALSE(condition.IsEnd());
+  engine::FrameLoop::Step(0.5f);
+  EXPECT_TRUE(condition.IsEnd());  // 1 s of play after it was made
+  TimeRegister::UnRegister(id);
+}
+
+class CountingPause : public PauseObject {
+ public:
+  int steps = 0;
+
+ protected:
+  void UpdateProcess() override { ++steps; }
+};
+
+TEST_F(ClockTest, PausableObjectsNeedTimeToRun) {
+  CountingPause* p = engine::GameObject::Create("bullet")->AddComponent<CountingPause>();
+  engine::FrameLoop::Step(0.1f);
+  EXPECT_EQ(p->steps, 1);
+  GameLogic::SetPause(true);
+  engine::FrameLoop::Step(0.1f);
+  EXPECT_EQ(p->steps, 1);
+  GameLogic::SetPause(false);
+  engine::Time::SetTimeScale(0.0f);  // counter at 0, but no time
+  engine::FrameLoop::Step(0.1f);
+  EXPECT_EQ(p->steps, 1);
+  engine::Time::SetTimeScale(1.0f);
+  engine::FrameLoop::Step(0.1f);
+  EXPECT_EQ(p->steps, 2);
+}
+
+TEST_F(ClockTest, SequencePoolKillsWithoutCompleting) {
+  SequencePool pool;
+  int completed = 0;
+  engine::Sequence running = pool.Get();
+  running.AppendInterval(5.0f).AppendCallback([&] { ++completed; });
+  engine::Sequence done = pool.Get();
+  done.AppendInterval(0.1f);
+  Frames(3, 0.1f);
+  pool.Clear();
+  EXPECT_EQ(pool.Count(), 0u);
+  EXPECT_FALSE(running.IsActive());
+  Frames(60, 0.1f);
+  EXPECT_EQ(completed, 0);
+  engine::Sequence again = pool.Get();  // usable at once
+  EXPECT_EQ(pool.Count(), 1u);
+  pool.Clear();
+}
+
+TEST(TimeClass, DelayedAndPerFrameCallbacks) {
+  TimeClass list;
+  std::vector<std::string> log;
+  auto a = std::make_shared<TimeClass::Callback>([&] { log.push_back("a"); });
+  auto b = std::make_shared<TimeClass::Callback>([&] { log.push_back("b"); });
+  auto f = std::make_shared<TimeClass::Callback>([&] { log.push_back("f"); });
+  list.StartCallBack(0.0f, 1.0f, a);
+  list.StartCallBack(0.0f, 2.0f, b);
+  list.StartPerFrame(f);
+  list.StartPerFrame(f);  // stands there once
+  list.UpdateTimeClass(0.5f);
+  EXPECT_EQ(log, (std::vector<std::string>{"f"}));
+  list.UpdateTimeClass(2.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"f", "b", "a", "f"}));  // last to first
+  EXPECT_TRUE(list.IsCallBackOver(a));
+  list.Reset();
+  EXPECT_EQ(list.TimePerFrameCount, 0);
+}
+
+// --- Timer services ---
+
+TEST_F(ClockTest, KeyedTimersReplaceEachOther) {
+  int canceled = 0, first = 0, second = 0;
+  TimerUI::Register("a", 0.5f, [&] { ++first; }, [&] { ++canceled; });
+  TimerUI::Register("a", 0.5f, [&] { ++second; });
+  EXPECT_EQ(canceled, 1);
+  EXPECT_EQ(TimerUI::GetInstance()->GetTimers(), 1);
+  Frames(3, 0.5f);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(ClockTest, DistinctKeysNeverShareATimer) {
+  // Keys are told apart by their text, not by a hash of it.
+  std::vector<std::string> keys;
+  for (int i = 0; i < 2000; ++i) keys.push_back("k" + std::to_string(i));
+  int canceled = 0;
+  for (const std::string& key : keys) TimerUI::Register(key, 1.0f, [] {}, [&] { ++canceled; });
+  EXPECT_EQ(canceled, 0);
+  EXPECT_EQ(TimerUI::GetInstance()->GetTimers(), 2000);
+  EXPECT_TRUE(TimerUI::Unregister(std::string("k7")));
+  EXPECT_FALSE(TimerUI::Unregister(std::string("k7")));
+  EXPECT_FALSE(TimerUI::Unregister(std::string("never")));
+}
+
+TEST_F(ClockTest, RepeatCountsAndLateness) {
+  std::vector<float> at;
+  TimerUI::Register(0.5f, 1.0f, [&] { at.push_back(Updater::AliveTime()); }, 3);
+  Frames(8, 0.5f);
+  EXPECT_EQ(at, (std::vector<float>{0.5f, 1.5f, 2.5f}));
+  EXPECT_EQ(TimerUI::GetInstance()->GetTimers(), 0);
+  EXPECT_FALSE(TimerUI::GetInstance()->enabled());  // the per-frame call is off when nothing is queued
+
+  int oneShot = 0;
+  TimerUI::Register(1.0f, [&] { ++oneShot; });
+  Frames(10, 0.5f);
+  EXPECT_EQ(oneShot, 1);
+
+  // A timer repeating for ever, due at the start of a 3.5 s frame.
+  std::vector<float> lateness;
+  uint64_t id = TimerUI::Register(0.0f, 1.0f, [&](float late) { lateness.push_back(late); }, 0);
+  engine::FrameLoop::Step(3.5f);
+  EXPECT_EQ(lateness, (std::vector<float>{3.5f, 2.5f, 1.5f, 0.5f}));
+  EXPECT_TRUE(TimerUI::Unregister(id));
+}
+
+TEST_F(ClockTest, RepeatingTimerWithoutIntervalIsRefused) {
+  engine::LogCapture log;
+  int calls = 0;
+  EXPECT_EQ(TimerUI::Register(0.0f, 0.0f, [&] { ++calls; }, 0), 0u);
+  EXPECT_EQ(TimerUI::Register(0.1f, -1.0f, [&] { ++calls; }, 5), 0u);
+  EXPECT_EQ(TimerUI::GetInstance()->GetTimers(), 0);
+  engine::FrameLoop::Step(1.0f);  // the frame ends
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(log.Contains("a repeating timer needs an interval above 0"));
+  // A one-shot timer does not need an interval.
+  TimerUI::Register(0.0f, 0.0f, [&] { ++calls; });
+  engine::FrameLoop::Step(0.1f);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ClockTest, UnregisteringInsideItsOwnCallbackStopsForGood) {
+  int calls = 0;
+  TimerUI::Register("self", 0.5f, 0.5f, [&] {
+    ++calls;
+    TimerUI::Unregister(std::string("self"));
+  }, 0);
+  Frames(6, 0.5f);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ClockTest, GameTimersRunOnlyInBattleAndNeitherRunsWhilePaused) {
+  int game = 0, ui = 0;
+  GameLogic::SetInGame(true);
+  GameLogic::SetPause(true);
+  Timer::Register(0.5f, 0.5f, [&] { ++game; }, 0);
+  TimerUI::Register(0.5f, 0.5f, [&] { ++ui; }, 0);
+  EXPECT_EQ(Timer::GetInstance()->transform()->parent(), GameNode::m_Battle());
+  EXPECT_EQ(TimerUI::GetInstance()->transform()->parent(), nullptr);
+  Frames(4, 0.5f);
+  EXPECT_EQ(game, 0);
+  EXPECT_EQ(ui, 0);
+  GameLogic::SetPause(false);
+  Frames(2, 0.5f);
+  EXPECT_EQ(game, 2);
+  EXPECT_EQ(ui, 2);
+  GameLogic::SetInGame(false);  // between battles only the UI timers run
+  Frames(2, 0.5f);
+  EXPECT_EQ(game, 2);
+  EXPECT_EQ(ui, 4);
+}
+
+TEST_F(ClockTest, FailingCallbacksAreLoggedAndTheServiceGoesOn) {
+  engine::LogCapture log;
+  int after = 0;
+  TimerUI::Register(0.1f, [] { throw std::runtime_error("broken"); });
+  TimerUI::Register(0.2f, [&] { ++after; });
+  TimerUI::Register("k", 5.0f, [] {}, [] { throw std::runtime_error("cancel broke"); });
+  TimerUI::Register("k", 5.0f, [] {});
+  Frames(3, 0.1f);
+  EXPECT_EQ(after, 1);
+  EXPECT_TRUE(log.Contains("broken"));
+  EXPECT_TRUE(log.Contains("cancel broke"));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "src/core/HoldManager.h"
+#include "src/core/ResourceManager.h"
+#include "src/core/standins/BattlePools.h"
+#include "src/core/standins/DropManager.h"
+#include "src/core/standins/GuideManager.h"
+#include "src/core/standins/ReleaseManager.h"
+#include "src/core/standins/SoundManager.h"
+#include "tests/core/CoreTestSupport.h"
+
+namespace {
+
+class HoldManagerTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    engine::GameObject* root = engine::GameObject::Create("GameRoot");
+    hold = root->AddComponent<HoldManager>();
+    release = root->AddComponent<ReleaseManager>();
+    hold->SetSound(&sound);
+    CoreLinks::Get().PreloadModel_GetBeanById = [this](int32_t id) -> std::optional<CoreLinks::PreloadRow> {
+      auto it = rows.find(id);
+      if (it == rows.end()) return std::nullopt;
+      ++applied[id];
+      return it->second;
+    };
+    CoreLinks::PreloadRow row0;
+    row0.PlayerBulletsPath = {"3001,5"};
+    row0.BulletsPath = {"1001,2", "broken"};
+    row0.EffectsPath = {"Effect/Hit,2"};
+    row0.GoodsPath = {"5001,3"};
+    row0.SoundPath = {4001, 4002};
+    rows[0] = row0;
+    rows[3] = CoreLinks::PreloadRow();
+    rows[5] = CoreLinks::PreloadRow();
+  }
+  HoldManager* hold = nullptr;
+  ReleaseManager* release = nullptr;
+  SoundManager sound;
+  std::map<int32_t, CoreLinks::PreloadRow> rows;
+  std::map<int32_t, int> applied;
+};
+
+TEST_F(HoldManagerTest, RegistersAndMakesItsServicesOnce) {
+  EXPECT_EQ(GameLogic::Hold(), hold);
+  EXPECT_EQ(GameLogic::Release(), release);
+  EXPECT_EQ(hold->Drop(), hold->Drop());
+  EXPECT_EQ(hold->Pool(), hold->Pool());
+  EXPECT_TRUE(hold->Guide()->bBattleNeedGuide);
+  EXPECT_EQ(hold->Sound(), &sound);
+}
+
+TEST_F(HoldManagerTest, PreloadWarmsThePools) {
+  hold->BattleDataReset();
+  EXPECT_EQ(hold->Drop()->mResetCount, 1);
+  EXPECT_EQ(hold->PreLoadCount(), 0);
+  EXPECT_EQ(release->PlayerBullet()->IdleCount(3001), 5);
+  EXPECT_EQ(release->Bullet()->IdleCount(1001), 2);
+  EXPECT_EQ(CountByName("Effect/Hit"), 2);  // taken, not handed back
+  EXPECT_EQ(CountByName("Game/Food/5001"), 3);
+  EXPECT_EQ(sound.mPlayed, (std::vector<int32_t>{4001, 4002}));
+}
+
+TEST_F(HoldManagerTest, RowsApplyOncePerRunInIncreasingOrder) {
+  struct Step {
+    int32_t id;
+    int32_t countAfter;
+  };
+  hold->BattleDataReset();        // row 0
+  const Step steps[] = {
+      {0, 0},  // again: nothing
+      {3, 3},
+      {4, 3},  // no row 4: the count stays
+      {5, 5},
+      {3, 5},  // lower: nothing
+  };
+  for (const Step& s : steps) {
+    hold->PreLoad(s.id);
+    EXPECT_EQ(hold->PreLoadCount(), s.countAfter) << s.id;
+  }
+  EXPECT_EQ(applied[0], 2);  // looked up twice, applied once
+  hold->BattleDataReset();  // a new run applies row 0 again
+  EXPECT_EQ(hold->PreLoadCount(), 0);
+  EXPECT_EQ(release->PlayerBullet()->IdleCount(3001), 5);
+}
+
+TEST_F(HoldManagerTest, PersistentPoolSkipsADestroyedFront) {
+  HoldPoolManager* pool = hold->Pool();
+  engine::GameObject* first = pool->Get("Sound/Click");
+  engine::GameObject* second = pool->Get("Sound/Click");
+  EXPECT_EQ(first->name(), "Sound/Click");
+  EXPECT_EQ(first->transform()->parent(), GameNode::SoundNode());
+  pool->Cache(first);
+  pool->Cache(second);
+  EXPECT_FALSE(first->activeSelf());
+  engine::Object::Destroy(first);
+  engine::FrameLoop::Step(0.1f);
+  engine::GameObject* taken = pool->Get("Sound/Click");
+  EXPECT_NE(taken, second);  // a fresh instance although a live one waits behind
+  EXPECT_EQ(pool->QueuedCount("Sound/Click"), 1u);
+  EXPECT_EQ(pool->Get("Sound/Click"), second);
+  EXPECT_TRUE(second->activeSelf());
+  pool->Cache(nullptr);
+  EXPECT_EQ(GameLogic::HoldGet("Sound/Other")->name(), "Sound/Other");
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "src/core/Updater.h"
+#include "tests/core/CoreTestSupport.h"
+
+namespace {
+
+// Records every call of its lists in one shared log.
+struct Probe {
+  std::string name;
+  std::vector<std::string>* log;
+  std::function<void()> onCall;
+  void Tick(float d) {
+    log->push_back(name);
+    if (onCall) onCall();
+  }
+  void Late() { log->push_back(name + ".late"); }
+  void Fixed() { log->push_back(name + ".fixed"); }
+  UpdateCallback tick() { return UpdateCallback::Of<&Probe::Tick>(this); }
+};
+
+class UpdaterTest : public CoreTest {
+ protected:
+  std::vector<std::string> log;
+  Probe Make(const std::string& name) { return Probe{name, &log, nullptr}; }
+  std::vector<std::string> Frame(float delta = 0.1f) {
+    log.clear();
+    engine::FrameLoop::Step(delta);
+    return log;
+  }
+  using Calls = std::vector<std::string>;
+};
+
+TEST_F(UpdaterTest, ListsRunInOrderAndRegistrationsAreCounted) {
+  Probe a = Make("a"), b = Make("b"), u = Make("u"), ui = Make("ui");
+  Updater::AddUpdate("test", a.tick(), false);
+  Updater::AddUpdate("test", b.tick(), false);
+  Updater::AddUpdate("test", a.tick(), false);
+  Updater::AddUpdate("test", u.tick(), true);
+  Updater::AddUpdateUI(ui.tick(), false);
+  Updater::AddLateUpdate(LateCallback::Of<&Probe::Late>(&a));
+  EXPECT_EQ(Frame(), (Calls{"u", "a", "b", "a", "ui", "a.late"}));
+  // Removal takes the last occurrence; the name does not matter.
+  Updater::RemoveUpdate("other", a.tick());
+  EXPECT_EQ(Frame(), (Calls{"u", "a", "b", "ui", "a.late"}));
+  // The unscaled callback is found without saying which list it is in.
+  Updater::RemoveUpdate("test", u.tick());
+  EXPECT_EQ(Frame(), (Calls{"a", "b", "ui", "a.late"}));
+}
+
+TEST_F(UpdaterTest, WhilePausedOnlyTheUnscaledListRunsAndGameTimeStands) {
+  Probe s = Make("s"), u = Make("u"), ui = Make("ui");
+  Updater::AddUpdate("t", s.tick(), false);
+  Updater::AddUpdate("t", u.tick(), true);
+  Updater::AddUpdateUI(ui.tick(), false);
+  Updater::AddLateUpdate(LateCallback::Of<&Probe::Late>(&s));
+  Updater::AddFixedUpdate(LateCallback::Of<&Probe::Fixed>(&s));
+  Frame(0.1f);
+  const float alive = Updater::AliveTime();
+  const float unscaled = Updater::unscaleAliveTime();
+  GameLogic::SetPause(true);
+  EXPECT_EQ(Frame(0.1f), (Calls{"u"}));
+  EXPECT_EQ(Frame(0.1f), (Calls{"u"}));
+  EXPECT_FLOAT_EQ(Updater::AliveTime(), alive);
+  EXPECT_FLOAT_EQ(Updater::delta(), 0.0f);
+  EXPECT_NEAR(Updater::unscaleAliveTime(), unscaled + 0.2f, 1e-5);
+  EXPECT_FLOAT_EQ(Updater::deltaIgnoreTime(), 0.1f);
+  GameLogic::SetPause(false);
+  Calls resumed = Frame(0.1f);
+  EXPECT_EQ(resumed.front(), "s.fixed");
+  EXPECT_EQ(std::vector<std::string>(resumed.end() - 4, resumed.end()), (Calls{"u", "s", "ui", "s.late"}));
+}
+
+TEST_F(UpdaterTest, PauseStateIsReadBeforeEachList) {
+  Probe u = Make("u"), s = Make("s"), ui = Make("ui");
+  Updater::AddUpdate("t", u.tick(), true);
+  Updater::AddUpdate("t", s.tick(), false);
+  Updater::AddUpdateUI(ui.tick(), false);
+  s.onCall = [] { GameLogic::SetPause(true); };
+  EXPECT_EQ(Frame(), (Calls{"u", "s"}));  // the scaled callback pauses: no UI list this frame
+  s.onCall = nullptr;
+  GameLogic::SetPause(false);
+  u.onCall = [] { GameLogic::SetPause(true); };
+  EXPECT_EQ(Frame(), (Calls{"u"}));  // the unscaled callback pauses: nothing after it
+  EXPECT_EQ(Frame(), (Calls{"u"}));
+}
+
+TEST_F(UpdaterTest, ChangesDuringADispatchTakeEffectInTheNextOne) {
+  Probe a = Make("a"), b = Make("b"), c = Make("c");
+  Updater::AddUpdate("t", a.tick(), false);
+  Updater::AddUpdate("t", b.tick(), false);
+  a.onCall = [&] {
+    Updater::RemoveUpdate("t", b.tick());
+    Updater::AddUpdate("t", c.tick(), false);
+    a.onCall = nullptr;
+  };
+  EXPECT_EQ(Frame(), (Calls{"a", "b"}));  // b removed after a began: still called this time; c not yet
+  EXPECT_EQ(Frame(), (Calls{"a", "c"}));
+}
+
+TEST_F(UpdaterTest, RemovalsBeforeTheUpdaterExistsDoNothing) {
+  Probe a = Make("a");
+  Updater::RemoveUpdate("t", a.tick());
+  Updater::RemoveLateUpdate(LateCallback::Of<&Probe::Late>(&a));
+  EXPECT_FALSE(Updater::bCreate());
+  EXPECT_EQ(engine::GameObject::Find("updater"), nullptr);
+}
+
+TEST_F(UpdaterTest, DeinitDropsEveryRegistration) {
+  Probe a = Make("a"), b = Make("b");
+  Updater::AddUpdate("t", a.tick(), false);
+  Updater::AddUpdate("t", a.tick(), true);
+  a.onCall = [] { Updater::UpdaterDeinit(); };
+  EXPECT_EQ(Frame(), (Calls{"a", "a"}));  // a deinit during the dispatch does not stop it
+  a.onCall = nullptr;
+  EXPECT_FALSE(Updater::bCreate());
+  Updater::RemoveUpdate("t", a.tick());  // does nothing, creates nothing
+  EXPECT_EQ(Frame(), Calls{});
+  Updater::AddUpdate("t", b.tick(), false);
+  EXPECT_TRUE(Updater::bCreate());
+  EXPECT_EQ(Frame(), (Calls{"b"}));
+  EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), 1u);
+  EXPECT_EQ(Updater::GetUpdater()->gameObject()->name(), "updater");
+}
+
+TEST_F(UpdaterTest, AFailureEndsThatFramesDispatchOnly) {
+  Probe a = Make("a"), b = Make("b"), ui = Make("ui");
+  Updater::AddUpdate("t", a.tick(), false);
+  Updater::AddUpdate("t", b.tick(), false);
+  Updater::AddUpdateUI(ui.tick(), false);
+  Updater::AddLateUpdate(LateCallback::Of<&Probe::Late>(&b));
+  int failures = 1;
+  a.onCall = [&] {
+    if (failures-- > 0) throw std::runtime_error("boom");
+  };
+  EXPECT_EQ(Frame(), (Calls{"a"}));
+  EXPECT_EQ(Frame(), (Calls{"a", "b", "ui", "b.late"}));  // called again, nothing unregistered
+}
+
+TEST_F(UpdaterTest, GetAddsTheComponentOnlyOnce) {
+  engine::GameObject* host = engine::GameObject::Create("host");
+  Updater* first = Updater::Get(host);
+  EXPECT_EQ(Updater::Get(host), first);
+  EXPECT_EQ(host->GetComponents<Updater>().size(), 1u);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -63,7 +64,7 @@ int BuildBagScreen() {
   for (int c = 0; c < 3; ++c) {
     RectTransform* cur = Rect("Currency" + std::to_string(c), header, {0, 0}, {0, 0}, {120.0f + 200 * c, 30}, {180, 40});
     Img(Rect("Icon", cur, {0, 0.5f}, {0, 0.5f}, {20, 0}, {40, 40}), "Currency_Gold");
-    Txt(Rect("Amount", cur, {0, 0}, {1, 1}, {20, 0}, {-40, 0}), "x" + std::to_string(12345 * (c + 1)), 28);
+    Txt(Rect("Amount", cur, {0, 0}, {1, 1}, {20, 0}, {-40, 0}), std::string("x") + std::to_string(12345 * (c + 1)), 28);
   }
   RectTransform* grid = Rect("Grid", canvas, {0, 1}, {1, 1}, {0, -700}, {-40, 1000});
   auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
@@ -108,6 +109,7 @@ void BM_DrawScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(Canvas::DrawAll(target.painter()));
   }
   SetPerElement(state, elements);
+  state.counters["cached_pixels"] = static_cast<double>(ImageBakery::cachedPixels());
   FrameLoop::ResetForTest();
 }
 BENCHMARK(BM_DrawScreen)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RecyclingGridView.h"
@@ -124,6 +125,9 @@ void RegisterUiBindings() {
 
 void RegisterUiComponents() {
   RegisterUiBindings();
+  // Cached pictures of settled images go when the game unloads unused assets (after each room).
+  static const int unloadHandler = Resources::AddUnloadHandler([] { ImageBakery::Clear(); });
+  (void)unloadHandler;
   // Inside the registration function: it reads private fields (the function is a friend).
   static const auto ReadSelectable = [](Selectable& s, const FieldReader& f) {
     s.interactable_ = f.Bool("interactable", s.interactable_);

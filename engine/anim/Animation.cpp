@@ -62,13 +62,25 @@ bool Animation::Play() { return defaultClip_ && Play(defaultClip_->name()); }
 bool Animation::Play(const std::string& name) {
   AnimationState* s = GetState(name);
   if (s == nullptr) return false;
-  if (AnimationState* old = Current(); old && old != s) old->enabled_ = false;
+  if (AnimationState* old = Current(); old && old != s) {
+    old->enabled_ = false;
+    old->time_ = 0.0;
+  }
   playing_ = name;
-  s->enabled_ = true;
-  s->fresh_ = true;
-  s->time_ = s->speed_ < 0.0f ? s->length() : 0.0;
+  if (!s->enabled_) {
+    if (s->speed_ < 0.0f && s->time_ <= 0.0) s->time_ = s->length();
+    s->enabled_ = true;
+    s->fresh_ = true;
+  }
   Sample();
   return true;
+}
+
+void Animation::Rewind(const std::string& name) {
+  if (AnimationState* s = GetState(name)) {
+    s->time_ = s->speed_ < 0.0f ? s->length() : 0.0;
+    s->fresh_ = true;
+  }
 }
 
 void Animation::Stop() {
@@ -140,8 +152,10 @@ void Animation::Advance(float dt) {
   if (s == nullptr || playing_ != name) return;
   detail::ApplyCurves(*s->clip_, gameObject(), s->clip_->LocalTime(s->time_));
   if (ended) {
-    // A clip played once stops at its end and keeps the last pose.
+    // A clip played once stops at its end, keeps its last pose, and is back at its start for the
+    // next Play.
     s->enabled_ = false;
+    s->time_ = 0.0;
   }
 }
 

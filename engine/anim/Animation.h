@@ -69,9 +69,13 @@ class Animation : public Behaviour, public detail::AnimationTicker {
   AnimationState* GetState(const std::string& name);
   AnimationState* operator[](const std::string& name) { return GetState(name); }
 
-  // Starts the clip from its start (its end when its speed is negative); false when there is none.
+  // Plays the clip and stops the others; false when there is none. A clip already playing goes on
+  // where it is; a stopped one starts at its time (0 once stopped or ended, or what SetTime gave;
+  // its end when its speed is negative and its time is 0).
   bool Play();
   bool Play(const std::string& name);
+  // Back to the start (the end for a negative speed) without changing what plays.
+  void Rewind(const std::string& name);
   // The same as Play: the player shows one clip at a time.
   bool CrossFade(const std::string& name, float fadeLength = 0.3f) { return Play(name); }
   void Stop();

@@ -152,6 +152,14 @@ TEST_F(AnimatorTest, ClipPlayerSpeedReverseAndWrapModes) {
   EXPECT_EQ(events, std::vector<std::string>{"OnAttackHit:"});
   for (int i = 0; i < 3; ++i) FrameLoop::Step(0.1f);
   EXPECT_FALSE(player->IsPlaying("Attack"));
+  EXPECT_FLOAT_EQ((*player)["Attack"]->time(), 0.0f);
+  // Play on a clip that plays goes on from where it is; a set time is where a stopped clip starts.
+  (*player)["Attack"]->SetSpeed(1.0f);
+  (*player)["Attack"]->SetTime(0.4f);
+  player->Play("Attack");
+  FrameLoop::Step(0.05f);
+  player->Play("Attack");
+  EXPECT_NEAR((*player)["Attack"]->time(), 0.45f, 1e-5f);
   // A looping clip runs on, its events every loop.
   events.clear();
   player->CrossFade("Run", 0.2f);

@@ -125,4 +125,25 @@ TEST(TextTest, PreferredSizeFollowsFontSizeWidthAndTags) {
   FrameLoop::ResetForTest();
 }
 
+TEST(TextTest, EveryLanguageOfTheGameHasGlyphs) {
+  FrameLoop::ResetForTest();
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* rt = MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 80});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->SetFontSize(30);
+  const char* const samples[] = {
+      "装备升级", "裝備升級", "Upgrade equipment", "Améliorer l'équipement", "Ausrüstung verbessern: äöüß",
+      "Tingkatkan perlengkapan", "装備をアップグレード", "장비 업그레이드", "Melhorar equipamento: ação",
+      "Улучшить снаряжение", "Mejorar equipo: ¿año?", "Nâng cấp trang bị: Đang xác thực", "อัปเกรดอุปกรณ์",
+  };
+  for (const char* sample : samples) {
+    text->SetText(sample);
+    auto layout = text->layout();
+    ASSERT_TRUE(layout);
+    EXPECT_FALSE(layout->missingGlyphs()) << sample;
+    EXPECT_GT(text->preferredWidth(), 30.0f) << sample;
+  }
+  FrameLoop::ResetForTest();
+}
+
 }  // namespace

@@ -68,8 +68,10 @@ void FileUtils::ReportSerializeFailure(const std::string& what) {
   SdkManager::Bugly_Report("FileUtils.SerializeObject", what);
 }
 
+// Only the size: the text is a deciphered save and may hold the player's account data.
 void FileUtils::ReportParseFailure(const std::string& text) {
-  SdkManager::Bugly_Report("FileUtils.DeserializeObject", "string:" + text + " .... error");
+  SdkManager::Bugly_Report("FileUtils.DeserializeObject",
+                           "a record text of " + std::to_string(text.size()) + " bytes did not parse");
 }
 
 bool FileUtils::WriteRecordText(const std::string& path, const std::string& json) {

@@ -162,7 +162,10 @@ TEST_F(RecordFiles, TextsThatDoNotFitTheRecordFailWhole) {
                           R"({"tower":{"CurrentFloorID":99999999999}})"}) {
     EXPECT_FALSE(FileUtils::DeserializeObject<Prefilled>(bad)) << bad;
   }
-  EXPECT_TRUE(log.Contains("FileUtils.DeserializeObject:string:{ .... error"));
+  EXPECT_TRUE(log.Contains("FileUtils.DeserializeObject:a record text of 1 bytes did not parse"));
+  // The deciphered text itself never reaches the log: it may hold the player's account.
+  EXPECT_FALSE(FileUtils::DeserializeObject<Prefilled>(R"({"slots":"secret-token"})"));
+  EXPECT_FALSE(log.Contains("secret-token"));
   EXPECT_FALSE(FileUtils::DeserializeObject<Prefilled>(""));  // empty: no record, and no report
   // A whole number written with a decimal point still reads.
   EXPECT_EQ(FileUtils::DeserializeObject<Prefilled>(R"({"slots":[3.0]})")->slots, std::vector<int32_t>{3});

@@ -147,7 +147,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-  if (axis == 0) children_ = LayoutChildren();
+  children_ = LayoutChildren();
   float combinedPadding = axis == 0 ? padding.horizontal() : padding.vertical();
   bool control = axis == 0 ? childControlWidth : childControlHeight;
   bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
@@ -175,6 +175,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+  // Gathered again: children may have come or gone since the sizes were computed.
+  children_ = LayoutChildren();
   float size = rectTransform()->rect().size()[axis];
   bool control = axis == 0 ? childControlWidth : childControlHeight;
   bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
@@ -226,7 +228,7 @@ void HorizontalLayoutGroup::CalculateLayoutInput(int axis) { CalcAlongAxis(axis,
 void VerticalLayoutGroup::CalculateLayoutInput(int axis) { CalcAlongAxis(axis, true); }
 
 void GridLayoutGroup::CalculateLayoutInput(int axis) {
-  if (axis == 0) children_ = LayoutChildren();
+  children_ = LayoutChildren();
   int n = static_cast<int>(children_.size());
   if (axis == 0) {
     int minColumns = 1, preferredColumns = 1;
@@ -258,6 +260,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
+  children_ = LayoutChildren();
   int n = static_cast<int>(children_.size());
   if (axis == 0) {
     for (RectTransform* child : children_) {

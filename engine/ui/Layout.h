@@ -77,7 +77,7 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
   static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
   static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
 
-  std::vector<RectTransform*> children_;  // gathered in CalculateLayoutInput(0)
+  std::vector<RectTransform*> children_;  // gathered at the start of each layout call
   float totalMin_[2] = {0, 0};
   float totalPreferred_[2] = {0, 0};
   float totalFlexible_[2] = {0, 0};

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "engine/base/Files.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 
@@ -113,15 +113,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view json, const
 }
 
 AnimationClipPtr AnimationClip::Load(const std::string& resourcePath) {
-  if (!Paths::IsSafeRelative(resourcePath)) {
-    Log::Error("AnimationClip: refused unsafe path \"" + resourcePath + "\"");
-    return nullptr;
-  }
-  auto text = Files::ReadAll(Files::Join(Paths::ContentDir(), resourcePath + ".json"));
-  if (!text) {
-    Log::Error("AnimationClip: no clip at \"" + resourcePath + "\"");
-    return nullptr;
-  }
+  auto text = Resources::LoadText(resourcePath);  // checks the path, reports a missing file
+  if (!text) return nullptr;
   return Parse(*text, resourcePath.substr(resourcePath.find_last_of('/') + 1));
 }
 

@@ -41,7 +41,8 @@ class AnimationClip {
   AnimationClip() = default;
   AnimationClip(std::string name, float length, WrapMode wrapMode = WrapMode::Once);
 
-  // Reads "<content>/<resourcePath>.json"; nullptr with an error line when missing or broken.
+  // Reads the text asset of that resource path (a .json file below content/); nullptr with an error
+  // line when missing or broken.
   // The clip's name is its "name" field, else the file name.
   static std::shared_ptr<const AnimationClip> Load(const std::string& resourcePath);
   static std::shared_ptr<AnimationClip> Parse(std::string_view json, const std::string& fallbackName);

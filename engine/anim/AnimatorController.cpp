@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/base/Files.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 
@@ -139,15 +139,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
   static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> cache;
   auto it = cache.find(resourcePath);
   if (it != cache.end()) return it->second;
-  if (!Paths::IsSafeRelative(resourcePath)) {
-    Log::Error("AnimatorController: refused unsafe path \"" + resourcePath + "\"");
-    return nullptr;
-  }
-  auto text = Files::ReadAll(Files::Join(Paths::ContentDir(), resourcePath + ".json"));
-  if (!text) {
-    Log::Error("AnimatorController: no controller at \"" + resourcePath + "\"");
-    return nullptr;
-  }
+  auto text = Resources::LoadText(resourcePath);  // checks the path, reports a missing file
+  if (!text) return nullptr;
   std::shared_ptr<const AnimatorController> c = Parse(*text, resourcePath.substr(resourcePath.find_last_of('/') + 1));
   if (c) cache[resourcePath] = c;
   return c;

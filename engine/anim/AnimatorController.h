@@ -68,7 +68,7 @@ class RuntimeAnimatorController {
 
 class AnimatorController : public RuntimeAnimatorController {
  public:
-  // Reads "<content>/<resourcePath>.json" (cached by path); nullptr with an error line when missing
+  // Reads the text asset of that resource path (a .json file below content/; cached by path); nullptr with an error line when missing
   // or broken. Clips named in its "clips" table are loaded from their resource paths.
   static std::shared_ptr<const AnimatorController> Load(const std::string& resourcePath);
   static std::shared_ptr<AnimatorController> Parse(std::string_view json, const std::string& fallbackName);

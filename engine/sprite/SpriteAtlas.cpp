@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/base/Files.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/sprite/HtmlColor.h"
@@ -125,15 +125,8 @@ Cache& TheCache() {
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourcePath) {
-  if (!Paths::IsSafeRelative(resourcePath)) {
-    Log::Error("SpriteAtlas: refused unsafe path \"" + resourcePath + "\"");
-    return nullptr;
-  }
-  auto text = Files::ReadAll(Files::Join(Paths::ContentDir(), resourcePath + ".json"));
-  if (!text) {
-    Log::Error("SpriteAtlas: no atlas at \"" + resourcePath + "\"");
-    return nullptr;
-  }
+  auto text = Resources::LoadText(resourcePath);  // checks the path, reports a missing file
+  if (!text) return nullptr;
   std::string name = resourcePath.substr(resourcePath.find_last_of('/') + 1);
   return Parse(name, *text);
 }

@@ -15,8 +15,8 @@ namespace engine {
 
 class SpriteAtlas {
  public:
-  // Reads "<content>/<resourcePath>.json" (for example "Atlas/uicommon"). nullptr with an error
-  // line when the path is unsafe or the file is missing or broken; a bad sprite entry is reported
+  // Reads the text asset of that resource path (for example "Atlas/uicommon", the file
+  // Atlas/uicommon.json). nullptr with an error line when the path is unsafe or the file is missing or broken; a bad sprite entry is reported
   // and skipped, the rest loads.
   static std::shared_ptr<SpriteAtlas> Load(const std::string& resourcePath);
   // From the JSON text itself (name is the atlas name given to its sprites).

@@ -55,7 +55,8 @@ std::string BadWordExtension::AddRegex(const std::string& word) {
     FormatArg arg(c);
     CompositeFormat::Append(pattern, kPatternTemplate, &arg, 1);
   }
-  return pattern + ")\\b?";
+  // An optional word boundary; written as a group because ECMAScript patterns cannot repeat "\b" itself.
+  return pattern + ")(?:\\b)?";
 }
 
 bool BadWordExtension::IsMatchAcceptChars(const std::string& input) {

@@ -30,7 +30,7 @@ engine::Routine WuxMobileUtils::AsyncGetDataFromUrl(std::string url, std::option
       reply->ok = ok;
       reply->body = std::move(body);
     });
-    co_await engine::WaitUntil{[reply] { return reply->done; }};
+    while (!reply->done) co_await engine::NextFrame{};
     if (reply->ok) text = reply->body;
   }
   if (text.empty() && defaultText) text = *defaultText;

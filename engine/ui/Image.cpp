@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/ui/RectTransform.h"
 
@@ -42,28 +43,36 @@ float Image::GetPreferredSize(int axis) const {
 }
 
 bool Image::DrawBaked(Painter& p, const Rect& dest, Color color) {
-  // Frames before a look counts as settled: tweens that fade or grow an image every frame draw it
-  // directly instead of filling the cache.
-  constexpr int32_t kSettledFrames = 2;
-  ImageLook look;
-  look.sprite = sprite_.get();
-  look.sliced = type_ == Type::Sliced;
-  look.fillCenter = fillCenter_;
-  look.gray = isGray();
-  look.color = Color32(color);
-  float x = std::round(dest.x), y = std::round(dest.y);
-  look.width = static_cast<int32_t>(std::round(dest.x + dest.width) - x);
-  look.height = static_cast<int32_t>(std::round(dest.y + dest.height) - y);
-  if (look == lastLook_) {
-    if (stableFrames_ < kSettledFrames) ++stableFrames_;
-  } else {
-    lastLook_ = look;
-    stableFrames_ = 0;
-  }
-  if (stableFrames_ < kSettledFrames) return false;
-  Texture baked = ImageBakery::Get(look, sprite_);
+  Rect pixels = PixelRect(dest);
+  int32_t w = static_cast<int32_t>(pixels.width), h = static_cast<int32_t>(pixels.height);
+  Color32 c(color);
+  bool sliced = type_ == Type::Sliced;
+  bool gray = isGray();
+  char key[160];
+  std::snprintf(key, sizeof key, "I|%p|%d|%d|%d|%d|%dx%d|%02x%02x%02x%02x", static_cast<const void*>(sprite_.get()),
+                static_cast<int>(sliced), static_cast<int>(fillCenter_), static_cast<int>(gray), 0, w, h, c.r, c.g, c.b,
+                c.a);
+  if (!settled_.Observe(key)) return false;
+  SpritePtr sprite = sprite_;
+  bool fillCenter = fillCenter_;
+  Texture baked = ImageBakery::Get(
+      key, w, h,
+      [&](Painter& target) {
+        Rect box(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
+        if (!sprite || sprite->texture().empty()) {
+          target.FillRect(box, color);
+          return;
+        }
+        TextureDraw draw;
+        draw.source = sprite->textureRect();
+        draw.tint = color;
+        draw.gray = gray;
+        if (sliced) target.DrawNineSlice(sprite->texture(), box, sprite->border(), draw, fillCenter);
+        else target.DrawTexture(sprite->texture(), box, draw);
+      },
+      sprite);
   if (baked.empty()) return false;
-  p.DrawTexture(baked, Rect(x, y, static_cast<float>(look.width), static_cast<float>(look.height)));
+  p.DrawTexture(baked, pixels);
   return true;
 }
 

@@ -51,8 +51,7 @@ class Image : public Graphic, public ILayoutElement {
   ImageFill fill_;
   bool fillCenter_ = true;
   bool preserveAspect_ = false;
-  ImageLook lastLook_;
-  int32_t stableFrames_ = 0;
+  SettledLook settled_;
 };
 
 // A whole texture (or a part of it by uvRect) on the UI: render textures, tiled backgrounds.

@@ -1,5 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "engine/render/Painter.h"
 #include "engine/ui/RectTransform.h"
 
@@ -34,11 +38,85 @@ void Text::Draw(UIDrawContext& context) {
   }
   auto laid = TextLayout::Cached(text_, settings_, box.size());
   if (!laid) return;
+  if (DrawBaked(context, box, *laid, passes, main)) return;
   for (const TextPass& pass : passes) {
     Rect moved(box.x + pass.offset.x, box.y - pass.offset.y, box.width, box.height);
     context.painter.DrawTextLayout(*laid, moved, pass.style);
   }
   context.painter.DrawTextLayout(*laid, box, main);
+}
+
+namespace {
+
+void AppendColor(std::string& key, Color c) {
+  Color32 v(c);
+  char buffer[12];
+  std::snprintf(buffer, sizeof buffer, "%02x%02x%02x%02x|", v.r, v.g, v.b, v.a);
+  key += buffer;
+}
+
+void AppendStyle(std::string& key, const TextStyle& s) {
+  AppendColor(key, s.color);
+  if (s.outline) {
+    key += 'o';
+    AppendColor(key, s.outlineColor);
+    char distance[48];
+    std::snprintf(distance, sizeof distance, "%g,%g|", static_cast<double>(s.outlineDistance.x),
+                  static_cast<double>(s.outlineDistance.y));
+    key += distance;
+  }
+  if (s.gradient) {
+    key += 'g';
+    AppendColor(key, s.gradientTop);
+    AppendColor(key, s.gradientBottom);
+  }
+}
+
+}  // namespace
+
+bool Text::DrawBaked(UIDrawContext& context, const Rect& box, const TextLayout& layout,
+                     const std::vector<TextPass>& passes, const TextStyle& main) {
+  // Only a text kept inside its box can be cut out; the margin holds outlines and shadows.
+  if (settings_.horizontalOverflow != HorizontalWrapMode::Wrap || settings_.verticalOverflow != VerticalWrapMode::Truncate) {
+    return false;
+  }
+  float reach = main.outline ? std::max(std::fabs(main.outlineDistance.x), std::fabs(main.outlineDistance.y)) : 0.0f;
+  for (const TextPass& pass : passes) {
+    reach = std::max(reach, std::max(std::fabs(pass.offset.x), std::fabs(pass.offset.y)) +
+                                (pass.style.outline ? std::max(std::fabs(pass.style.outlineDistance.x),
+                                                               std::fabs(pass.style.outlineDistance.y))
+                                                    : 0.0f));
+  }
+  int32_t margin = static_cast<int32_t>(std::ceil(reach)) + 4;
+  Rect pixels = PixelRect(box);
+  int32_t w = static_cast<int32_t>(pixels.width), h = static_cast<int32_t>(pixels.height);
+  const TextSettings& s = settings_;
+  char head[160];
+  std::snprintf(head, sizeof head, "T|%dx%d|%d|%d|%g|%d|%d%d|%d-%d|", w, h, s.fontSize, static_cast<int>(s.fontStyle),
+                static_cast<double>(s.lineSpacing), static_cast<int>(s.alignment), static_cast<int>(s.richText),
+                static_cast<int>(s.resizeTextForBestFit), s.resizeTextMinSize, s.resizeTextMaxSize);
+  std::string key = head;
+  AppendStyle(key, main);
+  for (const TextPass& pass : passes) {
+    char offset[48];
+    std::snprintf(offset, sizeof offset, "p%g,%g|", static_cast<double>(pass.offset.x), static_cast<double>(pass.offset.y));
+    key += offset;
+    AppendStyle(key, pass.style);
+  }
+  key += text_;
+  if (!settled_.Observe(key)) return false;
+  int32_t bw = w + 2 * margin, bh = h + 2 * margin;
+  Texture baked = ImageBakery::Get(key, bw, bh, [&](Painter& target) {
+    Rect inner(static_cast<float>(margin), static_cast<float>(margin), static_cast<float>(w), static_cast<float>(h));
+    for (const TextPass& pass : passes) {
+      target.DrawTextLayout(layout, Rect(inner.x + pass.offset.x, inner.y - pass.offset.y, inner.width, inner.height),
+                            pass.style);
+    }
+    target.DrawTextLayout(layout, inner, main);
+  });
+  if (baked.empty()) return false;
+  context.painter.DrawTexture(baked, Rect(pixels.x - margin, pixels.y - margin, static_cast<float>(bw), static_cast<float>(bh)));
+  return true;
 }
 
 void Outline::ModifyText(std::vector<TextPass>&, TextStyle& main, int32_t) {

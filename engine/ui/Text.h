@@ -8,6 +8,7 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -63,8 +64,14 @@ class Text : public Graphic, public ILayoutElement {
   void Draw(UIDrawContext& context) override;
 
  private:
+  // Draws a text that has looked the same for a few frames from its cached picture; false when it
+  // cannot (not settled yet, or the text may reach outside its box).
+  bool DrawBaked(UIDrawContext& context, const Rect& box, const TextLayout& layout, const std::vector<TextPass>& passes,
+                 const TextStyle& main);
+
   std::string text_;
   TextSettings settings_;
+  SettledLook settled_;
 };
 
 // Four copies of the text around it in the effect colour.

@@ -1,12 +1,31 @@
 #include "src/tables/LocalModelManager.h"
 
 #include "src/tables/ConfigManager.h"
+#include "src/tables/models/ActivityModels.h"
+#include "src/tables/models/BattlePassModels.h"
+#include "src/tables/models/ChapterModel.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/ChestModels.h"
+#include "src/tables/models/DailyModels.h"
+#include "src/tables/models/DropGoldModel.h"
 #include "src/tables/models/DropModel.h"
+#include "src/tables/models/EntityModels.h"
+#include "src/tables/models/EquipModels.h"
 #include "src/tables/models/ExpModel.h"
+#include "src/tables/models/HeroModels.h"
 #include "src/tables/models/LanguageModel.h"
 #include "src/tables/models/LogicModel.h"
 #include "src/tables/models/MapModels.h"
-#include "src/tables/models/ModelsToCome.h"
+#include "src/tables/models/OfferModels.h"
+#include "src/tables/models/PresentationModels.h"
+#include "src/tables/models/ProgressModels.h"
+#include "src/tables/models/QuestModels.h"
+#include "src/tables/models/SeasonModels.h"
+#include "src/tables/models/ShopDailyModels.h"
+#include "src/tables/models/ShopModels.h"
+#include "src/tables/models/ShopMysticModel.h"
+#include "src/tables/models/SkillModels.h"
+#include "src/tables/models/TowerModels.h"
 
 namespace {
 
@@ -18,10 +37,17 @@ TModel& Get(std::unique_ptr<TModel>& slot) {
 
 }  // namespace
 
+namespace {
+LocalModelManager* testInstance = nullptr;
+}  // namespace
+
 LocalModelManager& LocalModelManager::Instance() {
+  if (testInstance != nullptr) return *testInstance;
   static LocalModelManager* instance = new LocalModelManager();  // lives until the process ends
   return *instance;
 }
+
+void LocalModelManager::SetInstanceForTest(LocalModelManager* manager) { testInstance = manager; }
 
 LocalModelManager::LocalModelManager() = default;
 LocalModelManager::~LocalModelManager() = default;

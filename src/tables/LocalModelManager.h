@@ -89,6 +89,9 @@ class TestHeroSkillModel;
 class LocalModelManager {
  public:
   static LocalModelManager& Instance();
+  // Tests: makes `manager` the one Instance() returns (models that consult other models then find the
+  // test's own), until called again with nullptr.
+  static void SetInstanceForTest(LocalModelManager* manager);
 
   LocalModelManager();
   ~LocalModelManager();

@@ -1,5 +1,16 @@
 #include "src/tables/TableStrings.h"
 
+#include "engine/culture/Culture.h"
+#include "src/online/SdkManager.h"
+
+namespace {
+
+void ReportItem(std::string_view item, std::string_view table, std::string_view column, const char* kind) {
+  SdkManager::Bugly_Report(std::string(table), std::string(column) + " item [" + std::string(item) + "] is not " + kind);
+}
+
+}  // namespace
+
 std::string TrimChar(std::string_view text, char c) {
   while (!text.empty() && text.front() == c) text.remove_prefix(1);
   while (!text.empty() && text.back() == c) text.remove_suffix(1);
@@ -25,4 +36,34 @@ std::vector<std::string> SplitText(std::string_view text, char separator) {
 std::vector<std::string> SplitList(std::string_view text, char separator) {
   if (text.empty()) return {};
   return SplitText(text, separator);
+}
+
+std::vector<std::string> SplitNonEmpty(std::string_view text, char separator) {
+  std::vector<std::string> items = SplitList(text, separator);
+  std::erase_if(items, [](const std::string& item) { return item.empty(); });
+  return items;
+}
+
+int32_t ToInt(std::string_view item, std::string_view table, std::string_view column) {
+  if (const std::optional<int32_t> value = engine::Culture::ParseInt32(item)) return *value;
+  ReportItem(item, table, column, "a whole number");
+  return 0;
+}
+
+std::vector<int32_t> ToInts(const std::vector<std::string>& items, std::string_view table, std::string_view column) {
+  std::vector<int32_t> values;
+  values.reserve(items.size());
+  for (const std::string& item : items) values.push_back(ToInt(item, table, column));
+  return values;
+}
+
+std::vector<float> ToFloats(const std::vector<std::string>& items, std::string_view table, std::string_view column) {
+  std::vector<float> values;
+  values.reserve(items.size());
+  for (const std::string& item : items) {
+    const std::optional<float> value = engine::Culture::ParseFloat(item);
+    if (!value) ReportItem(item, table, column, "a number");
+    values.push_back(value.value_or(0.0f));
+  }
+  return values;
 }

@@ -10,7 +10,6 @@
 #include "src/tables/models/ExpModel.h"
 #include "src/tables/models/LanguageModel.h"
 #include "src/tables/models/LogicModel.h"
-#include "src/tables/models/ModelsToCome.h"
 #include "tests/tables/TablesTestSupport.h"
 
 namespace {

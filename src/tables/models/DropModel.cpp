@@ -1,15 +1,46 @@
 #include "src/tables/models/DropModel.h"
 
+#include <algorithm>
+
 #include "engine/base/Random.h"
 #include "engine/culture/Culture.h"
 #include "src/online/SdkManager.h"
+#include "src/tables/BattleTables.h"
+#include "src/tables/ConfigManager.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/TableRandom.h"
+#include "src/tables/TableServices.h"
 #include "src/tables/TableStrings.h"
-#include "src/tables/models/ModelsToCome.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/ChestModels.h"
+#include "src/tables/models/EquipModels.h"
 
 namespace {
 
 int32_t WholeOrZero(const std::string& field) { return engine::Culture::ParseInt32(field).value_or(0); }
+
+constexpr int32_t kBattleGold = 2001;  // the in-battle gold pick-up, scaled by the room's gold factor
+constexpr int32_t kWeaponPosition = 1;
+
+// A group's chance from its Prob piece: a whole number, or one followed by "%" (the same unit: 1/10000).
+int32_t ReadChance(const std::string& piece) {
+  if (const std::optional<int32_t> value = engine::Culture::ParseInt32(piece)) return *value;
+  if (piece.find('%') != std::string::npos) return WholeOrZero(piece.substr(0, piece.size() - 1));
+  return 0;
+}
+
+int32_t CurrentChapter() { return TableServices::Stage_GetCurrentChapter ? TableServices::Stage_GetCurrentChapter() : 1; }
+
+void Append(std::vector<DropModel::DropData>& list, std::vector<DropModel::DropData>&& more) {
+  for (DropModel::DropData& data : more) list.push_back(std::move(data));
+}
+
+// Whether a roll starts with a weapon of the equipment table.
+bool StartsWithWeapon(const std::vector<DropModel::DropData>& list) {
+  if (list.empty()) return false;
+  const EquipStat* equip = LocalModelManager::Instance().EquipStatModel().GetBeanById(list.front().id);
+  return equip != nullptr && equip->Position == kWeaponPosition;
+}
 
 }  // namespace
 
@@ -49,9 +80,214 @@ void DropModel::DropSaveOneData::Init(const std::string& text) {
 int32_t DropModel::DropSaveOneData::count() const { return min == max ? min : RandomCount(); }
 
 int32_t DropModel::DropSaveOneData::RandomCount() const {
-  // max + 1 computed wide, so that a max at the top of the range does not wrap.
-  const int64_t end = static_cast<int64_t>(max) + 1;
-  return end > INT32_MAX ? engine::Random::Range(min, INT32_MAX) : engine::Random::Range(min, static_cast<int32_t>(end));
+  if (type == static_cast<int32_t>(PropType::eCurrency) && id == kBattleGold) {
+    const float p = LocalModelManager::Instance().DropModel().GetGoldDropPercent();
+    return TableRandom::RangeInclusive(static_cast<int32_t>(p * static_cast<float>(min)),
+                                       static_cast<int32_t>(p * static_cast<float>(max)));
+  }
+  return TableRandom::RangeInclusive(min, max);
+}
+
+DropModel::DropOneIDData::DropOneIDData(const Drop& drop) : bean(&drop) {
+  if (drop.DropType == 2) {
+    for (const std::string& piece : drop.Fixed) fixed.list.push_back(GetDropOne(piece));
+  } else if (drop.DropType == 1) {
+    const std::vector<std::string>* groups[] = {&drop.Rand1, &drop.Rand2, &drop.Rand3, &drop.Rand4, &drop.Rand5};
+    for (size_t k = 0; k < drop.Prob.size() && k < 5; ++k) {
+      DropRandOne& group = rands.emplace_back();
+      group.RandomPercent = ReadChance(drop.Prob[k]);
+      for (const std::string& piece : *groups[k]) {
+        group.list.push_back(GetDropOne(piece));
+        group.weight += group.list.back().weight;
+      }
+    }
+  }
+}
+
+std::vector<DropModel::DropData> DropModel::DropOneIDData::GetRandomDrop() const {
+  std::vector<DropData> list;
+  if (bean->DropType == 2) {
+    for (const DropSaveOneData& item : fixed.list) list.emplace_back(static_cast<PropType>(item.type), item.id, item.RandomCount());
+  } else if (bean->DropType == 1) {
+    for (const DropRandOne& group : rands) {
+      // Two draws per group, in this order: whether it gives, then which item.
+      if (TableRandom::Range(0, 10000) >= group.RandomPercent) continue;
+      int32_t w = TableRandom::Range(0, group.weight);
+      for (const DropSaveOneData& item : group.list) {
+        if (w < item.weight) {
+          list.emplace_back(static_cast<PropType>(item.type), item.id, item.RandomCount());
+          break;
+        }
+        w -= item.weight;
+      }
+    }
+  } else {
+    SdkManager::Bugly_Report("Drop_DropModel_Extra",
+                             "DropOneIDData.GetRandomDrop DropType:" + engine::Culture::ToString(bean->DropType) + " is invalid!");
+  }
+  return list;
+}
+
+void DropModel::Init() {
+  if (const ConfigDrop* table = ConfigManager::Instance().configDrop.get()) Init(*table);
+}
+
+void DropModel::Init(const ConfigDrop& table) {
+  if (_init) return;
+  for (const ConfigDropRecord& record : table.GetAllConfig()) {
+    Drop& drop = mList.emplace_back();
+    drop.DropID = record.DropID;
+    drop.Notes = record.Notes;
+    drop.DropType = record.DropType;
+    drop.Prob = SplitList(record.Prob, ';');
+    drop.Rand1 = SplitList(record.GetRand1(), ';');
+    drop.Rand2 = SplitList(record.GetRand2(), ';');
+    drop.Rand3 = SplitList(record.GetRand3(), ';');
+    drop.Rand4 = SplitList(record.GetRand4(), ';');
+    drop.Rand5 = SplitList(record.GetRand5(), ';');
+    drop.Fixed = SplitList(record.Fixed, ';');
+  }
+  _init = true;
+}
+
+std::vector<DropModel::DropData> DropModel::GetDropList(int32_t dropid) {
+  auto found = rolls.find(dropid);
+  if (found == rolls.end()) {
+    const Drop* bean = GetBeanById(dropid);
+    if (bean == nullptr) {
+      SdkManager::Bugly_Report("Drop_DropModel_Extra", "GetDropList dropid:" + engine::Culture::ToString(dropid) + " has no row");
+      return {};
+    }
+    found = rolls.try_emplace(dropid, *bean).first;
+  }
+  return found->second.GetRandomDrop();
+}
+
+float DropModel::GetGoldDropPercent() {
+  if (TableServices::HasRoomGenerator && TableServices::HasRoomGenerator()) {
+    const int32_t layer = TableServices::CurrentRoomID ? TableServices::CurrentRoomID() : 0;
+    if (golddroproom >= layer) return golddroppercent;
+    golddroproom = layer;
+    golddroppercent = LocalModelManager::Instance().ChapterStatModel().GetGoldDropPercent(layer);
+    return golddroppercent;
+  }
+  golddroppercent = 1.0f;
+  return 1.0f;
+}
+
+int32_t DropModel::SumCurrency(const std::vector<DropData>* list, int32_t id) {
+  int32_t sum = 0;
+  if (list == nullptr) return sum;
+  for (const DropData& data : *list) {
+    if (data.type == PropType::eCurrency && data.id == id) sum += data.count;
+  }
+  return sum;
+}
+
+std::vector<DropModel::DropData> DropModel::GetDropEquips(const std::vector<DropData>* list) {
+  std::vector<DropData> equips;
+  if (list == nullptr) return equips;
+  for (const DropData& data : *list) {
+    if (data.type == PropType::eEquip) equips.push_back(data);
+  }
+  return equips;
+}
+
+void DropModel::RandomList(std::vector<DropData>& list) {
+  std::vector<DropData> others;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (list[i].type != PropType::eEquip) {
+      others.push_back(std::move(list[i]));
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  // Each entry in turn is taken out and put back at a random place of the shortened list.
+  for (size_t i = 0; i < list.size(); ++i) {
+    DropData item = std::move(list[i]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    const int32_t at = TableRandom::Range(0, static_cast<int32_t>(list.size()));
+    list.insert(list.begin() + at, std::move(item));
+  }
+  for (DropData& data : others) list.push_back(std::move(data));
+}
+
+bool DropModel::TakeFirstOpening() {
+  const uint64_t user = TableServices::GetServerUserID ? TableServices::GetServerUserID() : 0;
+  const std::string key = "GetDiamondBox1_FirstGet_" + engine::Culture::ToString(user);
+  if (!TableServices::PrefsHasKey || TableServices::PrefsHasKey(key)) return false;
+  if (TableServices::PrefsSetInt) TableServices::PrefsSetInt(key, 0);
+  return true;
+}
+
+std::vector<DropModel::DropData> DropModel::RollFirstOpening(int32_t dropid, bool firstOpening) {
+  std::vector<DropData> list = GetDropList(dropid);
+  if (!firstOpening) return list;
+  // Bounded, so that a chest whose drops are all weapons cannot keep the game rolling.
+  for (int32_t i = 0; i < kFirstOpeningRerolls && StartsWithWeapon(list); ++i) list = GetDropList(dropid);
+  if (StartsWithWeapon(list)) {
+    SdkManager::Bugly_Report("Drop_DropModel_Extra", "first chest opening: drop " + engine::Culture::ToString(dropid) +
+                                                         " kept giving a weapon first");
+  }
+  return list;
+}
+
+std::vector<DropModel::DropData> DropModel::GetDiamondBoxNormal() {
+  const bool first = TakeFirstOpening();
+  const int32_t chapter = CurrentChapter();
+  const ChestNormal* row = LocalModelManager::Instance().ChestNormalModel().GetBeanById(chapter);
+  if (row == nullptr) {
+    SdkManager::Bugly_Report("Drop_DropModel_Extra", "GetDiamondBoxNormal: no normal chest for chapter " + engine::Culture::ToString(chapter));
+    return {};
+  }
+  return RollFirstOpening(row->SingleDrop, first);
+}
+
+std::vector<DropModel::DropData> DropModel::GetDiamondBoxLarge() {
+  if (TableServices::SetGuaranteeChestReward) TableServices::SetGuaranteeChestReward(1, true);
+  const bool first = TakeFirstOpening();
+  const int32_t chapter = CurrentChapter();
+  const ChestEpic* row = LocalModelManager::Instance().ChestEpicModel().GetBeanById(chapter);
+  if (row == nullptr) {
+    SdkManager::Bugly_Report("Drop_DropModel_Extra", "GetDiamondBoxLarge: no epic chest for chapter " + engine::Culture::ToString(chapter));
+    return {};
+  }
+  std::vector<DropData> list = RollFirstOpening(row->SingleDrop, first);
+  const int32_t counter = TableServices::GuaranteeChestReward ? TableServices::GuaranteeChestReward() : 0;
+  if (counter > 0 && counter % 10 == 0) return GetDropList(row->GuaranteeDrop);  // the roll above is discarded
+  return list;
+}
+
+std::vector<DropModel::DropData> DropModel::GetChestTenTimes() {
+  const int32_t chapter = CurrentChapter();
+  const ChestEpic* row = LocalModelManager::Instance().ChestEpicModel().GetBeanById(chapter);
+  if (row == nullptr) {
+    SdkManager::Bugly_Report("Drop_DropModel_Extra", "GetChestTenTimes: no epic chest for chapter " + engine::Culture::ToString(chapter));
+    return {};
+  }
+  std::vector<DropData> list;
+  for (int32_t i = 0; i < 10; ++i) {
+    if (TableServices::SetGuaranteeChestReward) TableServices::SetGuaranteeChestReward(1, false);
+    const int32_t counter = TableServices::GuaranteeChestReward ? TableServices::GuaranteeChestReward() : 0;
+    Append(list, GetDropList(counter > 0 && counter % 10 == 0 ? row->GuaranteeDrop : row->SingleDrop));
+  }
+  if (TableServices::SetGuaranteeChestReward) TableServices::SetGuaranteeChestReward(0, true);  // one write for the ten
+  return list;
+}
+
+void DropModel::GetDiamondBox_ExcuteOne(std::vector<DropData>& list, int32_t singleDrop, int32_t giftDrop) {
+  Append(list, GetDropList(singleDrop));
+  GetDiamondBox_ExcuteHave(list, GetDropList(giftDrop));
+}
+
+void DropModel::GetDiamondBox_ExcuteHave(std::vector<DropData>& list, const std::vector<DropData>& giftlist) {
+  for (const DropData& gift : giftlist) {
+    auto same = std::find_if(list.begin(), list.end(), [&](const DropData& d) { return d.type == gift.type && d.id == gift.id; });
+    if (same != list.end()) {
+      same->count += gift.count;
+    } else {
+      list.push_back(gift);
+    }
+  }
 }
 
 DropModel::DropData DropModel::GetDropData(const std::string& text) {

@@ -1,11 +1,27 @@
 // The reward triple every reward of the game travels as (what kind, which one, how many), its kinds and
-// its text forms, and the one-item form a drop table draws from. The Drop table's rows and rolls live
-// here too; LocalModelManager owns the model.
+// its text forms, and the one-item form a drop table draws from. The Drop table's rows, their rolls, the
+// room's gold factor and the openings of the two gem chests live here too; LocalModelManager owns the model.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "src/tables/models/BeanList.h"
+
+class ConfigDrop;
+
+// One Drop row: a drop id that yields rewards when rolled, either a fixed list (DropType 2) or up to five
+// independent random groups (DropType 1) with their chances in Prob.
+struct Drop {
+  int32_t DropID = 0;
+  std::string Notes;
+  int32_t DropType = 0;
+  std::vector<std::string> Prob;  // the chance of each group in 1/10000, as written (quotes kept)
+  std::vector<std::string> Rand1, Rand2, Rand3, Rand4, Rand5;  // each group's drop-table items, quotes removed
+  std::vector<std::string> Fixed;  // the fixed items, as written (quotes kept)
+};
 
 enum class PropType : int32_t {
   eCurrency = 1,         // id is a CurrencyType
@@ -152,8 +168,27 @@ class DropModel {
     void Init(const std::string& text);
     // min when min equals max, else a fresh RandomCount().
     int32_t count() const;
-    // A count from min to max, both included.
+    // A count from min to max, both included; the in-battle gold pick-up (type 1, id 2001) is scaled by
+    // the room's gold factor first.
     int32_t RandomCount() const;
+  };
+
+  // One random group of a row: its chance in 1/10000 (10000 = always), its items and their total weight.
+  struct DropRandOne {
+    int32_t RandomPercent = 0;
+    int32_t weight = 0;
+    std::vector<DropSaveOneData> list;
+  };
+
+  // What one row rolls: the fixed group (DropType 2) or the random groups in order (DropType 1).
+  struct DropOneIDData {
+    const Drop* bean = nullptr;
+    DropRandOne fixed;
+    std::vector<DropRandOne> rands;
+
+    explicit DropOneIDData(const Drop& drop);
+    // One roll of the row.
+    std::vector<DropData> GetRandomDrop() const;
   };
 
   // A reward text "type,id,count" (blanks around a field and a sign are fine; a field that is not a whole
@@ -168,6 +203,62 @@ class DropModel {
   // (eEquip, an equipment of that position and rarity drawn by the equipment model, 1).
   static DropData GetRandomDropByPos_Rarity(int32_t position, int32_t rarity);
 
-  // The Drop table's rows come with the drop rolls.
-  void Init() {}
+  // Once per process (init flag).
+  void Init();
+  void Init(const ConfigDrop& table);
+  const Drop* GetBeanById(int32_t dropid) const { return FindBean(mList, &Drop::DropID, dropid); }
+  const BeanList<Drop>& GetAllBeans() const { return mList; }
+
+  // A new list: one roll of that row. A row of an unknown DropType is reported and rolls nothing; so
+  // does an id without a row.
+  std::vector<DropData> GetDropList(int32_t dropid);
+
+  // The gold factor of the room the hero is in (1 outside a battle), fetched from the chapter stats
+  // once per room while the room number grows.
+  float GetGoldDropPercent();
+  // Forgets the room of the cached factor; the battle's release calls it.
+  void ClearGoldDrop() { golddroproom = -1; }
+
+  // Sums of `count` over the entries of type 1 with id 1 (gold), 2 (gems), 3 (keys), 1001 (experience),
+  // 21 and 22 (extra gem-chest openings); 0 for none or an empty list.
+  static int32_t GetDropGold(const std::vector<DropData>* list) { return SumCurrency(list, 1); }
+  static int32_t GetDropDiamond(const std::vector<DropData>* list) { return SumCurrency(list, 2); }
+  static int32_t GetDropKey(const std::vector<DropData>* list) { return SumCurrency(list, 3); }
+  static int32_t GetDropExp(const std::vector<DropData>* list) { return SumCurrency(list, 1001); }
+  static int32_t GetDropDiamondBoxNormal(const std::vector<DropData>* list) { return SumCurrency(list, 21); }
+  static int32_t GetDropDiamondBoxLarge(const std::vector<DropData>* list) { return SumCurrency(list, 22); }
+  // A new list of the equipment entries (type 3), in order.
+  static std::vector<DropData> GetDropEquips(const std::vector<DropData>* list);
+  // Reorders in place: the equipment entries first in a random order, then the others (last first).
+  static void RandomList(std::vector<DropData>& list);
+
+  // --- The gem chests (rows by the player's current chapter) ---
+  // One opening of the normal chest; the account's very first gem-chest opening never starts with a weapon.
+  std::vector<DropData> GetDiamondBoxNormal();
+  // One opening of the epic chest: every tenth (by the save's epic-chest counter) rolls the guaranteed drop.
+  std::vector<DropData> GetDiamondBoxLarge();
+  // Ten epic openings at once, the guaranteed one counted among them; no first-opening rule.
+  std::vector<DropData> GetChestTenTimes();
+  // Appends a roll of the single drop to list and merges a roll of the gift drop into it.
+  void GetDiamondBox_ExcuteOne(std::vector<DropData>& list, int32_t singleDrop, int32_t giftDrop);
+  // Each gift entry adds its count to the first entry of the same kind and id, or is appended.
+  static void GetDiamondBox_ExcuteHave(std::vector<DropData>& list, const std::vector<DropData>& giftlist);
+
+  // Re-rolls allowed while the first opening keeps starting with a weapon: a chest whose drops are all
+  // weapons gives its last roll after these.
+  static constexpr int32_t kFirstOpeningRerolls = 20;
+
+ private:
+  static int32_t SumCurrency(const std::vector<DropData>* list, int32_t id);
+  // A roll of the drop id that skips weapons when this is the account's first gem-chest opening.
+  std::vector<DropData> RollFirstOpening(int32_t dropid, bool firstOpening);
+  // Whether the preference of the first opening was missing (and is now set).
+  static bool TakeFirstOpening();
+
+  BeanList<Drop> mList;
+  bool _init = false;
+  // Roll data per drop id, made at the first roll (the rows never change).
+  std::map<int32_t, DropOneIDData> rolls;
+  int32_t golddroproom = -1;     // the room whose gold factor is cached
+  float golddroppercent = 1.0f;  // the cached gold factor
 };

@@ -1,0 +1,161 @@
+#include "src/tables/models/SeasonModels.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/culture/Culture.h"
+#include "src/online/SdkManager.h"
+#include "src/tables/ConfigManager.h"
+#include "src/tables/ShopTables.h"
+#include "src/tables/TableStrings.h"
+#include "src/tables/models/TitleDataJson.h"
+
+void RecurringEventModel::Init() {
+  if (const ConfigRecurringEvent* table = ConfigManager::Instance().configRecurringEvent.get()) Init(*table);
+}
+
+void RecurringEventModel::Init(const ConfigRecurringEvent& table) {
+  if (_init) return;
+  for (const ConfigRecurringEventRecord& r : table.Records()) {
+    mList.push_back(RecurringEventItemModel{r.ID, ToInts(SplitList(r.GetPoints(), ';'), "ConfigRecurringEvent", "Points"),
+                                            SplitList(r.GetRewards(), ';')});
+  }
+  _init = true;
+}
+
+bool RecurringEventRewardItemData::isClaimable() const {
+  const int32_t day = TableServices::RecurringCurrentDay ? TableServices::RecurringCurrentDay() : 0;
+  const int32_t score = TableServices::RecurringScore ? TableServices::RecurringScore() : 0;
+  return day >= Day && score >= ScoreNeed;
+}
+
+std::string RecurringEventRewardItemData::ToString() const {
+  return "Day " + engine::Culture::ToString(Day) + " :: ScoreNeed " + engine::Culture::ToString(ScoreNeed) + " :: ProductID " + ProductID +
+         " :: isClaim " + (isClaim ? "True" : "False");
+}
+
+void RecurringEventRewardModel::InitFromTileData(const std::vector<int32_t>& steps, const std::vector<std::string>& dayRewards) {
+  Steps = steps;
+  Rewards.clear();
+  for (size_t i = 0; i < dayRewards.size(); ++i) {
+    const std::vector<std::string> parts = SplitList(TrimQuotes(dayRewards[i]), ';');
+    if (parts.size() > Steps.size()) {
+      SdkManager::Bugly_Report("RecurringEventRewardModel", "day " + engine::Culture::ToString(static_cast<uint64_t>(i + 1)) +
+                                                                 " has more rewards than steps");
+    }
+    for (size_t j = 0; j < parts.size() && j < Steps.size(); ++j) {
+      Rewards.push_back(RecurringEventRewardItemData{static_cast<int32_t>(i + 1), Steps[j], parts[j], false});
+    }
+  }
+}
+
+bool RecurringEventRewardModel::InitFromTileData(const std::string& document) {
+  const std::optional<engine::Json> json = title_data::Parse("RecurringEventReward", document);
+  if (!json) return false;
+  if (!json->is_object()) {
+    SdkManager::Bugly_Report("TitleData", "document \"RecurringEventReward\" is not an object");
+    return false;
+  }
+  std::vector<int32_t> steps;
+  std::vector<std::string> days;
+  if (const auto found = json->find("Steps"); found != json->end() && found->is_array()) {
+    for (const engine::Json& step : *found) steps.push_back(step.is_number() ? step.get<int32_t>() : 0);
+  }
+  if (const auto found = json->find("Rewards"); found != json->end() && found->is_array()) {
+    for (const engine::Json& day : *found) days.push_back(day.is_string() ? day.get<std::string>() : std::string());
+  }
+  InitFromTileData(steps, days);
+  return true;
+}
+
+std::vector<DropModel::DropData> WheelChestData::Drops() const { return DropModel::GetDropDatas(SplitList(TrimQuotes(Reward), ';')); }
+
+bool LuckyWheelModel::InitFromTileData(const std::string& document) {
+  const std::optional<engine::Json> json = title_data::Parse("LuckyWheelReward", document);
+  if (!json) return false;
+  if (!json->is_object()) {
+    SdkManager::Bugly_Report("TitleData", "document \"LuckyWheelReward\" is not an object");
+    return false;
+  }
+  auto chests = std::make_shared<std::vector<WheelChestData>>();
+  auto parts = std::make_shared<std::vector<WheelPartData>>();
+  if (const auto found = json->find("Chests"); found != json->end() && found->is_array()) {
+    for (const engine::Json& c : *found) {
+      chests->push_back(WheelChestData{title_data::Int(c, "Point"), title_data::String(c, "Reward"), title_data::Bool(c, "IsOpen")});
+    }
+  }
+  if (const auto found = json->find("WheelParts"); found != json->end() && found->is_array()) {
+    for (const engine::Json& p : *found) {
+      parts->push_back(WheelPartData{title_data::Int(p, "ID"), title_data::String(p, "Reward"), title_data::Int(p, "Weight")});
+    }
+  }
+  InitFromTileData(std::move(chests), std::move(parts));
+  return true;
+}
+
+void LuckyWheelModel::InitFromTileData(std::shared_ptr<std::vector<WheelChestData>> chests, std::shared_ptr<std::vector<WheelPartData>> parts) {
+  Chests = std::move(chests);
+  WheelParts = std::move(parts);
+}
+
+void GiftCodeModel::GetGiftCodeData() {
+  if (!TableServices::RequestTitleData) return;
+  TableServices::RequestTitleData([this](const TableServices::TitleDataAnswer& answer) { OnTitleData(answer); });
+}
+
+void GiftCodeModel::OnTitleData(const TableServices::TitleDataAnswer& answer) {
+  if (answer.failed) {
+    engine::Log::Error("Got error getting titleData:" + answer.error);
+    dataSuccess = false;
+    return;
+  }
+  if (!answer.hasData) {
+    engine::Log::Error("data empty");
+    dataSuccess = false;
+    return;
+  }
+  const auto text = answer.data.find("GiftCode");
+  if (text == answer.data.end()) return;
+  const std::optional<engine::Json> json = title_data::Parse("GiftCode", text->second);
+  if (!json) return;
+  if (!json->is_array()) {
+    SdkManager::Bugly_Report("TitleData", "document \"GiftCode\" is not a list of codes");
+    return;
+  }
+  std::vector<GiftCode> delivered;
+  for (const engine::Json& element : *json) {
+    GiftCode& code = delivered.emplace_back();
+    code.CodeID = title_data::String(element, "CodeID");
+    if (!element.is_object()) continue;
+    const auto rewards = element.find("reward");
+    if (rewards == element.end() || !rewards->is_array()) continue;
+    for (const engine::Json& reward : *rewards) {
+      if (reward.is_string()) code.reward.push_back(reward.get<std::string>());
+    }
+  }
+  InitGiftCodeData(delivered);
+  dataSuccess = true;
+}
+
+void GiftCodeModel::InitGiftCodeData(const std::vector<GiftCode>& delivered) { codes.insert(codes.end(), delivered.begin(), delivered.end()); }
+
+bool GiftCodeModel::CheckGiftCodeTruth(const std::string& input) const {
+  return std::any_of(codes.begin(), codes.end(), [&](const GiftCode& code) { return code.CodeID == input; });
+}
+
+std::vector<std::string> GiftCodeModel::getRewardData(const std::string& codeID) const {
+  for (const GiftCode& code : codes) {
+    if (code.CodeID == codeID) return code.reward;
+  }
+  return {};
+}
+
+void GiftCodeModel::SendReward(const std::string& codeID) {
+  if (!CheckGiftCodeTruth(codeID)) {
+    SdkManager::Bugly_Report("GiftCodeModel", "SendReward asked for a code that is not valid");  // the code stays out of the log
+    return;
+  }
+  if (TableServices::SaveUsedGiftCode) TableServices::SaveUsedGiftCode(codeID);
+  const std::vector<DropModel::DropData> granted = TableServices::ExpandRewards(getRewardData(codeID), true, kRewardContext);
+  if (TableServices::ShowRewardSimple) TableServices::ShowRewardSimple(granted);
+}

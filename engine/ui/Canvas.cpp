@@ -77,7 +77,9 @@ std::vector<Batch> Batches() {
 void DrawNode(GameObject* go, UIDrawContext& ctx, bool batchRoot) {
   if (!go->activeInHierarchy()) return;
   NodeParts parts = Inspect(go);
-  if (!batchRoot && parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting()) return;
+  // A nested canvas that is switched off hides its subtree (tab pages are shown this way); one with
+  // its own order is drawn in its own turn.
+  if (!batchRoot && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return;
   auto* rt = dynamic_cast<RectTransform*>(go->transform());
   if (rt) rt->anchoredPosition();  // takes over any placement made through the Transform interface
   if (parts.group && parts.group->alpha() <= 0.0f) return;
@@ -113,7 +115,7 @@ void RaycastNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, co
                  std::vector<Graphic*>& hits) {
   if (!go->activeInHierarchy()) return;
   NodeParts parts = Inspect(go);
-  if (!batchRoot && parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting()) return;
+  if (!batchRoot && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return;
   auto* rt = dynamic_cast<RectTransform*>(go->transform());
   if (parts.group) {
     blocked = parts.group->ignoreParentGroups() ? !parts.group->blocksRaycasts()

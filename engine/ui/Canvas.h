@@ -1,7 +1,8 @@
 // A canvas: the root of a UI tree drawn over the battle view, scaled to the portrait design width of
 // 720 (the height follows the screen's shape, 1280 on a 9:16 phone). Canvases draw by sorting order;
 // a nested canvas with its own order (override sorting) draws in that order among the others. The
-// first enabled canvas registers the UI's draw layer with the Renderer and its frame hooks.
+// first enabled canvas registers the UI's draw layer with the Renderer and its frame hooks. A nested
+// canvas that is disabled hides its subtree.
 #pragma once
 #include <cstdint>
 #include <vector>

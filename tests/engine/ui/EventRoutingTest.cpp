@@ -96,6 +96,13 @@ TEST_F(EventRoutingTest, TopMostTargetWinsByCanvasOrderGroupsAndFilters) {
   Input::InjectTap(Vector2(50, 50));
   Frames(3);
   EXPECT_EQ(popupClicks, 2);
+  // Switching the nested canvas off hides its subtree: the low button shows and takes the tap.
+  nested->SetEnabled(false);
+  Input::InjectTap(Vector2(50, 50));
+  Frames(3);
+  EXPECT_EQ(lowClicks, 3);
+  Canvas::DrawAll(target.painter());
+  EXPECT_EQ(target.GetPixel(360, 640), Color32(0, 0, 255, 255));
   (void)highClicks;
 }
 

@@ -11,8 +11,9 @@ namespace {
 template <typename Action>
 void StepQueue(std::vector<std::shared_ptr<Action>>& list, std::shared_ptr<Action>& current, int32_t& count) {
   if (list.empty()) return;
-  std::shared_ptr<Action> head = list.front();
-  current = head;
+  // update_action keeps the head alive through the step, even when a callback empties the queue.
+  if (current.get() != list.front().get()) current = list.front();
+  Action* head = current.get();
   head->Init();
   head->Update();
   if (head->IsEnd() && !list.empty()) {

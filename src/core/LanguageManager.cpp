@@ -160,7 +160,7 @@ std::string LanguageManager::GetLanguageByTIDArgs(const std::string& tid, const 
   if (FindPlaceholder(currentstring, "%s" + std::to_string(count + 1), 0) != std::string::npos)
     SdkManager::Bugly_Report("LanguageManager.GetLanguageByTID", " tid:" + tid + " need more args!!!!");
   for (size_t at = currentstring.find("\\n"); at != std::string::npos; at = currentstring.find("\\n", at + 1))
-    currentstring.replace(at, 2, "\n");
+    currentstring.replace(at, 2, 1, '\n');
   return currentstring;
 }
 

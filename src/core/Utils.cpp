@@ -115,7 +115,7 @@ std::vector<uint8_t> Utils::strToHexByte(const std::string& hexString) {
   clean.reserve(hexString.size() + 1);
   for (char c : hexString)
     if (c != ' ') clean.push_back(c);
-  if (clean.size() % 2 != 0) clean.insert(clean.size() - 1, "0");
+  if (clean.size() % 2 != 0) clean.insert(clean.end() - 1, '0');
   std::vector<uint8_t> bytes;
   bytes.reserve(clean.size() / 2);
   for (size_t i = 0; i < clean.size(); i += 2) {

@@ -4,11 +4,6 @@ namespace {
 
 CoreLinks MakeStandIns() {
   CoreLinks links;
-  links.DailyTypeModel_Energycost = [](int32_t) { return std::optional<int32_t>(); };
-  links.ShopModel_get_buy_gold_diamond = [](int32_t) { return 0; };
-  links.FxModel_Path = [](int32_t) { return std::optional<std::string>(); };
-  links.SkillMagicianModel_Has = [](int32_t) { return false; };
-  links.SkillBattleModel_SkillIcon = [](int32_t) { return std::optional<int32_t>(); };
   links.LocalSave_Modify_Key = [](int64_t, bool) {};
   links.LocalSaveExtra_GetTransID = [] { return 0u; };
   links.DailyMissionData_UpdateEntry = [](int32_t, int32_t) {};
@@ -17,7 +12,6 @@ CoreLinks MakeStandIns() {
     chapter = 1;
     layer = level;
   };
-  links.PreloadModel_GetBeanById = [](int32_t) { return std::optional<CoreLinks::PreloadRow>(); };
   links.Camera_WorldToViewportPoint = [](engine::Vector3) { return engine::Vector3(); };
   links.Physics_GetColliders = [](engine::GameObject*) { return CoreLinks::Colliders(); };
   return links;

@@ -1,5 +1,5 @@
-// The calls the app core makes into table models, save records and engine parts whose operations are
-// not written yet. Each link is named after the operation it stands for and holds a stand-in that answers
+// The calls the app core makes into save records and engine parts whose operations are not written
+// yet. Each link is named after the operation it stands for and holds a stand-in that answers
 // with the neutral value written next to it; when the operation exists, the link gives way to a direct
 // call. Assign only callable functions (never an empty one).
 #pragma once
@@ -17,18 +17,6 @@ class GameObject;
 }  // namespace engine
 
 struct CoreLinks {
-  // --- Design tables ---
-  // DailyTypeModel::GetBeanByID(id)->Energycost; nullopt when the row is missing. Stand-in: nullopt.
-  std::function<std::optional<int32_t>(int32_t id)> DailyTypeModel_Energycost;
-  // ShopModel::get_buy_gold_diamond(tier): gem price of gold-shop tier 0..2. Stand-in: 0.
-  std::function<int32_t(int32_t tier)> ShopModel_get_buy_gold_diamond;
-  // FxModel::GetBeanById(fxId)->Path; nullopt without a row. Stand-in: nullopt.
-  std::function<std::optional<std::string>(int32_t fxId)> FxModel_Path;
-  // SkillMagicianModel::GetBeanById(id) exists. Stand-in: false.
-  std::function<bool(int32_t skillId)> SkillMagicianModel_Has;
-  // SkillBattleModel::GetBeanById(id)->SkillIcon; nullopt without a row. Stand-in: nullopt.
-  std::function<std::optional<int32_t>(int32_t skillId)> SkillBattleModel_SkillIcon;
-
   // --- Save ---
   // LocalSave::Instance()->Modify_Key(key, over). Stand-in: nothing.
   std::function<void(int64_t key, bool over)> LocalSave_Modify_Key;
@@ -40,12 +28,6 @@ struct CoreLinks {
   std::function<int64_t(int32_t tier)> ShopLocal_get_buy_golds;
   // LocalSave::Stage::GetLayerBoxStageLayer(level, out chapter, out layer). Stand-in: chapter 1, layer = level.
   std::function<void(int32_t level, int32_t& chapter, int32_t& layer)> Stage_GetLayerBoxStageLayer;
-  // PreloadModel::GetBeanById(roomId): the lists of one Preload row; nullopt without a row. Stand-in: nullopt.
-  struct PreloadRow {
-    std::vector<std::string> PlayerBulletsPath, BulletsPath, EffectsPath, MapEffectsPath, GoodsPath;
-    std::vector<int32_t> SoundPath;
-  };
-  std::function<std::optional<PreloadRow>(int32_t roomId)> PreloadModel_GetBeanById;
 
   // --- Engine parts not there yet ---
   // The battle camera's WorldToViewportPoint (GameNode::m_Camera). Stand-in: (0, 0, 0).

@@ -5,6 +5,8 @@
 #include "src/core/Utils.h"
 #include "src/online/SdkManager.h"
 #include "src/tables/GameConfig.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ShopModels.h"
 
 float Formula::GetDefence(int64_t defence) {
   int64_t standard = GameConfig::MapGood().GetStandardDefence();
@@ -16,9 +18,10 @@ int32_t Formula::GetNeedDiamond(int64_t gold) {
   float g0 = static_cast<float>(links.ShopLocal_get_buy_golds(0));
   float g1 = static_cast<float>(links.ShopLocal_get_buy_golds(1));
   float g2 = static_cast<float>(links.ShopLocal_get_buy_golds(2));
-  float p0 = static_cast<float>(links.ShopModel_get_buy_gold_diamond(0));
-  float p1 = static_cast<float>(links.ShopModel_get_buy_gold_diamond(1));
-  float p2 = static_cast<float>(links.ShopModel_get_buy_gold_diamond(2));
+  const ShopModel& shop = LocalModelManager::Instance().ShopModel();
+  float p0 = static_cast<float>(shop.buy_gold_diamond(0));
+  float p1 = static_cast<float>(shop.buy_gold_diamond(1));
+  float p2 = static_cast<float>(shop.buy_gold_diamond(2));
   if (!(g0 > 0.0f && g1 > g0 && g2 > g1)) {
     SdkManager::Bugly_Report("Formula.GetNeedDiamond",
                              Utils::FormatString("gold tiers {0}, {1}, {2} do not grow", g0, g1, g2));

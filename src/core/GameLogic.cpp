@@ -25,6 +25,9 @@
 #include "src/online/SdkManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/tables/GameConfig.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/DailyModels.h"
+#include "src/tables/models/PresentationModels.h"
 
 namespace {
 engine::Ref<HoldManager> g_hold;
@@ -159,13 +162,13 @@ void GameLogic::HoldCache(engine::GameObject* o) {
 }
 
 void GameLogic::PlayEffect(int32_t fxId, engine::Vector3 position) {
-  std::optional<std::string> path = CoreLinks::Get().FxModel_Path(fxId);
+  const Fx* row = LocalModelManager::Instance().FxModel().GetBeanById(fxId);
   ReleaseManager* release = Release();
-  if (!path || release == nullptr) {
+  if (row == nullptr || release == nullptr) {
     SdkManager::Bugly_Report("GameLogic.PlayEffect", Utils::FormatString("no effect for fx {0}", fxId));
     return;
   }
-  if (engine::GameObject* o = release->MapEffect()->Get(*path)) o->transform()->SetPosition(position);
+  if (engine::GameObject* o = release->MapEffect()->Get(row->Path)) o->transform()->SetPosition(position);
 }
 
 // --- Floating HP numbers ---
@@ -284,12 +287,10 @@ void GameLogic::PlayBattle_Tower() { StartBattle(static_cast<int32_t>(GameMode::
 
 void GameLogic::PlayBattle_Daily(int32_t id) {
   CoreLinks& links = CoreLinks::Get();
-  std::optional<int32_t> energycost = links.DailyTypeModel_Energycost(id);
-  if (!energycost) {
-    SdkManager::Bugly_Report("GameLogic.PlayBattle_Daily", Utils::FormatString("no DailyType row {0}", id));
-    energycost = 0;
-  }
-  links.LocalSave_Modify_Key(-static_cast<int64_t>(*energycost), true);
+  const DailyType* row = LocalModelManager::Instance().DailyTypeModel().GetBeanByID(id);
+  if (row == nullptr) SdkManager::Bugly_Report("GameLogic.PlayBattle_Daily", Utils::FormatString("no DailyType row {0}", id));
+  const int32_t energycost = row ? row->Energycost : 0;
+  links.LocalSave_Modify_Key(-static_cast<int64_t>(energycost), true);
   links.DailyMissionData_UpdateEntry(id, -1);
   if (HoldManager* hold = Hold()) hold->BattleData()->dailyID = id;
   StartBattle(static_cast<int32_t>(GameMode::eDaily));

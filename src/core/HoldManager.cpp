@@ -2,7 +2,6 @@
 
 #include "engine/culture/Culture.h"
 #include "engine/scene/GameObject.h"
-#include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/LanguageManager.h"
@@ -14,6 +13,8 @@
 #include "src/core/standins/ReleaseManager.h"
 #include "src/core/standins/SoundManager.h"
 #include "src/online/SdkManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/PresentationModels.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void HoldManager::BattleDataReset() {
 }
 
 void HoldManager::PreLoad(int32_t id) {
-  std::optional<CoreLinks::PreloadRow> row = CoreLinks::Get().PreloadModel_GetBeanById(id);
+  const Preload* row = LocalModelManager::Instance().PreloadModel().GetBeanById(id);
   if (!row || mPreLoadCount >= id) return;
   mPreLoadCount = id;
   std::string key;

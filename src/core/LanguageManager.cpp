@@ -9,6 +9,7 @@
 #include "src/online/SdkManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/models/SkillModels.h"
 
 namespace {
 
@@ -171,9 +172,9 @@ std::string LanguageManager::GetEquipSpecialInfo(int32_t equipid) const {
 
 namespace {
 int32_t SkillTextId(int32_t skillId) {
-  CoreLinks& links = CoreLinks::Get();
-  if (links.SkillMagicianModel_Has(skillId)) return skillId;
-  if (std::optional<int32_t> icon = links.SkillBattleModel_SkillIcon(skillId)) return *icon;
+  LocalModelManager& models = LocalModelManager::Instance();
+  if (models.SkillMagicianModel().GetBeanById(skillId) != nullptr) return skillId;
+  if (const SkillBattle* row = models.SkillBattleModel().GetBeanById(skillId)) return row->SkillIcon;
   SdkManager::Bugly_Report("LanguageManager", Utils::FormatString("skill {0} is in neither skill table", skillId));
   return skillId;
 }

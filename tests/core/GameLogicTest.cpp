@@ -15,6 +15,7 @@
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/tables/GameConfig.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/core/TableFixtures.h"
 
 namespace {
 
@@ -146,11 +147,11 @@ TEST_F(GameLogicTest, ChapterBattleSpendsKeysAndDrawsATransaction) {
 }
 
 TEST_F(GameLogicTest, OtherBattleStarts) {
+  core_fixtures::LoadTables();  // DailyType 302 costs 3 keys
   HoldManager* hold = MakeHolders();
   int64_t keys = 10;
   std::vector<std::pair<int32_t, int32_t>> entries;
   CoreLinks::Get().LocalSave_Modify_Key = [&](int64_t change, bool) { keys += change; };
-  CoreLinks::Get().DailyTypeModel_Energycost = [](int32_t id) { return std::optional<int32_t>(id == 302 ? 3 : 1); };
   // The daily mission of the id is not in the save: the entry update finds nothing, the battle starts.
   CoreLinks::Get().DailyMissionData_UpdateEntry = [&](int32_t id, int32_t value) { entries.emplace_back(id, value); };
   GameLogic::PlayBattle_Daily(302);
@@ -209,6 +210,21 @@ TEST_F(GameLogicTest, CriticalHeroHitsShakeOnlyInARunningRoom) {
   EXPECT_EQ(changer->hit.type, HitType::HPMaxChange);
   EXPECT_EQ(changer->hit.real_hit, 120);
   EXPECT_EQ(changer->target, hero);
+}
+
+TEST_F(GameLogicTest, EffectsByFxRowAtAPosition) {
+  core_fixtures::LoadTables();  // fx 9001 is "Effect/Spark"
+  MakeHolders();
+  GameLogic::PlayEffect(9001, {1, 0, 2});
+  engine::GameObject* spark = FindByName("Effect/Spark");
+  ASSERT_NE(spark, nullptr);
+  EXPECT_EQ(spark->transform()->position(), engine::Vector3(1, 0, 2));
+  // A map effect goes back to the map-effect pool, under its parent.
+  GameLogic::EffectCache(spark);
+  EXPECT_EQ(spark->transform()->parent(), GameNode::m_PoolMapParent());
+  engine::LogCapture log;
+  GameLogic::PlayEffect(1, {});
+  EXPECT_TRUE(log.Contains("no effect for fx 1"));
 }
 
 TEST_F(GameLogicTest, PoolShortcutsWithoutABattle) {

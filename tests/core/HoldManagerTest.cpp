@@ -9,6 +9,7 @@
 #include "src/core/standins/ReleaseManager.h"
 #include "src/core/standins/SoundManager.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/core/TableFixtures.h"
 
 namespace {
 
@@ -20,27 +21,12 @@ class HoldManagerTest : public CoreTest {
     hold = root->AddComponent<HoldManager>();
     release = root->AddComponent<ReleaseManager>();
     hold->SetSound(&sound);
-    CoreLinks::Get().PreloadModel_GetBeanById = [this](int32_t id) -> std::optional<CoreLinks::PreloadRow> {
-      auto it = rows.find(id);
-      if (it == rows.end()) return std::nullopt;
-      ++applied[id];
-      return it->second;
-    };
-    CoreLinks::PreloadRow row0;
-    row0.PlayerBulletsPath = {"3001,5"};
-    row0.BulletsPath = {"1001,2", "broken"};
-    row0.EffectsPath = {"Effect/Hit,2"};
-    row0.GoodsPath = {"5001,3"};
-    row0.SoundPath = {4001, 4002};
-    rows[0] = row0;
-    rows[3] = CoreLinks::PreloadRow();
-    rows[5] = CoreLinks::PreloadRow();
+    // Preload rows 0 (bullets, effects, goods, sounds), 3 and 5 (empty).
+    core_fixtures::LoadTables();
   }
   HoldManager* hold = nullptr;
   ReleaseManager* release = nullptr;
   SoundManager sound;
-  std::map<int32_t, CoreLinks::PreloadRow> rows;
-  std::map<int32_t, int> applied;
 };
 
 TEST_F(HoldManagerTest, RegistersAndMakesItsServicesOnce) {
@@ -61,6 +47,7 @@ TEST_F(HoldManagerTest, PreloadWarmsThePools) {
   EXPECT_EQ(CountByName("Effect/Hit"), 2);  // taken, not handed back
   EXPECT_EQ(CountByName("Game/Food/5001"), 3);
   EXPECT_EQ(sound.mPlayed, (std::vector<int32_t>{4001, 4002}));
+  EXPECT_EQ(GameLogic::Release()->MapEffect()->check_is_map_effect(nullptr), false);
 }
 
 TEST_F(HoldManagerTest, RowsApplyOncePerRunInIncreasingOrder) {
@@ -80,7 +67,7 @@ TEST_F(HoldManagerTest, RowsApplyOncePerRunInIncreasingOrder) {
     hold->PreLoad(s.id);
     EXPECT_EQ(hold->PreLoadCount(), s.countAfter) << s.id;
   }
-  EXPECT_EQ(applied[0], 2);  // looked up twice, applied once
+  EXPECT_EQ(sound.mPlayed.size(), 2u);  // row 0 played its sounds once
   hold->BattleDataReset();  // a new run applies row 0 again
   EXPECT_EQ(hold->PreLoadCount(), 0);
   EXPECT_EQ(release->PlayerBullet()->IdleCount(3001), 5);

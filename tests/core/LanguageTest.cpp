@@ -12,21 +12,15 @@
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/LanguageModel.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/core/TableFixtures.h"
 
 namespace {
 
 class LanguageTest : public CoreTest {
  protected:
-  static void SetUpTestSuite() {
-    // The language table of the fixture, loaded once into the model the manager reads.
-    static ConfigLanguage table;
-    auto text = engine::Files::ReadAll(std::string(DORVELIN_FIXTURES_DIR) + "/core/ConfigLanguage.txt");
-    ASSERT_TRUE(text);
-    table.LoadFromTextAsset("ConfigLanguage", *text);
-    LocalModelManager::Instance().LanguageModel().Init(table);
-  }
   void SetUp() override {
     CoreTest::SetUp();
+    core_fixtures::LoadTables();
     LanguageManager::SetDeviceSystemLanguageForTest(10);
     Facade::Instance().ClearObservers();
     Facade::Instance().RegisterObserver([this](const std::string& name, const void*) { notes.push_back(name); });
@@ -143,9 +137,7 @@ TEST_F(LanguageTest, ComposedTexts) {
     layer = level - 50;
   };
   EXPECT_EQ(texts.GetStageLayer(57), "2-7");
-  // A skill of the magician table keeps its id; another takes its battle row's icon.
-  CoreLinks::Get().SkillMagicianModel_Has = [](int32_t id) { return id == 1001; };
-  CoreLinks::Get().SkillBattleModel_SkillIcon = [](int32_t) { return std::optional<int32_t>(77); };
+  // A skill of the magician table keeps its id; another takes its battle row's icon (5 -> 77).
   EXPECT_EQ(texts.GetSkillName(1001), "Fireball");
   EXPECT_EQ(texts.GetSkillContent(1001), "Burns %s1");
   EXPECT_EQ(texts.GetSkillName(5), "Icon skill");

@@ -13,6 +13,7 @@
 #include "src/core/WeightRandom.h"
 #include "src/core/XRandom.h"
 #include "src/tables/GameConfig.h"
+#include "tests/core/TableFixtures.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ TEST(Formula, DefenceAndGoldPrice) {
   EXPECT_FLOAT_EQ(Formula::GetDefence(100), 100.0f / 300.0f);
   GameConfig::MapGood().StandardDefence = 0;
 
+  core_fixtures::LoadTables();  // gold packs 101 to 103 at 10, 40 and 120 gems
   CoreLinks::Reset();
   CoreLinks::Get().ShopLocal_get_buy_golds = [](int32_t tier) { return int64_t{std::array{1000, 5000, 20000}[tier]}; };
-  CoreLinks::Get().ShopModel_get_buy_gold_diamond = [](int32_t tier) { return std::array{10, 40, 120}[tier]; };
   struct Case {
     int64_t gold;
     int32_t gems;

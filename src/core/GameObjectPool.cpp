@@ -29,7 +29,7 @@ void GameObjectPool::PoolCache::OnDestroy() {
   pool.ClearParked();
 }
 
-GameObjectPool::ResourcePool::ResourcePool(engine::GameObject* res_, engine::Transform* cacheParent_)
+GameObjectPool::ResourcePool::ResourcePool(const engine::GameObject* res_, engine::Transform* cacheParent_)
     : PoolCache(nullptr, cacheParent_), res(res_) {
   if (res != nullptr) {
     engine::GameObject* copy = engine::Object::Instantiate(res, cacheParent_);

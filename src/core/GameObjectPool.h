@@ -35,9 +35,9 @@ class GameObjectPool : public Qor::SingletonMono<GameObjectPool> {
   // The template is one copy of the resource, made when the pool is created.
   class ResourcePool : public PoolCache {
    public:
-    ResourcePool(engine::GameObject* res, engine::Transform* cacheParent);
+    ResourcePool(const engine::GameObject* res, engine::Transform* cacheParent);
     void OnDestroy() override;
-    engine::GameObject* res = nullptr;
+    const engine::GameObject* res = nullptr;
   };
 
   // The template is the caller's object, used as it is.

@@ -48,7 +48,7 @@ engine::GameObject* HoldPoolManager::Get(const std::string& key, engine::Transfo
       return o;
     }
   }
-  engine::GameObject* prefab = ResourceManager::Load(key);
+  const engine::GameObject* prefab = ResourceManager::Load(key);
   engine::GameObject* o = prefab ? engine::Object::Instantiate(prefab, parent) : engine::GameObject::Create(key, parent);
   o->SetName(key);
   return o;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -16,26 +17,23 @@
 
 namespace {
 
+// The engine's asset store. Missing assets are the caller's to report, so existence is asked first.
 class ContentStore : public ResourceManager::IAssetStore {
  public:
-  engine::GameObject* LoadPrefab(const std::string& path) override { return nullptr; }
+  const engine::GameObject* LoadPrefab(const std::string& path) override {
+    return engine::Paths::IsSafeRelative(path) && engine::Resources::Exists(path) ? engine::Resources::LoadPrefab(path)
+                                                                                 : nullptr;
+  }
   std::optional<std::string> LoadText(const std::string& path) override {
-    if (!engine::Paths::IsSafeRelative(path)) return std::nullopt;
-    for (const char* ext : {"", ".txt", ".json"}) {
-      std::string full = engine::Files::Join(engine::Paths::ContentDir(), path + ext);
-      if (!engine::Files::IsDirectory(full))
-        if (auto text = engine::Files::ReadAll(full)) return text;
-    }
-    return std::nullopt;
+    if (!engine::Paths::IsSafeRelative(path) || !engine::Resources::Exists(path)) return std::nullopt;
+    return engine::Resources::LoadText(path);
   }
   std::shared_ptr<QorSpriteAtlas> LoadAtlas(const std::string& path) override {
-    if (!engine::Paths::IsSafeRelative(path)) return nullptr;
-    std::string full = engine::Files::Join(engine::Paths::ContentDir(), path + ".json");
-    if (!engine::Files::Exists(full)) return nullptr;
+    if (!engine::Paths::IsSafeRelative(path) || !engine::Resources::Exists(path)) return nullptr;
     std::shared_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::Load(path);
     return atlas ? QorSpriteAtlas::FromEngine(*atlas) : nullptr;
   }
-  void UnloadUnusedAssets() override {}
+  void UnloadUnusedAssets() override { engine::Resources::UnloadUnusedAssets(); }
 };
 
 ResourceManager::IAssetStore* g_store = nullptr;
@@ -59,7 +57,7 @@ ResourceManager::IAssetStore& ResourceManager::Store() {
   return g_store ? *g_store : content;
 }
 
-engine::GameObject* ResourceManager::Load(const std::string& path) { return Store().LoadPrefab(path); }
+const engine::GameObject* ResourceManager::Load(const std::string& path) { return Store().LoadPrefab(path); }
 
 std::optional<std::string> ResourceManager::LoadText(const std::string& path) { return Store().LoadText(path); }
 

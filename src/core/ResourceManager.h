@@ -25,14 +25,13 @@ class ResourceManager {
     float time = 0.0f;                      // real time of the last use
   };
 
-  // What the engine's asset store gives the game. The default reads below the content root: texts as
-  // "<path>", "<path>.txt" or "<path>.json", atlases through the engine's atlas reader; it has no
-  // prefabs yet. Paths are checked: an unsafe path finds nothing.
+  // What the engine's asset store gives the game (engine::Resources and the atlas reader by default;
+  // tests give their own). Paths are checked: an unsafe path finds nothing.
   class IAssetStore {
    public:
     virtual ~IAssetStore() = default;
     // The template of a prefab (not part of the scene), or nullptr.
-    virtual engine::GameObject* LoadPrefab(const std::string& path) = 0;
+    virtual const engine::GameObject* LoadPrefab(const std::string& path) = 0;
     virtual std::optional<std::string> LoadText(const std::string& path) = 0;
     virtual std::shared_ptr<QorSpriteAtlas> LoadAtlas(const std::string& path) = 0;
     virtual void UnloadUnusedAssets() = 0;
@@ -41,7 +40,7 @@ class ResourceManager {
   static IAssetStore& Store();
 
   // The prefab template at path, or nullptr.
-  static engine::GameObject* Load(const std::string& path);
+  static const engine::GameObject* Load(const std::string& path);
   static std::optional<std::string> LoadText(const std::string& path);
   static bool TryLoad(const std::string& path);
   static engine::SpritePtr GetSprite(const std::string& atlasName, const std::string& spriteName);
@@ -69,7 +68,7 @@ class ResourceManager {
 // loader's own object is destroyed then. Destroyed earlier (with its parent), it never calls back.
 class LoadSyncCtrl : public engine::Behaviour {
  public:
-  using Complete = std::function<void(engine::GameObject* asset)>;
+  using Complete = std::function<void(const engine::GameObject* asset)>;
   // Without a callback nothing is made and the result is none.
   static LoadSyncCtrl* Load(const std::string& path, Complete complete);
   void DeInit();

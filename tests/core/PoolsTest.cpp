@@ -19,7 +19,7 @@ class TemplateStore : public ResourceManager::IAssetStore {
     for (auto& entry : prefabs) engine::Object::DestroyImmediate(entry.second);
   }
   void Add(const std::string& path) { prefabs[path] = engine::Scene::CreateTemplate(path); }
-  engine::GameObject* LoadPrefab(const std::string& path) override {
+  const engine::GameObject* LoadPrefab(const std::string& path) override {
     ++loads[path];
     auto it = prefabs.find(path);
     return it == prefabs.end() ? nullptr : it->second;

@@ -15,7 +15,7 @@ class AtlasStore : public ResourceManager::IAssetStore {
   ~AtlasStore() override {
     for (auto& entry : prefabs) engine::Object::DestroyImmediate(entry.second);
   }
-  engine::GameObject* LoadPrefab(const std::string& path) override {
+  const engine::GameObject* LoadPrefab(const std::string& path) override {
     auto it = prefabs.find(path);
     return it == prefabs.end() ? nullptr : it->second;
   }
@@ -114,8 +114,8 @@ TEST_F(ResourceTest, AsynchronousLoadHandsOverInALaterFrame) {
   EXPECT_EQ(CountByName("LoadSyncCtrl.Load[UIPanel/Hero]"), 0);
   store.prefabs["UIPanel/Hero"] = engine::Scene::CreateTemplate("Hero");
   int calls = 0;
-  engine::GameObject* got = nullptr;
-  LoadSyncCtrl* loader = LoadSyncCtrl::Load("UIPanel/Hero", [&](engine::GameObject* asset) {
+  const engine::GameObject* got = nullptr;
+  LoadSyncCtrl* loader = LoadSyncCtrl::Load("UIPanel/Hero", [&](const engine::GameObject* asset) {
     ++calls;
     got = asset;
   });
@@ -127,7 +127,7 @@ TEST_F(ResourceTest, AsynchronousLoadHandsOverInALaterFrame) {
   EXPECT_EQ(got, store.prefabs["UIPanel/Hero"]);
   EXPECT_EQ(CountByName("LoadSyncCtrl.Load[UIPanel/Hero]"), 0);
   int missing = 0;
-  LoadSyncCtrl::Load("UIPanel/None", [&](engine::GameObject* asset) { missing += asset == nullptr; });
+  LoadSyncCtrl::Load("UIPanel/None", [&](const engine::GameObject* asset) { missing += asset == nullptr; });
   Frames(2, 0.1f);
   EXPECT_EQ(missing, 1);
   EXPECT_EQ(ResourceManager::LoadAnsyc("x")->name(), "ResourceManager.LoadAnsyc[x]");

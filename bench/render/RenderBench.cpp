@@ -1,0 +1,179 @@
+// The painter's primitives on a portrait frame of the design size: cost per pixel filled or copied
+// (fills and copies, opaque and blended, tinted and stretched) and per call for the small pieces a
+// UI screen is made of (icons, badges, cached texts), so that a slow path shows by its own name.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 720;
+constexpr int kH = 1280;
+
+// A picture with soft edges: opaque inside, alpha falling off over the outer eighth.
+Texture SoftTexture(int w, int h) {
+  std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+      int fade = std::max(1, std::min(w, h) / 8);
+      uint8_t a = edge >= fade ? 255 : static_cast<uint8_t>(255 * edge / fade);
+      pixels[static_cast<size_t>(y) * w + x] = Color32(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 3), 90, a);
+    }
+  }
+  return Texture::FromPixels(w, h, pixels);
+}
+
+Texture OpaqueTexture(int w, int h) {
+  std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      pixels[static_cast<size_t>(y) * w + x] = Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 40, 255);
+    }
+  }
+  return Texture::FromPixels(w, h, pixels);
+}
+
+void PerPixel(benchmark::State& state, double pixelsPerIteration) {
+  state.counters["per_pixel"] = benchmark::Counter(pixelsPerIteration * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void PerCall(benchmark::State& state, double callsPerIteration) {
+  state.counters["per_call"] = benchmark::Counter(callsPerIteration * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FillOpaque(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  for (auto _ : state) target.painter().FillRect(Rect(0, 0, kW, kH), Color(0.2f, 0.3f, 0.4f, 1.0f));
+  PerPixel(state, double{kW} * kH);
+}
+BENCHMARK(BM_FillOpaque)->Unit(benchmark::kMicrosecond);
+
+void BM_FillBlended(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  for (auto _ : state) target.painter().FillRect(Rect(0, 0, kW, kH), Color(0.2f, 0.3f, 0.4f, 0.5f));
+  PerPixel(state, double{kW} * kH);
+}
+BENCHMARK(BM_FillBlended)->Unit(benchmark::kMicrosecond);
+
+void BM_Clear(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  for (auto _ : state) target.Clear(Color::black());
+  PerPixel(state, double{kW} * kH);
+}
+BENCHMARK(BM_Clear)->Unit(benchmark::kMicrosecond);
+
+// Whole-frame copies at the texture's own size (what cached UI pictures cost).
+void BM_CopyOpaque(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Texture t = OpaqueTexture(kW, kH);
+  for (auto _ : state) target.painter().DrawTexture(t, Rect(0, 0, kW, kH));
+  PerPixel(state, double{kW} * kH);
+}
+BENCHMARK(BM_CopyOpaque)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyBlended(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Texture t = SoftTexture(kW, kH);
+  for (auto _ : state) target.painter().DrawTexture(t, Rect(0, 0, kW, kH));
+  PerPixel(state, double{kW} * kH);
+}
+BENCHMARK(BM_CopyBlended)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyFaded(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Texture t = OpaqueTexture(kW, kH);
+  for (auto _ : state) {
+    target.painter().PushAlpha(0.5f);
+    target.painter().DrawTexture(t, Rect(0, 0, kW, kH));
+    target.painter().PopAlpha();
+  }
+  PerPixel(state, double{kW} * kH);
+}
+BENCHMARK(BM_CopyFaded)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyTinted(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Texture t = SoftTexture(kW, kH);
+  TextureDraw draw;
+  draw.tint = Color(1.0f, 0.5f, 0.25f, 1.0f);
+  for (auto _ : state) target.painter().DrawTexture(t, Rect(0, 0, kW, kH), draw);
+  PerPixel(state, double{kW} * kH);
+}
+BENCHMARK(BM_CopyTinted)->Unit(benchmark::kMicrosecond);
+
+// A small image stretched over the frame (sprites drawn at another size than their own).
+void BM_StretchBlended(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Texture t = SoftTexture(128, 128);
+  for (auto _ : state) target.painter().DrawTexture(t, Rect(0, 0, kW, kH));
+  PerPixel(state, double{kW} * kH);
+}
+BENCHMARK(BM_StretchBlended)->Unit(benchmark::kMicrosecond);
+
+void BM_NineSlice(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Texture t = SoftTexture(64, 64);
+  for (auto _ : state) target.painter().DrawNineSlice(t, Rect(0, 0, kW, kH), SliceBorder{16, 16, 16, 16});
+  PerPixel(state, double{kW} * kH);
+}
+BENCHMARK(BM_NineSlice)->Unit(benchmark::kMicrosecond);
+
+// Many small pieces: the per-call cost of icons and badges.
+void BM_SmallIcons(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Texture t = SoftTexture(32, 32);
+  for (auto _ : state) {
+    for (int i = 0; i < 200; ++i) target.painter().DrawTexture(t, Rect((i % 20) * 36.0f, (i / 20) * 36.0f, 32, 32));
+  }
+  PerCall(state, 200);
+}
+BENCHMARK(BM_SmallIcons)->Unit(benchmark::kMicrosecond);
+
+void BM_SmallFills(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  for (auto _ : state) {
+    for (int i = 0; i < 200; ++i) {
+      target.painter().FillRect(Rect((i % 20) * 36.0f, (i / 20) * 36.0f, 32, 32), Color(1.0f, 0.2f, 0.2f, 0.8f));
+    }
+  }
+  PerCall(state, 200);
+}
+BENCHMARK(BM_SmallFills)->Unit(benchmark::kMicrosecond);
+
+// A label drawn again and again (its glyph runs come from the painter's cache).
+void BM_CachedText(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  TextSettings settings;
+  settings.fontSize = 28;
+  TextStyle style;
+  style.color = Color::white();
+  for (auto _ : state) {
+    for (int i = 0; i < 50; ++i) {
+      target.painter().DrawText("Lv.12 Equipment", settings, Rect(10, 20.0f * i, 300, 40), style);
+    }
+  }
+  PerCall(state, 50);
+}
+BENCHMARK(BM_CachedText)->Unit(benchmark::kMicrosecond);
+
+void BM_FillCircle(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  for (auto _ : state) target.painter().FillCircle(Vector2(360, 640), 300, Color(0.2f, 0.8f, 0.2f, 0.7f));
+  PerPixel(state, 3.14159 * 300 * 300);
+}
+BENCHMARK(BM_FillCircle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +15,8 @@ namespace {
 struct Cache {
   engine::Ref<engine::Transform> root, uiMain, inGame, inGame2, joy, hp, front, frontEvent, front2, front3,
       frontMask, frontNet, tipsUI, tips;
-  engine::Ref<engine::GameObject> cameraParent, cameraAni, camera, uiCamera, music, light;
+  engine::Ref<engine::GameObject> cameraParent, camera, uiCamera, music, light;
+  engine::Ref<engine::Animation> cameraAni;
   engine::Ref<engine::Transform> net, battle, room, monster, surviveRes, mainMap, pool, poolMap, playerBullet,
       bulletParent, sound, mapCache;
   std::string lastShake;
@@ -85,7 +87,12 @@ engine::Transform* GameNode::m_FrontNet() { return Found(C().frontNet, "FrontNet
 engine::Transform* GameNode::m_TipsUI() { return Found(C().tipsUI, "FrontTips"); }
 engine::Transform* GameNode::m_Tips() { return Found(C().tips, "InGame/Tips"); }
 engine::GameObject* GameNode::m_CameraParent() { return FoundObject(C().cameraParent, "CameraControlM"); }
-engine::GameObject* GameNode::m_CameraAni() { return FoundObject(C().cameraAni, "CameraControlM"); }
+engine::Animation* GameNode::m_CameraAni() {
+  if (!C().cameraAni) {
+    if (engine::GameObject* rig = m_CameraParent()) C().cameraAni = rig->GetComponent<engine::Animation>();
+  }
+  return C().cameraAni.get();
+}
 engine::GameObject* GameNode::m_Camera() { return FoundObject(C().camera, "CameraControlM/Child/Camera"); }
 engine::GameObject* GameNode::m_UICamera() { return FoundObject(C().uiCamera, "CameraControlM/Child/UICamera"); }
 engine::GameObject* GameNode::BackgroundMusic() { return FoundObject(C().music, "CameraControlM/backgroundmusic"); }
@@ -130,6 +137,7 @@ void GameNode::CameraShake(CameraShakeType type) {
   if (clip == nullptr) return;
   C().lastShake = clip;
   C().shakeCount++;
+  if (engine::Animation* animation = m_CameraAni()) animation->Play(clip);
 }
 
 const std::string& GameNode::LastCameraShake() { return C().lastShake; }

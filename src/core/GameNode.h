@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class Animation;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -31,9 +32,9 @@ class GameNode {
   static engine::Transform* m_TipsUI();
   static engine::Transform* m_Tips();
   static engine::GameObject* m_CameraParent();
-  // The objects of the camera rig that carry the shake animation, the battle and UI cameras and the
-  // music's audio source.
-  static engine::GameObject* m_CameraAni();
+  // The clip animation of the camera rig, which plays the shake clips.
+  static engine::Animation* m_CameraAni();
+  // The objects of the battle and UI cameras and of the music's audio source.
   static engine::GameObject* m_Camera();
   static engine::GameObject* m_UICamera();
   static engine::GameObject* BackgroundMusic();
@@ -58,8 +59,7 @@ class GameNode {
   // Plays the kind's shake clip on the camera rig, only while the battle's room is running.
   static void CameraShake(CameraShakeType type);
   static const char* CameraShakeClip(CameraShakeType type);
-  // The clip the last shake played ("" before any) and the number of shakes played; the animation
-  // system plays the clip when the rig carries one.
+  // The clip the last shake played ("" before any) and the number of shakes played.
   static const std::string& LastCameraShake();
   static int32_t CameraShakeCount();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "src/core/GameManager.h"
@@ -191,13 +193,19 @@ TEST_F(GameLogicTest, CriticalHeroHitsShakeOnlyInARunningRoom) {
   crit.type = HitType::Crit;
   crit.sourcetype = HitSourceType::eBullet;
   crit.real_hit = -50;
+  engine::GameObject* rig = engine::GameObject::Create("CameraControlM");
+  engine::Animation* shake = rig->AddComponent<engine::Animation>();
+  shake->playAutomatically = false;
+  shake->AddClip(std::make_shared<engine::AnimationClip>("CamShake_Crit", 0.3f));
   const int before = GameNode::CameraShakeCount();
   GameLogic::CreateHPChanger(hero, monster, crit);
   EXPECT_EQ(GameNode::CameraShakeCount(), before);  // room not running
+  EXPECT_FALSE(shake->IsPlaying("CamShake_Crit"));
   GameLogic::Release()->Game()->SetRunning();
   GameLogic::CreateHPChanger(hero, monster, crit);
   EXPECT_EQ(GameNode::CameraShakeCount(), before + 1);
   EXPECT_EQ(GameNode::LastCameraShake(), "CamShake_Crit");
+  EXPECT_TRUE(shake->IsPlaying("CamShake_Crit"));
   GameLogic::CreateHPChanger(monster, hero, crit);  // not the hero's hit
   crit.sourcetype = HitSourceType::eSkill;
   GameLogic::CreateHPChanger(hero, monster, crit);  // not a bullet or body hit

@@ -130,4 +130,47 @@ struct TableServices {
   // Replace the engine's generator: a whole number in [min, max) with min < max, and a float in [0, 1].
   static inline std::function<int32_t(int32_t min, int32_t max)> RandomRange;
   static inline std::function<float()> RandomValue;
+
+  // Every entry back to empty (tests start each case from nothing).
+  static void Reset() {
+    GetMainLevel = nullptr;
+    GetDropFromString = nullptr;
+    GetExp = nullptr;
+    BattlePassUnlocked = nullptr;
+    OverOpenCount = nullptr;
+    OpenSave = nullptr;
+    Stage_GetCurrentChapter = nullptr;
+    TotalStageCleared = nullptr;
+    GetServerUserID = nullptr;
+    GuaranteeChestReward = nullptr;
+    SetGuaranteeChestReward = nullptr;
+    PrefsHasKey = nullptr;
+    PrefsSetInt = nullptr;
+    isPackPurchased = nullptr;
+    SaveUsedGiftCode = nullptr;
+    MysticShopData = nullptr;
+    GetConfig = nullptr;
+    BattleMode = nullptr;
+    BattleDailyID = nullptr;
+    BattleCurrentChapter = nullptr;
+    BattleLayer = nullptr;
+    BattleActiveID = nullptr;
+    BattleRebornLeft = nullptr;
+    DailyTrapHitRatio = nullptr;
+    HasRoomGenerator = nullptr;
+    CurrentRoomID = nullptr;
+    MapAttributes = nullptr;
+    MapStandardDefence = nullptr;
+    GetLanguageByTID = nullptr;
+    ExcuteAttributes = nullptr;
+    GetBulletLayer = nullptr;
+    GetUpPercent = nullptr;
+    TriggerPersonalOffer = nullptr;
+    RecurringCurrentDay = nullptr;
+    RecurringScore = nullptr;
+    ShowRewardSimple = nullptr;
+    RequestTitleData = nullptr;
+    RandomRange = nullptr;
+    RandomValue = nullptr;
+  }
 };

@@ -71,15 +71,8 @@ void ActionBasic::ActionBase::Reset() {
 
 // --- The kinds ---
 
-void ActionBasic::ActionWait::OnInit() { startTime = Updater::AliveTime(); }
-void ActionBasic::ActionWait::OnUpdate() {
-  if (waitTime <= Updater::AliveTime() - startTime) End();
-}
-
-void ActionBasic::ActionWaitIgnoreTime::OnInit() { startTime = Updater::unscaleAliveTime(); }
-void ActionBasic::ActionWaitIgnoreTime::OnUpdate() {
-  if (waitTime <= Updater::unscaleAliveTime() - startTime) End();
-}
+ActionBasic::ActionWait::ActionWait() : ActionClockWait(&Updater::AliveTime) {}
+ActionBasic::ActionWaitIgnoreTime::ActionWaitIgnoreTime() : ActionClockWait(&Updater::unscaleAliveTime) {}
 
 void ActionBasic::ActionDelegate::OnInit() {
   if (action) action();
@@ -115,37 +108,21 @@ void ActionBasic::ActionShowMaskUI::OnInit() {
 
 // --- ActionBasic ---
 
-namespace {
-const char kActionBasicStep = 0;
-const char kActionBattleStep = 0;
-}  // namespace
+ActionBasic::ActionBasic()
+    : step_(std::make_unique<UpdaterRegistration>("ActionBasic", [this](float delta) { OnUpdate(delta); })) {}
 
-// The registered step checks the queue's life flag, so that a queue destroyed during a dispatch is not
-// called by the snapshot that dispatch walks.
-UpdateCallback ActionBasic::StepCallback() {
-  std::shared_ptr<bool> alive = alive_;
-  return UpdateCallback::Make(this, &kActionBasicStep, [this, alive](float delta) {
-    if (*alive) OnUpdate(delta);
-  });
-}
-
-ActionBasic::~ActionBasic() {
-  *alive_ = false;
-  for (; registrations_ > 0; --registrations_) Updater::RemoveUpdate("ActionBasic", StepCallback());
-}
+ActionBasic::~ActionBasic() = default;
 
 void ActionBasic::Init(bool IgnoreTimeScale) {
   mIgnoreTimeScale = IgnoreTimeScale;
-  Updater::AddUpdate("ActionBasic", StepCallback(), IgnoreTimeScale);
-  ++registrations_;
+  step_->Add(IgnoreTimeScale);
   OnInit1();
 }
 
 void ActionBasic::DeInit() {
   OnDeInit();
   ActionClear();
-  Updater::RemoveUpdate("ActionBasic", StepCallback());
-  if (registrations_ > 0) --registrations_;
+  step_->Remove();
 }
 
 void ActionBasic::ActionClear() {
@@ -198,29 +175,20 @@ void ActionBattle::ActionWait::OnUpdate() {
   if (waitTime <= now - startTime) End();
 }
 
-UpdateCallback ActionBattle::StepCallback() {
-  std::shared_ptr<bool> alive = alive_;
-  return UpdateCallback::Make(this, &kActionBattleStep, [this, alive](float delta) {
-    if (*alive) OnUpdate(delta);
-  });
-}
+ActionBattle::ActionBattle()
+    : step_(std::make_unique<UpdaterRegistration>("ActionBattle", [this](float delta) { OnUpdate(delta); })) {}
 
-ActionBattle::~ActionBattle() {
-  *alive_ = false;
-  for (; registrations_ > 0; --registrations_) Updater::RemoveUpdate("ActionBattle", StepCallback());
-}
+ActionBattle::~ActionBattle() = default;
 
 void ActionBattle::Init(EntityBase* entity) {
   m_Entity = entity;
-  Updater::AddUpdate("ActionBattle", StepCallback(), false);
-  ++registrations_;
+  step_->Add(false);
   OnInits();
 }
 
 void ActionBattle::DeInit() {
   ActionClear();
-  Updater::RemoveUpdate("ActionBattle", StepCallback());
-  if (registrations_ > 0) --registrations_;
+  step_->Remove();
   OnDeInit();
 }
 

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "src/core/FrameCallback.h"
-
 class EntityBase;
+class UpdaterRegistration;
 
 class ActionBasic {
  public:
@@ -50,28 +49,34 @@ class ActionBasic {
     virtual void OnEnd1() {}
   };
 
-  // Ends once waitTime <= Updater::AliveTime - startTime.
-  class ActionWait : public ActionBase {
+  // A wait on one of the updater's clocks: ends once waitTime <= clock - startTime.
+  class ActionClockWait : public ActionBase {
    public:
     float startTime = 0.0f;
     float waitTime = 0.0f;
 
    protected:
-    void OnInit() override;
-    void OnUpdate() override;
+    explicit ActionClockWait(float (*clock)()) : clock_(clock) {}
+    void OnInit() override { startTime = clock_(); }
+    void OnUpdate() override {
+      if (waitTime <= clock_() - startTime) End();
+    }
     void OnForceEnd() override {}
+
+   private:
+    float (*clock_)();
   };
 
-  // The same on Updater::unscaleAliveTime: runs on while paused.
-  class ActionWaitIgnoreTime : public ActionBase {
+  // On Updater::AliveTime: stands still while paused.
+  class ActionWait : public ActionClockWait {
    public:
-    float startTime = 0.0f;
-    float waitTime = 0.0f;
+    ActionWait();
+  };
 
-   protected:
-    void OnInit() override;
-    void OnUpdate() override;
-    void OnForceEnd() override {}
+  // On Updater::unscaleAliveTime: runs on while paused.
+  class ActionWaitIgnoreTime : public ActionClockWait {
+   public:
+    ActionWaitIgnoreTime();
   };
 
   // Calls, each only when set: action, actionbool(resultbool), actionint(resultint),
@@ -122,7 +127,7 @@ class ActionBasic {
     void OnForceEnd() override {}
   };
 
-  ActionBasic() = default;
+  ActionBasic();
   ActionBasic(const ActionBasic&) = delete;
   ActionBasic& operator=(const ActionBasic&) = delete;
   // Drops the queue's registrations with the updater.
@@ -157,9 +162,7 @@ class ActionBasic {
   virtual void OnActionClear() {}
 
  private:
-  UpdateCallback StepCallback();
-  int32_t registrations_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::unique_ptr<UpdaterRegistration> step_;
 };
 
 // A plain queue for battle widgets.
@@ -180,7 +183,7 @@ class ActionBattle {
     void OnUpdate() override;
   };
 
-  ActionBattle() = default;
+  ActionBattle();
   ActionBattle(const ActionBattle&) = delete;
   ActionBattle& operator=(const ActionBattle&) = delete;
   virtual ~ActionBattle();
@@ -209,7 +212,5 @@ class ActionBattle {
   virtual void OnActionClear() {}
 
  private:
-  UpdateCallback StepCallback();
-  int32_t registrations_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::unique_ptr<UpdaterRegistration> step_;
 };

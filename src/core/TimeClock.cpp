@@ -5,7 +5,6 @@
 
 namespace {
 const char kClockStep = 0;
-const char kRepeatStep = 0;
 
 // The registered step holds the clock, so that one unregistered during a dispatch stays valid for the
 // snapshot that dispatch walks.
@@ -60,21 +59,13 @@ void TimeClock::Clear() {
 
 TimeRepeat::TimeRepeat(const std::string& name_, float updatetime_, std::function<void()> callback, bool firstdo_,
                        float delaytime_)
-    : name(name_) {
+    : name(name_),
+      step_(std::make_unique<UpdaterRegistration>(Utils::FormatString("TimeRepeat.{0}", name_),
+                                                  [this](float d) { Step(d); })) {
   Init(updatetime_, std::move(callback), firstdo_, delaytime_);
 }
 
-TimeRepeat::~TimeRepeat() {
-  *alive_ = false;
-  for (; registrations_ > 0; --registrations_) Updater::RemoveUpdate(name, StepCallback());
-}
-
-UpdateCallback TimeRepeat::StepCallback() {
-  std::shared_ptr<bool> alive = alive_;
-  return UpdateCallback::Make(this, &kRepeatStep, [this, alive](float d) {
-    if (*alive) Step(d);
-  });
-}
+TimeRepeat::~TimeRepeat() = default;
 
 void TimeRepeat::Init(float updatetime_, std::function<void()> callback, bool firstdo_, float delaytime_) {
   updatetime = updatetime_;
@@ -82,14 +73,10 @@ void TimeRepeat::Init(float updatetime_, std::function<void()> callback, bool fi
   firstdo = firstdo_;
   delaytime = delaytime_;
   starttime = Updater::AliveTime() + delaytime - (firstdo ? updatetime : 0.0f);
-  Updater::AddUpdate(Utils::FormatString("TimeRepeat.{0}", name), StepCallback(), false);
-  ++registrations_;
+  step_->Add(false);
 }
 
-void TimeRepeat::UnRegister() {
-  Updater::RemoveUpdate(name, StepCallback());
-  if (registrations_ > 0) --registrations_;
-}
+void TimeRepeat::UnRegister() { step_->Remove(); }
 
 void TimeRepeat::Step(float d) {
   float now = Updater::AliveTime();

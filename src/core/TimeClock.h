@@ -11,6 +11,8 @@
 
 #include "src/core/FrameCallback.h"
 
+class UpdaterRegistration;
+
 class TimeClock {
  public:
   struct TimeClockOne {
@@ -53,9 +55,7 @@ class TimeRepeat {
 
  private:
   void Step(float d);
-  UpdateCallback StepCallback();
-  int32_t registrations_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::unique_ptr<UpdaterRegistration> step_;
 };
 
 class TimeRegister {

@@ -125,6 +125,32 @@ void Updater::FixedUpdate() {
   if (!GameLogic::Paused()) Dispatch(onFixedUpdate);
 }
 
+namespace {
+const char kRegistrationStep = 0;
+}
+
+UpdaterRegistration::UpdaterRegistration(std::string name, std::function<void(float)> step) : name_(std::move(name)) {
+  std::shared_ptr<bool> alive = alive_;
+  callback_ = UpdateCallback::Make(this, &kRegistrationStep, [alive, step = std::move(step)](float delta) {
+    if (*alive) step(delta);
+  });
+}
+
+UpdaterRegistration::~UpdaterRegistration() {
+  *alive_ = false;
+  for (; count_ > 0; --count_) Updater::RemoveUpdate(name_, callback_);
+}
+
+void UpdaterRegistration::Add(bool IgnoreTimeScale) {
+  Updater::AddUpdate(name_, callback_, IgnoreTimeScale);
+  ++count_;
+}
+
+void UpdaterRegistration::Remove() {
+  Updater::RemoveUpdate(name_, callback_);
+  if (count_ > 0) --count_;
+}
+
 float Updater::AliveTime() { return engine::Time::time(); }
 float Updater::delta() { return engine::Time::deltaTime(); }
 float Updater::deltaIgnoreTime() { return engine::Time::unscaledDeltaTime(); }

@@ -76,3 +76,24 @@ class Updater : public engine::Behaviour {
   List<> onFixedUpdate = std::make_shared<const std::vector<LateCallback>>();
   int32_t failedFrame_ = -1;  // a callback raised in this frame's Update: the late list is skipped
 };
+
+// One owner's step on the updater's scaled or unscaled list (an action queue, a repeat), held as a member
+// of the owner. Adds are counted and removed again when the owner goes; a life flag keeps a step whose
+// owner was destroyed during a dispatch from being called by the snapshot that dispatch walks.
+class UpdaterRegistration {
+ public:
+  UpdaterRegistration(std::string name, std::function<void(float)> step);
+  ~UpdaterRegistration();
+  UpdaterRegistration(const UpdaterRegistration&) = delete;
+  UpdaterRegistration& operator=(const UpdaterRegistration&) = delete;
+
+  void Add(bool IgnoreTimeScale);
+  // One registration less (from both lists).
+  void Remove();
+
+ private:
+  std::string name_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  UpdateCallback callback_;
+  int32_t count_ = 0;
+};

@@ -17,7 +17,25 @@
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
+#include "src/core/RayCastManager.h"
 #include "src/core/standins/WindowUI.h"
+
+// A physics stand-in for ray casts: answers with the hits it is given and keeps the last query.
+class RecordingCaster : public RayCastManager::IRayCaster {
+ public:
+  std::vector<RayHit> hits;
+  engine::Vector3 lastOrigin, lastDirection;
+  float lastLength = 0;
+  int32_t lastMask = 0;
+  std::vector<RayHit> RaycastAll(engine::Vector3 origin, engine::Vector3 direction, float length,
+                                 int32_t mask) override {
+    lastOrigin = origin;
+    lastDirection = direction;
+    lastLength = length;
+    lastMask = mask;
+    return hits;
+  }
+};
 
 class CoreTest : public ::testing::Test {
  protected:

@@ -74,20 +74,6 @@ TEST(LayerManager, MasksFromLayerNumbers) {
   EXPECT_EQ(RayCastManager::groundLayer(), bit(LayerManager::Bullet2Map) | bit(LayerManager::MapOutWall));
 }
 
-class RecordingCaster : public RayCastManager::IRayCaster {
- public:
-  std::vector<RayHit> hits;
-  engine::Vector3 direction;
-  float length = 0;
-  int32_t mask = 0;
-  std::vector<RayHit> RaycastAll(engine::Vector3, engine::Vector3 d, float l, int32_t m) override {
-    direction = d;
-    length = l;
-    mask = m;
-    return hits;
-  }
-};
-
 TEST(RayCastManager, NearestHitWithinForty) {
   RecordingCaster caster;
   RayCastManager::SetCaster(&caster);
@@ -112,13 +98,13 @@ TEST(RayCastManager, NearestHitWithinForty) {
     if (c.want == 40) {
       EXPECT_EQ(minpos, start) << c.name;
     }
-    EXPECT_FLOAT_EQ(caster.length, 50) << c.name;
+    EXPECT_FLOAT_EQ(caster.lastLength, 50) << c.name;
   }
   float mindis = 0;
   RayCastManager::CastMinDistance(start, 90.0f, true, mindis);
-  EXPECT_NEAR(caster.direction.x, 1, 1e-6);  // 90 degrees is +x
-  EXPECT_NEAR(caster.direction.z, 0, 1e-6);
-  EXPECT_EQ(caster.mask, RayCastManager::flyLayer());
+  EXPECT_NEAR(caster.lastDirection.x, 1, 1e-6);  // 90 degrees is +x
+  EXPECT_NEAR(caster.lastDirection.z, 0, 1e-6);
+  EXPECT_EQ(caster.lastMask, RayCastManager::flyLayer());
   RayCastManager::SetCaster(nullptr);
 }
 

@@ -224,24 +224,8 @@ TEST(UtilsGeometry, WallReboundFaces) {
   (void)corner;
 }
 
-class StubCaster : public RayCastManager::IRayCaster {
- public:
-  std::vector<RayHit> hits;
-  engine::Vector3 lastOrigin, lastDirection;
-  float lastLength = 0;
-  int32_t lastMask = 0;
-  std::vector<RayHit> RaycastAll(engine::Vector3 origin, engine::Vector3 direction, float length,
-                                 int32_t mask) override {
-    lastOrigin = origin;
-    lastDirection = direction;
-    lastLength = length;
-    lastMask = mask;
-    return hits;
-  }
-};
-
 TEST(UtilsGeometry, ReboundCastsAgainstTheWallsLayerFromBehind) {
-  StubCaster caster;
+  RecordingCaster caster;
   RayCastManager::SetCaster(&caster);
   WallBox wall;
   wall.collider = reinterpret_cast<const engine::Collider*>(&wall);

@@ -109,6 +109,7 @@ Coroutine RoutineTask::Start(Behaviour* owner, Routine routine) {
 void RoutineTask::Resume(RoutineTask* task) {
   task->running = true;
   task->wait = {};
+  task->predicate = nullptr;
   task->frame = Clock().frameCount;
   task->leaf.resume();
   task->running = false;
@@ -133,6 +134,7 @@ void RoutineTask::Finish(RoutineTask* task) {
   }
   Routine::Handle root = std::exchange(task->root, {});
   task->leaf = {};
+  task->predicate = nullptr;
   task->serial = 0;
   Tasks().free.push_back(task);
   // Last: destroying the frames runs the routine's destructors, which may start or stop routines.
@@ -166,7 +168,7 @@ void RoutineTask::RunPass() {
         break;
       case WaitKind::Until:
       case WaitKind::While:
-        if (!GuardedCall(task->owner, "coroutine wait", [&] { ready = task->wait.test(task->wait.context); })) {
+        if (!GuardedCall(task->owner, "coroutine wait", [&] { ready = task->predicate() == (task->wait.kind == WaitKind::Until); })) {
           Finish(task);
           continue;
         }
@@ -192,6 +194,14 @@ void RoutineTask::RunEndOfFramePass() {
 }
 
 size_t RoutineTask::LiveCount() { return Tasks().liveCount; }
+
+bool SuspendOn(Routine::promise_type& promise, WaitKind kind, Condition* condition) {
+  std::unique_ptr<Condition> owned(condition);
+  if ((*owned)() == (kind == WaitKind::Until)) return false;
+  Suspend(promise, {kind});
+  if (promise.task != nullptr) promise.task->predicate = std::move(*owned);
+  return true;
+}
 
 void Suspend(Routine::promise_type& promise, const Wait& wait) {
   RoutineTask* task = promise.task;

@@ -12,6 +12,8 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -24,8 +26,6 @@ enum class WaitKind : uint8_t { NextFrame, Seconds, Realtime, EndOfFrame, Until,
 struct Wait {
   WaitKind kind = WaitKind::NextFrame;
   float seconds = 0.0f;
-  bool (*test)(void* context) = nullptr;  // Until / While
-  void* context = nullptr;
 };
 }  // namespace detail
 
@@ -78,6 +78,10 @@ class Routine {
 namespace detail {
 // Records what the suspended routine waits for.
 void Suspend(Routine::promise_type& promise, const Wait& wait);
+using Condition = std::function<bool()>;
+// Takes ownership of the condition. false when the routine goes on at once (Until: it holds already;
+// While: it is false already); else the routine suspends and its task keeps the condition.
+bool SuspendOn(Routine::promise_type& promise, WaitKind kind, Condition* condition);
 }  // namespace detail
 
 // Resumes in the next frame (like yielding nothing).
@@ -116,33 +120,39 @@ struct WaitForEndOfFrame {
   void await_resume() const noexcept {}
 };
 
+namespace detail {
+// GCC 12 destroys a lambda temporary twice when it stands inside a co_await expression; for a lambda
+// that owns its captures (a shared_ptr, a string) that frees them twice. Such a predicate must be a
+// named local: `auto ready = [count] { return *count > 2; }; co_await engine::WaitUntil{ready};`.
+template <typename P>
+constexpr bool kSafePredicate = std::is_lvalue_reference_v<P> || std::is_trivially_destructible_v<std::remove_cvref_t<P>>;
+}  // namespace detail
+
 // Goes on at once when the predicate already holds, else in the first frame in which it holds.
-template <typename Predicate>
+// The awaitable itself holds only a pointer to its copy of the predicate, so that it has nothing to
+// free however often the compiler destroys it.
 struct WaitUntil {
-  Predicate predicate;
-  bool await_ready() { return static_cast<bool>(predicate()); }
-  void await_suspend(Routine::Handle h) noexcept {
-    detail::Suspend(h.promise(), {detail::WaitKind::Until, 0.0f, &Test, this});
+  template <typename P>
+  explicit WaitUntil(P&& predicate) : condition(new detail::Condition(std::forward<P>(predicate))) {
+    static_assert(detail::kSafePredicate<P>, "name a predicate that owns captures before co_await on it");
   }
+  detail::Condition* condition;  // handed to the routine's task when awaited
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Routine::Handle h) { return detail::SuspendOn(h.promise(), detail::WaitKind::Until, condition); }
   void await_resume() const noexcept {}
-  static bool Test(void* self) { return static_cast<bool>(static_cast<WaitUntil*>(self)->predicate()); }
 };
-template <typename Predicate>
-WaitUntil(Predicate) -> WaitUntil<Predicate>;
 
 // Goes on at once when the predicate is already false, else in the first frame in which it is false.
-template <typename Predicate>
 struct WaitWhile {
-  Predicate predicate;
-  bool await_ready() { return !static_cast<bool>(predicate()); }
-  void await_suspend(Routine::Handle h) noexcept {
-    detail::Suspend(h.promise(), {detail::WaitKind::While, 0.0f, &Test, this});
+  template <typename P>
+  explicit WaitWhile(P&& predicate) : condition(new detail::Condition(std::forward<P>(predicate))) {
+    static_assert(detail::kSafePredicate<P>, "name a predicate that owns captures before co_await on it");
   }
+  detail::Condition* condition;
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Routine::Handle h) { return detail::SuspendOn(h.promise(), detail::WaitKind::While, condition); }
   void await_resume() const noexcept {}
-  static bool Test(void* self) { return !static_cast<bool>(static_cast<WaitWhile*>(self)->predicate()); }
 };
-template <typename Predicate>
-WaitWhile(Predicate) -> WaitWhile<Predicate>;
 
 // A started routine, as StartCoroutine returns it; empty when nothing was started. Safe to keep after
 // the routine ended (it then reads as not running).

@@ -129,6 +129,7 @@ struct RoutineTask {
   RoutineTask* prev = nullptr;  // in the owner's list
   RoutineTask* next = nullptr;
   Wait wait;
+  std::function<bool()> predicate;  // Until / While: true when the routine may go on
   double until = 0.0;
   int32_t frame = 0;     // frame count at the last suspension
   uint64_t endPass = 0;  // end-of-frame pass count at the last suspension

@@ -80,6 +80,15 @@ struct Host : engine::Behaviour {
     co_await engine::WaitWhile{[this] { return flag; }};
     Journal().push_back(At("unflag"));
   }
+  // Predicates that own what they read, named as they must be: they outlive the suspension.
+  Routine WaitsOnSharedCount(std::shared_ptr<int> count) {
+    auto two = [count] { return *count >= 2; };
+    co_await engine::WaitUntil{two};
+    Journal().push_back(At("count"));
+    auto belowThree = [count, pad = std::string(64, 'x')] { return *count < 3 && !pad.empty(); };
+    co_await engine::WaitWhile{belowThree};
+    Journal().push_back(At("three"));
+  }
 };
 
 Host* MakeHost() { return GameObject::Create("Host")->AddComponent<Host>(); }
@@ -194,6 +203,21 @@ TEST_F(RoutineTest, WaitUntilAndWaitWhile) {
   host->flag = false;
   FrameLoop::Step(0.01f);
   EXPECT_THAT(TakeJournal(), ElementsAre("unflag@4"));
+}
+
+TEST_F(RoutineTest, WaitPredicatesKeepWhatTheyCapture) {
+  Host* host = MakeHost();
+  auto count = std::make_shared<int>(0);
+  host->StartCoroutine(host->WaitsOnSharedCount(count));
+  for (int frame = 1; frame <= 4; ++frame) {
+    ++*count;
+    FrameLoop::Step(0.01f);
+  }
+  EXPECT_THAT(TakeJournal(), ElementsAre("count@2", "three@3"));
+  EXPECT_EQ(count.use_count(), 1);  // the finished routine let go of its copies
+  // A wait that holds already goes on without a frame's delay.
+  host->StartCoroutine(host->WaitsOnSharedCount(count));
+  EXPECT_THAT(TakeJournal(), ElementsAre("count@4", "three@4"));
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ TEST_F(AppRunTest, HeadlessRunWritesAScreenshotOfTheDesignSize) {
   }
 }
 
+TEST_F(AppRunTest, ShippedContentLoadsWithoutAReport) {
+  e2e::ChildProcess game(DORVELIN_BINARY, {"--headless", "--frames", "3", "--data-dir", Path("data")});
+  ASSERT_TRUE(game.started());
+  EXPECT_EQ(game.Wait(), 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("stopped after 3 frames"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+}
+
 TEST_F(AppRunTest, BadCommandLineExitsWithTwo) {
   e2e::ChildProcess game(DORVELIN_BINARY, {"--headless", "--frames", "many"});
   EXPECT_EQ(game.Wait(), 2);

@@ -1,0 +1,22 @@
+#include "app/GameStart.h"
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/assets/ComponentTypes.h"
+#include "engine/platform/AppHost.h"
+#include "engine/ui/UiComponents.h"
+#include "src/save/LocalSave.h"
+#include "src/tables/LocalModelManager.h"
+
+void AttachGameStart() {
+  engine::AppHost::OnStart() += [] {
+    // Prefabs name their component types: every folder's types are known before anything loads.
+    engine::RegisterSceneComponents();
+    engine::RegisterUiComponents();
+    engine::RegisterAnimComponents();
+    LocalModelManager::Instance().Init();
+  };
+  // Whatever the player changed last is on disk before the process ends.
+  engine::AppHost::OnQuit() += [] {
+    if (LocalSave* save = LocalSave::InstanceIfExists()) save->FlushAtQuit();
+  };
+}

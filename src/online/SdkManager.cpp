@@ -9,7 +9,3 @@ void SdkManager::Bugly_Report(const std::string& tag, const std::string& message
 void SdkManager::Bugly_Report(const std::string& tag, const std::string& message, const std::string& stack) {
   engine::Log::Error(tag + ":" + message + ":" + stack);
 }
-
-void SdkManager::Bugly_Report(bool excute, const std::string& name, const std::string& message) {
-  if (!excute) Bugly_Report(name, message);
-}

@@ -124,6 +124,7 @@ class AccountLevelModel {
   void Init();
   void Init(const ConfigAccountLevel& table);
   const AccountLevel* GetBeanById(int32_t level) const { return FindBean(mList, &AccountLevel::ID, level); }
+  const BeanList<AccountLevel>& GetAllBeans() const { return mList; }
   // The level's Exp; 1 for a level without a row.
   int32_t GetExp(int32_t level) const;
   int32_t GetMaxLevel() const { return maxLevel; }

@@ -49,13 +49,7 @@ void AddFragments(std::vector<DropModel::DropData>& list, const ItemRange& range
   const EquipStatModel& equips = LocalModelManager::Instance().EquipStatModel();
   const int32_t n = TableRandom::RangeInclusive(range.minValue, range.maxValue);
   for (int32_t i = 0; i < n; ++i) {
-    const int32_t id = (equips.*pick)();
-    auto same = std::find_if(list.begin(), list.end(), [&](const DropModel::DropData& d) { return d.id == id; });
-    if (same != list.end()) {
-      same->count += 1;
-    } else {
-      list.emplace_back(PropType::eEquip, id, 1);
-    }
+    DropModel::MergeInto(list, DropModel::DropData(PropType::eEquip, (equips.*pick)(), 1), false);
   }
 }
 

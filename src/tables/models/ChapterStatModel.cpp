@@ -1,6 +1,5 @@
 #include "src/tables/models/ChapterStatModel.h"
 
-#include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
 #include "src/online/SdkManager.h"
 #include "src/tables/BattleTables.h"
@@ -21,15 +20,9 @@ std::vector<int32_t> IntArgs(const std::string& cell, const char* column) {
   return ToInts(items, "ConfigChapterStat", column);
 }
 
+// An empty cell is one item without a weight, so it logs the error line once.
 void AddLimits(WeightIdRandom& picker, const std::string& cell, const char* column) {
-  for (const std::string& item : SplitText(cell, ';')) {
-    const std::vector<std::string> parts = SplitText(item, ',');
-    if (parts.size() < 2) {
-      engine::Log::Error(std::string("ConfigChapterStat: Wrong value ") + column);
-      continue;
-    }
-    picker.Add(ToInt(parts[0], "ConfigChapterStat", column), ToInt(parts[1], "ConfigChapterStat", column));
-  }
+  AddWeightedIds(picker, SplitText(cell, ';'), std::string("ConfigChapterStat: Wrong value ") + column, "ConfigChapterStat", column);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void BoxChapterModel::Init(const ConfigBoxChapter& table) {
 std::vector<DropModel::DropData> BoxChapterModel::GetDrops(int32_t id) const {
   const BoxChapter* box = GetBeanById(id);
   if (box == nullptr) {
-    SdkManager::Bugly_Report("Box_ChapterBoxModel_Extra", "GetDrops id[" + engine::Culture::ToString(id) + "] is invalid.");
+    DropModel::ReportInvalidDrops(id);
     return {};
   }
   return DropModel::GetDropDatas(box->Reward);

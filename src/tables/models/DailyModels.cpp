@@ -1,6 +1,5 @@
 #include "src/tables/models/DailyModels.h"
 
-#include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
 #include "src/online/SdkManager.h"
 #include "src/tables/ConfigManager.h"
@@ -13,18 +12,7 @@ namespace {
 constexpr const char* kStat = "ConfigDailyMissionStat";
 
 void AddLimits(WeightIdRandom& picker, const std::vector<std::string>& items) {
-  for (const std::string& item : items) {
-    const std::vector<std::string> parts = SplitText(item, ',');
-    if (parts.size() < 2) {
-      engine::Log::Error("Wrong value weight random");
-      continue;
-    }
-    picker.Add(ToInt(parts[0], kStat, "Limit"), ToInt(parts[1], kStat, "Limit"));
-  }
-}
-
-void ReportUnknownDay(int32_t id) {
-  SdkManager::Bugly_Report("Box_ChapterBoxModel_Extra", "GetDrops id[" + engine::Culture::ToString(id) + "] is invalid.");
+  AddWeightedIds(picker, items, "Wrong value weight random", kStat, "Limit");
 }
 
 }  // namespace
@@ -177,7 +165,7 @@ void DailyLoginRewardModel::Init(const ConfigDailyLoginReward& table) {
 std::vector<DropModel::DropData> DailyLoginRewardModel::GetRewardReview(int32_t id) const {
   const DailyLoginReward* row = GetBeanById(id);
   if (row == nullptr) {
-    ReportUnknownDay(id);
+    DropModel::ReportInvalidDrops(id);
     return {};
   }
   return DropModel::GetDropDatas(row->Reward);
@@ -186,7 +174,7 @@ std::vector<DropModel::DropData> DailyLoginRewardModel::GetRewardReview(int32_t 
 std::vector<DropModel::DropData> DailyLoginRewardModel::ClaimReward(int32_t id) const {
   const DailyLoginReward* row = GetBeanById(id);
   if (row == nullptr) {
-    ReportUnknownDay(id);
+    DropModel::ReportInvalidDrops(id);
     return {};
   }
   if (row->Reward.empty()) return {};

@@ -279,15 +279,17 @@ void DropModel::GetDiamondBox_ExcuteOne(std::vector<DropData>& list, int32_t sin
   GetDiamondBox_ExcuteHave(list, GetDropList(giftDrop));
 }
 
-void DropModel::GetDiamondBox_ExcuteHave(std::vector<DropData>& list, const std::vector<DropData>& giftlist) {
-  for (const DropData& gift : giftlist) {
-    auto same = std::find_if(list.begin(), list.end(), [&](const DropData& d) { return d.type == gift.type && d.id == gift.id; });
-    if (same != list.end()) {
-      same->count += gift.count;
-    } else {
-      list.push_back(gift);
-    }
+void DropModel::MergeInto(std::vector<DropData>& list, DropData entry, bool sameKind) {
+  auto same = std::find_if(list.begin(), list.end(), [&](const DropData& d) { return d.id == entry.id && (!sameKind || d.type == entry.type); });
+  if (same != list.end()) {
+    same->count += entry.count;
+  } else {
+    list.push_back(std::move(entry));
   }
+}
+
+void DropModel::GetDiamondBox_ExcuteHave(std::vector<DropData>& list, const std::vector<DropData>& giftlist) {
+  for (const DropData& gift : giftlist) MergeInto(list, gift, true);
 }
 
 DropModel::DropData DropModel::GetDropData(const std::string& text) {
@@ -312,6 +314,10 @@ DropModel::DropSaveOneData DropModel::GetDropOne(const std::string& text) {
   DropSaveOneData one;
   one.Init(text);
   return one;
+}
+
+void DropModel::ReportInvalidDrops(int32_t id) {
+  SdkManager::Bugly_Report("Box_ChapterBoxModel_Extra", "GetDrops id[" + engine::Culture::ToString(id) + "] is invalid.");
 }
 
 DropModel::DropData DropModel::GetRandomDropByRarity(int32_t quality) {

@@ -198,6 +198,8 @@ class DropModel {
   // One triple per text, in order; empty pieces (from ";;" or a ";" at the end) are skipped.
   static std::vector<DropData> GetDropDatas(const std::vector<std::string>& texts);
   static DropSaveOneData GetDropOne(const std::string& text);
+  // The report of a reward list asked for an id that has no row (chests, shop rows, login days).
+  static void ReportInvalidDrops(int32_t id);
   // (eEquip, an equipment of that quality drawn by the equipment model, 1).
   static DropData GetRandomDropByRarity(int32_t quality);
   // (eEquip, an equipment of that position and rarity drawn by the equipment model, 1).
@@ -241,6 +243,9 @@ class DropModel {
   std::vector<DropData> GetChestTenTimes();
   // Appends a roll of the single drop to list and merges a roll of the gift drop into it.
   void GetDiamondBox_ExcuteOne(std::vector<DropData>& list, int32_t singleDrop, int32_t giftDrop);
+  // Adds the entry's count to the first entry of the list with the same id (and kind, when sameKind), or
+  // appends the entry.
+  static void MergeInto(std::vector<DropData>& list, DropData entry, bool sameKind);
   // Each gift entry adds its count to the first entry of the same kind and id, or is appended.
   static void GetDiamondBox_ExcuteHave(std::vector<DropData>& list, const std::vector<DropData>& giftlist);
 

@@ -108,13 +108,6 @@ std::vector<DropModel::DropData> EventBossRewardModel::GetRewardByBossHpPercent(
     for (DropModel::DropData& data : TableServices::ExpandRewards(row.Rewards, false, kRewardContext)) entries.push_back(std::move(data));
   }
   std::vector<DropModel::DropData> merged;
-  for (DropModel::DropData& entry : entries) {
-    auto same = std::find_if(merged.begin(), merged.end(), [&](const DropModel::DropData& d) { return d.id == entry.id; });
-    if (same != merged.end()) {
-      same->count += entry.count;
-    } else {
-      merged.push_back(std::move(entry));
-    }
-  }
+  for (DropModel::DropData& entry : entries) DropModel::MergeInto(merged, std::move(entry), false);  // by id alone
   return merged;
 }

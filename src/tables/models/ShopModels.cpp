@@ -59,7 +59,7 @@ void ShopModel::CheckStaterPackOffer() {
 std::vector<DropModel::DropData> ShopModel::GetReward(int32_t id) const {
   const Shop* row = GetBeanById(id);
   if (row == nullptr) {
-    SdkManager::Bugly_Report("Box_ChapterBoxModel_Extra", "GetDrops id[" + engine::Culture::ToString(id) + "] is invalid.");
+    DropModel::ReportInvalidDrops(id);
     return {};
   }
   return DropModel::GetDropDatas(row->PackValue);

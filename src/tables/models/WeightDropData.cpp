@@ -1,5 +1,6 @@
 #include "src/tables/models/WeightDropData.h"
 
+#include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
 #include "src/online/SdkManager.h"
 #include "src/tables/TableStrings.h"
@@ -18,6 +19,18 @@ TableWeightRandom<WeightDropDataOne> Parse(const std::vector<std::string>& texts
 }
 
 }  // namespace
+
+void AddWeightedIds(WeightIdRandom& picker, const std::vector<std::string>& items, const std::string& wrongLine, std::string_view table,
+                    std::string_view column) {
+  for (const std::string& item : items) {
+    const std::vector<std::string> parts = SplitText(item, ',');
+    if (parts.size() < 2) {
+      engine::Log::Error(wrongLine);
+      continue;
+    }
+    picker.Add(ToInt(parts[0], table, column), ToInt(parts[1], table, column));
+  }
+}
 
 std::vector<int32_t> WeightDropDataOne::GetRandom() const {
   std::vector<int32_t> values;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/tables/TableRandom.h"
@@ -23,6 +24,11 @@ struct WeightDropDataOne {
   // A new list of count values, each uniform in min..max.
   std::vector<int32_t> GetRandom() const;
 };
+
+// Adds "id,weight" items to a picker of ids; an item without a weight is skipped after the error line
+// wrongLine (the chapter and daily tables each have their own).
+void AddWeightedIds(WeightIdRandom& picker, const std::vector<std::string>& items, const std::string& wrongLine, std::string_view table,
+                    std::string_view column);
 
 class WeightDropData {
  public:

@@ -46,6 +46,15 @@ class Culture {
   // Month/day/year with an optional time of day ("7/1/2024", "07/01/2024 13:05", "7/1/2024 1:05:09 PM"),
   // or the sortable "yyyy-MM-dd" form with an optional "HH:mm:ss" after a blank or "T".
   static std::optional<int64_t> ParseDate(std::string_view text);
+
+  // Proleptic Gregorian calendar arithmetic: days since 1970-01-01 of a date, and back.
+  struct CivilDate {
+    int64_t year;
+    int month;  // 1 to 12
+    int day;    // 1 to 31
+  };
+  static int64_t DaysFromCivil(int64_t year, int month, int day);
+  static CivilDate CivilFromDays(int64_t days);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/WallClock.h"
+#include "engine/culture/Culture.h"
 #include "src/online/SdkManager.h"
 
 namespace {
@@ -10,27 +11,15 @@ namespace {
 constexpr int64_t kDaysTo1970 = 719162;  // days from 0001-01-01 to 1970-01-01
 constexpr int64_t kMaxTicks = 3155378975999999999LL;  // 9999-12-31 23:59:59.9999999
 
-// Days since 1970-01-01 of a proleptic Gregorian date.
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+  return engine::Culture::DaysFromCivil(y, static_cast<int>(m), static_cast<int>(d));
 }
 
 void CivilFromDays(int64_t z, int32_t& year, int32_t& month, int32_t& day) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t y = yoe + era * 400;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  day = static_cast<int32_t>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int32_t>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int32_t>(y + (month <= 2));
+  const engine::Culture::CivilDate date = engine::Culture::CivilFromDays(z);
+  year = static_cast<int32_t>(date.year);
+  month = date.month;
+  day = date.day;
 }
 
 int64_t ClampTicks(int64_t ticks) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/internal/RenderState.h"
@@ -70,17 +71,51 @@ SDL_Rect ToSdlRect(const Rect& r) {
   return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 }  // namespace
 
 void Painter::State::ApplyClip() {
+  SDL_Rect whole{0, 0, surface ? surface->w : 0, surface ? surface->h : 0};
   if (clips.empty()) {
     clipEmpty = false;
+    clipPixels = whole;
     SDL_RenderSetClipRect(renderer, nullptr);
     return;
   }
   SDL_Rect r = ToSdlRect(clips.back());
   clipEmpty = r.w <= 0 || r.h <= 0;
+  clipPixels = clipEmpty ? SDL_Rect{0, 0, 0, 0} : Intersect(r, whole);
   if (!clipEmpty) SDL_RenderSetClipRect(renderer, &r);
+}
+
+bool Painter::State::ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_Point* moved) {
+  if (!surface) return false;
+  SDL_Rect c = Intersect(r, clipPixels);
+  if (c.w <= 0 || c.h <= 0) return false;
+  SDL_RenderFlush(renderer);  // anything SDL still holds goes first
+  auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(c.y) * surface->pitch;
+  *block = pixels::Block{reinterpret_cast<uint32_t*>(row) + c.x, surface->pitch, c.w, c.h};
+  *moved = SDL_Point{c.x - r.x, c.y - r.y};
+  return true;
+}
+
+void Painter::State::CopyPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
+                                SDL_Color mod) {
+  const SDL_Surface* source = gray ? image.Gray() : image.surface;
+  pixels::Block block;
+  SDL_Point moved;
+  if (!source || !ClippedBlock(to, &block, &moved)) return;
+  pixels::ConstBlock src{static_cast<const uint32_t*>(source->pixels), source->pitch};
+  int x = from.x + moved.x, y = from.y + moved.y;
+  bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+  if (plain && image.opaque) pixels::Copy(block, src, x, y);
+  else if (plain) pixels::BlendCopy(block, src, image.Spans(), x, y);
+  else pixels::ModulatedBlendCopy(block, src, image.Spans(), x, y, mod.r, mod.g, mod.b, mod.a);
 }
 
 void Painter::State::ResetStacks() {
@@ -99,9 +134,15 @@ void Painter::FillRect(const Rect& rect, Color color) {
   State& s = *state_;
   SDL_Color c = ToSdl(color, s.Alpha());
   if (s.clipEmpty || c.a == 0 || rect.width == 0.0f || rect.height == 0.0f) return;
-  SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
-  SDL_FRect r{rect.xMin(), rect.yMin(), std::fabs(rect.width), std::fabs(rect.height)};
-  SDL_RenderFillRectF(s.renderer, &r);
+  SDL_Rect r = Truncated(rect.xMin(), rect.yMin(), std::fabs(rect.width), std::fabs(rect.height), 1);
+  pixels::Block block;
+  SDL_Point moved;
+  if (!s.ClippedBlock(r, &block, &moved)) return;
+  if (c.a == 255) {
+    pixels::Fill(block, (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
+  } else {
+    pixels::BlendFill(block, c.r, c.g, c.b, c.a);
+  }
 }
 
 void Painter::DrawRectOutline(const Rect& rect, Color color, float width) {
@@ -226,15 +267,23 @@ void Painter::DrawTexture(const Texture& texture, const Rect& dest, const Textur
   if (s.clipEmpty || texture.empty() || dest.width == 0.0f || dest.height == 0.0f) return;
   SDL_Color c = ToSdl(draw.tint, s.Alpha());
   if (c.a == 0) return;
+  bool flipX = draw.flipX != (dest.width < 0.0f);
+  bool flipY = draw.flipY != (dest.height < 0.0f);
+  bool straight = draw.rotation == 0.0f && !flipX && !flipY;
+  SDL_Rect src = ToSdlRect(SourceOf(texture, draw));
+  SDL_FRect dst{dest.xMin(), dest.yMin(), std::fabs(dest.width), std::fabs(dest.height)};
+  SDL_Rect to = Truncated(dst.x, dst.y, dst.w, dst.h, 0);
+  // At its own size and wholly inside the image, a copy is the painter's own loop.
+  if (straight && to.w == src.w && to.h == src.h && src.x >= 0 && src.y >= 0 && src.x + src.w <= texture.width() &&
+      src.y + src.h <= texture.height()) {
+    s.CopyPixels(*texture.data(), draw.gray, src, to, c);
+    return;
+  }
   SDL_Texture* t = s.caches.TextureFor(texture.data(), draw.gray);
   if (!t) return;
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
-  bool flipX = draw.flipX != (dest.width < 0.0f);
-  bool flipY = draw.flipY != (dest.height < 0.0f);
-  SDL_Rect src = ToSdlRect(SourceOf(texture, draw));
-  SDL_FRect dst{dest.xMin(), dest.yMin(), std::fabs(dest.width), std::fabs(dest.height)};
-  if (draw.rotation == 0.0f && !flipX && !flipY) {
+  if (straight) {
     SDL_RenderCopyF(s.renderer, t, &src, &dst);
     return;
   }

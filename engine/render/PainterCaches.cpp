@@ -24,7 +24,6 @@ PainterCaches::~PainterCaches() {
     if (entry.second.normal) SDL_DestroyTexture(entry.second.normal);
     if (entry.second.gray) SDL_DestroyTexture(entry.second.gray);
   }
-  for (Run& run : runs_) SDL_DestroyTexture(run.texture);
 }
 
 SDL_Texture* PainterCaches::TextureFor(const std::shared_ptr<Texture::Data>& data, bool gray) {
@@ -47,8 +46,8 @@ SDL_Texture* PainterCaches::TextureFor(const std::shared_ptr<Texture::Data>& dat
   return slot;
 }
 
-SDL_Texture* PainterCaches::RunTexture(const std::string& text, int32_t face, int32_t pixelSize, bool bold, bool italic,
-                                       int32_t* w, int32_t* h) {
+const std::shared_ptr<Texture::Data>* PainterCaches::RunPixels(const std::string& text, int32_t face, int32_t pixelSize,
+                                                               bool bold, bool italic) {
   std::string key;
   key.reserve(text.size() + 16);
   key += std::to_string(face);
@@ -60,30 +59,27 @@ SDL_Texture* PainterCaches::RunTexture(const std::string& text, int32_t face, in
   auto found = runIndex_.find(key);
   if (found != runIndex_.end()) {
     runs_.splice(runs_.begin(), runs_, found->second);
-    *w = found->second->w;
-    *h = found->second->h;
-    return found->second->texture;
+    return &found->second->pixels;
   }
   TTF_Font* font = fontfaces::Handle(face, pixelSize, bold, italic);
   if (!font) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  SDL_Texture* texture = UploadSurface(renderer_, surface);
-  Run run{key, texture, surface ? surface->w : 0, surface ? surface->h : 0};
-  if (surface) SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
-  runs_.push_front(std::move(run));
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* argb = rendered && rendered->format->format != SDL_PIXELFORMAT_ARGB8888
+                          ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0)
+                          : rendered;
+  if (argb != rendered && rendered) SDL_FreeSurface(rendered);
+  std::shared_ptr<Texture::Data> pixels = Texture::Data::Adopt(argb);
+  if (!pixels) return nullptr;
+  size_t bytes = static_cast<size_t>(argb->w) * argb->h * 4;
+  runs_.push_front(Run{key, std::move(pixels), bytes});
   runIndex_[runs_.front().key] = runs_.begin();
-  runBytes_ += static_cast<size_t>(runs_.front().w) * runs_.front().h * 4;
+  runBytes_ += bytes;
   while (runs_.size() > kMaxRuns || (runBytes_ > kMaxRunBytes && runs_.size() > 1)) {
-    Run& last = runs_.back();
-    runBytes_ -= static_cast<size_t>(last.w) * last.h * 4;
-    SDL_DestroyTexture(last.texture);
-    runIndex_.erase(last.key);
+    runBytes_ -= runs_.back().bytes;
+    runIndex_.erase(runs_.back().key);
     runs_.pop_back();
   }
-  *w = runs_.front().w;
-  *h = runs_.front().h;
-  return runs_.front().texture;
+  return &runs_.front().pixels;
 }
 
 void PainterCaches::Sweep() {

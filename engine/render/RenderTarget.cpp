@@ -58,7 +58,8 @@ RenderTarget::RenderTarget(int32_t width, int32_t height) : impl_(std::make_uniq
   if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
   if (!impl_->renderer) Log::Error(std::string("RenderTarget: cannot make a drawing surface: ") + SDL_GetError());
   if (impl_->renderer) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
-  painter_.reset(new Painter(std::make_unique<Painter::State>(impl_->renderer, width, height)));
+  SDL_Surface* drawn = impl_->renderer ? impl_->surface : nullptr;
+  painter_.reset(new Painter(std::make_unique<Painter::State>(impl_->renderer, drawn, width, height)));
 }
 
 RenderTarget::~RenderTarget() {

@@ -28,8 +28,9 @@ class RenderTarget {
   bool SavePNG(const std::string& path) const;
   // Transparent black outside the image.
   Color32 GetPixel(int32_t x, int32_t y) const;
-  // Rows from the top, one 32-bit ARGB value per pixel (SDL ARGB8888); pitch in bytes (the window
-  // driver copies it).
+  // Rows from the top, one uint32_t per pixel holding 0xAARRGGBB (SDL_PIXELFORMAT_ARGB8888: bytes
+  // B, G, R, A in memory on little-endian machines); pitch in bytes. The window driver uploads it
+  // as is; read single pixels through GetPixel.
   const void* pixels() const;
   int32_t pitch() const;
 

@@ -29,10 +29,10 @@ void Painter::DrawTextLayout(const TextLayout& layout, const Rect& box, const Te
     for (const TextRun& run : layout.runs()) {
       bool blank = run.text.find_first_not_of(' ') == std::string::npos;
       if (blank) continue;
-      int32_t w = 0, h = 0;
-      SDL_Texture* t = s.caches.RunTexture(run.text, run.face, run.pixelSize, run.bold, run.italic, &w, &h);
-      if (!t) continue;
-      SDL_FRect dst{ox + run.x + offset.x, oy + run.y + offset.y, static_cast<float>(w), static_cast<float>(h)};
+      const std::shared_ptr<Texture::Data>* pixels = s.caches.RunPixels(run.text, run.face, run.pixelSize, run.bold, run.italic);
+      if (!pixels) continue;
+      const SDL_Surface* image = (*pixels)->surface;
+      SDL_FRect dst{ox + run.x + offset.x, oy + run.y + offset.y, static_cast<float>(image->w), static_cast<float>(image->h)};
       Color c = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * style.color.a) : style.color;
       if (outlinePass) c = Color(style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a * c.a);
       if (!outlinePass && style.gradient) {
@@ -40,6 +40,8 @@ void Painter::DrawTextLayout(const TextLayout& layout, const Rect& box, const Te
         float t0 = (run.y - textTop) / span, t1 = (run.y + run.height - textTop) / span;
         SDL_Color top = ToSdl(c * Color::Lerp(style.gradientTop, style.gradientBottom, t0), s.Alpha());
         SDL_Color bottom = ToSdl(c * Color::Lerp(style.gradientTop, style.gradientBottom, t1), s.Alpha());
+        SDL_Texture* t = s.caches.TextureFor(*pixels, false);
+        if (!t) continue;
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
         const SDL_Vertex v[4] = {{{dst.x, dst.y}, top, {0.0f, 0.0f}},
@@ -52,9 +54,9 @@ void Painter::DrawTextLayout(const TextLayout& layout, const Rect& box, const Te
       }
       SDL_Color sc = ToSdl(c, s.Alpha());
       if (sc.a == 0) continue;
-      SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
-      SDL_SetTextureAlphaMod(t, sc.a);
-      SDL_RenderCopyF(s.renderer, t, nullptr, &dst);
+      // Runs are copied at their own size, where SDL would put them (corner truncated).
+      SDL_Rect to = Truncated(dst.x, dst.y, dst.w, dst.h, 0);
+      s.CopyPixels(**pixels, false, SDL_Rect{0, 0, image->w, image->h}, to, sc);
     }
   };
 

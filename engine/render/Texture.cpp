@@ -35,6 +35,24 @@ void ReportOnce(const std::string& path, const std::string& message) {
 
 }  // namespace
 
+std::shared_ptr<Texture::Data> Texture::Data::Adopt(SDL_Surface* argb, std::string path) {
+  if (!argb) return nullptr;
+  auto data = std::make_shared<Data>();
+  data->surface = argb;
+  data->path = std::move(path);
+  data->opaque = pixels::IsOpaque(pixels::ConstBlock{static_cast<const uint32_t*>(argb->pixels), argb->pitch}, argb->w,
+                                  argb->h);
+  return data;
+}
+
+const pixels::AlphaSpans& Texture::Data::Spans() const {
+  if (spans_.empty() && surface) {
+    spans_ = pixels::AlphaSpans::Of(pixels::ConstBlock{static_cast<const uint32_t*>(surface->pixels), surface->pitch},
+                                    surface->w, surface->h);
+  }
+  return spans_;
+}
+
 Texture::Data::~Data() {
   if (surface) SDL_FreeSurface(surface);
   if (graySurface) SDL_FreeSurface(graySurface);
@@ -81,10 +99,7 @@ Texture Texture::Load(const std::string& resourcePath) {
     cache.byPath.emplace(resourcePath, Texture());
     return Texture();
   }
-  auto data = std::make_shared<Data>();
-  data->surface = converted;
-  data->path = resourcePath;
-  Texture texture(std::move(data));
+  Texture texture(Data::Adopt(converted, resourcePath));
   cache.byPath.emplace(resourcePath, texture);
   return texture;
 }
@@ -103,9 +118,7 @@ Texture Texture::FromPixels(int32_t width, int32_t height, const std::vector<Col
       row[x] = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
     }
   }
-  auto data = std::make_shared<Data>();
-  data->surface = surface;
-  return Texture(std::move(data));
+  return Texture(Data::Adopt(surface));
 }
 
 Texture Texture::White() {

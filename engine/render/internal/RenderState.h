@@ -4,6 +4,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -15,16 +16,27 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/PixelKernels.h"
 
 namespace engine {
 
-// Pixels in SDL_PIXELFORMAT_ARGB8888; the gray copy is made on first gray draw.
+// Pixels in SDL_PIXELFORMAT_ARGB8888, never changed once made; the gray copy is made on first gray
+// draw. opaque (every alpha 255, so for the gray copy too) is found when the pixels are made: such an
+// image is copied without blending. The alpha spans are found on the first blended copy.
 struct Texture::Data {
   SDL_Surface* surface = nullptr;
   mutable SDL_Surface* graySurface = nullptr;
   std::string path;
+  bool opaque = false;
+
+  // Takes an ARGB8888 surface (nullptr stays nullptr).
+  static std::shared_ptr<Data> Adopt(SDL_Surface* argb, std::string path = {});
   ~Data();
   SDL_Surface* Gray() const;
+  const pixels::AlphaSpans& Spans() const;
+
+ private:
+  mutable pixels::AlphaSpans spans_;
 };
 
 // The uploaded copies of textures on one SDL renderer, and the rendered text runs, both bounded.
@@ -36,9 +48,10 @@ class PainterCaches {
   PainterCaches& operator=(const PainterCaches&) = delete;
 
   SDL_Texture* TextureFor(const std::shared_ptr<Texture::Data>& data, bool gray);
-  // A white text run (colour comes from colour modulation); nullptr when nothing renders.
-  SDL_Texture* RunTexture(const std::string& text, int32_t face, int32_t pixelSize, bool bold, bool italic, int32_t* w,
-                          int32_t* h);
+  // A white text run (colour comes from colour modulation); nullptr when nothing renders. Valid
+  // until the next call.
+  const std::shared_ptr<Texture::Data>* RunPixels(const std::string& text, int32_t face, int32_t pixelSize, bool bold,
+                                                  bool italic);
   // Frees uploads of textures nobody holds any more.
   void Sweep();
   size_t runCount() const { return runs_.size(); }
@@ -51,9 +64,8 @@ class PainterCaches {
   };
   struct Run {
     std::string key;
-    SDL_Texture* texture = nullptr;
-    int32_t w = 0;
-    int32_t h = 0;
+    std::shared_ptr<Texture::Data> pixels;
+    size_t bytes = 0;
   };
   SDL_Renderer* renderer_;
   std::unordered_map<const Texture::Data*, Upload> uploads_;
@@ -62,21 +74,40 @@ class PainterCaches {
   size_t runBytes_ = 0;
 };
 
+// The painter draws through SDL's software renderer, and writes the surface behind it directly for
+// the fills and same-size copies its own pixel loops do faster (with the same pixels).
 struct Painter::State {
   SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;
   int32_t width = 0;
   int32_t height = 0;
   std::vector<Rect> clips;
   std::vector<float> alphas;
   bool clipEmpty = false;
+  // The current clip in whole pixels, inside the surface (as SDL clips).
+  SDL_Rect clipPixels{0, 0, 0, 0};
   PainterCaches caches;
   std::vector<SDL_Vertex> scratch;
 
-  State(SDL_Renderer* r, int32_t w, int32_t h) : renderer(r), width(w), height(h), caches(r) {}
+  State(SDL_Renderer* r, SDL_Surface* s, int32_t w, int32_t h)
+      : renderer(r), surface(s), width(w), height(h), clipPixels{0, 0, s ? s->w : 0, s ? s->h : 0}, caches(r) {}
   float Alpha() const { return alphas.empty() ? 1.0f : alphas.back(); }
   void ApplyClip();
   void ResetStacks();
+  // The part of r inside the clip as pixels of the surface, and how far its top left moved in;
+  // false when nothing of it is left (or there is no surface).
+  bool ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_Point* moved);
+  // The from part of the image (inside it, the same size as to) over the to pixels, tinted and faded
+  // by mod as SDL would: replaced when the image is opaque and mod white, else blended.
+  void CopyPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
 };
+
+// Where SDL's software renderer puts a float rectangle: corner and size each truncated toward zero
+// (fills at least one pixel wide and high). The painter's own loops place pixels the same way.
+inline SDL_Rect Truncated(float x, float y, float w, float h, int minimum) {
+  auto cut = [](float v) { return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f)); };
+  return SDL_Rect{cut(x), cut(y), std::max(cut(w), minimum), std::max(cut(h), minimum)};
+}
 
 inline SDL_Color ToSdl(Color c, float alpha) {
   Color32 c32(Color(c.r, c.g, c.b, c.a * alpha));

@@ -1,0 +1,220 @@
+#include "engine/render/internal/PixelKernels.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::pixels {
+namespace {
+
+inline uint32_t* Row(const Block& b, int32_t y) {
+  return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(b.pixels) + static_cast<std::ptrdiff_t>(y) * b.pitch);
+}
+inline const uint32_t* Row(ConstBlock b, int32_t y) {
+  return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(b.pixels) +
+                                           static_cast<std::ptrdiff_t>(y) * b.pitch);
+}
+
+// x / 255 for x in 0..255 * 255 (the divisions of the blend formulas), exact.
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+inline uint32_t Channel(uint32_t p, int shift) { return (p >> shift) & 0xFF; }
+inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+
+// One pixel of each operation; the vector loops below do four at a time with the same arithmetic.
+inline uint32_t BlendFillPixel(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t a) {
+  uint32_t inva = 255 - a;
+  return Pack(Div255(Channel(d, 24) * inva) + a, Div255(Channel(d, 16) * inva) + pr, Div255(Channel(d, 8) * inva) + pg,
+              Div255(Channel(d, 0) * inva) + pb);
+}
+
+// SDL's pixel-alpha blitter: each term rounded down in 256ths on its own; alpha 0 keeps, 255 replaces.
+inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
+  uint32_t a = s >> 24, inva = 255 - a;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  auto mix = [&](int shift) { return ((Channel(s, shift) * a) >> 8) + ((Channel(d, shift) * inva) >> 8); };
+  return Pack(((255 * a) >> 8) + ((Channel(d, 24) * inva) >> 8), mix(16), mix(8), mix(0));
+}
+
+// SDL's general blitter: tint and fade, premultiply by the faded alpha, then over the destination.
+inline uint32_t ModulatedPixel(uint32_t s, uint32_t d, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+  uint32_t sa = Div255(Channel(s, 24) * ma), inv = 255 - sa;
+  auto mix = [&](int shift, uint32_t m) {
+    return Div255(Div255(Channel(s, shift) * m) * sa) + Div255(Channel(d, shift) * inv);
+  };
+  return Pack(sa + Div255(Channel(d, 24) * inv), mix(16, mr), mix(8, mg), mix(0, mb));
+}
+
+#if defined(__SSE2__)
+// Sixteen-bit lanes: two pixels per register, channels in memory order b, g, r, a.
+inline __m128i Div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+inline __m128i AlphaOfEach(__m128i x) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+inline __m128i Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void Store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+#endif
+
+// Minimum length of a clear or opaque span; shorter ones are blended with their neighbours.
+constexpr int32_t kMinSpan = 8;
+
+void BlendRow(uint32_t* d, const uint32_t* s, int32_t n) {
+  int32_t x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+  const __m128i full = _mm_set1_epi16(255);
+  auto half = [&](__m128i s16, __m128i d16, __m128i a16) {
+    __m128i ia16 = _mm_sub_epi16(full, a16);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, a16), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, ia16), 8));
+  };
+  for (; x + 4 <= n; x += 4) {
+    __m128i sv = Load(s + x), dv = Load(d + x);
+    __m128i alpha = _mm_and_si128(sv, alphaBits);
+    __m128i opaque = _mm_cmpeq_epi32(alpha, alphaBits);
+    __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    // The alpha channel blends as if the source alpha were 255 under its own alpha.
+    __m128i so = _mm_or_si128(sv, alphaBits);
+    __m128i lo = half(_mm_unpacklo_epi8(so, zero), _mm_unpacklo_epi8(dv, zero), AlphaOfEach(_mm_unpacklo_epi8(sv, zero)));
+    __m128i hi = half(_mm_unpackhi_epi8(so, zero), _mm_unpackhi_epi8(dv, zero), AlphaOfEach(_mm_unpackhi_epi8(sv, zero)));
+    __m128i out = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_and_si128(clear, dv));
+    Store(d + x, _mm_or_si128(out, _mm_andnot_si128(_mm_or_si128(opaque, clear), _mm_packus_epi16(lo, hi))));
+  }
+#endif
+  for (; x < n; ++x) d[x] = BlendPixel(s[x], d[x]);
+}
+
+void ModulatedRow(uint32_t* d, const uint32_t* s, int32_t n, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  int32_t x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i mod = _mm_setr_epi16(b, g, r, a, b, g, r, a);
+  // Premultiplying touches the colour lanes only; alpha lanes are multiplied by 255 (kept).
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  auto half = [&](__m128i s16, __m128i d16) {
+    __m128i m = Div255(_mm_mullo_epi16(s16, mod));  // tinted and faded; lane 3 is the faded alpha
+    __m128i sa = AlphaOfEach(m);
+    __m128i premul = _mm_or_si128(_mm_and_si128(sa, colourLanes), alphaLanes);
+    __m128i over = Div255(_mm_mullo_epi16(m, premul));
+    return _mm_add_epi16(over, Div255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, sa))));
+  };
+  for (; x + 4 <= n; x += 4) {
+    __m128i sv = Load(s + x), dv = Load(d + x);
+    __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    Store(d + x, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < n; ++x) d[x] = ModulatedPixel(s[x], d[x], r, g, b, a);
+}
+
+inline AlphaSpans::Kind KindOf(uint32_t pixel) {
+  uint32_t a = pixel >> 24;
+  return a == 0 ? AlphaSpans::Kind::Clear : (a == 255 ? AlphaSpans::Kind::Opaque : AlphaSpans::Kind::Mixed);
+}
+
+}  // namespace
+
+AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
+  AlphaSpans out;
+  if (width <= 0 || height <= 0 || !image.pixels) return out;
+  out.rowStart_.reserve(static_cast<size_t>(height) + 1);
+  bool opaque = true;
+  std::vector<Span> raw;
+  for (int32_t y = 0; y < height; ++y) {
+    const uint32_t* row = Row(image, y);
+    raw.clear();
+    for (int32_t x = 0; x < width; ++x) {
+      Kind kind = KindOf(row[x]);
+      if (!raw.empty() && raw.back().kind == kind) raw.back().end = x + 1;
+      else raw.push_back(Span{x, x + 1, kind});
+    }
+    size_t first = out.spans_.size();
+    out.rowStart_.push_back(static_cast<uint32_t>(first));
+    for (Span span : raw) {
+      if (span.kind != Kind::Mixed && span.end - span.begin < kMinSpan) span.kind = Kind::Mixed;
+      if (out.spans_.size() > first && out.spans_.back().kind == span.kind) out.spans_.back().end = span.end;
+      else out.spans_.push_back(span);
+    }
+    opaque = opaque && out.spans_.size() == first + 1 && out.spans_.back().kind == Kind::Opaque;
+  }
+  out.rowStart_.push_back(static_cast<uint32_t>(out.spans_.size()));
+  out.opaque_ = opaque;
+  return out;
+}
+
+void Fill(const Block& dst, uint32_t argb) {
+  for (int32_t y = 0; y < dst.height; ++y) std::fill_n(Row(dst, y), dst.width, argb);
+}
+
+void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  const uint32_t pr = r * a / 255u, pg = g * a / 255u, pb = b * a / 255u;
+  const int32_t width = dst.width;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i inva = _mm_set1_epi16(static_cast<int16_t>(255 - a));
+  const __m128i add = _mm_setr_epi16(static_cast<int16_t>(pb), static_cast<int16_t>(pg), static_cast<int16_t>(pr), a,
+                                     static_cast<int16_t>(pb), static_cast<int16_t>(pg), static_cast<int16_t>(pr), a);
+#endif
+  for (int32_t y = 0; y < dst.height; ++y) {
+    uint32_t* d = Row(dst, y);
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4) {
+      __m128i v = Load(d + x);
+      __m128i lo = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), inva)), add);
+      __m128i hi = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), inva)), add);
+      Store(d + x, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < width; ++x) d[x] = BlendFillPixel(d[x], pr, pg, pb, a);
+  }
+}
+
+void Copy(const Block& dst, ConstBlock image, int32_t x, int32_t y) {
+  for (int32_t row = 0; row < dst.height; ++row) {
+    std::memcpy(Row(dst, row), Row(image, y + row) + x, static_cast<size_t>(dst.width) * 4);
+  }
+}
+
+void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y) {
+  for (int32_t row = 0; row < dst.height; ++row) {
+    uint32_t* d = Row(dst, row);
+    const uint32_t* s = Row(image, y + row);
+    spans.ForEach(y + row, x, x + dst.width, [&](AlphaSpans::Kind kind, int32_t begin, int32_t end) {
+      if (kind == AlphaSpans::Kind::Opaque) std::memcpy(d + (begin - x), s + begin, static_cast<size_t>(end - begin) * 4);
+      else if (kind == AlphaSpans::Kind::Mixed) BlendRow(d + (begin - x), s + begin, end - begin);
+    });
+  }
+}
+
+void ModulatedBlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y, uint8_t r,
+                        uint8_t g, uint8_t b, uint8_t a) {
+  for (int32_t row = 0; row < dst.height; ++row) {
+    uint32_t* d = Row(dst, row);
+    const uint32_t* s = Row(image, y + row);
+    spans.ForEach(y + row, x, x + dst.width, [&](AlphaSpans::Kind kind, int32_t begin, int32_t end) {
+      if (kind != AlphaSpans::Kind::Clear) ModulatedRow(d + (begin - x), s + begin, end - begin, r, g, b, a);
+    });
+  }
+}
+
+bool IsOpaque(ConstBlock image, int32_t width, int32_t height) {
+  for (int32_t y = 0; y < height; ++y) {
+    const uint32_t* s = Row(image, y);
+    uint32_t all = 0xFF000000u;
+    for (int32_t x = 0; x < width; ++x) all &= s[x];
+    if (all != 0xFF000000u) return false;
+  }
+  return true;
+}
+
+}  // namespace engine::pixels

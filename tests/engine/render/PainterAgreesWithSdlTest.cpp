@@ -1,0 +1,244 @@
+// The painter fills rectangles and copies images at their own size with its own pixel loops and
+// leaves everything else to SDL's software renderer; both must give the same pixels, so every case
+// here is drawn twice, by the painter and by SDL directly, and compared pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+
+using engine::Color;
+using engine::Color32;
+using engine::Painter;
+using engine::Rect;
+using engine::RenderTarget;
+using engine::Texture;
+using engine::TextureDraw;
+
+namespace {
+
+constexpr int kW = 48;
+constexpr int kH = 32;
+
+struct Image {
+  int w = 0;
+  int h = 0;
+  std::vector<Color32> pixels;
+};
+
+// Random colours; alpha by column bands (clear, opaque, soft edges, single odd pixels) so that
+// every kind of span of a copy is met, or all opaque.
+Image MakeImage(int w, int h, bool opaque, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Image image{w, h, std::vector<Color32>(static_cast<size_t>(w) * h)};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint32_t v = rng();
+      int band = (x / 9 + y / 5) % 4;
+      uint8_t a = band == 0 ? 0 : band == 1 ? 255 : static_cast<uint8_t>(v >> 24);
+      if (band == 1 && rng() % 13 == 0) a = static_cast<uint8_t>(rng());
+      image.pixels[static_cast<size_t>(y) * w + x] =
+          Color32(static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), opaque ? 255 : a);
+    }
+  }
+  return image;
+}
+
+// SDL's software renderer set up as the painter sets its own up.
+class Reference {
+ public:
+  Reference() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  ~Reference() {
+    for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  SDL_Texture* Upload(const Image& image) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.w, image.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < image.h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < image.w; ++x) {
+        const Color32& c = image.pixels[static_cast<size_t>(y) * image.w + x];
+        row[x] = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+      }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_.push_back(t);
+    return t;
+  }
+  SDL_Renderer* renderer() { return renderer_; }
+  Color32 Pixel(int x, int y) const {
+    uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch)[x];
+    return Color32(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                   static_cast<uint8_t>(p >> 24));
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::vector<SDL_Texture*> textures_;
+};
+
+SDL_Color Sdl(Color c, float alpha) {
+  Color32 c32(Color(c.r, c.g, c.b, c.a * alpha));
+  return SDL_Color{c32.r, c32.g, c32.b, c32.a};
+}
+
+// One drawing call, made through the painter or through SDL.
+struct Draw {
+  enum class Kind { Fill, Copy };
+  Kind kind = Kind::Fill;
+  Rect rect;                  // destination
+  Color color = Color::white();  // fill colour or tint
+  float alpha = 1.0f;         // the painter's global alpha
+  int image = -1;             // index into the case's images
+  Rect source;                // empty: the whole image
+  std::optional<SDL_Rect> clip;
+};
+
+struct Case {
+  std::string name;
+  std::vector<Image> images;
+  std::vector<Draw> draws;
+};
+
+void ThroughPainter(Painter& p, const std::vector<Texture>& textures, const Draw& d) {
+  if (d.clip) p.PushClip(Rect(d.clip->x, d.clip->y, d.clip->w, d.clip->h));
+  p.PushAlpha(d.alpha);
+  if (d.kind == Draw::Kind::Fill) {
+    p.FillRect(d.rect, d.color);
+  } else {
+    TextureDraw draw;
+    draw.tint = d.color;
+    draw.source = d.source;
+    p.DrawTexture(textures[static_cast<size_t>(d.image)], d.rect, draw);
+  }
+  p.PopAlpha();
+  if (d.clip) p.PopClip();
+}
+
+void ThroughSdl(Reference& ref, const std::vector<SDL_Texture*>& textures, const std::vector<Image>& images,
+                const Draw& d) {
+  SDL_Renderer* r = ref.renderer();
+  SDL_RenderSetClipRect(r, d.clip ? &*d.clip : nullptr);
+  SDL_Color c = Sdl(d.color, d.alpha);
+  SDL_FRect dst{d.rect.x, d.rect.y, d.rect.width, d.rect.height};
+  if (d.kind == Draw::Kind::Fill) {
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r, &dst);
+  } else {
+    SDL_Texture* t = textures[static_cast<size_t>(d.image)];
+    const Image& image = images[static_cast<size_t>(d.image)];
+    SDL_Rect src = d.source.width > 0.0f ? SDL_Rect{static_cast<int>(d.source.x), static_cast<int>(d.source.y),
+                                                     static_cast<int>(d.source.width), static_cast<int>(d.source.height)}
+                                          : SDL_Rect{0, 0, image.w, image.h};
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_RenderCopyF(r, t, &src, &dst);
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+Draw Fill(Rect rect, Color color, float alpha = 1.0f) {
+  Draw d;
+  d.rect = rect;
+  d.color = color;
+  d.alpha = alpha;
+  return d;
+}
+
+Draw Copy(int image, Rect rect, Color tint = Color::white(), float alpha = 1.0f) {
+  Draw d;
+  d.kind = Draw::Kind::Copy;
+  d.image = image;
+  d.rect = rect;
+  d.color = tint;
+  d.alpha = alpha;
+  return d;
+}
+
+Draw Clipped(Draw d, SDL_Rect clip) {
+  d.clip = clip;
+  return d;
+}
+
+Draw FromPart(Draw d, Rect source) {
+  d.source = source;
+  return d;
+}
+
+TEST(PainterAgreesWithSdl, FillsAndSameSizeCopies) {
+  // Every case starts from a backdrop with every alpha, drawn the same way on both sides.
+  const Image backdrop = MakeImage(kW, kH, false, 1);
+  const Image soft = MakeImage(30, 20, false, 2);
+  const Image opaque = MakeImage(24, 16, true, 3);
+  Image nearlyOpaque = MakeImage(24, 16, true, 4);
+  nearlyOpaque.pixels[37].a = 254;  // one pixel keeps the image from being copied without blending
+  const Draw ground = Copy(0, Rect(0, 0, kW, kH));
+  const std::vector<Case> cases = {
+      {"opaque fill at fractions", {backdrop}, {ground, Fill(Rect(3.7f, 2.2f, 10.6f, 5.9f), Color(0.9f, 0.2f, 0.4f))}},
+      {"translucent fill", {backdrop}, {ground, Fill(Rect(-2.5f, 4.5f, 30.3f, 12.4f), Color(0.1f, 0.8f, 0.3f, 0.45f))}},
+      {"hairline fill is one pixel", {backdrop}, {ground, Fill(Rect(5.5f, 7.9f, 20.0f, 0.4f), Color(1, 1, 1, 0.7f))}},
+      {"fill faded by global alpha", {backdrop}, {ground, Fill(Rect(0, 0, kW, kH), Color(0.3f, 0.6f, 0.9f), 0.35f)}},
+      {"fill inside a clip",
+       {backdrop},
+       {ground, Clipped(Fill(Rect(0, 0, kW, kH), Color(0.7f, 0.1f, 0.1f, 0.6f)), SDL_Rect{7, 3, 20, 11})}},
+      {"opaque copy", {backdrop, opaque}, {ground, Copy(1, Rect(4.6f, 3.3f, 24, 16))}},
+      {"nearly opaque copy blends", {backdrop, nearlyOpaque}, {ground, Copy(1, Rect(10, 9, 24, 16))}},
+      {"soft copy partly off the target", {backdrop, soft}, {ground, Copy(1, Rect(-7.2f, 20.0f, 30, 20))}},
+      {"soft copy tinted", {backdrop, soft}, {ground, Copy(1, Rect(9, 5, 30, 20), Color(1.0f, 0.5f, 0.25f))}},
+      {"soft copy faded", {backdrop, soft}, {ground, Copy(1, Rect(9, 5, 30, 20), Color::white(), 0.6f)}},
+      {"opaque copy faded by its tint", {backdrop, opaque}, {ground, Copy(1, Rect(2, 2, 24, 16), Color(1, 1, 1, 0.5f))}},
+      {"part of an image", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(11, 13, 17, 9)), Rect(6, 4, 17, 9))}},
+      {"copy inside a clip", {backdrop, soft}, {ground, Clipped(Copy(1, Rect(3, 3, 30, 20)), SDL_Rect{12, 0, 9, 30})}},
+      {"stretched copy is SDL's own", {backdrop, soft}, {ground, Copy(1, Rect(1, 2, 41, 27))}},
+      {"part reaching outside the image", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(0, 0, 20, 20)), Rect(20, 5, 20, 20))}},
+  };
+  for (const Case& c : cases) {
+    RenderTarget target(kW, kH);
+    target.Clear(Color::clear());
+    Reference ref;
+    std::vector<Texture> textures;
+    std::vector<SDL_Texture*> uploads;
+    for (const Image& image : c.images) {
+      textures.push_back(Texture::FromPixels(image.w, image.h, image.pixels));
+      uploads.push_back(ref.Upload(image));
+    }
+    for (const Draw& d : c.draws) {
+      ThroughPainter(target.painter(), textures, d);
+      ThroughSdl(ref, uploads, c.images, d);
+    }
+    int differing = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        Color32 a = target.GetPixel(x, y), b = ref.Pixel(x, y);
+        if (a != b && differing++ < 3) {
+          ADD_FAILURE() << c.name << ": pixel " << x << "," << y << " painter " << int(a.r) << "," << int(a.g) << ","
+                        << int(a.b) << "," << int(a.a) << " SDL " << int(b.r) << "," << int(b.g) << "," << int(b.b)
+                        << "," << int(b.a);
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+}
+
+}  // namespace

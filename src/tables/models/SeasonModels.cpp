@@ -59,7 +59,7 @@ bool RecurringEventRewardModel::InitFromTileData(const std::string& document) {
   std::vector<int32_t> steps;
   std::vector<std::string> days;
   if (const auto found = json->find("Steps"); found != json->end() && found->is_array()) {
-    for (const engine::Json& step : *found) steps.push_back(step.is_number() ? step.get<int32_t>() : 0);
+    for (const engine::Json& step : *found) steps.push_back(title_data::IntOf(step));
   }
   if (const auto found = json->find("Rewards"); found != json->end() && found->is_array()) {
     for (const engine::Json& day : *found) days.push_back(day.is_string() ? day.get<std::string>() : std::string());

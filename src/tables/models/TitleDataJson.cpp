@@ -14,16 +14,26 @@ std::optional<engine::Json> Parse(const std::string& key, const std::string& tex
   return document;
 }
 
+int32_t IntOf(const engine::Json& value) {
+  if (value.is_number_unsigned()) {
+    const uint64_t number = value.get<uint64_t>();
+    return number > INT32_MAX ? 0 : static_cast<int32_t>(number);
+  }
+  if (value.is_number_integer()) {
+    const int64_t number = value.get<int64_t>();
+    return number < INT32_MIN || number > INT32_MAX ? 0 : static_cast<int32_t>(number);
+  }
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    return !(number >= INT32_MIN && number <= INT32_MAX) ? 0 : static_cast<int32_t>(number);
+  }
+  return 0;
+}
+
 int32_t Int(const engine::Json& object, const char* member) {
   if (!object.is_object()) return 0;
   const auto found = object.find(member);
-  if (found == object.end() || !found->is_number()) return 0;
-  if (found->is_number_integer()) {
-    const int64_t value = found->get<int64_t>();
-    return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int32_t>(value);
-  }
-  const double value = found->get<double>();
-  return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int32_t>(value);
+  return found == object.end() ? 0 : IntOf(*found);
 }
 
 std::string String(const engine::Json& object, const char* member) {

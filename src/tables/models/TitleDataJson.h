@@ -12,6 +12,8 @@ namespace title_data {
 
 // The parsed document; nullopt (reported with the key, never the text) when it is not valid JSON.
 std::optional<engine::Json> Parse(const std::string& key, const std::string& text);
+// A number as a whole number (a fraction truncated); 0 for anything else or a number past 32 bits.
+int32_t IntOf(const engine::Json& value);
 int32_t Int(const engine::Json& object, const char* member);
 std::string String(const engine::Json& object, const char* member);
 bool Bool(const engine::Json& object, const char* member);

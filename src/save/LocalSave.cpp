@@ -15,6 +15,7 @@
 #include "src/save/SaveFileSet.h"
 #include "src/save/SaveLinks.h"
 #include "src/save/SaveWriter.h"
+#include "src/tables/GameConfig.h"
 
 using Type = LocalSave::EThreadWriteType;
 
@@ -107,6 +108,7 @@ LocalSave::~LocalSave() = default;
 
 LocalSave* LocalSave::Instance() {
   if (!g_instance) {
+    LinkTables();
     // Stored before loading, so that anything the load reaches already finds the save object.
     g_instance = new LocalSave();
     g_instance->LoadMainFiles();
@@ -191,6 +193,9 @@ void LocalSave::SaveStep(EThreadWriteType file, bool bumpVersion) {
   if (bumpVersion) save->mVersion()->IncreaseVersion();  // marks "localsave.txt" itself
   if (!bumpVersion || file != Type::eLocal) save->DoThreadSave(file);
 }
+
+int64_t LocalSave::Now() { return SaveLinks::Get().GetTimeStamp(); }
+bool LocalSave::ServerTimeKnown() { return SaveLinks::Get().IsNetConnect(); }
 
 uint64_t LocalSave::GetServerUserID() {
   if (userInfo) return userInfo->ServerUserID;
@@ -303,7 +308,7 @@ void LocalSave::InitData() {
   }
   int64_t keyTime = LocalPrefsEncrypt::GetLong(LocalPrefsConst::CurrenyEnergyTime, 0);
   if (keyTime == 0) {
-    keyTime = SaveLinks::Get().GetTimeStamp();
+    keyTime = Now();
     LocalPrefsEncrypt::SetLong(LocalPrefsConst::CurrenyEnergyTime, keyTime);
   }
   mCurrencyKeyTime = keyTime;
@@ -345,30 +350,34 @@ void LocalSave::InitData() {
 }
 
 void LocalSave::InitUserInfo() {
-  SaveLinks& links = SaveLinks::Get();
-  const int64_t now = links.GetTimeStamp();
+  const int64_t now = Now();
+  // Offline the server clock is unknown: its value is no date, so it neither counts days nor becomes
+  // the last start (it would make the next start look years away and pay the return reward again).
+  const bool known = ServerTimeKnown();
   userInfo = &mSaveData_->userInfo;
   UserInfo& info = *userInfo;
   if (!info.isInit) {
-    info.Key = links.GetMaxKeyStartCount();
-    info.TowerTicket = links.GetTowerMaxTicketCount();
-    info.Gold = links.GetDefaultCoin();
-    info.Diamond = links.GetDefaultDiamond();
-    info.KeyTrustCount = links.GetKeyTrustCount();
+    info.Key = GameConfig::GetMaxKeyStartCount();
+    info.TowerTicket = GameConfig::GetTowerMaxTicketCount();
+    info.Gold = GameConfig::GetDefaultCoin();
+    info.Diamond = GameConfig::GetDefaultDiamond();
+    info.KeyTrustCount = GameConfig::GetKeyTrustCount();
     info.LuckyWheelTicket = 0;
     // Set before the first save, so that no saved version of a started save lacks its start time.
-    info.lastLocalLogin = now;
+    if (known) info.lastLocalLogin = now;
     SetUserInfoInit();
     Modify_DiamondExtraCount(TimeBoxType::BoxChoose_DiamondNormal, 1);
   }
   info.Show_Gold = info.Gold;
   info.Show_Diamond = info.Diamond;
   info.Show_Exp = info.Exp;
-  if (info.lastLocalLogin + kReturnRewardSeconds < now) {
-    links.DistributeReward("22_1;1_1000;2_50", "Notif_Welcome_Back_Desc", "Notif_Welcome_Back_Title");
+  if (!known) return;
+  // A last start of 0 was never known (a save begun offline): there is nothing to measure from.
+  if (info.lastLocalLogin > 0 && info.lastLocalLogin + kReturnRewardSeconds < now) {
+    DistributeReward("22_1;1_1000;2_50", "Notif_Welcome_Back_Desc", "Notif_Welcome_Back_Title");
   }
   if (UtcDay(now) > UtcDay(info.lastLocalLogin)) {
-    Modify_TowerTicket(links.GetTowerMaxTicketCount(), false);
+    Modify_TowerTicket(GameConfig::GetTowerMaxTicketCount(), false);
     ++info.playedDay;
   }
   // Not saved here: the next save of any record of the main file stores it.
@@ -384,53 +393,6 @@ void LocalSave::RefreshAll() {
   mTimeBox->Refresh();
   mStage()->Refresh();
   mBoxDropCard->Refresh();
-  userInfo->Refresh();
-}
-
-// ---- The wallet steps the start-up load uses ----
-
-void LocalSave::SaveUserInfo(bool updateui) {
-  if (!userInfo) return;
-  userInfo->Refresh();
-  if (updateui) SaveLinks::Get().SendNotification("PUB_UI_UPDATE_CURRENCY");
-}
-
-void LocalSave::SetUserInfoInit() {
-  if (!userInfo) return;
-  userInfo->isInit = true;
-  Modify_TimeBoxCount(TimeBoxType::BoxChoose_DiamondNormal, 0, true);
-  SaveUserInfo(false);
-}
-
-void LocalSave::Modify_TowerTicket(int32_t count, bool over) {
-  if (!userInfo) return;
-  if (over) {
-    userInfo->TowerTicket += count;
-  } else {
-    userInfo->TowerTicket = std::max(userInfo->TowerTicket, SaveLinks::Get().GetTowerMaxTicketCount());
-  }
-  SaveUserInfo(true);
-}
-
-void LocalSave::Modify_TimeBoxCount(TimeBoxType type, int32_t change, bool over) {
-  if (!mTimeBox) return;
-  auto it = mTimeBox->list.find(type);
-  if (it == mTimeBox->list.end()) return;
-  // Spending a full chest starts its refill period.
-  if (change < 0 && it->second.count >= it->second.maxcount) it->second.time = SaveLinks::Get().GetTimeStamp();
-  mTimeBox->UpdateCount(type, change, over);
-}
-
-void LocalSave::Modify_DiamondExtraCount(TimeBoxType type, int32_t change) {
-  if (!userInfo) return;
-  if (type == TimeBoxType::BoxChoose_DiamondNormal) {
-    if (change > 0 && userInfo->DiamondNormalExtraCount == 0) mGuideData()->check_diamondbox_first_open();
-    userInfo->DiamondNormalExtraCount += change;
-  } else {
-    userInfo->DiamondLargeExtraCount += change;
-  }
-  SaveLinks::Get().SendNotification("MainUI_ShopRedCountUpdate");
-  SaveLinks::Get().SendNotification("ShopUI_ChestCountRefresh");
   userInfo->Refresh();
 }
 
@@ -477,7 +439,8 @@ bool LocalSave::ImportFromCloud(std::unique_ptr<EquipData> equip, std::unique_pt
   DropShortcuts();
   mEquip_ = std::move(equip);
   mHero_ = std::move(hero);
-  mSaveData_ = std::move(saveData);
+  // The main root keeps its place: the design tables hold the mystery-shop chance record inside it.
+  *mSaveData_ = std::move(*saveData);
   mBattlePass_ = std::move(battlePass);
   mDailyMissionData_ = std::move(dailyMission);
   mLocalEventData_ = std::move(localEvent);

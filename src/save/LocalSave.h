@@ -7,14 +7,23 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
+#include "src/save/LoginType.h"
 #include "src/save/StandInClasses.h"
+#include "src/tables/models/DropModel.h"
 
 class SaveWriter;
+class SelfAttributeData;
+class CEquipmentItem;
+class CRespItemPacket;
+class CRespUserLoginPacket;
+enum class EquipType : int32_t;
+enum class SendType : int32_t;
 
 class LocalSave {
  public:
@@ -71,6 +80,11 @@ class LocalSave {
   class GiftCodeLocalData;
   class SocialLinkReward;
   class DailyLoginRewardData;
+  enum class NetCacheType : int32_t;
+  class NetCacheBase;
+  class NetCacheBattleBegin;
+  class NetCacheBattleEnd;
+  class NetCache;
 
   // The single save object, created and loaded on first use.
   static LocalSave* Instance();
@@ -101,6 +115,11 @@ class LocalSave {
                        std::unique_ptr<RecurringEventData> recurringEvent, bool bStart);
   void RefreshAll();
   uint64_t GetServerUserID();
+  // The save's clock, server seconds (Utils.GetTimeStamp): every period the save keeps runs on it.
+  int64_t Now();
+  // Fills the design tables' calls into the save (TableServices), so that their rules read and change
+  // this save. Instance() runs it; the launcher may run it earlier, before the tables are built.
+  static void LinkTables();
   // A record's save step: raise the save version when asked, then mark the file. Nothing before the save
   // object exists (records are only built then, never saved).
   static void SaveStep(EThreadWriteType file, bool bumpVersion);
@@ -166,12 +185,255 @@ class LocalSave {
   LocalEventManager::EventDailyLoginData* mEventDailyLoginData();
   LocalEventManager::EventExchangeData* mEventExchangeData();
 
-  // ---- Start-up account steps (the wallet rules they use) ----
+  // ---- Wallet, level and account ----
+  // Amounts are signed: negative spends. Callers check what a spend costs first; only Use_Gold and
+  // TrustCount_Use refuse a short balance. updateui: the shown value follows at once (else a reward
+  // animation releases it). Every change saves the account record.
+  static constexpr const char* CurrencyConst = "Currency";
+  int64_t GetGold();
+  int64_t GetDiamond();
+  int32_t GetKey();
+  int32_t GetTowerTicket();
+  int32_t GetLuckyWheelTicket();
+  int64_t GetResource();
+  int32_t GetRebornCount();
+  int32_t GetScore();
+  int64_t GetExp();
+  int64_t GetShowDiamond();
+  int64_t GetShowExp();
+  int32_t GetMainLevel();
+  UserInfo* GetUserInfo() { return userInfo; }
+  bool GetUserLoginSDK();
+  LoginType GetLoginType();
+  bool GetUserInfoInit();
+  bool GetDiamondBoxGuide();
+  int64_t GetKeyTime() const { return mCurrencyKeyTime; }
   void SaveUserInfo(bool updateui);
-  void SetUserInfoInit();
+  void Modify_Gold(int64_t change, bool updateui, const std::string& context);
+  void Modify_Diamond(int64_t change, bool updateui, const std::string& context);
+  // Energy keys. over lets a grant pass the maximum; without it the count stops at the maximum. A spend
+  // that takes a full count below the maximum starts the regeneration clock.
+  void Modify_Key(int64_t change, bool over);
+  // The energy regeneration step, run each frame by the currency bar: while below the maximum, every whole
+  // period since the key time adds a key (up to the maximum) and moves the key time on by whole periods.
+  // Measured on the same clock that starts the period. Seconds to the next key; -1 at the maximum.
+  int64_t KeyRecoverUpdate();
   void Modify_TowerTicket(int32_t count, bool over);
+  void Modify_LuckyWheelTicket(int32_t change, const std::string& message);
+  void Modify_RebornCount(int32_t change);
+  void Modify_Resource(int64_t change, bool updateui);
+  void Modify_Exp(int64_t change, bool updateui);
+  void Modify_ShowGold(int64_t ignored);
+  void Modify_ShowDiamond(int64_t ignored);
+  void Modify_ShowExp(int64_t amount);
+  void Modify_ShowKey(int64_t ignored, bool ignoredToo);
+  void Set_Gold(int64_t value, bool updateui);
+  bool Use_Gold(int64_t amount);
+  void UserInfo_SetGold(int32_t value);
+  void UserInfo_SetDiamond(int32_t value);
+  void UserInfo_SetKey(int32_t value);
+  // The wallet of the server's log-in answer.
+  void UserInfo_Set(int32_t gold, int32_t diamond, int32_t exp, int32_t key, int32_t level, int32_t normalExtra,
+                    int32_t largeExtra);
+  void UserInfo_SetBestScore(int32_t score);
+  void UserInfo_SetRebornCount(int32_t value);
+  void UserInfo_SetAdKeyCount(int32_t value);
+  void TrustCount_Refresh();
+  bool TrustCount_Use(int32_t amount);
+  bool IsKeyMax();
+  void UserInfo_SetKeyTime(int64_t time);
+  // Moves the key time only forward.
+  void SetKeyTime(int64_t time);
+  int32_t GetExpByLevel(int32_t level);
+  bool GetCanLevelUp();
+  bool CheckCanLevelUp(int32_t gain);
+  void LevelUp();
+  void SetLevel(int32_t level);
+  void SetExp(int32_t exp);
+  std::string GetUserID();
+  std::string GetUserName();
+  void SetUserID(LoginType type, const std::string& id, const std::string& name);
+  void SetUserName(const std::string& name);
+  void SetUserName_Temp(const std::string& name);
+  void SetUserTemp(const std::string& id, const std::string& name);
+  void RefreshUserIDFromTemp();
+  void SetUserLoginSDK(bool value);
+  void SetServerUserID(uint64_t id);
+  // The analytics account id: "0" and the decimal low 40 bits of the server user id.
+  std::string GetServerUserIDSub();
+  int64_t GetNetID();
+  void UpdateNetID();
+  void SetUserInfoInit();
+  void SetDiamondBoxGuide();
+
+  // ---- Reward granting ----
+  // Reward texts ("type,id,count") or ready triples: random and composite rewards expanded into concrete
+  // ones, equal rewards merged by kind and id, then granted when addData (context names the source).
+  // The caller's triples are never changed. Returns the concrete list for the reward pop-up.
+  std::vector<DropModel::DropData> GetDropFromString(const std::vector<std::string>& values, bool addData,
+                                                     const std::string& context);
+  std::vector<DropModel::DropData> GetDropFromString(const std::vector<DropModel::DropData>& list, bool addData,
+                                                     const std::string& context);
+  // Grants without expansion: stackable items and the plain currencies; anything else is skipped.
+  void AddProps(const std::vector<DropModel::DropData>& list);
+  void AddProp(const DropModel::DropData& data);
+  void AddProp(const CEquipmentItem& item);
+  // One currency text "type,id,count" or "type,id,min,max,weight".
+  void Modify_drop(const std::string& text);
+  void Modify_drops(const std::vector<std::string>& texts);
+  // A push-message reward "id_count;id_count..." granted and shown with its texts. A bad part is reported
+  // and ends the grant there (the parts before it stay granted, nothing is shown).
+  void DistributeReward(const std::string& rewards, const std::string& descId, const std::string& titleId);
+  void AddEquipByQuality(int32_t quality);
+  void AddMaterial(int32_t id, int32_t count);
+  EquipOne GetNewEquipByID(int32_t id, int32_t count);
+  // Rolls a drop for the chest-opening window; grants nothing.
+  void ExcuteModeChest(int32_t dropId);
+
+  // ---- Chapter and stage progress ----
+  int32_t Stage_GetCurrentChapter();
+  void Stage_SetStage(int32_t chapter);
+  bool Stage_GetFirstIn();
+  void Stage_SetFirstIn();
+  void Stage_InitNextID(int32_t id);
+  int32_t Stage_GetNextID();
+  void Stage_GetNextEnd();
+  bool CanUnlockNextChapter();
+  void CheckUnlockNewChapter();
+  void UnlockNextChapter();
+  void Stage_CheckUnlockNext(int32_t roomId);
+  int32_t Challenge_GetID();
+  int32_t Challenge_GetPassCount();
+  bool Challenge_IsFirstIn();
+  void Challenge_SetFirstIn();
+  void ChallengeSucceed();
+  std::vector<ActiveOne>* GetActives();
+  int32_t GetActiveCount(int32_t index);
+
+  // ---- Heroes, equipment and talent cards ----
+  int32_t GetHeroID();
+  HeroOne* GetHero();
+  HeroOne* GetTestHero();
+  HeroOne* GetHeroByID(int32_t heroId);
+  int32_t GetCanUpgradeHeroCount();
+  int32_t GetUnlockedHeroCount();
+  std::vector<std::string> GetAttributeAlls();
+  void BuyHero(int32_t heroId);
+  void UpgradeHero(int32_t heroId);
+  void AscendHero(int32_t heroId);
+  EquipData* GetEquips() { return mEquip_.get(); }
+  EquipOne* GetEquipByUniqueID(const std::string& uniqueid);
+  EquipOne* GetPropByID(int32_t id);
+  // The stack, or an unsaved placeholder of level 1 and count 0.
+  EquipOne GetPropShowByID(int32_t id);
+  int32_t GetSoulCount();
+  std::vector<EquipOne*> GetHaveEquips(bool havewear);
+  std::vector<EquipOne*> GetLowRarityEquip(bool havewear);
+  std::vector<EquipOne*> GetProps(EquipType type, bool havewear);
+  std::vector<EquipOne*> GetAllMaterials();
+  void Equip_Remove(const std::string& uniqueid);
+  void EquipWear(const EquipOne& one, int32_t index);
+  void EquipUnwear(const std::string& uniqueid);
+  void EquipLevelUp(const EquipOne& one);
+  void UpdateEquip(int32_t position, const std::string& uniqueid, const EquipOne& one);
+  void Equip_Set(const std::vector<CEquipmentItem>& list);
+  void SetEquips(const CRespItemPacket* packet);
+  void Equip_Add(const std::vector<CEquipmentItem>& items);
+  int32_t Equip_GetCanWearCount();
+  int32_t Equip_GetCanUpCount();
+  int32_t Equip_GetNewCount();
+  bool Equip_GetRefresh();
+  void Equip_SetRefresh();
+  engine::Event<>::Token Equip_AddUpdateAction(std::function<void()> action);
+  void Equip_RemoveUpdateAction(engine::Event<>::Token token);
+  int32_t Equip_can_combine_count();
+  bool Equip_can_combine(const EquipOne& one);
+  bool Equip_can_drop_equipexp(int32_t id);
+  int32_t Equip_GetPositionCount(int32_t position);
+  // The slot a piece goes to: a one-slot position's slot (occupied or not); for pets the first free pet
+  // slot. False (slot -1) when none.
+  bool Equip_GetCanWearIndex(const EquipOne& one, int32_t& index);
+  // False when another slot of the position wears a piece of the same family (equipment id / 100).
+  bool Equip_GetCanWear(const EquipOne& one, int32_t index);
+  bool Equip_GetIsEmpty(const EquipOne& one);
+  std::vector<int32_t> Equip_GetCanWears(int32_t position);
+  bool Equip_is_same_Class(const EquipOne& one);
+  bool Equip_Weapon_SameClass(const std::string& uniqueid);
+  std::optional<std::string> Equip_GetWeaponUniqueID();
+  int32_t Equip_GetWeapon();
+  int32_t Equip_GetCloth();
+  int32_t Equip_GetPet(int32_t index);
+  bool Equip_GetHaveEquips();
+  void Equip_Attribute2(SelfAttributeData& attribute);
+  std::vector<int32_t> Equip_GetSkills();
+  std::vector<EquipOne*> Equip_get_equip_babies();
+  bool GetEquipGuide_mustdrop();
+  std::string EquipAchieve_GetNewEquipString(int32_t position, int32_t quality);
+  int32_t EquipAchieve_GetNewEquipLocal(int32_t position, int32_t quality);
+  void EquipAchieve_GetNewEquip(int32_t position, int32_t quality);
+  // Talent cards.
+  void Card_Set(const std::vector<CEquipmentItem>& list);
+  CardOne* AddCard(int32_t cardId, int32_t count);
+  std::map<int32_t, CardOne>* GetCards();
+  std::vector<CardOne*> GetCardsList();
+  CardOne* GetCardByID(int32_t cardId);
+  bool Card_Have(int32_t cardId);
+  bool GetNoCard();
+  bool GetCardMaxLevel(int32_t cardId);
+  int32_t GetCardsCount();
+  std::vector<CardOne*> GetWearCards();
+  bool Card_GetAllMax();
+  void DropCard_Init(int32_t count);
+  DropModel::DropData GetDropCardRandom();
+  DropModel::DropData Card_GetRandomOnly();
+  void GetCardSucceed();
+  CardOne* Card_GetRandom();
+  CardOne* Card_ReceiveCard(const DropModel::DropData& data);
+  int32_t Card_GetRandomGold();
+  int32_t Card_GetNeedLevel();
+  int32_t Card_GetLevel();
+  int32_t Card_GetRandomCount();
+  static constexpr int32_t Card_GetHarvestID() { return 108; }
+  int32_t Card_GetHarvestLevel();
+  bool Card_GetHarvestAvailable();
+  int32_t Card_GetHarvestGold();
+  int32_t Card_GetHarvestExp();
+  DropModel::DropData GetDropEquipRandom();
+
+  // ---- Timed chests, counters and scripted drops ----
+  int64_t GetTimeBoxTime(TimeBoxType type);
+  // 0 means now.
+  void SetTimeBoxTime(TimeBoxType type, int64_t time);
+  int32_t GetTimeBoxCount(TimeBoxType type);
+  void UsserInfo_SetTimeBoxCount(TimeBoxType type, int32_t count);
+  // A spend from a full chest starts its refill period now.
   void Modify_TimeBoxCount(TimeBoxType type, int32_t change, bool over);
+  bool IsTimeBoxMax(TimeBoxType type);
   void Modify_DiamondExtraCount(TimeBoxType type, int32_t change);
+  void SetDiamondExtraCount(TimeBoxType type, int32_t count);
+  int32_t GetDiamondExtraCount(TimeBoxType type);
+  int32_t GetDiamondBoxFreeCount(TimeBoxType type);
+  // Large chest openings left to the next guaranteed drop, 10 down to 1.
+  int32_t GetGuaranteeDrawLeft();
+  void SetGuaranteeChestReward(int32_t change, bool save);
+  bool isGuaranteeChestReward();
+  void BattleAd_Set(int32_t count);
+  void BattleAd_Use();
+  int32_t BattleAd_Get();
+  bool BattleAd_CanShow();
+  bool IsAdFree() const { return false; }
+
+  // ---- Log-in with the game server ----
+  // Signs in the platform account, then sends the log-in request (its answer is not read here).
+  void DoLogin_Start(std::function<void()> callback);
+  void DoLogin(SendType type, std::function<void()> callback);
+  // Signs in the platform account as the pending account and asks the server who it is: the callback
+  // gets (true, none) for the stored account, (false, the answer) for another. An attempt the server
+  // does not answer ends without a call.
+  void TryLogin(std::function<void(bool same, std::shared_ptr<CRespUserLoginPacket> answer)> callback);
+  void TryLoginServer(std::function<void(bool same, std::shared_ptr<CRespUserLoginPacket> answer)> callback);
+  // Applies a log-in answer to the save (wallet, counters, progress, bag, talent cards), then calls back.
+  void DoLoginCallBack(const CRespUserLoginPacket* answer, std::function<void()> callback);
 
   // ---- Resume-battle snapshot ----
   BattleInBase* BattleIn() { return mBattleIn_.get(); }
@@ -253,6 +515,12 @@ class LocalSave {
   void InitUserInfo();
   // Loads the snapshot of the current player, clearing one that is not a run of theirs.
   void BattleIn_Load();
+  bool ServerTimeKnown();
+  // Grants one concrete reward (type and id decide what it is).
+  void GrantOne(const DropModel::DropData& data, const std::string& context);
+  std::vector<DropModel::DropData> Expand(const std::vector<DropModel::DropData>& input, bool textForm);
+  HeroData& Heroes();
+  EquipData& Bag();
   void DropShortcuts();
   template <class T>
   T* Cached(T*& slot, T* target, void (*init)(T&) = nullptr);

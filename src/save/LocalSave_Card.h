@@ -1,5 +1,6 @@
 // Talent cards and the talent draw sequences, in "localsave.txt": every card with its level, the
-// scripted draw row, and the draw cost row. The talent rules themselves belong to the heroes screens.
+// scripted draw row, and the draw cost row. The card rules here are the thin forms the save's own rules
+// need (create, set, level up, draw); the talent screens bring the rest.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -7,6 +8,7 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSaveBase.h"
 #include "src/save/SavedRecord.h"
+#include "src/tables/models/DropModel.h"
 
 class LocalSave::CardOne {
  public:
@@ -15,6 +17,8 @@ class LocalSave::CardOne {
   int32_t HaveCount = 0;  // the count given when a draw created the card
 
   bool Unlock() const { return level > 0; }
+  // At the talent row's level limit; true for a card the talent table does not know.
+  bool IsMaxLevel() const;
 
   template <class V>
   void Fields(V& v) {
@@ -28,21 +32,38 @@ class LocalSave::CardData : public MainFileRecord {
  public:
   std::map<int32_t, CardOne> mList;  // card id -> card
 
-  // Start step; the cards are created from the talent table by the talent rules.
-  void Init() {}
+  // Start step: an empty record gets every talent above group 100 at level 0; saved.
+  void Init();
+  // Every talent above group 100 back at level 0; saved.
+  void Clear();
+  // Sets the level of an owned card; saved. An unknown card changes nothing.
+  void SetOne(int32_t cardId, int32_t level);
+  // An owned card gains a level; a new card starts at level 1 with the count. Saved; CardUpdateEvent.
+  CardOne* AddOne(int32_t cardId, int32_t count);
+  CardOne* GetCardByID(int32_t cardId);
+  bool HaveCard(int32_t cardId) const;
+  bool GetAllMax() const;
 
   template <class V>
   void Fields(V& v) {
     v("mList", mList);
     LocalSaveBase::Fields(v);
   }
-
 };
 
+// The scripted talent draws: DropFake rows from 1001, each serving RandNum draws before JumpDrop.
 class LocalSave::DropCard : public MainFileRecord {
  public:
-  int32_t count = 0;     // draws made on the current drop-fake row
+  int32_t count = 0;      // draws made on the current drop-fake row
   int32_t dropid = 1001;  // current drop-fake row
+
+  // Walks the rows from 1001 through that many draws; saved.
+  void InitCount(int32_t draws);
+  // The next draw: the first reward of the current row's drop, drawn again while that card is at its
+  // maximum level. Nothing is granted or counted.
+  DropModel::DropData GetRandom();
+  // The draw was shown and accepted: count + 1, moving to JumpDrop at RandNum; saved.
+  void GetSucceed();
 
   template <class V>
   void Fields(V& v) {
@@ -50,13 +71,20 @@ class LocalSave::DropCard : public MainFileRecord {
     v("dropid", dropid);
     LocalSaveBase::Fields(v);
   }
-
 };
 
+// The talent draw cost ladder: TalentUpgrade row fakerid prices the next draw.
 class LocalSave::FakeCardCost : public MainFileRecord {
  public:
   int32_t count = 0;    // talent draws made in all
   int32_t fakerid = 1;  // TalentUpgrade row that prices the next draw
+
+  // From the server's draw count: count = n, fakerid = n + 1; saved; "MainUI_CardRedCountUpdate".
+  void InitCount(int32_t draws);
+  // count + 1, moving to the next row when count reaches the row's LowerLimit; saved.
+  void AddCount();
+  int32_t GetCost() const;       // CoinCost of row fakerid (0 without the row)
+  int32_t GetNeedLevel() const;  // NeedLevel of row fakerid (0 without the row)
 
   template <class V>
   void Fields(V& v) {
@@ -64,5 +92,4 @@ class LocalSave::FakeCardCost : public MainFileRecord {
     v("fakerid", fakerid);
     LocalSaveBase::Fields(v);
   }
-
 };

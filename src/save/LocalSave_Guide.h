@@ -1,5 +1,6 @@
-// Tutorial, gift-code, social-link and daily-login records of "localsave.txt". Their fields arrive with
-// the menus and events screens; until then they store only what the save's own steps need.
+// Tutorial, gift-code, social-link and daily-login records of "localsave.txt". The tutorial record keeps
+// the opened-systems mask and the guide steps the save's own rules read and change; the others store
+// only the base member until the menus and events screens bring their fields.
 #pragma once
 #include <cstdint>
 
@@ -8,8 +9,26 @@
 
 class LocalSave::GuideData : public MainFileRecord {
  public:
-  // Opens the gem-chest system once; the tutorial rules fill it in.
-  void check_diamondbox_first_open() {}
+  static constexpr int32_t GAME_SYSTEM_DIAMONDBOX = 1;  // bit of the gem-chest system
+
+  int32_t mArtifact = 0;          // 1 once the artifact guide has ended
+  int32_t mDiamondBox = 0;        // free-chest guide step: 0 shop tab, 1 chest, 2 done
+  int64_t mGameSystemMask = 0;    // opened game systems, one bit each
+
+  // Bit index of the mask; false outside the mask's digits.
+  bool is_system_open(int32_t index) const;
+  // Opens the gem-chest system once: sets its bit, saves, and starts both gem chests' refill periods now.
+  void check_diamondbox_first_open();
+  // The mask of the server's log-in answer; saved.
+  void SetGameSystemMask(int64_t mask);
+
+  template <class V>
+  void Fields(V& v) {
+    v("mArtifact", mArtifact);
+    v("mDiamondBox", mDiamondBox);
+    v("mGameSystemMask", mGameSystemMask);
+    LocalSaveBase::Fields(v);
+  }
 };
 
 class LocalSave::GiftCodeLocalData : public MainFileRecord {};

@@ -1,6 +1,6 @@
 // The hero roster, root of "localhero.txt": one entry per hero of the hero table with its level, rarity
-// and unlock state, and the hero that fights. Kept thin here: the roster's rules (unlock, level up,
-// ascend) arrive with the heroes screens; this is the stored shape they build on.
+// and unlock state, and the hero that fights. The roster rules here are the thin forms the save's own
+// rules need (fill, unlock, level up, ascend, lookups); the heroes screens bring the rest.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,6 +16,9 @@ class LocalSave::HeroOne {
   int32_t Level = 1;
   bool IsUnlock = false;
   int32_t CurrentRarity = -1;  // -1 until taken from the hero table
+
+  // The hero table's class of the hero (0 without a row).
+  int32_t Class() const;
 
   template <class V>
   void Fields(V& v) {
@@ -35,8 +38,19 @@ class LocalSave::HeroData : public SavedRecord<LocalSave::EThreadWriteType::eHer
   int32_t CurrentSelectHeroID = 0;         // not in the file
   std::vector<std::string> attributeAlls;  // not in the file: rebuilt from the unlocked heroes
 
-  // Start step: fills the roster from the hero table (done by the heroes rules).
-  void Init() {}
+  // Start step: the first load fills the roster from the hero table (the first hero unlocked and
+  // selected); later loads add the heroes the table gained. Saved.
+  void Init();
+  // Unlocks a locked hero; its default equipment piece joins the bag. No cost. Saved.
+  void BuyHero(int32_t heroId);
+  // Pays the level's soul stones and gold ("Hero Upgrade"), level + 1. No affordability check. Saved.
+  void UpgradeHero(int32_t heroId);
+  // Pays the rarity's gold ("Hero Ascend") and fragments, rarity + 1. No affordability check. Saved.
+  void AscendHero(int32_t heroId);
+  HeroOne* GetHeroOneById(int32_t heroId);
+  bool IsContainHero(int32_t heroId);
+  int32_t GetCanUpgradeHeroCount();
+  int32_t GetUnlockedHeroCount() const;
 
   template <class V>
   void Fields(V& v) {
@@ -46,5 +60,4 @@ class LocalSave::HeroData : public SavedRecord<LocalSave::EThreadWriteType::eHer
     v("heros", heros);
     LocalSaveBase::Fields(v);
   }
-
 };

@@ -78,9 +78,7 @@ void LocalSave::TimeBoxData::Init() {
 void LocalSave::TimeBoxData::UpdateCount(TimeBoxType type, int32_t change, bool over) {
   auto it = list.find(type);
   if (it == list.end()) return;
-  TimeBoxOne& one = it->second;
-  one.count += change;
-  if (change > 0 && !over) one.count = std::clamp(one.count, 0, one.maxcount);
+  it->second.UpdateCount(change, over);
   UpdateRedNode(type);
   Refresh();
 }

@@ -1,8 +1,9 @@
 // Campaign and side-mode progress in "localsave.txt": the current chapter and cleared stages, the chapter
-// reward chests, the tower floor, the challenge ladder and the activity play counts. Their rules that move
-// chapters and floors belong to the save object; these are the stored shapes.
+// reward chests, the tower floor, the challenge ladder and the activity play counts. Stage numbers run on
+// across chapters; the chapter follows from the cleared total and the opened chests.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "src/save/LocalSave.h"
@@ -18,6 +19,22 @@ class LocalSave::Stage : public LocalSaveBase {
   bool bRefresh = false;          // set by every save (a change marker for screens)
   bool bNewBestLevel = false;     // not in the file
 
+  // The cleared total (at log-in and whenever the best grows): the chapter advances past every chapter
+  // whose stages are all cleared and whose chests are all open, up to the last chapter. Saved.
+  void InitMaxLevel(int32_t cleared);
+  // After a chapter battle: a higher total is taken (and flagged as a new best); the stage achievement
+  // is reported with the stored best in every case.
+  void UpdateMaxLevel(int32_t cleared);
+  // A cleared-stage count as (chapter, stage): the first chapter whose total exceeds it.
+  void GetStageLayer(int32_t stages, int32_t& chapter, int32_t& stage) const;
+  // A stage number (from 1) as (chapter, stage): the first chapter whose total reaches it.
+  void GetLayerBoxStageLayer(int32_t stages, int32_t& chapter, int32_t& stage) const;
+  // The stage within its chapter of the cleared total.
+  int32_t GetCurrentMaxLevel() const;
+  // The next stage-progress chest is claimed: BoxLayerID + 1; saved.
+  void GetStageBoxEnd();
+  std::string ToString() const;
+
   template <class V>
   void Fields(V& v) {
     v("CurrentChapter", CurrentChapter);
@@ -32,10 +49,20 @@ class LocalSave::Stage : public LocalSaveBase {
   void OnRefresh() override;
 };
 
+struct BoxChapter;
+struct Tower;
+
 class LocalSave::BoxChapterOne {
  public:
   int32_t ID = 0;  // row of the chapter chest table
   bool IsOpen = false;
+
+  // From the chest's table row (not in the file); 0 or empty without the row.
+  const BoxChapter* data() const;
+  int32_t Chapter() const;
+  int32_t Stage() const;
+  int32_t TotalStage() const;  // cleared total that makes the chest claimable
+  std::vector<std::string> Reward() const;
 
   template <class V>
   void Fields(V& v) {
@@ -48,8 +75,13 @@ class LocalSave::BoxChapterData : public MainFileRecord {
  public:
   std::vector<BoxChapterOne> listBoxes;
 
-  // Start step; the chest list is filled from the chapter chest table by the progress rules.
-  void Init() {}
+  // Start step: a closed entry for each table row without one; entries whose row is gone are dropped.
+  void Init();
+  std::vector<BoxChapterOne*> GetListBoxByChapter(int32_t chapter);
+  // Opens the chest and returns its reward texts (the caller grants them); nothing for an unknown id.
+  std::vector<std::string> OpenBoxChapter(int32_t id);
+  // No chest of the chapter is closed.
+  bool IsOpenAllBoxChapter(int32_t chapter) const;
 
   template <class V>
   void Fields(V& v) {
@@ -62,6 +94,13 @@ class LocalSave::BoxChapterData : public MainFileRecord {
 class LocalSave::TowerData : public MainFileRecord {
  public:
   int32_t CurrentFloorID = 10010001;  // Tower table id of the next floor; floor number = id - 10010000
+
+  int32_t GetCurrentFloor() const { return CurrentFloorID - 10010000; }
+  // The Tower rows two before to two after the current floor's list position, those that exist.
+  std::vector<const Tower*> GetListTower() const;
+  // After a won tower battle: the next floor; saved.
+  void UnlockNextFloor();
+  void UseTowerScroll() {}
 
   template <class V>
   void Fields(V& v) {
@@ -103,8 +142,8 @@ class LocalSave::ActiveData : public MainFileRecord {
  public:
   std::vector<ActiveOne> list;
 
-  // Start step; the play counts are filled from the activity table by the progress rules.
-  void Init() {}
+  // Start step: an empty list gets one entry per activity type, with the type's first play count.
+  void Init();
 
   template <class V>
   void Fields(V& v) {

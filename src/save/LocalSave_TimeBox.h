@@ -23,6 +23,11 @@ class LocalSave::TimeBoxOne {
   int32_t count = 1;
   int64_t time = 0;  // server seconds: start of the current refill period
 
+  bool IsMax() const { return count >= maxcount; }
+  // count += change; a positive change without over stays within 0..maxcount.
+  void UpdateCount(int32_t change, bool over);
+  void SetCount(int32_t value) { count = value; }
+
   template <class V>
   void Fields(V& v) {
     v("maxcount", maxcount);
@@ -39,7 +44,14 @@ class LocalSave::TimeBoxData : public MainFileRecord {
   void Init();
   // count += change; a positive change without over stays within 0..maxcount. Then the badge and a save.
   void UpdateCount(TimeBoxType type, int32_t change, bool over);
+  // The shop badge: "MainUI_ShopRedCountUpdate" for the two gem chests.
   void UpdateRedNode(TimeBoxType type);
+  // The chest's fields; 0 or false for a type the record does not hold.
+  int64_t GetTime(TimeBoxType type) const;
+  void SetTime(TimeBoxType type, int64_t time);  // saved
+  int32_t GetCount(TimeBoxType type) const;
+  bool IsMaxCount(TimeBoxType type) const;
+  void SetCount(TimeBoxType type, int32_t count);  // badge, saved
 
   template <class V>
   void Fields(V& v) {

@@ -22,6 +22,18 @@ int64_t DefaultTimeStamp() {
   return ms / 1000 + since;
 }
 
+std::string DefaultUUID() {
+  static std::mt19937_64 generator{std::random_device{}()};
+  std::string bytes;
+  for (int i = 0; i < 2; ++i) {
+    const uint64_t word = generator();
+    for (int b = 0; b < 8; ++b) bytes.push_back(static_cast<char>((word >> (8 * b)) & 0xFF));
+  }
+  std::string id = engine::Crypto::ToHex(bytes);
+  const std::string number = std::to_string(generator() % 100000);
+  return id + std::string(5 - number.size(), '0') + number;
+}
+
 std::string DefaultDeviceId() {
   static const char* kKey = "device_unique_identifier";
   std::string id = engine::Preferences::GetString(kKey, "");
@@ -42,17 +54,40 @@ SaveLinks Defaults() {
   links.DeviceUniqueIdentifier = DefaultDeviceId;
   links.SendNotification = [](const std::string&) {};
   links.ShowTip = [](const std::string& textId) { engine::Log::Info("tip: " + textId); };
-  links.GetMaxKeyStartCount = [] { return 0; };
-  links.GetTowerMaxTicketCount = [] { return 0; };
-  links.GetDefaultCoin = [] { return int64_t{0}; };
-  links.GetDefaultDiamond = [] { return int64_t{0}; };
-  links.GetKeyTrustCount = [] { return int16_t{0}; };
-  links.DistributeReward = [](const std::string& rewards, const std::string&, const std::string&) {
-    SdkManager::Bugly_Report("LocalSave", "no reward grant yet for \"" + rewards + "\"");
+  links.GenerateUUID = DefaultUUID;
+  links.StartCardGuide = [] {};
+  links.StartHeroGuide = [] {};
+  links.StartEquipGuide = [] {};
+  links.GuideInit = [] {};
+  links.EquipGuideProcess = [] { return 0; };
+  links.ShowWindow = [](int32_t id) { engine::Log::Info("window " + std::to_string(id)); };
+  links.ShowPushNotiReward = [](const std::vector<DropModel::DropData>& rewards, const std::string&,
+                                const std::string& titleId) {
+    engine::Log::Info("push reward " + titleId + " (" + std::to_string(rewards.size()) + " rewards)");
   };
+  links.RegisterBoxOpenProxy = [](const std::vector<DropModel::DropData>&) {};
+  links.PlaySound = [](int32_t) {};
+  links.EquipWear = [](const LocalSave::EquipOne&, SelfAttributeData&) {};
+  links.SdkLogin = [](std::function<void()> onSignedIn) {
+    if (onSignedIn) onSignedIn();
+  };
+  links.SdkTryLogin = [](std::function<void(LoginType, const std::string&, const std::string&)> onAnswer) {
+    if (onAnswer) onAnswer(LoginType::eInvalid, "", "");
+  };
+  links.ShuShu_Login = [](const std::string&) {};
+  // The request client is not built: every attempt is answered as not delivered.
+  links.SendInternal = [](std::shared_ptr<CProtocolBase>, SendType, std::function<void(const NetResponse&)> callback) {
+    if (callback) callback(NetResponse{});
+  };
+  links.SetNetTime = [](int64_t) {};
+  links.IsNetConnect = [] { return engine::Preferences::GetString("ServerTimestamp", "") != "-1"; };
   links.SerializeNetCache = [] { return std::optional<std::string>(); };
   links.GetBattleMode = [] { return 0; };
-  links.GetCurrentChapter = [] { return 0; };
+  links.GetCurrentChapter = [] { return 1; };
+  links.SetCurrentChapter = [](int32_t) {};
+  links.InitChapter = [] {};
+  links.Battle_ad_use = [] {};
+  links.HasDroppedEquip = [] { return false; };
   links.ResumeBattle = [](int32_t, int32_t) {};
   return links;
 }

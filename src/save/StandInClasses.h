@@ -2,6 +2,28 @@
 // pass, daily missions). Their subsystems will own them; until then these declarations carry just the
 // nested record names the save files need. The records themselves are in StandInRecords.h.
 #pragma once
+#include <cstdint>
+
+// Daily-quest actions the save reports.
+enum class QuestProp : int32_t {
+  UpgradeEquipment = 5,
+  UpgradeHero = 6,
+  ConsumeEnergy = 13,
+  SpendDiamonds = 15,
+  SpinWheel = 17,
+};
+
+// Achievement actions the save reports.
+enum class achievementProp : int32_t {
+  ClearNormalStage = 0,
+  UpgradeTalent = 1,
+  UpgradeEquipment = 2,
+  GetHero = 3,
+  UpgradeHero = 4,
+  ReachLevel = 5,
+  ClearNormalChapter = 6,
+  CompleteTower = 7,
+};
 
 class AchievementManager {
  public:

@@ -11,14 +11,20 @@
 #include "src/save/SavedRecord.h"
 #include "src/save/StandInClasses.h"
 
+enum class PersonalOfferCondition : int32_t;
+
+// The progress reports below only log what they were told until the quest and achievement rules
+// exist (the save's wallet, hero, equipment and chapter rules send them).
 class AchievementManager::AchievementData : public MainFileRecord {
  public:
   void InitAchievementData() {}
+  void CheckAchievement(achievementProp prop, int64_t value);
 };
 
 class QuestManager::QuestData : public MainFileRecord {
  public:
   void InitQuestData() {}
+  void CheckQuest(QuestProp prop, int64_t amount);
 };
 
 // The mystery-shop chance, read by the mystery-shop table model. It belongs inside that model
@@ -54,6 +60,8 @@ class GrowthFundingManager::ShardFundingData : public MainFileRecord {
 class PersonalOfferDataManager::PersonalOfferData : public MainFileRecord {
  public:
   void Init() {}
+  // May open a personal offer; logged only until the offers exist.
+  void TriggerPersonalOffer(PersonalOfferCondition condition);
 };
 
 // Its save marks the main file without raising the version.
@@ -161,6 +169,8 @@ class DailyMissionData : public SavedRecord<LocalSave::EThreadWriteType::eDailyM
 class RecurringEventData : public SavedRecord<LocalSave::EThreadWriteType::eRecurringEvent, true> {
  public:
   void Init() {}
+  // Season points; logged only until the season's steps exist.
+  void AddScore(int32_t points);
 };
 
 // The four records of "localevent.txt".

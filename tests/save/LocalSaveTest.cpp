@@ -10,6 +10,9 @@
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveFileSet.h"
 #include "src/save/StandInRecords.h"
+#include "src/tables/GameConfig.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/TableServices.h"
 #include "tests/save/SaveTestEnv.h"
 
 namespace {
@@ -18,20 +21,26 @@ using Type = LocalSave::EThreadWriteType;
 constexpr int64_t kDay = 86400;
 constexpr int64_t kNow = 1719878400;  // 2024-07-02 00:00:00 UTC
 
+// The shipped design tables, loaded once (the new-save values come from the Logic table).
+void LoadShippedTables() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  LocalModelManager::SetInstanceForTest(nullptr);
+  auto openSave = std::exchange(TableServices::OpenSave, nullptr);  // no save is opened while loading
+  LocalModelManager::Instance().Init();
+  TableServices::OpenSave = openSave;
+}
+
 class LocalSaveTest : public SaveTestEnv {
  protected:
   void SetUp() override {
     SaveTestEnv::SetUp();
+    LoadShippedTables();
     SaveLinks& links = SaveLinks::Get();
+    links.ShowPushNotiReward = [this](const std::vector<DropModel::DropData>&, const std::string&,
+                                      const std::string& titleId) { rewardsGranted.push_back(titleId); };
     links.GetTimeStamp = [this] { return now; };
-    links.GetMaxKeyStartCount = [] { return 40; };
-    links.GetTowerMaxTicketCount = [] { return 5; };
-    links.GetDefaultCoin = [] { return int64_t{500}; };
-    links.GetDefaultDiamond = [] { return int64_t{30}; };
-    links.GetKeyTrustCount = [] { return int16_t{10}; };
-    links.DistributeReward = [this](const std::string& rewards, const std::string&, const std::string&) {
-      rewardsGranted.push_back(rewards);
-    };
     links.SendNotification = [this](const std::string& name) { notifications.push_back(name); };
     links.DeviceUniqueIdentifier = [this] { return device; };
     links.GetPlayFabId = [this] { return playFabId; };
@@ -65,12 +74,17 @@ TEST_F(LocalSaveTest, FirstStartGivesTheStartingValuesAndWritesTheMainFile) {
   LocalSave* save = Start();
   const LocalSave::UserInfo& info = *save->userInfo;
   EXPECT_TRUE(info.isInit);
-  EXPECT_EQ(info.Key, 40);
-  EXPECT_EQ(info.TowerTicket, 5);
-  EXPECT_EQ(info.Gold, 500);
-  EXPECT_EQ(info.Show_Gold, 500);
-  EXPECT_EQ(info.Diamond, 30);
-  EXPECT_EQ(info.KeyTrustCount, 10);
+  // The Logic table's values: twice the energy maximum (1001), tower tickets (4001), gold (2), gems (1)
+  // and the offline allowance (150).
+  EXPECT_EQ(info.Key, 2 * GameConfig::GetValue<int32_t>(1001));
+  EXPECT_EQ(info.Key, GameConfig::GetMaxKeyStartCount());
+  EXPECT_EQ(info.TowerTicket, GameConfig::GetValue<int32_t>(4001));
+  EXPECT_EQ(info.Gold, GameConfig::GetValue<int64_t>(2));
+  EXPECT_EQ(info.Show_Gold, info.Gold);
+  EXPECT_EQ(info.Diamond, GameConfig::GetValue<int64_t>(1));
+  EXPECT_EQ(info.KeyTrustCount, GameConfig::GetValue<int16_t>(150));
+  EXPECT_GT(info.Key, 0);
+  EXPECT_GT(info.Gold, 0);
   EXPECT_EQ(info.DiamondNormalExtraCount, 1);
   EXPECT_EQ(info.lastLocalLogin, kNow);
   EXPECT_EQ(save->mStage()->CurrentChapter, 1);
@@ -78,13 +92,17 @@ TEST_F(LocalSaveTest, FirstStartGivesTheStartingValuesAndWritesTheMainFile) {
   EXPECT_EQ(save->mTimeBox->list.size(), 2u);
   EXPECT_TRUE(rewardsGranted.empty());  // a new save earns no return reward and no refill
   EXPECT_EQ(info.playedDay, 0);
-  // Only the main file was saved; the others appear as their records are saved.
+  // The main file, the roster and the bag were saved by their start steps; the others appear as their
+  // records are saved.
   EXPECT_TRUE(save->IsDirty(Type::eLocal));
-  EXPECT_FALSE(save->IsDirty(Type::eHero));
+  EXPECT_TRUE(save->IsDirty(Type::eHero));
+  EXPECT_FALSE(save->IsDirty(Type::eBattlePass));
   DrainWriter();
-  EXPECT_EQ(engine::Files::List(SaveFile("")), std::vector<std::string>{"localsave.txt"});
+  EXPECT_EQ(engine::Files::List(SaveFile("")),
+            (std::vector<std::string>{"localequip.txt", "localhero.txt", "localsave.txt"}));
+  const int64_t gold = info.Gold;
   Restart();
-  EXPECT_EQ(Start()->userInfo->Gold, 500);
+  EXPECT_EQ(Start()->userInfo->Gold, gold);
 }
 
 TEST_F(LocalSaveTest, EnergyClockComesFromThePreferences) {
@@ -108,7 +126,11 @@ TEST_F(LocalSaveTest, ReturnRewardAfterMoreThanThreeDays) {
     Start();
     ASSERT_EQ(rewardsGranted.size(), c.rewards) << c.away;
     if (c.rewards) {
-      EXPECT_EQ(rewardsGranted[0], "22_1;1_1000;2_50");
+      // "22_1;1_1000;2_50": a large gem chest, 1000 gold and 50 gems.
+      EXPECT_EQ(rewardsGranted[0], "Notif_Welcome_Back_Title");
+      EXPECT_EQ(LocalSave::Instance()->userInfo->Gold, 1234 + 1000);
+      EXPECT_EQ(LocalSave::Instance()->userInfo->Diamond, 50);
+      EXPECT_EQ(LocalSave::Instance()->userInfo->DiamondLargeExtraCount, 1);
     }
     Restart();
   }
@@ -231,7 +253,7 @@ TEST_F(LocalSaveTest, AnUnreadableMainFileIsKeptAsideNotWrittenOver) {
   const std::string broken = "The player's save, damaged";
   ASSERT_TRUE(engine::Files::WriteAtomic(SaveFile("localsave.txt"), broken));
   LocalSave* save = Start();
-  EXPECT_EQ(save->userInfo->Gold, 500);  // treated as a new save
+  EXPECT_EQ(save->userInfo->Gold, GameConfig::GetDefaultCoin());  // treated as a new save
   ASSERT_TRUE(save->FlushAtQuit());
   std::vector<std::string> aside;
   for (const auto& name : engine::Files::List(SaveFile(""))) {
@@ -244,6 +266,9 @@ TEST_F(LocalSaveTest, AnUnreadableMainFileIsKeptAsideNotWrittenOver) {
 TEST_F(LocalSaveTest, AFailedWriteKeepsTheFileDirtyUntilItSucceeds) {
   engine::LogCapture log;
   LocalSave* save = Start();
+  // Only the main file waits, and it has never been written.
+  save->WriteFileNow(Type::eHero, SaveFile("localhero.txt"), "{}");
+  save->WriteFileNow(Type::eEquip, SaveFile("localequip.txt"), "{}");
   engine::Files::SetFailAfterBytesForTest(10);
   EXPECT_EQ(save->WriterPassForTest(), static_cast<int>(Type::eLocal));
   EXPECT_TRUE(save->IsDirty(Type::eLocal));
@@ -353,7 +378,7 @@ TEST_F(LocalSaveTest, ImportIsAllOrNothing) {
   std::filesystem::create_directories(dir_ / "Save" / "localevent.txt.import" / "blocked");
   EXPECT_FALSE(CloudCopy().ImportInto(save, false));
   for (const char* name : kRootFiles) EXPECT_EQ(Raw(name), before[name]) << name;
-  EXPECT_EQ(save->userInfo->Gold, 500);
+  EXPECT_EQ(save->userInfo->Gold, GameConfig::GetDefaultCoin());
   EXPECT_FALSE(engine::Files::Exists(SaveFile("localsave.txt.import")));
   EXPECT_TRUE(log.Contains("nothing imported"));
 }

@@ -1,0 +1,24 @@
+#include "src/online/AnalyticsManager.h"
+
+#include "engine/base/Log.h"
+
+namespace {
+
+void LogCurrency(const char* event, const std::string& name, int64_t amount, const std::string& context) {
+  engine::Log::Info(std::string("analytics ") + event + " name=" + name + " value=" + std::to_string(amount) +
+                    " context=" + context);
+}
+
+}  // namespace
+
+void AnalyticsManager::LogEarnVirtualCurrency(const std::string& name, int64_t amount, const std::string& context) {
+  LogCurrency("earn_virtual_currency", name, amount, context);
+}
+
+void AnalyticsManager::LogSpendVirtualCurrency(const std::string& name, int64_t amount, const std::string& context) {
+  LogCurrency("spend_virtual_currency", name, amount, context);
+}
+
+void AnalyticsManager::LogCompleteChapter(int32_t chapter) {
+  engine::Log::Info("analytics complete_chapter" + std::to_string(chapter));
+}

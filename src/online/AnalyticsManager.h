@@ -1,0 +1,14 @@
+// The game's analytics events in the thin form the save needs: each event becomes one log line
+// "analytics <event> <name>=<value> ..." until the analytics service is built. Never fails.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class AnalyticsManager {
+ public:
+  // "earn_virtual_currency" / "spend_virtual_currency" with "name", "value" and "context".
+  static void LogEarnVirtualCurrency(const std::string& name, int64_t amount, const std::string& context);
+  static void LogSpendVirtualCurrency(const std::string& name, int64_t amount, const std::string& context);
+  // "complete_chapter" followed by the chapter number.
+  static void LogCompleteChapter(int32_t chapter);
+};

@@ -1,0 +1,49 @@
+// The design tables' calls into the save: the account level and experience, the chapter and cleared
+// stages, the gem-chest counter, the enciphered preferences, the mystery-shop chance record, reward
+// expansion and the downloaded settings files. Each answers neutrally while no save object exists.
+#include "src/save/FileUtils.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/tables/TableServices.h"
+
+namespace {
+
+LocalSave* Save() { return LocalSave::InstanceIfExists(); }
+
+}  // namespace
+
+void LocalSave::LinkTables() {
+  TableServices::GetMainLevel = [] { return Save() ? Save()->GetMainLevel() : 0; };
+  TableServices::GetExp = [] { return Save() ? Save()->GetExp() : int64_t{0}; };
+  TableServices::BattlePassUnlocked = [] { return Save() && Save()->mBattlePass() && Save()->mBattlePass()->passUnlocked; };
+  TableServices::OverOpenCount = [] { return Save() ? Save()->SaveExtra()->overopencount : 0; };
+  TableServices::OpenSave = [] { LocalSave::Instance(); };
+  TableServices::Stage_GetCurrentChapter = [] { return Save() ? Save()->Stage_GetCurrentChapter() : 1; };
+  TableServices::TotalStageCleared = [] { return Save() ? Save()->mStage()->TotalStageCleared : 0; };
+  TableServices::GetServerUserID = [] { return Save() ? Save()->GetServerUserID() : uint64_t{0}; };
+  TableServices::GuaranteeChestReward = [] {
+    return Save() && Save()->userInfo ? Save()->userInfo->GuaranteeChestReward : 0;
+  };
+  TableServices::SetGuaranteeChestReward = [](int32_t count, bool needSave) {
+    if (Save()) Save()->SetGuaranteeChestReward(count, needSave);
+  };
+  TableServices::PrefsHasKey = [](const std::string& key) { return LocalPrefsEncrypt::HasKey(key); };
+  TableServices::PrefsSetInt = [](const std::string& key, int32_t value) { LocalPrefsEncrypt::SetInt(key, value); };
+  TableServices::GetDropFromString = [](const std::vector<std::string>& values, bool addData, const std::string& context) {
+    return Save() ? Save()->GetDropFromString(values, addData, context) : DropModel::GetDropDatas(values);
+  };
+  TableServices::MysticShopData = [] {
+    TableServices::MysticShopRecord record;
+    if (LocalSave* save = Save()) {
+      MysticShopData& chance = save->mSaveData()->mMysticShopData;
+      record.stage = &chance.stage;
+      record.rate = &chance.rate;
+      record.Refresh = [] {
+        if (Save()) Save()->mSaveData()->mMysticShopData.Refresh();
+      };
+    }
+    return record;
+  };
+  TableServices::GetConfig = [](const std::string& name) { return FileUtils::GetConfig(name); };
+}

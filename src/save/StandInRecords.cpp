@@ -1,0 +1,19 @@
+#include "src/save/StandInRecords.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+
+void AchievementManager::AchievementData::CheckAchievement(achievementProp prop, int64_t value) {
+  engine::Log::Info("achievement " + std::to_string(static_cast<int32_t>(prop)) + " " + std::to_string(value));
+}
+
+void QuestManager::QuestData::CheckQuest(QuestProp prop, int64_t amount) {
+  engine::Log::Info("quest " + std::to_string(static_cast<int32_t>(prop)) + " " + std::to_string(amount));
+}
+
+void PersonalOfferDataManager::PersonalOfferData::TriggerPersonalOffer(PersonalOfferCondition condition) {
+  engine::Log::Info("personal offer " + std::to_string(static_cast<int32_t>(condition)));
+}
+
+void RecurringEventData::AddScore(int32_t points) { engine::Log::Info("season points " + std::to_string(points)); }

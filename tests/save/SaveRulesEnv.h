@@ -1,0 +1,143 @@
+// The save's rules over small design tables of their own (tests/fixtures/save/tables: three chapters of
+// 10, 15 and 5 stages with their chests, a few heroes, pieces, cards, drops and draw rows) and the shipped
+// Logic table; a settable server clock; the notifications, windows and push rewards the rules send; and
+// a scripted random source. The save is started fresh for each test.
+#pragma once
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "src/online/LoginPackets.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Card.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Hero.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/tables/BattleTables.h"
+#include "src/tables/HeroTables.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/TableServices.h"
+#include "src/tables/models/ActivityModels.h"
+#include "src/tables/models/ChapterModel.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/ChestModels.h"
+#include "src/tables/models/DropGoldModel.h"
+#include "src/tables/models/EquipModels.h"
+#include "src/tables/models/HeroModels.h"
+#include "src/tables/models/LogicModel.h"
+#include "src/tables/models/ProgressModels.h"
+#include "src/tables/models/TowerModels.h"
+#include "tests/save/SaveTestEnv.h"
+
+namespace save_test {
+
+inline std::string TablePath(const std::string& name) {
+  return std::string(DORVELIN_FIXTURES_DIR) + "/save/tables/" + name + ".txt";
+}
+
+template <class Table>
+const Table& LoadTable(const std::string& path) {
+  static std::deque<Table> tables;  // kept: the models read their records for the whole run
+  Table& table = tables.emplace_back();
+  table.LoadFromAssetPath(path, false);
+  return table;
+}
+
+// The fixture tables' models, built once per test process.
+inline LocalModelManager& FixtureTables() {
+  static LocalModelManager* manager = [] {
+    auto* m = new LocalModelManager();
+    LocalModelManager::SetInstanceForTest(m);  // models that consult others find these
+    m->LogicModel().Init(LoadTable<ConfigLogic>(std::string(DORVELIN_CONTENT_DIR) + "/Configs/ConfigLogic.txt"));
+    std::array<const ConfigChapter*, ChapterModel::kChapterCount> chapters{};
+    for (int n = 1; n <= 3; ++n) chapters[n - 1] = &LoadTable<ConfigChapter>(TablePath("ConfigChapter" + std::to_string(n)));
+    m->ChapterModel().Init(chapters);
+    m->ChapterStatModel().Init(LoadTable<ConfigChapterStat>(TablePath("ConfigChapterStat")));
+    m->BoxChapterModel().Init(LoadTable<ConfigBoxChapter>(TablePath("ConfigBoxChapter")));
+    m->TowerModel().Init(LoadTable<ConfigTower>(TablePath("ConfigTower")));
+    m->ActivityModel().Init(LoadTable<ConfigActivity>(TablePath("ConfigActivity")));
+    m->TalentUpgradeModel().Init(LoadTable<ConfigTalentUpgrade>(TablePath("ConfigTalentUpgrade")));
+    m->TalentStatModel().Init(LoadTable<ConfigTalentStat>(TablePath("ConfigTalentStat")));
+    m->AfkRewardModel().Init(LoadTable<ConfigAfkReward>(TablePath("ConfigAfkReward")));
+    m->HeroStatModel().Init(LoadTable<ConfigHeroStat>(TablePath("ConfigHeroStat")));
+    m->HeroUpgradeModel().Init(LoadTable<ConfigHeroUpgrade>(TablePath("ConfigHeroUpgrade")));
+    m->HeroAscendModel().Init(LoadTable<ConfigHeroAscend>(TablePath("ConfigHeroAscend")));
+    m->EquipStatModel().Init(LoadTable<ConfigEquipStat>(TablePath("ConfigEquipStat")));
+    m->DropModel().Init(LoadTable<ConfigDrop>(TablePath("ConfigDrop")));
+    m->DropFakeModel().Init(LoadTable<ConfigDropFake>(TablePath("ConfigDropFake")));
+    m->ChestEpicModel().Init(LoadTable<ConfigChestEpic>(TablePath("ConfigChestEpic")));
+    m->AccountLevelModel().Init(LoadTable<ConfigAccountLevel>(TablePath("ConfigAccountLevel")));
+    LocalModelManager::SetInstanceForTest(nullptr);
+    return m;
+  }();
+  return *manager;
+}
+
+constexpr int64_t kNow = 1719878400;  // 2024-07-02 00:00:00 UTC
+
+class SaveRulesEnv : public SaveTestEnv {
+ protected:
+  void SetUp() override {
+    SaveTestEnv::SetUp();
+    LocalModelManager::SetInstanceForTest(&FixtureTables());
+    TableServices::RandomRange = [this](int32_t min, int32_t max) { return NextDraw(min, max); };
+    SaveLinks& links = SaveLinks::Get();
+    links.GetTimeStamp = [this] { return now; };
+    links.SendNotification = [this](const std::string& name) { notifications.push_back(name); };
+    links.ShowWindow = [this](int32_t id) { windows.push_back(id); };
+    links.ShowPushNotiReward = [this](const std::vector<DropModel::DropData>& rewards, const std::string&,
+                                      const std::string& title) {
+      pushShown.push_back({title, rewards});
+    };
+    int uuid = 0;
+    links.GenerateUUID = [uuid]() mutable { return "uid-" + std::to_string(++uuid); };
+  }
+
+  void TearDown() override {
+    SaveTestEnv::TearDown();
+    TableServices::RandomRange = nullptr;
+    LocalModelManager::SetInstanceForTest(nullptr);
+  }
+
+  // A fresh save through its start-up load.
+  LocalSave& Start() {
+    LocalSave* save = LocalSave::Instance();
+    save->InitData();
+    notifications.clear();
+    return *save;
+  }
+  // The saved files as the next start reads them, after the writer has written what was waiting.
+  std::unique_ptr<LocalSave::SaveData> MainFileAfterWriter() {
+    DrainWriter();
+    return FileUtils::GetXml<LocalSave::SaveData>("localsave.txt");
+  }
+  template <class T>
+  std::unique_ptr<T> FileAfterWriter(const std::string& name) {
+    DrainWriter();
+    return FileUtils::GetXml<T>(name);
+  }
+  bool Sent(const std::string& name) const {
+    return std::find(notifications.begin(), notifications.end(), name) != notifications.end();
+  }
+  // The scripted draws: each queued value is the answer of the next random draw (min when none is queued).
+  int32_t NextDraw(int32_t min, int32_t max) {
+    if (draws.empty()) return min;
+    const int32_t value = draws.front();
+    draws.pop_front();
+    return std::clamp(value, min, max - 1);
+  }
+
+  struct PushShown {
+    std::string title;
+    std::vector<DropModel::DropData> rewards;
+  };
+
+  int64_t now = kNow;
+  std::deque<int32_t> draws;
+  std::vector<std::string> notifications;
+  std::vector<int32_t> windows;
+  std::vector<PushShown> pushShown;
+};
+
+}  // namespace save_test

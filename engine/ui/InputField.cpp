@@ -3,53 +3,10 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/base/Utf8.h"
 #include "engine/input/Input.h"
 
 namespace engine {
-namespace {
-
-// UTF-8 to code points and back; invalid bytes are dropped.
-std::vector<char32_t> Decode(const std::string& s) {
-  std::vector<char32_t> out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? c : (c & (0xFF >> (len + 1)));
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += len;
-  }
-  return out;
-}
-
-std::string Encode(const std::vector<char32_t>& cps) {
-  std::string out;
-  for (char32_t cp : cps) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 bool InputField::Accepts(char32_t c, const std::string& current) const {
   if (c < 0x20 || c == 0x7F) return false;  // control characters never enter a single line
   switch (contentType_) {
@@ -64,16 +21,16 @@ bool InputField::Accepts(char32_t c, const std::string& current) const {
 }
 
 void InputField::Apply(std::string text, bool notify) {
-  std::vector<char32_t> in = Decode(text);
+  std::vector<char32_t> in = Utf8ToCodepoints(text);
   std::vector<char32_t> kept;
   std::string soFar;
   for (char32_t c : in) {
     if (characterLimit_ > 0 && static_cast<int32_t>(kept.size()) >= characterLimit_) break;
     if (!Accepts(c, soFar)) continue;
     kept.push_back(c);
-    soFar = Encode(kept);
+    soFar = CodepointsToUtf8(kept);
   }
-  std::string result = Encode(kept);
+  std::string result = CodepointsToUtf8(kept);
   bool changed = result != text_;
   text_ = std::move(result);
   Show();
@@ -129,9 +86,9 @@ void InputField::Update() {
   std::string typed = Input::inputString();
   if (!typed.empty()) Apply(text_ + typed, true);
   if (Input::GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
-    std::vector<char32_t> cps = Decode(text_);
+    std::vector<char32_t> cps = Utf8ToCodepoints(text_);
     cps.pop_back();
-    Apply(Encode(cps), true);
+    Apply(CodepointsToUtf8(cps), true);
   }
   if (Input::GetKeyDown(KeyCode::Return)) {
     if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject()) {

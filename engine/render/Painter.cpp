@@ -112,10 +112,60 @@ void Painter::State::CopyPixels(const Texture::Data& image, bool gray, const SDL
   if (!source || !ClippedBlock(to, &block, &moved)) return;
   pixels::ConstBlock src{static_cast<const uint32_t*>(source->pixels), source->pitch};
   int x = from.x + moved.x, y = from.y + moved.y;
-  bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
-  if (plain && image.opaque) pixels::Copy(block, src, x, y);
-  else if (plain) pixels::BlendCopy(block, src, image.Spans(), x, y);
-  else pixels::ModulatedBlendCopy(block, src, image.Spans(), x, y, mod.r, mod.g, mod.b, mod.a);
+  pixels::Tint tint{mod.r, mod.g, mod.b, mod.a};
+  if (tint.plain() && image.opaque) pixels::Copy(block, src, x, y);
+  else if (tint.plain()) pixels::BlendCopy(block, src, image.Spans(), x, y);
+  else pixels::ModulatedBlendCopy(block, src, image.Spans(), x, y, tint);
+}
+
+bool Painter::State::StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
+                                   SDL_Color mod) {
+  constexpr int kLargest = 32767;
+  if (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest) return false;
+  const SDL_Surface* source = gray ? image.Gray() : image.surface;
+  if (!source || !surface || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
+  pixels::Stretch stretch{pixels::ConstBlock{static_cast<const uint32_t*>(source->pixels), source->pitch}, from.x,
+                          from.y, from.w, from.h, to.w, to.h};
+  SDL_Rect placed = to;  // where the stretched picture's top left lands
+  bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= surface->w && to.y + to.h <= surface->h;
+  if (inside) {
+    // SDL cuts a clipped stretch down to the visible part first, source and destination alike, in
+    // floating point, and stretches that part on its own.
+    double scaleX = static_cast<double>(to.w) / from.w, scaleY = static_cast<double>(to.h) / from.h;
+    double sx0 = from.x, sy0 = from.y, sx1 = sx0 + from.w, sy1 = sy0 + from.h;
+    double dx0 = to.x - clipPixels.x, dy0 = to.y - clipPixels.y;
+    double dx1 = dx0 + to.w, dy1 = dy0 + to.h;
+    if (dx0 < 0) {
+      sx0 -= dx0 / scaleX;
+      dx0 = 0;
+    }
+    if (dx1 > clipPixels.w) {
+      sx1 -= (dx1 - clipPixels.w) / scaleX;
+      dx1 = clipPixels.w;
+    }
+    if (dy0 < 0) {
+      sy0 -= dy0 / scaleY;
+      dy0 = 0;
+    }
+    if (dy1 > clipPixels.h) {
+      sy1 -= (dy1 - clipPixels.h) / scaleY;
+      dy1 = clipPixels.h;
+    }
+    auto whole = [](double v) { return static_cast<int>(std::round(v)); };
+    SDL_Rect part{whole(sx0), whole(sy0), whole(sx1 - sx0), whole(sy1 - sy0)};
+    SDL_Rect shown{whole(dx0 + clipPixels.x), whole(dy0 + clipPixels.y), whole(dx1 - dx0), whole(dy1 - dy0)};
+    part = Intersect(part, SDL_Rect{0, 0, source->w, source->h});
+    shown = Intersect(shown, clipPixels);
+    if (shown.w <= 0 || shown.h <= 0 || part.w <= 0 || part.h <= 0) return true;
+    stretch = pixels::Stretch{stretch.image, part.x, part.y, part.w, part.h, shown.w, shown.h};
+    placed = shown;
+  }
+  pixels::Block block;
+  SDL_Point moved;
+  if (!ClippedBlock(placed, &block, &moved)) return true;
+  pixels::StretchCopy(block, stretch, moved.x, moved.y, image.opaque, pixels::Tint{mod.r, mod.g, mod.b, mod.a},
+                      &stretchScratch);
+  return true;
 }
 
 void Painter::State::ResetStacks() {
@@ -272,12 +322,17 @@ void Painter::DrawTexture(const Texture& texture, const Rect& dest, const Textur
   bool straight = draw.rotation == 0.0f && !flipX && !flipY;
   SDL_Rect src = ToSdlRect(SourceOf(texture, draw));
   SDL_FRect dst{dest.xMin(), dest.yMin(), std::fabs(dest.width), std::fabs(dest.height)};
-  SDL_Rect to = Truncated(dst.x, dst.y, dst.w, dst.h, 0);
-  // At its own size and wholly inside the image, a copy is the painter's own loop.
-  if (straight && to.w == src.w && to.h == src.h && src.x >= 0 && src.y >= 0 && src.x + src.w <= texture.width() &&
-      src.y + src.h <= texture.height()) {
-    s.CopyPixels(*texture.data(), draw.gray, src, to, c);
-    return;
+  if (straight) {
+    // Unturned copies are the painter's own loops, placed and filtered as SDL's renderer would:
+    // the source cut to the image, the destination corner and size truncated.
+    SDL_Rect from = Intersect(src, SDL_Rect{0, 0, texture.width(), texture.height()});
+    SDL_Rect to = Truncated(dst.x, dst.y, dst.w, dst.h, 0);
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    if (from.w == to.w && from.h == to.h) {
+      s.CopyPixels(*texture.data(), draw.gray, from, to, c);
+      return;
+    }
+    if (s.StretchPixels(*texture.data(), draw.gray, from, to, c)) return;
   }
   SDL_Texture* t = s.caches.TextureFor(texture.data(), draw.gray);
   if (!t) return;

@@ -79,6 +79,13 @@ void BlendRow(uint32_t* d, const uint32_t* s, int32_t n) {
     __m128i alpha = _mm_and_si128(sv, alphaBits);
     __m128i opaque = _mm_cmpeq_epi32(alpha, alphaBits);
     __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    // Four clear pixels keep, four opaque ones replace (common in stretched pictures).
+    int clearBits = _mm_movemask_epi8(clear), opaqueBits = _mm_movemask_epi8(opaque);
+    if (clearBits == 0xFFFF) continue;
+    if (opaqueBits == 0xFFFF) {
+      Store(d + x, sv);
+      continue;
+    }
     // The alpha channel blends as if the source alpha were 255 under its own alpha.
     __m128i so = _mm_or_si128(sv, alphaBits);
     __m128i lo = half(_mm_unpacklo_epi8(so, zero), _mm_unpacklo_epi8(dv, zero), AlphaOfEach(_mm_unpacklo_epi8(sv, zero)));
@@ -90,7 +97,8 @@ void BlendRow(uint32_t* d, const uint32_t* s, int32_t n) {
   for (; x < n; ++x) d[x] = BlendPixel(s[x], d[x]);
 }
 
-void ModulatedRow(uint32_t* d, const uint32_t* s, int32_t n, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+void ModulatedRow(uint32_t* d, const uint32_t* s, int32_t n, Tint t) {
+  const uint8_t r = t.r, g = t.g, b = t.b, a = t.a;
   int32_t x = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -116,6 +124,96 @@ void ModulatedRow(uint32_t* d, const uint32_t* s, int32_t n, uint8_t r, uint8_t 
   for (; x < n; ++x) d[x] = ModulatedPixel(s[x], d[x], r, g, b, a);
 }
 
+// SDL's bilinear stretch along one axis, in 16.16 fixed point, weights in 128ths: the picture's
+// pixel i samples between source pixels first and second, the second weighing weight / 128.
+// Pixels whose centre lies outside the outermost source centres take the edge pixel alone.
+class Axis {
+ public:
+  struct Sample {
+    int32_t first = 0;
+    int32_t second = 0;
+    int32_t weight = 0;
+  };
+  Axis(int32_t sourceSize, int32_t pictureSize) : source_(sourceSize), size_(pictureSize) {
+    step_ = static_cast<int32_t>((static_cast<uint32_t>(sourceSize) << 16) / static_cast<uint32_t>(pictureSize));
+    // The first centre: half a step (rounded as SDL rounds it), moved back half a source pixel.
+    start_ = static_cast<int32_t>((int64_t{step_} * 0x8000 + 0x8000) >> 16) - 0x8000;
+    int32_t fp = start_;
+    for (int32_t i = 0; i < pictureSize; ++i, fp += step_) {
+      if (fp < 0) ++before_;
+      else if ((fp >> 16) > sourceSize - 2) ++after_;
+    }
+  }
+  // Outside the centres the edge pixel weighs all; the other of the pair is its neighbour (so that
+  // the two are always side by side) unless the source is a single pixel.
+  Sample At(int32_t i) const {
+    if (i < before_) return Sample{0, source_ > 1 ? 1 : 0, 0};
+    if (i >= size_ - after_) return source_ > 1 ? Sample{source_ - 2, source_ - 1, 128} : Sample{0, 0, 0};
+    int32_t fp = start_ + static_cast<int32_t>(int64_t{i} * step_);
+    return Sample{fp >> 16, (fp >> 16) + 1, (fp >> 9) & 127};
+  }
+
+ private:
+  int32_t source_;
+  int32_t size_;
+  int32_t step_ = 0;
+  int32_t start_ = 0;
+  int32_t before_ = 0;
+  int32_t after_ = 0;
+};
+
+// One row of a stretched picture: down first at full precision, then across, as SDL's vector
+// stretch does. The blend down (the lower row weighing down / 128) is made once per source column
+// into mixed, four 16-bit channels per column for the columns first..last + 1 used; columns holds per
+// pixel its first source column (from first) and the weights across packed as (second << 16 | first).
+void BilinearRow(uint32_t* out, int32_t n, const uint32_t* top, const uint32_t* bottom, int32_t first, int32_t last,
+                 const int32_t* columns, int32_t down, std::vector<uint16_t>* mixed) {
+  const uint32_t wd1 = static_cast<uint32_t>(down), wd0 = 128 - wd1;
+  const int32_t count = last + 2 - first;  // a pair for every column used
+  mixed->resize(static_cast<size_t>(count) * 4);
+  uint16_t* m = mixed->data();
+  int32_t j = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i w0 = _mm_set1_epi16(static_cast<int16_t>(wd0)), w1 = _mm_set1_epi16(static_cast<int16_t>(wd1));
+  for (; j + 4 <= count; j += 4) {
+    __m128i t = Load(top + first + j), b = Load(bottom + first + j);
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), w0), _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), w1));
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), w0), _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), w1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 4 * j), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 4 * j + 8), hi);
+  }
+#endif
+  for (; j < count; ++j) {
+    uint32_t a = top[first + j], c = bottom[first + j];
+    for (int ch = 0; ch < 4; ++ch) {
+      m[4 * j + ch] = static_cast<uint16_t>(wd0 * Channel(a, 8 * ch) + wd1 * Channel(c, 8 * ch));
+    }
+  }
+  int32_t i = 0;
+#if defined(__SSE2__)
+  auto across = [&](const int32_t* k) {
+    const uint16_t* pair = m + 4 * (k[0] - first);
+    __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair));
+    __m128i right = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair + 4));
+    __m128i pairs = _mm_unpacklo_epi16(left, right);  // per channel: left, right
+    return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(k[1])), 14);
+  };
+  for (; i + 2 <= n; i += 2) {
+    __m128i o = _mm_packs_epi32(across(columns + 2 * i), across(columns + 2 * i + 2));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(o, o));
+  }
+#endif
+  for (; i < n; ++i) {
+    const int32_t* k = columns + 2 * i;
+    const uint16_t* pair = m + 4 * (k[0] - first);
+    const uint32_t wa0 = static_cast<uint32_t>(k[1]) & 0xFFFF, wa1 = static_cast<uint32_t>(k[1]) >> 16;
+    uint32_t pixel = 0;
+    for (int ch = 0; ch < 4; ++ch) pixel |= ((wa0 * pair[ch] + wa1 * pair[4 + ch]) >> 14) << (8 * ch);
+    out[i] = pixel;
+  }
+}
+
 inline AlphaSpans::Kind KindOf(uint32_t pixel) {
   uint32_t a = pixel >> 24;
   return a == 0 ? AlphaSpans::Kind::Clear : (a == 255 ? AlphaSpans::Kind::Opaque : AlphaSpans::Kind::Mixed);
@@ -127,7 +225,6 @@ AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
   AlphaSpans out;
   if (width <= 0 || height <= 0 || !image.pixels) return out;
   out.rowStart_.reserve(static_cast<size_t>(height) + 1);
-  bool opaque = true;
   std::vector<Span> raw;
   for (int32_t y = 0; y < height; ++y) {
     const uint32_t* row = Row(image, y);
@@ -144,10 +241,8 @@ AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
       if (out.spans_.size() > first && out.spans_.back().kind == span.kind) out.spans_.back().end = span.end;
       else out.spans_.push_back(span);
     }
-    opaque = opaque && out.spans_.size() == first + 1 && out.spans_.back().kind == Kind::Opaque;
   }
   out.rowStart_.push_back(static_cast<uint32_t>(out.spans_.size()));
-  out.opaque_ = opaque;
   return out;
 }
 
@@ -196,14 +291,51 @@ void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int3
   }
 }
 
-void ModulatedBlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y, uint8_t r,
-                        uint8_t g, uint8_t b, uint8_t a) {
+void ModulatedBlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y, Tint tint) {
   for (int32_t row = 0; row < dst.height; ++row) {
     uint32_t* d = Row(dst, row);
     const uint32_t* s = Row(image, y + row);
     spans.ForEach(y + row, x, x + dst.width, [&](AlphaSpans::Kind kind, int32_t begin, int32_t end) {
-      if (kind != AlphaSpans::Kind::Clear) ModulatedRow(d + (begin - x), s + begin, end - begin, r, g, b, a);
+      if (kind != AlphaSpans::Kind::Clear) ModulatedRow(d + (begin - x), s + begin, end - begin, tint);
     });
+  }
+}
+
+void StretchCopy(const Block& dst, const Stretch& st, int32_t x, int32_t y, bool opaque, Tint tint,
+                 StretchScratch* scratch) {
+  if (st.fromW <= 0 || st.fromH <= 0 || st.width <= 0 || st.height <= 0 || dst.width <= 0) return;
+  const Axis across(st.fromW, st.width), down(st.fromH, st.height);
+  std::vector<int32_t>& columns = scratch->columns;
+  columns.resize(static_cast<size_t>(dst.width) * 2);
+  int32_t first = st.fromW, last = 0;
+  for (int32_t c = 0; c < dst.width; ++c) {
+    Axis::Sample h = across.At(x + c);
+    columns[static_cast<size_t>(c) * 2] = h.first;
+    columns[static_cast<size_t>(c) * 2 + 1] = (h.weight << 16) | (128 - h.weight);
+    first = std::min(first, h.first);
+    last = std::max(last, h.first);
+  }
+  // The blend down reads one column past the last used: a single-pixel source reads its pixel twice.
+  const bool single = st.fromW == 1;
+  const bool direct = opaque && tint.plain();
+  scratch->row.resize(static_cast<size_t>(dst.width));
+  uint32_t twice[4];
+  for (int32_t r = 0; r < dst.height; ++r) {
+    Axis::Sample v = down.At(y + r);
+    const uint32_t* top = Row(st.image, st.fromY + v.first) + st.fromX;
+    const uint32_t* bottom = Row(st.image, st.fromY + v.second) + st.fromX;
+    if (single) {
+      twice[0] = twice[1] = top[0];
+      twice[2] = twice[3] = bottom[0];
+      top = twice;
+      bottom = twice + 2;
+    }
+    uint32_t* d = Row(dst, r);
+    uint32_t* out = direct ? d : scratch->row.data();
+    BilinearRow(out, dst.width, top, bottom, first, last, columns.data(), v.weight, &scratch->down);
+    if (direct) continue;
+    if (tint.plain()) BlendRow(d, out, dst.width);
+    else ModulatedRow(d, out, dst.width, tint);
   }
 }
 

@@ -1,7 +1,8 @@
-// The painter's own pixel loops for the frame's hottest work: axis-aligned fills and copies of
-// images at their own size into an SDL_PIXELFORMAT_ARGB8888 surface. They give the same pixels as
-// SDL's software blitters for the same operation (the painter falls back to SDL for everything
-// else, so both must agree), four pixels at a time where the processor allows. Inside engine/render only.
+// The painter's own pixel loops for the frame's hottest work: axis-aligned fills, and copies of
+// unturned images at their own size or stretched, into an SDL_PIXELFORMAT_ARGB8888 surface. They
+// give the same pixels as SDL's software renderer for the same operation (the painter leaves the
+// rest to SDL, so both must agree), several pixels at a time where the processor allows. Inside
+// engine/render only.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -36,8 +37,6 @@ class AlphaSpans {
 
   static AlphaSpans Of(ConstBlock image, int32_t width, int32_t height);
   bool empty() const { return rowStart_.empty(); }
-  // True when every pixel has alpha 255.
-  bool opaque() const { return opaque_; }
   // Calls f(kind, begin, end) for the parts of row y between x0 and x1, left to right.
   template <typename F>
   void ForEach(int32_t y, int32_t x0, int32_t x1, F&& f) const;
@@ -45,7 +44,28 @@ class AlphaSpans {
  private:
   std::vector<Span> spans_;
   std::vector<uint32_t> rowStart_;  // spans of row y: [rowStart_[y], rowStart_[y + 1])
-  bool opaque_ = false;
+};
+
+// Colour and alpha a copy is multiplied by, each 0..255.
+struct Tint {
+  uint8_t r = 255;
+  uint8_t g = 255;
+  uint8_t b = 255;
+  uint8_t a = 255;
+  bool plain() const { return (r & g & b & a) == 255; }
+};
+
+// A picture made by stretching part of an image (from its pixel (fromX, fromY), fromW x fromH) to
+// width x height with SDL's bilinear filter: pixel centres matched, the outermost half pixels
+// clamped to the edge. Sizes up to 32767.
+struct Stretch {
+  ConstBlock image;
+  int32_t fromX = 0;
+  int32_t fromY = 0;
+  int32_t fromW = 0;
+  int32_t fromH = 0;
+  int32_t width = 0;
+  int32_t height = 0;
 };
 
 // Every pixel of dst to argb.
@@ -56,9 +76,18 @@ void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 void Copy(const Block& dst, ConstBlock image, int32_t x, int32_t y);
 // The same part blended over dst by each pixel's alpha.
 void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y);
-// The same part tinted by (r, g, b) and faded by a (each 0..255), then blended over dst.
-void ModulatedBlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y, uint8_t r,
-                        uint8_t g, uint8_t b, uint8_t a);
+// The same part tinted and faded, then blended over dst.
+void ModulatedBlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y, Tint tint);
+// Room a stretch works in, kept by its caller from call to call.
+struct StretchScratch {
+  std::vector<uint32_t> row;
+  std::vector<int32_t> columns;
+  std::vector<uint16_t> down;
+};
+// The part of the stretched picture with its top left at (x, y), dst's size, over dst: replacing
+// it when the image is opaque and the tint plain, else blended (tinted) as the copies above.
+void StretchCopy(const Block& dst, const Stretch& stretch, int32_t x, int32_t y, bool opaque, Tint tint,
+                 StretchScratch* scratch);
 
 // True when every pixel of the block has alpha 255 (stops at the first that has not).
 bool IsOpaque(ConstBlock image, int32_t width, int32_t height);

@@ -88,6 +88,7 @@ struct Painter::State {
   SDL_Rect clipPixels{0, 0, 0, 0};
   PainterCaches caches;
   std::vector<SDL_Vertex> scratch;
+  pixels::StretchScratch stretchScratch;
 
   State(SDL_Renderer* r, SDL_Surface* s, int32_t w, int32_t h)
       : renderer(r), surface(s), width(w), height(h), clipPixels{0, 0, s ? s->w : 0, s ? s->h : 0}, caches(r) {}
@@ -100,6 +101,10 @@ struct Painter::State {
   // The from part of the image (inside it, the same size as to) over the to pixels, tinted and faded
   // by mod as SDL would: replaced when the image is opaque and mod white, else blended.
   void CopyPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
+  // The from part of the image (inside it) stretched over the to pixels (not the same size) as
+  // SDL's software renderer stretches a texture with linear filtering: true when drawn so, false
+  // when the sizes are beyond what it handles.
+  bool StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
 };
 
 // Where SDL's software renderer puts a float rectangle: corner and size each truncated toward zero

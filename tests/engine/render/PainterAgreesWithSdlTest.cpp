@@ -1,5 +1,5 @@
-// The painter fills rectangles and copies images at their own size with its own pixel loops and
-// leaves everything else to SDL's software renderer; both must give the same pixels, so every case
+// The painter fills rectangles and copies and stretches unturned images with its own pixel loops,
+// and leaves the rest to SDL's software renderer; both must give the same pixels, so every case
 // here is drawn twice, by the painter and by SDL directly, and compared pixel for pixel.
 #include <gtest/gtest.h>
 
@@ -185,7 +185,36 @@ Draw FromPart(Draw d, Rect source) {
   return d;
 }
 
-TEST(PainterAgreesWithSdl, FillsAndSameSizeCopies) {
+// Draws the case through the painter and through SDL and expects every pixel equal.
+void ExpectSamePixels(const Case& c) {
+  RenderTarget target(kW, kH);
+  target.Clear(Color::clear());
+  Reference ref;
+  std::vector<Texture> textures;
+  std::vector<SDL_Texture*> uploads;
+  for (const Image& image : c.images) {
+    textures.push_back(Texture::FromPixels(image.w, image.h, image.pixels));
+    uploads.push_back(ref.Upload(image));
+  }
+  for (const Draw& d : c.draws) {
+    ThroughPainter(target.painter(), textures, d);
+    ThroughSdl(ref, uploads, c.images, d);
+  }
+  int differing = 0;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      Color32 a = target.GetPixel(x, y), b = ref.Pixel(x, y);
+      if (a != b && differing++ < 3) {
+        ADD_FAILURE() << c.name << ": pixel " << x << "," << y << " painter " << int(a.r) << "," << int(a.g) << ","
+                      << int(a.b) << "," << int(a.a) << " SDL " << int(b.r) << "," << int(b.g) << "," << int(b.b) << ","
+                      << int(b.a);
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << c.name;
+}
+
+TEST(PainterAgreesWithSdl, FillsCopiesAndStretches) {
   // Every case starts from a backdrop with every alpha, drawn the same way on both sides.
   const Image backdrop = MakeImage(kW, kH, false, 1);
   const Image soft = MakeImage(30, 20, false, 2);
@@ -209,35 +238,46 @@ TEST(PainterAgreesWithSdl, FillsAndSameSizeCopies) {
       {"opaque copy faded by its tint", {backdrop, opaque}, {ground, Copy(1, Rect(2, 2, 24, 16), Color(1, 1, 1, 0.5f))}},
       {"part of an image", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(11, 13, 17, 9)), Rect(6, 4, 17, 9))}},
       {"copy inside a clip", {backdrop, soft}, {ground, Clipped(Copy(1, Rect(3, 3, 30, 20)), SDL_Rect{12, 0, 9, 30})}},
-      {"stretched copy is SDL's own", {backdrop, soft}, {ground, Copy(1, Rect(1, 2, 41, 27))}},
       {"part reaching outside the image", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(0, 0, 20, 20)), Rect(20, 5, 20, 20))}},
+      {"stretched up", {backdrop, soft}, {ground, Copy(1, Rect(1.5f, 2.2f, 41.9f, 27))}},
+      {"squeezed", {backdrop, soft}, {ground, Copy(1, Rect(6, 4, 13, 7))}},
+      {"stretched opaque", {backdrop, opaque}, {ground, Copy(1, Rect(0, 0, 47, 31))}},
+      {"stretched, tinted and faded", {backdrop, soft}, {ground, Copy(1, Rect(3, 1, 40, 29), Color(0.2f, 1, 0.6f), 0.7f)}},
+      {"stretched inside a clip (cut before stretching)",
+       {backdrop, soft},
+       {ground, Clipped(Copy(1, Rect(2, 3, 43, 26)), SDL_Rect{9, 5, 17, 13})}},
+      {"stretched across the target's edge", {backdrop, soft}, {ground, Copy(1, Rect(-9, 12, 45, 33))}},
+      {"stretched across the edge inside a clip",
+       {backdrop, soft},
+       {ground, Clipped(Copy(1, Rect(20, -6, 37, 21)), SDL_Rect{25, 0, 23, 9})}},
+      {"a strip of one pixel stretched", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(4, 4, 35, 20)), Rect(12, 3, 1, 9))}},
+      {"stretched part of an image", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(5, 6, 33, 19)), Rect(4, 2, 11, 15))}},
   };
-  for (const Case& c : cases) {
-    RenderTarget target(kW, kH);
-    target.Clear(Color::clear());
-    Reference ref;
-    std::vector<Texture> textures;
-    std::vector<SDL_Texture*> uploads;
-    for (const Image& image : c.images) {
-      textures.push_back(Texture::FromPixels(image.w, image.h, image.pixels));
-      uploads.push_back(ref.Upload(image));
+  for (const Case& c : cases) ExpectSamePixels(c);
+}
+
+// Copies of every size relation, place and clip the layout of a screen can produce: SDL cuts
+// clipped stretches in floating point before stretching, and the painter must cut them alike.
+TEST(PainterAgreesWithSdl, RandomCopiesUnderRandomClips) {
+  std::mt19937 rng(20240611);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  for (int round = 0; round < 120; ++round) {
+    int w = 1 + static_cast<int>(rng() % 24), h = 1 + static_cast<int>(rng() % 24);
+    Case c{"random copy " + std::to_string(round), {MakeImage(kW, kH, false, rng()), MakeImage(w, h, rng() % 4 == 0, rng())},
+           {Copy(0, Rect(0, 0, kW, kH))}};
+    Draw d = Copy(1, Rect(uniform(-12, kW), uniform(-12, kH), uniform(1, 60), uniform(1, 45)));
+    if (rng() % 3 == 0) d.rect.width = static_cast<float>(w), d.rect.height = static_cast<float>(h);
+    if (rng() % 2 == 0) d.color = Color(uniform(0, 1), uniform(0, 1), uniform(0, 1), uniform(0.2f, 1));
+    if (rng() % 2 == 0) {
+      int x = static_cast<int>(rng() % kW), y = static_cast<int>(rng() % kH);
+      d.clip = SDL_Rect{x, y, 1 + static_cast<int>(rng() % (kW - x)), 1 + static_cast<int>(rng() % (kH - y))};
     }
-    for (const Draw& d : c.draws) {
-      ThroughPainter(target.painter(), textures, d);
-      ThroughSdl(ref, uploads, c.images, d);
+    if (rng() % 3 == 0 && w > 2 && h > 2) {
+      int x = static_cast<int>(rng() % (w - 1)), y = static_cast<int>(rng() % (h - 1));
+      d.source = Rect(x, y, 1 + rng() % (w - x), 1 + rng() % (h - y));
     }
-    int differing = 0;
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x) {
-        Color32 a = target.GetPixel(x, y), b = ref.Pixel(x, y);
-        if (a != b && differing++ < 3) {
-          ADD_FAILURE() << c.name << ": pixel " << x << "," << y << " painter " << int(a.r) << "," << int(a.g) << ","
-                        << int(a.b) << "," << int(a.a) << " SDL " << int(b.r) << "," << int(b.g) << "," << int(b.b)
-                        << "," << int(b.a);
-        }
-      }
-    }
-    EXPECT_EQ(differing, 0) << c.name;
+    c.draws.push_back(d);
+    ExpectSamePixels(c);
   }
 }
 

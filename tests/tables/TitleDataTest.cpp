@@ -192,13 +192,16 @@ TEST(GiftCodeModel, CodesFromTheTitleDataNeverInTheLog) {
   GiftCodeModel codes;
   TableServices::TitleDataAnswer answer;
   answer.hasData = true;
-  answer.data["GiftCode"] = R"([{"CodeID":"SPRING24","reward":["1,2,100","1,1,5000"]},{"CodeID":"WELCOME","reward":["1,3,5"]}])";
+  // The last two entries carry no code: they must not let an empty entry pass the check.
+  answer.data["GiftCode"] =
+      R"([{"CodeID":"SPRING24","reward":["1,2,100","1,1,5000"]},{"CodeID":"WELCOME","reward":["1,3,5"]},{"reward":["1,2,9"]},"x"])";
   TableServices::RequestTitleData = [&](std::function<void(const TableServices::TitleDataAnswer&)> onAnswer) { onAnswer(answer); };
   engine::LogCapture log;
   codes.GetGiftCodeData();
   EXPECT_TRUE(codes.getDataSuccess());
   EXPECT_TRUE(codes.CheckGiftCodeTruth("SPRING24"));
   EXPECT_FALSE(codes.CheckGiftCodeTruth("spring24"));
+  EXPECT_FALSE(codes.CheckGiftCodeTruth(""));
   EXPECT_EQ(codes.getRewardData("WELCOME"), (std::vector<std::string>{"1,3,5"}));
   codes.GetGiftCodeData();  // a second fetch keeps both copies; the first answers
   EXPECT_EQ(codes.GetAllCodes().size(), 4u);
@@ -229,7 +232,8 @@ TEST(GiftCodeModel, CodesFromTheTitleDataNeverInTheLog) {
   answer.failed = true;
   answer.error = "timeout";
   codes.GetGiftCodeData();
-  EXPECT_TRUE(log.Contains("Got error getting titleData:timeout"));
+  EXPECT_TRUE(log.Contains("Got error getting titleData:\n"));  // its own line, then the backend's report
+  EXPECT_TRUE(log.Contains("timeout"));
   EXPECT_TRUE(log.Contains("data empty"));
   for (const char* code : {"SPRING24", "WELCOME", "NOTACODE", "SECRET99"}) EXPECT_FALSE(log.Contains(code)) << code;
   TableServices::Reset();

@@ -105,7 +105,8 @@ void GiftCodeModel::GetGiftCodeData() {
 
 void GiftCodeModel::OnTitleData(const TableServices::TitleDataAnswer& answer) {
   if (answer.failed) {
-    engine::Log::Error("Got error getting titleData:" + answer.error);
+    engine::Log::Error("Got error getting titleData:");
+    engine::Log::Error(answer.error);
     dataSuccess = false;
     return;
   }
@@ -123,15 +124,24 @@ void GiftCodeModel::OnTitleData(const TableServices::TitleDataAnswer& answer) {
     return;
   }
   std::vector<GiftCode> delivered;
+  int32_t withoutCode = 0;
   for (const engine::Json& element : *json) {
+    // An element without a code text is no code: kept, it would let an empty entry pass the check.
+    const auto id = element.is_object() ? element.find("CodeID") : element.end();
+    if (id == element.end() || !id->is_string()) {
+      ++withoutCode;
+      continue;
+    }
     GiftCode& code = delivered.emplace_back();
-    code.CodeID = title_data::String(element, "CodeID");
-    if (!element.is_object()) continue;
+    code.CodeID = id->get<std::string>();
     const auto rewards = element.find("reward");
     if (rewards == element.end() || !rewards->is_array()) continue;
     for (const engine::Json& reward : *rewards) {
       if (reward.is_string()) code.reward.push_back(reward.get<std::string>());
     }
+  }
+  if (withoutCode > 0) {
+    SdkManager::Bugly_Report("TitleData", "document \"GiftCode\": " + engine::Culture::ToString(withoutCode) + " entries without a CodeID left out");
   }
   InitGiftCodeData(delivered);
   dataSuccess = true;

@@ -105,8 +105,8 @@ class GiftCodeModel {
   // Asks the backend for the title data; the answer goes to OnTitleData.
   void GetGiftCodeData();
   // The answer: a failure or an answer without data clears getDataSuccess; an answer without "GiftCode"
-  // changes nothing; otherwise the codes are appended and getDataSuccess set. A "GiftCode" text that
-  // does not parse is reported and changes nothing.
+  // changes nothing; otherwise the codes are appended and getDataSuccess set (an entry without a CodeID
+  // text is reported and left out). A "GiftCode" text that does not parse is reported and changes nothing.
   void OnTitleData(const TableServices::TitleDataAnswer& answer);
   void InitGiftCodeData(const std::vector<GiftCode>& codes);
   // Exact, case-sensitive.

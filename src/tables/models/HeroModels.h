@@ -128,7 +128,7 @@ class HeroRarityBonusModel {
   void Init();
   void Init(const ConfigHeroRarityBonus& table);
   const HeroRarityBonus* GetBeanById(int32_t id) const { return FindBean(listHeroAscendBonus, &HeroRarityBonus::ID, id); }
-  // The hero's bonus at that rarity; two zeros (logged) for an unknown hero or rarity.
+  // The hero's bonus at that rarity; two zeros for an unknown hero (logged) or rarity.
   std::vector<int32_t> GetBonusStatByRarity(int32_t id, int32_t rarity) const;
 
  private:

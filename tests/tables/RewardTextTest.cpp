@@ -113,6 +113,8 @@ TEST(MapGoods, AttributeStrings) {
       {"Attack + 5 extra", "Attack", 5, false, 1}, {"", "", 0, false, 1},
       {"Attack +", "", 0, false, 1},             {"Attack + many", "", 0, false, 1},
       {"HPMax%  + 10", "", 0, false, 1},  // two blanks: four parts, "+" where the number should be
+      // numbers past 64 bits keep the nearest bound, and a minus sign never pushes them past it
+      {"Attack - -1e19", "Attack", INT64_MAX, false, 0}, {"Attack + -1e19", "Attack", -INT64_MAX, false, 0},
   };
   for (const Attribute& c : cases) {
     engine::LogCapture log;

@@ -14,11 +14,12 @@ void ReportInvalid(const std::string& text) {
   SdkManager::Bugly_Report("Goods_goods_Extra", "GetGoodData(string str)[" + text + "] is invalid");
 }
 
-// Truncation toward zero into 64 bits; a number beyond that range keeps its nearest bound.
+// Truncation toward zero into 64 bits; a number beyond that range keeps its nearest bound. The bounds
+// are symmetric, so that the sign's factor and the display's absolute value can never overflow.
 int64_t Truncate(float number) {
   if (std::isnan(number)) return 0;
   if (number >= 9.2233720e18f) return std::numeric_limits<int64_t>::max();
-  if (number <= -9.2233720e18f) return std::numeric_limits<int64_t>::min();
+  if (number <= -9.2233720e18f) return -std::numeric_limits<int64_t>::max();
   return static_cast<int64_t>(number);
 }
 

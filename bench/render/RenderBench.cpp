@@ -174,6 +174,28 @@ void BM_FillCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_FillCircle)->Unit(benchmark::kMicrosecond);
 
+// Filled images (bars and cooldown rings) go through textured triangles.
+void BM_FilledBar(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Texture t = SoftTexture(64, 16);
+  ImageFill fill;
+  fill.amount = 0.5f;
+  for (auto _ : state) target.painter().DrawTextureFilled(t, Rect(10, 10, 400, 40), fill);
+  PerPixel(state, 200.0 * 40);
+}
+BENCHMARK(BM_FilledBar)->Unit(benchmark::kMicrosecond);
+
+void BM_RadialFill(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Texture t = SoftTexture(64, 64);
+  ImageFill fill;
+  fill.method = FillMethod::Radial360;
+  fill.amount = 0.75f;
+  for (auto _ : state) target.painter().DrawTextureFilled(t, Rect(100, 100, 128, 128), fill);
+  PerPixel(state, 0.75 * 128 * 128);
+}
+BENCHMARK(BM_RadialFill)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

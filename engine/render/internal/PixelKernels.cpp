@@ -214,6 +214,26 @@ void BilinearRow(uint32_t* out, int32_t n, const uint32_t* top, const uint32_t* 
   }
 }
 
+// Opaque pixels faded by a alone (a whole panel fading in or out): the general formula with the
+// faded alpha a everywhere, which needs no per-pixel alpha.
+void FadeOpaqueRow(uint32_t* d, const uint32_t* s, int32_t n, uint8_t a) {
+  int32_t x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep = _mm_set1_epi16(a), fade = _mm_set1_epi16(static_cast<int16_t>(255 - a));
+  auto half = [&](__m128i s16, __m128i d16) {
+    return _mm_add_epi16(Div255(_mm_mullo_epi16(s16, keep)), Div255(_mm_mullo_epi16(d16, fade)));
+  };
+  for (; x + 4 <= n; x += 4) {
+    __m128i sv = Load(s + x), dv = Load(d + x);
+    __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    Store(d + x, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < n; ++x) d[x] = ModulatedPixel(s[x], d[x], 255, 255, 255, a);
+}
+
 inline AlphaSpans::Kind KindOf(uint32_t pixel) {
   uint32_t a = pixel >> 24;
   return a == 0 ? AlphaSpans::Kind::Clear : (a == 255 ? AlphaSpans::Kind::Opaque : AlphaSpans::Kind::Mixed);
@@ -292,11 +312,13 @@ void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int3
 }
 
 void ModulatedBlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y, Tint tint) {
+  const bool faded = (tint.r & tint.g & tint.b) == 255;
   for (int32_t row = 0; row < dst.height; ++row) {
     uint32_t* d = Row(dst, row);
     const uint32_t* s = Row(image, y + row);
     spans.ForEach(y + row, x, x + dst.width, [&](AlphaSpans::Kind kind, int32_t begin, int32_t end) {
-      if (kind != AlphaSpans::Kind::Clear) ModulatedRow(d + (begin - x), s + begin, end - begin, tint);
+      if (kind == AlphaSpans::Kind::Opaque && faded) FadeOpaqueRow(d + (begin - x), s + begin, end - begin, tint.a);
+      else if (kind != AlphaSpans::Kind::Clear) ModulatedRow(d + (begin - x), s + begin, end - begin, tint);
     });
   }
 }

@@ -58,7 +58,7 @@ class ConfigDataTable {
                                         std::unordered_map<std::string, std::vector<size_t>, TableTextHash, std::equal_to<>>,
                                         std::unordered_map<TIndex, std::vector<size_t>>>;
 
-  ConfigDataTable() : fields(TDataRecord::Columns()) {}
+  ConfigDataTable() : fields(ReadFieldInfo()) {}
   virtual ~ConfigDataTable() = default;
   ConfigDataTable(const ConfigDataTable&) = delete;
   ConfigDataTable& operator=(const ConfigDataTable&) = delete;
@@ -142,6 +142,9 @@ class ConfigDataTable {
   const std::vector<TableColumn<TDataRecord>>& fields;
 
  private:
+  // The record type's columns in declaration order, listed once per record type (TABLE_RECORD).
+  static const std::vector<TableColumn<TDataRecord>>& ReadFieldInfo() { return TDataRecord::Columns(); }
+
   const TableColumn<TDataRecord>* FindColumn(std::string_view name) const {
     for (const TableColumn<TDataRecord>& column : fields) {
       if (name == column.name) return &column;

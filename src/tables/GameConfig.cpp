@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/base/Random.h"
 #include "engine/culture/Culture.h"
 #include "engine/json/Json.h"
 #include "src/online/SdkManager.h"
 #include "src/tables/IAMazonS3Manager.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/TableRandom.h"
 #include "src/tables/TableServices.h"
 #include "src/tables/models/LogicModel.h"
 #include "src/tables/models/MapGoods.h"
@@ -80,8 +80,8 @@ bool GameConfig::TryGet_Game(const std::string& name, int32_t& result) {
 }
 
 GameConfig::MapGoodData& GameConfig::MapGood() {
-  static MapGoodData* data = new MapGoodData();  // one for the whole run
-  return *data;
+  static MapGoodData* _MapGood = new MapGoodData();  // one for the whole run
+  return *_MapGood;
 }
 
 void GameConfig::MapGoodData::Init() {
@@ -108,7 +108,7 @@ int64_t GameConfig::GetDefaultDiamond() { return GetValue<int32_t>(1); }
 int64_t GameConfig::GetDefaultCoin() { return GetValue<int32_t>(2); }
 int32_t GameConfig::GetSocialLinkReward() { return GetValue<int32_t>(3); }
 bool GameConfig::GetCanOpenRateUI() { return Ask(TableServices::OverOpenCount, 0) == GetValue<int32_t>(10); }
-bool GameConfig::GetFirstDeadRecover() { return engine::Random::Range(0, 100) < GetValue<int32_t>(20); }
+bool GameConfig::GetFirstDeadRecover() { return TableRandom::Range(0, 100) < GetValue<int32_t>(20); }
 float GameConfig::GetArrowEject() { return GetValue<float>(30); }
 float GameConfig::GetReboundHit() { return GetValue<float>(40); }
 float GameConfig::GetReboundSpeed() { return GetValue<float>(41); }

@@ -14,9 +14,10 @@ class GameManager {
  public:
   enum class GameState : int32_t { eMain = 0, eGaming = 1 };
 
-  void SetRoomState(RoomState state) { roomState = state; }
-  void SetRunning() { roomState = RoomState::Runing; }
-  RoomState GetRoomState() const { return roomState; }
+  // The room state is named with :: inside the class, where RoomState() is the property of the same name.
+  void SetRoomState(::RoomState state) { roomState = state; }
+  void SetRunning() { roomState = ::RoomState::Runing; }
+  ::RoomState RoomState() const { return roomState; }
 
   GameState GetGameState() const { return gameState; }
   void SetGameStateField(GameState state) { gameState = state; }
@@ -42,7 +43,7 @@ class GameManager {
     sickId = sickId_;
   }
 
-  RoomState roomState = RoomState::Invalid;
+  ::RoomState roomState = ::RoomState::Invalid;
   int32_t talentId = 0;
   int32_t skillId = 0;
   int32_t sickId = 0;

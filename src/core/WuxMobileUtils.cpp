@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,10 +38,10 @@ engine::Routine WuxMobileUtils::AsyncGetDataFromUrl(std::string url, std::option
 
 void KivUtils::ApplySafeArea(engine::RectTransform* rect) {
   if (rect == nullptr) return;
-  engine::Canvas* canvas = rect->GetComponentInParent<engine::Canvas>(true);
-  if (canvas == nullptr || canvas->rootCanvas() == nullptr) return;
-  const float w = static_cast<float>(engine::Screen::width());
-  const float h = static_cast<float>(engine::Screen::height());
-  rect->SetAnchorMin({0.0f / w, 0.0f / h});
-  rect->SetAnchorMax({1080.0f / w, 1960.0f / h});
+  // The canvas on the rectangle's root object, not merely the nearest one above it.
+  engine::Canvas* canvas = rect->root()->GetComponent<engine::Canvas>();
+  if (canvas == nullptr) return;
+  const engine::Rect pixels = canvas->pixelRect();
+  rect->SetAnchorMin({0.0f / pixels.width, 0.0f / pixels.height});
+  rect->SetAnchorMax({1080.0f / pixels.width, 1960.0f / pixels.height});
 }

@@ -6,6 +6,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/ArrayExtensions.h"
 #include "src/core/BadWordExtension.h"
@@ -175,6 +177,26 @@ TEST_F(HelpersTest, UrlFetchFallsBackToTheDefaultText) {
   EXPECT_EQ(got, "");  // no URL, no default
   WuxMobileUtils::SetWebGet(nullptr);
   EXPECT_FALSE(WuxMobileUtils::IsInternetAvailable());
+}
+
+TEST_F(HelpersTest, SafeAreaFitsToTheCanvasOnTheRoot) {
+  engine::GameObject* root = engine::GameObject::Create("UIRoot");
+  root->AddComponent<engine::Canvas>();
+  engine::GameObject* middle = engine::GameObject::Create("Middle", root->transform());
+  auto* rect = engine::GameObject::Create("Panel", middle->transform())->AddComponent<engine::RectTransform>();
+  KivUtils::ApplySafeArea(rect);
+  EXPECT_EQ(rect->anchorMin(), engine::Vector2(0, 0));
+  EXPECT_FLOAT_EQ(rect->anchorMax().x, 1080.0f / static_cast<float>(engine::Screen::width()));
+  EXPECT_FLOAT_EQ(rect->anchorMax().y, 1960.0f / static_cast<float>(engine::Screen::height()));
+  // A canvas part way up, with none on the root, does not count.
+  engine::GameObject* inner = engine::GameObject::Create("Inner", engine::GameObject::Create("Bare")->transform());
+  inner->AddComponent<engine::Canvas>();
+  auto* other = engine::GameObject::Create("Other", inner->transform())->AddComponent<engine::RectTransform>();
+  other->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  KivUtils::ApplySafeArea(other);
+  EXPECT_EQ(other->anchorMin(), engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(other->anchorMax(), engine::Vector2(0.5f, 0.5f));
+  KivUtils::ApplySafeArea(nullptr);
 }
 
 }  // namespace

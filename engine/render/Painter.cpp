@@ -131,26 +131,23 @@ bool Painter::State::StretchPixels(const Texture::Data& image, bool gray, const 
   if (inside) {
     // SDL cuts a clipped stretch down to the visible part first, source and destination alike, in
     // floating point, and stretches that part on its own.
-    double scaleX = static_cast<double>(to.w) / from.w, scaleY = static_cast<double>(to.h) / from.h;
+    // Along one axis: source from s0 to s1, destination from d0 to d1 relative to the clip, which
+    // is size long.
+    auto cut = [](double& s0, double& s1, double& d0, double& d1, double scale, int size) {
+      if (d0 < 0) {
+        s0 -= d0 / scale;
+        d0 = 0;
+      }
+      if (d1 > size) {
+        s1 -= (d1 - size) / scale;
+        d1 = size;
+      }
+    };
     double sx0 = from.x, sy0 = from.y, sx1 = sx0 + from.w, sy1 = sy0 + from.h;
     double dx0 = to.x - clipPixels.x, dy0 = to.y - clipPixels.y;
     double dx1 = dx0 + to.w, dy1 = dy0 + to.h;
-    if (dx0 < 0) {
-      sx0 -= dx0 / scaleX;
-      dx0 = 0;
-    }
-    if (dx1 > clipPixels.w) {
-      sx1 -= (dx1 - clipPixels.w) / scaleX;
-      dx1 = clipPixels.w;
-    }
-    if (dy0 < 0) {
-      sy0 -= dy0 / scaleY;
-      dy0 = 0;
-    }
-    if (dy1 > clipPixels.h) {
-      sy1 -= (dy1 - clipPixels.h) / scaleY;
-      dy1 = clipPixels.h;
-    }
+    cut(sx0, sx1, dx0, dx1, static_cast<double>(to.w) / from.w, clipPixels.w);
+    cut(sy0, sy1, dy0, dy1, static_cast<double>(to.h) / from.h, clipPixels.h);
     auto whole = [](double v) { return static_cast<int>(std::round(v)); };
     SDL_Rect part{whole(sx0), whole(sy0), whole(sx1 - sx0), whole(sy1 - sy0)};
     SDL_Rect shown{whole(dx0 + clipPixels.x), whole(dy0 + clipPixels.y), whole(dx1 - dx0), whole(dy1 - dy0)};

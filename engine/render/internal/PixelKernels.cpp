@@ -59,6 +59,21 @@ inline __m128i AlphaOfEach(__m128i x) {
 }
 inline __m128i Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline void Store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// Four pixels at a time: half takes two source and two destination pixels in 16-bit lanes and
+// gives the two results. Returns how many pixels were done (the rest are left to the caller).
+template <typename Half>
+int32_t ByFours(uint32_t* d, const uint32_t* s, int32_t n, Half half) {
+  const __m128i zero = _mm_setzero_si128();
+  int32_t x = 0;
+  for (; x + 4 <= n; x += 4) {
+    __m128i sv = Load(s + x), dv = Load(d + x);
+    __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    Store(d + x, _mm_packus_epi16(lo, hi));
+  }
+  return x;
+}
 #endif
 
 // Minimum length of a clear or opaque span; shorter ones are blended with their neighbours.
@@ -101,25 +116,18 @@ void ModulatedRow(uint32_t* d, const uint32_t* s, int32_t n, Tint t) {
   const uint8_t r = t.r, g = t.g, b = t.b, a = t.a;
   int32_t x = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
   const __m128i full = _mm_set1_epi16(255);
   const __m128i mod = _mm_setr_epi16(b, g, r, a, b, g, r, a);
   // Premultiplying touches the colour lanes only; alpha lanes are multiplied by 255 (kept).
   const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
   const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-  auto half = [&](__m128i s16, __m128i d16) {
+  x = ByFours(d, s, n, [&](__m128i s16, __m128i d16) {
     __m128i m = Div255(_mm_mullo_epi16(s16, mod));  // tinted and faded; lane 3 is the faded alpha
     __m128i sa = AlphaOfEach(m);
     __m128i premul = _mm_or_si128(_mm_and_si128(sa, colourLanes), alphaLanes);
     __m128i over = Div255(_mm_mullo_epi16(m, premul));
     return _mm_add_epi16(over, Div255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, sa))));
-  };
-  for (; x + 4 <= n; x += 4) {
-    __m128i sv = Load(s + x), dv = Load(d + x);
-    __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
-    __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
-    Store(d + x, _mm_packus_epi16(lo, hi));
-  }
+  });
 #endif
   for (; x < n; ++x) d[x] = ModulatedPixel(s[x], d[x], r, g, b, a);
 }
@@ -219,17 +227,10 @@ void BilinearRow(uint32_t* out, int32_t n, const uint32_t* top, const uint32_t* 
 void FadeOpaqueRow(uint32_t* d, const uint32_t* s, int32_t n, uint8_t a) {
   int32_t x = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
   const __m128i keep = _mm_set1_epi16(a), fade = _mm_set1_epi16(static_cast<int16_t>(255 - a));
-  auto half = [&](__m128i s16, __m128i d16) {
+  x = ByFours(d, s, n, [&](__m128i s16, __m128i d16) {
     return _mm_add_epi16(Div255(_mm_mullo_epi16(s16, keep)), Div255(_mm_mullo_epi16(d16, fade)));
-  };
-  for (; x + 4 <= n; x += 4) {
-    __m128i sv = Load(s + x), dv = Load(d + x);
-    __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
-    __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
-    Store(d + x, _mm_packus_epi16(lo, hi));
-  }
+  });
 #endif
   for (; x < n; ++x) d[x] = ModulatedPixel(s[x], d[x], 255, 255, 255, a);
 }

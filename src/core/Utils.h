@@ -105,6 +105,9 @@ class Utils {
   static float ExcuteReboundWall(engine::Vector3 position, float angle, const WallBox& o, float offsetdir);
   static float ExcuteReboundWallRedLine(const engine::Transform& transform, const WallBox& o);
   static float ExcuteReboundWallSkill(float angle, engine::Vector3 position, const WallBox& o);
+  // The short form: a 2-unit ray from 1 unit behind pos against o's layer, the looser face test, and 0
+  // (not -angle) when the ray does not meet o.
+  static float ExcuteReboundWall(float angle, engine::Vector3 pos, const WallBox& o);
   // The face test behind the rebounds, given where the ray met the wall: 180 - angle off the front or
   // back face (z flips), -angle off a side face (x flips). lessOrEqual is the looser test of the form
   // that takes a scene object.

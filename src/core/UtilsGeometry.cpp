@@ -1,5 +1,6 @@
 // The rebound and screen helpers of Utils: they meet the physics world and the camera.
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/Transform.h"
 #include "src/core/CoreLinks.h"
@@ -21,16 +22,31 @@ float Utils::ReboundFromHit(float angle, engine::Vector3 hitPoint, const WallBox
   return frontOrBack ? 180.0f - angle : -angle;
 }
 
+namespace {
+
+// Where a ray against the wall's layer first meets the wall itself, or nothing.
+std::optional<engine::Vector3> HitOnWall(engine::Vector3 origin, engine::Vector3 dir, float length, const WallBox& o) {
+  RayCastManager::IRayCaster* caster = RayCastManager::GetCaster();
+  if (caster == nullptr) return std::nullopt;
+  for (const RayHit& hit : caster->RaycastAll(origin, dir, length, 1 << o.layer))
+    if (hit.collider == o.collider) return hit.point;
+  return std::nullopt;
+}
+
+}  // namespace
+
 float Utils::ExcuteReboundWall(engine::Vector3 position, float angle, const WallBox& o, float offsetdir) {
   engine::Vector3 dir = GetDirection(angle);
   engine::Vector3 origin = position + dir * offsetdir;
   origin.y = position.y;
-  RayCastManager::IRayCaster* caster = RayCastManager::GetCaster();
-  if (caster == nullptr) return -angle;
-  for (const RayHit& hit : caster->RaycastAll(origin, dir, 100.0f, 1 << o.layer)) {
-    if (hit.collider == o.collider) return ReboundFromHit(angle, hit.point, o);
-  }
-  return -angle;
+  std::optional<engine::Vector3> hit = HitOnWall(origin, dir, 100.0f, o);
+  return hit ? ReboundFromHit(angle, *hit, o) : -angle;
+}
+
+float Utils::ExcuteReboundWall(float angle, engine::Vector3 pos, const WallBox& o) {
+  engine::Vector3 dir = GetDirection(angle);
+  std::optional<engine::Vector3> hit = HitOnWall(pos - dir, dir, 2.0f, o);
+  return hit ? ReboundFromHit(angle, *hit, o, true) : 0.0f;
 }
 
 float Utils::ExcuteReboundWallRedLine(const engine::Transform& transform, const WallBox& o) {

@@ -240,6 +240,12 @@ TEST(UtilsGeometry, ReboundCastsAgainstTheWallsLayerFromBehind) {
   EXPECT_FLOAT_EQ(caster.lastLength, 100);
   caster.hits = {{3.0f, {0, 0, 4.5f}, nullptr}};
   EXPECT_FLOAT_EQ(Utils::ExcuteReboundWall({0, 0, 0}, 30, wall, 0), -30);  // no hit on the wall
+  // The short form gives 0, not -angle, when it misses the wall; it casts 2 units from 1 unit behind.
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWall(30, {0, 0, 0}, wall), 0);
+  caster.hits = {{1.0f, {0.1f, 0, 4.4f}, wall.collider}};
+  EXPECT_FLOAT_EQ(Utils::ExcuteReboundWall(0, {0, 1, 4}, wall), 180);
+  EXPECT_NEAR(caster.lastOrigin.z, 3, 1e-5);
+  EXPECT_FLOAT_EQ(caster.lastLength, 2);
   RayCastManager::SetCaster(nullptr);
 }
 

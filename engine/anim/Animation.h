@@ -1,8 +1,9 @@
 // The clip player of a model: a set of named clips, one playing at a time (cross-fades switch at
-// once), each with its own speed (negative plays backwards) and time. Raises the clip's events on its
-// object and drives the clip's curves. Battle models play their action clips through it; it runs on
-// scaled time unless told otherwise.
+// once), each with its own speed (negative plays backwards) and time, and a queue of clips to play
+// after it. Raises the clip's events on its object and drives the clip's curves. Battle models play
+// their action clips through it; it runs on scaled time unless told otherwise.
 #pragma once
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,9 +72,16 @@ class Animation : public Behaviour, public detail::AnimationTicker {
 
   // Plays the clip and stops the others; false when there is none. A clip already playing goes on
   // where it is; a stopped one starts at its time (0 once stopped or ended, or what SetTime gave;
-  // its end when its speed is negative and its time is 0).
+  // its end when its speed is negative and its time is 0). Play, CrossFade and Stop drop the queue.
   bool Play();
   bool Play(const std::string& name);
+  // Plays the clip from its start (its end for a negative speed) once the clip playing now reaches
+  // its end: a clip played once at its end, a looping clip at the end of its current loop. The part
+  // of the frame past that end already plays the queued clip, so chains keep to the frame deltas.
+  // Clips queued play in the order queued; with nothing playing it plays at once. False for a name
+  // it has no clip for.
+  bool PlayQueued(const std::string& name);
+  int32_t queuedCount() const { return static_cast<int32_t>(queue_.size()); }
   // Back to the start (the end for a negative speed) without changing what plays.
   void Rewind(const std::string& name);
   // The same as Play: the player shows one clip at a time.
@@ -96,10 +104,13 @@ class Animation : public Behaviour, public detail::AnimationTicker {
  private:
   void Raise(const AnimationEvent& e);
   AnimationState* Current();
+  // Takes the next queued clip that still exists as the playing one, at its start; false when none.
+  bool StartQueued();
 
   std::map<std::string, AnimationState> states_;
   AnimationClipPtr defaultClip_;
   std::string playing_;
+  std::deque<std::string> queue_;
 };
 
 }  // namespace engine

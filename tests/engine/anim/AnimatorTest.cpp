@@ -169,6 +169,85 @@ TEST_F(AnimatorTest, ClipPlayerSpeedReverseAndWrapModes) {
   EXPECT_NEAR((*player)["Run"]->normalizedTime(), 2.0f, 1e-4f);
 }
 
+// A hit reaction played once, a looping walk and a death; events are recorded as "name@frame".
+AnimationEvent At(float time, const char* name) {
+  AnimationEvent e;
+  e.time = time;
+  e.functionName = name;
+  return e;
+}
+
+Animation* MakeQueuePlayer(std::vector<std::string>& events) {
+  GameObject* go = GameObject::Create("Model");
+  auto* player = go->AddComponent<Animation>();
+  player->playAutomatically = false;
+  auto hit = std::make_shared<AnimationClip>("Hit", 0.25f, WrapMode::Once);
+  hit->AddEvent(At(0.25f, "HitEnd"));
+  auto walk = std::make_shared<AnimationClip>("Walk", 0.4f, WrapMode::Loop);
+  walk->AddEvent(At(0.1f, "Step"));
+  auto die = std::make_shared<AnimationClip>("Die", 0.3f, WrapMode::Once);
+  die->AddEvent(At(0.02f, "Fall"));
+  for (const auto& clip : {hit, walk, die}) player->AddClip(clip);
+  player->onEvent += [&events](const AnimationEvent& e) {
+    events.push_back(e.functionName + "@" + std::to_string(Time::frameCount()));
+  };
+  return player;
+}
+
+TEST_F(AnimatorTest, QueuedClipsPlayAfterTheCurrentOneToTheFrame) {
+  std::vector<std::string> events;
+  Animation* player = MakeQueuePlayer(events);
+  // After a clip played once: the 0.05 s of the third frame past the hit's end already walk.
+  ASSERT_TRUE(player->Play("Hit"));
+  ASSERT_TRUE(player->PlayQueued("Walk"));
+  EXPECT_FALSE(player->PlayQueued("Nope"));
+  for (int i = 0; i < 3; ++i) FrameLoop::Step(0.1f);
+  EXPECT_TRUE(player->IsPlaying("Walk"));
+  EXPECT_NEAR((*player)["Walk"]->time(), 0.05f, 1e-5f);
+  EXPECT_EQ(events, std::vector<std::string>{"HitEnd@3"});
+  // After a looping clip: at the end of the loop it is in, not at once.
+  FrameLoop::Step(0.1f);  // walk 0.15: its step
+  ASSERT_TRUE(player->PlayQueued("Die"));
+  EXPECT_EQ(player->queuedCount(), 1);
+  FrameLoop::Step(0.1f);
+  FrameLoop::Step(0.1f);
+  EXPECT_TRUE(player->IsPlaying("Walk"));
+  FrameLoop::Step(0.1f);  // walk 0.45 is past its loop at 0.4: death 0.05 in
+  EXPECT_TRUE(player->IsPlaying("Die"));
+  EXPECT_NEAR((*player)["Die"]->time(), 0.05f, 1e-5f);
+  EXPECT_EQ(events, (std::vector<std::string>{"HitEnd@3", "Step@4", "Fall@7"}));  // no step of a second loop
+  for (int i = 0; i < 3; ++i) FrameLoop::Step(0.1f);
+  EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(AnimatorTest, QueueRestartsAClipBackwardsAndIsDroppedByPlay) {
+  std::vector<std::string> events;
+  Animation* player = MakeQueuePlayer(events);
+  // The same clip queued behind itself plays twice; backwards its end is its start.
+  (*player)["Hit"]->SetSpeed(-1.0f);
+  ASSERT_TRUE(player->PlayQueued("Hit"));  // nothing plays: at once, from its end
+  EXPECT_TRUE(player->IsPlaying("Hit"));
+  player->PlayQueued("Hit");
+  player->PlayQueued("Walk");
+  for (int i = 0; i < 5; ++i) FrameLoop::Step(0.1f);  // 0.25 + 0.25 backwards, then 0.5 - 0.5 = 0 of walk
+  // Backwards the end event comes as each play starts: in the first frame and the one of the restart.
+  EXPECT_EQ(events, (std::vector<std::string>{"HitEnd@1", "HitEnd@3"}));
+  EXPECT_TRUE(player->IsPlaying("Walk"));
+  EXPECT_NEAR((*player)["Walk"]->time(), 0.0f, 1e-5f);
+  // Play (and Stop) throw the queue away.
+  player->PlayQueued("Die");
+  player->Play("Hit");
+  EXPECT_EQ(player->queuedCount(), 0);
+  for (int i = 0; i < 6; ++i) FrameLoop::Step(0.1f);
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("Fall", 0) == 0; }), 0);
+  player->Play("Walk");
+  player->PlayQueued("Die");
+  player->Stop();
+  FrameLoop::Step(0.5f);
+  EXPECT_FALSE(player->isPlaying());
+}
+
 TEST_F(AnimatorTest, BrokenDataIsReportedAndSkipped) {
   LogCapture log;
   EXPECT_EQ(AnimatorController::Load("Anim/Samples/Missing"), nullptr);

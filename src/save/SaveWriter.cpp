@@ -73,13 +73,21 @@ int SaveWriter::Pass() {
   int chosen = -1;
   {
     std::lock_guard lock(mutex_);
+    // The first due file in order; but a file saved again while it was being written waits behind the
+    // others that are due, so that one record saved without pause never keeps the rest off the disk.
+    int repeated = -1;
     for (int type : kOrder) {
       const Slot& slot = slots_[type];
-      if (slot.waiting && slot.due <= now && slot.retryAt <= now) {
-        chosen = type;
-        break;
+      if (!slot.waiting || slot.due > now || slot.retryAt > now) continue;
+      if (type == lastWritten_ && repeated < 0) {
+        repeated = type;
+        continue;
       }
+      chosen = type;
+      break;
     }
+    if (chosen < 0) chosen = repeated;
+    lastWritten_ = chosen;
   }
   if (chosen >= 0) WriteSlot(chosen, false, now);
   return chosen;

@@ -1,7 +1,8 @@
 // The save writer, owned by LocalSave: the one background thread of the game. It gets each file's new
 // content from the main thread (compact JSON taken at the save step) and enciphers and writes it
-// atomically, one file per pass in a fixed order. A file stays waiting until its write succeeded: a
-// failed write is reported and tried again later, while the other files go on.
+// atomically, one file per pass in a fixed order (a file saved again during its own write goes behind
+// the others then due). A file stays waiting until its write succeeded: a failed write is reported and
+// tried again later, while the other files go on.
 #pragma once
 #include <array>
 #include <chrono>
@@ -69,5 +70,6 @@ class SaveWriter {
   std::array<Slot, kFiles> slots_;
   bool stop_ = false;
   uint64_t wakes_ = 0;  // raised by delayed marks: the sleeping writer recomputes its wake time
+  int lastWritten_ = -1;  // the file of the last pass (-1 when it wrote nothing)
   std::thread thread_;
 };

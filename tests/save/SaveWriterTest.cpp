@@ -90,6 +90,25 @@ TEST(SaveWriter, ASaveDuringTheWriteOfItsFileIsWrittenAgain) {
   EXPECT_FALSE(writer.IsWaiting(4));
 }
 
+TEST(SaveWriter, AFileSavedWithoutPauseDoesNotKeepTheOthersWaiting) {
+  SaveWriter* self = nullptr;
+  std::vector<std::string> written;
+  SaveWriter writer([&](const std::string& path, const std::string&) {
+    if (path == "localhero.txt") self->Mark(1, "localhero.txt", "again");  // saved during each of its writes
+    written.push_back(path);
+    return true;
+  });
+  self = &writer;
+  writer.Mark(1, "localhero.txt", "{}");
+  writer.Mark(2, "localequip.txt", "{}");
+  writer.Mark(4, "localsave.txt", "{}");
+  std::vector<int> passes;
+  for (int i = 0; i < 5; ++i) passes.push_back(writer.Pass());
+  EXPECT_EQ(passes, (std::vector<int>{1, 2, 1, 4, 1}));
+  EXPECT_FALSE(writer.IsWaiting(2));
+  EXPECT_FALSE(writer.IsWaiting(4));
+}
+
 TEST(SaveWriter, ADelayedFileWaitsForAQuietMomentButNotForever) {
   Disk disk;
   SaveWriter writer(disk.Fn());

@@ -77,8 +77,9 @@ void LocalObjctPool::ClearCache(const std::string& cacheName) {
   auto it = m_Cache.find(cacheName);
   if (it == m_Cache.end()) return;
   Collect(cacheName);
+  // Parked items are inactive and run nothing, so they can go at once rather than at the frame's end.
   for (auto& ref : it->second.cache)
-    if (engine::GameObject* o = ref.get()) engine::Object::Destroy(o);
+    if (engine::GameObject* o = ref.get()) engine::Object::DestroyImmediate(o);
   it->second.cache.clear();
 }
 

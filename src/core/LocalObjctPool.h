@@ -73,7 +73,7 @@ class LocalObjctPool : public engine::Behaviour {
   void ClearCache() {
     ClearCache(NameOf<T>());
   }
-  // Collect, then destroy every parked object; the cache stays with its template.
+  // Collect, then destroy every parked object at once; the cache stays with its template.
   void ClearCache(const std::string& cacheName);
   void ClearAllCache();
 

@@ -148,8 +148,7 @@ TEST_F(PoolsTest, LocalPoolHandsOutFirstInFirstOut) {
   pool->EnQueue("unknown", secondFill[0]);
   EXPECT_TRUE(log.Contains("enqueue unknown dont have"));
   pool->ClearCache("items");
-  engine::FrameLoop::Step(0.1f);
-  EXPECT_EQ(CountByName("row0"), 0);
+  EXPECT_EQ(CountByName("row0"), 0);  // gone at once, not at the frame's end
   EXPECT_NE(pool->GetCache("items"), nullptr);  // the cache stays with its template
   pool->ClearAllCache();
   EXPECT_EQ(pool->GetCache("items"), nullptr);

@@ -9,9 +9,6 @@ namespace Quib::Utils {
 
 namespace {
 
-// The character as argument 0, then any run (possibly empty) of punctuation.
-const char* kPatternTemplate = "{0}([\"!#$%&'()*+,./:;<=>?@^_`~-]*)";
-
 // UTF-8 text split into its characters (each one to four bytes).
 std::vector<std::string> Characters(const std::string& text) {
   std::vector<std::string> out;
@@ -41,7 +38,7 @@ void BadWordExtension::Init(const std::vector<std::string>& badWords) {
   if (badWords.empty()) return;
   for (const std::string& word : badWords) {
     try {
-      Matchers().emplace_back(AddRegex(word), std::regex::icase | std::regex::ECMAScript);
+      Matchers().emplace_back(AddRegex(word), Options | std::regex::ECMAScript);
     } catch (const std::regex_error&) {
       SdkManager::Bugly_Report("BadWordExtension", "not a usable word: " + word);
     }
@@ -53,7 +50,7 @@ std::string BadWordExtension::AddRegex(const std::string& word) {
   std::string pattern = "\\b(";
   for (const std::string& c : Characters(word)) {
     FormatArg arg(c);
-    CompositeFormat::Append(pattern, kPatternTemplate, &arg, 1);
+    CompositeFormat::Append(pattern, PatternTemplate, &arg, 1);
   }
   // An optional word boundary; written as a group because ECMAScript patterns cannot repeat "\b" itself.
   return pattern + ")(?:\\b)?";

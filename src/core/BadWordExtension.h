@@ -12,6 +12,9 @@ namespace Quib::Utils {
 class BadWordExtension {
  public:
   static constexpr const char* CensoredText = "*beep*";
+  // One character of a bad word (argument 0), then any run, possibly empty, of punctuation.
+  static constexpr const char* PatternTemplate = "{0}([\"!#$%&'()*+,./:;<=>?@^_`~-]*)";
+  static constexpr std::regex::flag_type Options = std::regex::icase;
   static const std::string ACCEPT_CHARS;
 
   static void Init(const std::vector<std::string>& badWords);

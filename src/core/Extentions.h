@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace engine {
+class GameObject;
+}
+
 struct ActionExtentions {
   template <typename F, typename... Args>
   static void SafeInvoke(const F& action, Args&&... args) {
@@ -34,4 +38,6 @@ struct ExtensionMethods {
     int32_t bit = static_cast<int32_t>(1u << (static_cast<uint32_t>(layer) & 31u));
     return (mask & bit) > 0;
   }
+  // The same with the object's layer; false without an object.
+  static bool Contains(int32_t mask, const engine::GameObject* gameobject);
 };

@@ -157,8 +157,9 @@ int64_t Utils::GetTimeStamp() {
   std::optional<int64_t> stored;
   if (engine::Preferences::HasKey("ServerTimestamp"))
     stored = engine::Culture::ParseInt64(engine::Preferences::GetString("ServerTimestamp"));
-  // Before the first backend log-in there is no server time: the device clock stands in.
-  if (!stored) return GetLocalTime();
+  // Before the first backend log-in there is no server time: the device clock stands in. So it does for
+  // a stamp of 0 or less (the offline mark "-1"), which would put the server clock back in 1970.
+  if (!stored || *stored <= 0) return GetLocalTime();
   return *stored / 1000 + static_cast<int64_t>(RealtimeSinceStartup());
 }
 

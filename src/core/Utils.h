@@ -60,7 +60,8 @@ class Utils {
 
   // --- Clocks (Unix seconds, UTC) ---
   // Server time: the stored backend time "ServerTimestamp" (ms) / 1000 plus the whole seconds of real time
-  // since the app started. Before any backend log-in stored it (missing or not a number), the device clock.
+  // since the app started. Before any backend log-in stored it (missing, not a number, or 0 or less, as the
+  // offline mark "-1"), the device clock.
   static int64_t GetTimeStamp();
   // The second clock's start: NetManager::NetTime when above 0, else GetTimeStamp() taken once.
   static int64_t StartUpTime();

@@ -60,6 +60,8 @@ TEST_F(UtilsClock, ServerTimeFromTheStoredStampOrTheDeviceClock) {
       {"missing stamp falls back to the device clock", nullptr, kNowMs / 1000},
       {"a stamp that is not a number falls back too", "soon", kNowMs / 1000},
       {"an empty stamp falls back too", "", kNowMs / 1000},
+      {"the offline mark falls back too", "-1", kNowMs / 1000},
+      {"a zero stamp falls back too", "0", kNowMs / 1000},
   };
   for (const Case& c : cases) {
     engine::Preferences::DeleteKey("ServerTimestamp");

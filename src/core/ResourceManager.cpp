@@ -37,8 +37,8 @@ class ContentStore : public ResourceManager::IAssetStore {
 };
 
 ResourceManager::IAssetStore* g_store = nullptr;
-std::map<std::string, ResourceManager::ResourceData> g_atlasList;
-std::string g_strTemp;
+std::map<std::string, ResourceManager::ResourceData> mAtlasList;
+std::string strTemp;
 
 // Cache times run on while the game is paused and ignore the slow-motion factor.
 float Now() { return engine::Time::unscaledTime(); }
@@ -66,11 +66,11 @@ bool ResourceManager::TryLoad(const std::string& path) {
 }
 
 engine::SpritePtr ResourceManager::GetSprite(const std::string& atlasName, const std::string& spriteName) {
-  g_strTemp.clear();
-  g_strTemp += ATLAS_PATH;
-  g_strTemp += '/';
-  g_strTemp += Lower(atlasName);
-  const std::string path = g_strTemp;
+  strTemp.clear();
+  strTemp += ATLAS_PATH;
+  strTemp += '/';
+  strTemp += Lower(atlasName);
+  const std::string path = strTemp;
   std::shared_ptr<QorSpriteAtlas> atlas = GetAtlas(path);
   if (!atlas)
     SdkManager::Bugly_Report("ResourceManager.GetSprite", Utils::FormatString("GetAtlas[{0}] is not found!", path));
@@ -84,13 +84,13 @@ engine::SpritePtr ResourceManager::GetSprite(const std::string& atlasName, const
 }
 
 std::shared_ptr<QorSpriteAtlas> ResourceManager::GetAtlas(const std::string& path) {
-  auto it = g_atlasList.find(path);
-  if (it != g_atlasList.end()) {
+  auto it = mAtlasList.find(path);
+  if (it != mAtlasList.end()) {
     if (!it->second.atlas) it->second.atlas = Store().LoadAtlas(path);
     it->second.time = Now();
     return it->second.atlas;
   }
-  ResourceData& entry = g_atlasList[path];
+  ResourceData& entry = mAtlasList[path];
   entry.atlas = Store().LoadAtlas(path);
   entry.time = Now();
   return entry.atlas;
@@ -102,9 +102,9 @@ void ResourceManager::Init() {
 
 void ResourceManager::TrimAtlasCache() {
   const float now = Now();
-  for (auto it = g_atlasList.begin(); it != g_atlasList.end(); ++it) {
+  for (auto it = mAtlasList.begin(); it != mAtlasList.end(); ++it) {
     if (it->second.atlas && now - it->second.time > remove_time) {
-      g_atlasList.erase(it);
+      mAtlasList.erase(it);
       return;
     }
   }
@@ -121,8 +121,8 @@ engine::GameObject* ResourceManager::LoadAnsyc(const std::string& path) {
   return engine::GameObject::Create(Utils::FormatString("ResourceManager.LoadAnsyc[{0}]", path));
 }
 
-const std::map<std::string, ResourceManager::ResourceData>& ResourceManager::AtlasCache() { return g_atlasList; }
-void ResourceManager::ClearAtlasCacheForTest() { g_atlasList.clear(); }
+const std::map<std::string, ResourceManager::ResourceData>& ResourceManager::AtlasCache() { return mAtlasList; }
+void ResourceManager::ClearAtlasCacheForTest() { mAtlasList.clear(); }
 
 LoadSyncCtrl* LoadSyncCtrl::Load(const std::string& path, Complete complete) {
   if (!complete) return nullptr;

@@ -16,19 +16,19 @@
 namespace {
 
 // The shared builders: each keeps its capacity, so the per-frame texts allocate only their result.
-std::mutex g_formatLock;
-std::string g_formatBuilder;
-std::mutex g_formatThreadLock;
-std::string g_formatThreadBuilder;
-std::string g_stringBuilder;
+std::mutex mFormatLock;
+std::string mFormatStringBudier;
+std::mutex mFormatThreadLock;
+std::string mFormatStringBudierThread;
+std::string mStringBudier;
 
-int64_t g_startUpTime = 0;
+int64_t _startUpTime = 0;
 DateTime::DayOfWeek g_firstDayOfWeek = DateTime::DayOfWeek::Sunday;
 
 // 1970-01-01 00:00:00 of a kind.
 DateTime Epoch(DateTimeKind kind) { return DateTime(1970, 1, 1, 0, 0, 0, kind); }
 
-const DateTime& DtStart() {
+const DateTime& dtStart() {
   static const DateTime start = Epoch(DateTimeKind::Local);
   return start;
 }
@@ -69,19 +69,19 @@ float Truncate(float f, float scale) { return static_cast<float>(static_cast<int
 // --- Text ---
 
 std::string Utils::FormatStringArgs(std::string_view format, const FormatArg* args, size_t count) {
-  return FormatLocked(g_formatLock, g_formatBuilder, format, args, count, "Utils.FormatString",
+  return FormatLocked(mFormatLock, mFormatStringBudier, format, args, count, "Utils.FormatString",
                       "mFormatStringBudier");
 }
 
 std::string Utils::FormatStringThreadArgs(std::string_view format, const FormatArg* args, size_t count) {
-  return FormatLocked(g_formatThreadLock, g_formatThreadBuilder, format, args, count, "Utils.FormatStringThread",
+  return FormatLocked(mFormatThreadLock, mFormatStringBudierThread, format, args, count, "Utils.FormatStringThread",
                       "mFormatStringBudierThread");
 }
 
 std::string Utils::GetStringArgs(const FormatArg* args, size_t count) {
-  g_stringBuilder.clear();
-  for (size_t i = 0; i < count; ++i) args[i].AppendTo(g_stringBuilder);
-  return g_stringBuilder;
+  mStringBudier.clear();
+  for (size_t i = 0; i < count; ++i) args[i].AppendTo(mStringBudier);
+  return mStringBudier;
 }
 
 std::string Utils::CutString(const std::string& str, int32_t maxlength) {
@@ -166,8 +166,8 @@ int64_t Utils::GetTimeStamp() {
 int64_t Utils::StartUpTime() {
   int64_t net = NetManager::NetTime();
   if (net > 0) return net;
-  if (g_startUpTime == 0) g_startUpTime = GetTimeStamp();
-  return g_startUpTime;
+  if (_startUpTime == 0) _startUpTime = GetTimeStamp();
+  return _startUpTime;
 }
 
 int32_t Utils::CurrentTime() {
@@ -185,7 +185,7 @@ int64_t Utils::GetLocalTime() {
   return seconds;
 }
 
-void Utils::ResetStartUpTimeForTest() { g_startUpTime = 0; }
+void Utils::ResetStartUpTimeForTest() { _startUpTime = 0; }
 
 // --- Calendar ---
 
@@ -196,9 +196,9 @@ int64_t Utils::GetNextAddDate(int32_t add) {
   return static_cast<int64_t>(SecondsSince(midnight, Epoch(DateTimeKind::Utc)));
 }
 
-DateTime Utils::ConvertIntDateTime(double d) { return DtStart().AddSeconds(d); }
+DateTime Utils::ConvertIntDateTime(double d) { return dtStart().AddSeconds(d); }
 
-double Utils::ConvertDateTimeInt(const DateTime& time) { return SecondsSince(time, DtStart()); }
+double Utils::ConvertDateTimeInt(const DateTime& time) { return SecondsSince(time, dtStart()); }
 
 DateTime Utils::GetCurrentDataTime() { return ConvertIntDateTime(static_cast<double>(GetTimeStamp())); }
 
@@ -221,7 +221,7 @@ DateTime Utils::FirstDayOfWeek(const DateTime& dt) {
 DateTime Utils::LastDayOfWeek(const DateTime& dt) { return FirstDayOfWeek(dt).AddDays(6); }
 
 std::string Utils::NormalizeTimpstamp0(int64_t timpStamp) {
-  return DtStart().AddSeconds(static_cast<double>(timpStamp)).ToString("yyyy-MM-dd");
+  return dtStart().AddSeconds(static_cast<double>(timpStamp)).ToString("yyyy-MM-dd");
 }
 
 TimeSpan Utils::GetTime(int32_t second) { return TimeSpan(0, 0, second); }

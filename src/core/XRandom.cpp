@@ -6,12 +6,12 @@
 #include "src/core/DateTime.h"
 
 namespace {
-uint64_t g_seedUniquifier = 8682522807148012ULL;
+uint64_t _seedUniquifier = 8682522807148012ULL;
 }
 
 int64_t XRandom::seedUniquifier() {
-  g_seedUniquifier *= 181783497276652981ULL;
-  return static_cast<int64_t>(g_seedUniquifier);
+  _seedUniquifier *= 181783497276652981ULL;
+  return static_cast<int64_t>(_seedUniquifier);
 }
 
 int64_t XRandom::nanoTime() { return static_cast<int64_t>(static_cast<uint64_t>(DateTime::Now().Ticks()) * 100u); }

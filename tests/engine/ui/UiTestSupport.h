@@ -1,13 +1,20 @@
-// Small builders for UI trees in tests: objects with a RectTransform placed by anchors and size.
+// Small builders for UI trees in tests: objects with a RectTransform placed by anchors and size,
+// and the sample widget screen of the fixtures.
 #pragma once
 #include <string>
 
+#include "engine/assets/ComponentTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/sprite/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiTestDriver.h"
 
 namespace uitest {
 
@@ -34,11 +41,20 @@ inline engine::RectTransform* MakeCanvas(const std::string& name = "Canvas") {
 }
 
 // n frames of 1/60 s with input applied at the start of each, as the app driver runs them.
-inline void Frames(int n) {
-  for (int i = 0; i < n; ++i) {
-    engine::Input::BeginFrame();
-    engine::FrameLoop::Step(1.0f / 60.0f);
-  }
+inline void Frames(int n) { engine::UiTestDriver::Frames(n); }
+
+// The fixture screen "ui/WidgetScreen" (texts in four scripts, a button, a toggle, a slider and a
+// scrolling list under "Canvas"). Its atlas is read from content/ first and kept by the atlas cache;
+// the prefab is read with the fixtures folder as content root. nullptr when it did not load.
+inline engine::GameObject* LoadWidgetScreen() {
+  engine::RegisterSceneComponents();
+  engine::RegisterUiComponents();
+  engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+  if (!engine::SpriteAtlases::Get("uicommon")) return nullptr;
+  engine::Paths::SetContentDir(DORVELIN_FIXTURES_DIR);
+  engine::GameObject* root = engine::Resources::Instantiate("ui/WidgetScreen");
+  engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+  return root;
 }
 
 }  // namespace uitest

@@ -130,7 +130,7 @@ class KeyedPriorityQueue {
   }
 
  private:
-  static bool Less(const P& a, const P& b) { return a < b; }
+  bool Less(const P& a, const P& b) const { return mComparer(a, b); }
 
   void Swap(size_t a, size_t b) {
     Node* t = mHeap[a];
@@ -165,6 +165,7 @@ class KeyedPriorityQueue {
     node->priority = P{};
   }
 
+  std::less<P> mComparer;    // the natural ascending order of the priorities
   std::vector<Node*> mHeap;  // position 0 unused; 1..mCount the heap; beyond, kept nodes
   std::vector<std::unique_ptr<Node>> mStore;
   std::unordered_map<K, Node*> mDict;

@@ -12,6 +12,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/standins/NetManager.h"
 #include "src/online/SdkManager.h"
+#include "src/tables/models/HeroModels.h"
 
 namespace {
 
@@ -305,8 +306,9 @@ engine::Color Utils::HexToColor(const std::string& hex, uint8_t alpha) {
                        (values[4] * 16 + values[5]) / 255.0f, alpha / 255.0f);
 }
 
-engine::Color Utils::GetColorByRarity(int32_t rarity) {
+engine::Color Utils::GetColorByRarity(RarityType type) {
   static const char* kColours[] = {"#eeeeee", "#80b6ff", "#f093ff", "#ffbb6a", "#fe5a5a", "#ffe970", "#ff0000"};
+  const int32_t rarity = static_cast<int32_t>(type);
   if (rarity < 1 || rarity > 7) return engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
   return HexToColor(kColours[rarity - 1], 255);
 }

@@ -21,6 +21,7 @@ class Transform;
 }
 class RayCastManager;
 struct WallBox;
+enum class RarityType : int32_t;
 
 class Utils {
  public:
@@ -124,7 +125,8 @@ class Utils {
 
   // --- Colour ---
   static engine::Color HexToColor(const std::string& hex, uint8_t alpha);
-  static engine::Color GetColorByRarity(int32_t rarity);
+  // Opaque white for a value outside the seven rarities.
+  static engine::Color GetColorByRarity(RarityType rarity);
 
   // Real time since start-up in seconds, the clock behind GetTimeStamp and CurrentTime.
   static double RealtimeSinceStartup();

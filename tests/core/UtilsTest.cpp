@@ -9,6 +9,7 @@
 #include "src/core/RayCastManager.h"
 #include "src/core/Utils.h"
 #include "src/core/standins/NetManager.h"
+#include "src/tables/models/HeroModels.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {
@@ -156,9 +157,9 @@ TEST(UtilsText, CutHexAndColours) {
   engine::Color red = Utils::HexToColor("#ff0000", 255);
   EXPECT_EQ(red, Utils::HexToColor("ff0000", 255));
   EXPECT_EQ(red, engine::Color(1, 0, 0, 1));
-  EXPECT_EQ(Utils::GetColorByRarity(2), Utils::HexToColor("#80b6ff", 255));
-  EXPECT_EQ(Utils::GetColorByRarity(0), engine::Color(1, 1, 1, 1));
-  EXPECT_EQ(Utils::GetColorByRarity(8), engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(Utils::GetColorByRarity(RarityType::Rare), Utils::HexToColor("#80b6ff", 255));
+  EXPECT_EQ(Utils::GetColorByRarity(static_cast<RarityType>(0)), engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(Utils::GetColorByRarity(static_cast<RarityType>(8)), engine::Color(1, 1, 1, 1));
 }
 
 TEST(UtilsText, HexBytesNeverReachTheLog) {

@@ -1,6 +1,7 @@
 // The cost of saving the main save file: serialising the record (done on the main thread at the save
 // step), enciphering it and writing it atomically (done by the save writer), per kilobyte of JSON, and the
-// ratio of the whole save to writing the same number of bytes plainly.
+// ratio of the whole save to writing the same number of bytes plainly. Also the main thread's cost of
+// granting a reward list, per reward (each grant is a save step).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,9 +9,13 @@
 #include <filesystem>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "src/save/FileUtils.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/PassWordHelper.h"
+#include "src/tables/LocalModelManager.h"
 
 namespace {
 
@@ -113,11 +118,41 @@ void BM_SaveToPlainRatio(benchmark::State& state) {
   state.counters["ratio"] = std::chrono::duration<double>(save).count() / std::chrono::duration<double>(write).count();
 }
 
+// A reward list granted on a started save (the shipped tables), per concrete reward granted: expansion
+// and merging, the wallet and bag rules, and the save step of each grant. Gold and gems merge into one
+// grant each; every piece is one grant.
+void BM_GrantRewards(benchmark::State& state) {
+  TheFolder();
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  static bool started = [] {
+    LocalModelManager::Instance().Init();
+    LocalSave::SetManualWriterForTest(true);
+    LocalSave::Instance()->InitData();
+    return true;
+  }();
+  benchmark::DoNotOptimize(started);
+  std::vector<std::string> rewards;
+  rewards.push_back("1,1,10");
+  rewards.push_back("1,2,1");
+  for (int64_t i = 2; i < state.range(0); ++i) rewards.push_back("3,1010101,1");
+  LocalSave* save = LocalSave::Instance();
+  size_t grants = 0;
+  for (auto _ : state) {
+    grants = save->GetDropFromString(rewards, true, "Bench").size();
+    state.PauseTiming();
+    save->GetEquips()->list.clear();  // the bag stays the size of one grant
+    state.ResumeTiming();
+  }
+  state.counters["per_grant"] = benchmark::Counter(static_cast<double>(state.iterations() * grants),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_SerializeMainSave)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncipherMainSave)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveMainFile)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveToPlainRatio)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GrantRewards)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 // Enciphered preferences: MD5-hex keys, AES-256-CBC values with zero padding, typed reads.
+#include <locale>
+
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -52,6 +54,23 @@ TEST_F(Prefs, TypedValuesRoundTrip) {
   for (const char* name : {"SettingQuality", "Currency_Key_Time", "Sound", "Music"}) {
     EXPECT_EQ(file.find(name), std::string::npos) << name;
   }
+}
+
+// A machine whose locale writes decimal commas (as one set to German would) stores and reads floats
+// the same: the stored text is "1.5" both ways, and a float written before such a locale reads back.
+TEST_F(Prefs, FloatsIgnoreTheMachinesLocale) {
+  struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  LocalPrefsEncrypt::SetFloat("before", 2.75f);
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  LocalPrefsEncrypt::SetFloat("f", 1.5f);
+  EXPECT_EQ(LocalPrefsEncrypt::Decrypt(StoredValue("f")), "1.5");
+  EXPECT_EQ(LocalPrefsEncrypt::GetFloat("f", 0.0f), 1.5f);
+  EXPECT_EQ(LocalPrefsEncrypt::GetFloat("before", 0.0f), 2.75f);
+  EXPECT_EQ(LocalPrefsEncrypt::GetFloat("missing", 0.125f), 0.125f);
+  std::locale::global(previous);
+  EXPECT_EQ(LocalPrefsEncrypt::GetFloat("f", 0.0f), 1.5f);
 }
 
 TEST_F(Prefs, MissingOddAndBrokenValues) {

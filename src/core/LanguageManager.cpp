@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/base/Log.h"
 #include "src/core/CoreLinks.h"
+#include "src/core/Debugger.h"
 #include "src/core/Utils.h"
 #include "src/core/standins/WindowUI.h"
 #include "src/online/SdkManager.h"
@@ -213,7 +213,7 @@ void LanguageManager::ChangeLanguage(const std::string& language) {
   for (const auto& [number, code] : m_LanguageIDMap()) {
     if (code != language) continue;
     CurrentLanguage = number;
-    engine::Log::Info("change language -> " + SystemLanguageName(number));
+    Debugger::Log("change language -> " + SystemLanguageName(number));
     LocalPrefsEncrypt::SetInt("LocalLanguage", number);
     Facade::Instance().SendNotification("PUB_LANGUAGE_UPDATE");
     return;

@@ -62,10 +62,10 @@ TEST_F(LanguageTest, ChangingTheLanguageStoresTheFirstNumberOfItsCode) {
     int32_t stored;
     const char* logged;
   };
-  const Case cases[] = {{"RU", 3, "change language -> Belarusian"},
-                        {"CN_s", 6, "change language -> Chinese"},
-                        {"EN", 10, "change language -> English"},
-                        {"TH", 36, "change language -> Thai"}};
+  const Case cases[] = {{"RU", 3, "Quarnel:change language -> Belarusian"},
+                        {"CN_s", 6, "Quarnel:change language -> Chinese"},
+                        {"EN", 10, "Quarnel:change language -> English"},
+                        {"TH", 36, "Quarnel:change language -> Thai"}};
   LanguageManager texts;
   for (const Case& c : cases) {
     engine::LogCapture log;

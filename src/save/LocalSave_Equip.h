@@ -54,6 +54,8 @@ class LocalSave::EquipOne {
   int32_t WearIndex = -1;  // the wear slot, -1 when not worn
   bool bNew = true;
 
+  // An entry from a server item record: its unique id, row id, equipment id, level and amount.
+  static EquipOne FromServerItem(const CEquipmentItem& item);
   // The equipment row of EquipID, or nullptr. The other properties read it (0 or false without it).
   const EquipStat* data() const;
   int32_t Position() const;

@@ -155,6 +155,16 @@ int32_t LocalSave::HeroData::GetUnlockedHeroCount() const {
 
 // ---- Equipment pieces ----
 
+LocalSave::EquipOne LocalSave::EquipOne::FromServerItem(const CEquipmentItem& item) {
+  EquipOne one;
+  one.UniqueID = item.m_nUniqueID;
+  one.RowID = item.m_nRowID;
+  one.EquipID = static_cast<int32_t>(item.m_nEquipID);
+  one.Level = static_cast<int32_t>(item.m_nLevel);
+  one.Count = static_cast<int32_t>(item.m_nAmount);
+  return one;
+}
+
 const EquipStat* LocalSave::EquipOne::data() const { return Models().EquipStatModel().GetBeanById(EquipID); }
 int32_t LocalSave::EquipOne::Position() const { return data() ? data()->Position : 0; }
 int32_t LocalSave::EquipOne::Class() const { return data() ? data()->Class : 0; }
@@ -229,12 +239,8 @@ void LocalSave::EquipData::Init(const std::vector<CEquipmentItem>& equips) {
       stack->Count = static_cast<int32_t>(item.m_nAmount);
       continue;
     }
-    EquipOne one;
+    EquipOne one = EquipOne::FromServerItem(item);
     one.UniqueID = SaveLinks::Get().GenerateUUID();
-    one.RowID = item.m_nRowID;
-    one.EquipID = equipId;
-    one.Level = static_cast<int32_t>(item.m_nLevel);
-    one.Count = static_cast<int32_t>(item.m_nAmount);
     one.bNew = false;
     list[one.UniqueID] = one;
   }
@@ -257,13 +263,7 @@ void LocalSave::EquipData::SetEquips(const std::vector<CEquipmentItem>& equips) 
   for (const CEquipmentItem& item : equips) {
     const EquipStat* row = Models().EquipStatModel().GetBeanById(static_cast<int32_t>(item.m_nEquipID));
     if (!row || row->Overlying != 0) continue;
-    EquipOne one;
-    one.UniqueID = item.m_nUniqueID;
-    one.RowID = item.m_nRowID;
-    one.EquipID = static_cast<int32_t>(item.m_nEquipID);
-    one.Level = static_cast<int32_t>(item.m_nLevel);
-    one.Count = static_cast<int32_t>(item.m_nAmount);
-    AddEquipInternal(std::move(one));
+    AddEquipInternal(EquipOne::FromServerItem(item));
   }
   Notify();
   combine_refresh();

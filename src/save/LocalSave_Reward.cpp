@@ -158,15 +158,7 @@ void LocalSave::AddProps(const std::vector<DropData>& list) {
 
 void LocalSave::AddProp(const DropData& data) { AddMaterial(data.id, data.count); }
 
-void LocalSave::AddProp(const CEquipmentItem& item) {
-  EquipOne one;
-  one.UniqueID = item.m_nUniqueID;
-  one.RowID = item.m_nRowID;
-  one.EquipID = static_cast<int32_t>(item.m_nEquipID);
-  one.Level = static_cast<int32_t>(item.m_nLevel);
-  one.Count = static_cast<int32_t>(item.m_nAmount);
-  Bag().AddEquipInternal(std::move(one));
-}
+void LocalSave::AddProp(const CEquipmentItem& item) { Bag().AddEquipInternal(EquipOne::FromServerItem(item)); }
 
 void LocalSave::AddMaterial(int32_t id, int32_t count) {
   EquipOne one;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -277,7 +278,8 @@ void GameLogic::StartBattle(int32_t mode) {
 void GameLogic::PlayBattle_Main() {
   CoreLinks& links = CoreLinks::Get();
   int32_t cost = GameConfig::GetModeLevelKey();
-  Debugger::Log(Utils::GetString("@LOG GameLogic.PlayBattle_Main modeLevelKey:", cost));
+  // A plain developer line ("@LOG ..."), not one of the Debugger's prefixed lines.
+  engine::Log::Info(Utils::GetString("@LOG GameLogic.PlayBattle_Main modeLevelKey:", cost));
   links.LocalSave_Modify_Key(-static_cast<int64_t>(cost), true);
   StartBattle(static_cast<int32_t>(GameMode::eChapter));
   links.LocalSaveExtra_GetTransID();

@@ -138,7 +138,11 @@ TEST_F(GameLogicTest, ChapterBattleSpendsKeysAndDrawsATransaction) {
   };
   CoreLinks::Get().LocalSaveExtra_GetTransID = [&] { return ++trans; };
   const int32_t cost = GameConfig::GetModeLevelKey();
+  engine::LogCapture log;
   GameLogic::PlayBattle_Main();
+  // A plain developer line of its own, without the Debugger's prefix.
+  EXPECT_NE(("\n" + log.Text()).find("\n@LOG GameLogic.PlayBattle_Main modeLevelKey:" + std::to_string(cost) + "\n"),
+            std::string::npos);
   EXPECT_EQ(keys, 20 - cost);
   EXPECT_EQ(trans, 8u);
   EXPECT_EQ(hold->BattleData()->mMode, 1001);

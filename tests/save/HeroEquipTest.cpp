@@ -146,7 +146,7 @@ TEST_F(HeroEquipTest, EquipmentActionsReport) {
   save.Equip_Remove(weapon);
   EXPECT_EQ(save.GetEquipByUniqueID(weapon), nullptr);
   EXPECT_FALSE(save.Equip_GetWeaponUniqueID().has_value());
-  EXPECT_TRUE(save.Equip_can_drop_equipexp(30101) == false);  // no piece left needs scrolls
+  EXPECT_FALSE(save.Equip_can_drop_equipexp(30101));  // no piece left needs scrolls
   EXPECT_EQ(save.GetPropShowByID(30105).Count, 0);
   EXPECT_EQ(save.GetPropShowByID(30105).Level, 1);
   // Pieces fuse at three copies.

@@ -7,19 +7,6 @@
 
 namespace engine {
 
-UIMaterialPtr UIMaterial::Gray() {
-  static const UIMaterialPtr gray = Make("UIMaterial/GrayMaterial", true);
-  return gray;
-}
-
-UIMaterialPtr UIMaterial::Make(std::string name, bool gray, Color color) {
-  auto m = std::make_shared<UIMaterial>();
-  m->name = std::move(name);
-  m->gray = gray;
-  m->color = color;
-  return m;
-}
-
 Color Graphic::drawColor() const {
   Color c = color_ * tint_;
   if (material_) c = c * material_->color;

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -144,12 +145,34 @@ void RawImage::Draw(UIDrawContext& context) {
     return;
   }
   TextureDraw draw;
-  float tw = static_cast<float>(texture_.width()), th = static_cast<float>(texture_.height());
-  // uvRect counts from the bottom; texture pixels from the top.
-  draw.source = Rect(uvRect_.x * tw, (1.0f - uvRect_.y - uvRect_.height) * th, uvRect_.width * tw, uvRect_.height * th);
   draw.tint = color;
   draw.gray = isGray();
-  context.painter.DrawTexture(texture_, dest, draw);
+  float tw = static_cast<float>(texture_.width()), th = static_cast<float>(texture_.height());
+  float u0 = uvRect_.x, u1 = uvRect_.x + uvRect_.width;
+  float v0 = uvRect_.y, v1 = uvRect_.y + uvRect_.height;
+  // The texture repeats outside 0..1 (a tiled background asks for several copies this way): one
+  // copy per texture cell the uv rectangle touches. uv counts from the bottom; texture pixels and
+  // the painter from the top.
+  double cells = (std::floor(u1 - 1e-4f) - std::floor(u0) + 1.0) * (std::floor(v1 - 1e-4f) - std::floor(v0) + 1.0);
+  if (uvRect_.width <= 0.0f || uvRect_.height <= 0.0f || cells > 4096.0) {
+    draw.source = Rect(u0 * tw, (1.0f - v1) * th, uvRect_.width * tw, uvRect_.height * th);
+    context.painter.DrawTexture(texture_, dest, draw);
+    return;
+  }
+  for (float kv = std::floor(v0); kv < v1; kv += 1.0f) {
+    float a = std::max(v0, kv), b = std::min(v1, kv + 1.0f);
+    if (b - a <= 1e-6f) continue;
+    float y = dest.y + (v1 - b) / uvRect_.height * dest.height;
+    float h = (b - a) / uvRect_.height * dest.height;
+    for (float ku = std::floor(u0); ku < u1; ku += 1.0f) {
+      float c = std::max(u0, ku), d = std::min(u1, ku + 1.0f);
+      if (d - c <= 1e-6f) continue;
+      float x = dest.x + (c - u0) / uvRect_.width * dest.width;
+      float w = (d - c) / uvRect_.width * dest.width;
+      draw.source = Rect((c - ku) * tw, (1.0f - (b - kv)) * th, (d - c) * tw, (b - a) * th);
+      context.painter.DrawTexture(texture_, Rect(x, y, w, h), draw);
+    }
+  }
 }
 
 }  // namespace engine

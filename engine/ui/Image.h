@@ -59,7 +59,7 @@ class RawImage : public Graphic {
  public:
   const Texture& texture() const { return texture_; }
   void SetTexture(Texture texture) { texture_ = std::move(texture); }
-  // In 0..1 of the texture, bottom-left origin.
+  // In 0..1 of the texture, bottom-left origin; beyond 1 (or below 0) the texture repeats.
   Rect uvRect() const { return uvRect_; }
   void SetUvRect(Rect uv) { uvRect_ = uv; }
   void Draw(UIDrawContext& context) override;

@@ -123,15 +123,19 @@ void Outline::ModifyText(std::vector<TextPass>&, TextStyle& main, int32_t) {
   // The painter's outline paints the copies in one colour whatever colour tags the text has.
   main.outline = true;
   main.outlineColor = effectColor;
-  main.outlineColor.a *= main.color.a;
+  if (useGraphicAlpha) main.outlineColor.a *= main.color.a;
   main.outlineDistance = Vector2(effectDistance.x, -effectDistance.y);
 }
 
-void Shadow::ModifyText(std::vector<TextPass>& passes, TextStyle& main, int32_t) {
+TextStyle Shadow::EffectStyle(const TextStyle& main) const {
   TextStyle s;
   s.color = effectColor;
-  s.color.a *= main.color.a;
-  passes.push_back({effectDistance, s});
+  if (useGraphicAlpha) s.color.a *= main.color.a;
+  return s;
+}
+
+void Shadow::ModifyText(std::vector<TextPass>& passes, TextStyle& main, int32_t) {
+  passes.push_back({effectDistance, EffectStyle(main)});
 }
 
 void Gradient::ModifyText(std::vector<TextPass>&, TextStyle& main, int32_t) {

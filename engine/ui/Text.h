@@ -79,14 +79,21 @@ class Outline : public TextEffect {
  public:
   Color effectColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
   Vector2 effectDistance{1.0f, -1.0f};
+  // The text's own alpha multiplies the effect colour's (a fading text fades its outline).
+  bool useGraphicAlpha = true;
   void ModifyText(std::vector<TextPass>& passes, TextStyle& main, int32_t fontSize) override;
 };
 
-// One copy of the text moved by the effect distance, under it.
+// One copy of the text moved by the effect distance, under it. The game's own outline effects derive
+// from it and add their copies in ModifyText, with EffectStyle for their colour.
 class Shadow : public TextEffect {
  public:
   Color effectColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
   Vector2 effectDistance{1.0f, -1.0f};
+  // The text's own alpha multiplies the effect colour's (a fading text fades its shadow).
+  bool useGraphicAlpha = true;
+  // The style of a copy in the effect colour, for a text whose main style is main.
+  TextStyle EffectStyle(const TextStyle& main) const;
   void ModifyText(std::vector<TextPass>& passes, TextStyle& main, int32_t fontSize) override;
 };
 

@@ -48,8 +48,8 @@ void ReadGraphic(Graphic& g, const FieldReader& f) {
   g.SetRaycastTarget(f.Bool("raycastTarget", g.raycastTarget()));
   if (f.Has("material")) {
     std::string m = f.String("material");
-    if (m == "gray" || m == "UIMaterial/GrayMaterial") g.SetMaterial(UIMaterial::Gray());
-    else if (!m.empty()) Log::Error("UI prefab: unknown material \"" + m + "\"");
+    if (m == "gray") g.SetMaterial(UIMaterial::Gray());
+    else if (!m.empty()) g.SetMaterial(UIMaterial::Load(m));  // a missing one is reported and draws plain
   }
 }
 
@@ -213,10 +213,12 @@ void RegisterUiComponents() {
   ComponentTypes::Register<Outline>("Outline", [](Outline& o, const FieldReader& f) {
     o.effectColor = f.ColorValue("effectColor", o.effectColor);
     o.effectDistance = f.Vec2("effectDistance", o.effectDistance);
+    o.useGraphicAlpha = f.Bool("useGraphicAlpha", o.useGraphicAlpha);
   });
   ComponentTypes::Register<Shadow>("Shadow", [](Shadow& s, const FieldReader& f) {
     s.effectColor = f.ColorValue("effectColor", s.effectColor);
     s.effectDistance = f.Vec2("effectDistance", s.effectDistance);
+    s.useGraphicAlpha = f.Bool("useGraphicAlpha", s.useGraphicAlpha);
   });
   ComponentTypes::Register<Gradient>("Gradient", [](Gradient& g, const FieldReader& f) {
     g.topColor = f.ColorValue("topColor", g.topColor);

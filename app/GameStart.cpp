@@ -13,6 +13,8 @@ void AttachGameStart() {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
+    // The table models read and keep save records (the mystery-shop chance): link them first.
+    LocalSave::LinkTables();
     LocalModelManager::Instance().Init();
   };
   // Whatever the player changed last is on disk before the process ends.

@@ -131,12 +131,14 @@ bool Animator::Play(const std::string& stateName, int32_t layer, float normalize
     if (layer >= 0 && i != layer) continue;
     int32_t state = m->layers()[i].FindState(stateName);
     if (state < 0) continue;
+    played = true;
+    bool keep = normalizedTime == kKeepTime || std::isnan(normalizedTime);
+    if (keep && layers_[i].state == state) continue;  // goes on where it is
     AnimationClipPtr clip = ClipOf(m->layers()[i].states[state]);
     double len = clip ? clip->length() : 1.0;
-    if (std::isinf(normalizedTime) || std::isnan(normalizedTime)) normalizedTime = 0.0f;
-    Enter(i, state, static_cast<double>(normalizedTime) * len);
+    float at = keep || std::isinf(normalizedTime) ? 0.0f : normalizedTime;
+    Enter(i, state, static_cast<double>(at) * len);
     Sample(i);
-    played = true;
   }
   return played;
 }

@@ -56,10 +56,14 @@ class Animator : public Behaviour, public detail::AnimationTicker {
   void ResetTrigger(const std::string& name);
   bool HasParameter(const std::string& name) const;
 
-  // Jumps to a state (layer -1: every layer that has it) at a normalized time; false when no layer has it.
-  bool Play(const std::string& stateName, int32_t layer = -1, float normalizedTime = 0.0f);
+  // Given for normalizedTime: a state already playing goes on where it is, another starts at 0.
+  static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+  // Jumps to a state (layer -1: every layer that has it) at a normalized time (1 is its end);
+  // false when no layer has it.
+  bool Play(const std::string& stateName, int32_t layer = -1, float normalizedTime = kKeepTime);
   // Switches at once (the state starts at normalizedTime); the fade is not blended.
-  bool CrossFade(const std::string& stateName, float normalizedDuration, int32_t layer = -1, float normalizedTime = 0.0f) {
+  bool CrossFade(const std::string& stateName, float normalizedDuration, int32_t layer = -1,
+                 float normalizedTime = kKeepTime) {
     return Play(stateName, layer, normalizedTime);
   }
   bool HasState(int32_t layer, const std::string& stateName) const;

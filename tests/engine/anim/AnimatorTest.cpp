@@ -130,6 +130,13 @@ TEST_F(AnimatorTest, PlayJumpsToNormalizedTimeAndCurvesFollow) {
   a->Play("Attack", -1, 0.5f);  // 0.25 s: the scale curve's peak
   EXPECT_NEAR(a->transform()->localScale().x, 1.2f, 1e-4f);
   EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6f);
+  // Without a time, a state playing goes on where it is and another starts at its beginning.
+  EXPECT_TRUE(a->Play("Attack"));
+  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6f);
+  a->Play("Idle");
+  a->Update(0.25f);
+  a->Play("Attack");
+  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 1e-6f);
   a->Play("Attack", 0, 1.0f);
   EXPECT_NEAR(a->transform()->localScale().x, 1.0f, 1e-4f);
   EXPECT_FALSE(a->Play("NoSuchState"));

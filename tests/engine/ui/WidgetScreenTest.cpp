@@ -123,17 +123,8 @@ void BuildScreen() {
   Canvas::UpdateLayouts();
 }
 
-// The same screen as a prefab of the test fixtures. The atlas is read from content/ first (and kept
-// by the atlas cache); the prefab is then read with the fixtures folder as content root.
-void InstantiateScreenPrefab() {
-  RegisterSceneComponents();
-  RegisterUiComponents();
-  ASSERT_TRUE(SpriteAtlases::Get("uicommon"));
-  Paths::SetContentDir(DORVELIN_FIXTURES_DIR);
-  GameObject* root = Resources::Instantiate("ui/WidgetScreen");
-  Paths::SetContentDir(DORVELIN_CONTENT_DIR);
-  ASSERT_NE(root, nullptr);
-}
+// The same screen as a prefab of the test fixtures.
+void InstantiateScreenPrefab() { ASSERT_NE(uitest::LoadWidgetScreen(), nullptr); }
 
 // Finds the parts by their paths, however the screen was made.
 Screen FindScreen() {

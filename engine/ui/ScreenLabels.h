@@ -1,8 +1,7 @@
-// Labels drawn straight over the screen, the immediate-mode way the developer tools show their
-// readings (the frame-rate counter): a label given during a frame is drawn over everything, canvases
-// included, in that frame's drawing and is gone when the next frame starts, so a reading that stays
-// is given again every frame. Rectangles and font sizes are device pixels from the screen's top left,
-// as the platform's immediate GUI counts them. Static; main thread.
+// Labels drawn straight over the screen, the immediate-mode way the developer tools show readings
+// (the frame-rate counter): a label given during a frame is drawn over everything in that frame and
+// gone when the next starts, so a reading that stays is given every frame. Static, main thread;
+// rectangles and font sizes are device pixels from the screen's top left, as the platform counts them.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Plays the screens headless as a player would, for the tests of every screen: finds a UI object by
-// its path, taps or drags it through the real input and event system (so whatever covers it takes
-// the tap instead), reads what its text shows, steps frames as the app host does and saves the frame
-// as a PNG. Static and stateless: the scene, the input queue and the frame belong to the game.
+// its path, taps or drags it through the real input and event system (whatever covers it takes the
+// tap instead), reads its text, steps frames as the app host does and saves the frame as a PNG.
+// Static and stateless: the scene, the input and the frame are the game's.
 //
 // Points are design pixels with the origin at the top left and y down, as input counts them.
 #pragma once

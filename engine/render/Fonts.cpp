@@ -112,17 +112,17 @@ bool Fonts::Init() {
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (it->is_regular_file(ec)) found.emplace(it->path().filename().string(), it->path().string());
   }
-  for (const FaceSpec& spec : kFaces) {
-    auto regular = found.find(spec.regular);
+  for (const FaceSpec& entry : kFaces) {
+    auto regular = found.find(entry.regular);
     if (regular == found.end()) continue;
     Face face;
     face.regularPath = regular->second;
-    if (spec.bold) {
-      auto bold = found.find(spec.bold);
+    if (entry.bold) {
+      auto bold = found.find(entry.bold);
       if (bold != found.end()) face.boldPath = bold->second;
     }
-    face.index = spec.index;
-    face.script = spec.script;
+    face.index = entry.index;
+    face.script = entry.script;
     s.faces.push_back(face);
   }
   if (s.faces.empty()) {

@@ -51,24 +51,24 @@ bool CompositeFormat::Append(std::string& out, std::string_view format, const Fo
       }
       while (i < n && format[i] == ' ') ++i;
     }
-    std::string_view spec;
+    std::string_view formatSpec;
     if (i < n && format[i] == ':') {
       size_t start = ++i;
       while (i < n && format[i] != '}') {
         if (format[i] == '{') return false;
         ++i;
       }
-      spec = format.substr(start, i - start);
+      formatSpec = format.substr(start, i - start);
     }
     if (i >= n || format[i] != '}') return false;
     ++i;
     if (index >= count) return false;
     if (width == 0) {
-      if (!args[index].AppendFormatted(out, spec)) return false;
+      if (!args[index].AppendFormatted(out, formatSpec)) return false;
       continue;
     }
     std::string item;
-    if (!args[index].AppendFormatted(item, spec)) return false;
+    if (!args[index].AppendFormatted(item, formatSpec)) return false;
     size_t pad = item.size() < static_cast<size_t>(width) ? width - item.size() : 0;
     if (!leftAlign) out.append(pad, ' ');
     out += item;

@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/platform/AppHost.h"
 #include "engine/ui/UiComponents.h"
+#include "src/core/CoreLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/LocalModelManager.h"
 
@@ -13,6 +14,8 @@ void AttachGameStart() {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
+    // The core answers the tables' and the save's upward calls (texts, clocks, draws) before either is used.
+    CoreLinks::Install();
     // The table models read and keep save records (the mystery-shop chance): link them first.
     LocalSave::LinkTables();
     LocalModelManager::Instance().Init();

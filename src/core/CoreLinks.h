@@ -1,7 +1,8 @@
 // The calls the app core makes into save records and engine parts whose operations are not written
 // yet. Each link is named after the operation it stands for and holds a stand-in that answers
 // with the neutral value written next to it; when the operation exists, the link gives way to a direct
-// call. Assign only callable functions (never an empty one).
+// call. Assign only callable functions (never an empty one). Install() goes the other way: it hands the
+// core's own functions to the hooks the tables and the save call upward.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -18,16 +19,9 @@ class GameObject;
 
 struct CoreLinks {
   // --- Save ---
-  // LocalSave::Instance()->Modify_Key(key, over). Stand-in: nothing.
-  std::function<void(int64_t key, bool over)> LocalSave_Modify_Key;
-  // LocalSave::Instance()->SaveExtra()->GetTransID(). Stand-in: 0.
-  std::function<uint32_t()> LocalSaveExtra_GetTransID;
-  // The save's DailyMissionData::UpdateEntry(dailyID, value). Stand-in: nothing.
+  // The save's DailyMissionData::UpdateEntry(dailyID, value); the daily-mission record has no entry
+  // update yet. Stand-in: nothing.
   std::function<void(int32_t dailyID, int32_t value)> DailyMissionData_UpdateEntry;
-  // LocalSave::ShopLocal::get_buy_golds(tier). Stand-in: 0.
-  std::function<int64_t(int32_t tier)> ShopLocal_get_buy_golds;
-  // LocalSave::Stage::GetLayerBoxStageLayer(level, out chapter, out layer). Stand-in: chapter 1, layer = level.
-  std::function<void(int32_t level, int32_t& chapter, int32_t& layer)> Stage_GetLayerBoxStageLayer;
 
   // --- Engine parts not there yet ---
   // The battle camera's WorldToViewportPoint (GameNode::m_Camera). Stand-in: (0, 0, 0).
@@ -43,6 +37,10 @@ struct CoreLinks {
   std::function<Colliders(engine::GameObject* object)> Physics_GetColliders;
 
   static CoreLinks& Get();
+  // Fills the tables' and the save's upward hooks that the core answers (texts, layers, draws, clocks,
+  // ids, notifications, windows, sounds). Once at start-up, before the save links the tables and the
+  // table models are built; the hooks of subsystems not built yet keep their neutral answers.
+  static void Install();
   // Every link back to its stand-in (tests).
   static void Reset();
 };

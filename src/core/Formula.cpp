@@ -1,9 +1,9 @@
 #include "src/core/Formula.h"
 
-#include "src/core/CoreLinks.h"
 #include "src/core/MathQor.h"
 #include "src/core/Utils.h"
 #include "src/online/SdkManager.h"
+#include "src/save/LocalSave_Extra.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
@@ -14,10 +14,9 @@ float Formula::GetDefence(int64_t defence) {
 }
 
 int32_t Formula::GetNeedDiamond(int64_t gold) {
-  CoreLinks& links = CoreLinks::Get();
-  float g0 = static_cast<float>(links.ShopLocal_get_buy_golds(0));
-  float g1 = static_cast<float>(links.ShopLocal_get_buy_golds(1));
-  float g2 = static_cast<float>(links.ShopLocal_get_buy_golds(2));
+  float g0 = static_cast<float>(LocalSave::ShopLocal::get_buy_golds(0));
+  float g1 = static_cast<float>(LocalSave::ShopLocal::get_buy_golds(1));
+  float g2 = static_cast<float>(LocalSave::ShopLocal::get_buy_golds(2));
   const ShopModel& shop = LocalModelManager::Instance().ShopModel();
   float p0 = static_cast<float>(shop.buy_gold_diamond(0));
   float p1 = static_cast<float>(shop.buy_gold_diamond(1));

@@ -25,6 +25,8 @@
 #include "src/core/standins/WindowUI.h"
 #include "src/online/SdkManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Extra.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/DailyModels.h"
@@ -276,24 +278,22 @@ void GameLogic::StartBattle(int32_t mode) {
 }
 
 void GameLogic::PlayBattle_Main() {
-  CoreLinks& links = CoreLinks::Get();
   int32_t cost = GameConfig::GetModeLevelKey();
   // A plain developer line ("@LOG ..."), not one of the Debugger's prefixed lines.
   engine::Log::Info(Utils::GetString("@LOG GameLogic.PlayBattle_Main modeLevelKey:", cost));
-  links.LocalSave_Modify_Key(-static_cast<int64_t>(cost), true);
+  LocalSave::Instance()->Modify_Key(-static_cast<int64_t>(cost), true);
   StartBattle(static_cast<int32_t>(GameMode::eChapter));
-  links.LocalSaveExtra_GetTransID();
+  LocalSave::Instance()->SaveExtra()->GetTransID();
 }
 
 void GameLogic::PlayBattle_Tower() { StartBattle(static_cast<int32_t>(GameMode::eTower)); }
 
 void GameLogic::PlayBattle_Daily(int32_t id) {
-  CoreLinks& links = CoreLinks::Get();
   const DailyType* row = LocalModelManager::Instance().DailyTypeModel().GetBeanByID(id);
   if (row == nullptr) SdkManager::Bugly_Report("GameLogic.PlayBattle_Daily", Utils::FormatString("no DailyType row {0}", id));
   const int32_t energycost = row ? row->Energycost : 0;
-  links.LocalSave_Modify_Key(-static_cast<int64_t>(energycost), true);
-  links.DailyMissionData_UpdateEntry(id, -1);
+  LocalSave::Instance()->Modify_Key(-static_cast<int64_t>(energycost), true);
+  CoreLinks::Get().DailyMissionData_UpdateEntry(id, -1);
   if (HoldManager* hold = Hold()) hold->BattleData()->dailyID = id;
   StartBattle(static_cast<int32_t>(GameMode::eDaily));
 }

@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 
-#include "src/core/CoreLinks.h"
 #include "src/core/Debugger.h"
 #include "src/core/Utils.h"
 #include "src/core/standins/WindowUI.h"
 #include "src/online/SdkManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Stage.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/SkillModels.h"
 
@@ -192,7 +193,7 @@ std::string LanguageManager::GetSecond(int64_t second) { return GetLanguageByTID
 
 std::string LanguageManager::GetStageLayer(int32_t MaxLevel) {
   int32_t chapter = 1, layer = 0;
-  CoreLinks::Get().Stage_GetLayerBoxStageLayer(MaxLevel, chapter, layer);
+  LocalSave::Instance()->mStage()->GetLayerBoxStageLayer(MaxLevel, chapter, layer);
   return GetLanguageByTID("stagelist_stage_layer", chapter, layer);
 }
 

@@ -1,5 +1,6 @@
 // Shared set-up of the app core's tests: a fresh scene and clocks, the hub and the anchors back to their
-// start, the links back to their stand-ins, and a data folder of the test program's own.
+// start, the links and the tables' and save's hooks back to their stand-ins, and a data folder of the
+// test program's own; a save opened by a test runs its writer by hand and is dropped after it.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,6 +20,9 @@
 #include "src/core/GameNode.h"
 #include "src/core/RayCastManager.h"
 #include "src/core/standins/WindowUI.h"
+#include "src/save/LocalSave.h"
+#include "src/save/SaveLinks.h"
+#include "src/tables/TableServices.h"
 
 // A physics stand-in for ray casts: answers with the hits it is given and keeps the last query.
 class RecordingCaster : public RayCastManager::IRayCaster {
@@ -53,9 +57,15 @@ class CoreTest : public ::testing::Test {
     GameLogic::ResetForTest();
     GameNode::ResetForTest();
     CoreLinks::Reset();
+    SaveLinks::Reset();
+    TableServices::Reset();
     WindowUI::ResetForTest();
+    LocalSave::SetManualWriterForTest(true);
   }
-  void TearDown() override { engine::FrameLoop::ResetForTest(); }
+  void TearDown() override {
+    engine::FrameLoop::ResetForTest();
+    LocalSave::ResetForTest();
+  }
 
   // An object by its exact name anywhere in the scene (names may hold "/"), or nullptr.
   static engine::GameObject* FindByName(const std::string& name, bool includeInactive = true) {

@@ -15,6 +15,7 @@
 #include "src/core/standins/SoundManager.h"
 #include "src/core/standins/WindowUI.h"
 #include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave_Extra.h"
 #include "src/tables/GameConfig.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/TableFixtures.h"
@@ -130,21 +131,18 @@ TEST_F(GameLogicTest, MissingQualityReadsAndStoresMedium) {
 
 TEST_F(GameLogicTest, ChapterBattleSpendsKeysAndDrawsATransaction) {
   HoldManager* hold = MakeHolders();
-  int64_t keys = 20;
-  uint32_t trans = 7;
-  CoreLinks::Get().LocalSave_Modify_Key = [&](int64_t change, bool over) {
-    EXPECT_TRUE(over);
-    keys += change;
-  };
-  CoreLinks::Get().LocalSaveExtra_GetTransID = [&] { return ++trans; };
+  LocalSave* save = LocalSave::Instance();
+  save->InitData();
+  save->UserInfo_SetKey(20);
+  const uint32_t trans = save->SaveExtra()->mTransID;
   const int32_t cost = GameConfig::GetModeLevelKey();
   engine::LogCapture log;
   GameLogic::PlayBattle_Main();
   // A plain developer line of its own, without the Debugger's prefix.
   EXPECT_NE(("\n" + log.Text()).find("\n@LOG GameLogic.PlayBattle_Main modeLevelKey:" + std::to_string(cost) + "\n"),
             std::string::npos);
-  EXPECT_EQ(keys, 20 - cost);
-  EXPECT_EQ(trans, 8u);
+  EXPECT_EQ(save->GetKey(), 20 - cost);
+  EXPECT_EQ(save->SaveExtra()->mTransID, trans + 1);
   EXPECT_EQ(hold->BattleData()->mMode, 1001);
   EXPECT_EQ(hold->BattleData()->mSource, BattleSource::eWorld);
   EXPECT_EQ(sound.mPlayed, (std::vector<int32_t>{1000003}));
@@ -155,13 +153,14 @@ TEST_F(GameLogicTest, ChapterBattleSpendsKeysAndDrawsATransaction) {
 TEST_F(GameLogicTest, OtherBattleStarts) {
   core_fixtures::LoadTables();  // DailyType 302 costs 3 keys
   HoldManager* hold = MakeHolders();
-  int64_t keys = 10;
+  LocalSave* save = LocalSave::Instance();
+  save->InitData();
+  save->UserInfo_SetKey(10);
   std::vector<std::pair<int32_t, int32_t>> entries;
-  CoreLinks::Get().LocalSave_Modify_Key = [&](int64_t change, bool) { keys += change; };
   // The daily mission of the id is not in the save: the entry update finds nothing, the battle starts.
   CoreLinks::Get().DailyMissionData_UpdateEntry = [&](int32_t id, int32_t value) { entries.emplace_back(id, value); };
   GameLogic::PlayBattle_Daily(302);
-  EXPECT_EQ(keys, 7);
+  EXPECT_EQ(save->GetKey(), 7);
   EXPECT_EQ(entries, (std::vector<std::pair<int32_t, int32_t>>{{302, -1}}));
   EXPECT_EQ(hold->BattleData()->dailyID, 302);
   EXPECT_EQ(hold->BattleData()->mMode, 5001);
@@ -169,7 +168,7 @@ TEST_F(GameLogicTest, OtherBattleStarts) {
   EXPECT_EQ(hold->BattleData()->mMode, 4001);
   GameLogic::PlayBattle_TestHero();
   EXPECT_EQ(hold->BattleData()->mMode, 6001);
-  EXPECT_EQ(keys, 7);  // no cost for those
+  EXPECT_EQ(save->GetKey(), 7);  // no cost for those
   EXPECT_EQ(sound.mPlayed.size(), 3u);
 }
 

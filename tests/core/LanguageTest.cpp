@@ -8,6 +8,7 @@
 #include "src/core/Utils.h"
 #include "src/core/standins/WindowUI.h"
 #include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave_Stage.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/LanguageModel.h"
@@ -132,11 +133,10 @@ TEST_F(LanguageTest, ComposedTexts) {
   EXPECT_EQ(texts.GetRomanNumber(12), "XII");
   EXPECT_EQ(texts.GetRomanNumber(0), "");
   EXPECT_EQ(texts.GetRomanNumber(13), "");
-  CoreLinks::Get().Stage_GetLayerBoxStageLayer = [](int32_t level, int32_t& chapter, int32_t& layer) {
-    chapter = 2;
-    layer = level - 50;
-  };
-  EXPECT_EQ(texts.GetStageLayer(57), "2-7");
+  // The save's stage record splits a stage count into its chapter and the stage within it.
+  int32_t chapter = 0, layer = 0;
+  LocalSave::Instance()->mStage()->GetLayerBoxStageLayer(57, chapter, layer);
+  EXPECT_EQ(texts.GetStageLayer(57), std::to_string(chapter) + "-" + std::to_string(layer));
   // A skill of the magician table keeps its id; another takes its battle row's icon (5 -> 77).
   EXPECT_EQ(texts.GetSkillName(1001), "Fireball");
   EXPECT_EQ(texts.GetSkillContent(1001), "Burns %s1");

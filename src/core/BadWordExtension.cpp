@@ -1,6 +1,11 @@
 #include "src/core/BadWordExtension.h"
 
 #include <unordered_set>
+// GCC 12 warns of an uninitialised std::function inside its own regex compiler: a known false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
 
 #include "src/core/CompositeFormat.h"
 #include "src/online/SdkManager.h"
@@ -29,16 +34,18 @@ const std::string BadWordExtension::ACCEPT_CHARS =
 
 bool BadWordExtension::initialized = false;
 
-std::vector<std::regex>& BadWordExtension::Matchers() {
+namespace {
+std::vector<std::regex>& Matchers() {
   static std::vector<std::regex> badWordMatchers;
   return badWordMatchers;
 }
+}  // namespace
 
 void BadWordExtension::Init(const std::vector<std::string>& badWords) {
   if (badWords.empty()) return;
   for (const std::string& word : badWords) {
     try {
-      Matchers().emplace_back(AddRegex(word), Options | std::regex::ECMAScript);
+      Matchers().emplace_back(AddRegex(word), std::regex::icase | std::regex::ECMAScript);
     } catch (const std::regex_error&) {
       SdkManager::Bugly_Report("BadWordExtension", "not a usable word: " + word);
     }

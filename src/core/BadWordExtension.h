@@ -3,7 +3,6 @@
 // (digits, blank, Latin letters with the Vietnamese forms, "^", "_", "~").
 #pragma once
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,9 @@ class BadWordExtension {
   static constexpr const char* CensoredText = "*beep*";
   // One character of a bad word (argument 0), then any run, possibly empty, of punctuation.
   static constexpr const char* PatternTemplate = "{0}([\"!#$%&'()*+,./:;<=>?@^_`~-]*)";
-  static constexpr std::regex::flag_type Options = std::regex::icase;
+  // How the bad-word patterns match (the regex header stays in the .cpp).
+  enum class MatchOptions { IgnoreCase };
+  static constexpr MatchOptions Options = MatchOptions::IgnoreCase;
   static const std::string ACCEPT_CHARS;
 
   static void Init(const std::vector<std::string>& badWords);
@@ -24,7 +25,6 @@ class BadWordExtension {
   static std::string FilterBadwords(const std::string& input);
 
  private:
-  static std::vector<std::regex>& Matchers();
   static bool initialized;
 };
 

@@ -126,8 +126,9 @@ struct TableServices {
   // nothing is asked.
   static inline std::function<void(std::function<void(const TitleDataAnswer&)> onAnswer)> RequestTitleData;
 
-  // --- Draws (tests) ---
-  // Replace the engine's generator: a whole number in [min, max) with min < max, and a float in [0, 1].
+  // --- Draws ---
+  // The game's shared random source (the core installs it at start; tests script it): a whole number in
+  // [min, max) with min < max, and a float in [0, 1]. Empty: the engine's generator.
   static inline std::function<int32_t(int32_t min, int32_t max)> RandomRange;
   static inline std::function<float()> RandomValue;
 

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -37,22 +38,23 @@ struct NodeParts {
 
 NodeParts Inspect(const GameObject* go) {
   NodeParts parts;
-  for (Component* c : go->components()) {
-    if (auto* g = dynamic_cast<Graphic*>(c)) {
-      if (parts.graphicCount < 4) parts.graphics[parts.graphicCount++] = g;
-    } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
-      if (cg->enabled()) parts.group = cg;
-    } else if (auto* m = dynamic_cast<Mask*>(c)) {
-      if (m->enabled()) {
-        parts.clips = true;
-        parts.hideOwnGraphic = !m->showMaskGraphic();
-      }
-    } else if (auto* r = dynamic_cast<RectMask2D*>(c)) {
-      if (r->enabled()) parts.clips = true;
-    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
-      parts.canvas = cv;
+  const ComponentKinds& kinds = KindsOf(go);
+  for (Graphic* g : kinds.graphics) {
+    if (parts.graphicCount < 4) parts.graphics[parts.graphicCount++] = g;
+  }
+  for (CanvasGroup* cg : kinds.groups) {
+    if (cg->enabled()) parts.group = cg;
+  }
+  for (Mask* m : kinds.masks) {
+    if (m->enabled()) {
+      parts.clips = true;
+      parts.hideOwnGraphic = !m->showMaskGraphic();
     }
   }
+  for (RectMask2D* r : kinds.rectMasks) {
+    if (r->enabled()) parts.clips = true;
+  }
+  parts.canvas = kinds.canvas;
   return parts;
 }
 
@@ -99,12 +101,9 @@ void DrawNode(GameObject* go, UIDrawContext& ctx, bool batchRoot) {
 
 bool FiltersAllow(const Graphic* g, Vector2 point, const GameObject* stopAt) {
   for (const Transform* t = g->transform(); t != nullptr; t = t->parent()) {
-    for (Component* c : t->gameObject()->components()) {
-      auto* filter = dynamic_cast<const RaycastFilter*>(c);
-      if (filter == nullptr) continue;
-      auto* b = dynamic_cast<const Behaviour*>(c);
-      if (b && !b->isActiveAndEnabled()) continue;
-      if (!filter->IsRaycastLocationValid(point)) return false;
+    for (const auto& f : KindsOf(t->gameObject()).filters) {
+      if (!IsLive(f.behaviour)) continue;
+      if (!f.part->IsRaycastLocationValid(point)) return false;
     }
     if (t->gameObject() == stopAt) break;
   }
@@ -147,13 +146,13 @@ void DriveRoot(Canvas* canvas) {
 // Rebuilds the layout of the subtrees that have layout controllers, from their highest object.
 void LayoutSubtrees(GameObject* go) {
   if (!go->activeInHierarchy()) return;
-  for (Component* c : go->components()) {
-    auto* ctl = dynamic_cast<ILayoutController*>(c);
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (ctl && b && b->isActiveAndEnabled()) {
-      LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<RectTransform*>(go->transform()));
-      return;
-    }
+  const ComponentKinds& kinds = KindsOf(go);
+  bool controlled = false;
+  for (const auto& ctl : kinds.selfControllers) controlled = controlled || (ctl.behaviour && IsLive(ctl.behaviour));
+  for (LayoutGroup* group : kinds.layoutGroups) controlled = controlled || group->isActiveAndEnabled();
+  if (controlled) {
+    LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<RectTransform*>(go->transform()));
+    return;
   }
   for (Transform* child : go->transform()->children()) LayoutSubtrees(child->gameObject());
 }
@@ -240,9 +239,8 @@ Graphic* Canvas::RaycastTop(Vector2 worldPoint) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject* obj) {
   for (const Transform* t = obj->transform(); t != nullptr; t = t->parent()) {
-    for (Component* c : t->gameObject()->components()) {
-      auto* g = dynamic_cast<CanvasGroup*>(c);
-      if (g == nullptr || !g->enabled()) continue;
+    for (CanvasGroup* g : KindsOf(t->gameObject()).groups) {
+      if (!g->enabled()) continue;
       if (!g->interactable()) return false;
       if (g->ignoreParentGroups()) return true;
     }

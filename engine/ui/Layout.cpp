@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
-
-bool Live(const Component* c) {
-  auto* b = dynamic_cast<const Behaviour*>(c);
-  return b == nullptr || b->isActiveAndEnabled();
-}
 
 template <typename F>
 void PostOrder(GameObject* go, F& f) {
@@ -34,9 +30,9 @@ float Query(const RectTransform* rect, int axis, float (ILayoutElement::*get)(in
   if (rect == nullptr) return fallback;
   float best = fallback;
   int32_t bestPriority = INT32_MIN;
-  for (Component* c : rect->gameObject()->components()) {
-    auto* element = dynamic_cast<ILayoutElement*>(c);
-    if (element == nullptr || !Live(c)) continue;
+  for (const auto& part : KindsOf(rect->gameObject()).layoutElements) {
+    ILayoutElement* element = part.part;
+    if (!IsLive(part.behaviour)) continue;
     float v = (element->*get)(axis);
     if (v < 0.0f) continue;
     if (element->layoutPriority() >= bestPriority) {
@@ -59,7 +55,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
   return Query(rect, axis, &ILayoutElement::GetFlexibleSize, 0.0f);
 }
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
-  auto* e = rect->GetComponent<LayoutElement>();
+  LayoutElement* e = KindsOf(rect->gameObject()).layoutElement;
   return e != nullptr && e->isActiveAndEnabled() && e->ignoreLayout;
 }
 
@@ -67,20 +63,19 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (root == nullptr || !root->gameObject()->activeInHierarchy()) return;
   for (int axis = 0; axis < 2; ++axis) {
     auto input = [axis](GameObject* go) {
-      for (Component* c : go->components()) {
-        if (auto* e = dynamic_cast<ILayoutElement*>(c); e && Live(c)) e->CalculateLayoutInput(axis);
+      for (const auto& e : KindsOf(go).layoutElements) {
+        if (IsLive(e.behaviour)) e.part->CalculateLayoutInput(axis);
       }
     };
     PostOrder(root->gameObject(), input);
     // Self-sizing first (size fitters), then placing children (groups), as the phone engine does.
     auto place = [axis](GameObject* go) {
-      for (Component* c : go->components()) {
-        auto* ctl = dynamic_cast<ILayoutController*>(c);
-        if (ctl && Live(c) && dynamic_cast<LayoutGroup*>(c) == nullptr) ctl->SetLayout(axis);
+      const ComponentKinds& kinds = KindsOf(go);
+      for (const auto& ctl : kinds.selfControllers) {
+        if (IsLive(ctl.behaviour)) ctl.part->SetLayout(axis);
       }
-      for (Component* c : go->components()) {
-        auto* group = dynamic_cast<LayoutGroup*>(c);
-        if (group && Live(c)) group->SetLayout(axis);
+      for (LayoutGroup* group : kinds.layoutGroups) {
+        if (group->isActiveAndEnabled()) group->SetLayout(axis);
       }
     };
     PreOrder(root->gameObject(), place);

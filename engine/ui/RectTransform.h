@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
@@ -65,6 +66,8 @@ class RectTransform : public Transform {
   void OnParentChanged() override;
 
  private:
+  friend const ComponentKinds& KindsOf(const GameObject* go);
+
   Rect ParentRect() const;
   // Where anchoredPosition (0, 0) puts the pivot in the parent's space.
   Vector2 AnchorReference() const;
@@ -80,6 +83,7 @@ class RectTransform : public Transform {
   mutable Vector2 anchored_;
   mutable Vector3 appliedLocal_;      // the local position this rectangle last wrote
   mutable const Transform* appliedParent_ = nullptr;
+  mutable ComponentKinds kinds_;  // the object's components by kind (a copy re-sorts: its components differ)
 };
 
 }  // namespace engine

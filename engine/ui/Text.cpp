@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/render/Painter.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -32,9 +33,8 @@ void Text::Draw(UIDrawContext& context) {
   TextStyle main;
   main.color = color;
   std::vector<TextPass> passes;
-  for (Component* c : gameObject()->components()) {
-    auto* effect = dynamic_cast<TextEffect*>(c);
-    if (effect && effect->isActiveAndEnabled()) effect->ModifyText(passes, main, settings_.fontSize);
+  for (TextEffect* effect : KindsOf(gameObject()).effects) {
+    if (effect->isActiveAndEnabled()) effect->ModifyText(passes, main, settings_.fontSize);
   }
   auto laid = TextLayout::Cached(text_, settings_, box.size());
   if (!laid) return;

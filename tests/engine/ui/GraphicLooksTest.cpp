@@ -197,3 +197,39 @@ TEST_F(GraphicLooksTest, ScreenLabelsShowOverTheCanvasesForOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The canvas keeps each object's components sorted by kind between frames: components added or
+// removed later must show (or stop showing) on the next frame.
+TEST_F(GraphicLooksTest, ComponentsAddedOrRemovedBetweenFramesShowOnTheNextFrame) {
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* panel = MakeRect("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  RectTransform* child = MakeRect("Child", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {50, 50});
+  child->gameObject()->AddComponent<Image>()->SetColor(Color::red());
+  RenderTarget target(720, 1280);
+  auto childPixel = [&] {
+    target.Clear(Color::black());
+    int drawn = Canvas::DrawAll(target.painter());
+    Vector2 centre = child->worldRect().center();
+    return std::pair<int, Color32>(drawn, target.GetPixel(static_cast<int>(centre.x), 1280 - static_cast<int>(centre.y)));
+  };
+  EXPECT_EQ(childPixel().first, 1);
+  EXPECT_EQ(childPixel().second, Color32(Color::red()));
+
+  // A mask added later clips the child that lies outside the panel.
+  auto* image = panel->gameObject()->AddComponent<Image>();
+  auto* mask = panel->gameObject()->AddComponent<RectMask2D>();
+  auto [drawn, pixel] = childPixel();
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(pixel, Color32(Color::black()));
+
+  // Removed again: the child shows and the panel's image is gone.
+  Object::DestroyImmediate(mask);
+  Object::DestroyImmediate(image);
+  std::tie(drawn, pixel) = childPixel();
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(pixel, Color32(Color::red()));
+}
+
+}  // namespace

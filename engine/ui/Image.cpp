@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/ui/RectTransform.h"
 
@@ -49,10 +48,15 @@ bool Image::DrawBaked(Painter& p, const Rect& dest, Color color) {
   Color32 c(color);
   bool sliced = type_ == Type::Sliced;
   bool gray = isGray();
-  char key[160];
-  std::snprintf(key, sizeof key, "I|%p|%d|%d|%d|%d|%dx%d|%02x%02x%02x%02x", static_cast<const void*>(sprite_.get()),
-                static_cast<int>(sliced), static_cast<int>(fillCenter_), static_cast<int>(gray), 0, w, h, c.r, c.g, c.b,
-                c.a);
+  key_.Start('I');
+  key_.Add(static_cast<const void*>(sprite_.get()));
+  key_.Add(sliced);
+  key_.Add(fillCenter_);
+  key_.Add(gray);
+  key_.Add(w);
+  key_.Add(h);
+  key_.Add(c);
+  const std::string& key = key_.bytes();
   if (!settled_.Observe(key)) return false;
   SpritePtr sprite = sprite_;
   bool fillCenter = fillCenter_;

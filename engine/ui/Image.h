@@ -52,6 +52,7 @@ class Image : public Graphic, public ILayoutElement {
   bool fillCenter_ = true;
   bool preserveAspect_ = false;
   SettledLook settled_;
+  LookKey key_;
 };
 
 // A whole texture (or a part of it by uvRect) on the UI: render textures, tiled backgrounds.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
@@ -28,6 +29,32 @@ class ImageBakery {
   static int64_t cachedPixels();
   // Pixels kept at most (default 8 M, 32 MB).
   static void SetBudget(int64_t pixels);
+};
+
+// The key of a cached picture, written from the raw values the look depends on (no text formatting,
+// which cost a measurable share of every frame); a graphic keeps one and rewrites it each frame,
+// reusing its storage.
+class LookKey {
+ public:
+  void Start(char kind) {
+    bytes_.clear();
+    bytes_ += kind;
+  }
+  // Plain values without padding (numbers, pointers, Color32, Vector2).
+  template <typename T>
+  void Add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>, "keys hold plain values");
+    bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  // A text with its length first, so that what follows cannot be mistaken for part of it.
+  void AddText(const std::string& text) {
+    Add(text.size());
+    bytes_ += text;
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
 };
 
 // Counts the frames a graphic's look has stayed the same; a look is drawn from the cache once it has

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/render/Painter.h"
 #include "engine/ui/ComponentKinds.h"
@@ -48,27 +47,18 @@ void Text::Draw(UIDrawContext& context) {
 
 namespace {
 
-void AppendColor(std::string& key, Color c) {
-  Color32 v(c);
-  char buffer[12];
-  std::snprintf(buffer, sizeof buffer, "%02x%02x%02x%02x|", v.r, v.g, v.b, v.a);
-  key += buffer;
-}
-
-void AppendStyle(std::string& key, const TextStyle& s) {
-  AppendColor(key, s.color);
+void AddStyle(LookKey& key, const TextStyle& s) {
+  key.Add(Color32(s.color));
+  key.Add(s.outline);
   if (s.outline) {
-    key += 'o';
-    AppendColor(key, s.outlineColor);
-    char distance[48];
-    std::snprintf(distance, sizeof distance, "%g,%g|", static_cast<double>(s.outlineDistance.x),
-                  static_cast<double>(s.outlineDistance.y));
-    key += distance;
+    key.Add(Color32(s.outlineColor));
+    key.Add(s.outlineDistance.x);
+    key.Add(s.outlineDistance.y);
   }
+  key.Add(s.gradient);
   if (s.gradient) {
-    key += 'g';
-    AppendColor(key, s.gradientTop);
-    AppendColor(key, s.gradientBottom);
+    key.Add(Color32(s.gradientTop));
+    key.Add(Color32(s.gradientBottom));
   }
 }
 
@@ -91,19 +81,26 @@ bool Text::DrawBaked(UIDrawContext& context, const Rect& box, const TextLayout& 
   Rect pixels = PixelRect(box);
   int32_t w = static_cast<int32_t>(pixels.width), h = static_cast<int32_t>(pixels.height);
   const TextSettings& s = settings_;
-  char head[160];
-  std::snprintf(head, sizeof head, "T|%dx%d|%d|%d|%g|%d|%d%d|%d-%d|", w, h, s.fontSize, static_cast<int>(s.fontStyle),
-                static_cast<double>(s.lineSpacing), static_cast<int>(s.alignment), static_cast<int>(s.richText),
-                static_cast<int>(s.resizeTextForBestFit), s.resizeTextMinSize, s.resizeTextMaxSize);
-  std::string key = head;
-  AppendStyle(key, main);
+  key_.Start('T');
+  key_.Add(w);
+  key_.Add(h);
+  key_.Add(s.fontSize);
+  key_.Add(s.fontStyle);
+  key_.Add(s.lineSpacing);
+  key_.Add(s.alignment);
+  key_.Add(s.richText);
+  key_.Add(s.resizeTextForBestFit);
+  key_.Add(s.resizeTextMinSize);
+  key_.Add(s.resizeTextMaxSize);
+  AddStyle(key_, main);
+  key_.Add(passes.size());
   for (const TextPass& pass : passes) {
-    char offset[48];
-    std::snprintf(offset, sizeof offset, "p%g,%g|", static_cast<double>(pass.offset.x), static_cast<double>(pass.offset.y));
-    key += offset;
-    AppendStyle(key, pass.style);
+    key_.Add(pass.offset.x);
+    key_.Add(pass.offset.y);
+    AddStyle(key_, pass.style);
   }
-  key += text_;
+  key_.AddText(text_);
+  const std::string& key = key_.bytes();
   if (!settled_.Observe(key)) return false;
   int32_t bw = w + 2 * margin, bh = h + 2 * margin;
   Texture baked = ImageBakery::Get(key, bw, bh, [&](Painter& target) {

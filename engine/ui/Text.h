@@ -72,6 +72,7 @@ class Text : public Graphic, public ILayoutElement {
   std::string text_;
   TextSettings settings_;
   SettledLook settled_;
+  LookKey key_;
 };
 
 // Four copies of the text around it in the effect colour.

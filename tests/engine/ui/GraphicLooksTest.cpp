@@ -233,3 +233,51 @@ TEST_F(GraphicLooksTest, ComponentsAddedOrRemovedBetweenFramesShowOnTheNextFrame
 }
 
 }  // namespace
+
+namespace {
+
+// A settled look is drawn from its cached picture; any change of what it depends on must draw anew.
+TEST_F(GraphicLooksTest, SettledLooksDrawAnewWhenTheirColourSizeOrTextChanges) {
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* box = MakeRect("Box", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 60});
+  auto* image = box->gameObject()->AddComponent<Image>();
+  image->SetColor(Color::red());
+  RectTransform* label = MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {300, 80});
+  auto* text = label->gameObject()->AddComponent<Text>();
+  text->SetColor(Color::white());
+  text->SetFontSize(40);
+  text->SetText("AAAA");
+  RenderTarget target(720, 1280);
+  auto draw = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      target.Clear(Color::black());
+      Canvas::DrawAll(target.painter());
+    }
+  };
+  auto labelPixels = [&] {
+    std::vector<uint32_t> out;
+    for (int y = 320; y < 400; ++y) {
+      for (int x = 210; x < 510; ++x) {
+        Color32 c = target.GetPixel(x, y);
+        out.push_back(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
+      }
+    }
+    return out;
+  };
+  draw(4);
+  EXPECT_EQ(target.GetPixel(360, 640), Color32(Color::red()));
+  std::vector<uint32_t> before = labelPixels();
+
+  image->SetColor(Color::green());
+  box->SetSizeDelta({200, 60});
+  text->SetText("WWWW");
+  draw(1);
+  EXPECT_EQ(target.GetPixel(360, 640), Color32(Color::green()));
+  EXPECT_EQ(target.GetPixel(360 + 80, 640), Color32(Color::green()));
+  EXPECT_NE(labelPixels(), before);
+  draw(4);  // settled again: the cached picture shows the new look
+  EXPECT_EQ(target.GetPixel(360 + 80, 640), Color32(Color::green()));
+  EXPECT_NE(labelPixels(), before);
+}
+
+}  // namespace

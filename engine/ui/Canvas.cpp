@@ -143,18 +143,22 @@ void DriveRoot(Canvas* canvas) {
   if (local.x != size.x * 0.5f || local.y != size.y * 0.5f) rt->SetAnchoredPosition(size * 0.5f);
 }
 
-// Rebuilds the layout of the subtrees that have layout controllers, from their highest object.
+// Rebuilds the layout of the subtrees that have layout controllers, from their highest object, where
+// something below was marked as changed since the layout last ran.
 void LayoutSubtrees(GameObject* go) {
   if (!go->activeInHierarchy()) return;
+  auto* rt = dynamic_cast<RectTransform*>(go->transform());
+  if (rt != nullptr && !rt->layoutDirty()) return;
   const ComponentKinds& kinds = KindsOf(go);
   bool controlled = false;
   for (const auto& ctl : kinds.selfControllers) controlled = controlled || (ctl.behaviour && IsLive(ctl.behaviour));
   for (LayoutGroup* group : kinds.layoutGroups) controlled = controlled || group->isActiveAndEnabled();
-  if (controlled) {
-    LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<RectTransform*>(go->transform()));
+  if (controlled && rt != nullptr) {
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
     return;
   }
   for (Transform* child : go->transform()->children()) LayoutSubtrees(child->gameObject());
+  if (rt != nullptr) rt->ClearLayoutDirty();
 }
 
 }  // namespace
@@ -212,6 +216,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::UpdateLayouts() {
+  LayoutWatch::CheckAll();
   for (const Batch& b : Batches()) {
     if (b.canvas->isRootCanvas()) DriveRoot(b.canvas);
     LayoutSubtrees(b.canvas->gameObject());

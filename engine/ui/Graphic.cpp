@@ -15,6 +15,10 @@ Color Graphic::drawColor() const {
 
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
+void Graphic::MarkLayoutDirty() const {
+  if (RectTransform* rt = rectTransform()) rt->MarkLayoutDirty();
+}
+
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 bool Graphic::Raycast(Vector2 worldPoint) const {

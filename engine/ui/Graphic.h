@@ -67,6 +67,11 @@ class Graphic : public Behaviour {
   virtual bool Raycast(Vector2 worldPoint) const;
 
  protected:
+  // What a graphic tells the layout (texts' and images' sizes) appears and goes with it.
+  void OnEnable() override { MarkLayoutDirty(); }
+  void OnDisable() override { MarkLayoutDirty(); }
+  // Asks for the layout around this graphic to run again (what it reports to the layout changed).
+  void MarkLayoutDirty() const;
   // The painter's rectangle of the graphic (bounds when rotated); false when it has no area.
   bool PainterRect(const UIDrawContext& context, Rect& out) const;
   // True when the element is rotated or skewed and needs a quad (corners in painter space).

@@ -37,6 +37,12 @@ void Image::SetNativeSize() {
   rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite_->size().y);
 }
 
+void Image::SetSprite(SpritePtr sprite) {
+  if (sprite == sprite_) return;
+  sprite_ = std::move(sprite);
+  MarkLayoutDirty();  // the preferred size is the sprite's
+}
+
 float Image::GetPreferredSize(int axis) const {
   if (!sprite_) return 0.0f;
   return axis == 0 ? sprite_->size().x : sprite_->size().y;

@@ -19,7 +19,7 @@ class Image : public Graphic, public ILayoutElement {
   enum OriginVertical { Bottom = 0, Top = 1 };
 
   const SpritePtr& sprite() const { return sprite_; }
-  void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(SpritePtr sprite);
   Type type() const { return type_; }
   void SetType(Type type) { type_ = type; }
   FillMethod fillMethod() const { return fill_.method; }

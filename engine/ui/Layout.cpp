@@ -59,8 +59,108 @@ bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
   return e != nullptr && e->isActiveAndEnabled() && e->ignoreLayout;
 }
 
+namespace {
+
+std::vector<LayoutWatch*>& Watched() {
+  static std::vector<LayoutWatch*> watched;
+  return watched;
+}
+
+}  // namespace
+
+LayoutWatch::~LayoutWatch() {
+  // Only forgotten: the object around it may be half taken apart.
+  auto& watched = Watched();
+  watched.erase(std::remove(watched.begin(), watched.end(), this), watched.end());
+}
+
+void LayoutWatch::StartWatching(Behaviour* self) {
+  owner_ = self;
+  auto& watched = Watched();
+  if (std::find(watched.begin(), watched.end(), this) == watched.end()) watched.push_back(this);
+  last_.Start('L');
+  WriteLayoutState(last_);
+  MarkOwner();
+}
+
+void LayoutWatch::StopWatching() {
+  auto& watched = Watched();
+  auto it = std::find(watched.begin(), watched.end(), this);
+  if (it == watched.end()) return;
+  watched.erase(it);
+  MarkOwner();
+}
+
+void LayoutWatch::MarkOwner() const {
+  if (owner_ == nullptr) return;
+  if (auto* rt = dynamic_cast<RectTransform*>(owner_->transform())) rt->MarkLayoutDirty();
+}
+
+void LayoutWatch::CheckAll() {
+  static LookKey now;
+  for (LayoutWatch* w : Watched()) {
+    now.Start('L');
+    w->WriteLayoutState(now);
+    if (now.bytes() == w->last_.bytes()) continue;
+    std::swap(now, w->last_);
+    w->MarkOwner();
+  }
+}
+
+void LayoutElement::WriteLayoutState(LookKey& key) const {
+  key.Add(ignoreLayout);
+  for (float v : {minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight}) key.Add(v);
+  key.Add(priority);
+}
+
+void LayoutGroup::WriteLayoutState(LookKey& key) const {
+  key.Add(padding.left);
+  key.Add(padding.right);
+  key.Add(padding.top);
+  key.Add(padding.bottom);
+  key.Add(childAlignment);
+  // Children come, go, switch on and off, reorder or start ignoring the layout without telling it.
+  for (Transform* t : transform()->children()) {
+    auto* rt = dynamic_cast<RectTransform*>(t);
+    if (rt == nullptr || !rt->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(rt)) continue;
+    key.Add(static_cast<const void*>(rt));
+  }
+}
+
+void HorizontalOrVerticalLayoutGroup::WriteLayoutState(LookKey& key) const {
+  LayoutGroup::WriteLayoutState(key);
+  key.Add(spacing);
+  key.Add(childForceExpandWidth);
+  key.Add(childForceExpandHeight);
+  key.Add(childControlWidth);
+  key.Add(childControlHeight);
+}
+
+void GridLayoutGroup::WriteLayoutState(LookKey& key) const {
+  LayoutGroup::WriteLayoutState(key);
+  key.Add(cellSize.x);
+  key.Add(cellSize.y);
+  key.Add(spacing.x);
+  key.Add(spacing.y);
+  key.Add(startCorner);
+  key.Add(startAxis);
+  key.Add(constraint);
+  key.Add(constraintCount);
+}
+
+void ContentSizeFitter::WriteLayoutState(LookKey& key) const {
+  key.Add(horizontalFit);
+  key.Add(verticalFit);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+  if (rect != nullptr) rect->MarkLayoutDirty();
+}
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (root == nullptr || !root->gameObject()->activeInHierarchy()) return;
+  // The layout's own moving and sizing of children is not a change that asks for another layout.
+  RectTransform::HoldLayoutMarks(true);
   for (int axis = 0; axis < 2; ++axis) {
     auto input = [axis](GameObject* go) {
       for (const auto& e : KindsOf(go).layoutElements) {
@@ -80,6 +180,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     };
     PreOrder(root->gameObject(), place);
   }
+  RectTransform::HoldLayoutMarks(false);
+  root->ClearLayoutDirtySubtree();
 }
 
 RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }

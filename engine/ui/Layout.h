@@ -1,8 +1,8 @@
 // Automatic layout of UI children: horizontal, vertical and grid layout groups, the size fitter that
 // makes a rectangle as big as its content, and the per-element size wishes they read (LayoutElement,
-// texts' and images' preferred sizes). Runs once per frame before drawing (Canvas::UpdateLayouts) or
-// on demand (LayoutRebuilder). Widths are settled for the whole tree before heights, so a text's
-// height can follow the width it was given.
+// texts' and images' preferred sizes). Runs before drawing (Canvas::UpdateLayouts) where something
+// marked the layout as changed, or on demand (LayoutRebuilder). Widths are settled for the whole
+// tree before heights, so a text's height can follow the width it was given.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/ImageBakery.h"
 
 namespace engine {
 
@@ -36,8 +37,29 @@ class ILayoutController {
   virtual void SetLayout(int axis) = 0;
 };
 
+// A layout component whose settings are plain fields the game may change at any time: each frame,
+// before the layout runs, the canvas compares what the layout reads of it with what it read last and
+// marks its rectangle when that changed. Switching it on or off marks too.
+class LayoutWatch {
+ public:
+  virtual ~LayoutWatch();
+  // Compares every watched component with the last frame and marks the changed ones' rectangles.
+  static void CheckAll();
+
+ protected:
+  // Writes every value the layout reads from this component.
+  virtual void WriteLayoutState(LookKey& key) const = 0;
+  void StartWatching(Behaviour* self);
+  void StopWatching();
+
+ private:
+  void MarkOwner() const;
+  Behaviour* owner_ = nullptr;
+  LookKey last_;
+};
+
 // Explicit size wishes of one element, and leaving it out of its parent's layout.
-class LayoutElement : public Behaviour, public ILayoutElement {
+class LayoutElement : public Behaviour, public ILayoutElement, public LayoutWatch {
  public:
   bool ignoreLayout = false;
   float minWidth = -1.0f, minHeight = -1.0f;
@@ -49,6 +71,11 @@ class LayoutElement : public Behaviour, public ILayoutElement {
   float GetPreferredSize(int axis) const override { return axis == 0 ? preferredWidth : preferredHeight; }
   float GetFlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
   int32_t layoutPriority() const override { return priority; }
+
+ protected:
+  void OnEnable() override { StartWatching(this); }
+  void OnDisable() override { StopWatching(); }
+  void WriteLayoutState(LookKey& key) const override;
 };
 
 struct RectOffset {
@@ -57,7 +84,7 @@ struct RectOffset {
   int32_t vertical() const { return top + bottom; }
 };
 
-class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
+class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController, public LayoutWatch {
  public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -71,6 +98,10 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
   std::vector<RectTransform*> LayoutChildren() const;
 
  protected:
+  void OnEnable() override { StartWatching(this); }
+  void OnDisable() override { StopWatching(); }
+  // Padding, alignment and which children are laid out; groups add their own settings.
+  void WriteLayoutState(LookKey& key) const override;
   void SetLayoutInput(float min, float preferred, float flexible, int axis);
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
   float GetAlignmentOnAxis(int axis) const;
@@ -92,6 +123,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childControlHeight = true;
 
  protected:
+  void WriteLayoutState(LookKey& key) const override;
   void CalcAlongAxis(int axis, bool isVertical);
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
@@ -127,16 +159,24 @@ class GridLayoutGroup : public LayoutGroup {
 
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override;
+
+ protected:
+  void WriteLayoutState(LookKey& key) const override;
 };
 
 // Sizes its own rectangle to its content's wish on each axis.
-class ContentSizeFitter : public Behaviour, public ILayoutController {
+class ContentSizeFitter : public Behaviour, public ILayoutController, public LayoutWatch {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
 
   void SetLayout(int axis) override;
+
+ protected:
+  void OnEnable() override { StartWatching(this); }
+  void OnDisable() override { StopWatching(); }
+  void WriteLayoutState(LookKey& key) const override;
 };
 
 struct LayoutUtility {
@@ -152,6 +192,9 @@ struct LayoutRebuilder {
   // Lays out the subtree below root now: widths first (inputs bottom-up, placement top-down), then
   // heights.
   static void ForceRebuildLayoutImmediate(RectTransform* root);
+  // Asks for the layout around rect to run again before the next drawing (a component whose size
+  // wishes changed in a way the layout cannot see).
+  static void MarkLayoutForRebuild(RectTransform* rect);
 };
 
 }  // namespace engine

@@ -5,7 +5,26 @@
 namespace engine {
 namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+int32_t layoutMarksHeld = 0;
 }  // namespace
+
+void RectTransform::HoldLayoutMarks(bool hold) { layoutMarksHeld += hold ? 1 : -1; }
+
+void RectTransform::MarkLayoutDirty() {
+  if (layoutMarksHeld > 0) return;
+  // Always up to the root: a rectangle cleared above an inactive, still marked one must hear of it.
+  for (Transform* t = this; t != nullptr; t = t->parent()) {
+    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->layoutDirty_ = true;
+  }
+}
+
+void RectTransform::ClearLayoutDirtySubtree() {
+  layoutDirty_ = false;
+  for (Transform* child : children()) {
+    auto* rt = dynamic_cast<RectTransform*>(child);
+    if (rt && rt->gameObject()->activeInHierarchy()) rt->ClearLayoutDirtySubtree();
+  }
+}
 
 Rect RectTransform::ParentRect() const {
   auto* p = dynamic_cast<const RectTransform*>(parent());
@@ -43,6 +62,7 @@ void RectTransform::Apply(bool sizeChanged) {
   appliedParent_ = parent();
   if (local.x != wanted.x || local.y != wanted.y) SetLocalPosition(wanted);
   if (!sizeChanged) return;
+  MarkLayoutDirty();
   for (Transform* child : children()) {
     if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged();
   }

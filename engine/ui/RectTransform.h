@@ -3,6 +3,8 @@
 // local and world positions stay those of a Transform, in design pixels with y up. The anchored
 // position is the truth: when the parent's rectangle changes, children keep their anchored values.
 #pragma once
+#include <cstdint>
+
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -62,6 +64,17 @@ class RectTransform : public Transform {
   // Called by the parent when its rectangle changed; children keep their anchored values.
   void ParentRectChanged();
 
+  // Automatic layout runs only below rectangles marked as changed since it last ran: a size,
+  // anchors or parent changing marks a rectangle, as do texts, images and layout components when
+  // what they report changes. Marking also marks every rectangle above.
+  bool layoutDirty() const { return layoutDirty_; }
+  void MarkLayoutDirty();
+  // After the layout ran over this rectangle (and, for the subtree form, everything active below).
+  void ClearLayoutDirty() { layoutDirty_ = false; }
+  void ClearLayoutDirtySubtree();
+  // While held (the layout itself moving and sizing children), changes mark nothing.
+  static void HoldLayoutMarks(bool hold);
+
  protected:
   void OnParentChanged() override;
 
@@ -83,6 +96,7 @@ class RectTransform : public Transform {
   mutable Vector2 anchored_;
   mutable Vector3 appliedLocal_;      // the local position this rectangle last wrote
   mutable const Transform* appliedParent_ = nullptr;
+  bool layoutDirty_ = true;
   mutable ComponentKinds kinds_;  // the object's components by kind (a copy re-sorts: its components differ)
 };
 

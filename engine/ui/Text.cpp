@@ -9,6 +9,12 @@
 
 namespace engine {
 
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  MarkLayoutDirty();
+}
+
 float Text::preferredWidth() const { return TextLayout::PreferredWidth(text_, settings_); }
 
 float Text::preferredHeight() const {

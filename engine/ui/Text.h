@@ -31,27 +31,27 @@ class Text : public Graphic, public ILayoutElement {
   Text() { SetColor(Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f)); }
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text);
   int32_t fontSize() const { return settings_.fontSize; }
-  void SetFontSize(int32_t size) { settings_.fontSize = size; }
+  void SetFontSize(int32_t size) { Change(settings_.fontSize, size); }
   FontStyle fontStyle() const { return settings_.fontStyle; }
-  void SetFontStyle(FontStyle style) { settings_.fontStyle = style; }
+  void SetFontStyle(FontStyle style) { Change(settings_.fontStyle, style); }
   float lineSpacing() const { return settings_.lineSpacing; }
-  void SetLineSpacing(float spacing) { settings_.lineSpacing = spacing; }
+  void SetLineSpacing(float spacing) { Change(settings_.lineSpacing, spacing); }
   TextAnchor alignment() const { return settings_.alignment; }
-  void SetAlignment(TextAnchor anchor) { settings_.alignment = anchor; }
+  void SetAlignment(TextAnchor anchor) { Change(settings_.alignment, anchor); }
   bool supportRichText() const { return settings_.richText; }
-  void SetSupportRichText(bool value) { settings_.richText = value; }
+  void SetSupportRichText(bool value) { Change(settings_.richText, value); }
   HorizontalWrapMode horizontalOverflow() const { return settings_.horizontalOverflow; }
-  void SetHorizontalOverflow(HorizontalWrapMode mode) { settings_.horizontalOverflow = mode; }
+  void SetHorizontalOverflow(HorizontalWrapMode mode) { Change(settings_.horizontalOverflow, mode); }
   VerticalWrapMode verticalOverflow() const { return settings_.verticalOverflow; }
-  void SetVerticalOverflow(VerticalWrapMode mode) { settings_.verticalOverflow = mode; }
+  void SetVerticalOverflow(VerticalWrapMode mode) { Change(settings_.verticalOverflow, mode); }
   bool resizeTextForBestFit() const { return settings_.resizeTextForBestFit; }
-  void SetResizeTextForBestFit(bool value) { settings_.resizeTextForBestFit = value; }
+  void SetResizeTextForBestFit(bool value) { Change(settings_.resizeTextForBestFit, value); }
   int32_t resizeTextMinSize() const { return settings_.resizeTextMinSize; }
-  void SetResizeTextMinSize(int32_t size) { settings_.resizeTextMinSize = size; }
+  void SetResizeTextMinSize(int32_t size) { Change(settings_.resizeTextMinSize, size); }
   int32_t resizeTextMaxSize() const { return settings_.resizeTextMaxSize; }
-  void SetResizeTextMaxSize(int32_t size) { settings_.resizeTextMaxSize = size; }
+  void SetResizeTextMaxSize(int32_t size) { Change(settings_.resizeTextMaxSize, size); }
   const TextSettings& settings() const { return settings_; }
 
   // The width of the text on one line per hard break, and its height wrapped to the current width.
@@ -64,6 +64,13 @@ class Text : public Graphic, public ILayoutElement {
   void Draw(UIDrawContext& context) override;
 
  private:
+  // Sets one setting; a change resizes the text, so the layout around it runs again.
+  template <typename T>
+  void Change(T& setting, T value) {
+    if (setting == value) return;
+    setting = value;
+    MarkLayoutDirty();
+  }
   // Draws a text that has looked the same for a few frames from its cached picture; false when it
   // cannot (not settled yet, or the text may reach outside its box).
   bool DrawBaked(UIDrawContext& context, const Rect& box, const TextLayout& layout, const std::vector<TextPass>& passes,

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using uitest::MakeCanvas;
@@ -140,6 +145,66 @@ TEST_F(RectTransformTest, LayoutGroupsAndFitterPlaceChildren) {
   ExpectRect(c0, gw.x + 5, gw.yMax() - 55, 100, 50, "cell 0");
   ExpectRect(c1, gw.x + 115, gw.yMax() - 55, 100, 50, "cell 1");
   ExpectRect(c4, gw.x + 5, gw.yMax() - 175, 100, 50, "cell 4");
+}
+
+// A fitter that counts how often the layout placed it.
+class CountingFitter : public ContentSizeFitter {
+ public:
+  int runs = 0;
+  void SetLayout(int axis) override {
+    if (axis == 1) ++runs;
+    ContentSizeFitter::SetLayout(axis);
+  }
+};
+
+// The layout runs again only after something it reads changed, and then follows every kind of change.
+TEST_F(RectTransformTest, LayoutRunsAgainOnlyAfterAChangeAndFollowsEveryKind) {
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* column = MakeRect("Column", canvas, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 10});
+  auto* v = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+  v->childForceExpandHeight = false;
+  auto* fitter = column->gameObject()->AddComponent<CountingFitter>();
+  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  std::vector<LayoutElement*> rows;
+  for (int i = 0; i < 2; ++i) {
+    RectTransform* row = MakeRect("Row" + std::to_string(i), column, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+    rows.push_back(row->gameObject()->AddComponent<LayoutElement>());
+    rows.back()->preferredHeight = 40.0f;
+  }
+  RectTransform* label = MakeRect("Label", column, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+  auto* text = label->gameObject()->AddComponent<Text>();
+  text->SetFontSize(20);
+  Canvas::UpdateLayouts();
+  int runs = fitter->runs;
+  Canvas::UpdateLayouts();
+  Canvas::UpdateLayouts();
+  EXPECT_EQ(fitter->runs, runs) << "nothing changed: no layout";
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  float lastHeight = column->rect().height;
+  const Step steps[] = {
+      {"a plain field of a layout element", [&] { rows[0]->preferredHeight = 60.0f; }},
+      {"a plain field of the group", [&] { v->spacing = 10.0f; }},
+      {"a text", [&] { text->SetText("Gold\nKeys"); }},
+      {"a text's size", [&] { text->SetFontSize(40); }},
+      {"a child switched off", [&] { rows[1]->gameObject()->SetActive(false); }},
+      {"a child switched on", [&] { rows[1]->gameObject()->SetActive(true); }},
+      {"a child added", [&] { MakeRect("Extra", column, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}); }},
+      {"a layout element added",
+       [&] { column->GetChild(3)->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 25.0f; }},
+      {"a child removed", [&] { Object::DestroyImmediate(column->GetChild(3)->gameObject()); }},
+      {"the fitter switched off", [&] { fitter->SetEnabled(false); column->SetSizeDelta({200, 10}); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Canvas::UpdateLayouts();
+    EXPECT_NE(column->rect().height, lastHeight) << step.what;
+    lastHeight = column->rect().height;
+  }
+  EXPECT_FLOAT_EQ(column->rect().height, 10.0f);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ function(dorvelin_test name)
     DORVELIN_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    # A data folder inside the build, so that tests which use the default one (the drawn-atlas cache) never
+    # write into the home folder.
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
 endfunction()
 
 # Adds every folder below the calling one (two levels deep) that has a CMakeLists.txt, so that a

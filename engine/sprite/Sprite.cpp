@@ -8,8 +8,13 @@
 
 namespace engine {
 
-Sprite::Sprite(std::string name, Texture texture, Rect rect, SliceBorder border, Vector2 pivot)
-    : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), border_(border), pivot_(pivot) {
+Sprite::Sprite(std::string name, Texture texture, Rect rect, SliceBorder border, Vector2 pivot, float pixelsPerUnit)
+    : name_(std::move(name)),
+      texture_(std::move(texture)),
+      rect_(rect),
+      border_(border),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f) {
   if (rect_.width <= 0.0f || rect_.height <= 0.0f) {
     rect_ = Rect(0.0f, 0.0f, static_cast<float>(texture_.width()), static_cast<float>(texture_.height()));
   }

@@ -1,6 +1,7 @@
 // A sprite: a part of a texture with its nine-slice borders and pivot, what images, icons and buttons
-// show. Made by atlases (cut from an atlas image, or drawn from a described shape where the game has
-// no art yet) or from a whole texture. Shared and immutable once made: screens hold SpritePtr.
+// show. Made by atlases (pictures drawn from our SVG files and packed, parts of an atlas image, or
+// shapes drawn from a description where a picture is missing) or from a whole texture. Shared and
+// immutable once made: screens hold SpritePtr.
 #pragma once
 #include <memory>
 #include <string>
@@ -16,8 +17,10 @@ namespace engine {
 class Sprite {
  public:
   // rect: part of the texture in texture pixels (top-left origin; zero size = the whole texture).
-  // pivot: 0..1 from the bottom left, as the UI measures it.
-  Sprite(std::string name, Texture texture, Rect rect = {}, SliceBorder border = {}, Vector2 pivot = {0.5f, 0.5f});
+  // pivot: 0..1 from the bottom left, as the UI measures it. border: in texture pixels.
+  // pixelsPerUnit: texture pixels per design pixel (2 for pictures drawn at twice the size for a dense screen).
+  Sprite(std::string name, Texture texture, Rect rect = {}, SliceBorder border = {}, Vector2 pivot = {0.5f, 0.5f},
+         float pixelsPerUnit = 1.0f);
 
   const std::string& name() const { return name_; }
   const Texture& texture() const { return texture_; }
@@ -25,8 +28,9 @@ class Sprite {
   const SliceBorder& border() const { return border_; }
   bool hasBorder() const { return border_.left > 0 || border_.top > 0 || border_.right > 0 || border_.bottom > 0; }
   Vector2 pivot() const { return pivot_; }
-  // The native size in design pixels (one texture pixel each).
-  Vector2 size() const { return {rect_.width, rect_.height}; }
+  // The native size in design pixels.
+  Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
   // The atlas it came from ("" for loose sprites).
   const std::string& atlas() const { return atlas_; }
   void SetAtlas(std::string atlas) { atlas_ = std::move(atlas); }
@@ -38,6 +42,7 @@ class Sprite {
   Rect rect_;
   SliceBorder border_;
   Vector2 pivot_;
+  float pixelsPerUnit_ = 1.0f;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

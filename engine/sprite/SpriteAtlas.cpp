@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/sprite/HtmlColor.h"
+#include "engine/sprite/internal/AtlasPictures.h"
 
 namespace engine {
 namespace {
@@ -36,27 +37,64 @@ bool ReadShapeKind(const std::string& text, SpriteShape::Kind& out) {
   return true;
 }
 
-// One sprite entry; an error text when it cannot be used.
-SpritePtr ReadSprite(const std::string& atlas, const std::string& name, const Json& entry, const Texture& atlasImage,
-                     std::string& error) {
+// What every entry may give: its nine-slice border (design pixels) and its pivot.
+bool ReadPlacement(const Json& entry, SliceBorder& border, Vector2& pivot, std::string& error) {
   if (!entry.is_object()) {
     error = "not an object";
-    return nullptr;
+    return false;
   }
-  SliceBorder border;
   if (entry.contains("border")) {
     const Json& b = entry["border"];
     if (!b.is_array() || b.size() != 4) {
       error = "border is not [left, top, right, bottom]";
-      return nullptr;
+      return false;
     }
     border = SliceBorder{b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
   }
-  Vector2 pivot(0.5f, 0.5f);
   if (entry.contains("pivot") && !ReadVec2(entry["pivot"], pivot)) {
     error = "pivot is not [x, y]";
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+// The shape shown for a picture entry whose file is missing or broken and that describes no shape of
+// its own: a grey tile with the sprite's initial, plainly not art.
+SpritePtr PlainFallback(const std::string& atlas, const std::string& name, Vector2 size, SliceBorder border,
+                        Vector2 pivot) {
+  SpriteShape shape;
+  shape.kind = SpriteShape::Kind::RoundedRect;
+  shape.size = size;
+  shape.radius = std::min(size.x, size.y) * 0.2f;
+  shape.color = Color(0.62f, 0.62f, 0.62f);
+  shape.outlineColor = Color(0.3f, 0.3f, 0.3f);
+  shape.outlineWidth = 2.0f;
+  shape.glyph = name.empty() ? std::string("?") : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
+  auto sprite = std::make_shared<Sprite>(name, RasterizeShape(shape), Rect(), border, pivot);
+  sprite->SetAtlas(atlas);
+  return sprite;
+}
+
+// A picture entry waiting for the atlas's pictures to be drawn or read from the cache.
+struct PendingPicture {
+  std::string name;
+  const Json* entry = nullptr;
+  Vector2 size;
+  SliceBorder border;
+  Vector2 pivot;
+};
+
+int32_t& PictureScaleRef() {
+  static int32_t scale = 1;
+  return scale;
+}
+
+// One sprite entry; an error text when it cannot be used.
+SpritePtr ReadSprite(const std::string& atlas, const std::string& name, const Json& entry, const Texture& atlasImage,
+                     std::string& error) {
+  SliceBorder border;
+  Vector2 pivot(0.5f, 0.5f);
+  if (!ReadPlacement(entry, border, pivot, error)) return nullptr;
   if (entry.contains("shape")) {
     SpriteShape shape;
     if (!entry["shape"].is_string() || !ReadShapeKind(entry["shape"].get<std::string>(), shape.kind)) {
@@ -141,19 +179,69 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, std::st
   atlas->name_ = name;
   Texture image;
   if (root.contains("image") && root["image"].is_string()) image = Texture::Load(root["image"].get<std::string>());
-  for (const auto& [spriteName, entry] : root["sprites"].items()) {
+  const int32_t scale = SpriteAtlases::PictureScale();
+  std::vector<PendingPicture> pending;
+  std::vector<atlas_pictures::Request> requests;
+  auto readOne = [&](const std::string& spriteName, const Json& entry) {
     std::string error;
     SpritePtr sprite;
     try {
-      sprite = ReadSprite(name, spriteName, entry, image, error);
+      if (entry.is_object() && entry.contains("svg")) {
+        PendingPicture picture{spriteName, &entry, {}, {}, {0.5f, 0.5f}};
+        if (!entry["svg"].is_string()) {
+          error = "svg is not a resource path";
+        } else if (!entry.contains("size") || !ReadVec2(entry["size"], picture.size) || picture.size.x < 1.0f ||
+                   picture.size.y < 1.0f) {
+          error = "a picture needs its size [width, height]";
+        } else if (ReadPlacement(entry, picture.border, picture.pivot, error)) {
+          requests.push_back({spriteName, entry["svg"].get<std::string>(),
+                              static_cast<int32_t>(picture.size.x * scale + 0.5f),
+                              static_cast<int32_t>(picture.size.y * scale + 0.5f)});
+          pending.push_back(std::move(picture));
+          return;
+        }
+      } else {
+        sprite = ReadSprite(name, spriteName, entry, image, error);
+      }
     } catch (const Json::exception& e) {
       error = e.what();
     }
     if (!sprite) {
       Log::Error("SpriteAtlas " + name + ": sprite \"" + spriteName + "\" skipped: " + error);
-      continue;
+      return;
     }
     atlas->sprites_[Lower(spriteName)] = std::move(sprite);
+  };
+  for (const auto& [spriteName, entry] : root["sprites"].items()) readOne(spriteName, entry);
+
+  if (!pending.empty()) {
+    atlas_pictures::Result drawn =
+        atlas_pictures::Load(name, name + "@" + std::to_string(scale) + "x", requests);
+    atlas->picturesDrawn_ = drawn.drawn;
+    atlas->picturesFromCache_ = drawn.fromCache;
+    for (size_t i = 0; i < pending.size(); ++i) {
+      const PendingPicture& picture = pending[i];
+      SpritePtr sprite;
+      if (drawn.ok[i]) {
+        SliceBorder border{picture.border.left * scale, picture.border.top * scale, picture.border.right * scale,
+                           picture.border.bottom * scale};
+        auto made = std::make_shared<Sprite>(picture.name, drawn.texture, drawn.rects[i], border, picture.pivot,
+                                             static_cast<float>(scale));
+        made->SetAtlas(name);
+        sprite = std::move(made);
+      } else {
+        // The file was reported already; the entry's own shape (or a plain tile) keeps the screen readable.
+        ++atlas->pictureFallbacks_;
+        std::string error;
+        try {
+          if (picture.entry->contains("shape")) sprite = ReadSprite(name, picture.name, *picture.entry, image, error);
+        } catch (const Json::exception& e) {
+          error = e.what();
+        }
+        if (!sprite) sprite = PlainFallback(name, picture.name, picture.size, picture.border, picture.pivot);
+      }
+      atlas->sprites_[Lower(picture.name)] = std::move(sprite);
+    }
   }
   return atlas;
 }
@@ -199,6 +287,12 @@ SpritePtr SpriteAtlases::LoadImage(const std::string& resourcePath) {
   images[resourcePath] = sprite;
   return sprite;
 }
+
+void SpriteAtlases::SetPictureScale(float framePixelsPerDesignPixel) {
+  PictureScaleRef() = framePixelsPerDesignPixel > 1.0f ? 2 : 1;
+}
+
+int32_t SpriteAtlases::PictureScale() { return PictureScaleRef(); }
 
 void SpriteAtlases::Drop(std::string_view atlasName) { TheCache().atlases.erase(Lower(atlasName)); }
 

@@ -1,5 +1,8 @@
 // A sprite atlas: the named sprites of one atlas asset ("Atlas/uicommon"), read from its JSON
-// description in content/ (sprites cut from the atlas image, or shapes drawn for missing art).
+// description in content/. An entry is a picture ("svg": "Art/ui/x.svg" with its "size" in design
+// pixels and, for sliced frames, its "border"), a part of the atlas image ("rect"), or a drawn shape
+// ("shape"). Pictures are drawn once, packed into one image and cached in the data folder; a picture
+// whose file is missing or broken is reported once and shows the entry's shape instead.
 // Sprite names are found whatever their case. The game's resource manager keeps atlases cached;
 // SpriteAtlases below is the engine's own cache for code that just wants a sprite.
 #pragma once
@@ -27,8 +30,16 @@ class SpriteAtlas {
   SpritePtr GetSprite(std::string_view spriteName) const;
   int32_t spriteCount() const { return static_cast<int32_t>(sprites_.size()); }
   std::vector<std::string> SpriteNames() const;
+  // Pictures of this load: drawn from their files, read from the cache of drawn atlases, and shown
+  // as their fallback shape because the file was missing or broken.
+  int32_t picturesDrawn() const { return picturesDrawn_; }
+  int32_t picturesFromCache() const { return picturesFromCache_; }
+  int32_t pictureFallbacks() const { return pictureFallbacks_; }
 
  private:
+  int32_t picturesDrawn_ = 0;
+  int32_t picturesFromCache_ = 0;
+  int32_t pictureFallbacks_ = 0;
   std::string name_;
   std::unordered_map<std::string, SpritePtr> sprites_;  // by lower-cased name
 };
@@ -41,6 +52,10 @@ class SpriteAtlases {
   static SpritePtr GetSprite(std::string_view atlasName, std::string_view spriteName);
   // A whole image below content/ as one sprite (".png" added when missing); nullptr when missing.
   static SpritePtr LoadImage(const std::string& resourcePath);
+  // Pictures are drawn at twice their size when the frame has more than one pixel per design pixel
+  // (a dense screen drawn at its own resolution), else at their size. Atlases loaded later use it.
+  static void SetPictureScale(float framePixelsPerDesignPixel);
+  static int32_t PictureScale();
   static void Drop(std::string_view atlasName);
   static void Clear();
 };

@@ -78,7 +78,7 @@ bool Image::DrawBaked(Painter& p, const Rect& dest, Color color) {
         draw.source = sprite->textureRect();
         draw.tint = color;
         draw.gray = gray;
-        if (sliced) target.DrawNineSlice(sprite->texture(), box, sprite->border(), draw, fillCenter);
+        if (sliced) target.DrawNineSlice(sprite->texture(), box, sprite->border(), draw, fillCenter, 1.0f / sprite->pixelsPerUnit());
         else target.DrawTexture(sprite->texture(), box, draw);
       },
       sprite);
@@ -116,7 +116,7 @@ void Image::Draw(UIDrawContext& context) {
   switch (type_) {
     case Type::Sliced:
       if (sprite_->hasBorder()) {
-        p.DrawNineSlice(sprite_->texture(), dest, sprite_->border(), draw, fillCenter_);
+        p.DrawNineSlice(sprite_->texture(), dest, sprite_->border(), draw, fillCenter_, 1.0f / sprite_->pixelsPerUnit());
         return;
       }
       break;
@@ -125,7 +125,7 @@ void Image::Draw(UIDrawContext& context) {
       return;
     case Type::Tiled: {
       // Repeats the sprite at its native size from the top left, cut at the edges.
-      float w = tr.width, h = tr.height;
+      float w = sprite_->size().x, h = sprite_->size().y;
       if (w < 1.0f || h < 1.0f) break;
       p.PushClip(dest);
       for (float y = dest.y; y < dest.y + dest.height; y += h) {

@@ -38,9 +38,13 @@ TEST_F(SpriteAtlasTest, SpritesByAtlasAndNameInAnyCaseWithDrawnPlaceholders) {
   EXPECT_EQ(gold->name(), "Currency_Gold");
   EXPECT_EQ(gold->atlas(), "uicommon");
   EXPECT_EQ(gold->size(), Vector2(48, 48));
-  // The placeholder is a gold disc with a dark outline, clear in the corners.
-  EXPECT_EQ(gold->texture().GetPixel(24, 6), Color32(0xF5, 0xC5, 0x42, 255));
-  EXPECT_EQ(gold->texture().GetPixel(0, 0).a, 0);
+  // The picture is a gold coin: warm and opaque in the middle, clear in the corners.
+  const Rect& r = gold->textureRect();
+  Color32 middle = gold->texture().GetPixel(static_cast<int32_t>(r.x + 23), static_cast<int32_t>(r.y + 23));
+  EXPECT_EQ(middle.a, 255);
+  EXPECT_GT(middle.r, 200);
+  EXPECT_LT(middle.b, 160);
+  EXPECT_EQ(gold->texture().GetPixel(static_cast<int32_t>(r.x), static_cast<int32_t>(r.y)).a, 0);
   SpritePtr button = SpriteAtlases::GetSprite("uicommon", "Button_Yellow");
   ASSERT_TRUE(button);
   EXPECT_TRUE(button->hasBorder());

@@ -1,0 +1,249 @@
+#include "engine/sprite/internal/AtlasPictures.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+#include <unordered_map>
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/sprite/SvgPicture.h"
+
+namespace engine::atlas_pictures {
+namespace {
+
+static_assert(sizeof(Color32) == 4, "cache files hold pixels as four bytes");
+
+// Changes whenever the way pictures are drawn or stored changes, so old caches are drawn anew.
+constexpr char kMagic[8] = {'D', 'V', 'A', 'T', 'L', 'S', '0', '1'};
+constexpr int32_t kPadding = 2;  // clear pixels around each picture, so filtering never bleeds a neighbour in
+
+struct Picture {
+  std::string key;
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<Color32> pixels;  // empty until drawn or copied from the cache
+  Rect rect;                    // in the packed image
+};
+
+// The cache file: magic, picture count, packed width and height, then per picture its key (length and
+// bytes) and its rectangle, then the packed pixels. Numbers are 32-bit in the machine's byte order.
+struct CacheFile {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::unordered_map<std::string, Rect> rects;
+  std::string_view pixels;  // into the bytes read
+};
+
+template <typename T>
+bool ReadPod(std::string_view bytes, size_t& at, T& out) {
+  if (bytes.size() - at < sizeof(T) || at > bytes.size()) return false;
+  std::memcpy(&out, bytes.data() + at, sizeof(T));
+  at += sizeof(T);
+  return true;
+}
+
+template <typename T>
+void WritePod(std::string& out, T value) {
+  out.append(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+
+bool ParseCache(std::string_view bytes, CacheFile& cache) {
+  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return false;
+  size_t at = sizeof kMagic;
+  int32_t count = 0;
+  if (!ReadPod(bytes, at, count) || !ReadPod(bytes, at, cache.width) || !ReadPod(bytes, at, cache.height)) return false;
+  if (count < 0 || cache.width <= 0 || cache.height <= 0 || cache.width > 16384 || cache.height > 16384) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    int32_t length = 0;
+    if (!ReadPod(bytes, at, length) || length <= 0 || static_cast<size_t>(length) > bytes.size() - at) return false;
+    std::string key(bytes.substr(at, static_cast<size_t>(length)));
+    at += static_cast<size_t>(length);
+    int32_t r[4];
+    for (int32_t& v : r) {
+      if (!ReadPod(bytes, at, v)) return false;
+    }
+    if (r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0 || r[0] + r[2] > cache.width || r[1] + r[3] > cache.height) {
+      return false;
+    }
+    cache.rects[key] = Rect(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]),
+                            static_cast<float>(r[3]));
+  }
+  size_t pixelBytes = static_cast<size_t>(cache.width) * cache.height * sizeof(Color32);
+  if (bytes.size() - at != pixelBytes) return false;
+  cache.pixels = bytes.substr(at);
+  return true;
+}
+
+void CopyFromCache(const CacheFile& cache, const Rect& rect, Picture& picture) {
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  auto x0 = static_cast<int32_t>(rect.x), y0 = static_cast<int32_t>(rect.y);
+  for (int32_t y = 0; y < picture.height; ++y) {
+    size_t from = (static_cast<size_t>(y0 + y) * cache.width + x0) * sizeof(Color32);
+    std::memcpy(&picture.pixels[static_cast<size_t>(y) * picture.width], cache.pixels.data() + from,
+                static_cast<size_t>(picture.width) * sizeof(Color32));
+  }
+}
+
+// Shelves of pictures, tallest first, in an image about as wide as it is tall.
+void Pack(std::vector<Picture*>& pictures, int32_t& width, int32_t& height) {
+  std::sort(pictures.begin(), pictures.end(), [](const Picture* a, const Picture* b) {
+    return a->height != b->height ? a->height > b->height : a->key < b->key;
+  });
+  double area = 0.0;
+  int32_t widest = 0;
+  for (const Picture* p : pictures) {
+    area += static_cast<double>(p->width + kPadding) * (p->height + kPadding);
+    widest = std::max(widest, p->width);
+  }
+  width = std::max(widest + 2 * kPadding, static_cast<int32_t>(std::ceil(std::sqrt(area) * 1.15)));
+  int32_t x = kPadding, y = kPadding, shelf = 0;
+  for (Picture* p : pictures) {
+    if (x + p->width + kPadding > width) {
+      y += shelf + kPadding;
+      x = kPadding;
+      shelf = 0;
+    }
+    p->rect = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(p->width),
+                   static_cast<float>(p->height));
+    x += p->width + kPadding;
+    shelf = std::max(shelf, p->height);
+  }
+  height = std::max(1, y + shelf + kPadding);
+}
+
+std::string SafeStem(const std::string& name) {
+  std::string out;
+  for (char c : name) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '@') ? c : '_';
+  return out.empty() ? "atlas" : out;
+}
+
+void WriteCache(const std::string& path, const std::vector<Picture*>& pictures, int32_t width, int32_t height,
+                const std::vector<Color32>& packed) {
+  std::string out(kMagic, sizeof kMagic);
+  WritePod(out, static_cast<int32_t>(pictures.size()));
+  WritePod(out, width);
+  WritePod(out, height);
+  for (const Picture* p : pictures) {
+    WritePod(out, static_cast<int32_t>(p->key.size()));
+    out += p->key;
+    WritePod(out, static_cast<int32_t>(p->rect.x));
+    WritePod(out, static_cast<int32_t>(p->rect.y));
+    WritePod(out, p->width);
+    WritePod(out, p->height);
+  }
+  out.append(reinterpret_cast<const char*>(packed.data()), packed.size() * sizeof(Color32));
+  // Several processes (tests, a tool beside the game) may fill the same cache at once: each writes its own
+  // file atomically and renames it over the cache, so a reader always finds one whole file.
+  std::string own = path + "." + std::to_string(::getpid());
+  if (Files::WriteAtomic(own, out)) Files::Move(own, path);
+}
+
+}  // namespace
+
+Result Load(const std::string& atlasName, const std::string& cacheName, const std::vector<Request>& requests) {
+  Result result;
+  result.ok.assign(requests.size(), false);
+  result.rects.assign(requests.size(), Rect());
+  if (requests.empty()) return result;
+
+  // One picture per distinct file content and size: entries that show the same file share its pixels.
+  std::vector<Picture> pictures;
+  std::unordered_map<std::string, size_t> byKey;
+  std::vector<size_t> pictureOf(requests.size(), SIZE_MAX);
+  std::vector<std::string> bytesOf;
+  std::vector<std::string> pathOf;
+  for (size_t i = 0; i < requests.size(); ++i) {
+    const Request& request = requests[i];
+    auto file = Resources::FindFile(request.svgPath, {});  // reports an unsafe path
+    std::optional<std::string> bytes;
+    if (file) bytes = Files::ReadAll(*file);
+    if (!bytes) {
+      Log::Error("SpriteAtlas " + atlasName + ": picture " + request.svgPath + " of \"" + request.spriteName +
+                 "\" cannot be read; its drawn shape is shown");
+      continue;
+    }
+    std::string key = Crypto::ToHex(Crypto::Md5(*bytes)) + ":" + std::to_string(request.width) + "x" +
+                      std::to_string(request.height);
+    auto [it, added] = byKey.emplace(key, pictures.size());
+    if (added) {
+      pictures.push_back(Picture{key, request.width, request.height, {}, {}});
+      bytesOf.push_back(std::move(*bytes));
+      pathOf.push_back(request.svgPath);
+    }
+    pictureOf[i] = it->second;
+  }
+
+  std::string cachePath = Files::Join(Files::Join(Paths::DataDir(), "atlas-cache"), SafeStem(cacheName) + ".bin");
+  CacheFile cache;
+  std::optional<std::string> cacheBytes = Files::ReadAll(cachePath);
+  bool cacheRead = cacheBytes && ParseCache(*cacheBytes, cache);
+
+  std::vector<bool> drawable(pictures.size(), true);
+  for (size_t p = 0; p < pictures.size(); ++p) {
+    Picture& picture = pictures[p];
+    auto hit = cacheRead ? cache.rects.find(picture.key) : cache.rects.end();
+    if (cacheRead && hit != cache.rects.end() && static_cast<int32_t>(hit->second.width) == picture.width &&
+        static_cast<int32_t>(hit->second.height) == picture.height) {
+      picture.rect = hit->second;
+      ++result.fromCache;
+      continue;
+    }
+    std::string error;
+    picture.pixels = RasterizeSvg(bytesOf[p], picture.width, picture.height, error);
+    if (picture.pixels.empty()) {
+      drawable[p] = false;
+      std::string users;
+      for (size_t i = 0; i < requests.size(); ++i) {
+        if (pictureOf[i] == p) users += (users.empty() ? "\"" : ", \"") + requests[i].spriteName + "\"";
+      }
+      Log::Error("SpriteAtlas " + atlasName + ": picture " + pathOf[p] + " does not draw (" + error +
+                 "); the drawn shape of " + users + " is shown");
+      continue;
+    }
+    ++result.drawn;
+  }
+
+  std::vector<Picture*> kept;
+  for (size_t p = 0; p < pictures.size(); ++p) {
+    if (drawable[p]) kept.push_back(&pictures[p]);
+  }
+  if (kept.empty()) return result;
+
+  int32_t width = cache.width, height = cache.height;
+  std::vector<Color32> packed;
+  bool sameAsCache = cacheRead && result.drawn == 0 && kept.size() == cache.rects.size();
+  if (sameAsCache) {
+    // Every picture came from the cache and nothing else is in it: the cached image is the atlas as it is.
+    packed.resize(static_cast<size_t>(width) * height);
+    std::memcpy(packed.data(), cache.pixels.data(), cache.pixels.size());
+  } else {
+    for (Picture* picture : kept) {
+      if (picture->pixels.empty()) CopyFromCache(cache, picture->rect, *picture);
+    }
+    Pack(kept, width, height);
+    packed.assign(static_cast<size_t>(width) * height, Color32());
+    for (const Picture* picture : kept) {
+      auto x0 = static_cast<size_t>(picture->rect.x), y0 = static_cast<size_t>(picture->rect.y);
+      for (int32_t y = 0; y < picture->height; ++y) {
+        std::memcpy(&packed[(y0 + y) * width + x0], &picture->pixels[static_cast<size_t>(y) * picture->width],
+                    static_cast<size_t>(picture->width) * sizeof(Color32));
+      }
+    }
+    WriteCache(cachePath, kept, width, height, packed);
+  }
+  result.texture = Texture::FromPixels(width, height, packed);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    if (pictureOf[i] == SIZE_MAX || !drawable[pictureOf[i]]) continue;
+    result.ok[i] = true;
+    result.rects[i] = pictures[pictureOf[i]].rect;
+  }
+  return result;
+}
+
+}  // namespace engine::atlas_pictures

@@ -1,0 +1,161 @@
+// Pictures in atlases: drawn from SVG files, cached in the data folder, redrawn when a file changes,
+// and replaced by the entry's shape (with one report naming the file) when a file is missing or broken.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/sprite/SpriteAtlas.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kRedSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" height="10" fill="#FF0000"/></svg>)";
+const char* kBlueDisc =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#0000FF"/></svg>)";
+
+class AtlasPicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() / ("dorvelin-pictures-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root_);
+    Paths::SetContentDir((root_ / "content").string());
+    Paths::SetDataDir((root_ / "data").string());
+    Put("Art/red.svg", kRedSquare);
+    Put("Art/blue.svg", kBlueDisc);
+    SpriteAtlases::SetPictureScale(1.0f);
+  }
+  void TearDown() override {
+    SpriteAtlases::SetPictureScale(1.0f);
+    Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+    std::filesystem::remove_all(root_);
+  }
+  void Put(const std::string& path, const std::string& bytes) {
+    ASSERT_TRUE(Files::WriteAtomic((root_ / "content" / path).string(), bytes));
+  }
+  static std::shared_ptr<SpriteAtlas> Two() {
+    return SpriteAtlas::Parse("pics", R"({"sprites": {
+        "Red": {"svg": "Art/red.svg", "size": [20, 12], "border": [4, 4, 4, 4]},
+        "Blue": {"svg": "Art/blue.svg", "size": [16, 16]},
+        "BlueToo": {"svg": "Art/blue.svg", "size": [16, 16]}}})");
+  }
+  std::filesystem::path root_;
+};
+
+TEST_F(AtlasPicturesTest, DrawsOnceThenReadsTheCacheAndRedrawsOnlyAChangedFile) {
+  LogCapture log;
+  auto first = Two();
+  ASSERT_TRUE(first);
+  // Two files, three sprites: the same file at the same size is drawn once and shared.
+  EXPECT_EQ(first->picturesDrawn(), 2);
+  EXPECT_EQ(first->picturesFromCache(), 0);
+  SpritePtr red = first->GetSprite("Red");
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->size(), Vector2(20, 12));
+  EXPECT_FLOAT_EQ(red->border().left, 4.0f);
+  EXPECT_EQ(red->texture(), first->GetSprite("Blue")->texture());  // packed into one image
+  EXPECT_EQ(first->GetSprite("Blue")->textureRect(), first->GetSprite("BlueToo")->textureRect());
+  // The red square fills the middle of its 20 x 12 box (fitted, centred): red at the centre.
+  const Rect& r = red->textureRect();
+  EXPECT_EQ(red->texture().GetPixel(static_cast<int32_t>(r.x + 10), static_cast<int32_t>(r.y + 6)), Color32(255, 0, 0, 255));
+  Color32 blueCentre = first->GetSprite("Blue")->texture().GetPixel(
+      static_cast<int32_t>(first->GetSprite("Blue")->textureRect().x + 8),
+      static_cast<int32_t>(first->GetSprite("Blue")->textureRect().y + 8));
+  EXPECT_EQ(blueCentre, Color32(0, 0, 255, 255));
+
+  // A second start draws nothing, and shows the same pixels.
+  auto second = Two();
+  EXPECT_EQ(second->picturesDrawn(), 0);
+  EXPECT_EQ(second->picturesFromCache(), 2);
+  const Rect& r2 = second->GetSprite("Red")->textureRect();
+  EXPECT_EQ(second->GetSprite("Red")->texture().GetPixel(static_cast<int32_t>(r2.x + 10), static_cast<int32_t>(r2.y + 6)),
+            Color32(255, 0, 0, 255));
+
+  // A changed file is drawn anew; the other comes from the cache.
+  Put("Art/red.svg", std::string(kRedSquare).replace(std::string(kRedSquare).find("#FF0000"), 7, "#00FF00"));
+  auto third = Two();
+  EXPECT_EQ(third->picturesDrawn(), 1);
+  EXPECT_EQ(third->picturesFromCache(), 1);
+  const Rect& r3 = third->GetSprite("Red")->textureRect();
+  EXPECT_EQ(third->GetSprite("Red")->texture().GetPixel(static_cast<int32_t>(r3.x + 10), static_cast<int32_t>(r3.y + 6)),
+            Color32(0, 255, 0, 255));
+  // Another size of the same file is another picture.
+  auto bigger = SpriteAtlas::Parse("pics", R"({"sprites": {"Blue": {"svg": "Art/blue.svg", "size": [32, 32]}}})");
+  EXPECT_EQ(bigger->picturesDrawn(), 1);
+  EXPECT_EQ(bigger->GetSprite("Blue")->size(), Vector2(32, 32));
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(AtlasPicturesTest, ACorruptCacheIsDrawnAgain) {
+  Two();
+  std::string cache = Files::Join(Files::Join(Paths::DataDir(), "atlas-cache"), "pics@1x.bin");
+  auto bytes = Files::ReadAll(cache);
+  ASSERT_TRUE(bytes);
+  for (const std::string& broken : {std::string("nonsense"), bytes->substr(0, bytes->size() / 2), std::string()}) {
+    ASSERT_TRUE(Files::WriteAtomic(cache, broken));
+    LogCapture log;
+    auto atlas = Two();
+    EXPECT_EQ(atlas->picturesDrawn(), 2);
+    EXPECT_EQ(atlas->spriteCount(), 3);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  }
+}
+
+TEST_F(AtlasPicturesTest, AMissingOrBrokenPictureShowsItsShapeWithOneReportNamingTheFile) {
+  Put("Art/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=");
+  struct Case {
+    const char* entry;
+    const char* named;
+  } cases[] = {
+      {R"({"svg": "Art/none.svg", "size": [8, 8], "shape": "rect", "color": "#00FF00"})", "Art/none.svg"},
+      {R"({"svg": "Art/broken.svg", "size": [8, 8], "shape": "rect", "color": "#00FF00"})", "Art/broken.svg"},
+      {R"({"svg": "../content/Art/red.svg", "size": [8, 8], "shape": "rect", "color": "#00FF00"})", "../content/Art/red.svg"},
+      {R"({"svg": "/etc/passwd", "size": [8, 8], "shape": "rect", "color": "#00FF00"})", "/etc/passwd"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    auto atlas = SpriteAtlas::Parse("fallbacks", std::string(R"({"sprites": {"Pic": )") + c.entry +
+                                                     R"(, "Red": {"svg": "Art/red.svg", "size": [8, 8]}}})");
+    ASSERT_TRUE(atlas) << c.named;
+    EXPECT_EQ(atlas->pictureFallbacks(), 1) << c.named;
+    EXPECT_TRUE(log.Contains(c.named)) << log.Text();
+    EXPECT_LE(log.ErrorCount(), 2) << log.Text();  // the bad path, and the picture that falls back
+    SpritePtr pic = atlas->GetSprite("Pic");
+    ASSERT_TRUE(pic) << c.named;
+    EXPECT_EQ(pic->texture().GetPixel(4, 4), Color32(0, 255, 0, 255)) << c.named;  // the shape
+    EXPECT_TRUE(atlas->GetSprite("Red"));  // the good picture beside it still draws
+  }
+  // No shape of its own: a plain tile of the entry's size. No size: the entry is skipped.
+  LogCapture log;
+  auto atlas = SpriteAtlas::Parse("fallbacks", R"({"sprites": {
+      "Plain": {"svg": "Art/none.svg", "size": [24, 16]},
+      "NoSize": {"svg": "Art/red.svg"}}})");
+  ASSERT_TRUE(atlas);
+  ASSERT_TRUE(atlas->GetSprite("Plain"));
+  EXPECT_EQ(atlas->GetSprite("Plain")->size(), Vector2(24, 16));
+  EXPECT_FALSE(atlas->GetSprite("NoSize"));
+  EXPECT_EQ(log.ErrorCount(), 2);
+}
+
+TEST_F(AtlasPicturesTest, ADenseScreenGetsPicturesDrawnAtTwiceTheSize) {
+  SpriteAtlases::SetPictureScale(1.5f);
+  ASSERT_EQ(SpriteAtlases::PictureScale(), 2);
+  auto atlas = Two();
+  SpritePtr red = atlas->GetSprite("Red");
+  // Twice the pixels, the same size on the design canvas, borders in texture pixels.
+  EXPECT_EQ(red->textureRect().width, 40.0f);
+  EXPECT_EQ(red->textureRect().height, 24.0f);
+  EXPECT_EQ(red->size(), Vector2(20, 12));
+  EXPECT_FLOAT_EQ(red->border().left, 8.0f);
+  EXPECT_FLOAT_EQ(red->pixelsPerUnit(), 2.0f);
+  // Each scale has its own cache.
+  EXPECT_TRUE(Files::Exists(Files::Join(Files::Join(Paths::DataDir(), "atlas-cache"), "pics@2x.bin")));
+  SpriteAtlases::SetPictureScale(1.0f);
+  EXPECT_EQ(Two()->GetSprite("Red")->textureRect().width, 20.0f);
+}
+
+}  // namespace

@@ -32,15 +32,15 @@ TEST_F(SpriteAtlasTest, EveryAtlasInContentLoadsWithoutErrors) {
   EXPECT_GE(atlases, 1);
 }
 
-TEST_F(SpriteAtlasTest, SpritesByAtlasAndNameInAnyCaseWithDrawnPlaceholders) {
+TEST_F(SpriteAtlasTest, SpritesByAtlasAndNameInAnyCase) {
   SpritePtr gold = SpriteAtlases::GetSprite("UICommon", "currency_gold");
   ASSERT_TRUE(gold);
   EXPECT_EQ(gold->name(), "Currency_Gold");
   EXPECT_EQ(gold->atlas(), "uicommon");
   EXPECT_EQ(gold->size(), Vector2(48, 48));
-  // The picture is a gold coin: warm and opaque in the middle, clear in the corners.
+  // The picture is a gold coin: warm and opaque on its face, clear in the corners.
   const Rect& r = gold->textureRect();
-  Color32 middle = gold->texture().GetPixel(static_cast<int32_t>(r.x + 23), static_cast<int32_t>(r.y + 23));
+  Color32 middle = gold->texture().GetPixel(static_cast<int32_t>(r.x + 8), static_cast<int32_t>(r.y + 24));
   EXPECT_EQ(middle.a, 255);
   EXPECT_GT(middle.r, 200);
   EXPECT_LT(middle.b, 160);

@@ -205,8 +205,10 @@ TEST_P(WidgetScreenTest, DrawsEachPartWhereItsAnchorsPutIt) {
   // Button: yellow, bottom-right corner, 40 in from both edges.
   EXPECT_TRUE(Near(PixelAtWorld(target, 720 - 40 - 20, 40 + 50), Color(0xF2 / 255.0f, 0xB2 / 255.0f, 0x33 / 255.0f)));
   EXPECT_TRUE(Near(PixelAtWorld(target, 720 - 30, 40 + 50), Color(0.9f, 0.9f, 0.9f)));  // the margin
-  // Toggle: its check mark (green) inside the frame at the bottom left.
-  EXPECT_TRUE(Near(PixelAtWorld(target, 40 + 12, 40 + 12), Color(0x2E / 255.0f, 0x7D / 255.0f, 0x32 / 255.0f)));
+  // Toggle: its check mark inside the frame at the bottom left: green where the tick turns (a third of the
+  // way across its 48 x 48 box, a fifth of the way up), white frame beside it.
+  EXPECT_TRUE(Near(PixelAtWorld(target, 40 + 8 + 18, 40 + 8 + 11), Color(0x2E / 255.0f, 0x7D / 255.0f, 0x32 / 255.0f)));
+  EXPECT_TRUE(Near(PixelAtWorld(target, 40 + 8 + 4, 40 + 8 + 4), Color::white()));
   // Slider at half: green fill on the left quarter, dark track on the right quarter.
   float sliderY = 640 - 300;
   EXPECT_TRUE(Near(PixelAtWorld(target, 60 + 150, sliderY), Color(0x4C / 255.0f, 0xB0 / 255.0f, 0x50 / 255.0f)));

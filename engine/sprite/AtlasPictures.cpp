@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
-#include <numeric>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"

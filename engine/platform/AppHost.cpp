@@ -75,10 +75,6 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
 
   h.startFailure.clear();
   // A run that cannot work stops here, before anything is written, with one line saying why.
-  if (std::string problem = StartChecks::ScreenshotFolder(options.screenshot); !problem.empty()) {
-    Log::Error("AppHost: " + problem);
-    return 2;
-  }
   if (!options.contentDir.empty()) {
     Paths::SetContentDir(options.contentDir);
   } else if (!h.defaultContentDir.empty()) {
@@ -86,6 +82,11 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   }
   if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
   if (std::string problem = StartChecks::DataFolder(Paths::DataDir()); !problem.empty()) {
+    Log::Error("AppHost: " + problem);
+    return 2;
+  }
+  // Checked once the data folder exists, so that a screenshot may go into it.
+  if (std::string problem = StartChecks::ScreenshotFolder(options.screenshot); !problem.empty()) {
     Log::Error("AppHost: " + problem);
     return 2;
   }

@@ -3,13 +3,13 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "src/tables/ConfigDataTable.h"
+#include "src/tables/ConfigManager.h"
 
 namespace {
 
+// Tables loaded in this process, with rows and without.
 int g_withRows = 0;
 int g_withoutRows = 0;
-
-constexpr const char* kTableFolder = "Configs";
 
 // Why a file that was read gave no row, in the loader's own terms (its first empty line ends the table).
 std::string WhyNoRows(std::string_view text) {
@@ -24,7 +24,7 @@ std::string WhyNoRows(std::string_view text) {
 }  // namespace
 
 std::string TableLoadReport::CheckContentHoldsTables(const std::string& contentDir) {
-  const std::string folder = engine::Files::Join(contentDir, kTableFolder);
+  const std::string folder = engine::Files::Join(contentDir, ConfigManager::CONFIG_PATH);
   for (const std::string& name : engine::Files::List(folder)) {
     if (name.ends_with(".txt") && engine::Files::IsRegularFile(engine::Files::Join(folder, name))) return "";
   }
@@ -49,14 +49,6 @@ void TableLoadReport::Loaded(const std::string& path, std::string_view text, siz
   }
   ++g_withoutRows;
   engine::Log::Error("Table " + path + ": no rows loaded, " + WhyNoRows(text));
-}
-
-int TableLoadReport::TablesWithRows() { return g_withRows; }
-int TableLoadReport::TablesWithoutRows() { return g_withoutRows; }
-
-void TableLoadReport::ResetCounts() {
-  g_withRows = 0;
-  g_withoutRows = 0;
 }
 
 void TableLoadReport::LogSummary() {

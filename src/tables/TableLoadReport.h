@@ -19,10 +19,7 @@ class TableLoadReport {
   // After a file was read: rows is how many records its lines gave (an error line when none).
   static void Loaded(const std::string& path, std::string_view text, size_t rows);
 
-  // Tables counted since the last ResetCounts: read with rows, and missing or without rows.
-  static int TablesWithRows();
-  static int TablesWithoutRows();
-  static void ResetCounts();
-  // One information line with the tally (the start-up logs it after loading every table).
+  // One information line with the tally of tables with rows and without (the start-up logs it after
+  // loading every table).
   static void LogSummary();
 };

@@ -74,13 +74,13 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   if (!step) step = [](float delta) { FrameLoop::Step(delta); };
 
   h.startFailure.clear();
-  // A run that cannot work stops here, before anything is written, with one line saying why.
   if (!options.contentDir.empty()) {
     Paths::SetContentDir(options.contentDir);
   } else if (!h.defaultContentDir.empty()) {
     Paths::SetContentDir(h.defaultContentDir);
   }
   if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+  // A run that cannot work stops before its first frame, with one line saying why and what to do.
   if (std::string problem = StartChecks::DataFolder(Paths::DataDir()); !problem.empty()) {
     Log::Error("AppHost: " + problem);
     return 2;
@@ -95,11 +95,11 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   if (Files::Exists(logFile)) Files::Move(logFile, Files::Join(Paths::DataDir(), "log-previous.txt"));
   Log::SetFile(logFile);
   if (int removed = Files::RemoveLeftoverTemporaries(Paths::DataDir())) {
-    Log::Info("AppHost: removed " + std::to_string(removed) + " temporary file(s) left by writes cut off in an earlier run");
+    Log::Info("AppHost: removed " + std::to_string(removed) +
+              " temporary file(s) left by writes cut off in an earlier run");
   }
   if (std::string problem = StartChecks::ContentFolder(Paths::ContentDir()); !problem.empty()) {
     Log::Error("AppHost: " + problem);
-    Log::SetFile("");
     return 2;
   }
   uint64_t seed = options.seed ? *options.seed : static_cast<uint64_t>(WallClock::UtcNowMs());
@@ -132,7 +132,6 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
     Audio::Shutdown();
     window.Close();
     SDL_Quit();
-    Log::SetFile("");
     return 2;
   }
 

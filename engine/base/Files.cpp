@@ -21,6 +21,9 @@ namespace {
 
 std::atomic<long long> g_failAfterBytes{-1};
 
+// WriteAtomic's temporary is "<path>" followed by this.
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 bool WriteFully(int fd, const char* data, size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
@@ -37,13 +40,20 @@ bool WriteFully(int fd, const char* data, size_t size) {
 }  // namespace
 
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
+  std::string error;
+  if (WriteAtomicQuiet(path, bytes, &error)) return true;
+  Log::Error("Files: " + error);
+  return false;
+}
+
+bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, std::string* error) {
   std::error_code ec;
   fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const std::string tmp = path + ".tmp";
+  const std::string tmp = path + std::string(kTemporarySuffix);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Error("Files: cannot create " + tmp + ": " + std::strerror(errno));
+    *error = "cannot create " + tmp + ": " + std::strerror(errno);
     return false;
   }
   long long failAfter = g_failAfterBytes.load();
@@ -57,12 +67,12 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
   int err = errno;
   if (::close(fd) != 0) ok = false;
   if (!ok) {
-    Log::Error("Files: write of " + path + " failed: " + (failAfter >= 0 ? "interrupted" : std::strerror(err)));
+    *error = "write of " + path + " failed: " + (failAfter >= 0 ? "interrupted" : std::strerror(err));
     ::unlink(tmp.c_str());
     return false;
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    Log::Error("Files: cannot replace " + path + ": " + std::strerror(errno));
+    *error = "cannot replace " + path + ": " + std::strerror(errno);
     ::unlink(tmp.c_str());
     return false;
   }
@@ -93,6 +103,18 @@ bool Files::Exists(const std::string& path) {
 bool Files::IsDirectory(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
+}
+
+bool Files::IsRegularFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+long long Files::FileSize(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return -1;
+  const auto size = fs::file_size(path, ec);
+  return ec ? -1 : static_cast<long long>(size);
 }
 
 bool Files::CreateDirectories(const std::string& path) {
@@ -132,6 +154,45 @@ std::string Files::Join(std::string_view a, std::string_view b) {
   if (out.back() != '/') out.push_back('/');
   out.append(b);
   return out;
+}
+
+int Files::RemoveLeftoverTemporaries(const std::string& folder) {
+  int removed = 0;
+  std::error_code ec;
+  // Links are not followed: only the folder's own files are ever removed.
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= kTemporarySuffix.size() || !name.ends_with(kTemporarySuffix)) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
+}
+
+bool Files::ProbeWritable(const std::string& folder, std::string* error) {
+  std::error_code ec;
+  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+    *error = folder + " is a file, not a folder";
+    return false;
+  }
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder)) {
+    *error = "cannot create " + folder + (ec ? ": " + ec.message() : std::string());
+    return false;
+  }
+  const std::string probe = Join(folder, ".write-probe");
+  std::string why;
+  if (!WriteAtomicQuiet(probe, "probe", &why)) {
+    *error = "cannot write into " + folder + ": " + why;
+    return false;
+  }
+  if (!fs::remove(probe, ec)) {
+    *error = "cannot remove files in " + folder + (ec ? ": " + ec.message() : std::string());
+    return false;
+  }
+  return true;
 }
 
 void Files::SetFailAfterBytesForTest(long long bytes) { g_failAfterBytes = bytes; }

@@ -13,10 +13,16 @@ class Files {
   // Writes to "<path>.tmp", flushes it to disk, then renames it over path. Creates missing folders.
   // On failure the old file is untouched, the temporary is removed, and false is returned with an error line.
   static bool WriteAtomic(const std::string& path, std::string_view bytes);
+  // The same without the error line: false with the reason in *error (for checks that say it themselves).
+  static bool WriteAtomicQuiet(const std::string& path, std::string_view bytes, std::string* error);
   // The whole file, or nullopt when it is missing or unreadable.
   static std::optional<std::string> ReadAll(const std::string& path);
   static bool Exists(const std::string& path);
   static bool IsDirectory(const std::string& path);
+  // A regular file (a link is followed): not a folder, a device, a pipe or a dangling link.
+  static bool IsRegularFile(const std::string& path);
+  // Bytes in a regular file; -1 when path is not one.
+  static long long FileSize(const std::string& path);
   static bool CreateDirectories(const std::string& path);
   static bool Remove(const std::string& path);
   // Renames, replacing the target; false with an error line on failure.
@@ -24,6 +30,14 @@ class Files {
   // File names (not paths) in a folder, sorted; empty when the folder is missing.
   static std::vector<std::string> List(const std::string& folder);
   static std::string Join(std::string_view a, std::string_view b);
+
+  // Removes every "<name>.tmp" file in the folder and below it: the temporaries of writes that were cut
+  // off (WriteAtomic renames its temporary at the end, so one left behind never holds committed data).
+  // Returns how many were removed. Run at start, before anything writes.
+  static int RemoveLeftoverTemporaries(const std::string& folder);
+  // Whether files can be written into the folder: creates it, writes a probe file atomically and removes
+  // it. false with the reason in *error.
+  static bool ProbeWritable(const std::string& folder, std::string* error);
 
   // A test hook: when set, WriteAtomic stops after writing this many bytes of the temporary file and
   // fails, as if the process died mid-write. -1 (default) turns it off.

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 
 #include "engine/audio/Audio.h"
@@ -14,6 +12,8 @@
 #include "engine/base/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color.h"
+#include "engine/platform/internal/QuitSignals.h"
+#include "engine/platform/internal/StartChecks.h"
 #include "engine/platform/internal/WindowDriver.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTarget.h"
@@ -24,11 +24,6 @@
 namespace engine {
 namespace {
 
-// Set by the signal handler, read by the frame loop: a signal only asks, the main thread quits.
-std::atomic<int> g_signal{0};
-
-extern "C" void OnQuitSignal(int signal) { g_signal.store(signal); }
-
 struct HostState {
   AppOptions options;
   bool headless = true;
@@ -36,33 +31,13 @@ struct HostState {
   std::string defaultContentDir;
   Event<> onStart;
   Event<> onQuit;
+  std::string startFailure;  // set by FailStart: the line that says why the game cannot start
 };
 
 HostState& H() {
   static HostState state;
   return state;
 }
-
-// Installs the quit handlers for the length of a run and puts the old ones back after it.
-class SignalScope {
- public:
-  SignalScope() {
-    g_signal.store(0);
-    struct sigaction action = {};
-    action.sa_handler = OnQuitSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &oldInt_);
-    sigaction(SIGTERM, &action, &oldTerm_);
-  }
-  ~SignalScope() {
-    sigaction(SIGINT, &oldInt_, nullptr);
-    sigaction(SIGTERM, &oldTerm_, nullptr);
-  }
-
- private:
-  struct sigaction oldInt_ = {};
-  struct sigaction oldTerm_ = {};
-};
 
 float FixedDelta() {
   int32_t fps = Application::targetFrameRate();
@@ -77,6 +52,10 @@ const AppOptions& AppHost::options() { return H().options; }
 bool AppHost::headless() { return H().headless; }
 int64_t AppHost::frameCount() { return H().frames; }
 void AppHost::SetDefaultContentDir(const std::string& dir) { H().defaultContentDir = dir; }
+
+void AppHost::FailStart(const std::string& line) {
+  if (H().startFailure.empty()) H().startFailure = line.empty() ? "the game cannot start" : line;
+}
 
 int AppHost::Main(int argc, char** argv) {
   AppOptions options;
@@ -94,34 +73,51 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   h.frames = 0;
   if (!step) step = [](float delta) { FrameLoop::Step(delta); };
 
+  h.startFailure.clear();
   if (!options.contentDir.empty()) {
     Paths::SetContentDir(options.contentDir);
   } else if (!h.defaultContentDir.empty()) {
     Paths::SetContentDir(h.defaultContentDir);
   }
-  if (!options.dataDir.empty()) {
-    Files::CreateDirectories(options.dataDir);
-    Paths::SetDataDir(options.dataDir);
+  if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+  // A run that cannot work stops before its first frame, with one line saying why and what to do.
+  if (std::string problem = StartChecks::DataFolder(Paths::DataDir()); !problem.empty()) {
+    Log::Error("AppHost: " + problem);
+    return 2;
+  }
+  // Checked once the data folder exists, so that a screenshot may go into it.
+  if (std::string problem = StartChecks::ScreenshotFolder(options.screenshot); !problem.empty()) {
+    Log::Error("AppHost: " + problem);
+    return 2;
   }
   // One run per log file; the run before stays beside it for a look after a crash.
   const std::string logFile = Files::Join(Paths::DataDir(), "log.txt");
   if (Files::Exists(logFile)) Files::Move(logFile, Files::Join(Paths::DataDir(), "log-previous.txt"));
   Log::SetFile(logFile);
+  if (int removed = Files::RemoveLeftoverTemporaries(Paths::DataDir())) {
+    Log::Info("AppHost: removed " + std::to_string(removed) +
+              " temporary file(s) left by writes cut off in an earlier run");
+  }
+  if (std::string problem = StartChecks::ContentFolder(Paths::ContentDir()); !problem.empty()) {
+    Log::Error("AppHost: " + problem);
+    return 2;
+  }
   uint64_t seed = options.seed ? *options.seed : static_cast<uint64_t>(WallClock::UtcNowMs());
   Random::InitState(seed);
   Screen::SetSize(options.screenWidth, options.screenHeight);
   const int32_t designWidth = Screen::designWidth();
   const int32_t designHeight = Screen::designHeight();
 
-  SignalScope signals;
+  QuitSignals signals;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A headless run never makes a sound, even on a desktop with speakers.
   if (options.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   Audio::Init();
 
   WindowDriver window;
-  bool windowed = !options.headless && window.Open(designWidth, designHeight);
-  if (!options.headless && !windowed) Log::Warning("AppHost: no window could open, running headless");
+  std::string noWindow;
+  bool windowed = !options.headless && window.Open(designWidth, designHeight, &noWindow);
+  if (!options.headless && !windowed) Log::Warning("AppHost: no display answers (" + noWindow + "), running headless");
   h.headless = !windowed;
   if (windowed) Renderer::SetPresenter([&window](const RenderTarget& frame) { window.Present(frame); });
 
@@ -129,10 +125,19 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
             std::to_string(seed) + ", screen " + std::to_string(options.screenWidth) + "x" +
             std::to_string(options.screenHeight) + ", content " + Paths::ContentDir() + ", data " + Paths::DataDir());
   h.onStart.Invoke();
+  if (!h.startFailure.empty()) {
+    // Nothing was played, so nothing is saved: no frames and no quit path.
+    Log::Error("AppHost: " + h.startFailure + "; the game does not start");
+    Renderer::Shutdown();
+    Audio::Shutdown();
+    window.Close();
+    SDL_Quit();
+    return 2;
+  }
 
   while (options.frames < 0 || h.frames < options.frames) {
-    if (int signal = g_signal.exchange(0)) {
-      Log::Info(std::string("AppHost: ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") + " received, quitting");
+    if (int signal = QuitSignals::Take()) {
+      Log::Info(std::string("AppHost: ") + QuitSignals::Name(signal) + " received, quitting");
       FrameLoop::RequestQuit();
     }
     if (windowed) window.PumpEvents();
@@ -150,7 +155,11 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
 
   int code = 0;
   if (!options.screenshot.empty()) {
-    if (Renderer::SavePNG(options.screenshot)) {
+    // Its folder was there at start; one removed since is not made again.
+    if (std::string problem = StartChecks::ScreenshotFolder(options.screenshot); !problem.empty()) {
+      Log::Error("AppHost: " + problem);
+      code = 1;
+    } else if (Renderer::SavePNG(options.screenshot)) {
       Log::Info("AppHost: saved the last frame to " + options.screenshot);
     } else {
       code = 1;

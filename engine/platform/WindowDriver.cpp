@@ -56,11 +56,19 @@ void SetPaused(bool paused) {
 
 }  // namespace
 
-bool WindowDriver::Open(int32_t designWidth, int32_t designHeight) {
+bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, std::string* why) {
   designWidth_ = designWidth;
   designHeight_ = designHeight;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Warning(std::string("Window: no display (") + SDL_GetError() + ")");
+    *why = std::string("no video driver: ") + SDL_GetError();
+    return false;
+  }
+  // With DISPLAY naming a display that is gone, SDL falls through to a driver that shows nothing: a
+  // window there would be a game no one can see.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) {
+    *why = std::string("SDL found only its ") + (driver ? driver : "unknown") + " video driver";
+    Close();
     return false;
   }
   // Fingers are touches and the mouse is the mouse: no mouse events made up from touches.
@@ -79,7 +87,7 @@ bool WindowDriver::Open(int32_t designWidth, int32_t designHeight) {
   window_ = SDL_CreateWindow("Dorvelin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
-    Log::Warning(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
+    *why = std::string("cannot open a window: ") + SDL_GetError();
     Close();
     return false;
   }
@@ -91,7 +99,7 @@ bool WindowDriver::Open(int32_t designWidth, int32_t designHeight) {
                                designHeight);
   }
   if (!renderer_ || !frame_) {
-    Log::Warning(std::string("Window: cannot draw into the window (") + SDL_GetError() + ")");
+    *why = std::string("cannot draw into the window: ") + SDL_GetError();
     Close();
     return false;
   }

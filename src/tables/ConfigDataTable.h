@@ -23,7 +23,7 @@ class TableText {
  public:
   // The text of a table: the loose file "<data folder>/<path>.txt" when useAppDataPath is set and it
   // exists (else the file `path` itself when it is not set), otherwise the packaged text asset `path`.
-  // false when neither exists; the caller logs "not found or not readable".
+  // false when neither exists; the caller reports the table "not found or not readable".
   static bool Read(const std::string& path, bool useAppDataPath, std::string& text);
 
   // Lines end at "\n", "\r" or "\r\n"; the line end is not part of the line. A UTF-8 byte-order mark
@@ -42,7 +42,9 @@ class TableText {
   // Splits at every tab into cells (reusing the vector); two tabs in a row make an empty cell.
   static void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
 
-  static void ReportNotFound();
+  // One line per table that gives no rows (TableLoadReport).
+  static void ReportNotFound(const std::string& path);
+  static void ReportLoaded(const std::string& path, std::string_view text, size_t rows);
   static void ReportShortLine(const char* kind, const std::string& name, int line, size_t cells, size_t columns);
   static void ReportBadCell(const std::string& name, int line);
   static void ReportMissingField(const std::string& fieldName);
@@ -69,10 +71,12 @@ class ConfigDataTable {
     if (fields.empty()) return;
     std::string text;
     if (!TableText::Read(path, useAppDataPath, text)) {
-      TableText::ReportNotFound();
+      TableText::ReportNotFound(path);
       return;
     }
+    const size_t before = records.size();
     ReadLines(text, path, false);
+    TableText::ReportLoaded(path, text, records.size() - before);
     RebuildIndex();
   }
 

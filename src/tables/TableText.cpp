@@ -6,6 +6,7 @@
 #include "engine/culture/Culture.h"
 #include "src/online/SdkManager.h"
 #include "src/tables/ConfigDataTable.h"
+#include "src/tables/TableLoadReport.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ bool LoadPackagedText(const std::string& path, std::string& text) {
   return true;
 }
 
+bool HasPackagedText(const std::string& path) {
+  return engine::Resources::FindFile(path, {"", ".txt", ".json", ".xml"}).has_value();
+}
+
 bool ReadFile(const std::string& fileName, std::string& text) {
   if (!engine::Files::Exists(fileName)) return false;
   std::optional<std::string> bytes = engine::Files::ReadAll(fileName);
@@ -34,7 +39,10 @@ bool ReadFile(const std::string& fileName, std::string& text) {
 bool TableText::Read(const std::string& path, bool useAppDataPath, std::string& text) {
   // A loose file replaces the packaged table of the same name.
   const std::string fileName = useAppDataPath ? engine::Paths::DataDir() + "/" + path + ".txt" : path;
-  if (ReadFile(fileName, text)) return true;
+  if (ReadFile(fileName, text)) {
+    if (useAppDataPath) TableLoadReport::LooseFile(path, fileName, HasPackagedText(path));
+    return true;
+  }
   return LoadPackagedText(path, text);
 }
 
@@ -70,7 +78,11 @@ void TableText::SplitCells(std::string_view line, std::vector<std::string_view>&
   }
 }
 
-void TableText::ReportNotFound() { engine::Log::Info("not found or not readable"); }
+void TableText::ReportNotFound(const std::string& path) { TableLoadReport::NotFound(path); }
+
+void TableText::ReportLoaded(const std::string& path, std::string_view text, size_t rows) {
+  TableLoadReport::Loaded(path, text, rows);
+}
 
 void TableText::ReportShortLine(const char* kind, const std::string& name, int line, size_t cells, size_t columns) {
   engine::Log::Error(std::string("Load ") + kind + " " + name + " line " + engine::Culture::ToString(line) + " error " +

@@ -65,6 +65,9 @@ TEST_F(AppRunTest, ShippedContentLoadsWithoutAReport) {
   const std::string log = Log();
   EXPECT_NE(log.find("stopped after 3 frames"), std::string::npos) << log;
   EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+  // Every table gave rows: a content folder that loads nothing does not pass for a clean one.
+  EXPECT_NE(log.find(" loaded with rows, 0 missing or without rows"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Tables: 0 loaded"), std::string::npos) << log;
 }
 
 TEST_F(AppRunTest, BadCommandLineExitsWithTwo) {
@@ -72,23 +75,31 @@ TEST_F(AppRunTest, BadCommandLineExitsWithTwo) {
   EXPECT_EQ(game.Wait(), 2);
 }
 
-TEST_F(AppRunTest, SigtermQuitsCleanlyThroughTheQuitPath) {
-  // No frame limit: only the signal ends the run.
-  e2e::ChildProcess game(DORVELIN_BINARY, {"--headless", "--data-dir", Path("data")});
-  ASSERT_TRUE(game.started());
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (Log().find("AppHost: started") == std::string::npos && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+TEST_F(AppRunTest, QuitSignalsTakeTheQuitPath) {
+  // SIGHUP: the terminal the game was started from was closed.
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const std::string name = signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP";
+    SCOPED_TRACE(name);
+    fs::remove_all(Path("data"));
+    // No frame limit: only the signal ends the run.
+    e2e::ChildProcess game(DORVELIN_BINARY, {"--headless", "--data-dir", Path("data")});
+    ASSERT_TRUE(game.started());
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Log().find("AppHost: started") == std::string::npos && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_NE(Log().find("AppHost: started"), std::string::npos);
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0);
+    std::string log = Log();
+    size_t received = log.find(name + " received");
+    size_t stopped = log.find("stopped after");
+    ASSERT_NE(received, std::string::npos) << log;
+    ASSERT_NE(stopped, std::string::npos) << log;
+    EXPECT_LT(received, stopped);
+    // The quit path wrote the save.
+    EXPECT_TRUE(fs::is_regular_file(Path("data/Save/localsave.txt"))) << log;
   }
-  ASSERT_NE(Log().find("AppHost: started"), std::string::npos);
-  game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0);
-  std::string log = Log();
-  size_t received = log.find("SIGTERM received");
-  size_t stopped = log.find("stopped after");
-  ASSERT_NE(received, std::string::npos) << log;
-  ASSERT_NE(stopped, std::string::npos) << log;
-  EXPECT_LT(received, stopped);
 }
 
 // Needs a virtual display; skipped where xvfb-run is not installed.

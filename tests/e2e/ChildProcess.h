@@ -1,6 +1,8 @@
-// Runs the built game as a child process for whole-app tests: arguments, extra environment, a
-// signal, and the exit status, with a time limit so that a hung game fails the test instead of the run.
+// Runs the built game (or a script) as a child process for whole-app tests: arguments, extra environment,
+// its output kept in a file, a signal, and the exit status, with a time limit so that a hung child fails
+// the test instead of the run.
 #pragma once
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,8 +20,9 @@ namespace e2e {
 class ChildProcess {
  public:
   // Starts program with args; extraEnv entries ("NAME=value") are added to (or override) the environment.
+  // With outputFile, its stdout and stderr both go to that file.
   ChildProcess(const std::string& program, const std::vector<std::string>& args,
-               const std::vector<std::string>& extraEnv = {}) {
+               const std::vector<std::string>& extraEnv = {}, const std::string& outputFile = "") {
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
@@ -38,7 +41,14 @@ class ChildProcess {
     std::vector<char*> cenv;
     for (auto& e : env) cenv.push_back(e.data());
     cenv.push_back(nullptr);
-    if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, cargv.data(), cenv.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!outputFile.empty()) {
+      posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, cargv.data(), cenv.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
   }
   ~ChildProcess() {
     if (pid_ > 0 && !done_) {

@@ -62,7 +62,9 @@ TEST(ConfigManager, EachChapterFileHasItsOwnTableWithATextKey) {
   EXPECT_EQ(five.GetConfigByID("1"), nullptr);
   ASSERT_NE(five.GetConfigByID("\"1\""), nullptr);
   EXPECT_EQ(five.GetConfigByID("2")->StandardDefence, 9000000000LL);
-  EXPECT_TRUE(registry.manager.configChapter4->GetAllConfig().empty());
+  // The loose chapter 5 is not seen by chapter 4, which keeps its shipped rooms.
+  EXPECT_EQ(registry.manager.configChapter4->GetConfigByID("2"), nullptr);
+  EXPECT_NE(registry.manager.configChapter4->GetConfigByID("4-1"), nullptr);
 }
 
 TEST(ConfigManager, ChapterStatNeedsAllThirtyTwoCells) {

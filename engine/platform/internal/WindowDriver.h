@@ -3,6 +3,7 @@
 // in real time. Owned by the app host for the length of the run.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,8 +20,9 @@ class WindowDriver {
   WindowDriver(const WindowDriver&) = delete;
   WindowDriver& operator=(const WindowDriver&) = delete;
 
-  // Opens a window for a design canvas of this size; false (with a warning) when there is no display.
-  bool Open(int32_t designWidth, int32_t designHeight);
+  // Opens a window for a design canvas of this size; false with the reason in *why when no display
+  // answers (no video driver, only SDL's offscreen or dummy driver, or no window can be shown).
+  bool Open(int32_t designWidth, int32_t designHeight, std::string* why);
   void Close();
 
   // Feeds input, and turns window close, minimise and focus into the frame loop's calls.

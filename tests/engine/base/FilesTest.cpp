@@ -49,6 +49,39 @@ TEST(Files, InterruptedWriteLeavesOldFileIntact) {
   EXPECT_EQ(log.ErrorCount(), 1);
 }
 
+TEST(Files, LeftoverTemporariesGoAndNothingElse) {
+  TempDir dir;
+  ASSERT_TRUE(Files::WriteAtomic(dir / "Save/localsave.txt", "kept"));
+  ASSERT_TRUE(Files::WriteAtomic(dir / "Save/localsave.txt.tmp", "cut off"));
+  ASSERT_TRUE(Files::WriteAtomic(dir / "prefs.json.tmp", "{"));
+  ASSERT_TRUE(Files::WriteAtomic(dir / "notes.tmpl", "kept"));
+  ASSERT_TRUE(Files::WriteAtomic(dir / ".tmp", "kept"));
+  std::filesystem::create_directories(dir / "folder.tmp");
+  TempDir outside;
+  ASSERT_TRUE(Files::WriteAtomic(outside / "other.tmp", "not ours"));
+  std::filesystem::create_symlink(outside.str(), dir / "link");
+
+  EXPECT_EQ(Files::RemoveLeftoverTemporaries(dir.str()), 2);
+  EXPECT_FALSE(Files::Exists(dir / "Save/localsave.txt.tmp"));
+  EXPECT_FALSE(Files::Exists(dir / "prefs.json.tmp"));
+  for (const char* kept : {"Save/localsave.txt", "notes.tmpl", ".tmp", "folder.tmp"}) {
+    EXPECT_TRUE(Files::Exists(dir / kept)) << kept;
+  }
+  EXPECT_TRUE(Files::Exists(outside / "other.tmp"));
+}
+
+TEST(Files, ProbeSaysWhyAFolderCannotBeWritten) {
+  TempDir dir;
+  std::string why;
+  EXPECT_TRUE(Files::ProbeWritable(dir / "new/data", &why)) << why;
+  EXPECT_TRUE(Files::List(dir / "new/data").empty());  // the probe is gone
+  ASSERT_TRUE(Files::WriteAtomic(dir / "file", "x"));
+  EXPECT_FALSE(Files::ProbeWritable(dir / "file", &why));
+  EXPECT_EQ(why, dir / "file" + " is a file, not a folder");
+  EXPECT_FALSE(Files::ProbeWritable(dir / "file/below", &why));
+  EXPECT_EQ(why.rfind("cannot create " + (dir / "file/below"), 0), 0u) << why;
+}
+
 TEST(Files, MissingFileReadsAsNothing) {
   TempDir dir;
   EXPECT_FALSE(Files::ReadAll(dir / "absent.txt").has_value());

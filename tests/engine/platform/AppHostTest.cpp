@@ -101,11 +101,32 @@ TEST_F(AppHostTest, QuitFromTheGameEndsTheRunThroughTheQuitPath) {
   EXPECT_NE(log->find("stopped after 4 frames"), std::string::npos);
 }
 
+TEST_F(AppHostTest, AStartHookThatFailsTheStartRunsNoFrameAndSavesNothing) {
+  bool quitHook = false;
+  AppHost::OnStart().Add([] { AppHost::FailStart("the save folder is a file"); });
+  AppHost::OnQuit().Add([&] { quitHook = true; });
+  engine::Preferences::SetInt("changed", 1);
+  options_.frames = 5;
+  int frames = 0;
+  engine::LogCapture log;
+  EXPECT_EQ(AppHost::Run(options_, [&](float) { ++frames; }), 2);
+  EXPECT_EQ(frames, 0);
+  EXPECT_FALSE(quitHook);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / "prefs.json"));
+  EXPECT_TRUE(log.Contains("the save folder is a file; the game does not start")) << log.Text();
+
+  // The next run starts again.
+  AppHost::OnStart().Clear();
+  EXPECT_EQ(AppHost::Run(options_, [&](float) { ++frames; }), 0);
+  EXPECT_EQ(frames, 5);
+}
+
 TEST_F(AppHostTest, ScreenshotHasTheDesignSizeOfTheScreen) {
   options_.frames = 3;
   options_.screenWidth = 1080;
   options_.screenHeight = 2400;
   options_.screenshot = (dir_ / "shots" / "last.png").string();
+  std::filesystem::create_directories(dir_ / "shots");
   engine::Renderer::LayerToken layer = 0;
   int screenWidthSeen = 0;
   AppHost::OnStart().Add([&] {
@@ -136,9 +157,12 @@ TEST_F(AppHostTest, UnwritableScreenshotFailsTheRun) {
   options_.frames = 1;
   std::filesystem::create_directories(dir_);
   engine::Files::WriteAtomic((dir_ / "file").string(), "x");
+  // A folder that is not there stops the run before its first frame.
   options_.screenshot = (dir_ / "file" / "below-a-file.png").string();
   engine::LogCapture log;
-  EXPECT_EQ(AppHost::Run(options_, [](float) {}), 1);
+  int frames = 0;
+  EXPECT_EQ(AppHost::Run(options_, [&](float) { ++frames; }), 2);
+  EXPECT_EQ(frames, 0);
   EXPECT_GE(log.ErrorCount(), 1);
 
   options_.frames = 0;  // no frame drawn: nothing to save

@@ -99,7 +99,8 @@ class FileUtils {
   }
   // The snapshot of the player's current server user id.
   static std::unique_ptr<LocalSave::BattleInBase> GetBattleIn();
-  // Writes the snapshot now (superseding any pending write of it).
+  // Hands the snapshot to the save writer (superseding any pending write of it); it is written on the
+  // writer's thread by the snapshot's 0.1 s / 1 s rule.
   static bool WriteBattleInThread(const LocalSave::BattleInBase& snapshot);
   // The deciphered text of a file of the save folder, unparsed; empty when missing or undecipherable.
   static std::string GetXmlFileString(const std::string& name);
@@ -162,6 +163,9 @@ class FileUtils {
   // False when there is no text to read (missing, empty, or unreadable and kept aside).
   static bool ReadRecordText(const std::string& path, std::string& text);
   static void SetAside(const std::string& path);
+  // Keeps the newest kAsidesKept set-aside copies of a file and removes the older ones.
+  static void DropOldAsides(const std::string& path);
+  static constexpr size_t kAsidesKept = 3;
   static void ReportSerializeFailure(const std::string& what);
   static void ReportParseFailure(const std::string& text);
 };

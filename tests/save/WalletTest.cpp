@@ -40,7 +40,7 @@ TEST_F(WalletTest, EnergySpendsAndGrantsAroundTheMaximum) {
     save.Modify_Key(c.change, c.over);
     EXPECT_EQ(save.userInfo->Key, Max() + c.expectKeys) << c.what;
     EXPECT_EQ(save.GetKeyTime(), now + c.expectClock) << c.what;
-    EXPECT_EQ(LocalPrefsEncrypt::GetLong("Currency_Key_Time", 0), now + c.expectClock) << c.what;
+    EXPECT_EQ(save.userInfo->CurrencyKeyTime, now + c.expectClock) << c.what;  // saved with the count
   }
   EXPECT_TRUE(Sent("PUB_UI_UPDATE_CURRENCY"));
 }

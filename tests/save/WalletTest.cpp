@@ -205,6 +205,8 @@ TEST_F(WalletTest, CountsThePlayerOwnsNeverGoBelowZero) {
   save.userInfo->LuckyWheelTicket = 1;
   save.Modify_LuckyWheelTicket(-3, "spin");
   EXPECT_EQ(save.userInfo->LuckyWheelTicket, 0);
+  EXPECT_TRUE(log.Contains("quest 17 1"));  // the quest counts the one ticket taken, not the three asked
+  EXPECT_FALSE(log.Contains("quest 17 3"));
   save.userInfo->reborncount = 0;
   save.Modify_RebornCount(-1);
   EXPECT_EQ(save.userInfo->reborncount, 0);

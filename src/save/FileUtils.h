@@ -71,7 +71,8 @@ class FileUtils {
     auto json = SerializeObject(record);
     return json && WriteRecordText(path, *json);
   }
-  // Compact JSON; nothing (reported) when a text member is not UTF-8.
+  // Compact JSON (a text member that is not UTF-8 is written with U+FFFD in place of its bad bytes);
+  // nothing (reported) when a value cannot be written.
   template <class T>
   static std::optional<std::string> SerializeObject(const T& record) {
     JsonOut out;

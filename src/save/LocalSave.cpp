@@ -152,6 +152,7 @@ void LocalSave::LoadMainFiles() {
 void LocalSave::MarkLoaded(EThreadWriteType type) {
   // Without a usable cipher nothing was read, so nothing may be written over the files either.
   loaded_[static_cast<int>(type)] = SaveSettings::CipherUsable();
+  failureReported_[static_cast<int>(type)] = false;
 }
 
 void LocalSave::DoThreadSave(EThreadWriteType type) {

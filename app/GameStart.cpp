@@ -8,11 +8,19 @@
 #include "src/core/CoreLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveStartCheck.h"
+#include "src/save/SaveSettings.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLoadReport.h"
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
+    // A save that cannot be enciphered cannot be kept: rather than play a session that would be lost
+    // (or set the player's files aside as unreadable), the game stops before anything is read or written.
+    if (!SaveSettings::CipherUsable()) {
+      return engine::AppHost::FailStart("The save cannot be opened: content/settings/save.json is missing or lacks a "
+                                        "usable EncryptKey, PrefsKey or PrefsIV. Reinstall the game; no save file was "
+                                        "touched");
+    }
     // Prefabs name their component types: every folder's types are known before anything loads.
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();

@@ -113,4 +113,12 @@ const void* RenderTarget::pixels() const {
 
 int32_t RenderTarget::pitch() const { return impl_->surface ? impl_->surface->pitch : 0; }
 
+void RenderTarget::StretchOnto(RenderTarget& dest) const {
+  if (!impl_->surface || !dest.impl_->surface || &dest == this) return;
+  impl_->Flush();
+  dest.impl_->Flush();
+  SDL_SetSurfaceBlendMode(impl_->surface, SDL_BLENDMODE_BLEND);
+  SDL_BlitScaled(impl_->surface, nullptr, dest.impl_->surface, nullptr);
+}
+
 }  // namespace engine

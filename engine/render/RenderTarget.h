@@ -33,6 +33,9 @@ class RenderTarget {
   // as is; read single pixels through GetPixel.
   const void* pixels() const;
   int32_t pitch() const;
+  // Blends the whole image over the whole of dest, stretched to its size (the world view drawn at the
+  // render size onto the frame).
+  void StretchOnto(RenderTarget& dest) const;
 
   struct Impl;
 

@@ -1,11 +1,13 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Screen.h"
 #include "engine/render/internal/RenderState.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ struct LayerEntry {
 
 struct FrameState {
   std::unique_ptr<RenderTarget> target;
+  std::unique_ptr<RenderTarget> world;  // the world view at the render size
   std::vector<LayerEntry> layers;  // sorted by order, then by token (the order added)
   Renderer::LayerToken lastToken = 0;
   std::function<void(const RenderTarget&)> presenter;
@@ -78,6 +81,35 @@ void Renderer::RenderFrame(int32_t width, int32_t height, Color clear) {
   Present();
 }
 
+int32_t Renderer::worldWidth() {
+  const FrameState& f = F();
+  const int32_t w = f.target ? f.target->width() : Screen::designWidth();
+  return std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(w) * Screen::renderScale())));
+}
+
+int32_t Renderer::worldHeight() {
+  const FrameState& f = F();
+  const int32_t h = f.target ? f.target->height() : Screen::designHeight();
+  return std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(h) * Screen::renderScale())));
+}
+
+RenderTarget* Renderer::BeginWorld(Color clear) {
+  FrameState& f = F();
+  if (!f.target) {
+    Log::Error("Renderer: BeginWorld before BeginFrame");
+    return nullptr;
+  }
+  const int32_t w = worldWidth(), h = worldHeight();
+  if (!f.world || f.world->width() != w || f.world->height() != h) f.world = std::make_unique<RenderTarget>(w, h);
+  f.world->Clear(clear);
+  return f.world.get();
+}
+
+void Renderer::EndWorld() {
+  FrameState& f = F();
+  if (f.world && f.target) f.world->StretchOnto(*f.target);
+}
+
 RenderTarget* Renderer::target() { return F().target.get(); }
 
 bool Renderer::SavePNG(const std::string& path) {
@@ -100,6 +132,7 @@ void Renderer::Shutdown() {
   f.layers.clear();
   f.presenter = nullptr;
   f.target.reset();
+  f.world.reset();
 }
 
 }  // namespace engine

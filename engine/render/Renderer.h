@@ -31,6 +31,15 @@ class Renderer {
   // BeginFrame, DrawLayers and Present.
   static void RenderFrame(int32_t width, int32_t height, Color clear);
 
+  // The world view at the render resolution: BeginWorld (re)makes and clears a target of the frame's
+  // size times Screen::renderScale (at least 1 x 1) and returns it; the world drawer paints into it in
+  // its pixels and EndWorld stretches it over the frame, under the layers that draw after. A lower
+  // quality setting so draws fewer world pixels. BeginWorld needs a frame (after BeginFrame).
+  static RenderTarget* BeginWorld(Color clear);
+  static void EndWorld();
+  static int32_t worldWidth();
+  static int32_t worldHeight();
+
   // The last frame drawn; nullptr before the first.
   static RenderTarget* target();
   // The last frame as PNG; false with an error line when there is none or the write failed.

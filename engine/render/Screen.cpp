@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 int32_t g_width = 1080;
 int32_t g_height = 1920;
+int32_t g_renderWidth = 0;  // 0: the device size
+int32_t g_renderHeight = 0;
 }  // namespace
 
 int32_t Screen::width() { return g_width; }
@@ -20,6 +22,20 @@ void Screen::SetSize(int32_t width, int32_t height) {
 int32_t Screen::designHeight() {
   long h = std::lround(static_cast<double>(kDesignWidth) * g_height / g_width);
   return h < 1 ? 1 : static_cast<int32_t>(h);
+}
+
+void Screen::SetRenderSize(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0) return;
+  g_renderWidth = width;
+  g_renderHeight = height;
+}
+
+int32_t Screen::renderWidth() { return g_renderWidth > 0 ? g_renderWidth : g_width; }
+int32_t Screen::renderHeight() { return g_renderHeight > 0 ? g_renderHeight : g_height; }
+
+float Screen::renderScale() {
+  const float scale = static_cast<float>(renderWidth()) / static_cast<float>(g_width);
+  return scale > 1.0f ? 1.0f : scale;
 }
 
 float Screen::designScale() { return static_cast<float>(kDesignWidth) / static_cast<float>(g_width); }

@@ -24,6 +24,15 @@ class Screen {
   // Design pixels per device pixel (720 / width).
   static float designScale();
 
+  // The render resolution the quality setting asks for, in device pixels (the device size until set;
+  // non-positive sizes are ignored). The world view is drawn at this size and stretched to the window.
+  static void SetRenderSize(int32_t width, int32_t height);
+  static int32_t renderWidth();
+  static int32_t renderHeight();
+  // Render pixels per device pixel: render width / width, in (0, 1]; a render size above the device's
+  // draws at the device's.
+  static float renderScale();
+
   // Conversions between device pixels (bottom-left origin, y up, as the device reports touches)
   // and design pixels (top-left origin, y down, as the painter and input use).
   static Vector2 ScreenToDesign(Vector2 screenPixels);

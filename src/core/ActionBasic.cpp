@@ -7,15 +7,22 @@
 
 namespace {
 
-// One step of a queue: the head starts, steps, and leaves the queue when it has ended.
+// One step of a queue: the head starts, steps, and leaves the queue when it has ended. A callback may
+// destroy the queue itself (an entity dying in its own AI step): the head is held by a local handle, and
+// the queue's life token is asked after each call before its list or fields are touched again.
 template <typename Action>
-void StepQueue(std::vector<std::shared_ptr<Action>>& list, std::shared_ptr<Action>& current, int32_t& count) {
+void StepQueue(const std::shared_ptr<int>& life, std::vector<std::shared_ptr<Action>>& list,
+               std::shared_ptr<Action>& current, int32_t& count) {
   if (list.empty()) return;
-  // update_action keeps the head alive through the step, even when a callback empties the queue.
+  const std::weak_ptr<int> alive = life;
+  // update_action remembers the head; the local handle keeps it alive through the step, even when a
+  // callback empties or destroys the queue.
   if (current.get() != list.front().get()) current = list.front();
-  Action* head = current.get();
+  const std::shared_ptr<Action> head = current;
   head->Init();
+  if (alive.expired()) return;
   head->Update();
+  if (alive.expired()) return;
   if (head->IsEnd() && !list.empty()) {
     // The head as it stands now: a callback may have changed the queue.
     list.erase(list.begin());
@@ -165,7 +172,7 @@ void ActionBasic::AddActionIgnoreWaitDelegate(float waitTime, std::function<void
   AddActionDelegate(std::move(action));
 }
 
-void ActionBasic::OnUpdate(float delta) { StepQueue(actionList, update_action, actionCount); }
+void ActionBasic::OnUpdate(float delta) { StepQueue(life_, actionList, update_action, actionCount); }
 
 // --- ActionBattle ---
 
@@ -222,4 +229,4 @@ void ActionBattle::AddActionWaitDelegate(float waitTime, std::function<void()> a
   AddActionDelegate(std::move(action));
 }
 
-void ActionBattle::OnUpdate(float delta) { StepQueue(actionList, update_action, actionCount); }
+void ActionBattle::OnUpdate(float delta) { StepQueue(life_, actionList, update_action, actionCount); }

@@ -163,6 +163,8 @@ class ActionBasic {
 
  private:
   std::unique_ptr<UpdaterRegistration> step_;
+  // Expires with the queue: a step asks it after each callback, which may have destroyed the queue.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 // A plain queue for battle widgets.
@@ -213,4 +215,6 @@ class ActionBattle {
 
  private:
   std::unique_ptr<UpdaterRegistration> step_;
+  // Expires with the queue: a step asks it after each callback, which may have destroyed the queue.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

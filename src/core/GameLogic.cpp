@@ -261,6 +261,8 @@ void GameLogic::SetResolution(int32_t width, int32_t height) {
   Debugger::Log(Utils::GetString("SetResolution w ", width, " h ", height));
   mRenderWidth = width;
   mRenderHeight = height;
+  // The engine draws the world at this size, stretched to the window.
+  engine::Screen::SetRenderSize(width, height);
 }
 
 // --- Battle starts ---

@@ -25,14 +25,10 @@ const char* const kSystemLanguageNames[] = {
 
 int32_t g_deviceLanguageForTest = -1;
 
-// The position just after placeholder number n at or after from, or npos. "%s1" does not match inside
-// "%s10": a placeholder is never followed by another digit.
+// The position of placeholder number n at or after from, or npos. A plain substring match: "%s1" may be
+// followed by a digit of the text ("%s1000 gold"); "%s10" stays whole because higher numbers go first.
 size_t FindPlaceholder(const std::string& text, const std::string& placeholder, size_t from) {
-  for (size_t at = text.find(placeholder, from); at != std::string::npos; at = text.find(placeholder, at + 1)) {
-    size_t end = at + placeholder.size();
-    if (end >= text.size() || text[end] < '0' || text[end] > '9') return at;
-  }
-  return std::string::npos;
+  return text.find(placeholder, from);
 }
 
 // The device locale's language ("de_DE.UTF-8") as a system-language number.
@@ -143,8 +139,8 @@ std::string LanguageManager::GetLanguageByTIDArgs(const std::string& tid, const 
     return {};
   }
   currentstring = GetString(*row);
-  // From the highest argument down, and only whole placeholders, so that "%s1" never eats the start of
-  // "%s10" and texts with ten or more arguments come out right.
+  // From the highest argument down, so that "%s1" never eats the start of "%s10" and texts with ten or
+  // more arguments come out right; a placeholder right before a digit ("%s1%s2" -> "%s15") is still one.
   for (geti = count; geti >= 1; --geti) {
     containstring = "%s" + std::to_string(geti);
     size_t at = FindPlaceholder(currentstring, containstring, 0);

@@ -1,6 +1,7 @@
 #include "src/core/MathQor.h"
 
 #include <cmath>
+#include <limits>
 
 #include "src/core/GameLogic.h"
 
@@ -22,9 +23,16 @@ std::string MathQor::GetSymbolString(int64_t value) { return value < 0 ? "-" : "
 float MathQor::Sin(float angle) { return std::sin(angle * PI / 180.0f); }
 float MathQor::Cos(float angle) { return std::cos(angle * PI / 180.0f); }
 
-int32_t MathQor::Abs(int32_t value) { return value < 0 ? -value : value; }
+// The minimum has no positive counterpart: it saturates to the maximum.
+int32_t MathQor::Abs(int32_t value) {
+  if (value == std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::max();
+  return value < 0 ? -value : value;
+}
 float MathQor::Abs(float value) { return std::fabs(value); }
-int64_t MathQor::Abs(int64_t value) { return value < 0 ? -value : value; }
+int64_t MathQor::Abs(int64_t value) {
+  if (value == std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::max();
+  return value < 0 ? -value : value;
+}
 
 float MathQor::MoveTowardsAngle(float current, float target, float maxDelta) {
   float diff = target - current;

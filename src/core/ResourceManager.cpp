@@ -38,6 +38,8 @@ class ContentStore : public ResourceManager::IAssetStore {
 
 ResourceManager::IAssetStore* g_store = nullptr;
 std::map<std::string, ResourceManager::ResourceData> mAtlasList;
+// The cache's own order: paths as they first entered it. The trimmer walks this, not the sorted map.
+std::vector<std::string> mAtlasOrder;
 std::string strTemp;
 
 // Cache times run on while the game is paused and ignore the slow-motion factor.
@@ -91,6 +93,7 @@ std::shared_ptr<QorSpriteAtlas> ResourceManager::GetAtlas(const std::string& pat
     return it->second.atlas;
   }
   ResourceData& entry = mAtlasList[path];
+  mAtlasOrder.push_back(path);
   entry.atlas = Store().LoadAtlas(path);
   entry.time = Now();
   return entry.atlas;
@@ -102,9 +105,11 @@ void ResourceManager::Init() {
 
 void ResourceManager::TrimAtlasCache() {
   const float now = Now();
-  for (auto it = mAtlasList.begin(); it != mAtlasList.end(); ++it) {
-    if (it->second.atlas && now - it->second.time > remove_time) {
+  for (auto at = mAtlasOrder.begin(); at != mAtlasOrder.end(); ++at) {
+    auto it = mAtlasList.find(*at);
+    if (it != mAtlasList.end() && it->second.atlas && now - it->second.time > remove_time) {
       mAtlasList.erase(it);
+      mAtlasOrder.erase(at);
       return;
     }
   }
@@ -122,7 +127,10 @@ engine::GameObject* ResourceManager::LoadAnsyc(const std::string& path) {
 }
 
 const std::map<std::string, ResourceManager::ResourceData>& ResourceManager::AtlasCache() { return mAtlasList; }
-void ResourceManager::ClearAtlasCacheForTest() { mAtlasList.clear(); }
+void ResourceManager::ClearAtlasCacheForTest() {
+  mAtlasList.clear();
+  mAtlasOrder.clear();
+}
 
 LoadSyncCtrl* LoadSyncCtrl::Load(const std::string& path, Complete complete) {
   if (!complete) return nullptr;

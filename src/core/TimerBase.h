@@ -105,6 +105,8 @@ class TimerBase : public engine::Behaviour {
   }
 
   int32_t GetTimers() const { return static_cast<int32_t>(mQueue.Count()); }
+  // The number of keys that have a timer queued.
+  int32_t GetKeys() const { return static_cast<int32_t>(mKeyIds.size()); }
   double GetCurrentTime() const { return static_cast<double>(Updater::AliveTime()); }
 
   // Queues a timer; see the registration forms. Returns the id when it is not negative, else 0.
@@ -131,6 +133,9 @@ class TimerBase : public engine::Behaviour {
           } catch (...) {
             engine::Log::Error("timer cancel callback failed");
           }
+          // A cancel callback that registered the same key again is replaced in turn by this
+          // registration, which comes last.
+          mQueue.RemoveFromQueue(id);
         }
       }
     } else {
@@ -183,6 +188,7 @@ class TimerBase : public engine::Behaviour {
       } catch (...) {
         engine::Log::Error("timer callback failed");
       }
+      ForgetKey(data.key, id);
       if (mQueue.Count() == 0) SetEnabled(false);
       Changed();
     }
@@ -233,8 +239,18 @@ class TimerBase : public engine::Behaviour {
     return id;
   }
 
+  // A key leaves the key map with its timer, so the map holds only keys that have a timer queued.
+  void ForgetKey(const std::optional<std::string>& key, int64_t id) {
+    if (!key || mQueue.Contains(id)) return;
+    auto it = mKeyIds.find(*key);
+    if (it != mKeyIds.end() && it->second == id) mKeyIds.erase(it);
+  }
+
   bool RemoveId(int64_t id) {
-    if (!mQueue.RemoveFromQueue(id)) return false;
+    TimerData removed;
+    if (!mQueue.TryGetItem(id, removed)) return false;
+    mQueue.RemoveFromQueue(id);
+    ForgetKey(removed.key, id);
     if (mQueue.Count() == 0) SetEnabled(false);
     Changed();
     return true;

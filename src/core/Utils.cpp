@@ -63,7 +63,10 @@ int HexValue(char c) {
 // Whole Unix seconds since 1970 of a DateTime, rounded halves to even.
 double SecondsSince(const DateTime& a, const DateTime& b) { return (a - b).TotalSeconds(); }
 
-float Truncate(float f, float scale) { return static_cast<float>(static_cast<int32_t>(f * scale)) / scale; }
+// The integer part is taken in double: a 32-bit cast overflows above about 2.1e9 / scale.
+float Truncate(float f, float scale) {
+  return static_cast<float>(std::trunc(static_cast<double>(f) * static_cast<double>(scale)) / scale);
+}
 
 }  // namespace
 

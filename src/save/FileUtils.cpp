@@ -1,5 +1,10 @@
 #include "src/save/FileUtils.h"
 
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <vector>
+
 #include "engine/base/Files.h"
 #include "engine/base/WallClock.h"
 #include "engine/crypto/Crypto.h"
@@ -33,11 +38,14 @@ bool FileUtils::WriteBattleInThread(const LocalSave::BattleInBase& snapshot) {
   if (!json) return false;
   LocalSave* save = LocalSave::Instance();
   const std::string path = GetFullPath(LocalSave::BattleInBase::GetFileName(save->GetServerUserID()));
-  return save->WriteFileNow(LocalSave::EThreadWriteType::eBattle, path, *json);
+  // Through the writer like every other file: the main thread only serialises.
+  return save->QueueFileText(LocalSave::EThreadWriteType::eBattle, path, std::move(*json));
 }
 
 bool FileUtils::ReadRecordText(const std::string& path, std::string& text) {
   if (!Files::Exists(path)) return false;
+  // Without the cipher every file would look unreadable and be set aside: leave them all untouched.
+  if (!SaveSettings::CipherUsable()) return false;
   auto bytes = Files::ReadAll(path);
   if (!bytes) {
     SdkManager::Bugly_Report("FileUtils.ReadXmlFile", "FileUtils " + path + " get info failed.");
@@ -62,6 +70,25 @@ void FileUtils::SetAside(const std::string& path) {
   } else {
     SdkManager::Bugly_Report("FileUtils.ReadXmlFile", "could not keep " + path + " aside");
   }
+  DropOldAsides(path);
+}
+
+// A file that fails at every start would leave a new copy each time: only the newest few are kept.
+void FileUtils::DropOldAsides(const std::string& path) {
+  const std::filesystem::path full(path);
+  const std::string folder = full.parent_path().string();
+  const std::string prefix = full.filename().string() + ".bad-";
+  std::vector<std::pair<int64_t, std::string>> asides;  // (ms, name)
+  for (const std::string& name : Files::List(folder)) {
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    int64_t ms = 0;
+    const char* first = name.data() + prefix.size();
+    std::from_chars(first, name.data() + name.size(), ms);
+    asides.emplace_back(ms, name);
+  }
+  if (asides.size() <= kAsidesKept) return;
+  std::sort(asides.begin(), asides.end());
+  for (size_t i = 0; i + kAsidesKept < asides.size(); ++i) Files::Remove(Files::Join(folder, asides[i].second));
 }
 
 void FileUtils::ReportSerializeFailure(const std::string& what) {

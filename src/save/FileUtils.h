@@ -71,7 +71,8 @@ class FileUtils {
     auto json = SerializeObject(record);
     return json && WriteRecordText(path, *json);
   }
-  // Compact JSON; nothing (reported) when a text member is not UTF-8.
+  // Compact JSON (a text member that is not UTF-8 is written with U+FFFD in place of its bad bytes);
+  // nothing (reported) when a value cannot be written.
   template <class T>
   static std::optional<std::string> SerializeObject(const T& record) {
     JsonOut out;
@@ -99,7 +100,8 @@ class FileUtils {
   }
   // The snapshot of the player's current server user id.
   static std::unique_ptr<LocalSave::BattleInBase> GetBattleIn();
-  // Writes the snapshot now (superseding any pending write of it).
+  // Hands the snapshot to the save writer (superseding any pending write of it); it is written on the
+  // writer's thread by the snapshot's 0.1 s / 1 s rule.
   static bool WriteBattleInThread(const LocalSave::BattleInBase& snapshot);
   // The deciphered text of a file of the save folder, unparsed; empty when missing or undecipherable.
   static std::string GetXmlFileString(const std::string& name);
@@ -162,6 +164,9 @@ class FileUtils {
   // False when there is no text to read (missing, empty, or unreadable and kept aside).
   static bool ReadRecordText(const std::string& path, std::string& text);
   static void SetAside(const std::string& path);
+  // Keeps the newest kAsidesKept set-aside copies of a file and removes the older ones.
+  static void DropOldAsides(const std::string& path);
+  static constexpr size_t kAsidesKept = 3;
   static void ReportSerializeFailure(const std::string& what);
   static void ReportParseFailure(const std::string& text);
 };

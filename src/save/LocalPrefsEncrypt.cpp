@@ -43,8 +43,16 @@ std::optional<uint64_t> ParseUInt64(std::string_view text) {
   return value;
 }
 
+// A value that cannot be enciphered is not stored: the old value stays rather than becoming "".
 void Store(const std::string& key, const std::string& text) {
-  engine::Preferences::SetString(LocalPrefsEncrypt::GetHash(key), LocalPrefsEncrypt::Encrypt(text));
+  auto cipher = PrefsCipher();
+  if (!cipher) return;  // reported by PrefsCipher
+  auto bytes = Crypto::AesCbcEncrypt(text, cipher->key, cipher->iv, engine::CipherPadding::Zeros);
+  if (!bytes) {
+    SdkManager::Bugly_Report("LocalPrefsEncrypt", "the value of \"" + key + "\" cannot be enciphered; not stored");
+    return;
+  }
+  engine::Preferences::SetString(LocalPrefsEncrypt::GetHash(key), Crypto::Base64Encode(*bytes));
 }
 
 }  // namespace

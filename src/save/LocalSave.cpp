@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/scene/FrameLoop.h"
 #include "src/online/SdkManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsConst.h"
@@ -14,6 +15,7 @@
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveFileSet.h"
 #include "src/save/SaveLinks.h"
+#include "src/save/SaveSettings.h"
 #include "src/save/SaveWriter.h"
 #include "src/tables/GameConfig.h"
 
@@ -29,6 +31,15 @@ std::atomic<bool> g_manualWriter{false};
 // burst costs one write, and never more than 1 s after the first unwritten one.
 constexpr auto kSnapshotDelay = std::chrono::milliseconds(100);
 constexpr auto kSnapshotMaxDelay = std::chrono::milliseconds(1000);
+
+// A root changed again within this time waits for the frame's save step; one not serialised for longer
+// is serialised at its change (a run without frames, such as a tool, still saves).
+constexpr int64_t kSerialiseIntervalMs = 250;
+
+int64_t SteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 constexpr int64_t kReturnRewardSeconds = 259200;  // three days away earns the welcome-back reward
 
@@ -102,12 +113,22 @@ engine::Event<int64_t, int64_t> LocalSave::GoldUpdateEvent;
 LocalSave::LocalSave()
     : writer_(std::make_unique<SaveWriter>(
           [](const std::string& path, const std::string& json) { return FileUtils::WriteRecordText(path, json); })),
-      shortcuts_(std::make_unique<Shortcuts>()) {}
+      shortcuts_(std::make_unique<Shortcuts>()) {
+  // The frame's save step: whatever the frame changed is serialised once, after every Update and
+  // LateUpdate of the frame had its say.
+  frameHook_ = engine::FrameLoop::AddHook(engine::FramePhase::PostLateUpdate, [this] { SaveDirtyFiles(); });
+  // These files have no start-up read of their own: the snapshot reads itself when asked for, and the
+  // request queue is held by the online layer.
+  loaded_[static_cast<int>(Type::eBattle)] = true;
+  loaded_[static_cast<int>(Type::eNet)] = true;
+}
 
-LocalSave::~LocalSave() = default;
+LocalSave::~LocalSave() { engine::FrameLoop::RemoveHook(frameHook_); }
 
 LocalSave* LocalSave::Instance() {
   if (!g_instance) {
+    // Reported once here when unusable; the save then reads and writes no file at all.
+    SaveSettings::CipherUsable();
     LinkTables();
     // Stored before loading, so that anything the load reaches already finds the save object.
     g_instance = new LocalSave();
@@ -123,10 +144,42 @@ void LocalSave::LoadMainFiles() {
   SaveFileSet::Recover(FileUtils::GetPath());
   mSaveData_ = FileUtils::GetXml<SaveData>(FileName(Type::eLocal));
   mLocalEventData_ = FileUtils::GetXml<LocalEventData>(FileName(Type::eEvent));
+  MarkLoaded(Type::eLocal);
+  MarkLoaded(Type::eEvent);
   if (!g_manualWriter) writer_->Start(g_idleMs);
 }
 
+void LocalSave::MarkLoaded(EThreadWriteType type) {
+  // Without a usable cipher nothing was read, so nothing may be written over the files either.
+  loaded_[static_cast<int>(type)] = SaveSettings::CipherUsable();
+  failureReported_[static_cast<int>(type)] = false;
+}
+
 void LocalSave::DoThreadSave(EThreadWriteType type) {
+  const int slot = static_cast<int>(type);
+  if (slot < 0 || slot >= kWriteTypeCount) return;
+  if (!loaded_[slot]) {
+    if (!failureReported_[slot]) {
+      failureReported_[slot] = true;
+      SdkManager::Bugly_Report("LocalSave", "DoThreadSave: file " + std::to_string(slot) +
+                                                " was saved before its record was loaded; not written");
+    }
+    return;
+  }
+  dirty_[slot] = true;
+  // After quitting there are no more frames: what is saved then is written at once. Otherwise a root
+  // not serialised for a while goes now, so that a run without frames still reaches the disk.
+  if (quit_ || SteadyMs() - serialisedAtMs_[slot] >= kSerialiseIntervalMs) SaveFile(type);
+}
+
+void LocalSave::SaveDirtyFiles() {
+  for (int slot = 0; slot < kWriteTypeCount; ++slot) {
+    if (dirty_[slot]) SaveFile(static_cast<Type>(slot));
+  }
+}
+
+bool LocalSave::SaveFile(EThreadWriteType type) {
+  const int slot = static_cast<int>(type);
   std::optional<std::string> json;
   std::string path;
   bool missing = false;
@@ -157,31 +210,58 @@ void LocalSave::DoThreadSave(EThreadWriteType type) {
       path = FileUtils::GetFullPath(std::to_string(GetServerUserID()) + "-netcache.txt");
       break;
   }
+  serialisedAtMs_[slot] = SteadyMs();
   if (missing) {
-    SdkManager::Bugly_Report("LocalSave", "DoThreadSave: no record holds file " + std::to_string(static_cast<int>(type)));
-    return;
+    dirty_[slot] = false;
+    SdkManager::Bugly_Report("LocalSave", "DoThreadSave: no record holds file " + std::to_string(slot));
+    return false;
   }
-  if (!json) return;  // reported by the serialiser; the file keeps its last good content
-  const int slot = static_cast<int>(type);
-  if (quit_) {
-    // The writer has ended: what is saved after quitting is written at once.
-    writer_->WriteNow(slot, path, *json);
-  } else if (type == Type::eBattle) {
-    writer_->Mark(slot, std::move(path), std::move(*json), kSnapshotDelay, kSnapshotMaxDelay);
-  } else {
-    writer_->Mark(slot, std::move(path), std::move(*json));
+  if (!json) {
+    // The file keeps its last good content; the root stays dirty so that a later frame tries again,
+    // and the failure is reported once until a serialisation succeeds.
+    if (!failureReported_[slot]) {
+      failureReported_[slot] = true;
+      SdkManager::Bugly_Report("LocalSave", "file " + std::to_string(slot) +
+                                                " cannot be serialised; it stays dirty and is tried again");
+    }
+    return false;
   }
+  dirty_[slot] = false;
+  failureReported_[slot] = false;
+  QueueFileText(type, std::move(path), std::move(*json));
+  return true;
 }
 
-bool LocalSave::IsDirty(EThreadWriteType type) const { return writer_->IsWaiting(static_cast<int>(type)); }
+bool LocalSave::QueueFileText(EThreadWriteType type, std::string path, std::string json) {
+  const int slot = static_cast<int>(type);
+  // The writer has ended: what is saved after quitting is written at once.
+  if (quit_) return writer_->WriteNow(slot, path, json);
+  if (type == Type::eBattle) {
+    writer_->Mark(slot, std::move(path), std::move(json), kSnapshotDelay, kSnapshotMaxDelay);
+  } else {
+    writer_->Mark(slot, std::move(path), std::move(json));
+  }
+  return true;
+}
+
+bool LocalSave::IsDirty(EThreadWriteType type) const {
+  const int slot = static_cast<int>(type);
+  if (slot < 0 || slot >= kWriteTypeCount) return false;
+  return dirty_[slot] || writer_->IsWaiting(slot);
+}
 
 bool LocalSave::WriteFileNow(EThreadWriteType type, const std::string& path, const std::string& json) {
-  return writer_->WriteNow(static_cast<int>(type), path, json);
+  const int slot = static_cast<int>(type);
+  if (slot >= 0 && slot < kWriteTypeCount) dirty_[slot] = false;  // superseded, as what the writer held
+  return writer_->WriteNow(slot, path, json);
 }
 
 bool LocalSave::FlushAtQuit() {
+  // What is in memory now, not the text of the last serialisation, is what the player leaves with.
+  SaveDirtyFiles();
   quit_ = true;
-  const bool ok = writer_->FlushAll();
+  bool ok = writer_->FlushAll();
+  for (int slot = 0; slot < kWriteTypeCount; ++slot) ok = ok && !dirty_[slot];
   writer_->Stop();
   if (!ok) SdkManager::Bugly_Report("LocalSave", "FlushAtQuit: a save file could not be written");
   return ok;
@@ -306,10 +386,17 @@ void LocalSave::InitData() {
     mChallengeData->isinit = true;
     mChallengeData->Refresh();
   }
-  int64_t keyTime = LocalPrefsEncrypt::GetLong(LocalPrefsConst::CurrenyEnergyTime, 0);
-  if (keyTime == 0) {
-    keyTime = Now();
-    LocalPrefsEncrypt::SetLong(LocalPrefsConst::CurrenyEnergyTime, keyTime);
+  // The regeneration clock lives beside the key count in the account record, so that both reach the
+  // disk in one write. An older save kept it in a preference: read once, moved into the record.
+  int64_t keyTime = userInfo->CurrencyKeyTime;
+  if (LocalPrefsEncrypt::HasKey(LocalPrefsConst::CurrenyEnergyTime)) {
+    if (keyTime == 0) keyTime = LocalPrefsEncrypt::GetLong(LocalPrefsConst::CurrenyEnergyTime, 0);
+    LocalPrefsEncrypt::DeleteKey(LocalPrefsConst::CurrenyEnergyTime);
+  }
+  if (keyTime == 0) keyTime = Now();
+  if (keyTime != userInfo->CurrencyKeyTime) {
+    userInfo->CurrencyKeyTime = keyTime;
+    userInfo->Refresh();
   }
   mCurrencyKeyTime = keyTime;
   if (mStage()->CurrentChapter == 0) {
@@ -318,9 +405,11 @@ void LocalSave::InitData() {
     mStage()->Refresh();
   }
   mHero_ = FileUtils::GetXml<HeroData>(FileName(Type::eHero));
+  MarkLoaded(Type::eHero);
   mHero_->Init();
   mBoxChapter()->Init();
   mEquip_ = FileUtils::GetXml<EquipData>(FileName(Type::eEquip));
+  MarkLoaded(Type::eEquip);
   mEquip_->Init();
   mEquip_->init_equipone_uniqueid();
   mAchievement()->InitAchievementData();
@@ -328,6 +417,7 @@ void LocalSave::InitData() {
   mDailyDeal()->Init();
   mWeeklyDeal()->Init();
   mBattlePass_ = FileUtils::GetXml<BattlePassManager::BattlePassData>(FileName(Type::eBattlePass));
+  MarkLoaded(Type::eBattlePass);
   mBattlePass_->InitData();
   mGemFunding()->InitData();
   mShardFunding()->InitData();
@@ -339,8 +429,10 @@ void LocalSave::InitData() {
   mPersonalOffer()->Init();
   SaveExtra()->Init();
   mDailyMissionData_ = FileUtils::GetXml<DailyMissionData>(FileName(Type::eDailyMission));
+  MarkLoaded(Type::eDailyMission);
   mDailyMissionData_->Init();
   mRecurringEventData_ = FileUtils::GetXml<RecurringEventData>(FileName(Type::eRecurringEvent));
+  MarkLoaded(Type::eRecurringEvent);
   mRecurringEventData_->Init();
   mLocalEventInfo()->InitInfo();
   mEventDealData()->InitDealData();
@@ -372,16 +464,17 @@ void LocalSave::InitUserInfo() {
   info.Show_Diamond = info.Diamond;
   info.Show_Exp = info.Exp;
   if (!known) return;
+  // The log-in itself is stored before anything is granted, and saved at the end of this step: a quit
+  // right after a welcome-back reward must never leave the old last start beside the paid reward.
+  const int64_t last = info.lastLocalLogin;
   // A last start of 0 was never known (a save begun offline): there is nothing to measure from.
-  if (info.lastLocalLogin > 0 && info.lastLocalLogin + kReturnRewardSeconds < now) {
-    DistributeReward("22_1;1_1000;2_50", "Notif_Welcome_Back_Desc", "Notif_Welcome_Back_Title");
-  }
-  if (UtcDay(now) > UtcDay(info.lastLocalLogin)) {
-    Modify_TowerTicket(GameConfig::GetTowerMaxTicketCount(), false);
-    ++info.playedDay;
-  }
-  // Not saved here: the next save of any record of the main file stores it.
+  const bool away = last > 0 && last + kReturnRewardSeconds < now;
+  const bool newDay = UtcDay(now) > UtcDay(last);
   info.lastLocalLogin = now;
+  if (newDay) ++info.playedDay;
+  if (away) DistributeReward("22_1;1_1000;2_50", "Notif_Welcome_Back_Desc", "Notif_Welcome_Back_Title");
+  if (newDay) Modify_TowerTicket(GameConfig::GetTowerMaxTicketCount(), false);
+  info.Refresh();
 }
 
 void LocalSave::RefreshAll() {
@@ -445,6 +538,11 @@ bool LocalSave::ImportFromCloud(std::unique_ptr<EquipData> equip, std::unique_pt
   mDailyMissionData_ = std::move(dailyMission);
   mLocalEventData_ = std::move(localEvent);
   mRecurringEventData_ = std::move(recurringEvent);
+  for (Type t : {Type::eLocal, Type::eEquip, Type::eHero, Type::eBattlePass, Type::eDailyMission, Type::eEvent,
+                 Type::eRecurringEvent}) {
+    MarkLoaded(t);
+    dirty_[static_cast<int>(t)] = false;  // the files hold the imported roots
+  }
   SaveLinks::Get().ShowTip("CLOUD_IMPORTED");
   engine::Log::Info("InitData");
   if (bStart) return true;  // the launcher's own InitData follows
@@ -467,4 +565,7 @@ void LocalSave::ResetForTest() {
 
 void LocalSave::SetWriterIdleMsForTest(int32_t ms) { g_idleMs = ms; }
 void LocalSave::SetManualWriterForTest(bool manual) { g_manualWriter = manual; }
-int32_t LocalSave::WriterPassForTest() { return writer_->Pass(); }
+int32_t LocalSave::WriterPassForTest() {
+  SaveDirtyFiles();  // the end of a frame
+  return writer_->Pass();
+}

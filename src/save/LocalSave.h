@@ -3,6 +3,7 @@
 // that rewrites each changed file. Created on first use and kept for the whole run of the app.
 // Records never touch files: their save step marks their file here (DoThreadSave).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -104,9 +105,14 @@ class LocalSave {
 
   // The start-up load: the remaining files and every record's start step, in a fixed order.
   void InitData();
-  // Marks a file dirty: the file's root is serialised now, on the calling thread (the main thread, where
-  // every record changes), and the text goes to the writer, which writes it later.
+  // Marks a file dirty. Its root is serialised on the main thread at most once per frame (at the end of
+  // the frame's late update), however many changes the frame made, or at once when the root was last
+  // serialised more than a short interval ago; the text goes to the writer, which writes it later. A
+  // root that was never loaded from its file is not saved (its empty stand-in would replace the file).
   void DoThreadSave(EThreadWriteType type);
+  // Serialises every dirty root now and hands it to the writer (the per-frame step). A root that fails
+  // to serialise stays dirty and is reported.
+  void SaveDirtyFiles();
   // Replaces the seven root files and records with the cloud copy, all or nothing: false (and nothing
   // changed, on disk or in memory) when any of them cannot be serialised or written.
   bool ImportFromCloud(std::unique_ptr<EquipData> equip, std::unique_ptr<HeroData> hero,
@@ -130,6 +136,9 @@ class LocalSave {
   bool IsDirty(EThreadWriteType type) const;
   // Writes a file's content now on the calling thread, superseding what was pending for it.
   bool WriteFileNow(EThreadWriteType type, const std::string& path, const std::string& json);
+  // Hands a file's content to the writer as a save of that file would (after quitting: written at once).
+  // False only when it was written at once and failed.
+  bool QueueFileText(EThreadWriteType type, std::string path, std::string json);
 
   // Roots (setters are private: the load and the cloud import replace them).
   SaveData* mSaveData() { return mSaveData_.get(); }
@@ -535,6 +544,17 @@ class LocalSave {
   std::unique_ptr<BattleInBase> mBattleIn_;
   std::unique_ptr<SaveWriter> writer_;
   bool quit_ = false;
+  // Per file (main thread): changed since its last serialisation; its root was read from its file (or
+  // imported); when it was last serialised (steady milliseconds); whether its failure was reported.
+  std::array<bool, kWriteTypeCount> dirty_{};
+  std::array<bool, kWriteTypeCount> loaded_{};
+  std::array<int64_t, kWriteTypeCount> serialisedAtMs_{};
+  std::array<bool, kWriteTypeCount> failureReported_{};
+  int frameHook_ = 0;
+  // Serialises one root and marks the writer; false when it could not be serialised.
+  bool SaveFile(EThreadWriteType type);
+  // Records that a root was read from its file (only when the save cipher is usable).
+  void MarkLoaded(EThreadWriteType type);
 
   struct Shortcuts;
   std::unique_ptr<Shortcuts> shortcuts_;

@@ -31,7 +31,12 @@ void LocalSave::VersionData::IncreaseVersion() {
   if (!devices) devices.emplace();
   const std::string device = links.DeviceUniqueIdentifier();
   if (std::find(devices->begin(), devices->end(), device) == devices->end()) devices->push_back(device);
-  engine::Log::Info("[INCREASE VERSION] " + std::to_string(version) + " " + pfid.value_or(""));
+  // Once per run: the version rises at nearly every save, and a line each time would flood the log.
+  static bool logged = false;
+  if (!logged) {
+    logged = true;
+    engine::Log::Info("[INCREASE VERSION] " + std::to_string(version) + " " + pfid.value_or(""));
+  }
   Refresh();
 }
 

@@ -41,6 +41,7 @@ class LocalSave::UserInfo : public MainFileRecord {
   int32_t GuaranteeChestReward = 0;
   int64_t lastLocalLogin = 0;  // server seconds
   int32_t playedDay = 0;
+  int64_t CurrencyKeyTime = 0;  // start of the energy regeneration period, server seconds; 0 before the first start
   int32_t BattleAdCount = 0;  // not in the file
   bool bLogined = false;      // not in the file
   bool bLoginedSDK = false;   // not in the file
@@ -76,6 +77,7 @@ class LocalSave::UserInfo : public MainFileRecord {
     v("GuaranteeChestReward", GuaranteeChestReward);
     v("lastLocalLogin", lastLocalLogin);
     v("playedDay", playedDay);
+    v("CurrencyKeyTime", CurrencyKeyTime);
     LocalSaveBase::Fields(v);
   }
 

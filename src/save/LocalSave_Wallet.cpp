@@ -10,6 +10,7 @@
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_SaveData.h"
+#include "src/save/SaveJson.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
@@ -165,7 +166,10 @@ bool LocalSave::IsKeyMax() { return GetKey() >= GameConfig::GetMaxKeyCount(); }
 
 void LocalSave::UserInfo_SetKeyTime(int64_t time) {
   mCurrencyKeyTime = time;
-  LocalPrefsEncrypt::SetLong(LocalPrefsConst::CurrenyEnergyTime, time);
+  // In the account record with the key count: a crash never pairs a spent count with an old clock.
+  if (!userInfo) return;
+  userInfo->CurrencyKeyTime = time;
+  userInfo->Refresh();
 }
 
 void LocalSave::SetKeyTime(int64_t time) {
@@ -200,10 +204,12 @@ void LocalSave::Modify_TowerTicket(int32_t count, bool over) {
 
 void LocalSave::Modify_LuckyWheelTicket(int32_t change, const std::string& message) {
   if (!userInfo) return;
-  userInfo->LuckyWheelTicket = AddToCounter(userInfo->LuckyWheelTicket, change, "Modify_LuckyWheelTicket");
+  const int32_t before = userInfo->LuckyWheelTicket;
+  userInfo->LuckyWheelTicket = AddToCounter(before, change, "Modify_LuckyWheelTicket");
   engine::Log::Info("Modify_LuckyWheelTicket::" + message);
   SaveUserInfo(true);
-  if (change < 0) mQuest()->CheckQuest(QuestProp::SpinWheel, -change);
+  // The quest counts what was taken: a spend cut by the zero floor spent only what there was.
+  if (change < 0) mQuest()->CheckQuest(QuestProp::SpinWheel, before - userInfo->LuckyWheelTicket);
 }
 
 void LocalSave::Modify_RebornCount(int32_t change) {
@@ -336,25 +342,26 @@ std::string LocalSave::GetUserName() {
 void LocalSave::SetUserID(LoginType type, const std::string& id, const std::string& name) {
   if (!userInfo) return;
   userInfo->loginType = type;
-  userInfo->UserID = id;
-  userInfo->UserName = name;
+  userInfo->UserID = ValidUtf8(id);
+  userInfo->UserName = ValidUtf8(name);
   userInfo->Refresh();
 }
 
 void LocalSave::SetUserName(const std::string& name) {
   if (!userInfo) return;
-  userInfo->UserName = name;
+  // Names come from outside (sign-in services, the player's typing): bad bytes become U+FFFD here.
+  userInfo->UserName = ValidUtf8(name);
   userInfo->Refresh();
 }
 
 void LocalSave::SetUserName_Temp(const std::string& name) {
-  if (userInfo) userInfo->UserName_Temp = name;
+  if (userInfo) userInfo->UserName_Temp = ValidUtf8(name);
 }
 
 void LocalSave::SetUserTemp(const std::string& id, const std::string& name) {
   if (!userInfo) return;
-  userInfo->UserID_Temp = id;
-  userInfo->UserName_Temp = name;
+  userInfo->UserID_Temp = ValidUtf8(id);
+  userInfo->UserName_Temp = ValidUtf8(name);
 }
 
 void LocalSave::RefreshUserIDFromTemp() {

@@ -1,5 +1,6 @@
 #include "src/save/SaveFileSet.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "engine/base/Files.h"
@@ -62,8 +63,22 @@ bool SaveFileSet::WriteAll(const std::string& folder, const std::vector<std::pai
 }
 
 void SaveFileSet::Recover(const std::string& folder) {
-  if (Files::Exists(Files::Join(folder, kCommitMark))) {
+  const std::string mark = Files::Join(folder, kCommitMark);
+  if (Files::Exists(mark)) {
     SdkManager::Bugly_Report("LocalSave", "finishing a cloud import cut short");
+    // A target written after the mark holds what the player did since the import (the writer saved the
+    // imported roots and later changes): the waiting copy is older than that and is dropped.
+    std::error_code error;
+    const auto markTime = std::filesystem::last_write_time(mark, error);
+    for (const std::string& target : Pending(folder)) {
+      const std::string path = Files::Join(folder, target);
+      std::error_code targetError;
+      const auto targetTime = std::filesystem::last_write_time(path, targetError);
+      if (!error && !targetError && targetTime > markTime) {
+        SdkManager::Bugly_Report("LocalSave", "kept " + target + ": it is newer than the cut-short cloud import");
+        Files::Remove(Files::Join(folder, target + std::string(kSuffix)));
+      }
+    }
     Complete(folder);
   } else {
     DropPending(folder);

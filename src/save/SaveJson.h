@@ -17,6 +17,10 @@
 class JsonOut;
 class JsonIn;
 
+// The text with every byte sequence that is not UTF-8 (overlong forms, surrogates, code points above
+// U+10FFFF, cut-off sequences) replaced by U+FFFD; valid text comes back as it was.
+std::string ValidUtf8(std::string_view text);
+
 // A record type: it lists its members with Fields.
 template <class T>
 concept SaveRecordType = std::is_class_v<T> && requires(T& t, JsonOut& out) { t.Fields(out); };
@@ -93,7 +97,8 @@ class JsonOut {
     EndObject();
   }
 
-  // The text so far, and whether every value could be written (a text that is not UTF-8 cannot).
+  // The text so far, and whether every value could be written. A text that is not UTF-8 is written with
+  // U+FFFD in place of its bad sequences, so that one broken name never keeps a whole root off the disk.
   const std::string& Text() const { return out_; }
   std::string TakeText() { return std::move(out_); }
   bool Ok() const { return error_.empty(); }

@@ -1,8 +1,10 @@
 #include "src/save/SaveSettings.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/base/Files.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
 #include "src/online/SdkManager.h"
 
@@ -47,6 +49,18 @@ const Values& Loaded() {
 }
 
 }  // namespace
+
+bool SaveSettings::CipherUsable() {
+  const Values& v = Loaded();
+  auto iv = engine::Crypto::Base64Decode(v.prefsIV);
+  const bool usable = !v.encryptKey.empty() && v.prefsKey.size() == 32 && iv && iv->size() == 16;
+  static std::atomic<bool> reported{false};
+  if (!usable && !reported.exchange(true)) {
+    SdkManager::Bugly_Report("SaveSettings", "the save cipher cannot be made from settings/save.json: no save file "
+                                             "is read or written, and the game cannot keep a save");
+  }
+  return usable;
+}
 
 const std::string& SaveSettings::EncryptKey() { return Loaded().encryptKey; }
 const std::string& SaveSettings::PrefsKey() { return Loaded().prefsKey; }

@@ -27,7 +27,9 @@ void SaveWriter::Mark(int type, std::string path, std::string json, Clock::durat
     ++slot.generation;
     slot.path = std::move(path);
     slot.json = std::move(json);
-    slot.due = std::min(now + delay, slot.latest);
+    slot.maxDelay = maxDelay;
+    slot.wanted = now + delay;
+    slot.due = std::min(slot.wanted, slot.latest);
     if (delay != Clock::duration::zero()) ++wakes_;
   }
   // Plain marks wait for the idle sleep to end (so bursts fold into one write); a delayed one sets a time.
@@ -57,6 +59,13 @@ bool SaveWriter::WriteSlot(int type, bool ignoreTimes, Clock::time_point now) {
       slot.waiting = false;
       slot.json.clear();
       slot.json.shrink_to_fit();
+    } else {
+      // Saved again during the write: the newer content starts a fresh wait, as a first save would.
+      // (Keeping the old cap would make every later pass rewrite the file at once.)
+      const auto after = Clock::now();
+      slot.latest = after + slot.maxDelay;
+      slot.due = std::min(slot.wanted, slot.latest);
+      if (slot.maxDelay == Clock::duration::zero()) slot.due = std::max(slot.due, after + rewriteGap_);
     }
   } else {
     ++slot.failures;
@@ -129,6 +138,7 @@ void SaveWriter::Start(int32_t idleMs) {
   {
     std::lock_guard lock(mutex_);
     stop_ = false;
+    rewriteGap_ = std::chrono::milliseconds(idleMs);
   }
   thread_ = std::thread([this, idleMs] { Loop(idleMs); });
 }

@@ -41,6 +41,7 @@ class SaveWriter {
   bool IsWaiting(int type) const;
 
   // The thread: passes back to back while files are due, else sleeps idleMs (or until a delayed file is due).
+  // A file saved again during its own write is next due idleMs later (a delayed file by its own rule).
   void Start(int32_t idleMs);
   void Stop();
   bool Running() const { return thread_.joinable(); }
@@ -56,6 +57,8 @@ class SaveWriter {
     std::string json;
     Clock::time_point due{};
     Clock::time_point latest{};  // the delay never pushes the write past this
+    Clock::time_point wanted{};  // the latest save plus its delay
+    Clock::duration maxDelay{};
     Clock::time_point retryAt{};
     int failures = 0;
   };
@@ -71,5 +74,9 @@ class SaveWriter {
   bool stop_ = false;
   uint64_t wakes_ = 0;  // raised by delayed marks: the sleeping writer recomputes its wake time
   int lastWritten_ = -1;  // the file of the last pass (-1 when it wrote nothing)
+  // A file without a delay saved again while it was being written waits this long (the idle sleep of
+  // the running thread) before its next write: constant saving costs one write per idle period, not
+  // one write after another.
+  Clock::duration rewriteGap_{};
   std::thread thread_;
 };

@@ -110,6 +110,9 @@ TEST_F(GameLogicTest, RenderResolutionByQuality) {
     GameLogic::UpdateResolution();
     EXPECT_EQ(GameLogic::RenderWidth(), c.width);
     EXPECT_EQ(GameLogic::RenderHeight(), c.height);
+    // The engine draws the world at that size.
+    EXPECT_EQ(engine::Screen::renderWidth(), c.width);
+    EXPECT_EQ(engine::Screen::renderHeight(), c.height);
   }
   // A screen narrower than the target renders at its own size; a repeated width asks for nothing.
   engine::Screen::SetSize(720, 1280);

@@ -112,6 +112,8 @@ TEST_F(LanguageTest, Placeholders) {
                    "1 2 3 4 5 6 7 8 9 ten", nullptr});
   cases.push_back({"an argument too many", texts.GetLanguageByTID("one_arg", 5, 6), "got 5",
                    "English tid:one_arg dont have %s2"});
+  // A placeholder right before a digit of the text, or before the next placeholder.
+  cases.push_back({"digit after a placeholder", texts.GetLanguageByTID("digit_after", 3, 7), "35 left, 37", nullptr});
   cases.push_back({"line break pair from an argument", texts.GetLanguageByTID("one_arg", "a\\nb"), "got a\nb", nullptr});
   cases.push_back({"unknown id", texts.GetLanguageByTID("nope"), "", "GetLanguageByTID:TID:[nope] is not invalid."});
   for (const Case& c : cases) {

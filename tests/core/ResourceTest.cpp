@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "src/core/QorSpriteAtlas.h"
 #include "src/core/ResourceManager.h"
 #include "tests/core/CoreTestSupport.h"
@@ -95,6 +96,22 @@ TEST_F(ResourceTest, TrimmerDropsOneStaleAtlasPerRun) {
   Frames(33, 1.0f);
   EXPECT_EQ(ResourceManager::AtlasCache().size(), 1u);
   GameLogic::SetPause(false);
+}
+
+TEST_F(ResourceTest, TrimmerDropsTheOldestStaleAtlasFirst) {
+  // Loaded in the opposite of alphabetical order: the first loaded is the oldest in the cache.
+  ResourceManager::GetAtlas("Atlas/uicommon");
+  ResourceManager::GetAtlas("Atlas/mainui");
+  engine::Tweens::KillAll();  // a trimmer of an earlier test would trim too
+  ResourceManager::Init();
+  Frames(331, 1.0f);  // the trim at 330 s drops one of the two
+  ASSERT_EQ(ResourceManager::AtlasCache().size(), 1u);
+  EXPECT_EQ(ResourceManager::AtlasCache().count("Atlas/mainui"), 1u);
+  // Dropped and loaded again, an atlas goes to the back of the cache's order.
+  ResourceManager::GetAtlas("Atlas/uicommon");
+  Frames(33, 1.0f);  // the trim at 363 s: the old one goes, the fresh one stays
+  EXPECT_EQ(ResourceManager::AtlasCache().size(), 1u);
+  EXPECT_EQ(ResourceManager::AtlasCache().count("Atlas/uicommon"), 1u);
 }
 
 TEST_F(ResourceTest, AtlasInUseStays) {

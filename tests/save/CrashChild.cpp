@@ -1,18 +1,24 @@
 // The crash test's child: keeps changing and saving records, as fast as it can, until it is killed.
 // Each file carries a counter and values that must agree with it, so a reader can tell a complete
 // version of a record from a mix or a fresh default. Arguments: the data folder, the content folder.
+// With a third argument "keys" and a fourth, the wall clock in UTC milliseconds, it loads the shipped
+// tables, spends five energy keys once and then only runs frames. Every loop is one frame of the game:
+// the save serialises what the frame changed at its end.
 #include <chrono>
 #include <string>
 #include <thread>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/scene/FrameLoop.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveLinks.h"
 #include "src/save/StandInRecords.h"
+#include "src/tables/LocalModelManager.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
@@ -21,6 +27,19 @@ int main(int argc, char** argv) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   SaveLinks::Get().GetBattleMode = [] { return 1001; };
   LocalSave::SetWriterIdleMsForTest(1);
+
+  if (argc >= 5 && std::string(argv[3]) == "keys") {
+    engine::WallClock::SetFixedUtcMs(std::stoll(argv[4]));
+    LocalModelManager::Instance().Init();
+    LocalSave* save = LocalSave::Instance();
+    save->InitData();
+    save->Modify_Key(-5, false);
+    while (true) {
+      save->KeyRecoverUpdate();  // as the currency bar does each frame
+      engine::FrameLoop::Step(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
 
   LocalSave* save = LocalSave::Instance();
   save->InitData();
@@ -52,6 +71,7 @@ int main(int argc, char** argv) {
     ++hp;
     save->BattleIn_UpdateHP(hp);
     save->BattleIn_UpdateExp(static_cast<float>(hp));
+    engine::FrameLoop::Step(1.0f / 60.0f);
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
 }

@@ -105,14 +105,23 @@ TEST_F(LocalSaveTest, FirstStartGivesTheStartingValuesAndWritesTheMainFile) {
   EXPECT_EQ(Start()->userInfo->Gold, gold);
 }
 
-TEST_F(LocalSaveTest, EnergyClockComesFromThePreferences) {
+TEST_F(LocalSaveTest, EnergyClockLivesInTheAccountRecord) {
   Start();
   EXPECT_EQ(LocalSave::Instance()->mCurrencyKeyTime, kNow);
-  EXPECT_EQ(LocalPrefsEncrypt::GetLong("Currency_Key_Time", 0), kNow);
+  EXPECT_FALSE(LocalPrefsEncrypt::HasKey("Currency_Key_Time"));
+  ASSERT_TRUE(LocalSave::Instance()->FlushAtQuit());
+  EXPECT_EQ(FileUtils::GetXml<LocalSave::SaveData>("localsave.txt")->userInfo.CurrencyKeyTime, kNow);
   Restart();
-  LocalPrefsEncrypt::SetLong("Currency_Key_Time", 1000);
   now += 50;
+  EXPECT_EQ(Start()->mCurrencyKeyTime, kNow);
+  Restart();
+  // An older save kept the clock in a preference: it is read once and moved into the record.
+  SeedSave(kNow - 10);
+  LocalPrefsEncrypt::SetLong("Currency_Key_Time", 1000);
   EXPECT_EQ(Start()->mCurrencyKeyTime, 1000);
+  EXPECT_FALSE(LocalPrefsEncrypt::HasKey("Currency_Key_Time"));
+  ASSERT_TRUE(LocalSave::Instance()->FlushAtQuit());
+  EXPECT_EQ(FileUtils::GetXml<LocalSave::SaveData>("localsave.txt")->userInfo.CurrencyKeyTime, 1000);
 }
 
 TEST_F(LocalSaveTest, ReturnRewardAfterMoreThanThreeDays) {
@@ -300,6 +309,7 @@ TEST_F(LocalSaveTest, TheWriterWritesACopyTakenAtTheSaveStep) {
   LocalSave* save = Start();
   save->userInfo->Gold = 111;
   save->userInfo->Refresh();
+  save->SaveDirtyFiles();      // the frame's save step
   save->userInfo->Gold = 999;  // changed again, not saved yet
   DrainWriter();
   EXPECT_NE(Json("localsave.txt").find(R"("Gold":111,)"), std::string::npos);

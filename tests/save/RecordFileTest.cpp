@@ -171,19 +171,26 @@ TEST_F(RecordFiles, TextsThatDoNotFitTheRecordFailWhole) {
   EXPECT_EQ(FileUtils::DeserializeObject<Prefilled>(R"({"slots":[3.0]})")->slots, std::vector<int32_t>{3});
 }
 
-TEST_F(RecordFiles, TextThatIsNotUtf8CannotBeSerialised) {
-  engine::LogCapture log;
-  LocalSave::PurchaseData purchases;
-  purchases.mList.push_back("broken \xC3");
-  EXPECT_FALSE(FileUtils::SerializeObject(purchases).has_value());
-  EXPECT_TRUE(log.Contains("FileUtils.SerializeObject"));
-  // Its file keeps what it held.
-  ASSERT_TRUE(FileUtils::WriteXmlThread("localsave.txt", LocalSave::SaveData()));
-  const std::string before = Raw("localsave.txt");
+TEST_F(RecordFiles, TextThatIsNotUtf8IsRepairedNotLost) {
+  // Each bad sequence becomes U+FFFD: one broken text never keeps a whole root off the disk.
+  struct Case {
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"broken \xC3", "broken \xEF\xBF\xBD"},            // cut short
+      {"caf\xE9!", "caf\xEF\xBF\xBD!"},                  // a Latin-1 byte
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},        // overlong
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"Mira \xC3\x96sk \xF0\x9F\x98\x80", "Mira \xC3\x96sk \xF0\x9F\x98\x80"},  // valid stays
+  };
+  for (const Case& c : cases) EXPECT_EQ(ValidUtf8(c.text), c.want) << c.text;
   LocalSave::SaveData data;
-  data.userInfo.UserName = "\xFF";
-  EXPECT_FALSE(FileUtils::WriteXmlThread("localsave.txt", data));
-  EXPECT_EQ(Raw("localsave.txt"), before);
+  data.userInfo.UserName = "caf\xE9";
+  data.userInfo.Gold = 800;
+  ASSERT_TRUE(FileUtils::WriteXmlThread("localsave.txt", data));
+  auto back = FileUtils::GetXml<LocalSave::SaveData>("localsave.txt");
+  EXPECT_EQ(back->userInfo.Gold, 800);
+  EXPECT_EQ(back->userInfo.UserName, "caf\xEF\xBF\xBD");
 }
 
 TEST_F(RecordFiles, FilesThatDoNotReadLoadFreshAndAreKeptAside) {

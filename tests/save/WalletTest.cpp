@@ -40,7 +40,7 @@ TEST_F(WalletTest, EnergySpendsAndGrantsAroundTheMaximum) {
     save.Modify_Key(c.change, c.over);
     EXPECT_EQ(save.userInfo->Key, Max() + c.expectKeys) << c.what;
     EXPECT_EQ(save.GetKeyTime(), now + c.expectClock) << c.what;
-    EXPECT_EQ(LocalPrefsEncrypt::GetLong("Currency_Key_Time", 0), now + c.expectClock) << c.what;
+    EXPECT_EQ(save.userInfo->CurrencyKeyTime, now + c.expectClock) << c.what;  // saved with the count
   }
   EXPECT_TRUE(Sent("PUB_UI_UPDATE_CURRENCY"));
 }
@@ -205,6 +205,8 @@ TEST_F(WalletTest, CountsThePlayerOwnsNeverGoBelowZero) {
   save.userInfo->LuckyWheelTicket = 1;
   save.Modify_LuckyWheelTicket(-3, "spin");
   EXPECT_EQ(save.userInfo->LuckyWheelTicket, 0);
+  EXPECT_TRUE(log.Contains("quest 17 1"));  // the quest counts the one ticket taken, not the three asked
+  EXPECT_FALSE(log.Contains("quest 17 3"));
   save.userInfo->reborncount = 0;
   save.Modify_RebornCount(-1);
   EXPECT_EQ(save.userInfo->reborncount, 0);

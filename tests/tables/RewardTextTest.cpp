@@ -111,8 +111,9 @@ TEST(MapGoods, AttributeStrings) {
       {"Attack + 10.7", "Attack", 10, false, 0}, {"Attack + -3", "Attack", -3, false, 0},
       {"Attack * 5", "Attack", 0, false, 0},     {"Baby:Attack% + 5", "Baby:Attack%", 500, true, 0},
       {"Attack + 5 extra", "Attack", 5, false, 1}, {"", "", 0, false, 1},
-      {"Attack +", "", 0, false, 1},             {"Attack + many", "", 0, false, 1},
-      {"HPMax%  + 10", "", 0, false, 1},  // two blanks: four parts, "+" where the number should be
+      // a broken text keeps its name and percent flag, value 0
+      {"Attack +", "Attack", 0, false, 1},       {"Attack + many", "Attack", 0, false, 1},
+      {"HPMax%  + 10", "HPMax%", 0, true, 1},  // two blanks: four parts, "+" where the number should be
       // numbers past 64 bits keep the nearest bound, and a minus sign never pushes them past it
       {"Attack - -1e19", "Attack", INT64_MAX, false, 0}, {"Attack + -1e19", "Attack", -INT64_MAX, false, 0},
   };

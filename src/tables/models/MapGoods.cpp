@@ -37,9 +37,12 @@ MapGoods::GoodData MapGoods::GetGoodData(const std::string& text) {
   }
   if (parts.size() != 3 || !readable) ReportInvalid(text);
   GoodData data;
-  if (!readable) return data;  // the empty record, which the entities ignore
+  if (text.empty()) return data;  // the empty record, which the entities ignore
+  // A broken text keeps its name and percent flag with the value 0 ("HPMax%  + 10": the sign is the
+  // empty second part).
   data.goodType = parts[0];
   data.percent = data.goodType.find('%') != std::string::npos;
+  if (!readable) return data;
   // Scaled in single precision before truncating, as the tables were tuned with: "2.1" gives 209.
   const float scaled = data.percent ? number * 100.0f : number;
   data.value = GetSymbol(parts[1]) * Truncate(scaled);

@@ -14,13 +14,6 @@
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
-    // A save that cannot be enciphered cannot be kept: rather than play a session that would be lost
-    // (or set the player's files aside as unreadable), the game stops before anything is read or written.
-    if (!SaveSettings::CipherUsable()) {
-      return engine::AppHost::FailStart("The save cannot be opened: content/settings/save.json is missing or lacks a "
-                                        "usable EncryptKey, PrefsKey or PrefsIV. Reinstall the game; no save file was "
-                                        "touched");
-    }
     // Prefabs name their component types: every folder's types are known before anything loads.
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
@@ -30,6 +23,13 @@ void AttachGameStart() {
     // Content without tables, or a save folder that cannot be used, stops the start before anything is read.
     if (std::string problem = TableLoadReport::CheckContentHoldsTables(engine::Paths::ContentDir()); !problem.empty()) {
       return engine::AppHost::FailStart(problem);
+    }
+    // A save that cannot be enciphered cannot be kept: rather than play a session that would be lost
+    // (or set the player's files aside as unreadable), the game stops before anything is read or written.
+    if (!SaveSettings::CipherUsable()) {
+      return engine::AppHost::FailStart("The save cannot be opened: content/settings/save.json is missing or lacks a "
+                                        "usable EncryptKey, PrefsKey or PrefsIV. Reinstall the game; no save file was "
+                                        "touched");
     }
     if (std::string problem = SaveStartCheck::CheckFolder(); !problem.empty()) return engine::AppHost::FailStart(problem);
     // The table models read and keep save records (the mystery-shop chance): link them first.

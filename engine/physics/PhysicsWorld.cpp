@@ -473,7 +473,11 @@ void PhysicsWorld::PlaceBody(Rigidbody* body) {
 }
 
 void PhysicsWorld::PlaceAll() {
-  for (Rigidbody* body : bodies_) PlaceBody(body);
+  for (Rigidbody* body : bodies_) {
+    PlaceBody(body);
+    b2Vec2 v = body->body_->GetLinearVelocity();
+    body->velocityBeforeStep_ = Vector3(v.x, 0.0f, v.y);
+  }
   for (Collider* c : live_) {
     if (c->body_ == nullptr) continue;
     Transform* t = c->transform();
@@ -707,8 +711,8 @@ void PhysicsWorld::Deliver(const Pair& pair, Collider* a, Collider* b) {
     }
     return;
   }
-  Vector3 va = a->rigidbody_ != nullptr ? Velocity(a->rigidbody_) : Vector3::zero();
-  Vector3 vb = b->rigidbody_ != nullptr ? Velocity(b->rigidbody_) : Vector3::zero();
+  Vector3 va = a->rigidbody_ != nullptr ? a->rigidbody_->velocityBeforeStep_ : Vector3::zero();
+  Vector3 vb = b->rigidbody_ != nullptr ? b->rigidbody_->velocityBeforeStep_ : Vector3::zero();
   for (int half = 0; half < 2; ++half) {
     Collider* self = half == 0 ? a : b;
     Collider* other = half == 0 ? b : a;

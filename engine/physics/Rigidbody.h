@@ -72,7 +72,7 @@ class Rigidbody : public Behaviour {
   float syncedPos_[2] = {};        // the place last written or read, to notice transform writes
   float syncedRot_[4] = {};        // the transform rotation then (quaternion)
   float bodyAt_[3] = {};           // the body's x, y and angle then, to notice the step's moves
-  bool massDirty_ = false;
+  Vector3 velocityBeforeStep_;     // what contacts report: the step's solver may already have stopped it
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/AppHost.h"
 #include "engine/ui/UiComponents.h"
 #include "src/core/CoreLinks.h"
@@ -14,6 +15,7 @@ void AttachGameStart() {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
     // The core answers the tables' and the save's upward calls (texts, clocks, draws) before either is used.
     CoreLinks::Install();
     // The table models read and keep save records (the mystery-shop chance): link them first.

@@ -108,6 +108,11 @@ PhysicsWorld::PhysicsWorld() {
   world_->SetAllowSleeping(false);
   filter_ = new LayerFilter(*this);
   world_->SetContactFilter(filter_);
+  // Room for a busy battle's contacts and query results, so that steady frames allocate nothing.
+  for (std::vector<Pair>* list : {&pairs_, &found_, &staging_}) list->reserve(2048);
+  candidates_.reserve(512);
+  hits_.reserve(512);
+  overlaps_.reserve(512);
   FrameLoop::AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
 }
 

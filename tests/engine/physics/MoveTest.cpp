@@ -128,3 +128,31 @@ TEST_F(MoveTest, StepsRunOnScaledTime) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace physicstest;
+
+TEST_F(MoveTest, AColliderJoinsTheNearestBodyWhicheverCameFirstAndStandsAloneWithoutIt) {
+  engine::GameObject* hero = Place("Hero", {0, 0, 0});
+  auto* own = hero->AddComponent<engine::SphereCollider>();
+  auto* body = hero->AddComponent<engine::Rigidbody>();
+  engine::GameObject* weapon = Place("Weapon", {0, 0, 0}, 0.0f, 0, hero->transform());
+  auto* inner = weapon->AddComponent<engine::Rigidbody>();
+  auto* blade = weapon->AddComponent<engine::BoxCollider>();
+  EXPECT_EQ(own->attachedRigidbody(), body);
+  EXPECT_EQ(blade->attachedRigidbody(), inner) << "the nearest body above, its own object first";
+
+  engine::Object::Destroy(inner);
+  Frame();
+  EXPECT_EQ(blade->attachedRigidbody(), body);
+  engine::Object::Destroy(body);
+  Frame();
+  EXPECT_EQ(own->attachedRigidbody(), nullptr);
+  EXPECT_TRUE(own->inWorld()) << "a static collider now";
+  hero->transform()->SetPosition({3, 0, 0});
+  Frame();
+  EXPECT_EQ(engine::Physics::OverlapPoint({3, 0, 0}).size(), 2u) << "following its transform";
+}
+
+}  // namespace

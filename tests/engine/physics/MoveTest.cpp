@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Files.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(MoveTest, ABodyDrivenIntoAWallAt45DegreesSlidesAndNeverEntersIt) {
 TEST_F(MoveTest, AnEntity2StoneChildBlocksOnStoneUntilDisabled) {
   const std::string saved = engine::Paths::ContentDir();
   engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
-  ASSERT_TRUE(Physics::LoadLayerCollisions("settings/physics"));
+  engine::RegisterPhysicsComponents();  // and with them the game's layer matrix
   engine::Paths::SetContentDir(saved);
   const int32_t player = 8, entity2Stone = 18, stone = 20;
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(player, stone));

@@ -66,3 +66,19 @@ TEST_F(PrefabTest, ARoomScaledInDepthScalesItsColliders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrefabTest, TheLayerMatrixComesFromSettingsAndABrokenFileChangesNothing) {
+  ASSERT_TRUE(Physics::LoadLayerCollisions("settings/two_pairs"));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(13, 8));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 30));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 8)) << "only the pairs listed";
+  EXPECT_EQ(Physics::GetLayerCollisionMask(8), (1 << 13) | (1 << 30));
+
+  EXPECT_FALSE(Physics::LoadLayerCollisions("settings/unknown_layer"));
+  EXPECT_FALSE(Physics::LoadLayerCollisions("settings/missing"));
+  EXPECT_EQ(Physics::GetLayerCollisionMask(8), (1 << 13) | (1 << 30)) << "kept as it was";
+}
+
+}  // namespace

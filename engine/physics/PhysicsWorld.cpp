@@ -499,9 +499,7 @@ void PhysicsWorld::PlaceAll() {
     int32_t layer = c->gameObject()->layer();
     if (layer != c->layer_) {
       c->layer_ = layer;
-      for (b2Fixture* f : c->fixtures_) {
-        if (f != nullptr) f->Refilter();
-      }
+      Refilter(c->body_);
     }
     // A shape whose place in its body, turn or scale changed is built again.
     const b2Transform& xf = c->body_->GetTransform();
@@ -555,9 +553,13 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::MatrixChanged() {
-  for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
-    for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
-  }
+  for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) Refilter(b);
+}
+
+void PhysicsWorld::Refilter(b2Body* body) {
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
+  // Box2D 2.4.1's Refilter does not tell the world to look for new pairs; placing the body does.
+  body->SetTransform(body->GetPosition(), body->GetAngle());
 }
 
 // ---------------------------------------------------------------------------------------------

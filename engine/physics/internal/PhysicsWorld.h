@@ -16,6 +16,7 @@
 class b2World;
 class b2ContactFilter;
 class b2Contact;
+class b2Body;
 
 namespace engine::detail {
 
@@ -97,6 +98,7 @@ class PhysicsWorld {
   Rigidbody* NearestBody(Collider* collider, const Rigidbody* except) const;
   void PlaceAll();
   void ReadBack();
+  void Refilter(b2Body* body);  // after a layer or matrix change
   void AddFound(Collider* a, Collider* b, b2Contact* contact, bool flip);
   void GatherContacts();
   void Dispatch();

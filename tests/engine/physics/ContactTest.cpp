@@ -211,3 +211,21 @@ TEST_F(ContactTest, CallbacksMayDestroyObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContactTest, ALayerThatNoLongerCollidesEndsTheContactAtTheNextStep) {
+  engine::Physics::IgnoreLayerCollision(0, 24);
+  Listen(Circle("Zone", {0, 0, 0}, 2.0f, 0, true));
+  engine::Rigidbody* thing = Body("Thing", {0, 0, 0}, 0.3f);
+  Frame();
+  EXPECT_EQ(Calls(), (Lines{"Zone.TriggerEnter(Thing)"}));
+  thing->gameObject()->SetLayer(24);
+  Frame();
+  EXPECT_EQ(Calls(), (Lines{"Zone.TriggerExit(Thing)"}));
+  thing->gameObject()->SetLayer(0);
+  Frame();
+  EXPECT_EQ(Calls(), (Lines{"Zone.TriggerEnter(Thing)"}));
+}
+
+}  // namespace

@@ -315,36 +315,46 @@ Vector3 PhysicsWorld::MoveBy(Rigidbody* body, Vector3 offset) {
   b2Vec2 start = body->body_->GetPosition();
   b2Vec2 remaining(offset.x, offset.z);
   b2Vec2 moved(0.0f, 0.0f);
-  GroundShape shape, target;
-  for (int iteration = 0; iteration < 4; ++iteration) {
+  // The solid parts where they stand now; one tree query per sweep covers them all.
+  moveParts_.clear();
+  for (Collider* part = body->colliders_; part != nullptr; part = part->nextInBody_) {
+    if (part->isTrigger_ || part->shapeCount_ == 0) continue;
+    moveParts_.emplace_back();
+    moveParts_.back().collider = part;
+    WorldShape(part, moveParts_.back().shape);
+  }
+  GroundShape target;
+  for (int iteration = 0; iteration < 4 && !moveParts_.empty(); ++iteration) {
     float length = remaining.Length();
     if (length < 1e-6f) break;
     b2Vec2 dir = (1.0f / length) * remaining;
+    b2AABB box = BoundsOf(moveParts_[0].shape);
+    for (const MovePart& part : moveParts_) box.Combine(BoundsOf(part.shape));
+    box.lowerBound += moved;
+    box.upperBound += moved;
+    box = Swept(box, length * dir);
+    box.lowerBound -= b2Vec2(kSkin, kSkin);
+    box.upperBound += b2Vec2(kSkin, kSkin);
+    ++stamp_;
+    candidates_.clear();
+    QueryCollector collector(*this);
+    world_->QueryAABB(&collector, box);
+
     float nearest = length;
     b2Vec2 normal(0.0f, 0.0f);
     bool blocked = false;
-    for (Collider* part = body->colliders_; part != nullptr; part = part->nextInBody_) {
-      if (part->isTrigger_ || part->shapeCount_ == 0) continue;
-      WorldShape(part, shape);
-      for (int32_t i = 0; i < shape.count; ++i) {
-        shape.x[i] += moved.x;
-        shape.y[i] += moved.y;
-      }
-      Proxy mover(shape);
-      ++stamp_;
-      candidates_.clear();
-      QueryCollector collector(*this);
-      b2AABB box = Swept(BoundsOf(shape), length * dir);
-      box.lowerBound -= b2Vec2(kSkin, kSkin);
-      box.upperBound += b2Vec2(kSkin, kSkin);
-      world_->QueryAABB(&collector, box);
-      for (Collider* c : candidates_) {
-        if (c->rigidbody_ == body || c->isTrigger_ || !c->inWorld_ || c->shapeCount_ == 0) continue;
-        // Other dynamic bodies are pushed by the step, not swept against.
-        if (c->body_->GetType() == b2_dynamicBody) continue;
-        if (!Collides(part->layer_, c->layer_)) continue;
-        WorldShape(c, target);
-        Impact impact = TimeOfImpact(Proxy(target), mover, dir, length);
+    for (Collider* c : candidates_) {
+      if (c->rigidbody_ == body || c->isTrigger_ || !c->inWorld_ || c->shapeCount_ == 0) continue;
+      // Other dynamic bodies are pushed by the step, not swept against.
+      if (c->body_->GetType() == b2_dynamicBody) continue;
+      bool shaped = false;
+      for (const MovePart& part : moveParts_) {
+        if (!Collides(part.collider->layer_, c->layer_)) continue;
+        if (!shaped) {
+          WorldShape(c, target);
+          shaped = true;
+        }
+        Impact impact = TimeOfImpact(Proxy(target), Proxy(part.shape, moved), dir, length);
         if (impact.meet == Meet::Miss) continue;
         if (impact.meet == Meet::Overlap) {
           // Already inside: moving deeper is refused, moving out is free.
@@ -371,6 +381,7 @@ Vector3 PhysicsWorld::MoveBy(Rigidbody* body, Vector3 offset) {
     float into = b2Dot(remaining, normal);
     if (into < 0.0f) remaining -= into * normal;
   }
+  if (moveParts_.empty()) moved = remaining;
   b2Vec2 end = start + moved;
   body->body_->SetTransform(end, body->body_->GetAngle());
   Vector3 now = t->position();

@@ -113,6 +113,7 @@ PhysicsWorld::PhysicsWorld() {
   candidates_.reserve(512);
   hits_.reserve(512);
   overlaps_.reserve(512);
+  moveParts_.reserve(16);
   FrameLoop::AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
 }
 

@@ -131,6 +131,11 @@ class PhysicsWorld {
   std::vector<Collider*> candidates_;
   std::vector<RaycastHit> hits_;
   std::vector<Collider*> overlaps_;
+  struct MovePart {
+    Collider* collider = nullptr;
+    GroundShape shape;
+  };
+  std::vector<MovePart> moveParts_;
 
   friend class QueryCollector;
   friend class KinematicCollector;

@@ -178,7 +178,20 @@ class RayCollector : public b2RayCastCallback {
 void PhysicsWorld::Collect(Collider* c) {
   if (c->queryStamp_ == stamp_) return;
   c->queryStamp_ = stamp_;
+  if (queryFilters_ && !Accept(c, queryMask_, queryTriggers_)) return;
   candidates_.push_back(c);
+}
+
+void PhysicsWorld::CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers) {
+  ++stamp_;
+  candidates_.clear();
+  queryFilters_ = true;
+  queryMask_ = mask;
+  queryTriggers_ = triggers;
+  QueryCollector collector(*this);
+  world_->QueryAABB(&collector, box);
+  queryFilters_ = false;
+  ++stamp_;
 }
 
 bool PhysicsWorld::Accept(const Collider* c, int32_t mask, QueryTriggerInteraction triggers) const {
@@ -226,18 +239,13 @@ std::span<const RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction,
   Flatten(direction, dx, dz, dirLength);
   if (dirLength == 0.0f || !(maxDistance > 0.0f)) return {};
   const float length = std::min(maxDistance, kFar);
-  ++stamp_;
   // A collider around the origin is met at once.
   b2Vec2 o(origin.x, origin.z);
-  candidates_.clear();
-  QueryCollector collector(*this);
   b2AABB box;
   box.lowerBound = o - b2Vec2(1e-4f, 1e-4f);
   box.upperBound = o + b2Vec2(1e-4f, 1e-4f);
-  world_->QueryAABB(&collector, box);
-  ++stamp_;
+  CollectFor(box, mask, triggers);
   for (Collider* c : candidates_) {
-    if (!Accept(c, mask, triggers)) continue;
     for (b2Fixture* f : c->fixtures_) {
       if (f != nullptr && f->TestPoint(o)) {
         AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
@@ -259,15 +267,10 @@ std::span<const RaycastHit> PhysicsWorld::Cast(const GroundShape& shape, float h
   if (dirLength == 0.0f || !(maxDistance > 0.0f)) return {};
   const float length = std::min(maxDistance, kFar);
   const b2Vec2 dir(dx, dz);
-  ++stamp_;
-  candidates_.clear();
-  QueryCollector collector(*this);
-  world_->QueryAABB(&collector, Swept(BoundsOf(shape), length * dir));
-  ++stamp_;
+  CollectFor(Swept(BoundsOf(shape), length * dir), mask, triggers);
   Proxy mover(shape);
   GroundShape target;
   for (Collider* c : candidates_) {
-    if (!Accept(c, mask, triggers)) continue;
     WorldShape(c, target);
     Proxy standing(target);
     Impact impact = TimeOfImpact(standing, mover, dir, length);
@@ -286,14 +289,10 @@ std::span<const RaycastHit> PhysicsWorld::Cast(const GroundShape& shape, float h
 std::span<Collider* const> PhysicsWorld::Overlap(const GroundShape& shape, int32_t mask,
                                                  QueryTriggerInteraction triggers) {
   overlaps_.clear();
-  ++stamp_;
-  candidates_.clear();
-  QueryCollector collector(*this);
-  world_->QueryAABB(&collector, BoundsOf(shape));
+  CollectFor(BoundsOf(shape), mask, triggers);
   Proxy probe(shape);
   GroundShape target;
   for (Collider* c : candidates_) {
-    if (!Accept(c, mask, triggers)) continue;
     WorldShape(c, target);
     if (Measure(Proxy(target), probe, b2Vec2(0.0f, 0.0f)).gap <= kTouch) overlaps_.push_back(c);
   }

@@ -17,6 +17,7 @@ class b2World;
 class b2ContactFilter;
 class b2Contact;
 class b2Body;
+struct b2AABB;
 
 namespace engine::detail {
 
@@ -107,6 +108,8 @@ class PhysicsWorld {
   void Deliver(const Pair& pair, Collider* a, Collider* b);
   // Queries
   void Collect(Collider* collider);  // a candidate, once per query
+  // The colliders of the mask whose fixtures' boxes overlap box, each once, into candidates_.
+  void CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers);
   bool Accept(const Collider* collider, int32_t mask, QueryTriggerInteraction triggers) const;
   void AddHit(Collider* collider, float distance, Vector3 point, Vector3 normal);
   void SortHits();
@@ -128,6 +131,9 @@ class PhysicsWorld {
 
   // Query buffers
   uint32_t stamp_ = 0;
+  bool queryFilters_ = false;  // Collect applies the mask below
+  int32_t queryMask_ = 0;
+  QueryTriggerInteraction queryTriggers_ = QueryTriggerInteraction::Collide;
   std::vector<Collider*> candidates_;
   std::vector<RaycastHit> hits_;
   std::vector<Collider*> overlaps_;

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/Files.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/AppHost.h"
 #include "engine/ui/UiComponents.h"
 #include "src/core/CoreLinks.h"
@@ -18,6 +19,7 @@ void AttachGameStart() {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
     // The core answers the tables' and the save's upward calls (texts, clocks, draws) before either is used.
     CoreLinks::Install();
     // Content without tables, or a save folder that cannot be used, stops the start before anything is read.

@@ -3,10 +3,13 @@
 // the shop offers and events, the online services, the tutorial) and keeps its neutral answer.
 #include "src/core/CoreLinks.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "src/core/GameLogic.h"
 #include "src/core/HoldManager.h"
 #include "src/core/LanguageManager.h"
 #include "src/core/LayerManager.h"
+#include "src/core/RayCastManager.h"
 #include "src/core/Utils.h"
 #include "src/core/standins/NetManager.h"
 #include "src/core/standins/SoundManager.h"
@@ -42,9 +45,36 @@ void InstallSaveLinks() {
   };
 }
 
+// The warning lines' and weapons' rays go to the physics world.
+class PhysicsRayCaster : public RayCastManager::IRayCaster {
+ public:
+  std::vector<RayHit> RaycastAll(engine::Vector3 origin, engine::Vector3 direction, float length,
+                                 int32_t mask) override {
+    std::vector<RayHit> hits;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, direction, length, mask))
+      hits.push_back(RayHit{hit.distance, hit.point, hit.collider});
+    return hits;
+  }
+};
+
+void InstallPhysics() {
+  static PhysicsRayCaster caster;
+  RayCastManager::SetCaster(&caster);
+  CoreLinks::Get().Physics_GetColliders = [](engine::GameObject* object) {
+    CoreLinks::Colliders colliders;
+    if (object != nullptr) {
+      colliders.box = object->GetComponent<engine::BoxCollider>();
+      colliders.sphere = object->GetComponent<engine::SphereCollider>();
+      colliders.capsule = object->GetComponent<engine::CapsuleCollider>();
+    }
+    return colliders;
+  };
+}
+
 }  // namespace
 
 void CoreLinks::Install() {
   InstallTableServices();
   InstallSaveLinks();
+  InstallPhysics();
 }

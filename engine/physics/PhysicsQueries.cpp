@@ -1,0 +1,396 @@
+// Casts, overlaps and the swept moves of bodies. Candidates come from Box2D's tree (QueryAABB, its ray
+// cast); each collider is then tested once on its exact ground shape (a box, a circle, a stadium):
+// b2ShapeCast finds the contact on Box2D's slightly grown shapes and a few distance steps bring it to
+// the true surface, so hits do not stop short by Box2D's skin.
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine::detail {
+
+namespace {
+
+constexpr float kFar = 1.0e5f;     // stands for an infinite cast
+constexpr float kTouch = 1.0e-5f;  // gaps this small count as touching
+constexpr float kSkin = 0.005f;    // a moved body stops this far before what blocks it
+
+Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+
+struct Proxy {
+  b2Vec2 points[4];
+  b2DistanceProxy proxy;
+  float radius = 0.0f;
+  explicit Proxy(const GroundShape& shape, b2Vec2 offset = b2Vec2(0.0f, 0.0f)) {
+    for (int32_t i = 0; i < shape.count; ++i) points[i].Set(shape.x[i] + offset.x, shape.y[i] + offset.y);
+    proxy.m_vertices = points;
+    proxy.m_count = shape.count;
+    proxy.m_radius = shape.radius;
+    radius = shape.radius;
+  }
+};
+
+// Distance between the true shapes, mover B shifted by t; normal from A toward B when they are apart.
+struct Gap {
+  float gap = 0.0f;
+  float core = 0.0f;
+  b2Vec2 normal{0.0f, 0.0f};
+  b2Vec2 pointA{0.0f, 0.0f};
+};
+Gap Measure(const Proxy& a, const Proxy& b, b2Vec2 shift) {
+  b2DistanceInput input;
+  input.proxyA = a.proxy;
+  input.proxyB = b.proxy;
+  input.transformA.SetIdentity();
+  input.transformB.Set(shift, 0.0f);
+  input.useRadii = false;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput output;
+  b2Distance(&output, &cache, &input);
+  Gap g;
+  g.core = output.distance;
+  g.gap = output.distance - a.radius - b.radius;
+  g.pointA = output.pointA;
+  if (output.distance > 1e-6f) {
+    g.normal = output.pointB - output.pointA;
+    g.normal *= 1.0f / output.distance;
+    g.pointA += a.radius * g.normal;
+  }
+  return g;
+}
+
+enum class Meet { Miss, Hit, Overlap };
+struct Impact {
+  Meet meet = Meet::Miss;
+  float distance = 0.0f;
+  b2Vec2 normal{0.0f, 0.0f};  // from the target toward the mover; zero for a deep overlap
+  b2Vec2 point{0.0f, 0.0f};   // on the target
+};
+
+// Mover B travels along the unit direction for up to length; A stands.
+Impact TimeOfImpact(const Proxy& a, const Proxy& b, b2Vec2 dir, float length) {
+  Impact impact;
+  Gap start = Measure(a, b, b2Vec2(0.0f, 0.0f));
+  if (start.gap <= kTouch) {
+    impact.meet = Meet::Overlap;
+    impact.normal = start.normal;
+    impact.point = start.pointA;
+    return impact;
+  }
+  float travelled = 0.0f;
+  b2ShapeCastInput input;
+  input.proxyA = a.proxy;
+  input.proxyB = b.proxy;
+  input.transformA.SetIdentity();
+  input.transformB.SetIdentity();
+  input.translationB = length * dir;
+  b2ShapeCastOutput output;
+  if (b2ShapeCast(&output, &input)) {
+    travelled = output.lambda * length;
+  } else if (start.gap > 4.0f * b2_polygonRadius) {
+    return impact;  // not even Box2D's grown shapes meet
+  }
+  // Conservative advancement on the true shapes: the gap is convex along the path, so each step
+  // lands at or before the contact.
+  for (int iteration = 0; iteration < 24; ++iteration) {
+    Gap g = Measure(a, b, travelled * dir);
+    if (g.gap <= 1e-5f) {
+      impact.meet = Meet::Hit;
+      impact.distance = travelled;
+      impact.normal = g.normal;
+      impact.point = g.pointA;
+      return impact;
+    }
+    float closing = -b2Dot(dir, g.normal);
+    if (closing <= 1e-6f) return impact;
+    travelled += g.gap / closing;
+    if (travelled > length) return impact;
+  }
+  Gap g = Measure(a, b, travelled * dir);
+  impact.meet = Meet::Hit;
+  impact.distance = travelled;
+  impact.normal = g.normal;
+  impact.point = g.pointA;
+  return impact;
+}
+
+b2AABB BoundsOf(const GroundShape& shape) {
+  b2AABB box;
+  box.lowerBound.Set(shape.x[0], shape.y[0]);
+  box.upperBound = box.lowerBound;
+  for (int32_t i = 1; i < shape.count; ++i) {
+    box.lowerBound = b2Min(box.lowerBound, b2Vec2(shape.x[i], shape.y[i]));
+    box.upperBound = b2Max(box.upperBound, b2Vec2(shape.x[i], shape.y[i]));
+  }
+  b2Vec2 r(shape.radius + 1e-4f, shape.radius + 1e-4f);
+  box.lowerBound -= r;
+  box.upperBound += r;
+  return box;
+}
+
+b2AABB Swept(b2AABB box, b2Vec2 move) {
+  b2AABB end = box;
+  end.lowerBound += move;
+  end.upperBound += move;
+  box.Combine(end);
+  return box;
+}
+
+}  // namespace
+
+// Each collider once per query, by the world's stamp.
+class QueryCollector : public b2QueryCallback {
+ public:
+  QueryCollector(PhysicsWorld& world) : world_(world) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    world_.Collect(ColliderOf(fixture));
+    return true;
+  }
+
+ private:
+  PhysicsWorld& world_;
+};
+
+class RayCollector : public b2RayCastCallback {
+ public:
+  RayCollector(PhysicsWorld& world, float length, float height, int32_t mask, QueryTriggerInteraction triggers)
+      : world_(world), length_(length), height_(height), mask_(mask), triggers_(triggers) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider* c = ColliderOf(fixture);
+    if (!world_.Accept(c, mask_, triggers_)) return -1.0f;
+    world_.AddHit(c, fraction * length_, Vector3(point.x, height_, point.y), Vector3(normal.x, 0.0f, normal.y));
+    return 1.0f;
+  }
+
+ private:
+  PhysicsWorld& world_;
+  float length_, height_;
+  int32_t mask_;
+  QueryTriggerInteraction triggers_;
+};
+
+void PhysicsWorld::Collect(Collider* c) {
+  if (c->queryStamp_ == stamp_) return;
+  c->queryStamp_ = stamp_;
+  if (queryFilters_ && !Accept(c, queryMask_, queryTriggers_)) return;
+  candidates_.push_back(c);
+}
+
+void PhysicsWorld::CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers) {
+  ++stamp_;
+  candidates_.clear();
+  queryFilters_ = true;
+  queryMask_ = mask;
+  queryTriggers_ = triggers;
+  QueryCollector collector(*this);
+  world_->QueryAABB(&collector, box);
+  queryFilters_ = false;
+  ++stamp_;
+}
+
+bool PhysicsWorld::Accept(const Collider* c, int32_t mask, QueryTriggerInteraction triggers) const {
+  if (!c->inWorld_ || c->body_ == nullptr) return false;
+  if (triggers == QueryTriggerInteraction::Ignore && c->isTrigger_) return false;
+  const int32_t layer = c->gameObject()->layer();
+  return ((static_cast<uint32_t>(mask) >> (layer & 31)) & 1u) != 0;
+}
+
+// One hit per collider: a nearer one replaces it.
+void PhysicsWorld::AddHit(Collider* c, float distance, Vector3 point, Vector3 normal) {
+  if (c->queryStamp_ == stamp_ && c->queryIndex_ >= 0) {
+    RaycastHit& old = hits_[c->queryIndex_];
+    if (distance < old.distance) old = RaycastHit{c, point, normal, distance};
+    return;
+  }
+  c->queryStamp_ = stamp_;
+  c->queryIndex_ = static_cast<int32_t>(hits_.size());
+  hits_.push_back(RaycastHit{c, point, normal, distance});
+}
+
+void PhysicsWorld::SortHits() {
+  std::sort(hits_.begin(), hits_.end(), [](const RaycastHit& x, const RaycastHit& y) {
+    if (x.distance != y.distance) return x.distance < y.distance;
+    return x.collider->serial_ < y.collider->serial_;
+  });
+  for (RaycastHit& hit : hits_) hit.collider->queryIndex_ = -1;
+}
+
+void PhysicsWorld::WorldShape(const Collider* c, GroundShape& out) const {
+  const b2Transform& xf = c->body_->GetTransform();
+  out.count = c->shapeCount_;
+  out.radius = c->shapeRadius_;
+  for (int32_t i = 0; i < c->shapeCount_; ++i) {
+    b2Vec2 v = b2Mul(xf, b2Vec2(c->shapeX_[i], c->shapeY_[i]));
+    out.x[i] = v.x;
+    out.y[i] = v.y;
+  }
+}
+
+std::span<const RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction, float maxDistance, int32_t mask,
+                                              QueryTriggerInteraction triggers) {
+  hits_.clear();
+  float dx, dz, dirLength;
+  Flatten(direction, dx, dz, dirLength);
+  if (dirLength == 0.0f || !(maxDistance > 0.0f)) return {};
+  const float length = std::min(maxDistance, kFar);
+  // A collider around the origin is met at once.
+  b2Vec2 o(origin.x, origin.z);
+  b2AABB box;
+  box.lowerBound = o - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = o + b2Vec2(1e-4f, 1e-4f);
+  CollectFor(box, mask, triggers);
+  for (Collider* c : candidates_) {
+    for (b2Fixture* f : c->fixtures_) {
+      if (f != nullptr && f->TestPoint(o)) {
+        AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
+        break;
+      }
+    }
+  }
+  RayCollector rays(*this, length, origin.y, mask, triggers);
+  world_->RayCast(&rays, o, o + length * b2Vec2(dx, dz));
+  SortHits();
+  return hits_;
+}
+
+std::span<const RaycastHit> PhysicsWorld::Cast(const GroundShape& shape, float height, Vector3 direction,
+                                               float maxDistance, int32_t mask, QueryTriggerInteraction triggers) {
+  hits_.clear();
+  float dx, dz, dirLength;
+  Flatten(direction, dx, dz, dirLength);
+  if (dirLength == 0.0f || !(maxDistance > 0.0f)) return {};
+  const float length = std::min(maxDistance, kFar);
+  const b2Vec2 dir(dx, dz);
+  CollectFor(Swept(BoundsOf(shape), length * dir), mask, triggers);
+  Proxy mover(shape);
+  GroundShape target;
+  for (Collider* c : candidates_) {
+    WorldShape(c, target);
+    Proxy standing(target);
+    Impact impact = TimeOfImpact(standing, mover, dir, length);
+    if (impact.meet == Meet::Miss) continue;
+    if (impact.meet == Meet::Overlap) {
+      AddHit(c, 0.0f, Vector3(shape.x[0], height, shape.y[0]), Vector3(-dx, 0.0f, -dz));
+    } else {
+      AddHit(c, impact.distance, Vector3(impact.point.x, height, impact.point.y),
+             Vector3(impact.normal.x, 0.0f, impact.normal.y));
+    }
+  }
+  SortHits();
+  return hits_;
+}
+
+std::span<Collider* const> PhysicsWorld::Overlap(const GroundShape& shape, int32_t mask,
+                                                 QueryTriggerInteraction triggers) {
+  overlaps_.clear();
+  CollectFor(BoundsOf(shape), mask, triggers);
+  Proxy probe(shape);
+  GroundShape target;
+  for (Collider* c : candidates_) {
+    WorldShape(c, target);
+    if (Measure(Proxy(target), probe, b2Vec2(0.0f, 0.0f)).gap <= kTouch) overlaps_.push_back(c);
+  }
+  std::sort(overlaps_.begin(), overlaps_.end(), [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
+  return overlaps_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moves
+
+Vector3 PhysicsWorld::MoveBy(Rigidbody* body, Vector3 offset) {
+  Transform* t = body->transform();
+  if (body->body_ == nullptr) {
+    t->SetPosition(t->position() + offset);
+    return offset;
+  }
+  if (body->frozen_) return Vector3::zero();
+  PlaceBody(body);
+  b2Vec2 start = body->body_->GetPosition();
+  b2Vec2 remaining(offset.x, offset.z);
+  b2Vec2 moved(0.0f, 0.0f);
+  // The solid parts where they stand now; one tree query per sweep covers them all.
+  moveParts_.clear();
+  for (Collider* part = body->colliders_; part != nullptr; part = part->nextInBody_) {
+    if (part->isTrigger_ || part->shapeCount_ == 0) continue;
+    moveParts_.emplace_back();
+    moveParts_.back().collider = part;
+    WorldShape(part, moveParts_.back().shape);
+  }
+  GroundShape target;
+  for (int iteration = 0; iteration < 4 && !moveParts_.empty(); ++iteration) {
+    float length = remaining.Length();
+    if (length < 1e-6f) break;
+    b2Vec2 dir = (1.0f / length) * remaining;
+    b2AABB box = BoundsOf(moveParts_[0].shape);
+    for (const MovePart& part : moveParts_) box.Combine(BoundsOf(part.shape));
+    box.lowerBound += moved;
+    box.upperBound += moved;
+    box = Swept(box, length * dir);
+    box.lowerBound -= b2Vec2(kSkin, kSkin);
+    box.upperBound += b2Vec2(kSkin, kSkin);
+    ++stamp_;
+    candidates_.clear();
+    QueryCollector collector(*this);
+    world_->QueryAABB(&collector, box);
+
+    float nearest = length;
+    b2Vec2 normal(0.0f, 0.0f);
+    bool blocked = false;
+    for (Collider* c : candidates_) {
+      if (c->rigidbody_ == body || c->isTrigger_ || !c->inWorld_ || c->shapeCount_ == 0) continue;
+      // Other dynamic bodies are pushed by the step, not swept against.
+      if (c->body_->GetType() == b2_dynamicBody) continue;
+      bool shaped = false;
+      for (const MovePart& part : moveParts_) {
+        if (!Collides(part.collider->layer_, c->layer_)) continue;
+        if (!shaped) {
+          WorldShape(c, target);
+          shaped = true;
+        }
+        Impact impact = TimeOfImpact(Proxy(target), Proxy(part.shape, moved), dir, length);
+        if (impact.meet == Meet::Miss) continue;
+        if (impact.meet == Meet::Overlap) {
+          // Already inside: moving deeper is refused, moving out is free.
+          if (impact.normal.LengthSquared() == 0.0f || b2Dot(dir, impact.normal) >= 0.0f) continue;
+          impact.distance = 0.0f;
+        }
+        if (!blocked || impact.distance < nearest) {
+          nearest = impact.distance;
+          normal = impact.normal;
+          blocked = true;
+        }
+      }
+    }
+    if (!blocked) {
+      moved += remaining;
+      break;
+    }
+    // Stop where the gap is the skin (measured across the surface, so oblique moves keep it too).
+    float closing = std::max(-b2Dot(dir, normal), 0.1f);
+    float step = std::max(0.0f, nearest - kSkin / closing);
+    moved += step * dir;
+    remaining = (length - step) * dir;
+    // Slide: keep what runs along the surface.
+    float into = b2Dot(remaining, normal);
+    if (into < 0.0f) remaining -= into * normal;
+  }
+  if (moveParts_.empty()) moved = remaining;
+  b2Vec2 end = start + moved;
+  body->body_->SetTransform(end, body->body_->GetAngle());
+  Vector3 now = t->position();
+  t->SetPosition(Vector3(end.x, now.y + offset.y, end.y));
+  Vector3 placed = t->position();
+  body->syncedPos_[0] = placed.x;
+  body->syncedPos_[1] = placed.z;
+  body->bodyAt_[0] = end.x;
+  body->bodyAt_[1] = end.y;
+  return Vector3(moved.x, offset.y, moved.y);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,757 @@
+#include "engine/physics/internal/PhysicsWorld.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/base/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+namespace engine::detail {
+
+namespace {
+
+Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+
+bool SameRotation(const float stored[4], Quaternion q) {
+  return stored[0] == q.x && stored[1] == q.y && stored[2] == q.z && stored[3] == q.w;
+}
+void StoreRotation(float stored[4], Quaternion q) {
+  stored[0] = q.x;
+  stored[1] = q.y;
+  stored[2] = q.z;
+  stored[3] = q.w;
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f; }
+
+template <typename F>
+void ForEachBehaviour(GameObject* object, F&& f) {
+  if (object == nullptr) return;
+  const std::vector<Component*>& components = object->components();
+  // By index: a callback may add components.
+  for (size_t i = 0; i < components.size(); ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(components[i])) f(behaviour);
+  }
+}
+
+}  // namespace
+
+float YawRadians(Quaternion rotation) {
+  Vector3 f = rotation * Vector3::forward();
+  if (f.x * f.x + f.z * f.z > 1e-10f) return std::atan2(-f.x, f.z);
+  Vector3 r = rotation * Vector3::right();
+  return std::atan2(r.z, r.x);
+}
+
+void Flatten(Vector3 direction, float& x, float& z, float& length) {
+  length = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+  if (length < 1e-6f) {
+    x = z = 0.0f;
+    length = 0.0f;
+    return;
+  }
+  x = direction.x / length;
+  z = direction.z / length;
+}
+
+// Layers decide which fixtures meet: Box2D's 16 filter bits cannot hold the game's 32 layers.
+class LayerFilter : public b2ContactFilter {
+ public:
+  explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return world_.ShouldCollide(ColliderOf(a), ColliderOf(b)); }
+
+ private:
+  const PhysicsWorld& world_;
+};
+
+// Fixtures of static and kinematic bodies overlapping a kinematic body's trigger: Box2D makes
+// contacts only where a dynamic body takes part.
+class KinematicCollector : public b2QueryCallback {
+ public:
+  KinematicCollector(PhysicsWorld& world, b2Fixture* fixture) : world_(world), fixture_(fixture) {}
+  bool ReportFixture(b2Fixture* other) override {
+    b2Body* body = other->GetBody();
+    if (body == fixture_->GetBody() || body->GetType() == b2_dynamicBody) return true;
+    Collider* a = ColliderOf(fixture_);
+    Collider* b = ColliderOf(other);
+    if (a == b || !(a->isTrigger() || b->isTrigger()) || !world_.ShouldCollide(a, b)) return true;
+    if (!b2TestOverlap(fixture_->GetShape(), 0, other->GetShape(), 0, fixture_->GetBody()->GetTransform(),
+                       body->GetTransform())) {
+      return true;
+    }
+    world_.AddFound(a, b, nullptr, false);
+    return true;
+  }
+
+ private:
+  PhysicsWorld& world_;
+  b2Fixture* fixture_;
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+  // Never destroyed: colliders of prefab templates may go at exit.
+  static PhysicsWorld& world = *new PhysicsWorld;
+  return world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+  std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
+  world_ = new b2World(b2Vec2(0.0f, 0.0f));
+  // Sleeping bodies would stop reporting their contacts.
+  world_->SetAllowSleeping(false);
+  filter_ = new LayerFilter(*this);
+  world_->SetContactFilter(filter_);
+  // Room for a busy battle's contacts and query results, so that steady frames allocate nothing.
+  for (std::vector<Pair>* list : {&pairs_, &found_, &staging_}) list->reserve(2048);
+  candidates_.reserve(512);
+  hits_.reserve(512);
+  overlaps_.reserve(512);
+  moveParts_.reserve(16);
+  FrameLoop::AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
+}
+
+bool PhysicsWorld::ShouldCollide(const Collider* a, const Collider* b) const { return Collides(a->layer_, b->layer_); }
+
+// ---------------------------------------------------------------------------------------------
+// Colliders
+
+void PhysicsWorld::Register(Collider* collider) {
+  collider->serial_ = nextSerial_++;
+  if (freeSlots_.empty()) {
+    collider->slot_ = static_cast<int32_t>(slots_.size());
+    slots_.push_back(collider);
+  } else {
+    collider->slot_ = freeSlots_.back();
+    freeSlots_.pop_back();
+    slots_[collider->slot_] = collider;
+  }
+}
+
+void PhysicsWorld::Unregister(Collider* collider) {
+  if (collider->inWorld_) {
+    // Gone without OnDisable: nothing can be told any more, the contacts are dropped.
+    leavers_.erase(std::remove(leavers_.begin(), leavers_.end(), collider), leavers_.end());
+    for (Pair& pair : pairs_) {
+      if (pair.a == collider->serial_ || pair.b == collider->serial_) pair.removed = true;
+    }
+    LeaveQuietly(collider);
+  }
+  leavers_.erase(std::remove(leavers_.begin(), leavers_.end(), collider), leavers_.end());
+  if (collider->slot_ >= 0) {
+    slots_[collider->slot_] = nullptr;
+    freeSlots_.push_back(collider->slot_);
+    collider->slot_ = -1;
+  }
+}
+
+Collider* PhysicsWorld::Live(int32_t slot, uint64_t serial) const {
+  if (slot < 0 || slot >= static_cast<int32_t>(slots_.size())) return nullptr;
+  Collider* c = slots_[slot];
+  return c != nullptr && c->serial_ == serial ? c : nullptr;
+}
+
+Rigidbody* PhysicsWorld::NearestBody(Collider* collider, const Rigidbody* except) const {
+  for (Transform* t = collider->transform(); t != nullptr; t = t->parent()) {
+    for (Component* component : t->gameObject()->components()) {
+      auto* body = dynamic_cast<Rigidbody*>(component);
+      if (body != nullptr && body != except && body->body_ != nullptr) return body;
+    }
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::Enter(Collider* collider) {
+  if (collider->inWorld_) return;
+  collider->inWorld_ = true;
+  collider->liveIndex_ = static_cast<int32_t>(live_.size());
+  live_.push_back(collider);
+  collider->layer_ = collider->gameObject()->layer();
+  Attach(collider, NearestBody(collider, nullptr));
+}
+
+void PhysicsWorld::Leave(Collider* collider, bool goingNow) {
+  if (!collider->inWorld_) return;
+  LeaveQuietly(collider);
+  leavers_.push_back(collider);
+  // In a dispatch the exits wait until the running call returns, unless the memory goes now.
+  if (!dispatching_ || goingNow) EndContactsOfLeavers();
+}
+
+void PhysicsWorld::LeaveQuietly(Collider* collider) {
+  Detach(collider);
+  collider->inWorld_ = false;
+  int32_t index = collider->liveIndex_;
+  if (index >= 0) {
+    Collider* last = live_.back();
+    live_[index] = last;
+    last->liveIndex_ = index;
+    live_.pop_back();
+    collider->liveIndex_ = -1;
+  }
+}
+
+void PhysicsWorld::Attach(Collider* collider, Rigidbody* body) {
+  if (body != nullptr) {
+    collider->rigidbody_ = body;
+    collider->body_ = body->body_;
+    collider->nextInBody_ = body->colliders_;
+    body->colliders_ = collider;
+  } else {
+    Transform* t = collider->transform();
+    Vector3 p = t->position();
+    Quaternion q = t->rotation();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(p.x, p.z);
+    def.angle = YawRadians(q);
+    collider->body_ = world_->CreateBody(&def);
+    collider->syncedPos_[0] = p.x;
+    collider->syncedPos_[1] = p.z;
+    StoreRotation(collider->syncedRot_, q);
+  }
+  BuildFixtures(collider);
+  if (body != nullptr) Configure(body);
+}
+
+void PhysicsWorld::Detach(Collider* collider) {
+  if (collider->body_ == nullptr) return;
+  DestroyFixtures(collider);
+  if (Rigidbody* body = collider->rigidbody_) {
+    for (Collider** link = &body->colliders_; *link != nullptr; link = &(*link)->nextInBody_) {
+      if (*link == collider) {
+        *link = collider->nextInBody_;
+        break;
+      }
+    }
+    collider->nextInBody_ = nullptr;
+    collider->rigidbody_ = nullptr;
+    if (body->body_ != nullptr) Configure(body);
+  } else {
+    world_->DestroyBody(collider->body_);
+  }
+  collider->body_ = nullptr;
+}
+
+void PhysicsWorld::DestroyFixtures(Collider* collider) {
+  for (b2Fixture*& fixture : collider->fixtures_) {
+    if (fixture != nullptr) collider->body_->DestroyFixture(fixture);
+    fixture = nullptr;
+  }
+  collider->shapeCount_ = 0;
+}
+
+void PhysicsWorld::Rebuild(Collider* collider) {
+  if (!collider->inWorld_ || collider->body_ == nullptr) return;
+  DestroyFixtures(collider);
+  BuildFixtures(collider);
+  if (collider->rigidbody_ != nullptr) Configure(collider->rigidbody_);
+}
+
+// The shape in its body's frame from the collider's transform: centre, forward, lossy scale.
+void PhysicsWorld::BuildFixtures(Collider* collider) {
+  Transform* t = collider->transform();
+  const b2Transform& xf = collider->body_->GetTransform();
+  Vector3 scale = t->lossyScale();
+  Vector3 centre = t->TransformPoint(collider->center_);
+  Quaternion rotation = t->rotation();
+  b2Vec2 rel = b2MulT(xf, b2Vec2(centre.x, centre.z));
+  Vector3 fw = rotation * Vector3::forward();
+  b2Vec2 relF = b2MulT(xf.q, b2Vec2(fw.x, fw.z));
+  if (relF.Normalize() < 1e-6f) relF.Set(0.0f, 1.0f);
+  collider->builtRel_[0] = rel.x;
+  collider->builtRel_[1] = rel.y;
+  collider->builtRel_[2] = relF.x;
+  collider->builtRel_[3] = relF.y;
+  collider->builtScale_ = scale;
+  const float angle = std::atan2(-relF.x, relF.y);
+  const float sx = std::fabs(scale.x), sy = std::fabs(scale.y), sz = std::fabs(scale.z);
+
+  b2FixtureDef def;
+  def.density = 1.0f;
+  def.friction = 0.0f;
+  def.restitution = 0.0f;
+  def.isSensor = collider->isTrigger_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(collider);
+  int32_t made = 0;
+  auto addCircle = [&](b2Vec2 at, float radius) {
+    b2CircleShape circle;
+    circle.m_p = at;
+    circle.m_radius = std::max(radius, 1e-4f);
+    def.shape = &circle;
+    collider->fixtures_[made++] = collider->body_->CreateFixture(&def);
+  };
+  auto addBox = [&](b2Vec2 at, float hx, float hy, float boxAngle) {
+    b2PolygonShape box;
+    box.SetAsBox(std::max(hx, 1e-4f), std::max(hy, 1e-4f), at, boxAngle);
+    def.shape = &box;
+    collider->fixtures_[made++] = collider->body_->CreateFixture(&def);
+  };
+
+  if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
+    float hx = std::fabs(box->size().x) * sx * 0.5f;
+    float hz = std::fabs(box->size().z) * sz * 0.5f;
+    addBox(rel, hx, hz, angle);
+    b2Rot r(angle);
+    const float cx[4] = {-hx, hx, hx, -hx};
+    const float cy[4] = {-hz, -hz, hz, hz};
+    for (int i = 0; i < 4; ++i) {
+      b2Vec2 v = rel + b2Mul(r, b2Vec2(cx[i], cy[i]));
+      collider->shapeX_[i] = v.x;
+      collider->shapeY_[i] = v.y;
+    }
+    collider->shapeCount_ = 4;
+    collider->shapeRadius_ = 0.0f;
+  } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
+    float radius = std::fabs(sphere->radius()) * std::max(sx, std::max(sy, sz));
+    addCircle(rel, radius);
+    collider->shapeX_[0] = rel.x;
+    collider->shapeY_[0] = rel.y;
+    collider->shapeCount_ = 1;
+    collider->shapeRadius_ = radius;
+  } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(collider)) {
+    int32_t axis = capsule->direction();
+    float along = axis == 0 ? sx : (axis == 2 ? sz : sy);
+    float across = axis == 0 ? std::max(sy, sz) : (axis == 2 ? std::max(sx, sy) : std::max(sx, sz));
+    float radius = std::fabs(capsule->radius()) * across;
+    float half = std::max(0.0f, std::fabs(capsule->height()) * along * 0.5f - radius);
+    // The axis as it lies on the ground: an upright or tilted-up capsule shrinks toward a circle.
+    b2Vec2 dir(0.0f, 0.0f);
+    if (axis != 1) {
+      Vector3 w = rotation * (axis == 0 ? Vector3::right() : Vector3::forward());
+      dir = b2MulT(xf.q, b2Vec2(w.x, w.z));
+    } else {
+      Vector3 w = rotation * Vector3::up();
+      dir = b2MulT(xf.q, b2Vec2(w.x, w.z));
+    }
+    half *= dir.Length();
+    if (half > 1e-4f) {
+      dir.Normalize();
+      b2Vec2 a = rel - half * dir;
+      b2Vec2 b = rel + half * dir;
+      addBox(rel, half, radius, std::atan2(dir.y, dir.x));
+      addCircle(a, radius);
+      addCircle(b, radius);
+      collider->shapeX_[0] = a.x;
+      collider->shapeY_[0] = a.y;
+      collider->shapeX_[1] = b.x;
+      collider->shapeY_[1] = b.y;
+      collider->shapeCount_ = 2;
+    } else {
+      addCircle(rel, radius);
+      collider->shapeX_[0] = rel.x;
+      collider->shapeY_[0] = rel.y;
+      collider->shapeCount_ = 1;
+    }
+    collider->shapeRadius_ = radius;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bodies
+
+int PhysicsWorld::TypeOf(const Rigidbody* body) {
+  if (body->frozen_) return b2_kinematicBody;
+  if (!body->isKinematic_) return b2_dynamicBody;
+  // A kinematic body of triggers only is simulated as a dynamic one: nothing pushes a sensor, and
+  // Box2D then reports its overlaps with static colliders itself.
+  for (Collider* c = body->colliders_; c != nullptr; c = c->nextInBody_) {
+    if (!c->isTrigger_) return b2_kinematicBody;
+  }
+  return b2_dynamicBody;
+}
+
+void PhysicsWorld::Enter(Rigidbody* body) {
+  if (body->body_ != nullptr) return;
+  Transform* t = body->transform();
+  Vector3 p = t->position();
+  Quaternion q = t->rotation();
+  b2BodyDef def;
+  def.type = body->isKinematic_ || body->frozen_ ? b2_kinematicBody : b2_dynamicBody;
+  def.position.Set(p.x, p.z);
+  def.angle = YawRadians(q);
+  def.fixedRotation = body->freezeRotation_;
+  def.linearDamping = body->drag_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(body);
+  body->body_ = world_->CreateBody(&def);
+  body->syncedPos_[0] = p.x;
+  body->syncedPos_[1] = p.z;
+  StoreRotation(body->syncedRot_, q);
+  body->bodyAt_[0] = p.x;
+  body->bodyAt_[1] = p.z;
+  body->bodyAt_[2] = def.angle;
+  body->liveIndex_ = static_cast<int32_t>(bodies_.size());
+  bodies_.push_back(body);
+  if (!body->frozen_) body->body_->SetLinearVelocity(b2Vec2(body->velocity_.x, body->velocity_.z));
+  // Colliders below that were static (or parts of a body further up) become parts of this one.
+  std::vector<Collider*> below = body->GetComponentsInChildren<Collider>();
+  for (Collider* c : below) {
+    if (!c->inWorld_ || c->rigidbody_ == body || NearestBody(c, nullptr) != body) continue;
+    Detach(c);
+    Attach(c, body);
+  }
+  Configure(body);
+}
+
+void PhysicsWorld::Leave(Rigidbody* body) {
+  if (body->body_ == nullptr) return;
+  b2Vec2 v = body->body_->GetLinearVelocity();
+  body->velocity_ = Vector3(v.x, 0.0f, v.y);
+  // When the object goes inactive its colliders leave right after; otherwise they find another body or
+  // stand alone.
+  const bool subtreeGoes = !body->gameObject()->activeInHierarchy();
+  while (Collider* c = body->colliders_) {
+    DestroyFixtures(c);
+    body->colliders_ = c->nextInBody_;
+    c->nextInBody_ = nullptr;
+    c->rigidbody_ = nullptr;
+    c->body_ = nullptr;
+    if (!subtreeGoes) Attach(c, NearestBody(c, body));
+  }
+  world_->DestroyBody(body->body_);
+  body->body_ = nullptr;
+  int32_t index = body->liveIndex_;
+  Rigidbody* last = bodies_.back();
+  bodies_[index] = last;
+  last->liveIndex_ = index;
+  bodies_.pop_back();
+  body->liveIndex_ = -1;
+}
+
+void PhysicsWorld::Configure(Rigidbody* body) {
+  b2Body* b = body->body_;
+  if (b == nullptr) return;
+  auto type = static_cast<b2BodyType>(TypeOf(body));
+  if (b->GetType() != type) b->SetType(type);
+  b->SetFixedRotation(body->freezeRotation_);
+  b->SetLinearDamping(body->isKinematic_ ? 0.0f : body->drag_);
+  if (body->frozen_) {
+    b->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    b->SetAngularVelocity(0.0f);
+  }
+  if (type == b2_dynamicBody) {
+    b->ResetMassData();
+    b2MassData mass;
+    b->GetMassData(&mass);
+    if (mass.mass > 0.0f) {
+      float f = body->mass_ / mass.mass;
+      mass.mass = body->mass_;
+      mass.I *= f;
+      b->SetMassData(&mass);
+    }
+  }
+}
+
+Vector3 PhysicsWorld::Velocity(const Rigidbody* body) const {
+  if (body->body_ == nullptr) return body->velocity_;
+  b2Vec2 v = body->body_->GetLinearVelocity();
+  return Vector3(v.x, 0.0f, v.y);
+}
+
+void PhysicsWorld::SetVelocity(Rigidbody* body, Vector3 velocity) {
+  body->velocity_ = Vector3(velocity.x, 0.0f, velocity.z);
+  if (body->frozen_) body->velocity_ = Vector3::zero();
+  if (body->body_ != nullptr) body->body_->SetLinearVelocity(b2Vec2(body->velocity_.x, body->velocity_.z));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::PlaceBody(Rigidbody* body) {
+  Transform* t = body->transform();
+  Vector3 p = t->position();
+  Quaternion q = t->rotation();
+  if (p.x == body->syncedPos_[0] && p.z == body->syncedPos_[1] && SameRotation(body->syncedRot_, q)) return;
+  float angle = YawRadians(q);
+  body->body_->SetTransform(b2Vec2(p.x, p.z), angle);
+  body->syncedPos_[0] = p.x;
+  body->syncedPos_[1] = p.z;
+  StoreRotation(body->syncedRot_, q);
+  body->bodyAt_[0] = p.x;
+  body->bodyAt_[1] = p.z;
+  body->bodyAt_[2] = angle;
+}
+
+void PhysicsWorld::PlaceAll() {
+  for (Rigidbody* body : bodies_) {
+    PlaceBody(body);
+    b2Vec2 v = body->body_->GetLinearVelocity();
+    body->velocityBeforeStep_ = Vector3(v.x, 0.0f, v.y);
+  }
+  for (Collider* c : live_) {
+    if (c->body_ == nullptr) continue;
+    Transform* t = c->transform();
+    if (c->rigidbody_ == nullptr) {
+      Vector3 p = t->position();
+      Quaternion q = t->rotation();
+      if (p.x != c->syncedPos_[0] || p.z != c->syncedPos_[1] || !SameRotation(c->syncedRot_, q)) {
+        c->body_->SetTransform(b2Vec2(p.x, p.z), YawRadians(q));
+        c->syncedPos_[0] = p.x;
+        c->syncedPos_[1] = p.z;
+        StoreRotation(c->syncedRot_, q);
+      }
+    }
+    int32_t layer = c->gameObject()->layer();
+    if (layer != c->layer_) {
+      c->layer_ = layer;
+      Refilter(c->body_);
+    }
+    // A shape whose place in its body, turn or scale changed is built again.
+    const b2Transform& xf = c->body_->GetTransform();
+    Vector3 centre = t->TransformPoint(c->center_);
+    Vector3 fw = t->rotation() * Vector3::forward();
+    b2Vec2 rel = b2MulT(xf, b2Vec2(centre.x, centre.z));
+    b2Vec2 relF = b2MulT(xf.q, b2Vec2(fw.x, fw.z));
+    if (relF.Normalize() < 1e-6f) relF.Set(0.0f, 1.0f);
+    Vector3 scale = t->lossyScale();
+    if (!Near(rel.x, c->builtRel_[0]) || !Near(rel.y, c->builtRel_[1]) || !Near(relF.x, c->builtRel_[2]) ||
+        !Near(relF.y, c->builtRel_[3]) || !Near(scale.x, c->builtScale_.x) || !Near(scale.y, c->builtScale_.y) ||
+        !Near(scale.z, c->builtScale_.z)) {
+      Rebuild(c);
+    }
+  }
+}
+
+void PhysicsWorld::ReadBack() {
+  for (Rigidbody* body : bodies_) {
+    b2Body* b = body->body_;
+    b2Vec2 p = b->GetPosition();
+    float angle = b->GetAngle();
+    bool moved = p.x != body->bodyAt_[0] || p.y != body->bodyAt_[1];
+    bool turned = !body->freezeRotation_ && angle != body->bodyAt_[2];
+    if (!moved && !turned) continue;
+    Transform* t = body->transform();
+    if (moved) {
+      Vector3 now = t->position();
+      t->SetPosition(Vector3(p.x, now.y, p.y));
+    }
+    if (turned) t->SetRotation(Quaternion::Euler(0.0f, -angle * Mathf::Rad2Deg, 0.0f));
+    Vector3 placed = t->position();
+    body->syncedPos_[0] = placed.x;
+    body->syncedPos_[1] = placed.z;
+    StoreRotation(body->syncedRot_, t->rotation());
+    body->bodyAt_[0] = p.x;
+    body->bodyAt_[1] = p.y;
+    body->bodyAt_[2] = angle;
+  }
+}
+
+void PhysicsWorld::SyncTransforms() { PlaceAll(); }
+
+void PhysicsWorld::Step(float dt) {
+  if (dt <= 0.0f) return;
+  PlaceAll();
+  world_->Step(dt, 8, 3);
+  ReadBack();
+  GatherContacts();
+  Dispatch();
+}
+
+void PhysicsWorld::MatrixChanged() {
+  for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) Refilter(b);
+}
+
+void PhysicsWorld::Refilter(b2Body* body) {
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
+  // Box2D 2.4.1's Refilter does not tell the world to look for new pairs; placing the body does.
+  body->SetTransform(body->GetPosition(), body->GetAngle());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contacts
+
+void PhysicsWorld::AddFound(Collider* a, Collider* b, b2Contact* contact, bool flip) {
+  Pair pair;
+  if (a->serial_ > b->serial_) {
+    std::swap(a, b);
+    flip = !flip;
+  }
+  pair.a = a->serial_;
+  pair.b = b->serial_;
+  pair.slotA = a->slot_;
+  pair.slotB = b->slot_;
+  pair.trigger = a->isTrigger_ || b->isTrigger_;
+  if (!pair.trigger && contact != nullptr) {
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    pair.points = std::min(contact->GetManifold()->pointCount, 2);
+    for (int32_t i = 0; i < pair.points; ++i) {
+      pair.px[i] = manifold.points[i].x;
+      pair.py[i] = manifold.points[i].y;
+      pair.sep[i] = manifold.separations[i];
+    }
+    pair.nx = flip ? -manifold.normal.x : manifold.normal.x;
+    pair.ny = flip ? -manifold.normal.y : manifold.normal.y;
+  }
+  found_.push_back(pair);
+}
+
+void PhysicsWorld::GatherContacts() {
+  found_.clear();
+  for (b2Contact* contact = world_->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+    if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+    Collider* a = ColliderOf(contact->GetFixtureA());
+    Collider* b = ColliderOf(contact->GetFixtureB());
+    if (a != b) AddFound(a, b, contact, false);
+  }
+  for (Rigidbody* body : bodies_) {
+    if (body->body_->GetType() != b2_kinematicBody) continue;
+    for (b2Fixture* f = body->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+      KinematicCollector collector(*this, f);
+      world_->QueryAABB(&collector, f->GetAABB(0));
+    }
+  }
+  auto key = [](const Pair& p) { return std::tuple(p.a, p.b, p.trigger); };
+  std::sort(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) < key(y); });
+  found_.erase(std::unique(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) == key(y); }),
+               found_.end());
+}
+
+void PhysicsWorld::Dispatch() {
+  auto key = [](const Pair& p) { return std::tuple(p.a, p.b, p.trigger); };
+  staging_.clear();
+  size_t i = 0, j = 0;
+  while (i < found_.size() || j < pairs_.size()) {
+    if (j == pairs_.size() || (i < found_.size() && key(found_[i]) < key(pairs_[j]))) {
+      staging_.push_back(found_[i++]);
+      staging_.back().state = Pair::Enter;
+      staging_.back().entered = false;
+    } else if (i == found_.size() || key(pairs_[j]) < key(found_[i])) {
+      staging_.push_back(pairs_[j++]);
+      staging_.back().state = Pair::Exit;
+    } else {
+      staging_.push_back(found_[i++]);
+      staging_.back().state = Pair::Stay;
+      staging_.back().entered = pairs_[j++].entered;
+    }
+  }
+  std::swap(pairs_, staging_);
+
+  dispatching_ = true;
+  for (size_t k = 0; k < pairs_.size(); ++k) {
+    Pair& pair = pairs_[k];
+    if (pair.removed) continue;
+    Collider* a = Live(pair.slotA, pair.a);
+    Collider* b = Live(pair.slotB, pair.b);
+    if (a == nullptr || b == nullptr) {
+      pair.removed = true;
+      continue;
+    }
+    switch (pair.state) {
+      case Pair::Enter:
+        // A collider that left the world earlier in this dispatch never enters.
+        if (!a->inWorld_ || !b->inWorld_) {
+          pair.removed = true;
+          break;
+        }
+        pair.entered = true;
+        Deliver(pair, a, b);
+        break;
+      case Pair::Stay:
+        if (a->inWorld_ && b->inWorld_) Deliver(pair, a, b);
+        break;
+      case Pair::Exit:
+        pair.removed = true;
+        if (pair.entered) Deliver(pair, a, b);
+        break;
+    }
+    EndContactsOfLeavers();
+  }
+  dispatching_ = false;
+  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(),
+                              [](const Pair& p) { return p.removed || p.state == Pair::Exit; }),
+               pairs_.end());
+  for (Pair& pair : pairs_) pair.state = Pair::Stay;
+}
+
+void PhysicsWorld::EndContactsOfLeavers() {
+  const bool wasDispatching = dispatching_;
+  dispatching_ = true;
+  while (!leavers_.empty()) {
+    Collider* leaver = leavers_.back();
+    leavers_.pop_back();
+    for (size_t k = 0; k < pairs_.size(); ++k) {
+      Pair& pair = pairs_[k];
+      if (pair.removed || (pair.a != leaver->serial_ && pair.b != leaver->serial_)) continue;
+      pair.removed = true;
+      if (!pair.entered) continue;
+      Collider* a = Live(pair.slotA, pair.a);
+      Collider* b = Live(pair.slotB, pair.b);
+      if (a == nullptr || b == nullptr) continue;
+      Pair exit = pair;
+      exit.state = Pair::Exit;
+      exit.points = 0;
+      Deliver(exit, a, b);
+    }
+  }
+  dispatching_ = wasDispatching;
+  if (!wasDispatching) {
+    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.removed; }), pairs_.end());
+  }
+}
+
+GameObject* PhysicsWorld::BodyObject(Collider* collider) const {
+  Rigidbody* body = collider->rigidbody_;
+  if (body == nullptr && !collider->inWorld_) body = collider->GetComponentInParent<Rigidbody>(true);
+  GameObject* object = body != nullptr ? body->gameObject() : nullptr;
+  return object == collider->gameObject() ? nullptr : object;
+}
+
+// Calls reach the behaviours of A's object, then of A's body's object, then B's, then B's body's.
+void PhysicsWorld::Deliver(const Pair& pair, Collider* a, Collider* b) {
+  GameObject* objects[4] = {a->gameObject(), BodyObject(a), b->gameObject(), BodyObject(b)};
+  if (pair.trigger) {
+    for (int side = 0; side < 4; ++side) {
+      Collider* other = side < 2 ? b : a;
+      ForEachBehaviour(objects[side], [&](Behaviour* behaviour) {
+        switch (pair.state) {
+          case Pair::Enter: behaviour->SendTriggerEnter(other); break;
+          case Pair::Stay: behaviour->SendTriggerStay(other); break;
+          case Pair::Exit: behaviour->SendTriggerExit(other); break;
+        }
+      });
+    }
+    return;
+  }
+  Vector3 va = a->rigidbody_ != nullptr ? a->rigidbody_->velocityBeforeStep_ : Vector3::zero();
+  Vector3 vb = b->rigidbody_ != nullptr ? b->rigidbody_->velocityBeforeStep_ : Vector3::zero();
+  for (int half = 0; half < 2; ++half) {
+    Collider* self = half == 0 ? a : b;
+    Collider* other = half == 0 ? b : a;
+    Collision collision;
+    collision.collider = other;
+    collision.rigidbody = other->rigidbody_;
+    collision.gameObject = other->gameObject();
+    collision.transform = other->transform();
+    collision.relativeVelocity = half == 0 ? vb - va : va - vb;
+    // The pair's normal points from A toward B; each side gets it pointing at itself.
+    float sign = half == 0 ? -1.0f : 1.0f;
+    float height = self->transform()->position().y;
+    collision.contactCount = pair.state == Pair::Exit ? 0 : pair.points;
+    for (int32_t k = 0; k < collision.contactCount; ++k) {
+      ContactPoint& point = collision.contacts[k];
+      point.point = Vector3(pair.px[k], height, pair.py[k]);
+      point.normal = Vector3(sign * pair.nx, 0.0f, sign * pair.ny);
+      point.thisCollider = self;
+      point.otherCollider = other;
+      point.separation = pair.sep[k];
+    }
+    for (int side = half * 2; side < half * 2 + 2; ++side) {
+      ForEachBehaviour(objects[side], [&](Behaviour* behaviour) {
+        switch (pair.state) {
+          case Pair::Enter: behaviour->SendCollisionEnter(collision); break;
+          case Pair::Stay: behaviour->SendCollisionStay(collision); break;
+          case Pair::Exit: behaviour->SendCollisionExit(collision); break;
+        }
+      });
+    }
+  }
+}
+
+}  // namespace engine::detail

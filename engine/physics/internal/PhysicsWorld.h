@@ -1,0 +1,151 @@
+// The one Box2D world behind the physics components and queries: the colliders' fixtures, the bodies,
+// the step in the frame's fixed phase, the contact table that becomes trigger and collision calls,
+// and the buffers the queries reuse. Only engine/physics's own .cpp files include this.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+class b2World;
+class b2ContactFilter;
+class b2Contact;
+class b2Body;
+struct b2AABB;
+
+namespace engine::detail {
+
+// A convex shape on the ground plane in world coordinates: 1 point (circle), 2 (stadium) or 4 (box),
+// grown by radius.
+struct GroundShape {
+  float x[4] = {};
+  float y[4] = {};
+  int32_t count = 0;
+  float radius = 0.0f;
+};
+
+// Ground-plane helpers shared by the files of this folder.
+float YawRadians(Quaternion rotation);  // Box2D angle of a rotation's flattened forward
+void Flatten(Vector3 direction, float& x, float& z, float& length);
+
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();
+
+  // Colliders
+  void Register(Collider* collider);    // constructed
+  void Unregister(Collider* collider);  // destroyed
+  void Enter(Collider* collider);       // OnEnable
+  // OnDisable: the contacts end with exit calls (after the running contact call, unless goingNow).
+  void Leave(Collider* collider, bool goingNow);
+  void Rebuild(Collider* collider);     // a shape field or the trigger flag changed
+  // Bodies
+  void Enter(Rigidbody* body);
+  void Leave(Rigidbody* body);
+  void Configure(Rigidbody* body);  // type, rotation, damping, mass or freeze changed
+  void PlaceBody(Rigidbody* body);  // at its transform, when that was written
+  Vector3 Velocity(const Rigidbody* body) const;
+  void SetVelocity(Rigidbody* body, Vector3 velocity);
+  Vector3 MoveBy(Rigidbody* body, Vector3 offset);
+
+  // Queries. The shape is at its start; (dx, dz) is the unit direction.
+  std::span<const RaycastHit> Ray(Vector3 origin, Vector3 direction, float maxDistance, int32_t mask,
+                                  QueryTriggerInteraction triggers);
+  std::span<const RaycastHit> Cast(const GroundShape& shape, float height, Vector3 direction, float maxDistance,
+                                   int32_t mask, QueryTriggerInteraction triggers);
+  std::span<Collider* const> Overlap(const GroundShape& shape, int32_t mask, QueryTriggerInteraction triggers);
+
+  // Matrix
+  bool ShouldCollide(const Collider* a, const Collider* b) const;
+  bool Collides(int32_t layerA, int32_t layerB) const { return ((matrix_[layerA & 31] >> (layerB & 31)) & 1u) != 0; }
+  uint32_t& MatrixRow(int32_t layer) { return matrix_[layer & 31]; }
+  void MatrixChanged();
+
+  void SyncTransforms();
+  void Step(float dt);
+
+  // The collider's query shape in world coordinates.
+  void WorldShape(const Collider* collider, GroundShape& out) const;
+
+ private:
+  PhysicsWorld();
+
+  struct Pair {
+    uint64_t a = 0, b = 0;  // serials, a < b
+    int32_t slotA = -1, slotB = -1;
+    bool trigger = false;
+    enum State : uint8_t { Enter, Stay, Exit } state = Enter;
+    bool entered = false;  // its enter call went out
+    bool removed = false;
+    // Contact points of a collision, from A toward B.
+    int32_t points = 0;
+    float px[2] = {}, py[2] = {}, sep[2] = {};
+    float nx = 0.0f, ny = 0.0f;
+  };
+
+  Collider* Live(int32_t slot, uint64_t serial) const;
+  void LeaveQuietly(Collider* collider);
+  void Attach(Collider* collider, Rigidbody* body);  // nullptr: its own static body
+  void Detach(Collider* collider);
+  void BuildFixtures(Collider* collider);
+  void DestroyFixtures(Collider* collider);
+  static int TypeOf(const Rigidbody* body);  // a b2BodyType
+  Rigidbody* NearestBody(Collider* collider, const Rigidbody* except) const;
+  void PlaceAll();
+  void ReadBack();
+  void Refilter(b2Body* body);  // after a layer or matrix change
+  void AddFound(Collider* a, Collider* b, b2Contact* contact, bool flip);
+  void GatherContacts();
+  void Dispatch();
+  void EndContactsOfLeavers();
+  GameObject* BodyObject(Collider* collider) const;
+  void Deliver(const Pair& pair, Collider* a, Collider* b);
+  // Queries
+  void Collect(Collider* collider);  // a candidate, once per query
+  // The colliders of the mask whose fixtures' boxes overlap box, each once, into candidates_.
+  void CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers);
+  bool Accept(const Collider* collider, int32_t mask, QueryTriggerInteraction triggers) const;
+  void AddHit(Collider* collider, float distance, Vector3 point, Vector3 normal);
+  void SortHits();
+
+  b2World* world_ = nullptr;
+  b2ContactFilter* filter_ = nullptr;
+  uint32_t matrix_[32];
+  uint64_t nextSerial_ = 1;
+  std::vector<Collider*> slots_;
+  std::vector<int32_t> freeSlots_;
+  std::vector<Collider*> live_;     // colliders in the world
+  std::vector<Rigidbody*> bodies_;  // rigidbodies in the world
+
+  std::vector<Pair> pairs_;  // touching pairs, by (a, b, trigger)
+  std::vector<Pair> found_;
+  std::vector<Pair> staging_;
+  std::vector<Collider*> leavers_;  // left the world during a dispatch: their exits follow it
+  bool dispatching_ = false;
+
+  // Query buffers
+  uint32_t stamp_ = 0;
+  bool queryFilters_ = false;  // Collect applies the mask below
+  int32_t queryMask_ = 0;
+  QueryTriggerInteraction queryTriggers_ = QueryTriggerInteraction::Collide;
+  std::vector<Collider*> candidates_;
+  std::vector<RaycastHit> hits_;
+  std::vector<Collider*> overlaps_;
+  struct MovePart {
+    Collider* collider = nullptr;
+    GroundShape shape;
+  };
+  std::vector<MovePart> moveParts_;
+
+  friend class QueryCollector;
+  friend class KinematicCollector;
+  friend class RayCollector;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,190 @@
+// Casts and overlaps against one small arena: two walls in a row, a disabled wall between them, a
+// stone, a turned box, a trigger and a box on a high layer.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/engine/physics/PhysicsTestSupport.h"
+
+namespace {
+
+using engine::Physics;
+using engine::QueryTriggerInteraction;
+using engine::Quaternion;
+using engine::Vector3;
+using namespace physicstest;
+
+constexpr int32_t kStone = 20;
+constexpr int32_t kHigh = 29;
+const float kHalfDiagonal = std::sqrt(0.5f);  // of a unit square turned 45 degrees
+
+class QueryTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Box("WallA", {0, 0, 5}, {10, 1, 1});
+    Box("WallB", {0, 0, 10}, {10, 1, 1});
+    Box("Disabled", {0, 0, 7}, {10, 1, 1})->SetEnabled(false);
+    Box("Stone", {20, 0, 0}, {2, 1, 2}, 0.0f, kStone);
+    Box("Diamond", {0, 0, -10}, {2, 1, 2}, 45.0f);
+    Circle("Trigger", {-20, 0, 0}, 1.0f, 0, true);
+    Box("High", {20, 0, 10}, {2, 1, 2}, 0.0f, kHigh);
+  }
+};
+
+std::string Names(std::span<const engine::RaycastHit> hits) {
+  std::string out;
+  for (const auto& hit : hits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s%s@%.3f", out.empty() ? "" : " ", hit.collider->name().c_str(), hit.distance);
+    out += buffer;
+  }
+  return out;
+}
+
+std::string Names(std::span<engine::Collider* const> colliders) {
+  std::string out;
+  for (const auto* c : colliders) out += (out.empty() ? "" : " ") + c->name();
+  return out;
+}
+
+enum class Kind { Ray, Sphere, Capsule, Box };
+struct CastCase {
+  const char* name;
+  Kind kind;
+  Vector3 origin;  // capsule: first point; box: centre
+  Vector3 direction;
+  float size = 0.0f;  // radius; box: half extent
+  Vector3 second;     // capsule: second point
+  float yaw = 0.0f;   // box
+  float maxDistance = engine::Mathf::Infinity;
+  int32_t mask = Physics::kAllLayers;
+  QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide;
+  const char* expected = "";
+};
+
+TEST_F(QueryTest, CastsMeetCollidersNearestFirst) {
+  const float d = 8.5858f;  // the diamond's near corner from the origin
+  char boxVsDiamond[64], stadiumVsDiamond[64], boxVsWalls[64];
+  std::snprintf(boxVsWalls, sizeof boxVsWalls, "WallA@%.3f WallB@%.3f", 4.5f - kHalfDiagonal, 9.5f - kHalfDiagonal);
+  std::snprintf(boxVsDiamond, sizeof boxVsDiamond, "Diamond@%.3f", d - 3.0f - kHalfDiagonal);
+  std::snprintf(stadiumVsDiamond, sizeof stadiumVsDiamond, "Diamond@%.3f", d - 3.25f);
+  const CastCase cases[] = {
+      {"a ray through two walls meets both, nearest first", Kind::Ray, {0, 0, 0}, {0, 0, 1}, 0, {}, 0, engine::Mathf::Infinity, -1, QueryTriggerInteraction::Collide, "WallA@4.500 WallB@9.500"},
+      {"the ray stops at its length", Kind::Ray, {0, 0, 0}, {0, 0, 1}, 0, {}, 0, 6.0f, -1, QueryTriggerInteraction::Collide, "WallA@4.500"},
+      {"a tilted direction is flattened", Kind::Ray, {0, 3, 0}, {0, 1, 1}, 0, {}, 0, engine::Mathf::Infinity, -1, QueryTriggerInteraction::Collide, "WallA@4.500 WallB@9.500"},
+      {"a zero direction meets nothing", Kind::Ray, {0, 0, 0}, {0, 1, 0}, 0, {}, 0, engine::Mathf::Infinity, -1, QueryTriggerInteraction::Collide, ""},
+      {"a ray starting inside the stone meets it at 0", Kind::Ray, {20, 0, 0}, {1, 0, 0}, 0, {}, 0, engine::Mathf::Infinity, 1 << kStone, QueryTriggerInteraction::Collide, "Stone@0.000"},
+      {"a sphere stops a radius short", Kind::Sphere, {0, 0, 0}, {0, 0, 1}, 0.5f, {}, 0, engine::Mathf::Infinity, -1, QueryTriggerInteraction::Collide, "WallA@4.000 WallB@9.000"},
+      {"a sphere of radius 0 is a ray", Kind::Sphere, {0, 0, 0}, {0, 0, 1}, 0.0f, {}, 0, engine::Mathf::Infinity, -1, QueryTriggerInteraction::Collide, "WallA@4.500 WallB@9.500"},
+      {"a sphere starting inside the stone meets it at 0", Kind::Sphere, {20, 0, 0.5f}, {1, 0, 0}, 0.5f, {}, 0, engine::Mathf::Infinity, 1 << kStone, QueryTriggerInteraction::Collide, "Stone@0.000"},
+      {"the mask leaves out other layers", Kind::Sphere, {0, 0, 0}, {0, 0, 1}, 0.5f, {}, 0, engine::Mathf::Infinity, 1 << kStone, QueryTriggerInteraction::Collide, ""},
+      {"a layer above 15 is met by its bit", Kind::Ray, {20, 0, 5}, {0, 0, 1}, 0, {}, 0, engine::Mathf::Infinity, 1 << kHigh, QueryTriggerInteraction::Collide, "High@4.000"},
+      {"and missed without it", Kind::Ray, {20, 0, 5}, {0, 0, 1}, 0, {}, 0, engine::Mathf::Infinity, 1 << 28, QueryTriggerInteraction::Collide, ""},
+      {"triggers are met", Kind::Ray, {-25, 0, 0}, {1, 0, 0}, 0, {}, 0, 10.0f, -1, QueryTriggerInteraction::Collide, "Trigger@4.000"},
+      {"unless ignored", Kind::Ray, {-25, 0, 0}, {1, 0, 0}, 0, {}, 0, 10.0f, -1, QueryTriggerInteraction::Ignore, ""},
+      {"a 45-degree box reaches a wall with its corner", Kind::Box, {0, 0, 0}, {0, 0, 1}, 0.5f, {}, 45.0f, engine::Mathf::Infinity, -1, QueryTriggerInteraction::Collide, boxVsWalls},
+      {"a 45-degree box meets a turned box corner to corner", Kind::Box, {0, 0, -3}, {0, 0, -1}, 0.5f, {}, 45.0f, engine::Mathf::Infinity, -1, QueryTriggerInteraction::Collide, boxVsDiamond},
+      {"an upright capsule is a circle", Kind::Capsule, {0, 1, 0}, {0, 0, 1}, 0.5f, {0, -1, 0}, 0, engine::Mathf::Infinity, -1, QueryTriggerInteraction::Collide, "WallA@4.000 WallB@9.000"},
+      {"a lying capsule is a stadium", Kind::Capsule, {-1, 0, -3}, {0, 0, -1}, 0.25f, {1, 0, -3}, 0, engine::Mathf::Infinity, -1, QueryTriggerInteraction::Collide, stadiumVsDiamond},
+  };
+  for (const CastCase& c : cases) {
+    std::span<const engine::RaycastHit> hits;
+    switch (c.kind) {
+      case Kind::Ray: hits = Physics::RaycastAll(c.origin, c.direction, c.maxDistance, c.mask, c.triggers); break;
+      case Kind::Sphere: hits = Physics::SphereCastAll(c.origin, c.size, c.direction, c.maxDistance, c.mask, c.triggers); break;
+      case Kind::Capsule:
+        hits = Physics::CapsuleCastAll(c.origin, c.second, c.size, c.direction, c.maxDistance, c.mask, c.triggers);
+        break;
+      case Kind::Box:
+        hits = Physics::BoxCastAll(c.origin, Vector3(c.size, c.size, c.size), c.direction,
+                                   Quaternion::Euler(0, c.yaw, 0), c.maxDistance, c.mask, c.triggers);
+        break;
+    }
+    EXPECT_EQ(Names(hits), c.expected) << c.name;
+  }
+}
+
+TEST_F(QueryTest, HitsCarryPointNormalAndTheOriginsHeight) {
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({1, 2, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->name(), "WallA");
+  EXPECT_NEAR(hit.point.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f);
+  EXPECT_NEAR(hit.point.z, 4.5f, 1e-4f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+
+  // A sphere meeting the diamond's corner: the point is the corner, the normal leans back along the path.
+  ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, -1}, hit));
+  EXPECT_EQ(hit.collider->name(), "Diamond");
+  EXPECT_NEAR(hit.distance, 8.5858f - 0.5f, 1e-3f);
+  EXPECT_NEAR(hit.point.z, -8.5858f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, 1.0f, 1e-3f);
+
+  // Starting inside: distance 0, the origin, against the direction.
+  ASSERT_TRUE(Physics::SphereCast({20, 0, 0}, 0.5f, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.distance, 0.0f);
+  EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f);
+  EXPECT_NEAR(hit.point.x, 20.0f, 1e-5f);
+}
+
+TEST_F(QueryTest, EqualDistancesGoToTheOlderCollider) {
+  Box("Older", {40, 0, 5}, {2, 1, 1});
+  Box("Newer", {40, 0, 5}, {2, 1, 1});
+  EXPECT_EQ(Names(Physics::RaycastAll({40, 0, 0}, {0, 0, 1})), "Older@4.500 Newer@4.500");
+  EXPECT_EQ(Names(Physics::OverlapPoint({40, 0, 5})), "Older Newer");
+}
+
+TEST_F(QueryTest, OverlapsFindWhatTouchesTheShape) {
+  struct Case {
+    const char* name;
+    std::span<engine::Collider* const> (*query)();
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a circle touching a wall", [] { return Physics::OverlapSphere({0, 0, 4}, 0.5f); }, "WallA"},
+      {"never a disabled collider", [] { return Physics::OverlapSphere({0, 0, 7}, 0.2f); }, ""},
+      {"a 45-degree box reaching the diamond",
+       [] { return Physics::OverlapBox({0, 0, -8}, {0.5f, 0.5f, 0.5f}, Quaternion::Euler(0, 45, 0)); }, "Diamond"},
+      {"an upright box short of it", [] { return Physics::OverlapBox({0, 0, -8}, {0.5f, 0.5f, 0.5f}); }, ""},
+      {"a point inside the stone", [] { return Physics::OverlapPoint({20, 0, 0.9f}); }, "Stone"},
+      {"a mask without its layer", [] { return Physics::OverlapPoint({20, 0, 0}, 1 << 3); }, ""},
+      {"a trigger", [] { return Physics::OverlapSphere({-20.5f, 0, 0}, 0.1f); }, "Trigger"},
+      {"a trigger left out", [] { return Physics::OverlapSphere({-20.5f, 0, 0}, 0.1f, -1, QueryTriggerInteraction::Ignore); }, ""},
+      {"radius 0 is a point", [] { return Physics::OverlapSphere({20.5f, 0, 0}, 0.0f); }, "Stone"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Names(c.query()), c.expected) << c.name;
+}
+
+TEST_F(QueryTest, ShapesFollowScaleAndTheirTransformAfterAStep) {
+  // A room root scaled as the maps are: its child wall is 1.23 times deeper.
+  engine::GameObject* room = Place("Room", {0, 0, 30});
+  room->transform()->SetLocalScale({1, 1, 1.23f});
+  engine::GameObject* wall = Place("Scaled", {0, 0, 30}, 0.0f, 0, room->transform());
+  wall->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 2});
+  // Its near face: 30 - 1.23.
+  EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 20}, {0, 0, 1}, 20.0f)), "Scaled@8.770");
+
+  wall->transform()->SetPosition({0, 0, 32});
+  EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 20}, {0, 0, 1}, 20.0f)), "Scaled@8.770") << "not placed before the step";
+  Frame();
+  EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 20}, {0, 0, 1}, 20.0f)), "Scaled@10.770");
+
+  wall->SetActive(false);
+  EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 20}, {0, 0, 1}, 20.0f)), "");
+}
+
+TEST_F(QueryTest, ACapsuleAlongZIsAStadiumOfItsHeight) {
+  engine::GameObject* object = Place("Log", {50, 0, 0});
+  auto* capsule = object->AddComponent<engine::CapsuleCollider>();
+  capsule->SetDirection(2);
+  capsule->SetRadius(0.5f);
+  capsule->SetHeight(4.0f);
+  EXPECT_EQ(Names(Physics::RaycastAll({50, 0, -5}, {0, 0, 1}, 10.0f)), "Log@3.000");
+  EXPECT_EQ(Names(Physics::RaycastAll({48, 0, 1.4f}, {1, 0, 0}, 10.0f)), "Log@1.500");
+  object->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+  Frame();
+  EXPECT_EQ(Names(Physics::RaycastAll({45, 0, 0}, {1, 0, 0}, 10.0f)), "Log@3.000");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/platform/AppHost.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/world/WorldComponents.h"
 #include "src/core/CoreLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/LocalModelManager.h"
@@ -14,6 +15,7 @@ void AttachGameStart() {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
+    engine::RegisterWorldComponents();
     // The core answers the tables' and the save's upward calls (texts, clocks, draws) before either is used.
     CoreLinks::Install();
     // The table models read and keep save records (the mystery-shop chance): link them first.

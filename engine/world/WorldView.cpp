@@ -1,0 +1,128 @@
+#include "engine/world/WorldView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/PainterBlend.h"
+#include "engine/world/Material.h"
+
+namespace engine {
+namespace {
+
+struct Scratch {
+  std::vector<Vector2> points, shape, inner;
+  std::vector<Vertex> vertices;
+};
+Scratch& S() {
+  static Scratch scratch;
+  return scratch;
+}
+
+constexpr float kTwoPi = 6.28318530718f;
+
+Color Clamp(Color c) {
+  return {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
+}
+
+}  // namespace
+
+WorldView::WorldView(Painter& painter, Vector3 center, float pixelsPerUnit, float heightLean)
+    : painter_(painter),
+      center_(center),
+      ppu_(pixelsPerUnit),
+      lean_(heightLean),
+      halfWidth_(static_cast<float>(painter.width()) * 0.5f),
+      halfHeight_(static_cast<float>(painter.height()) * 0.5f),
+      points_(S().points),
+      shape_(S().shape),
+      inner_(S().inner),
+      vertices_(S().vertices) {}
+
+Color WorldView::Tinted(Color color, const MaterialLook& look) {
+  switch (look.mode) {
+    case DrawMode::Plain:
+    case DrawMode::Outline:
+      return color;
+    case DrawMode::Tint:
+    case DrawMode::Additive:
+      return color * look.tint;
+    case DrawMode::Rim: {
+      // The body takes a little of the rim light all over; the edge takes it fully (see FillPolygon).
+      Color body = color * look.tint;
+      float k = 0.35f * Mathf::Max(0.0f, look.power) * look.edge.a;
+      return Clamp(Color(body.r + look.edge.r * k, body.g + look.edge.g * k, body.b + look.edge.b * k, body.a));
+    }
+  }
+  return color;
+}
+
+void WorldView::FillPolygonPlain(std::span<const Vector2> points, Color color, bool additive) {
+  if (additive) FillConvexPolygonAdditive(painter_, points, color);
+  else painter_.FillConvexPolygon(points, color);
+}
+
+std::span<const Vector2> WorldView::EllipsePoints(Vector2 center, Vector2 radii) {
+  float r = Mathf::Max(std::fabs(radii.x), std::fabs(radii.y));
+  int32_t n = std::clamp(static_cast<int32_t>(r * 0.8f) + 8, 8, 48);
+  shape_.resize(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    float a = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
+    shape_[static_cast<size_t>(i)] = {center.x + std::cos(a) * radii.x, center.y + std::sin(a) * radii.y};
+  }
+  return shape_;
+}
+
+void WorldView::FillEllipsePlain(Vector2 center, Vector2 radii, Color color, bool additive) {
+  if (radii.x <= 0.0f || radii.y <= 0.0f) return;
+  FillPolygonPlain(EllipsePoints(center, radii), color, additive);
+}
+
+void WorldView::FillEllipse(Vector2 center, Vector2 radii, Color color, const MaterialLook& look) {
+  if (radii.x <= 0.0f || radii.y <= 0.0f) return;
+  std::span<const Vector2> points = EllipsePoints(center, radii);
+  FillPolygon(points, color, look);
+}
+
+void WorldView::ShrunkPolygon(std::span<const Vector2> points, float pixels) {
+  Vector2 c;
+  for (Vector2 p : points) c += p;
+  c = c / static_cast<float>(points.size());
+  float reach = 0.0f;
+  for (Vector2 p : points) reach = Mathf::Max(reach, (p - c).magnitude());
+  float k = reach > 0.0f ? Mathf::Max(0.0f, 1.0f - pixels / reach) : 0.0f;
+  inner_.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) inner_[i] = c + (points[i] - c) * k;
+}
+
+void WorldView::FillPolygon(std::span<const Vector2> points, Color color, const MaterialLook& look) {
+  if (points.size() < 3) return;
+  switch (look.mode) {
+    case DrawMode::Plain:
+    case DrawMode::Tint:
+      painter_.FillConvexPolygon(points, Tinted(color, look));
+      return;
+    case DrawMode::Additive:
+      FillConvexPolygonAdditive(painter_, points, Tinted(color, look));
+      return;
+    case DrawMode::Rim: {
+      Color inner = Tinted(color, look);
+      Color body = color * look.tint;
+      float k = Mathf::Max(0.0f, look.power) * look.edge.a;
+      Color edge = Clamp(Color(body.r + look.edge.r * k, body.g + look.edge.g * k, body.b + look.edge.b * k, body.a));
+      painter_.FillConvexPolygon(points, edge);
+      ShrunkPolygon(points, Mathf::Max(2.0f, 0.12f * ppu_));
+      painter_.FillConvexPolygon(inner_, inner);
+      return;
+    }
+    case DrawMode::Outline: {
+      Color edge = look.edge;
+      edge.a *= color.a;
+      painter_.FillConvexPolygon(points, edge);
+      ShrunkPolygon(points, Mathf::Max(1.5f, look.outlineWidth * ppu_));
+      painter_.FillConvexPolygon(inner_, color);
+      return;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,6 +1,6 @@
 // Additive drawing for glows (muzzle flashes, sparks, additive particle shaders): colours are added
 // to what is already in the target instead of covering it, so light effects brighten a dark floor.
-// Kept beside the painter as free functions over its public state.
+// Kept beside the painter as free functions over its public state. Textured geometry blends normally.
 #pragma once
 #include <span>
 

@@ -66,9 +66,9 @@ void DrawShadow(WorldView& view, WorldRenderer& r) {
   Vector2 size = r.shadowSize();
   if (size.x <= 0.0f || size.y <= 0.0f) {
     Vector2 footprint = r.footprint();
-    size = {footprint.x, footprint.y * 0.55f};
+    size = {footprint.x * 1.1f, footprint.y * 0.6f};
   }
-  Vector3 ground(p.x, 0.0f, p.z - size.y * 0.3f);
+  Vector3 ground(p.x, 0.0f, p.z - size.y * 0.6f);
   float ppu = view.pixelsPerUnit();
   view.FillEllipsePlain(view.ToDesign(ground), {size.x * 0.5f * ppu, size.y * 0.5f * ppu}, color);
 }

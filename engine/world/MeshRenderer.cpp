@@ -31,8 +31,36 @@ void CapsulePoints(Vector2 size, Vector2 offset, int32_t perHalf, std::vector<Ve
 
 }  // namespace
 
+bool BodyRenderer::DrawStraightBox(WorldView& view, const Transform& t, const MaterialLook& look) const {
+  // Unturned boxes (floor cells, walls, water) fill whole pixels, snapped at their edges, so that
+  // cells side by side meet without a seam; only the plain, tint and outline looks take this path.
+  if (look.mode != DrawMode::Plain && look.mode != DrawMode::Tint && look.mode != DrawMode::Outline) return false;
+  Vector3 e = t.eulerAngles();
+  auto straight = [](float a) { return std::fabs(a) < 1e-3f || std::fabs(a - 360.0f) < 1e-3f; };
+  if (!straight(e.x) || !straight(e.y) || !straight(e.z)) return false;
+  float hx = body.size.x * 0.5f, hz = body.size.y * 0.5f;
+  Vector2 a = view.ToDesign(t.TransformPoint(Vector3(body.offset.x - hx, 0.0f, body.offset.y + hz)));
+  Vector2 b = view.ToDesign(t.TransformPoint(Vector3(body.offset.x + hx, 0.0f, body.offset.y - hz)));
+  float x0 = std::round(Mathf::Min(a.x, b.x)), x1 = std::round(Mathf::Max(a.x, b.x));
+  float y0 = std::round(Mathf::Min(a.y, b.y)), y1 = std::round(Mathf::Max(a.y, b.y));
+  if (x1 <= x0 || y1 <= y0) return true;
+  Painter& painter = view.painter();
+  if (look.mode == DrawMode::Outline) {
+    Color edge = look.edge;
+    edge.a *= body.color.a;
+    painter.FillRect(Rect(x0, y0, x1 - x0, y1 - y0), edge);
+    float w = std::round(Mathf::Max(1.5f, look.outlineWidth * view.pixelsPerUnit()));
+    w = Mathf::Min(w, std::floor(Mathf::Min(x1 - x0, y1 - y0) * 0.4f));
+    if (x1 - x0 > 2.0f * w && y1 - y0 > 2.0f * w) painter.FillRect(Rect(x0 + w, y0 + w, x1 - x0 - 2.0f * w, y1 - y0 - 2.0f * w), body.color);
+    return true;
+  }
+  painter.FillRect(Rect(x0, y0, x1 - x0, y1 - y0), WorldView::Tinted(body.color, look));
+  return true;
+}
+
 Vector2 BodyRenderer::footprint() const {
-  Vector3 s = transform()->lossyScale();
+  const Transform* t = transform();
+  Vector3 s = t->lossyScale();
   Vector2 size = body.size;
   if (body.shape == DrawnBody::Shape::Sprite && body.sprite && (size.x <= 0.0f || size.y <= 0.0f)) {
     size = body.sprite->size() / kSpritePixelsPerUnit;
@@ -45,7 +73,13 @@ Vector2 BodyRenderer::footprint() const {
     }
     size = hi - lo;
   }
-  return {std::fabs(size.x * s.x), std::fabs(size.y * (body.shape == DrawnBody::Shape::Sprite && body.standing ? s.x : s.z))};
+  bool standing = body.shape == DrawnBody::Shape::Sprite && body.standing;
+  float w = std::fabs(size.x * s.x), d = std::fabs(size.y * (standing ? s.x : s.z));
+  if (standing || body.shape == DrawnBody::Shape::Circle) return {w, d};
+  // A turned body's extent across and deep on the ground.
+  float yaw = t->eulerAngles().y * Mathf::Deg2Rad;
+  float c = std::fabs(std::cos(yaw)), n = std::fabs(std::sin(yaw));
+  return {w * c + d * n, w * n + d * c};
 }
 
 void BodyRenderer::Draw(WorldView& view) {
@@ -65,6 +99,7 @@ void BodyRenderer::Draw(WorldView& view) {
     }
     case DrawnBody::Shape::Box: {
       float hx = body.size.x * 0.5f, hz = body.size.y * 0.5f;
+      if (DrawStraightBox(view, *t, look)) return;
       const Vector2 corners[4] = {{-hx, hz}, {hx, hz}, {hx, -hz}, {-hx, -hz}};
       points.clear();
       for (Vector2 k : corners) points.push_back(view.ToDesign(t->TransformPoint(Vector3(body.offset.x + k.x, 0.0f, body.offset.y + k.y))));

@@ -38,6 +38,9 @@ class BodyRenderer : public WorldRenderer {
   Vector2 footprint() const override;
   // The body's outline in world points (for particles emitted from its edge): n points around it.
   void OutlinePoints(int32_t n, std::vector<Vector3>& out) const;
+
+ private:
+  bool DrawStraightBox(WorldView& view, const class Transform& t, const struct MaterialLook& look) const;
 };
 
 class MeshRenderer : public BodyRenderer {};

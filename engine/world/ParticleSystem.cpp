@@ -105,7 +105,8 @@ void ParticleSystem::Step(float dt) {
   float before = time_;
   time_ += dt;
   emitDebt_ += rateOverTime * dt;
-  while (emitDebt_ >= 1.0f) {
+  // A hair under one counts: 20 a second over 15 steps of 1/30 s is 10, not 9 and a rounding error.
+  while (emitDebt_ >= 1.0f - 1e-4f) {
     emitDebt_ -= 1.0f;
     Spawn();
   }

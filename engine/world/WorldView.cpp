@@ -20,6 +20,8 @@ Scratch& S() {
 
 constexpr float kTwoPi = 6.28318530718f;
 
+float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
 Color Clamp(Color c) {
   return {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
 }
@@ -84,14 +86,35 @@ void WorldView::FillEllipse(Vector2 center, Vector2 radii, Color color, const Ma
 }
 
 void WorldView::ShrunkPolygon(std::span<const Vector2> points, float pixels) {
+  // Each edge moved inward by the same distance, corners where the moved edges meet: an even band
+  // however long or narrow the shape. The band never eats more than 40 % of the shape's depth.
+  const size_t n = points.size();
   Vector2 c;
   for (Vector2 p : points) c += p;
-  c = c / static_cast<float>(points.size());
-  float reach = 0.0f;
-  for (Vector2 p : points) reach = Mathf::Max(reach, (p - c).magnitude());
-  float k = reach > 0.0f ? Mathf::Max(0.0f, 1.0f - pixels / reach) : 0.0f;
-  inner_.resize(points.size());
-  for (size_t i = 0; i < points.size(); ++i) inner_[i] = c + (points[i] - c) * k;
+  c = c / static_cast<float>(n);
+  float area = 0.0f;
+  for (size_t i = 0; i < n; ++i) area += Cross(points[i], points[(i + 1) % n]);
+  float side = area >= 0.0f ? 1.0f : -1.0f;
+  float inradius = 1e9f;
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 a = points[i], b = points[(i + 1) % n];
+    Vector2 e = b - a;
+    float m = e.magnitude();
+    if (m < 1e-4f) continue;
+    inradius = Mathf::Min(inradius, std::fabs(Cross(e, c - a)) / m);
+  }
+  float d = Mathf::Min(pixels, inradius * 0.4f);
+  inner_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 prev = points[(i + n - 1) % n], p = points[i], next = points[(i + 1) % n];
+    Vector2 e1 = (p - prev).normalized(), e2 = (next - p).normalized();
+    // The inward normal of an edge: to its left for a counter-clockwise (positive area) polygon.
+    Vector2 n1 = Vector2(-e1.y, e1.x) * side, n2 = Vector2(-e2.y, e2.x) * side;
+    if (e1.sqrMagnitude() == 0.0f) n1 = n2;
+    if (e2.sqrMagnitude() == 0.0f) n2 = n1;
+    float k = 1.0f + Vector2::Dot(n1, n2);
+    inner_[i] = k > 1e-3f ? p + (n1 + n2) * (d / k) : p + n1 * d;
+  }
 }
 
 void WorldView::FillPolygon(std::span<const Vector2> points, Color color, const MaterialLook& look) {

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Painter.h"
-#include "engine/render/PainterBlend.h"
+#include "engine/render/PainterFill.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/Material.h"
@@ -27,6 +27,15 @@ void Quad(std::vector<Vertex>& out, Vector2 a, Vector2 b, Vector2 na, Vector2 nb
   Vertex a0{a + na, ca, {ua, 0.0f}}, a1{a - na, ca, {ua, 1.0f}};
   Vertex b0{b + nb, cb, {ub, 0.0f}}, b1{b - nb, cb, {ub, 1.0f}};
   out.insert(out.end(), {a0, b0, b1, a0, b1, a1});
+}
+
+// An untextured piece filled in one colour, the mean of its ends: the painter's own fill, much
+// cheaper than blended triangles, and a trail's pieces are short enough to read as a gradient.
+void FlatQuad(Painter& painter, Vector2 a, Vector2 b, Vector2 na, Vector2 nb, Color ca, Color cb, bool additive) {
+  const Vector2 quad[4] = {a + na, b + nb, b - nb, a - na};
+  Color mean = (ca + cb) * 0.5f;
+  if (additive) FillConvexPolygonAdditive(painter, quad, mean);
+  else FillConvexPolygonDirect(painter, quad, mean);
 }
 
 }  // namespace
@@ -71,14 +80,17 @@ void DrawWorldStrip(WorldView& view, std::span<const Vector3> points, const Stri
       float wb = Mathf::Lerp(style.startWidth, style.endWidth, tb) * ppu * 0.5f;
       Color ca = WorldView::Tinted(Color::Lerp(style.startColor, style.endColor, ta), look);
       Color cb = WorldView::Tinted(Color::Lerp(style.startColor, style.endColor, tb), look);
-      float base = textured ? std::floor(Mathf::Min(uf, ut) + 1e-4f) : 0.0f;
-      Quad(out, a + d * from, a + d * to, n * wa, n * wb, ca, cb, uf - base, ut - base);
+      if (textured) {
+        float base = std::floor(Mathf::Min(uf, ut) + 1e-4f);
+        Quad(out, a + d * from, a + d * to, n * wa, n * wb, ca, cb, uf - base, ut - base);
+      } else {
+        FlatQuad(view.painter(), a + d * from, a + d * to, n * wa, n * wb, ca, cb, look.mode == DrawMode::Additive);
+      }
       from = to;
     }
   }
   if (out.empty()) return;
-  if (look.mode == DrawMode::Additive) DrawGeometryAdditive(view.painter(), textured ? tex : Texture(), out);
-  else view.painter().DrawGeometry(textured ? tex : Texture(), out);
+  view.painter().DrawGeometry(tex, out);
 }
 
 // LineRenderer

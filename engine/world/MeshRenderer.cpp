@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Painter.h"
-#include "engine/render/PainterBlend.h"
+#include "engine/render/PainterFill.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/WorldView.h"
 

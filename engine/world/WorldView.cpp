@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/PainterBlend.h"
+#include "engine/render/PainterFill.h"
 #include "engine/world/Material.h"
 
 namespace engine {
@@ -60,7 +60,7 @@ Color WorldView::Tinted(Color color, const MaterialLook& look) {
 
 void WorldView::FillPolygonPlain(std::span<const Vector2> points, Color color, bool additive) {
   if (additive) FillConvexPolygonAdditive(painter_, points, color);
-  else painter_.FillConvexPolygon(points, color);
+  else FillConvexPolygonDirect(painter_, points, color);
 }
 
 std::span<const Vector2> WorldView::EllipsePoints(Vector2 center, Vector2 radii) {
@@ -75,14 +75,39 @@ std::span<const Vector2> WorldView::EllipsePoints(Vector2 center, Vector2 radii)
 }
 
 void WorldView::FillEllipsePlain(Vector2 center, Vector2 radii, Color color, bool additive) {
-  if (radii.x <= 0.0f || radii.y <= 0.0f) return;
-  FillPolygonPlain(EllipsePoints(center, radii), color, additive);
+  FillEllipseDirect(painter_, center, radii, color, additive);
 }
 
 void WorldView::FillEllipse(Vector2 center, Vector2 radii, Color color, const MaterialLook& look) {
   if (radii.x <= 0.0f || radii.y <= 0.0f) return;
-  std::span<const Vector2> points = EllipsePoints(center, radii);
-  FillPolygon(points, color, look);
+  switch (look.mode) {
+    case DrawMode::Plain:
+    case DrawMode::Tint:
+    case DrawMode::Additive:
+      FillEllipseDirect(painter_, center, radii, Tinted(color, look), look.mode == DrawMode::Additive);
+      return;
+    case DrawMode::Rim:
+    case DrawMode::Outline: {
+      // The band as for polygons: at most 40 % of the smaller radius.
+      bool rim = look.mode == DrawMode::Rim;
+      float band = rim ? Mathf::Max(2.0f, 0.12f * ppu_) : Mathf::Max(1.5f, look.outlineWidth * ppu_);
+      band = Mathf::Min(band, Mathf::Min(radii.x, radii.y) * 0.4f);
+      Color edge, inner;
+      if (rim) {
+        Color body = color * look.tint;
+        float k = Mathf::Max(0.0f, look.power) * look.edge.a;
+        edge = Clamp(Color(body.r + look.edge.r * k, body.g + look.edge.g * k, body.b + look.edge.b * k, body.a));
+        inner = Tinted(color, look);
+      } else {
+        edge = look.edge;
+        edge.a *= color.a;
+        inner = color;
+      }
+      FillEllipseDirect(painter_, center, radii, edge);
+      FillEllipseDirect(painter_, center, Vector2(radii.x - band, radii.y - band), inner);
+      return;
+    }
+  }
 }
 
 void WorldView::ShrunkPolygon(std::span<const Vector2> points, float pixels) {
@@ -122,7 +147,7 @@ void WorldView::FillPolygon(std::span<const Vector2> points, Color color, const 
   switch (look.mode) {
     case DrawMode::Plain:
     case DrawMode::Tint:
-      painter_.FillConvexPolygon(points, Tinted(color, look));
+      FillConvexPolygonDirect(painter_, points, Tinted(color, look));
       return;
     case DrawMode::Additive:
       FillConvexPolygonAdditive(painter_, points, Tinted(color, look));
@@ -132,17 +157,17 @@ void WorldView::FillPolygon(std::span<const Vector2> points, Color color, const 
       Color body = color * look.tint;
       float k = Mathf::Max(0.0f, look.power) * look.edge.a;
       Color edge = Clamp(Color(body.r + look.edge.r * k, body.g + look.edge.g * k, body.b + look.edge.b * k, body.a));
-      painter_.FillConvexPolygon(points, edge);
+      FillConvexPolygonDirect(painter_, points, edge);
       ShrunkPolygon(points, Mathf::Max(2.0f, 0.12f * ppu_));
-      painter_.FillConvexPolygon(inner_, inner);
+      FillConvexPolygonDirect(painter_, inner_, inner);
       return;
     }
     case DrawMode::Outline: {
       Color edge = look.edge;
       edge.a *= color.a;
-      painter_.FillConvexPolygon(points, edge);
+      FillConvexPolygonDirect(painter_, points, edge);
       ShrunkPolygon(points, Mathf::Max(1.5f, look.outlineWidth * ppu_));
-      painter_.FillConvexPolygon(inner_, color);
+      FillConvexPolygonDirect(painter_, inner_, color);
       return;
     }
   }

@@ -52,9 +52,9 @@ bool JsonColor(const Json& j, Color& out) {
 MaterialPtr Material::Load(const std::string& resourcePath) {
   auto& cache = Cache();
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-  std::optional<std::string> text = Resources::LoadText(resourcePath);
+  std::optional<std::string> text = Resources::Exists(resourcePath) ? Resources::LoadText(resourcePath) : std::nullopt;
   if (!text) {
-    Log::Error("Material \"" + resourcePath + "\" is missing");
+    Log::Error("Material \"" + resourcePath + "\" is missing: the renderer draws plain");
     return nullptr;
   }
   Json json = Json::parse(*text, nullptr, false);

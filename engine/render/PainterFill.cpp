@@ -11,14 +11,24 @@ namespace {
 enum class Mode { Blend, Add };
 
 // Calls row(y, x0, x1) for each pixel row of the polygon inside the clip: the pixels whose centres
-// are at or right of the left edge and left of the right one.
+// are at or right of the left edge and left of the right one. Each edge's slope is found once.
 template <typename Row>
 void ScanConvex(const Painter::State& s, std::span<const Vector2> points, Row row) {
-  const size_t n = points.size();
+  struct Edge {
+    float y0, y1, x0, slope;  // y0 < y1; x at y0; dx per dy
+  };
+  constexpr size_t kMaxEdges = 64;
+  Edge edges[kMaxEdges];
+  size_t count = 0;
+  const size_t n = std::min(points.size(), kMaxEdges);
   float top = points[0].y, bottom = points[0].y;
-  for (Vector2 p : points) {
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 a = points[i], b = points[(i + 1) % n];
+    top = std::min(top, a.y);
+    bottom = std::max(bottom, a.y);
+    if (a.y == b.y) continue;  // flat edges bound no row
+    if (a.y > b.y) std::swap(a, b);
+    edges[count++] = Edge{a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)};
   }
   const SDL_Rect& clip = s.clipPixels;
   int y0 = std::max(clip.y, static_cast<int>(std::ceil(top - 0.5f)));
@@ -26,13 +36,12 @@ void ScanConvex(const Painter::State& s, std::span<const Vector2> points, Row ro
   for (int y = y0; y < y1; ++y) {
     float cy = static_cast<float>(y) + 0.5f;
     float left = 1e9f, right = -1e9f;
-    for (size_t i = 0; i < n; ++i) {
-      Vector2 a = points[i], b = points[(i + 1) % n];
-      if ((a.y <= cy && b.y > cy) || (b.y <= cy && a.y > cy)) {
-        float x = a.x + (cy - a.y) / (b.y - a.y) * (b.x - a.x);
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
+    for (size_t i = 0; i < count; ++i) {
+      const Edge& e = edges[i];
+      if (cy < e.y0 || cy >= e.y1) continue;
+      float x = e.x0 + (cy - e.y0) * e.slope;
+      left = std::min(left, x);
+      right = std::max(right, x);
     }
     if (right < left) continue;
     int x0 = std::max(clip.x, static_cast<int>(std::ceil(left - 0.5f)));
@@ -76,7 +85,21 @@ struct RowFiller {
 
 void FillConvex(Painter::State& s, std::span<const Vector2> points, SDL_Color c, Mode mode) {
   if (!s.surface || s.clipEmpty || points.size() < 3 || c.a == 0) return;
-  ScanConvex(s, points, RowFiller(s, c, mode));
+  RowFiller fill(s, c, mode);
+  if (points.size() <= 64) {
+    ScanConvex(s, points, fill);
+    return;
+  }
+  // Many corners: a fan of convex pieces from the first one; the half-open edges fill each pixel of
+  // a shared diagonal once.
+  Vector2 piece[64];
+  for (size_t first = 1; first + 1 < points.size(); first += 62) {
+    size_t last = std::min(points.size() - 1, first + 62);
+    piece[0] = points[0];
+    size_t k = 1;
+    for (size_t i = first; i <= last; ++i) piece[k++] = points[i];
+    ScanConvex(s, std::span<const Vector2>(piece, k), fill);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // or copied; unknown shaders drawing plain with one report.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,26 @@ TEST_F(DrawOrderTest, RimAndAdditiveLooksBrightenTheBody) {
   EXPECT_LT(middle.r, 250);
   Color32 glowPixel = PixelAt(*camera, Vector3(2, 0, 0));
   EXPECT_TRUE(worldtest::Near(glowPixel, Color32(51, 51, 51 + 128, 255), 3)) << worldtest::Describe(glowPixel);
+}
+
+TEST_F(DrawOrderTest, AManyCorneredPolygonFillsWholeWithoutSeams) {
+  engine::Camera* camera = MakeCamera();
+  auto* r = engine::GameObject::Create("Round")->AddComponent<engine::MeshRenderer>();
+  r->body.shape = engine::DrawnBody::Shape::Polygon;
+  for (int i = 0; i < 150; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / 150.0f;
+    r->body.points.push_back(Vector2(std::cos(a) * 2.0f, std::sin(a) * 2.0f));
+  }
+  r->body.color = Color::red();
+  Render();
+  int holes = 0;
+  for (float t = -1.95f; t <= 1.95f; t += 0.01f) {
+    holes += !worldtest::Near(PixelAt(*camera, Vector3(t, 0, 0)), Color32(255, 0, 0, 255));
+    holes += !worldtest::Near(PixelAt(*camera, Vector3(0, 0, t)), Color32(255, 0, 0, 255));
+    holes += !worldtest::Near(PixelAt(*camera, Vector3(t * 0.7f, 0, t * 0.7f)), Color32(255, 0, 0, 255));
+    holes += !worldtest::Near(PixelAt(*camera, Vector3(t * 0.7f, 0, -t * 0.7f)), Color32(255, 0, 0, 255));
+  }
+  EXPECT_EQ(holes, 0);
 }
 
 }  // namespace

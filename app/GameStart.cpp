@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/AppHost.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/world/WorldComponents.h"
 #include "src/core/CoreLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveStartCheck.h"
@@ -20,6 +21,7 @@ void AttachGameStart() {
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterWorldComponents();
     // The core answers the tables' and the save's upward calls (texts, clocks, draws) before either is used.
     CoreLinks::Install();
     // Content without tables, or a save folder that cannot be used, stops the start before anything is read.

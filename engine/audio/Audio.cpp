@@ -208,6 +208,17 @@ void Audio::SetMusicVolume(float volume) {
   if (S().open) Mix_VolumeMusic(ToMix(volume));
 }
 
+bool Audio::IsPlayingClip(int32_t channel, const AudioClip& clip) {
+  if (!IsPlaying(channel) || clip.empty() || clip.data()->chunk == nullptr) return false;
+  return Mix_GetChunk(channel) == clip.data()->chunk;
+}
+
+void Audio::PauseChannel(int32_t channel, bool paused) {
+  if (!S().open || channel < 0 || channel >= kChannels) return;
+  if (paused) Mix_Pause(channel);
+  else Mix_Resume(channel);
+}
+
 bool Audio::musicPlaying() { return S().open && S().music && Mix_PlayingMusic() != 0; }
 
 void Audio::PauseAll(bool paused) {

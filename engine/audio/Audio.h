@@ -25,6 +25,11 @@ class Audio {
   static void StopAll();
   static void SetVolume(int32_t channel, float volume);
   static bool IsPlaying(int32_t channel);
+  // Playing (or paused) with this clip: false once the channel ended or went to another sound, so a
+  // source never stops or pauses what it no longer plays.
+  static bool IsPlayingClip(int32_t channel, const AudioClip& clip);
+  // Halts or resumes one channel where it is.
+  static void PauseChannel(int32_t channel, bool paused);
 
   // One music track by resource path (ogg or wav), replacing the one playing.
   static bool PlayMusic(const std::string& resourcePath, bool loop, float volume = 1.0f);

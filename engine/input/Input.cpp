@@ -39,7 +39,7 @@ InputState& S() {
 
 bool ValidButton(int32_t button) { return button >= 0 && button < kButtons; }
 
-Touch* FindTouch(int32_t id) {
+Touch* HeldTouch(int32_t id) {
   for (Touch& t : S().touches) {
     if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
   }
@@ -87,6 +87,13 @@ Touch Input::GetTouch(int32_t index) {
 }
 
 const std::vector<Touch>& Input::touches() { return S().touches; }
+const Touch* Input::FindTouch(int32_t fingerId) {
+  for (const Touch& t : S().touches) {
+    if (t.fingerId == fingerId) return &t;
+  }
+  return nullptr;
+}
+
 const std::string& Input::inputString() { return S().text; }
 
 void Input::PointerDown(int32_t id, Vector2 p) { Queue(EventKind::PointerDown, id, p); }
@@ -142,7 +149,7 @@ void Input::BeginFrame() {
           stop = true;
           break;
         }
-        if (FindTouch(e.id)) break;  // already down
+        if (HeldTouch(e.id)) break;  // already down
         s.touches.push_back(Touch{e.id, e.position, Vector2(), TouchPhase::Began, 1});
         pointersChanged.insert(e.id);
         if (e.id == 0) {
@@ -153,7 +160,7 @@ void Input::BeginFrame() {
         break;
       }
       case EventKind::PointerMove: {
-        if (Touch* t = FindTouch(e.id)) {
+        if (Touch* t = HeldTouch(e.id)) {
           t->deltaPosition += e.position - t->position;
           t->position = e.position;
           if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
@@ -167,7 +174,7 @@ void Input::BeginFrame() {
           stop = true;
           break;
         }
-        Touch* t = FindTouch(e.id);
+        Touch* t = HeldTouch(e.id);
         if (!t) break;
         if (e.kind == EventKind::PointerUp) {
           t->deltaPosition += e.position - t->position;

@@ -46,6 +46,9 @@ class Input {
   // A default touch for an index out of range.
   static Touch GetTouch(int32_t index);
   static const std::vector<Touch>& touches();
+  // This frame's touch of one finger (held, or ended this frame); nullptr when that finger is not down.
+  // Valid until the next BeginFrame.
+  static const Touch* FindTouch(int32_t fingerId);
   // Text typed this frame (UTF-8), for input fields.
   static const std::string& inputString();
 

@@ -96,6 +96,41 @@ struct Vector3 {
     return {f * normal.x + direction.x, f * normal.y + direction.y, f * normal.z + direction.z};
   }
 
+  // Moves current toward target like a critically damped spring that takes about smoothTime seconds
+  // to arrive, never overshooting it; velocity is the state kept between calls (units per second).
+  // maxSpeed caps the speed (infinity: no cap); deltaTime <= 0 or smoothTime tiny keep it stable.
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
+    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    if (deltaTime <= 0.0f) return current;
+    float omega = 2.0f / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vector3 change(current.x - target.x, current.y - target.y, current.z - target.z);
+    Vector3 originalTarget = target;
+    float maxChange = maxSpeed * smoothTime;
+    if (change.sqrMagnitude() > maxChange * maxChange) change = ClampMagnitude(change, maxChange);
+    target = Vector3(current.x - change.x, current.y - change.y, current.z - change.z);
+    Vector3 temp((velocity.x + omega * change.x) * deltaTime, (velocity.y + omega * change.y) * deltaTime,
+                 (velocity.z + omega * change.z) * deltaTime);
+    velocity = Vector3((velocity.x - omega * temp.x) * decay, (velocity.y - omega * temp.y) * decay,
+                       (velocity.z - omega * temp.z) * decay);
+    Vector3 out(target.x + (change.x + temp.x) * decay, target.y + (change.y + temp.y) * decay,
+                target.z + (change.z + temp.z) * decay);
+    // Arrived past the target: stop on it.
+    Vector3 toTarget(originalTarget.x - current.x, originalTarget.y - current.y, originalTarget.z - current.z);
+    Vector3 past(out.x - originalTarget.x, out.y - originalTarget.y, out.z - originalTarget.z);
+    if (Dot(toTarget, past) > 0.0f) {
+      out = originalTarget;
+      velocity = Vector3((out.x - originalTarget.x) / deltaTime, (out.y - originalTarget.y) / deltaTime,
+                         (out.z - originalTarget.z) / deltaTime);
+    }
+    return out;
+  }
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+    return SmoothDamp(current, target, velocity, smoothTime, Mathf::Infinity, deltaTime);
+  }
+
   Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
   Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
   Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }

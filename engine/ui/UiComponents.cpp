@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageBakery.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RectTransform.h"
@@ -151,6 +152,12 @@ void RegisterUiComponents() {
     if (f.Has("offsetMax")) rt.SetOffsetMax(f.Vec2("offsetMax"));
     if (f.Has("scale")) rt.SetLocalScale(f.Vec3("scale", Vector3::one()));
     if (f.Has("rotation")) rt.SetLocalEulerAngles(Vector3(0, 0, f.Float("rotation")));
+  });
+  ComponentTypes::Register<Joystick>("Joystick", [](Joystick& j, const FieldReader& f) {
+    j.radius = f.Float("radius", j.radius);
+    j.doubleTapTime = f.Float("doubleTapTime", j.doubleTapTime);
+    j.keyboard = f.Bool("keyboard", j.keyboard);
+    f.Ref("knob", j.knob);
   });
   ComponentTypes::Register<Canvas>("Canvas", [](Canvas& c, const FieldReader& f) {
     c.SetSortingOrder(f.Int("sortingOrder", c.sortingOrder()));

@@ -64,7 +64,7 @@ std::optional<Vector2> UiTestDriver::PointOf(std::string_view path) {
   return EventSystem::DesignPointOf(rect);
 }
 
-bool UiTestDriver::Click(std::string_view path, int32_t framesAfter) {
+bool UiTestDriver::Click(std::string_view path, int32_t framesAfter, int32_t fingerId) {
   std::optional<Vector2> point = PointOf(path);
   if (!point) return false;
   if (EventSystem::current() == nullptr) {
@@ -75,9 +75,9 @@ bool UiTestDriver::Click(std::string_view path, int32_t framesAfter) {
   GameObject* hit = EventSystem::RaycastAtDesignPoint(*point);
   bool reached = IsSelfOrBelow(hit, target);
   Ref<GameObject> hitRef(hit);
-  Input::PointerDown(0, *point);
+  Input::PointerDown(fingerId, *point);
   Frames(1);
-  Input::PointerUp(0, *point);
+  Input::PointerUp(fingerId, *point);
   Frames(1 + std::max(0, framesAfter));
   if (!reached) {
     Log::Warning("UiTestDriver: the tap on \"" + std::string(path) + "\" at " + Describe(*point) + " landed on " +
@@ -86,17 +86,21 @@ bool UiTestDriver::Click(std::string_view path, int32_t framesAfter) {
   return reached;
 }
 
-void UiTestDriver::Drag(Vector2 from, Vector2 to, int32_t steps) {
+void UiTestDriver::Drag(Vector2 from, Vector2 to, int32_t steps, int32_t fingerId) {
   steps = std::max(1, steps);
-  Input::PointerDown(0, from);
+  Input::PointerDown(fingerId, from);
   Frames(1);
   for (int32_t i = 1; i <= steps; ++i) {
-    Input::PointerMove(0, Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    Input::PointerMove(fingerId, Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     Frames(1);
   }
-  Input::PointerUp(0, to);
+  Input::PointerUp(fingerId, to);
   Frames(1);
 }
+
+void UiTestDriver::FingerDown(int32_t fingerId, Vector2 point) { Input::PointerDown(fingerId, point); }
+void UiTestDriver::FingerMove(int32_t fingerId, Vector2 point) { Input::PointerMove(fingerId, point); }
+void UiTestDriver::FingerUp(int32_t fingerId, Vector2 point) { Input::PointerUp(fingerId, point); }
 
 bool UiTestDriver::Drag(std::string_view path, Vector2 delta, int32_t steps) {
   std::optional<Vector2> point = PointOf(path);

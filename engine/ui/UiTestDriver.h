@@ -37,12 +37,19 @@ class UiTestDriver {
   // took it, when something else is on top there or the object cannot be tapped (missing, inactive,
   // no event system). A tap that lands elsewhere is still made: it does what a player's would (a
   // label that takes no raycasts passes the tap to what is under it, its button: tap the button).
-  static bool Click(std::string_view path, int32_t framesAfter = 3);
+  // fingerId picks the finger (0 the primary; another one taps while finger 0 is held elsewhere).
+  static bool Click(std::string_view path, int32_t framesAfter = 3, int32_t fingerId = 0);
 
   // A finger put down at `from`, moved in equal steps to `to` (one frame each), lifted there.
-  static void Drag(Vector2 from, Vector2 to, int32_t steps = 10);
+  static void Drag(Vector2 from, Vector2 to, int32_t steps = 10, int32_t fingerId = 0);
   // The same from the centre of the object at path, by delta; false (nothing done) without it.
   static bool Drag(std::string_view path, Vector2 delta, int32_t steps = 10);
+
+  // One finger's own steps, no frames stepped: a test holds finger 0 on the joystick with these
+  // while another finger taps (Click with its fingerId).
+  static void FingerDown(int32_t fingerId, Vector2 point);
+  static void FingerMove(int32_t fingerId, Vector2 point);
+  static void FingerUp(int32_t fingerId, Vector2 point);
 
   // What the Text on the object at path shows, or the first active Text below it; nullopt with a
   // warning when there is none.

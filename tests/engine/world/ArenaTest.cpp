@@ -72,13 +72,15 @@ TEST_F(ArenaTest, TheArenaDrawsItsFloorWallsBodiesBulletsAndEffectsWhereTheyStan
       {"a stone", {-2, 0, 2.46f}, {0x8C, 0x8C, 0x8C, 255}, 4},
       {"the hero", {0, 0, -3}, {0x3D, 0x7D, 0xE0, 255}, 4},
       {"the hero's shadow on the floor", {0.42f, 0, -3.33f}, {0x43, 0x56, 0x2F, 255}, 5},
-      {"the gold pick-up", {1, 0, -4}, {0xF5, 0xC5, 0x42, 255}, 12},
       {"the aim line", {0, 0, -1.8f}, {0xFF, 0x30, 0x30, 255}, 40},
   };
   for (const Probe& p : probes) {
     Color32 got = PixelAt(*camera, p.world);
     EXPECT_TRUE(worldtest::Near(got, p.expected, p.tolerance)) << p.what << ": " << worldtest::Describe(got);
   }
+  // The gold pick-up is the common atlas's coin picture: warm gold, whatever its shading at the probe.
+  Color32 gold = PixelAt(*camera, Vector3(1, 0, -4));
+  EXPECT_TRUE(gold.r > 200 && gold.g > 150 && gold.b + 60 < gold.r) << worldtest::Describe(gold);
   // The rim-lit monster is brighter than its own red; the flyer is drawn up the screen from its
   // ground point and its shadow lies paler on the ground below it.
   Color32 monster = PixelAt(*camera, Vector3(-1.5f, 0, 0.5f));

@@ -249,6 +249,19 @@ void Painter::FillCircle(Vector2 center, float radius, Color color) {
   FillConvexPolygon(points, color);
 }
 
+void Painter::FillEllipse(const Rect& box, Color color) {
+  float rx = std::fabs(box.width) * 0.5f, ry = std::fabs(box.height) * 0.5f;
+  if (rx <= 0.0f || ry <= 0.0f) return;
+  Vector2 center((box.xMin() + box.xMax()) * 0.5f, (box.yMin() + box.yMax()) * 0.5f);
+  int32_t n = CircleSegments(std::max(rx, ry));
+  std::vector<Vector2> points(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    float a = kTwoPi * i / n;
+    points[static_cast<size_t>(i)] = center + Vector2(std::cos(a) * rx, std::sin(a) * ry);
+  }
+  FillConvexPolygon(points, color);
+}
+
 void Painter::DrawRing(Vector2 center, float radius, float thickness, Color color) {
   State& s = *state_;
   SDL_Color c = ToSdl(color, s.Alpha());

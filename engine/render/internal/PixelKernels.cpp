@@ -362,6 +362,52 @@ void StretchCopy(const Block& dst, const Stretch& st, int32_t x, int32_t y, bool
   }
 }
 
+void StretchRows(const Block& surface, int32_t left, int32_t top, const Stretch& st, const RowSpan* rows,
+                 size_t count, bool opaque, Tint tint, StretchScratch* scratch) {
+  if (st.fromW <= 0 || st.fromH <= 0 || st.width <= 0 || st.height <= 0 || count == 0) return;
+  const Axis across(st.fromW, st.width), down(st.fromH, st.height);
+  int32_t lo = st.width, hi = 0;
+  for (size_t i = 0; i < count; ++i) {
+    lo = std::min(lo, rows[i].x0);
+    hi = std::max(hi, rows[i].x1);
+  }
+  if (hi <= lo) return;
+  // The samples across, once for every column any span uses (they do not change from row to row).
+  std::vector<int32_t>& columns = scratch->columns;
+  columns.resize(static_cast<size_t>(hi - lo) * 2);
+  for (int32_t c = lo; c < hi; ++c) {
+    Axis::Sample h = across.At(c);
+    columns[static_cast<size_t>(c - lo) * 2] = h.first;
+    columns[static_cast<size_t>(c - lo) * 2 + 1] = (h.weight << 16) | (128 - h.weight);
+  }
+  const bool single = st.fromW == 1;
+  const bool direct = opaque && tint.plain();
+  uint32_t twice[4];
+  for (size_t i = 0; i < count; ++i) {
+    const RowSpan& r = rows[i];
+    const int32_t n = r.x1 - r.x0;
+    if (n <= 0) continue;
+    Axis::Sample v = down.At(r.y);
+    const uint32_t* upper = Row(st.image, st.fromY + v.first) + st.fromX;
+    const uint32_t* lower = Row(st.image, st.fromY + v.second) + st.fromX;
+    if (single) {
+      twice[0] = twice[1] = upper[0];
+      twice[2] = twice[3] = lower[0];
+      upper = twice;
+      lower = twice + 2;
+    }
+    // Samples across never go back, so a span's first and last columns bound the ones it reads.
+    const int32_t* k = columns.data() + static_cast<size_t>(r.x0 - lo) * 2;
+    uint32_t* d = Row(surface, top + r.y) + left + r.x0;
+    if (!direct && scratch->row.size() < static_cast<size_t>(n)) scratch->row.resize(static_cast<size_t>(n));
+    uint32_t* out = direct ? d : scratch->row.data();
+    BilinearRow(out, n, upper, lower, k[0], k[2 * (n - 1)], k, v.weight, &scratch->down);
+    if (direct) continue;
+    if (tint.plain()) BlendRow(d, out, n);
+    else ModulatedRow(d, out, n, tint);
+  }
+}
+
 bool IsOpaque(ConstBlock image, int32_t width, int32_t height) {
   for (int32_t y = 0; y < height; ++y) {
     const uint32_t* s = Row(image, y);

@@ -3,7 +3,6 @@
 // many siblings.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 #include "bench/common/AllocationCount.h"
@@ -114,7 +113,7 @@ BENCHMARK(BM_FrameMixed)->Arg(500)->Arg(2000);
 // in one run, per object: every round spawns a batch under each parent and destroys as many of its
 // children spread over the whole list (old and new alike, as bullets and monsters die in any order),
 // then steps the frame that carries the destroys out. ratio is the cost beside 4,000 over the cost beside
-// 200 (the goal: within 20%).
+// 200 (the goal: within 20%), in the thread's CPU time.
 void BM_SpawnDestroyBySiblings(benchmark::State& state) {
   constexpr int kFew = 200;
   constexpr int kMany = 4000;
@@ -128,8 +127,7 @@ void BM_SpawnDestroyBySiblings(benchmark::State& state) {
     for (int i = 0; i < sizes[p]; ++i) engine::GameObject::Create("Bullet", parents[p]);
   }
   engine::FrameLoop::Step(1.0f / 60.0f);
-  using Clock = std::chrono::steady_clock;
-  Clock::duration spent[2] = {};
+  double spent[2] = {};
   int64_t allocations[2] = {};
   std::vector<engine::GameObject*> doomed;
   int64_t round = 0;
@@ -137,7 +135,7 @@ void BM_SpawnDestroyBySiblings(benchmark::State& state) {
     for (int p = 0; p < 2; ++p) {
       engine::Transform* parent = parents[p];
       benchsupport::AllocationScope counted;
-      const auto t0 = Clock::now();
+      const double t0 = benchsupport::ThreadSeconds();
       for (int i = 0; i < kBatch; ++i) engine::GameObject::Create("Bullet", parent);
       doomed.clear();
       const int count = parent->childCount();
@@ -146,14 +144,14 @@ void BM_SpawnDestroyBySiblings(benchmark::State& state) {
       }
       for (engine::GameObject* object : doomed) engine::Object::Destroy(object);
       engine::FrameLoop::Step(1.0f / 60.0f);
-      spent[p] += Clock::now() - t0;
+      spent[p] += benchsupport::ThreadSeconds() - t0;
       allocations[p] += counted.count();
     }
     ++round;
   }
   const double objects = static_cast<double>(state.iterations()) * kBatch;
-  const double few = std::chrono::duration<double>(spent[0]).count() / objects;
-  const double many = std::chrono::duration<double>(spent[1]).count() / objects;
+  const double few = spent[0] / objects;
+  const double many = spent[1] / objects;
   state.counters["us_per_object_200"] = 1e6 * few;
   state.counters["us_per_object_4000"] = 1e6 * many;
   state.counters["ratio"] = many / few;

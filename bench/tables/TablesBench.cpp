@@ -3,7 +3,6 @@
 // load time over a memchr read-and-split of the same bytes; the goal is at most 3.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -96,29 +95,28 @@ void LoadAgainstReadAndSplit(benchmark::State& state, int copies) {
   engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
   const DataSet set(std::to_string(copies), copies);
   const std::vector<std::string> tables = TableFiles();
-  using Clock = std::chrono::steady_clock;
-  Clock::duration load{}, raw{};
+  double load = 0.0, raw = 0.0;  // the thread's CPU seconds
   int64_t loadAllocations = 0;
   for (auto _ : state) {
     benchsupport::AllocationScope counted;
-    const auto t0 = Clock::now();
+    const double t0 = benchsupport::ThreadSeconds();
     LoadAll(set);
-    const auto t1 = Clock::now();
+    const double t1 = benchsupport::ThreadSeconds();
     loadAllocations += counted.count();
     benchmark::DoNotOptimize(ReadAndSplit(set, tables));
-    const auto t2 = Clock::now();
+    const double t2 = benchsupport::ThreadSeconds();
     load += t1 - t0;
     raw += t2 - t1;
   }
   const double iterations = static_cast<double>(state.iterations());
   state.counters["tables"] = static_cast<double>(tables.size());
   state.counters["rows"] = static_cast<double>(set.rows);
-  state.counters["load_us"] = std::chrono::duration<double, std::micro>(load).count() / iterations;
-  state.counters["read_split_us"] = std::chrono::duration<double, std::micro>(raw).count() / iterations;
-  state.counters["ns_per_row_loaded"] = std::chrono::duration<double, std::nano>(load).count() / iterations / static_cast<double>(set.rows ? set.rows : 1);
+  state.counters["load_us"] = 1e6 * load / iterations;
+  state.counters["read_split_us"] = 1e6 * raw / iterations;
+  state.counters["ns_per_row_loaded"] = 1e9 * load / iterations / static_cast<double>(set.rows ? set.rows : 1);
   state.counters["allocs_per_row_loaded"] =
       static_cast<double>(loadAllocations) / iterations / static_cast<double>(set.rows ? set.rows : 1);
-  state.counters["ratio"] = std::chrono::duration<double>(load).count() / std::chrono::duration<double>(raw).count();
+  state.counters["ratio"] = load / raw;
   state.SetBytesProcessed(static_cast<int64_t>(iterations) * set.bytes);
 }
 

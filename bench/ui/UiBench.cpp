@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "bench/common/AllocationCount.h"
@@ -141,11 +140,12 @@ void BM_RaycastScreen(benchmark::State& state) {
 BENCHMARK(BM_RaycastScreen)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the game (behaviours, layouts, drawing every layer), as the app host steps it.
+// In the thread's CPU time.
 double FrameSeconds() {
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = benchsupport::ThreadSeconds();
   FrameLoop::Step(1.0f / 60.0f);
   Renderer::RenderFrame(720, 1280, Color::black());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return benchsupport::ThreadSeconds() - t0;
 }
 
 // The screen opened anew in every iteration with nothing cached: its first frames (up to the one in

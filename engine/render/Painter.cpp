@@ -77,7 +77,10 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 // The first pixel whose centre is right of (or on) x, and the first whose centre is at or right of x
 // when it ends a span, are both ceil(x - 0.5).
 int32_t FirstCentreFrom(float x) {
-  return static_cast<int32_t>(std::ceil(std::clamp(x, -1.0e7f, 1.0e7f) - 0.5f));
+  // ceil without a library call (shapes ask for it on every row).
+  float v = std::clamp(x, -1.0e7f, 1.0e7f) - 0.5f;
+  int32_t i = static_cast<int32_t>(v);
+  return i + (v > static_cast<float>(i) ? 1 : 0);
 }
 
 // The rows of the ellipse (centre c, radii rx and ry) within rows [yBegin, yEnd), less the inner

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -46,27 +44,8 @@ Texture Bake(int32_t width, int32_t height, const std::function<void(Painter&)>&
   draw(target.painter());
   // Blending onto transparent black leaves colours multiplied by their alpha: undo that, so the
   // copy blends like the original drawing. The target is read back once (its pending drawing flushed
-  // once), then walked row by row.
-  const auto* rows = static_cast<const uint8_t*>(target.pixels());
-  if (rows == nullptr) return Texture();
-  const int32_t pitch = target.pitch();
-  std::vector<Color32> pixels(static_cast<size_t>(width) * height);
-  for (int32_t y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * pitch);
-    Color32* out = pixels.data() + static_cast<size_t>(y) * width;
-    for (int32_t x = 0; x < width; ++x) {
-      const uint32_t p = row[x];
-      Color32 c(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
-                static_cast<uint8_t>(p >> 24));
-      if (c.a > 0 && c.a < 255) {
-        c.r = static_cast<uint8_t>(std::min(255, c.r * 255 / c.a));
-        c.g = static_cast<uint8_t>(std::min(255, c.g * 255 / c.a));
-        c.b = static_cast<uint8_t>(std::min(255, c.b * 255 / c.a));
-      }
-      out[x] = c;
-    }
-  }
-  return Texture::FromPixels(width, height, pixels);
+  // once), straight into the texture.
+  return Texture::FromArgb(width, height, target.pixels(), target.pitch(), true);
 }
 
 }  // namespace

@@ -274,10 +274,29 @@ AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
   for (int32_t y = 0; y < height; ++y) {
     const uint32_t* row = Row(image, y);
     raw.clear();
-    for (int32_t x = 0; x < width; ++x) {
+    for (int32_t x = 0; x < width;) {
+#if defined(__SSE2__)
+      // Four at a time while they continue the current run (long clear and opaque runs are the rule).
+      if (!raw.empty()) {
+        const __m128i alphaBits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+        const Kind current = raw.back().kind;
+        while (x + 4 <= width) {
+          __m128i alpha = _mm_and_si128(Load(row + x), alphaBits);
+          int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
+          int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBits));
+          bool same = current == Kind::Clear ? clear == 0xFFFF
+                                             : current == Kind::Opaque ? opaque == 0xFFFF : (clear | opaque) == 0;
+          if (!same) break;
+          x += 4;
+        }
+        raw.back().end = x;
+        if (x >= width) break;
+      }
+#endif
       Kind kind = KindOf(row[x]);
       if (!raw.empty() && raw.back().kind == kind) raw.back().end = x + 1;
       else raw.push_back(Span{x, x + 1, kind});
+      ++x;
     }
     size_t first = out.spans_.size();
     out.rowStart_.push_back(static_cast<uint32_t>(first));

@@ -229,6 +229,23 @@ TEST(Texture, MissingOrUnsafePathsGiveEmptyAndOneReport) {
   Texture::ClearCache();
 }
 
+TEST(Texture, FromArgbRowsDividesColoursByAlphaWhenAsked) {
+  // Rows as a render target holds them (pitch wider than the row), one pixel of each kind.
+  const uint32_t rows[2][5] = {{0x00000000u, 0xFF102030u, 0x80402010u, 0x0AC8C8C8u, 0},
+                               {0x01010101u, 0xFE000000u, 0x80FFFFFFu, 0x40202020u, 0}};
+  Texture plain = Texture::FromArgb(4, 2, rows, sizeof(rows[0]));
+  Texture divided = Texture::FromArgb(4, 2, rows, sizeof(rows[0]), true);
+  EXPECT_EQ(plain.GetPixel(2, 0), Color32(0x40, 0x20, 0x10, 0x80));
+  const Color32 expected[2][4] = {{Color32(0, 0, 0, 0), Color32(0x10, 0x20, 0x30, 255), Color32(127, 63, 31, 128),
+                                   Color32(255, 255, 255, 10)},
+                                  {Color32(255, 255, 255, 1), Color32(0, 0, 0, 254), Color32(255, 255, 255, 128),
+                                   Color32(127, 127, 127, 64)}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(divided.GetPixel(x, y), expected[y][x]) << x << "," << y;
+  }
+  EXPECT_TRUE(Texture::FromArgb(0, 2, rows, sizeof(rows[0])).empty());
+}
+
 TEST(Renderer, LayersDrawInOrderAndCanBeRemoved) {
   std::vector<int> calls;
   auto top = engine::Renderer::AddLayer(10, [&](Painter& p) {

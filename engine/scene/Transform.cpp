@@ -78,8 +78,10 @@ void SiblingList::Renumber(size_t from) const {
 
 void SiblingList::Compact() const {
   if (holes_ == 0) return;
-  size_t kept = 0;
-  for (Transform* t : items_) {
+  const size_t start = std::min(firstHole_, items_.size());
+  size_t kept = start;
+  for (size_t i = start; i < items_.size(); ++i) {
+    Transform* t = items_[i];
     if (t == nullptr) continue;
     t->siblingIndex_ = static_cast<int32_t>(kept);
     items_[kept++] = t;
@@ -118,6 +120,7 @@ void SiblingList::Punch(Transform* transform) {
     return;
   }
   items_[static_cast<size_t>(at)] = nullptr;
+  if (holes_ == 0 || static_cast<size_t>(at) < firstHole_) firstHole_ = static_cast<size_t>(at);
   ++holes_;
 }
 

@@ -57,6 +57,7 @@ class SiblingList {
   void Renumber(size_t from) const;
   mutable std::vector<Transform*> items_;
   mutable int32_t holes_ = 0;
+  mutable size_t firstHole_ = 0;  // items before it keep their indices when the list closes up
 };
 }  // namespace detail
 

@@ -220,7 +220,9 @@ void FilledRows(const Rect& dest, const ImageFill& fill, float amount, const SDL
         runs[n++] = Run{from, upto};
       }
     }
-    std::sort(runs, runs + n, [](const Run& l, const Run& r) { return l.from < r.from; });
+    for (int32_t i = 1; i < n; ++i) {  // a handful of runs: sorted in place
+      for (int32_t j = i; j > 0 && runs[j].from < runs[j - 1].from; --j) std::swap(runs[j], runs[j - 1]);
+    }
     for (int32_t i = 0; i < n;) {
       float from = runs[i].from, upto = runs[i].upto;
       for (++i; i < n && runs[i].from <= upto + 1e-3f; ++i) upto = std::max(upto, runs[i].upto);

@@ -246,6 +246,20 @@ TEST(Texture, FromArgbRowsDividesColoursByAlphaWhenAsked) {
   EXPECT_TRUE(Texture::FromArgb(0, 2, rows, sizeof(rows[0])).empty());
 }
 
+TEST(RenderTarget, ClearRectReplacesOnlyItsAreaAndEmptiesTheStacks) {
+  RenderTarget target(20, 10);
+  target.Clear(Color(1, 0, 0, 1));
+  target.painter().PushAlpha(0.5f);
+  target.painter().PushClip(Rect(0, 0, 2, 2));
+  target.ClearRect(Rect(12.6f, -3.0f, 30.0f, 7.9f), Color::clear());  // cut to the image: x 12.., y 0..4
+  EXPECT_EQ(target.GetPixel(12, 0), Color32(0, 0, 0, 0));
+  EXPECT_EQ(target.GetPixel(19, 3), Color32(0, 0, 0, 0));
+  EXPECT_EQ(target.GetPixel(11, 0), Color32(255, 0, 0, 255));
+  EXPECT_EQ(target.GetPixel(12, 4), Color32(255, 0, 0, 255));
+  EXPECT_EQ(target.painter().alpha(), 1.0f);
+  EXPECT_EQ(target.painter().clip().width, 20.0f);
+}
+
 TEST(Renderer, LayersDrawInOrderAndCanBeRemoved) {
   std::vector<int> calls;
   auto top = engine::Renderer::AddLayer(10, [&](Painter& p) {

@@ -1,10 +1,11 @@
 // One frame of the scene with many behaviours and live routines, per object, and the heap
-// allocations a steady frame makes (the goal is none).
+// allocations a steady frame makes (the goal is none); spawning and destroying objects beside few and
+// many siblings.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <vector>
+
+#include "bench/common/AllocationCount.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Behaviour.h"
@@ -13,19 +14,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// Counts every allocation of the program; the pair below replaces the global allocator.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -80,15 +68,14 @@ void SetUpScene(int movers, int routines, int counters = 0) {
 }
 
 void RunFrames(benchmark::State& state, int objects) {
-  long long before = g_allocations.load();
+  benchsupport::AllocationScope allocations;
   int64_t frames = 0;
   for (auto _ : state) {
     engine::FrameLoop::Step(1.0f / 60.0f);
     ++frames;
   }
-  long long allocations = g_allocations.load() - before;
   state.SetItemsProcessed(frames * objects);
-  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
+  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations.count()) / frames : 0.0;
   state.counters["per_object"] = benchmark::Counter(static_cast<double>(frames * objects),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   engine::FrameLoop::ResetForTest();
@@ -121,6 +108,57 @@ void BM_FrameMixed(benchmark::State& state) {
   RunFrames(state, 2 * n);
 }
 BENCHMARK(BM_FrameMixed)->Arg(500)->Arg(2000);
+
+// Spawning and destroying objects under a parent of 200 children and under one of 4,000, side by side
+// in one run, per object: every round spawns a batch under each parent and destroys as many of its
+// children spread over the whole list (old and new alike, as bullets and monsters die in any order),
+// then steps the frame that carries the destroys out. ratio is the cost beside 4,000 over the cost beside
+// 200 (the goal: within 20%), in the thread's CPU time.
+void BM_SpawnDestroyBySiblings(benchmark::State& state) {
+  constexpr int kFew = 200;
+  constexpr int kMany = 4000;
+  constexpr int kBatch = 50;
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  engine::FrameLoop::ResetForTest();
+  engine::Transform* parents[2] = {engine::GameObject::Create("Few")->transform(),
+                                   engine::GameObject::Create("Many")->transform()};
+  const int sizes[2] = {kFew, kMany};
+  for (int p = 0; p < 2; ++p) {
+    for (int i = 0; i < sizes[p]; ++i) engine::GameObject::Create("Bullet", parents[p]);
+  }
+  engine::FrameLoop::Step(1.0f / 60.0f);
+  double spent[2] = {};
+  int64_t allocations[2] = {};
+  std::vector<engine::GameObject*> doomed;
+  int64_t round = 0;
+  for (auto _ : state) {
+    for (int p = 0; p < 2; ++p) {
+      engine::Transform* parent = parents[p];
+      benchsupport::AllocationScope counted;
+      const double t0 = benchsupport::ThreadSeconds();
+      for (int i = 0; i < kBatch; ++i) engine::GameObject::Create("Bullet", parent);
+      doomed.clear();
+      const int count = parent->childCount();
+      for (int i = 0; i < kBatch; ++i) {
+        doomed.push_back(parent->GetChild(static_cast<int32_t>((i * count / kBatch + round) % count))->gameObject());
+      }
+      for (engine::GameObject* object : doomed) engine::Object::Destroy(object);
+      engine::FrameLoop::Step(1.0f / 60.0f);
+      spent[p] += benchsupport::ThreadSeconds() - t0;
+      allocations[p] += counted.count();
+    }
+    ++round;
+  }
+  const double objects = static_cast<double>(state.iterations()) * kBatch;
+  const double few = spent[0] / objects;
+  const double many = spent[1] / objects;
+  state.counters["us_per_object_200"] = 1e6 * few;
+  state.counters["us_per_object_4000"] = 1e6 * many;
+  state.counters["ratio"] = many / few;
+  state.counters["allocs_per_object"] = static_cast<double>(allocations[0] + allocations[1]) / (2.0 * objects);
+  engine::FrameLoop::ResetForTest();
+}
+BENCHMARK(BM_SpawnDestroyBySiblings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

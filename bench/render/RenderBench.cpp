@@ -3,8 +3,11 @@
 // UI screen is made of (icons, badges, cached texts), so that a slow path shows by its own name.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "bench/common/AllocationCount.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
@@ -195,6 +198,74 @@ void BM_RadialFill(benchmark::State& state) {
   PerPixel(state, 0.75 * 128 * 128);
 }
 BENCHMARK(BM_RadialFill)->Unit(benchmark::kMicrosecond);
+
+// Every primitive against the plain blended copy, side by side in one run: each round draws a whole-frame
+// blended copy and then each primitive once, timed on its own, and the counters are each primitive's
+// cost per pixel over the copy's (the goal for circles, bars and radial fills: at most 4). Pixels are
+// those the shape covers; times are the thread's CPU time.
+void BM_PrimitivesAgainstBlendedCopy(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Painter& p = target.painter();
+  const Texture frame = SoftTexture(kW, kH);
+  const Texture opaque = OpaqueTexture(kW, kH);
+  const Texture small = SoftTexture(128, 128);
+  const Texture bar = SoftTexture(64, 16);
+  const Texture dial = SoftTexture(64, 64);
+  const Color green(0.2f, 0.8f, 0.2f, 0.7f);
+  // Small shapes are drawn several times a sample, so that every sample is about a frame's worth of pixels.
+  struct Case {
+    const char* name;
+    double pixels;
+    std::function<void()> draw;
+    int repeat = 1;
+  };
+  TextureDraw tinted;
+  tinted.tint = Color(1.0f, 0.5f, 0.25f, 1.0f);
+  ImageFill half;
+  half.amount = 0.5f;
+  ImageFill radial;
+  radial.method = FillMethod::Radial360;
+  radial.amount = 0.75f;
+  const std::vector<Case> cases = {
+      {"copy", double{kW} * kH, [&] { p.DrawTexture(frame, Rect(0, 0, kW, kH)); }},
+      {"circle", 3.14159 * 300 * 300, [&] { p.FillCircle(Vector2(360, 640), 300, green); }},
+      {"small_circles", 100 * 3.14159 * 12 * 12,
+       [&] {
+         for (int i = 0; i < 100; ++i) p.FillCircle(Vector2(20.0f + (i % 10) * 70, 40.0f + (i / 10) * 120), 12, green);
+       },
+       10},
+      {"ring", 3.14159 * (300.0 * 300 - 260.0 * 260), [&] { p.DrawRing(Vector2(360, 640), 300, 40, green); }},
+      {"ellipse", 3.14159 * 300 * 100, [&] { p.FillEllipse(Rect(60, 540, 600, 200), Color(0, 0, 0, 0.4f)); }},
+      {"bar", 200.0 * 40, [&] { p.DrawTextureFilled(bar, Rect(10, 10, 400, 40), half); }, 100},
+      {"radial", 0.75 * 128 * 128, [&] { p.DrawTextureFilled(dial, Rect(100, 100, 128, 128), radial); }, 60},
+      {"tinted", double{kW} * kH, [&] { p.DrawTexture(frame, Rect(0, 0, kW, kH), tinted); }},
+      {"faded",
+       double{kW} * kH,
+       [&] {
+         p.PushAlpha(0.5f);
+         p.DrawTexture(opaque, Rect(0, 0, kW, kH));
+         p.PopAlpha();
+       }},
+      {"stretched", double{kW} * kH, [&] { p.DrawTexture(small, Rect(0, 0, kW, kH)); }},
+  };
+  std::vector<double> spent(cases.size());
+  benchsupport::AllocationScope allocations;
+  for (auto _ : state) {
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const double t0 = benchsupport::ThreadSeconds();
+      for (int r = 0; r < cases[i].repeat; ++r) cases[i].draw();
+      benchmark::DoNotOptimize(target.pixels());  // the drawing is done, not only queued
+      spent[i] += benchsupport::ThreadSeconds() - t0;
+    }
+  }
+  const double rounds = static_cast<double>(state.iterations());
+  auto perPixel = [&](size_t i) { return spent[i] / rounds / (cases[i].pixels * cases[i].repeat); };
+  const double copy = perPixel(0);
+  state.counters["copy_ns_per_pixel"] = 1e9 * copy;
+  for (size_t i = 1; i < cases.size(); ++i) state.counters[cases[i].name] = perPixel(i) / copy;
+  state.counters["allocs_per_round"] = static_cast<double>(allocations.count()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PrimitivesAgainstBlendedCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

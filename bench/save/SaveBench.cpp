@@ -1,12 +1,17 @@
 // The cost of saving the main save file: serialising the record (done on the main thread at the save
 // step), enciphering it and writing it atomically (done by the save writer), per kilobyte of JSON, and the
 // ratio of the whole save to writing the same number of bytes plainly. Also the main thread's cost of
-// granting a reward list, per reward (each grant is a save step).
+// granting a reward list, per reward (each grant is a save step); and, with the save writer running, the
+// longest time the main thread is held by one save step on a 64 kB save, by the number of grants per frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+
+#include "bench/common/AllocationCount.h"
+#include "engine/scene/FrameLoop.h"
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -153,6 +158,58 @@ BENCHMARK(BM_SaveMainFile)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_PlainWrite)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveToPlainRatio)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GrantRewards)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// Grants (currency changes, each a save step) made in frames of the game with the save writer thread
+// running, on a main save grown to 64 kB: every grant and every frame step timed on its own, so that the
+// longest main-thread stall is seen wherever the save's work lands (at the change or later in the frame).
+// range(0) grants per frame. longest_stall_ms is the slowest single grant or frame step of the run;
+// main_ms_per_frame the main thread's whole time per frame; us_per_grant that over the grants.
+void BM_SaveStallWhileWriting(benchmark::State& state) {
+  TheFolder();
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  static bool tables = [] {
+    LocalModelManager::Instance().Init();
+    return true;
+  }();
+  benchmark::DoNotOptimize(tables);
+  LocalSave::ResetForTest();
+  LocalSave::SetManualWriterForTest(false);
+  LocalSave::SetWriterIdleMsForTest(1);
+  LocalSave* save = LocalSave::Instance();
+  save->InitData();
+  LocalSave::SaveData* data = save->mSaveData();
+  for (int n = 0; FileUtils::SerializeObject(*data)->size() < 64 * 1024; ++n) {
+    data->mPurchase.mList.push_back("com.dorvelin.gems;GPA.3312-" + std::to_string(100000 + n) + ";07/01/2024 10:00:00");
+  }
+  const int64_t grantsPerFrame = state.range(0);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration longest{}, total{};
+  int64_t frames = 0;
+  benchsupport::AllocationScope allocations;
+  for (auto _ : state) {
+    for (int64_t g = 0; g < grantsPerFrame; ++g) {
+      const auto t0 = Clock::now();
+      save->Modify_Gold(1, false, "Bench");
+      const auto spent = Clock::now() - t0;
+      longest = std::max(longest, spent);
+      total += spent;
+    }
+    const auto t0 = Clock::now();
+    engine::FrameLoop::Step(1.0f / 60.0f);
+    const auto spent = Clock::now() - t0;
+    longest = std::max(longest, spent);
+    total += spent;
+    ++frames;
+  }
+  const double perFrame = std::chrono::duration<double>(total).count() / static_cast<double>(frames);
+  state.counters["longest_stall_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+  state.counters["main_ms_per_frame"] = 1e3 * perFrame;
+  state.counters["us_per_grant"] = 1e6 * perFrame / static_cast<double>(grantsPerFrame);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations.count()) / static_cast<double>(frames);
+  LocalSave::ResetForTest();
+  LocalSave::SetWriterIdleMsForTest(2000);
+}
+BENCHMARK(BM_SaveStallWhileWriting)->Arg(1)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,14 +1,15 @@
 // Loading all 96 design tables against reading and splitting the same bytes, on the shipped content and
 // on a bulk copy of it (every data row repeated, as loose files in a data folder). The ratio counter is
-// load time over read-and-split time; the goal is at most 3.
+// load time over a memchr read-and-split of the same bytes; the goal is at most 3.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/common/AllocationCount.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "src/tables/ConfigManager.h"
@@ -53,25 +54,29 @@ std::string SourceOf(const DataSet& set, const std::string& table) {
   return engine::Files::Exists(loose) ? loose : std::string(DORVELIN_CONTENT_DIR) + "/Configs/" + table + ".txt";
 }
 
-// Reads every table file and splits it into lines and tab-separated cells.
+// Reads every table file and splits it into lines and tab-separated cells the plainest fast way:
+// memchr for the line ends and the tabs (a '\r' before a '\n' is cut off the line).
 size_t ReadAndSplit(const DataSet& set, const std::vector<std::string>& tables) {
   size_t cellCount = 0;
   std::vector<std::string_view> cells;
   for (const std::string& table : tables) {
     const std::string text = *engine::Files::ReadAll(SourceOf(set, table));
-    std::string_view rest(text);
-    while (!rest.empty()) {
-      const size_t end = rest.find_first_of("\r\n");
-      const std::string_view line = rest.substr(0, end);
-      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+      const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+      const char* lineEnd = newline ? newline : end;
+      const char* next = newline ? newline + 1 : end;
+      if (lineEnd > at && lineEnd[-1] == '\r') --lineEnd;
       cells.clear();
-      size_t start = 0;
-      for (size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', start)) {
-        cells.push_back(line.substr(start, tab - start));
-        start = tab + 1;
+      const char* cell = at;
+      while (const char* tab = static_cast<const char*>(std::memchr(cell, '\t', static_cast<size_t>(lineEnd - cell)))) {
+        cells.emplace_back(cell, static_cast<size_t>(tab - cell));
+        cell = tab + 1;
       }
-      cells.push_back(line.substr(start));
+      cells.emplace_back(cell, static_cast<size_t>(lineEnd - cell));
       cellCount += cells.size();
+      at = next;
     }
   }
   return cellCount;
@@ -90,24 +95,28 @@ void LoadAgainstReadAndSplit(benchmark::State& state, int copies) {
   engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
   const DataSet set(std::to_string(copies), copies);
   const std::vector<std::string> tables = TableFiles();
-  using Clock = std::chrono::steady_clock;
-  Clock::duration load{}, raw{};
+  double load = 0.0, raw = 0.0;  // the thread's CPU seconds
+  int64_t loadAllocations = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    benchsupport::AllocationScope counted;
+    const double t0 = benchsupport::ThreadSeconds();
     LoadAll(set);
-    const auto t1 = Clock::now();
+    const double t1 = benchsupport::ThreadSeconds();
+    loadAllocations += counted.count();
     benchmark::DoNotOptimize(ReadAndSplit(set, tables));
-    const auto t2 = Clock::now();
+    const double t2 = benchsupport::ThreadSeconds();
     load += t1 - t0;
     raw += t2 - t1;
   }
   const double iterations = static_cast<double>(state.iterations());
   state.counters["tables"] = static_cast<double>(tables.size());
   state.counters["rows"] = static_cast<double>(set.rows);
-  state.counters["load_us"] = std::chrono::duration<double, std::micro>(load).count() / iterations;
-  state.counters["read_split_us"] = std::chrono::duration<double, std::micro>(raw).count() / iterations;
-  state.counters["ns_per_row_loaded"] = std::chrono::duration<double, std::nano>(load).count() / iterations / static_cast<double>(set.rows ? set.rows : 1);
-  state.counters["ratio"] = std::chrono::duration<double>(load).count() / std::chrono::duration<double>(raw).count();
+  state.counters["load_us"] = 1e6 * load / iterations;
+  state.counters["read_split_us"] = 1e6 * raw / iterations;
+  state.counters["ns_per_row_loaded"] = 1e9 * load / iterations / static_cast<double>(set.rows ? set.rows : 1);
+  state.counters["allocs_per_row_loaded"] =
+      static_cast<double>(loadAllocations) / iterations / static_cast<double>(set.rows ? set.rows : 1);
+  state.counters["ratio"] = load / raw;
   state.SetBytesProcessed(static_cast<int64_t>(iterations) * set.bytes);
 }
 

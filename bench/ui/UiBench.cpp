@@ -1,12 +1,17 @@
 // The cost of a typical screen of about 200 UI elements (a bag screen: header, a grid of item cells
 // with frame, icon, count and badge, a tab bar of buttons): drawing it, laying it out and raycasting
-// into it, reported per element so that screens of other sizes can be judged.
+// into it, reported per element so that screens of other sizes can be judged; and the frames of opening
+// it (the frame in which its pictures are cached) against its settled frames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+
+#include "bench/common/AllocationCount.h"
 
 #include "engine/base/Files.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sprite/SpriteAtlas.h"
@@ -133,6 +138,52 @@ void BM_RaycastScreen(benchmark::State& state) {
   FrameLoop::ResetForTest();
 }
 BENCHMARK(BM_RaycastScreen)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the game (behaviours, layouts, drawing every layer), as the app host steps it.
+// In the thread's CPU time.
+double FrameSeconds() {
+  const double t0 = benchsupport::ThreadSeconds();
+  FrameLoop::Step(1.0f / 60.0f);
+  Renderer::RenderFrame(720, 1280, Color::black());
+  return benchsupport::ThreadSeconds() - t0;
+}
+
+// The screen opened anew in every iteration with nothing cached: its first frames (up to the one in
+// which its looks have settled and their pictures are cached) against the frames after, in the same
+// run. ratio is the slowest opening frame over the mean settled frame; worst_open_ms the slowest
+// opening frame seen in the whole run.
+void BM_ScreenOpenAgainstSettled(benchmark::State& state) {
+  constexpr int kOpeningFrames = SettledLook::kSettledFrames + 2;
+  constexpr int kSettledFrames = 8;
+  double openWorstSum = 0.0, openWorst = 0.0, settled = 0.0;
+  int64_t settledCount = 0, openAllocations = 0, settledAllocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ImageBakery::Clear();
+    BuildBagScreen();
+    state.ResumeTiming();
+    double worst = 0.0;
+    benchsupport::AllocationScope opening;
+    for (int i = 0; i < kOpeningFrames; ++i) worst = std::max(worst, FrameSeconds());
+    openAllocations += opening.count();
+    benchsupport::AllocationScope steady;
+    for (int i = 0; i < kSettledFrames; ++i) settled += FrameSeconds();
+    settledAllocations += steady.count();
+    settledCount += kSettledFrames;
+    openWorstSum += worst;
+    openWorst = std::max(openWorst, worst);
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  const double settledMean = settled / static_cast<double>(settledCount);
+  state.counters["open_frame_ms"] = 1e3 * openWorstSum / iterations;
+  state.counters["worst_open_ms"] = 1e3 * openWorst;
+  state.counters["settled_frame_ms"] = 1e3 * settledMean;
+  state.counters["ratio"] = openWorstSum / iterations / settledMean;
+  state.counters["allocs_opening"] = static_cast<double>(openAllocations) / iterations;
+  state.counters["allocs_per_settled_frame"] = static_cast<double>(settledAllocations) / static_cast<double>(settledCount);
+  FrameLoop::ResetForTest();
+}
+BENCHMARK(BM_ScreenOpenAgainstSettled)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

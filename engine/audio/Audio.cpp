@@ -128,6 +128,13 @@ void Audio::Init() {
   s.silent = driver == nullptr || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0;
 }
 
+void Audio::InitSilent() {
+  AudioState& s = S();
+  if (s.initialised) return;
+  s.initialised = true;
+  Log::Info("Audio: headless, no sound device opened");
+}
+
 void Audio::Shutdown() {
   AudioState& s = S();
   if (!s.initialised) return;

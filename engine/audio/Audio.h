@@ -13,6 +13,10 @@ class Audio {
  public:
   // Opens the device; a silent device when it cannot (one info line). Safe to call twice.
   static void Init();
+  // Silent from the start without opening any device (headless runs: nothing would be heard, and
+  // opening and closing even the dummy device costs most of a headless start). Every call succeeds
+  // doing nothing, as on a device that did not open. Safe to call twice; Shutdown undoes it.
+  static void InitSilent();
   static void Shutdown();
   static bool silent();
 

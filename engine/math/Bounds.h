@@ -1,6 +1,7 @@
 // An axis-aligned box by centre and extents (half sizes): collider and renderer bounds, room extents.
 // A value type.
 #pragma once
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/ScalarBasics.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ struct Color {
   static constexpr Color grey() { return gray(); }
   static constexpr Color clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
-  static Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+  static Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, scalar::Clamp01(t)); }
   static Color LerpUnclamped(Color x, Color y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
   }
@@ -68,7 +68,7 @@ struct Color32 {
       : r(Channel(c.r)), g(Channel(c.g)), b(Channel(c.b)), a(Channel(c.a)) {}
 
   static Color32 Lerp(Color32 x, Color32 y, float t) {
-    t = Mathf::Clamp01(t);
+    t = scalar::Clamp01(t);
     auto mix = [t](uint8_t p, uint8_t q) { return static_cast<uint8_t>(p + (q - p) * t); };
     return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
   }
@@ -76,7 +76,7 @@ struct Color32 {
   friend bool operator!=(Color32 x, Color32 y) { return !(x == y); }
 
  private:
-  static uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+  static uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(scalar::Clamp01(v) * 255.0f)); }
 };
 
 inline Color::Color(const Color32& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

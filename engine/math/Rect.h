@@ -1,7 +1,7 @@
 // An axis-aligned rectangle by its corner (x, y) and size: UI rectangles, screen areas, sprite frames.
 // y grows upward, as in the UI's coordinates. A value type.
 #pragma once
-#include "engine/math/Mathf.h"
+#include "engine/math/ScalarBasics.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -17,10 +17,10 @@ struct Rect {
   Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
   static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) { return {xmin, ymin, xmax - xmin, ymax - ymin}; }
 
-  float xMin() const { return Mathf::Min(x, x + width); }
-  float xMax() const { return Mathf::Max(x, x + width); }
-  float yMin() const { return Mathf::Min(y, y + height); }
-  float yMax() const { return Mathf::Max(y, y + height); }
+  float xMin() const { return scalar::Min(x, x + width); }
+  float xMax() const { return scalar::Max(x, x + width); }
+  float yMin() const { return scalar::Min(y, y + height); }
+  float yMax() const { return scalar::Max(y, y + height); }
   Vector2 position() const { return {x, y}; }
   Vector2 size() const { return {width, height}; }
   Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }

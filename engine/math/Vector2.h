@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/ScalarBasics.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ struct Vector2 {
   static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   static float Distance(Vector2 a, Vector2 b) { return Vector2(a.x - b.x, a.y - b.y).magnitude(); }
   static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-    t = Mathf::Clamp01(t);
+    t = scalar::Clamp01(t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
   }
   static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
@@ -54,16 +54,16 @@ struct Vector2 {
   static float Angle(Vector2 from, Vector2 to) {
     float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denom < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return std::acos(scalar::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * scalar::kRad2Deg;
   }
   // Signed angle in degrees, positive counter-clockwise.
   static float SignedAngle(Vector2 from, Vector2 to) {
-    float sign = Mathf::Sign(from.x * to.y - from.y * to.x);
+    float sign = scalar::Sign(from.x * to.y - from.y * to.x);
     return Angle(from, to) * sign;
   }
   static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-  static Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
-  static Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
+  static Vector2 Min(Vector2 a, Vector2 b) { return {scalar::Min(a.x, b.x), scalar::Min(a.y, b.y)}; }
+  static Vector2 Max(Vector2 a, Vector2 b) { return {scalar::Max(a.x, b.x), scalar::Max(a.y, b.y)}; }
   static Vector2 ClampMagnitude(Vector2 v, float maxLength) {
     float sq = v.sqrMagnitude();
     if (sq <= maxLength * maxLength) return v;

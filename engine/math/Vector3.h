@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/ScalarBasics.h"
 
 namespace engine {
 
@@ -45,7 +45,7 @@ struct Vector3 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
   static float Distance(Vector3 a, Vector3 b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude(); }
-  static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+  static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, scalar::Clamp01(t)); }
   static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
   }
@@ -60,7 +60,7 @@ struct Vector3 {
   static float Angle(Vector3 from, Vector3 to) {
     float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denom < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return std::acos(scalar::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * scalar::kRad2Deg;
   }
   // Angle in degrees from `from` to `to`, signed by the side of `axis` (clockwise seen from above is
   // positive for axis up).
@@ -70,10 +70,10 @@ struct Vector3 {
   }
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static Vector3 Min(Vector3 a, Vector3 b) {
-    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
+    return {scalar::Min(a.x, b.x), scalar::Min(a.y, b.y), scalar::Min(a.z, b.z)};
   }
   static Vector3 Max(Vector3 a, Vector3 b) {
-    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
+    return {scalar::Max(a.x, b.x), scalar::Max(a.y, b.y), scalar::Max(a.z, b.z)};
   }
   static Vector3 ClampMagnitude(Vector3 v, float maxLength) {
     float sq = v.sqrMagnitude();

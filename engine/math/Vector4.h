@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/ScalarBasics.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ struct Vector4 {
   }
   static float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   static Vector4 Lerp(Vector4 a, Vector4 b, float t) {
-    t = Mathf::Clamp01(t);
+    t = scalar::Clamp01(t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
   }
 };

@@ -110,9 +110,12 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
 
   QuitSignals signals;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // A headless run never makes a sound, even on a desktop with speakers.
-  if (options.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Audio::Init();
+  // A headless run never makes a sound, even on a desktop with speakers, so it opens no device at all.
+  if (options.headless) {
+    Audio::InitSilent();
+  } else {
+    Audio::Init();
+  }
 
   WindowDriver window;
   std::string noWindow;

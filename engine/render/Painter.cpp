@@ -28,10 +28,6 @@ SDL_Vertex V(Vector2 p, SDL_Color c, float u = 0.0f, float v = 0.0f) {
   return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{u, v}};
 }
 
-int32_t CircleSegments(float radius) {
-  return static_cast<int32_t>(std::clamp(kTwoPi * radius / 4.0f, 12.0f, 160.0f));
-}
-
 // Clips a convex polygon to a rectangle (one half-plane at a time).
 std::vector<Vector2> ClipToRect(std::vector<Vector2> poly, const Rect& r) {
   auto clipEdge = [&](auto inside, auto cross) {
@@ -77,7 +73,224 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// Shapes are drawn as rows of spans: a pixel belongs to a shape when its centre lies inside it.
+// The first pixel whose centre is right of (or on) x, and the first whose centre is at or right of x
+// when it ends a span, are both ceil(x - 0.5).
+int32_t FirstCentreFrom(float x) {
+  // ceil without a library call (shapes ask for it on every row).
+  float v = std::clamp(x, -1.0e7f, 1.0e7f) - 0.5f;
+  int32_t i = static_cast<int32_t>(v);
+  return i + (v > static_cast<float>(i) ? 1 : 0);
+}
+
+// The rows of the ellipse (centre c, radii rx and ry) within rows [yBegin, yEnd), less the inner
+// ellipse of radii irx and iry when they are above 0 (a ring), in surface pixels.
+void EllipseRows(Vector2 c, float rx, float ry, float irx, float iry, int32_t yBegin, int32_t yEnd,
+                 std::vector<pixels::RowSpan>& rows) {
+  rows.clear();
+  int32_t y0 = std::max(yBegin, FirstCentreFrom(c.y - ry));
+  int32_t y1 = std::min(yEnd, FirstCentreFrom(c.y + ry) + 1);
+  for (int32_t y = y0; y < y1; ++y) {
+    float dy = static_cast<float>(y) + 0.5f - c.y;
+    float t = 1.0f - (dy / ry) * (dy / ry);
+    if (t <= 0.0f) continue;
+    float half = rx * std::sqrt(t);
+    int32_t x0 = FirstCentreFrom(c.x - half), x1 = FirstCentreFrom(c.x + half);
+    if (x1 <= x0) continue;
+    float it = irx > 0.0f && iry > 0.0f ? 1.0f - (dy / iry) * (dy / iry) : 0.0f;
+    if (it <= 0.0f) {
+      rows.push_back({y, x0, x1});
+      continue;
+    }
+    float ihalf = irx * std::sqrt(it);
+    int32_t i0 = std::max(x0, FirstCentreFrom(c.x - ihalf)), i1 = std::min(x1, FirstCentreFrom(c.x + ihalf));
+    if (i1 <= i0) {
+      rows.push_back({y, x0, x1});
+      continue;
+    }
+    if (i0 > x0) rows.push_back({y, x0, i0});
+    if (x1 > i1) rows.push_back({y, i1, x1});
+  }
+}
+
+// The pixels of row centre yc whose centres lie in the wedge at pivot p from direction a to b (at
+// most half a turn, turning as the angle grows), within [xMin, xMax): false when none.
+bool WedgeOnRow(Vector2 p, Vector2 a, Vector2 b, float yc, float xMin, float xMax, float* from, float* to) {
+  float lo = xMin, hi = xMax;
+  // Inside: cross(a, q - p) >= 0 and cross(q - p, b) >= 0, each linear in x along the row.
+  auto limit = [&](float slope, float at0) {  // slope * (x - p.x) + at0 >= 0
+    if (std::fabs(slope) < 1e-9f) return at0 >= -1e-6f;
+    float x = p.x - at0 / slope;
+    if (slope > 0.0f) lo = std::max(lo, x);
+    else hi = std::min(hi, x);
+    return true;
+  };
+  float dy = yc - p.y;
+  if (!limit(-a.y, a.x * dy) || !limit(b.y, -dy * b.x)) return false;
+  *from = lo;
+  *to = hi;
+  return hi > lo;
+}
+
+// The sector a radial fill shows: turning about pivot from angle a0 to a1 (screen angles: y down, so
+// a growing angle turns clockwise on screen), a1 - a0 at most a whole turn.
+struct Sector {
+  Vector2 pivot;
+  float a0 = 0.0f;
+  float a1 = 0.0f;
+};
+
+Sector RadialSector(const Rect& dest, const ImageFill& fill, float amount) {
+  float x0 = dest.xMin(), y0 = dest.yMin(), x1 = dest.xMax(), y1 = dest.yMax();
+  float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+  int32_t origin = ((fill.origin % 4) + 4) % 4;
+  Vector2 pivot;
+  float startAngle = 0.0f;  // where a clockwise fill begins
+  float sweep = 0.0f;
+  const float up = -Mathf::PI * 0.5f, right = 0.0f, down = Mathf::PI * 0.5f, left = Mathf::PI;
+  if (fill.method == FillMethod::Radial90) {
+    const Vector2 pivots[4] = {{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}};
+    const float starts[4] = {up, right, down, left};
+    pivot = pivots[origin];
+    startAngle = starts[origin];
+    sweep = Mathf::PI * 0.5f;
+  } else if (fill.method == FillMethod::Radial180) {
+    const Vector2 pivots[4] = {{cx, y1}, {x0, cy}, {cx, y0}, {x1, cy}};
+    const float starts[4] = {left, up, right, down};
+    pivot = pivots[origin];
+    startAngle = starts[origin];
+    sweep = Mathf::PI;
+  } else {
+    const float starts[4] = {down, right, up, left};
+    pivot = Vector2(cx, cy);
+    startAngle = starts[origin];
+    sweep = kTwoPi;
+  }
+  if (fill.clockwise) return Sector{pivot, startAngle, startAngle + sweep * amount};
+  return Sector{pivot, startAngle + sweep * (1.0f - amount), startAngle + sweep};
+}
+
+// The spans of a filled image (all but full) in the coordinates of to, where the picture lands; dest
+// is the picture's rectangle in surface pixels.
+void FilledRows(const Rect& dest, const ImageFill& fill, float amount, const SDL_Rect& to,
+                std::vector<pixels::RowSpan>& rows) {
+  rows.clear();
+  auto column = [&](float x) { return std::clamp(FirstCentreFrom(x) - to.x, 0, to.w); };
+  if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
+    bool horizontal = fill.method == FillMethod::Horizontal;
+    // Horizontal origin 0 is the left edge; vertical origin 0 is the bottom edge (screen y grows down).
+    bool fromFar = horizontal ? fill.origin == 1 : fill.origin != 1;
+    float f0 = fromFar ? 1.0f - amount : 0.0f, f1 = fromFar ? 1.0f : amount;
+    float x0 = dest.xMin(), x1 = dest.xMax(), y0 = dest.yMin(), y1 = dest.yMax();
+    if (horizontal) {
+      x0 = dest.xMin() + dest.width * f0;
+      x1 = dest.xMin() + dest.width * f1;
+    } else {
+      y0 = dest.yMin() + dest.height * f0;
+      y1 = dest.yMin() + dest.height * f1;
+    }
+    int32_t c0 = column(x0), c1 = column(x1);
+    int32_t r0 = std::clamp(FirstCentreFrom(y0) - to.y, 0, to.h), r1 = std::clamp(FirstCentreFrom(y1) - to.y, 0, to.h);
+    if (c1 <= c0) return;
+    for (int32_t y = r0; y < r1; ++y) rows.push_back({y, c0, c1});
+    return;
+  }
+  // A sector cut into wedges of at most a quarter turn: on each row a wedge is one run, and the runs
+  // of neighbouring wedges meet, so a row has at most two runs once joined.
+  const Sector sector = RadialSector(dest, fill, amount);
+  struct Wedge {
+    Vector2 a, b;
+  };
+  Wedge wedges[5];
+  int32_t count = 0;
+  for (float a = sector.a0; a < sector.a1 - 1e-5f && count < 5;) {
+    float b = std::min(sector.a1, a + Mathf::PI * 0.5f);
+    wedges[count++] = Wedge{Vector2(std::cos(a), std::sin(a)), Vector2(std::cos(b), std::sin(b))};
+    a = b;
+  }
+  for (int32_t y = 0; y < to.h; ++y) {
+    float yc = static_cast<float>(to.y + y) + 0.5f;
+    struct Run {
+      float from, upto;
+    } runs[5];
+    int32_t n = 0;
+    for (int32_t w = 0; w < count; ++w) {
+      float from = 0.0f, upto = 0.0f;
+      if (WedgeOnRow(sector.pivot, wedges[w].a, wedges[w].b, yc, dest.xMin(), dest.xMax(), &from, &upto)) {
+        runs[n++] = Run{from, upto};
+      }
+    }
+    for (int32_t i = 1; i < n; ++i) {  // a handful of runs: sorted in place
+      for (int32_t j = i; j > 0 && runs[j].from < runs[j - 1].from; --j) std::swap(runs[j], runs[j - 1]);
+    }
+    for (int32_t i = 0; i < n;) {
+      float from = runs[i].from, upto = runs[i].upto;
+      for (++i; i < n && runs[i].from <= upto + 1e-3f; ++i) upto = std::max(upto, runs[i].upto);
+      int32_t c0 = column(from), c1 = column(upto);
+      if (c1 > c0) rows.push_back({y, c0, c1});
+    }
+  }
+}
+
 }  // namespace
+
+void Painter::State::ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, int32_t dy) const {
+  const int32_t cx0 = clipPixels.x - dx, cx1 = clipPixels.x + clipPixels.w - dx;
+  const int32_t cy0 = clipPixels.y - dy, cy1 = clipPixels.y + clipPixels.h - dy;
+  size_t kept = 0;
+  for (pixels::RowSpan r : spans) {
+    if (r.y < cy0 || r.y >= cy1) continue;
+    r.x0 = std::max(r.x0, cx0);
+    r.x1 = std::min(r.x1, cx1);
+    if (r.x1 > r.x0) spans[kept++] = r;
+  }
+  spans.resize(kept);
+}
+
+void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c) {
+  if (!surface || clipEmpty) return;
+  ClipRows(spans, 0, 0);
+  if (spans.empty()) return;
+  SDL_RenderFlush(renderer);  // anything SDL still holds goes first
+  const uint32_t argb = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  auto* base = static_cast<uint8_t*>(surface->pixels);
+  for (const pixels::RowSpan& r : spans) {
+    auto* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y) * surface->pitch) + r.x0;
+    pixels::Block block{row, surface->pitch, r.x1 - r.x0, 1};
+    if (c.a == 255) pixels::Fill(block, argb);
+    else pixels::BlendFill(block, c.r, c.g, c.b, c.a);
+  }
+}
+
+bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
+                              SDL_Color mod, std::vector<pixels::RowSpan>& spans) {
+  constexpr int kLargest = 32767;
+  const bool same = from.w == to.w && from.h == to.h;
+  if (!same && (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest)) return false;
+  const SDL_Surface* source = gray ? image.Gray() : image.surface;
+  if (!source || !surface || clipEmpty || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
+  ClipRows(spans, to.x, to.y);
+  if (spans.empty()) return true;
+  SDL_RenderFlush(renderer);  // anything SDL still holds goes first
+  pixels::ConstBlock src{static_cast<const uint32_t*>(source->pixels), source->pitch};
+  pixels::Tint tint{mod.r, mod.g, mod.b, mod.a};
+  pixels::Block whole{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+  if (!same) {
+    pixels::Stretch stretch{src, from.x, from.y, from.w, from.h, to.w, to.h};
+    pixels::StretchRows(whole, to.x, to.y, stretch, spans.data(), spans.size(), image.opaque, tint, &stretchScratch);
+    return true;
+  }
+  auto* base = static_cast<uint8_t*>(surface->pixels);
+  for (const pixels::RowSpan& r : spans) {
+    auto* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(to.y + r.y) * surface->pitch) + to.x + r.x0;
+    pixels::Block block{row, surface->pitch, r.x1 - r.x0, 1};
+    int32_t x = from.x + r.x0, y = from.y + r.y;
+    if (tint.plain() && image.opaque) pixels::Copy(block, src, x, y);
+    else if (tint.plain()) pixels::BlendCopy(block, src, image.Spans(), x, y);
+    else pixels::ModulatedBlendCopy(block, src, image.Spans(), x, y, tint);
+  }
+  return true;
+}
 
 void Painter::State::ApplyClip() {
   SDL_Rect whole{0, 0, surface ? surface->w : 0, surface ? surface->h : 0};
@@ -240,30 +453,26 @@ void Painter::DrawPolyline(std::span<const Vector2> points, Color color, float w
 
 void Painter::FillCircle(Vector2 center, float radius, Color color) {
   if (radius <= 0.0f) return;
-  int32_t n = CircleSegments(radius);
-  std::vector<Vector2> points(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) {
-    float a = kTwoPi * i / n;
-    points[static_cast<size_t>(i)] = center + Vector2(std::cos(a), std::sin(a)) * radius;
-  }
-  FillConvexPolygon(points, color);
+  FillEllipse(Rect(center.x - radius, center.y - radius, radius * 2.0f, radius * 2.0f), color);
+}
+
+void Painter::FillEllipse(const Rect& box, Color color) {
+  State& s = *state_;
+  SDL_Color c = ToSdl(color, s.Alpha());
+  float rx = std::fabs(box.width) * 0.5f, ry = std::fabs(box.height) * 0.5f;
+  if (s.clipEmpty || c.a == 0 || !(rx > 0.0f) || !(ry > 0.0f)) return;
+  Vector2 center((box.xMin() + box.xMax()) * 0.5f, (box.yMin() + box.yMax()) * 0.5f);
+  EllipseRows(center, rx, ry, 0.0f, 0.0f, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.rows);
+  s.FillRows(s.rows, c);
 }
 
 void Painter::DrawRing(Vector2 center, float radius, float thickness, Color color) {
   State& s = *state_;
   SDL_Color c = ToSdl(color, s.Alpha());
-  if (s.clipEmpty || c.a == 0 || radius <= 0.0f || thickness <= 0.0f) return;
+  if (s.clipEmpty || c.a == 0 || !(radius > 0.0f) || !(thickness > 0.0f)) return;
   float inner = std::max(0.0f, radius - thickness);
-  int32_t n = CircleSegments(radius);
-  s.scratch.clear();
-  for (int32_t i = 0; i < n; ++i) {
-    float a0 = kTwoPi * i / n, a1 = kTwoPi * (i + 1) / n;
-    Vector2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
-    SDL_Vertex o0 = V(center + d0 * radius, c), o1 = V(center + d1 * radius, c);
-    SDL_Vertex i0 = V(center + d0 * inner, c), i1 = V(center + d1 * inner, c);
-    s.scratch.insert(s.scratch.end(), {o0, o1, i1, o0, i1, i0});
-  }
-  SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data(), static_cast<int>(s.scratch.size()), nullptr, 0);
+  EllipseRows(center, radius, radius, inner, inner, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.rows);
+  s.FillRows(s.rows, c);
 }
 
 void Painter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
@@ -368,6 +577,18 @@ void Painter::DrawTextureFilled(const Texture& texture, const Rect& dest, const 
     return;
   }
   Rect src = SourceOf(texture, draw);
+  if (!draw.flipX && !draw.flipY && dest.width > 0.0f && dest.height > 0.0f) {
+    // Unflipped fills are the picture's own pixels, placed as DrawTexture places them, on the spans
+    // of the shown part only.
+    State& s = *state_;
+    SDL_Color c = ToSdl(draw.tint, s.Alpha());
+    if (s.clipEmpty || c.a == 0) return;
+    SDL_Rect from = Intersect(ToSdlRect(src), SDL_Rect{0, 0, texture.width(), texture.height()});
+    SDL_Rect to = Truncated(dest.x, dest.y, dest.width, dest.height, 0);
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    FilledRows(dest, fill, amount, to, s.rows);
+    if (s.CopyRows(*texture.data(), draw.gray, from, to, c, s.rows)) return;
+  }
   if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
     // The shown part as fractions of the destination; the source follows, mirrored by the flips.
     float f0 = 0.0f, f1 = amount;
@@ -401,35 +622,9 @@ void Painter::DrawTextureFilled(const Texture& texture, const Rect& dest, const 
   // Radial fills: the image inside a sector turning about a pivot, cut into wedges of at most a
   // quarter turn so that each wedge clipped to the rectangle stays convex.
   float x0 = dest.xMin(), y0 = dest.yMin(), x1 = dest.xMax(), y1 = dest.yMax();
-  float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
-  int32_t origin = ((fill.origin % 4) + 4) % 4;
-  Vector2 pivot;
-  float startAngle = 0.0f;  // screen angle (y down: increasing turns clockwise) where a clockwise fill begins
-  float sweep = 0.0f;
-  const float up = -Mathf::PI * 0.5f, right = 0.0f, down = Mathf::PI * 0.5f, left = Mathf::PI;
-  if (fill.method == FillMethod::Radial90) {
-    const Vector2 pivots[4] = {{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}};
-    const float starts[4] = {up, right, down, left};
-    pivot = pivots[origin];
-    startAngle = starts[origin];
-    sweep = Mathf::PI * 0.5f;
-  } else if (fill.method == FillMethod::Radial180) {
-    const Vector2 pivots[4] = {{cx, y1}, {x0, cy}, {cx, y0}, {x1, cy}};
-    const float starts[4] = {left, up, right, down};
-    pivot = pivots[origin];
-    startAngle = starts[origin];
-    sweep = Mathf::PI;
-  } else {
-    const float starts[4] = {down, right, up, left};
-    pivot = Vector2(cx, cy);
-    startAngle = starts[origin];
-    sweep = kTwoPi;
-  }
-  float a0 = startAngle, a1 = startAngle + sweep * amount;
-  if (!fill.clockwise) {
-    a0 = startAngle + sweep * (1.0f - amount);
-    a1 = startAngle + sweep;
-  }
+  const Sector sector = RadialSector(dest, fill, amount);
+  const Vector2 pivot = sector.pivot;
+  float a0 = sector.a0, a1 = sector.a1;
   float reach = 4.0f * (std::fabs(dest.width) + std::fabs(dest.height));
   float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
   auto uvAt = [&](Vector2 p) {

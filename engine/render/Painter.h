@@ -80,6 +80,8 @@ class Painter {
   // Consecutive points joined by segments of the given width (line and trail renderers).
   void DrawPolyline(std::span<const Vector2> points, Color color, float width = 1.0f);
   void FillCircle(Vector2 center, float radius, Color color);
+  // The ellipse inside the box (shadows under entities).
+  void FillEllipse(const Rect& box, Color color);
   // A ring between radius - thickness and radius.
   void DrawRing(Vector2 center, float radius, float thickness, Color color);
   void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);

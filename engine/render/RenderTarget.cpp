@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -80,6 +82,26 @@ void RenderTarget::Clear(Color color) {
   SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(impl_->renderer);
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+}
+
+void RenderTarget::ClearRect(const Rect& area, Color color) {
+  Painter::State& s = painter_->state();
+  s.ResetStacks();
+  s.caches.Sweep();
+  if (!impl_->surface) return;
+  impl_->Flush();
+  SDL_Surface* surface = impl_->surface;
+  SDL_Rect r = Truncated(area.xMin(), area.yMin(), std::fabs(area.width), std::fabs(area.height), 0);
+  int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+  int x1 = std::min(r.x + r.w, surface->w), y1 = std::min(r.y + r.h, surface->h);
+  if (x1 <= x0 || y1 <= y0) return;
+  SDL_Color c = ToSdl(color, 1.0f);
+  const uint32_t argb = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  // Written directly (SDL's own fill would go by the surface's clip, which its renderer manages).
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+    std::fill(row + x0, row + x1, argb);
+  }
 }
 
 bool RenderTarget::SavePNG(const std::string& path) const {

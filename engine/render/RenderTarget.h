@@ -22,6 +22,9 @@ class RenderTarget {
   int32_t height() const;
   // Every pixel to this colour, clip and alpha stacks emptied.
   void Clear(Color color);
+  // The pixels of the area (cut to the image) to this colour, replaced rather than blended; clip and
+  // alpha stacks emptied. A target reused for small drawings clears only what the next one uses.
+  void ClearRect(const Rect& area, Color color);
   Painter& painter();
 
   // Writes the image as PNG (atomically, folders created); false with an error line on failure.

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -116,6 +120,41 @@ Texture Texture::FromPixels(int32_t width, int32_t height, const std::vector<Col
     for (int32_t x = 0; x < width; ++x) {
       const Color32& c = pixels[static_cast<size_t>(y) * width + x];
       row[x] = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    }
+  }
+  return Texture(Data::Adopt(surface));
+}
+
+Texture Texture::FromArgb(int32_t width, int32_t height, const void* rows, int32_t pitch, bool unpremultiply) {
+  if (width <= 0 || height <= 0 || rows == nullptr || pitch < width * 4) {
+    Log::Error("Texture: no pixel rows of the size " + std::to_string(width) + "x" + std::to_string(height));
+    return Texture();
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return Texture();
+  // c * 255 / a, at most 255, for every alpha and channel: no division per pixel.
+  static const std::vector<uint8_t> divided = [] {
+    std::vector<uint8_t> table(256 * 256);
+    for (int a = 1; a < 256; ++a) {
+      for (int c = 0; c < 256; ++c) table[static_cast<size_t>(a) * 256 + c] = static_cast<uint8_t>(std::min(255, c * 255 / a));
+    }
+    return table;
+  }();
+  for (int32_t y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rows) + static_cast<std::ptrdiff_t>(y) * pitch);
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    if (!unpremultiply) {
+      std::memcpy(out, in, static_cast<size_t>(width) * 4);
+      continue;
+    }
+    for (int32_t x = 0; x < width; ++x) {
+      const uint32_t p = in[x], a = p >> 24;
+      if (a == 0 || a == 255) {
+        out[x] = p;
+        continue;
+      }
+      const uint8_t* d = divided.data() + static_cast<size_t>(a) * 256;
+      out[x] = (a << 24) | (uint32_t{d[(p >> 16) & 0xFF]} << 16) | (uint32_t{d[(p >> 8) & 0xFF]} << 8) | d[p & 0xFF];
     }
   }
   return Texture(Data::Adopt(surface));

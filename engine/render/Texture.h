@@ -21,6 +21,10 @@ class Texture {
   static Texture Load(const std::string& resourcePath);
   // An image from pixels in rows from the top left; empty when the size does not match.
   static Texture FromPixels(int32_t width, int32_t height, const std::vector<Color32>& pixels);
+  // An image from rows of 0xAARRGGBB pixels (as RenderTarget::pixels gives them), pitch in bytes. With
+  // unpremultiply, colours are divided by their alpha (a picture drawn over transparent black, made to
+  // blend again like the drawing it was taken from).
+  static Texture FromArgb(int32_t width, int32_t height, const void* rows, int32_t pitch, bool unpremultiply = false);
   // A 1 x 1 white image: the base of plain coloured quads.
   static Texture White();
   // Forgets every cached image (tests, and unloading unused assets).

@@ -120,7 +120,7 @@ void CollectComponents(const GameObject* start, ComponentCast cast, Reach reach,
 }
 
 void* FindInScene(ComponentCast cast, bool includeInactive) {
-  for (Transform* root : SceneInternals::Get().roots) {
+  for (Transform* root : SceneInternals::Get().roots.items()) {
     if (void* found = FindComponent(root->gameObject(), cast, Reach::Children, includeInactive)) return found;
   }
   return nullptr;
@@ -129,7 +129,7 @@ void* FindInScene(ComponentCast cast, bool includeInactive) {
 void CollectInScene(ComponentCast cast, bool includeInactive, std::vector<void*>& out) {
   out.clear();
   std::vector<void*> part;
-  for (Transform* root : SceneInternals::Get().roots) {
+  for (Transform* root : SceneInternals::Get().roots.items()) {
     CollectComponents(root->gameObject(), cast, Reach::Children, includeInactive, part);
     out.insert(out.end(), part.begin(), part.end());
   }
@@ -170,7 +170,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     Transform* found = object->transform()->Find(rest);
     return found != nullptr && found->gameObject()->activeInHierarchy() ? found->gameObject() : nullptr;
   };
-  for (Transform* root : scene.roots) {
+  for (Transform* root : scene.roots.items()) {
     if (anchored) {
       GameObject* object = root->gameObject();
       if (object->activeInHierarchy() && object->name() == first) {

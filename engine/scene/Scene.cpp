@@ -4,7 +4,7 @@
 
 namespace engine {
 
-const std::vector<Transform*>& Scene::roots() { return detail::SceneInternals::Get().roots; }
+const std::vector<Transform*>& Scene::roots() { return detail::SceneInternals::Get().roots.items(); }
 
 size_t Scene::objectCount() { return detail::SceneInternals::Get().objectCount; }
 

@@ -100,12 +100,10 @@ void SceneInternals::AttachComponent(GameObject* object, Component* component, c
       fresh->eulerHint_ = old->eulerHint_;
       fresh->eulerHintValid_ = old->eulerHintValid_;
       fresh->parent_ = old->parent_;
-      fresh->children_ = std::move(old->children_);
-      for (Transform* child : fresh->children_) child->parent_ = fresh;
-      if (!object->template_ || old->parent_ != nullptr) {
-        std::vector<Transform*>& siblings = Siblings(old);
-        std::replace(siblings.begin(), siblings.end(), old, static_cast<Transform*>(fresh));
-      }
+      ForgetHoles(&old->children_);
+      fresh->children_.TakeFrom(old->children_);
+      for (Transform* child : fresh->children_.items()) child->parent_ = fresh;
+      if (!object->template_ || old->parent_ != nullptr) Siblings(old).Replace(old, fresh);
       object->components_[0] = fresh;
       delete old;
     }
@@ -125,11 +123,12 @@ void SceneInternals::AttachComponent(GameObject* object, Component* component, c
   if (behaviour->enabled_ && !behaviour->live_ && object->activeInHierarchy_) Enable(behaviour);
 }
 
-std::vector<Transform*>& SceneInternals::Siblings(const Transform* transform) {
-  static std::vector<Transform*> none;
+SiblingList& SceneInternals::Siblings(const Transform* transform) {
+  static SiblingList none;
   if (transform->parent_ != nullptr) return transform->parent_->children_;
   if (transform->gameObject()->template_) {
-    none.clear();
+    while (none.PopBack() != nullptr) {
+    }
     return none;
   }
   return roots;
@@ -139,22 +138,38 @@ void SceneInternals::Place(GameObject* object, Transform* parent, int32_t index)
   Transform* transform = object->transform_;
   transform->parent_ = parent;
   if (parent == nullptr && object->template_) return;  // a template root lives outside the scene
-  std::vector<Transform*>& siblings = Siblings(transform);
+  SiblingList& siblings = Siblings(transform);
   if (index < 0 || index > static_cast<int32_t>(siblings.size())) {
-    siblings.push_back(transform);
+    siblings.Append(transform);
   } else {
-    siblings.insert(siblings.begin() + index, transform);
+    siblings.Insert(transform, index);
   }
 }
 
-void SceneInternals::Unplace(GameObject* object) {
+void SceneInternals::Unplace(GameObject* object, bool punch) {
   Transform* transform = object->transform_;
   if (transform->parent_ != nullptr || !object->template_) {
-    std::vector<Transform*>& siblings = Siblings(transform);
-    auto it = std::find(siblings.begin(), siblings.end(), transform);
-    if (it != siblings.end()) siblings.erase(it);
+    SiblingList& siblings = Siblings(transform);
+    if (!punch) {
+      siblings.Erase(transform);
+    } else {
+      bool wasHoled = siblings.holed();
+      siblings.Punch(transform);
+      if (!wasHoled && siblings.holed()) holed_.push_back(&siblings);
+    }
   }
   transform->parent_ = nullptr;
+}
+
+void SceneInternals::CloseHoles() {
+  for (SiblingList* list : holed_) list->Compact();
+  holed_.clear();
+}
+
+void SceneInternals::ForgetHoles(SiblingList* list) {
+  if (holed_.empty()) return;
+  list->Compact();
+  holed_.erase(std::remove(holed_.begin(), holed_.end(), list), holed_.end());
 }
 
 void SceneInternals::SetActive(GameObject* object, bool active) {
@@ -189,7 +204,7 @@ void SceneInternals::ActivateTree(GameObject* object) {
     if (behaviour->enabled_ && !behaviour->live_) Enable(behaviour);
     if (!object->activeInHierarchy_) return;
   }
-  auto& children = object->transform_->children_;
+  const auto& children = object->transform_->children_.items();
   for (size_t i = 0; i < children.size(); ++i) {
     GameObject* child = children[i]->gameObject();
     if (child->activeSelf_ && !child->activeInHierarchy_ && !child->destroying_) ActivateTree(child);
@@ -206,7 +221,7 @@ void SceneInternals::DeactivateTree(GameObject* object) {
     if (behaviour->live_) Disable(behaviour);
     if (i < components.size() && components[i] == behaviour) RoutineTask::StopAll(behaviour);
   }
-  auto& children = object->transform_->children_;
+  const auto& children = object->transform_->children_.items();
   for (size_t i = 0; i < children.size(); ++i) {
     GameObject* child = children[i]->gameObject();
     if (child->activeInHierarchy_) DeactivateTree(child);
@@ -320,7 +335,7 @@ void SceneInternals::RunList(List which) {
 
 void SceneInternals::SendToLive(const char* callback, const std::function<void(Behaviour*)>& send) {
   std::vector<Ref<Behaviour>> targets;
-  for (Transform* root : std::vector<Transform*>(roots)) {
+  for (Transform* root : std::vector<Transform*>(roots.items())) {
     std::vector<void*> found;
     CollectComponents(root->gameObject(), &CastTo<Behaviour>, Reach::Children, false, found);
     for (void* p : found) {
@@ -402,7 +417,7 @@ void SceneInternals::DestroyQueued() {
       }
       any = true;
       if (GameObject* object = pending.object.get()) {
-        DestroyNow(object);
+        DestroyNow(object, true);
       } else if (Component* component = pending.component.get()) {
         DestroyNow(component);
       }
@@ -410,6 +425,7 @@ void SceneInternals::DestroyQueued() {
     destroysRunning_.clear();
     if (!any) break;
   }
+  CloseHoles();
 }
 
 void SceneInternals::SendDestroy(GameObject* object) {
@@ -421,17 +437,17 @@ void SceneInternals::SendDestroy(GameObject* object) {
       Call(behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
     }
   }
-  auto& children = object->transform_->children_;
+  const auto& children = object->transform_->children_.items();
   for (size_t i = 0; i < children.size(); ++i) SendDestroy(children[i]->gameObject());
 }
 
-void SceneInternals::DestroyNow(GameObject* object) {
+void SceneInternals::DestroyNow(GameObject* object, bool fromQueue) {
   if (object->destroying_) return;
   object->destroying_ = true;
   if (object->activeInHierarchy_) DeactivateTree(object);
   SendDestroy(object);
   Transform* parent = object->transform_->parent_;
-  Unplace(object);
+  Unplace(object, fromQueue);
   FreeTree(object);
   if (parent != nullptr && !parent->gameObject()->destroying_) NotifyChildrenChanged(parent->gameObject());
 }
@@ -467,10 +483,9 @@ void SceneInternals::FreeComponent(Component* component) {
 
 void SceneInternals::FreeTree(GameObject* object) {
   object->destroying_ = true;
-  auto& children = object->transform_->children_;
-  while (!children.empty()) {
-    GameObject* child = children.back()->gameObject();
-    children.pop_back();
+  ForgetHoles(&object->transform_->children_);
+  while (Transform* last = object->transform_->children_.PopBack()) {
+    GameObject* child = last->gameObject();
     child->transform_->parent_ = nullptr;
     FreeTree(child);
   }
@@ -495,7 +510,7 @@ void SceneInternals::Clear() {
   for (int round = 0; round < 8 && !roots.empty(); ++round) {
     std::vector<Ref<GameObject>> all;
     all.reserve(roots.size());
-    for (Transform* root : roots) all.emplace_back(root->gameObject());
+    for (Transform* root : roots.items()) all.emplace_back(root->gameObject());
     for (const Ref<GameObject>& root : all) {
       if (GameObject* object = root.get()) DestroyNow(object);
     }
@@ -527,10 +542,10 @@ GameObject* SceneInternals::CloneTree(const GameObject* original, CloneMap& map,
     clones.push_back(copy);
   }
   object->transform_ = static_cast<Transform*>(object->components_.front());
-  for (Transform* child : original->transform_->children_) {
+  for (Transform* child : original->transform_->children_.items()) {
     GameObject* childClone = CloneTree(child->gameObject(), map, clones);
     childClone->transform_->parent_ = object->transform_;
-    object->transform_->children_.push_back(childClone->transform_);
+    object->transform_->children_.Append(childClone->transform_);
   }
   return object;
 }
@@ -540,7 +555,7 @@ void SceneInternals::FinishBuilding(GameObject* object, bool asTemplate) {
   object->template_ = asTemplate;
   object->activeInHierarchy_ = false;
   if (!asTemplate) ++objectCount;
-  for (Transform* child : object->transform_->children_) FinishBuilding(child->gameObject(), asTemplate);
+  for (Transform* child : object->transform_->children_.items()) FinishBuilding(child->gameObject(), asTemplate);
 }
 
 GameObject* SceneInternals::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,

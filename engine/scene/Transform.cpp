@@ -70,6 +70,98 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() = default;
 
+namespace detail {
+
+void SiblingList::Renumber(size_t from) const {
+  for (size_t i = from; i < items_.size(); ++i) items_[i]->siblingIndex_ = static_cast<int32_t>(i);
+}
+
+void SiblingList::Compact() const {
+  if (holes_ == 0) return;
+  const size_t start = std::min(firstHole_, items_.size());
+  size_t kept = start;
+  for (size_t i = start; i < items_.size(); ++i) {
+    Transform* t = items_[i];
+    if (t == nullptr) continue;
+    t->siblingIndex_ = static_cast<int32_t>(kept);
+    items_[kept++] = t;
+  }
+  items_.resize(kept);
+  holes_ = 0;
+}
+
+void SiblingList::Append(Transform* transform) {
+  transform->siblingIndex_ = static_cast<int32_t>(items_.size());
+  items_.push_back(transform);
+}
+
+void SiblingList::Insert(Transform* transform, int32_t index) {
+  Compact();
+  size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int32_t>(items_.size())));
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), transform);
+  Renumber(at);
+}
+
+void SiblingList::Erase(Transform* transform) {
+  Compact();
+  const int32_t at = transform->siblingIndex_;
+  if (at < 0 || static_cast<size_t>(at) >= items_.size() || items_[static_cast<size_t>(at)] != transform) return;
+  transform->siblingIndex_ = -1;
+  items_.erase(items_.begin() + at);
+  Renumber(static_cast<size_t>(at));
+}
+
+void SiblingList::Punch(Transform* transform) {
+  const int32_t at = transform->siblingIndex_;
+  if (at < 0 || static_cast<size_t>(at) >= items_.size() || items_[static_cast<size_t>(at)] != transform) return;
+  transform->siblingIndex_ = -1;
+  if (static_cast<size_t>(at) + 1 == items_.size()) {
+    items_.pop_back();  // the last one leaves no hole
+    return;
+  }
+  items_[static_cast<size_t>(at)] = nullptr;
+  if (holes_ == 0 || static_cast<size_t>(at) < firstHole_) firstHole_ = static_cast<size_t>(at);
+  ++holes_;
+}
+
+void SiblingList::Replace(Transform* old, Transform* fresh) {
+  const int32_t at = old->siblingIndex_;
+  if (at < 0 || static_cast<size_t>(at) >= items_.size() || items_[static_cast<size_t>(at)] != old) return;
+  items_[static_cast<size_t>(at)] = fresh;
+  fresh->siblingIndex_ = at;
+  old->siblingIndex_ = -1;
+}
+
+int32_t SiblingList::IndexOf(const Transform* transform) const {
+  Compact();
+  const int32_t at = transform->siblingIndex_;
+  if (at < 0 || static_cast<size_t>(at) >= items_.size() || items_[static_cast<size_t>(at)] != transform) return -1;
+  return at;
+}
+
+void SiblingList::TakeFrom(SiblingList& other) {
+  other.Compact();
+  items_ = std::move(other.items_);
+  other.items_.clear();
+  holes_ = 0;
+}
+
+Transform* SiblingList::PopBack() {
+  while (!items_.empty()) {
+    Transform* t = items_.back();
+    items_.pop_back();
+    if (t == nullptr) {
+      --holes_;
+      continue;
+    }
+    t->siblingIndex_ = -1;
+    return t;
+  }
+  return nullptr;
+}
+
+}  // namespace detail
+
 void Transform::SetLocalPosition(Vector3 position) {
   localPosition_ = position;
   InvalidateWorld();
@@ -244,7 +336,7 @@ Transform* Transform::GetChild(int32_t index) const {
                " children of '" + name() + "'");
     return nullptr;
   }
-  return children_[index];
+  return children_.items()[static_cast<size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -255,7 +347,7 @@ Transform* Transform::Find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (segment.empty()) return nullptr;
     const Transform* next = nullptr;
-    for (Transform* child : at->children_) {
+    for (Transform* child : at->children_.items()) {
       if (child->gameObject()->name() == segment) {
         next = child;
         break;
@@ -275,25 +367,21 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::DetachChildren() {
-  std::vector<Transform*> children = children_;
+  std::vector<Transform*> children = children_.items();
   for (Transform* child : children) child->SetParent(nullptr, true);
 }
 
 int32_t Transform::GetSiblingIndex() const {
   if (parent_ == nullptr && gameObject()->isPrefabTemplate()) return 0;
-  const auto& siblings = detail::SceneInternals::Get().Siblings(this);
-  auto it = std::find(siblings.begin(), siblings.end(), this);
-  return it == siblings.end() ? 0 : static_cast<int32_t>(it - siblings.begin());
+  return std::max(0, detail::SceneInternals::Get().Siblings(this).IndexOf(this));
 }
 
 void Transform::SetSiblingIndex(int32_t index) {
   if (parent_ == nullptr && gameObject()->isPrefabTemplate()) return;
   auto& siblings = detail::SceneInternals::Get().Siblings(this);
-  auto it = std::find(siblings.begin(), siblings.end(), this);
-  if (it == siblings.end()) return;
-  siblings.erase(it);
-  index = std::clamp(index, 0, static_cast<int32_t>(siblings.size()));
-  siblings.insert(siblings.begin() + index, this);
+  if (siblings.IndexOf(this) < 0) return;
+  siblings.Erase(this);
+  siblings.Insert(this, index);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int32_t>(detail::SceneInternals::Get().Siblings(this).size())); }
@@ -301,7 +389,7 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int32_t>(detail
 void Transform::InvalidateWorld() const {
   if (worldDirty_) return;  // its descendants are dirty already
   worldDirty_ = true;
-  for (Transform* child : children_) child->InvalidateWorld();
+  for (Transform* child : children_.items()) child->InvalidateWorld();
 }
 
 void Transform::UpdateWorld() const {

@@ -14,6 +14,53 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Transform;
+
+namespace detail {
+class SceneInternals;
+
+// A parent's children, or the scene's roots, in sibling order. Each transform keeps its index in its
+// list, so that leaving it needs no search. The frame's deferred destroys leave holes instead of closing
+// the list up behind every object; the list is closed up in one pass when it is next read, or at the end
+// of that step. Outside engine/scene only items() and size() are used.
+class SiblingList {
+ public:
+  SiblingList() = default;
+  SiblingList(const SiblingList&) = delete;
+  SiblingList& operator=(const SiblingList&) = delete;
+
+  // In sibling order, with no holes.
+  const std::vector<Transform*>& items() const {
+    if (holes_ != 0) Compact();
+    return items_;
+  }
+  size_t size() const { return items_.size() - static_cast<size_t>(holes_); }
+  bool empty() const { return size() == 0; }
+  bool holed() const { return holes_ != 0; }
+
+  void Append(Transform* transform);
+  // At index (clamped to the list's size).
+  void Insert(Transform* transform, int32_t index);
+  // Closes the list up behind it at once.
+  void Erase(Transform* transform);
+  // Leaves a hole where it was (closed up later).
+  void Punch(Transform* transform);
+  void Replace(Transform* old, Transform* fresh);
+  int32_t IndexOf(const Transform* transform) const;
+  // Takes every item of other (which ends empty), keeping their indices.
+  void TakeFrom(SiblingList& other);
+  // The last item out, for tearing a tree down (no renumbering needed).
+  Transform* PopBack();
+  void Compact() const;
+
+ private:
+  void Renumber(size_t from) const;
+  mutable std::vector<Transform*> items_;
+  mutable int32_t holes_ = 0;
+  mutable size_t firstHole_ = 0;  // items before it keep their indices when the list closes up
+};
+}  // namespace detail
+
 class Transform : public Component {
  public:
   Transform() = default;
@@ -73,7 +120,7 @@ class Transform : public Component {
   int32_t childCount() const { return static_cast<int32_t>(children_.size()); }
   // nullptr (and an error line) for an index out of range.
   Transform* GetChild(int32_t index) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  const std::vector<Transform*>& children() const { return children_.items(); }
   // A descendant by a relative path of child names ("Body/Weapon"); the first child of that name at each
   // step; nullptr when missing. Inactive children are found too.
   Transform* Find(std::string_view path) const;
@@ -94,6 +141,7 @@ class Transform : public Component {
 
  private:
   friend class detail::SceneInternals;
+  friend class detail::SiblingList;
   friend class GameObject;
 
   void UpdateWorld() const;
@@ -105,7 +153,8 @@ class Transform : public Component {
   bool eulerHintValid_ = false;
 
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  detail::SiblingList children_;
+  int32_t siblingIndex_ = -1;  // in the parent's children or the roots; -1 when in neither
 
   // World cache. Invariant: a dirty transform has only dirty descendants.
   mutable bool worldDirty_ = true;

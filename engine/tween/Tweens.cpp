@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenCore.h"

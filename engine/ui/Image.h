@@ -2,6 +2,7 @@
 // tiled or filled (horizontal, vertical and radial fills for bars and countdown dials), tinted by its
 // colour and grayed by the gray material. The most common component of every screen.
 #pragma once
+#include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Graphic.h"

@@ -38,25 +38,30 @@ Cache& TheCache() {
   return cache;
 }
 
+// One target for every picture, grown to the largest drawn so far and kept: its painter's caches (the
+// text runs above all) stay warm from picture to picture, and no surface is made and zeroed per picture.
+// Never destroyed: it must not outlive SDL at exit, and stays reachable.
+RenderTarget& Scratch(int32_t width, int32_t height) {
+  static RenderTarget* scratch = nullptr;
+  if (scratch == nullptr || scratch->width() < width || scratch->height() < height) {
+    int32_t w = scratch ? std::max(width, scratch->width()) : width;
+    int32_t h = scratch ? std::max(height, scratch->height()) : height;
+    delete scratch;
+    scratch = new RenderTarget(w, h);
+  }
+  return *scratch;
+}
+
 Texture Bake(int32_t width, int32_t height, const std::function<void(Painter&)>& draw) {
-  RenderTarget target(width, height);
-  target.Clear(Color::clear());
+  RenderTarget& target = Scratch(width, height);
+  const Rect box(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+  target.ClearRect(box, Color::clear());
+  target.painter().PushClip(box);
   draw(target.painter());
   // Blending onto transparent black leaves colours multiplied by their alpha: undo that, so the
-  // copy blends like the original drawing.
-  std::vector<Color32> pixels(static_cast<size_t>(width) * height);
-  for (int32_t y = 0; y < height; ++y) {
-    for (int32_t x = 0; x < width; ++x) {
-      Color32 c = target.GetPixel(x, y);
-      if (c.a > 0 && c.a < 255) {
-        c.r = static_cast<uint8_t>(std::min(255, c.r * 255 / c.a));
-        c.g = static_cast<uint8_t>(std::min(255, c.g * 255 / c.a));
-        c.b = static_cast<uint8_t>(std::min(255, c.b * 255 / c.a));
-      }
-      pixels[static_cast<size_t>(y) * width + x] = c;
-    }
-  }
-  return Texture::FromPixels(width, height, pixels);
+  // copy blends like the original drawing. The target is read back once (its pending drawing flushed
+  // once), straight into the texture.
+  return Texture::FromArgb(width, height, target.pixels(), target.pitch(), true);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 
 void Slider::OnEnable() {

@@ -29,66 +29,99 @@ Updater* Updater::Get(engine::GameObject* object) {
 bool Updater::bCreate() { return g_bCreate; }
 
 template <typename... Args>
-void Updater::Append(List<Args...>& list, const FrameCallback<Args...>& callback) {
-  auto next = std::make_shared<std::vector<FrameCallback<Args...>>>();
-  next->reserve(list->size() + 1);
-  *next = *list;
-  next->push_back(callback);
-  list = std::move(next);
+void Updater::List<Args...>::Append(const FrameCallback<Args...>& callback) {
+  if (dispatching > 0) added.push_back(callback);
+  else entries.push_back(Entry{callback, false});
 }
 
 template <typename... Args>
-void Updater::RemoveLast(List<Args...>& list, const FrameCallback<Args...>& callback) {
-  for (size_t i = list->size(); i-- > 0;) {
-    if ((*list)[i] == callback) {
-      auto next = std::make_shared<std::vector<FrameCallback<Args...>>>(*list);
-      next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-      list = std::move(next);
+void Updater::List<Args...>::RemoveLast(const FrameCallback<Args...>& callback) {
+  // The last occurrence: those added during a dispatch come after every entry.
+  for (size_t i = added.size(); i-- > 0;) {
+    if (added[i] == callback) {
+      added.erase(added.begin() + static_cast<std::ptrdiff_t>(i));
       return;
     }
+  }
+  for (size_t i = entries.size(); i-- > 0;) {
+    Entry& entry = entries[i];
+    if (entry.removed || !(entry.callback == callback)) continue;
+    if (dispatching > 0) {
+      entry.removed = true;
+      ++removedCount;
+    } else {
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return;
   }
 }
 
 template <typename... Args>
-void Updater::Dispatch(const List<Args...>& list, Args... args) {
-  List<Args...> snapshot = list;  // keeps the walked list alive through adds, removals and UpdaterDeinit
-  for (const FrameCallback<Args...>& callback : *snapshot) callback(args...);
+void Updater::List<Args...>::Settle() {
+  if (removedCount > 0) {
+    std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+    removedCount = 0;
+  }
+  for (const FrameCallback<Args...>& callback : added) entries.push_back(Entry{callback, false});
+  added.clear();
+}
+
+template <typename... Args>
+void Updater::List<Args...>::Dispatch(Args... args) {
+  struct Guard {
+    List& list;
+    ~Guard() {
+      if (--list.dispatching == 0) list.Settle();
+    }
+  };
+  ++dispatching;
+  Guard guard{*this};
+  // Entries are only marked while this runs and added ones wait aside, so the vector neither moves nor
+  // shrinks under the walk.
+  const size_t count = entries.size();
+  for (size_t i = 0; i < count; ++i) entries[i].callback(args...);
+}
+
+template <typename... Args>
+void Updater::Dispatch(List<Args...> Lists::*list, Args... args) {
+  std::shared_ptr<Lists> keep = lists_;  // through UpdaterDeinit or a destroy during the dispatch
+  ((*keep).*list).Dispatch(args...);
 }
 
 void Updater::AddUpdate(const std::string& name, const UpdateCallback& callback, bool IgnoreTimeScale) {
-  Updater* u = GetUpdater();
-  Append(IgnoreTimeScale ? u->onUpdateIgnoreTime : u->onUpdate, callback);
+  Lists& lists = *GetUpdater()->lists_;
+  (IgnoreTimeScale ? lists.onUpdateIgnoreTime : lists.onUpdate).Append(callback);
 }
 
 void Updater::RemoveUpdate(const std::string& name, const UpdateCallback& callback) {
   Updater* u = Live();
   if (u == nullptr) return;
-  RemoveLast(u->onUpdate, callback);
-  RemoveLast(u->onUpdateIgnoreTime, callback);
+  u->lists_->onUpdate.RemoveLast(callback);
+  u->lists_->onUpdateIgnoreTime.RemoveLast(callback);
 }
 
 void Updater::AddUpdateUI(const UpdateCallback& callback, bool IgnoreTimeScale) {
-  Updater* u = GetUpdater();
-  Append(IgnoreTimeScale ? u->onUpdateUIIgnoreTime : u->onUpdateUI, callback);
+  Lists& lists = *GetUpdater()->lists_;
+  (IgnoreTimeScale ? lists.onUpdateUIIgnoreTime : lists.onUpdateUI).Append(callback);
 }
 
 void Updater::RemoveUpdateUI(const UpdateCallback& callback) {
   Updater* u = Live();
   if (u == nullptr) return;
-  RemoveLast(u->onUpdateUI, callback);
-  RemoveLast(u->onUpdateUIIgnoreTime, callback);
+  u->lists_->onUpdateUI.RemoveLast(callback);
+  u->lists_->onUpdateUIIgnoreTime.RemoveLast(callback);
 }
 
-void Updater::AddLateUpdate(const LateCallback& callback) { Append(GetUpdater()->onLateUpdate, callback); }
+void Updater::AddLateUpdate(const LateCallback& callback) { GetUpdater()->lists_->onLateUpdate.Append(callback); }
 
 void Updater::RemoveLateUpdate(const LateCallback& callback) {
-  if (Updater* u = Live()) RemoveLast(u->onLateUpdate, callback);
+  if (Updater* u = Live()) u->lists_->onLateUpdate.RemoveLast(callback);
 }
 
-void Updater::AddFixedUpdate(const LateCallback& callback) { Append(GetUpdater()->onFixedUpdate, callback); }
+void Updater::AddFixedUpdate(const LateCallback& callback) { GetUpdater()->lists_->onFixedUpdate.Append(callback); }
 
 void Updater::RemoveFixedUpdate(const LateCallback& callback) {
-  if (Updater* u = Live()) RemoveLast(u->onFixedUpdate, callback);
+  if (Updater* u = Live()) u->lists_->onFixedUpdate.RemoveLast(callback);
 }
 
 void Updater::UpdaterDeinit() {
@@ -106,9 +139,9 @@ void Updater::OnDestroy() {
 
 void Updater::Update() {
   try {
-    Dispatch(onUpdateIgnoreTime, engine::Time::unscaledDeltaTime());
-    if (!GameLogic::Paused()) Dispatch(onUpdate, engine::Time::deltaTime());
-    if (!GameLogic::Paused()) Dispatch(onUpdateUI, engine::Time::deltaTime());
+    Dispatch(&Lists::onUpdateIgnoreTime, engine::Time::unscaledDeltaTime());
+    if (!GameLogic::Paused()) Dispatch(&Lists::onUpdate, engine::Time::deltaTime());
+    if (!GameLogic::Paused()) Dispatch(&Lists::onUpdateUI, engine::Time::deltaTime());
   } catch (...) {
     // The rest of this frame's dispatch is skipped; the engine reports the failure.
     failedFrame_ = engine::Time::frameCount();
@@ -118,11 +151,11 @@ void Updater::Update() {
 
 void Updater::LateUpdate() {
   if (failedFrame_ == engine::Time::frameCount()) return;
-  if (!GameLogic::Paused()) Dispatch(onLateUpdate);
+  if (!GameLogic::Paused()) Dispatch(&Lists::onLateUpdate);
 }
 
 void Updater::FixedUpdate() {
-  if (!GameLogic::Paused()) Dispatch(onFixedUpdate);
+  if (!GameLogic::Paused()) Dispatch(&Lists::onFixedUpdate);
 }
 
 namespace {

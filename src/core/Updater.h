@@ -46,9 +46,9 @@ class Updater : public engine::Behaviour {
   static float unscaleAliveTime();
 
   // Registrations in each list (tests and tools).
-  size_t UpdateCount() const { return onUpdate->size(); }
-  size_t UpdateIgnoreTimeCount() const { return onUpdateIgnoreTime->size(); }
-  size_t UpdateUICount() const { return onUpdateUI->size(); }
+  size_t UpdateCount() const { return lists_->onUpdate.size(); }
+  size_t UpdateIgnoreTimeCount() const { return lists_->onUpdateIgnoreTime.size(); }
+  size_t UpdateUICount() const { return lists_->onUpdateUI.size(); }
 
  protected:
   void Update() override;
@@ -57,23 +57,39 @@ class Updater : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  // Lists are replaced as a whole on every change (copy on write), so a dispatch walks the snapshot it
-  // began with and allocates nothing.
+  // A list changes in place, never copied. A dispatch walks the entries there were when it began: an
+  // entry removed meanwhile is only marked (it still runs this time) and entries added meanwhile wait
+  // beside the list; both are settled when the dispatch ends.
   template <typename... Args>
-  using List = std::shared_ptr<const std::vector<FrameCallback<Args...>>>;
-  template <typename... Args>
-  static void Append(List<Args...>& list, const FrameCallback<Args...>& callback);
-  template <typename... Args>
-  static void RemoveLast(List<Args...>& list, const FrameCallback<Args...>& callback);
-  template <typename... Args>
-  static void Dispatch(const List<Args...>& list, Args... args);
+  struct List {
+    struct Entry {
+      FrameCallback<Args...> callback;
+      bool removed = false;
+    };
+    std::vector<Entry> entries;
+    std::vector<FrameCallback<Args...>> added;  // during a dispatch
+    size_t removedCount = 0;
+    int32_t dispatching = 0;
 
-  List<float> onUpdate = std::make_shared<const std::vector<UpdateCallback>>();
-  List<float> onUpdateIgnoreTime = std::make_shared<const std::vector<UpdateCallback>>();
-  List<float> onUpdateUI = std::make_shared<const std::vector<UpdateCallback>>();
-  List<float> onUpdateUIIgnoreTime = std::make_shared<const std::vector<UpdateCallback>>();
-  List<> onLateUpdate = std::make_shared<const std::vector<LateCallback>>();
-  List<> onFixedUpdate = std::make_shared<const std::vector<LateCallback>>();
+    size_t size() const { return entries.size() - removedCount + added.size(); }
+    void Append(const FrameCallback<Args...>& callback);
+    void RemoveLast(const FrameCallback<Args...>& callback);
+    void Dispatch(Args... args);
+    void Settle();
+  };
+  struct Lists {
+    List<float> onUpdate;
+    List<float> onUpdateIgnoreTime;
+    List<float> onUpdateUI;
+    List<float> onUpdateUIIgnoreTime;
+    List<> onLateUpdate;
+    List<> onFixedUpdate;
+  };
+  template <typename... Args>
+  void Dispatch(List<Args...> Lists::*list, Args... args);
+
+  // Shared with a running dispatch, so that the lists outlive an updater destroyed during one.
+  std::shared_ptr<Lists> lists_ = std::make_shared<Lists>();
   int32_t failedFrame_ = -1;  // a callback raised in this frame's Update: the late list is skipped
 };
 

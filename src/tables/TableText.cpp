@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -52,7 +53,16 @@ TableText::LineReader::LineReader(std::string_view text) : text_(text) {
 
 bool TableText::LineReader::Next(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
-  const size_t end = text_.find_first_of("\r\n", pos_);
+  // memchr finds the next '\n' many bytes at a time; a lone '\r' (old Mac line ends) is looked for
+  // only inside the line it found, so ordinary text is scanned once.
+  const char* begin = text_.data() + pos_;
+  const size_t left = text_.size() - pos_;
+  const void* newline = std::memchr(begin, '\n', left);
+  const size_t lineLength = newline ? static_cast<size_t>(static_cast<const char*>(newline) - begin) : left;
+  const void* carriage = std::memchr(begin, '\r', lineLength);
+  size_t end = std::string_view::npos;
+  if (carriage) end = pos_ + static_cast<size_t>(static_cast<const char*>(carriage) - begin);
+  else if (newline) end = pos_ + lineLength;
   if (end == std::string_view::npos) {
     line = text_.substr(pos_);
     pos_ = text_.size();

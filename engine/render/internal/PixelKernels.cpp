@@ -89,24 +89,35 @@ void BlendRow(uint32_t* d, const uint32_t* s, int32_t n) {
     __m128i ia16 = _mm_sub_epi16(full, a16);
     return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, a16), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, ia16), 8));
   };
-  for (; x + 4 <= n; x += 4) {
-    __m128i sv = Load(s + x), dv = Load(d + x);
+  auto four = [&](const uint32_t* sp, uint32_t* dp) {
+    __m128i sv = Load(sp), dv = Load(dp);
     __m128i alpha = _mm_and_si128(sv, alphaBits);
     __m128i opaque = _mm_cmpeq_epi32(alpha, alphaBits);
     __m128i clear = _mm_cmpeq_epi32(alpha, zero);
     // Four clear pixels keep, four opaque ones replace (common in stretched pictures).
     int clearBits = _mm_movemask_epi8(clear), opaqueBits = _mm_movemask_epi8(opaque);
-    if (clearBits == 0xFFFF) continue;
+    if (clearBits == 0xFFFF) return;
     if (opaqueBits == 0xFFFF) {
-      Store(d + x, sv);
-      continue;
+      Store(dp, sv);
+      return;
     }
     // The alpha channel blends as if the source alpha were 255 under its own alpha.
     __m128i so = _mm_or_si128(sv, alphaBits);
     __m128i lo = half(_mm_unpacklo_epi8(so, zero), _mm_unpacklo_epi8(dv, zero), AlphaOfEach(_mm_unpacklo_epi8(sv, zero)));
     __m128i hi = half(_mm_unpackhi_epi8(so, zero), _mm_unpackhi_epi8(dv, zero), AlphaOfEach(_mm_unpackhi_epi8(sv, zero)));
     __m128i out = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_and_si128(clear, dv));
-    Store(d + x, _mm_or_si128(out, _mm_andnot_si128(_mm_or_si128(opaque, clear), _mm_packus_epi16(lo, hi))));
+    Store(dp, _mm_or_si128(out, _mm_andnot_si128(_mm_or_si128(opaque, clear), _mm_packus_epi16(lo, hi))));
+  };
+  for (; x + 4 <= n; x += 4) four(s + x, d + x);
+  if (x < n) {
+    // The last one to three pixels through a padded copy (clear source pixels keep what is there).
+    uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
+    const size_t bytes = static_cast<size_t>(n - x) * 4;
+    std::memcpy(sp, s + x, bytes);
+    std::memcpy(dp, d + x, bytes);
+    four(sp, dp);
+    std::memcpy(d + x, dp, bytes);
+    x = n;
   }
 #endif
   for (; x < n; ++x) d[x] = BlendPixel(s[x], d[x]);
@@ -174,17 +185,20 @@ class Axis {
 // stretch does. The blend down (the lower row weighing down / 128) is made once per source column
 // into mixed, four 16-bit channels per column for the columns first..last + 1 used; columns holds per
 // pixel its first source column (from first) and the weights across packed as (second << 16 | first).
+// The rows top and bottom may be read up to column readable - 1 (the blend down runs four columns at a
+// time as far as that allows, rather than finishing a row's last columns one by one).
 void BilinearRow(uint32_t* out, int32_t n, const uint32_t* top, const uint32_t* bottom, int32_t first, int32_t last,
-                 const int32_t* columns, int32_t down, std::vector<uint16_t>* mixed) {
+                 const int32_t* columns, int32_t down, std::vector<uint16_t>* mixed, int32_t readable) {
   const uint32_t wd1 = static_cast<uint32_t>(down), wd0 = 128 - wd1;
   const int32_t count = last + 2 - first;  // a pair for every column used
-  mixed->resize(static_cast<size_t>(count) * 4);
+  if (mixed->size() < static_cast<size_t>(count + 3) * 4) mixed->resize(static_cast<size_t>(count + 3) * 4);
   uint16_t* m = mixed->data();
   int32_t j = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i w0 = _mm_set1_epi16(static_cast<int16_t>(wd0)), w1 = _mm_set1_epi16(static_cast<int16_t>(wd1));
-  for (; j + 4 <= count; j += 4) {
+  const int32_t vectorEnd = std::min(count + 3, readable - first);  // columns past count are read, not used
+  for (; j + 4 <= vectorEnd; j += 4) {
     __m128i t = Load(top + first + j), b = Load(bottom + first + j);
     __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), w0), _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), w1));
     __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), w0), _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), w1));
@@ -207,9 +221,19 @@ void BilinearRow(uint32_t* out, int32_t n, const uint32_t* top, const uint32_t* 
     __m128i pairs = _mm_unpacklo_epi16(left, right);  // per channel: left, right
     return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(k[1])), 14);
   };
+  for (; i + 4 <= n; i += 4) {
+    __m128i o0 = _mm_packs_epi32(across(columns + 2 * i), across(columns + 2 * i + 2));
+    __m128i o1 = _mm_packs_epi32(across(columns + 2 * i + 4), across(columns + 2 * i + 6));
+    Store(out + i, _mm_packus_epi16(o0, o1));
+  }
   for (; i + 2 <= n; i += 2) {
     __m128i o = _mm_packs_epi32(across(columns + 2 * i), across(columns + 2 * i + 2));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(o, o));
+  }
+  if (i < n) {  // the last odd pixel by the same arithmetic
+    __m128i o = _mm_packs_epi32(across(columns + 2 * i), _mm_setzero_si128());
+    out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(o, o)));
+    ++i;
   }
 #endif
   for (; i < n; ++i) {
@@ -250,10 +274,29 @@ AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
   for (int32_t y = 0; y < height; ++y) {
     const uint32_t* row = Row(image, y);
     raw.clear();
-    for (int32_t x = 0; x < width; ++x) {
+    for (int32_t x = 0; x < width;) {
+#if defined(__SSE2__)
+      // Four at a time while they continue the current run (long clear and opaque runs are the rule).
+      if (!raw.empty()) {
+        const __m128i alphaBits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+        const Kind current = raw.back().kind;
+        while (x + 4 <= width) {
+          __m128i alpha = _mm_and_si128(Load(row + x), alphaBits);
+          int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
+          int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBits));
+          bool same = current == Kind::Clear ? clear == 0xFFFF
+                                             : current == Kind::Opaque ? opaque == 0xFFFF : (clear | opaque) == 0;
+          if (!same) break;
+          x += 4;
+        }
+        raw.back().end = x;
+        if (x >= width) break;
+      }
+#endif
       Kind kind = KindOf(row[x]);
       if (!raw.empty() && raw.back().kind == kind) raw.back().end = x + 1;
       else raw.push_back(Span{x, x + 1, kind});
+      ++x;
     }
     size_t first = out.spans_.size();
     out.rowStart_.push_back(static_cast<uint32_t>(first));
@@ -355,10 +398,56 @@ void StretchCopy(const Block& dst, const Stretch& st, int32_t x, int32_t y, bool
     }
     uint32_t* d = Row(dst, r);
     uint32_t* out = direct ? d : scratch->row.data();
-    BilinearRow(out, dst.width, top, bottom, first, last, columns.data(), v.weight, &scratch->down);
+    BilinearRow(out, dst.width, top, bottom, first, last, columns.data(), v.weight, &scratch->down, single ? 2 : st.fromW);
     if (direct) continue;
     if (tint.plain()) BlendRow(d, out, dst.width);
     else ModulatedRow(d, out, dst.width, tint);
+  }
+}
+
+void StretchRows(const Block& surface, int32_t left, int32_t top, const Stretch& st, const RowSpan* rows,
+                 size_t count, bool opaque, Tint tint, StretchScratch* scratch) {
+  if (st.fromW <= 0 || st.fromH <= 0 || st.width <= 0 || st.height <= 0 || count == 0) return;
+  const Axis across(st.fromW, st.width), down(st.fromH, st.height);
+  int32_t lo = st.width, hi = 0;
+  for (size_t i = 0; i < count; ++i) {
+    lo = std::min(lo, rows[i].x0);
+    hi = std::max(hi, rows[i].x1);
+  }
+  if (hi <= lo) return;
+  // The samples across, once for every column any span uses (they do not change from row to row).
+  std::vector<int32_t>& columns = scratch->columns;
+  columns.resize(static_cast<size_t>(hi - lo) * 2);
+  for (int32_t c = lo; c < hi; ++c) {
+    Axis::Sample h = across.At(c);
+    columns[static_cast<size_t>(c - lo) * 2] = h.first;
+    columns[static_cast<size_t>(c - lo) * 2 + 1] = (h.weight << 16) | (128 - h.weight);
+  }
+  const bool single = st.fromW == 1;
+  const bool direct = opaque && tint.plain();
+  uint32_t twice[4];
+  for (size_t i = 0; i < count; ++i) {
+    const RowSpan& r = rows[i];
+    const int32_t n = r.x1 - r.x0;
+    if (n <= 0) continue;
+    Axis::Sample v = down.At(r.y);
+    const uint32_t* upper = Row(st.image, st.fromY + v.first) + st.fromX;
+    const uint32_t* lower = Row(st.image, st.fromY + v.second) + st.fromX;
+    if (single) {
+      twice[0] = twice[1] = upper[0];
+      twice[2] = twice[3] = lower[0];
+      upper = twice;
+      lower = twice + 2;
+    }
+    // Samples across never go back, so a span's first and last columns bound the ones it reads.
+    const int32_t* k = columns.data() + static_cast<size_t>(r.x0 - lo) * 2;
+    uint32_t* d = Row(surface, top + r.y) + left + r.x0;
+    if (!direct && scratch->row.size() < static_cast<size_t>(n)) scratch->row.resize(static_cast<size_t>(n));
+    uint32_t* out = direct ? d : scratch->row.data();
+    BilinearRow(out, n, upper, lower, k[0], k[2 * (n - 1)], k, v.weight, &scratch->down, single ? 2 : st.fromW);
+    if (direct) continue;
+    if (tint.plain()) BlendRow(d, out, n);
+    else ModulatedRow(d, out, n, tint);
   }
 }
 

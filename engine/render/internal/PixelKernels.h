@@ -89,6 +89,19 @@ struct StretchScratch {
 void StretchCopy(const Block& dst, const Stretch& stretch, int32_t x, int32_t y, bool opaque, Tint tint,
                  StretchScratch* scratch);
 
+// One row's run of pixels [x0, x1) of a picture, at row y, picture coordinates (shapes and filled images
+// are drawn as lists of these).
+struct RowSpan {
+  int32_t y = 0;
+  int32_t x0 = 0;
+  int32_t x1 = 0;
+};
+// Only the given spans of the stretched picture, whose top left lands on the pixel (left, top) of the
+// surface: the same pixels as StretchCopy gives there, replacing or blended as it does. Every span lies
+// inside the picture and the surface.
+void StretchRows(const Block& surface, int32_t left, int32_t top, const Stretch& stretch, const RowSpan* rows,
+                 size_t count, bool opaque, Tint tint, StretchScratch* scratch);
+
 // True when every pixel of the block has alpha 255 (stops at the first that has not).
 bool IsOpaque(ConstBlock image, int32_t width, int32_t height);
 

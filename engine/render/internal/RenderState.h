@@ -89,6 +89,7 @@ struct Painter::State {
   PainterCaches caches;
   std::vector<SDL_Vertex> scratch;
   pixels::StretchScratch stretchScratch;
+  std::vector<pixels::RowSpan> rows;  // the spans of the shape being drawn
 
   State(SDL_Renderer* r, SDL_Surface* s, int32_t w, int32_t h)
       : renderer(r), surface(s), width(w), height(h), clipPixels{0, 0, s ? s->w : 0, s ? s->h : 0}, caches(r) {}
@@ -105,6 +106,17 @@ struct Painter::State {
   // SDL's software renderer stretches a texture with linear filtering: true when drawn so, false
   // when the sizes are beyond what it handles.
   bool StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
+  // Fills the spans (surface coordinates; cut to the clip here) with c, blended as FillRect blends.
+  void FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c);
+  // The from part of the image placed on to (same size or stretched as StretchPixels would without a
+  // clip), drawn only on the spans (coordinates in to; cut to the clip here). False, drawing nothing,
+  // when the sizes are beyond what the stretch handles.
+  bool CopyRows(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod,
+                std::vector<pixels::RowSpan>& spans);
+
+ private:
+  // Cuts spans whose coordinates are offset by (dx, dy) from the surface's to the clip, dropping empty ones.
+  void ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, int32_t dy) const;
 };
 
 // Where SDL's software renderer puts a float rectangle: corner and size each truncated toward zero

@@ -45,13 +45,15 @@ class SceneInternals {
   GameObject* NewObject(std::string name, Transform* parent, bool asTemplate);
   void AttachComponent(GameObject* object, Component* component, const ComponentType& type, bool isTransform);
   void Place(GameObject* object, Transform* parent, int32_t index = -1);  // into parent's children or roots
-  void Unplace(GameObject* object);
-  std::vector<Transform*>& Siblings(const Transform* transform);
+  // Out of its list; leaving a hole, closed up at the end of the deferred destroys, when punch is set.
+  void Unplace(GameObject* object, bool punch = false);
+  SiblingList& Siblings(const Transform* transform);
   void SetActive(GameObject* object, bool active);
   void RefreshHierarchy(GameObject* object);  // after a parent change
   GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,
                           const Vector3* position, const Quaternion* rotation);
-  void DestroyNow(GameObject* object);
+  // fromQueue: called by the deferred destroys themselves (its place is left as a hole).
+  void DestroyNow(GameObject* object, bool fromQueue = false);
   void DestroyNow(Component* component);
   void DestroyQueued();
   void Clear();
@@ -80,7 +82,7 @@ class SceneInternals {
   int AddHook(FramePhase phase, std::function<void()> hook, int order);
   void RemoveHook(int id);
 
-  std::vector<Transform*> roots;
+  SiblingList roots;
   size_t objectCount = 0;
 
  private:
@@ -107,6 +109,10 @@ class SceneInternals {
   };
   std::vector<Pending> destroys_;
   std::vector<Pending> destroysRunning_;
+  // Sibling lists left with holes by this frame's deferred destroys, closed up at the end of the step.
+  std::vector<SiblingList*> holed_;
+  void CloseHoles();
+  void ForgetHoles(SiblingList* list);
 
   struct Hook {
     int id;

@@ -98,7 +98,10 @@ TEST_F(AudioTest, MissingBrokenAndUnsafeSoundsAreEmptyWithOneReport) {
 }
 
 TEST_F(AudioTest, WithoutADeviceEveryCallSucceedsSilently) {
-  // Nothing opened: clips are still found by path, plays are quiet no-ops.
+  // Nothing opened (as in a headless run, where Init is never called and a later one does nothing):
+  // clips are still found by path, plays are quiet no-ops.
+  Audio::InitSilent();
+  Audio::Init();
   AudioClip hit = AudioClip::Load("Sound/hit");
   EXPECT_FALSE(hit.empty());
   EXPECT_EQ(hit.length(), 0.0f);

@@ -1,10 +1,13 @@
 // The painter fills rectangles and copies and stretches unturned images with its own pixel loops,
 // and leaves the rest to SDL's software renderer; both must give the same pixels, so every case
-// here is drawn twice, by the painter and by SDL directly, and compared pixel for pixel.
+// here is drawn twice, by the painter and by SDL directly, and compared pixel for pixel. Circles,
+// rings, ellipses and filled images are rows of spans (a pixel is in when its centre is): SDL draws
+// the same pixels one by one, or the whole image with only the shown pixels kept.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <random>
@@ -17,11 +20,14 @@
 
 using engine::Color;
 using engine::Color32;
+using engine::FillMethod;
+using engine::ImageFill;
 using engine::Painter;
 using engine::Rect;
 using engine::RenderTarget;
 using engine::Texture;
 using engine::TextureDraw;
+using engine::Vector2;
 
 namespace {
 
@@ -278,6 +284,187 @@ TEST(PainterAgreesWithSdl, RandomCopiesUnderRandomClips) {
     }
     c.draws.push_back(d);
     ExpectSamePixels(c);
+  }
+}
+
+// ---- Shapes and filled images by spans ----
+
+constexpr float kPi = 3.14159265358979f;
+
+int CountDiffering(const std::string& name, const RenderTarget& target, const std::function<Color32(int, int)>& expected) {
+  int differing = 0;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      Color32 a = target.GetPixel(x, y), b = expected(x, y);
+      if (a != b && differing++ < 3) {
+        ADD_FAILURE() << name << ": pixel " << x << "," << y << " painter " << int(a.r) << "," << int(a.g) << ","
+                      << int(a.b) << "," << int(a.a) << " SDL " << int(b.r) << "," << int(b.g) << "," << int(b.b) << ","
+                      << int(b.a);
+      }
+    }
+  }
+  return differing;
+}
+
+// A shape given by which pixel centres it holds.
+struct ShapeCase {
+  std::string name;
+  std::function<void(Painter&, Color)> draw;
+  std::function<bool(float, float)> holds;  // pixel centre x, y
+  Color color;
+  float alpha = 1.0f;
+  std::optional<SDL_Rect> clip;
+};
+
+std::function<bool(float, float)> InEllipse(float cx, float cy, float rx, float ry) {
+  return [=](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) < 1.0f; };
+}
+
+TEST(PainterAgreesWithSdl, CirclesRingsAndEllipsesArePixelsWhoseCentresTheyHold) {
+  const Image backdrop = MakeImage(kW, kH, false, 11);
+  const std::vector<ShapeCase> cases = {
+      {"opaque circle", [](Painter& p, Color c) { p.FillCircle(Vector2(20.3f, 14.6f), 9.7f, c); },
+       InEllipse(20.3f, 14.6f, 9.7f, 9.7f), Color(0.9f, 0.3f, 0.1f)},
+      {"translucent circle over the edge", [](Painter& p, Color c) { p.FillCircle(Vector2(41.2f, 3.3f), 13.1f, c); },
+       InEllipse(41.2f, 3.3f, 13.1f, 13.1f), Color(0.2f, 0.7f, 0.9f, 0.55f)},
+      {"circle smaller than a pixel", [](Painter& p, Color c) { p.FillCircle(Vector2(7.4f, 7.6f), 0.7f, c); },
+       InEllipse(7.4f, 7.6f, 0.7f, 0.7f), Color(1, 1, 1)},
+      {"ring faded inside a clip",
+       [](Painter& p, Color c) { p.DrawRing(Vector2(23.7f, 16.2f), 14.3f, 4.6f, c); },
+       [](float x, float y) { return InEllipse(23.7f, 16.2f, 14.3f, 14.3f)(x, y) && !InEllipse(23.7f, 16.2f, 9.7f, 9.7f)(x, y); },
+       Color(0.1f, 0.9f, 0.4f, 0.8f), 0.6f, SDL_Rect{6, 2, 30, 19}},
+      {"ring thicker than its radius is a disc", [](Painter& p, Color c) { p.DrawRing(Vector2(12.2f, 20.1f), 6.3f, 9.0f, c); },
+       InEllipse(12.2f, 20.1f, 6.3f, 6.3f), Color(0.5f, 0.5f, 0.1f, 0.9f)},
+      {"shadow ellipse", [](Painter& p, Color c) { p.FillEllipse(engine::Rect(3.6f, 17.3f, 37.1f, 9.8f), c); },
+       InEllipse(3.6f + 37.1f / 2, 17.3f + 9.8f / 2, 37.1f / 2, 9.8f / 2), Color(0, 0, 0, 0.4f)},
+  };
+  for (const ShapeCase& c : cases) {
+    RenderTarget target(kW, kH);
+    target.Clear(Color::clear());
+    Reference ref;
+    Texture ground = Texture::FromPixels(kW, kH, backdrop.pixels);
+    SDL_Texture* groundUpload = ref.Upload(backdrop);
+    target.painter().DrawTexture(ground, Rect(0, 0, kW, kH));
+    SDL_RenderCopy(ref.renderer(), groundUpload, nullptr, nullptr);
+    if (c.clip) target.painter().PushClip(Rect(c.clip->x, c.clip->y, c.clip->w, c.clip->h));
+    target.painter().PushAlpha(c.alpha);
+    c.draw(target.painter(), c.color);
+    SDL_RenderSetClipRect(ref.renderer(), c.clip ? &*c.clip : nullptr);
+    SDL_Color sc = Sdl(c.color, c.alpha);
+    SDL_SetRenderDrawColor(ref.renderer(), sc.r, sc.g, sc.b, sc.a);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        if (!c.holds(x + 0.5f, y + 0.5f)) continue;
+        SDL_Rect pixel{x, y, 1, 1};
+        SDL_RenderFillRect(ref.renderer(), &pixel);
+      }
+    }
+    SDL_RenderFlush(ref.renderer());
+    EXPECT_EQ(CountDiffering(c.name, target, [&](int x, int y) { return ref.Pixel(x, y); }), 0) << c.name;
+  }
+}
+
+// A filled image: the image as SDL copies it whole, kept where the fill shows, the backdrop elsewhere.
+struct FillCase {
+  std::string name;
+  int image = 0;        // 1: same size as the destination, 2: stretched
+  Rect dest;
+  ImageFill fill;
+  Color tint = Color::white();
+  float alpha = 1.0f;
+  std::optional<SDL_Rect> clip;
+};
+
+// Which pixel centres a fill shows, from the fill's own rules: bars by fractions of the rectangle,
+// sectors by the angle about their pivot (screen angles, growing clockwise on screen).
+bool Shows(const FillCase& c, float x, float y) {
+  const Rect& d = c.dest;
+  if (x < d.xMin() || x >= d.xMax() || y < d.yMin() || y >= d.yMax()) return false;
+  const ImageFill& f = c.fill;
+  if (f.method == FillMethod::Horizontal) {
+    float u = (x - d.xMin()) / d.width;
+    return f.origin == 1 ? u >= 1.0f - f.amount : u < f.amount;
+  }
+  if (f.method == FillMethod::Vertical) {
+    float v = (d.yMax() - y) / d.height;  // from the bottom
+    return f.origin == 1 ? v >= 1.0f - f.amount : v < f.amount;
+  }
+  const float up = -kPi / 2, right = 0, down = kPi / 2, left = kPi;
+  Vector2 pivot;
+  float start = 0, sweep = 0;
+  float cx = (d.xMin() + d.xMax()) / 2, cy = (d.yMin() + d.yMax()) / 2;
+  if (f.method == FillMethod::Radial90) {
+    const Vector2 pivots[4] = {{d.xMin(), d.yMax()}, {d.xMin(), d.yMin()}, {d.xMax(), d.yMin()}, {d.xMax(), d.yMax()}};
+    const float starts[4] = {up, right, down, left};
+    pivot = pivots[f.origin], start = starts[f.origin], sweep = kPi / 2;
+  } else if (f.method == FillMethod::Radial180) {
+    const Vector2 pivots[4] = {{cx, d.yMax()}, {d.xMin(), cy}, {cx, d.yMin()}, {d.xMax(), cy}};
+    const float starts[4] = {left, up, right, down};
+    pivot = pivots[f.origin], start = starts[f.origin], sweep = kPi;
+  } else {
+    const float starts[4] = {down, right, up, left};
+    pivot = Vector2(cx, cy), start = starts[f.origin], sweep = 2 * kPi;
+  }
+  float from = f.clockwise ? start : start + sweep * (1.0f - f.amount);
+  float rel = std::fmod(std::atan2(y - pivot.y, x - pivot.x) - from + 8 * kPi, 2 * kPi);
+  return rel <= sweep * f.amount;
+}
+
+TEST(PainterAgreesWithSdl, FilledImagesAreTheImageOnTheShownPixels) {
+  const Image backdrop = MakeImage(kW, kH, false, 21);
+  const Image same = MakeImage(30, 20, false, 22);
+  const Image small = MakeImage(11, 7, false, 23);
+  auto fill = [](FillMethod method, int origin, float amount, bool clockwise = true) {
+    ImageFill f;
+    f.method = method;
+    f.origin = origin;
+    f.amount = amount;
+    f.clockwise = clockwise;
+    return f;
+  };
+  const std::vector<FillCase> cases = {
+      {"bar from the left", 1, Rect(9, 5, 30, 20), fill(FillMethod::Horizontal, 0, 0.43f)},
+      {"bar from the right, tinted", 1, Rect(9, 5, 30, 20), fill(FillMethod::Horizontal, 1, 0.61f), Color(1, 0.4f, 0.3f)},
+      {"stretched bar from the left", 2, Rect(4, 6, 40, 12), fill(FillMethod::Horizontal, 0, 0.37f)},
+      {"stretched bar from the bottom, faded", 2, Rect(6, 3, 21, 26), fill(FillMethod::Vertical, 0, 0.52f), Color::white(), 0.7f},
+      {"bar from the top", 1, Rect(9, 5, 30, 20), fill(FillMethod::Vertical, 1, 0.33f)},
+      {"dial three eighths", 1, Rect(9, 5, 30, 20), fill(FillMethod::Radial360, 0, 0.37f)},
+      {"dial nearly full, two runs a row", 1, Rect(9, 5, 30, 20), fill(FillMethod::Radial360, 2, 0.91f)},
+      {"dial backwards inside a clip", 1, Rect(9, 5, 30, 20), fill(FillMethod::Radial360, 1, 0.58f, false), Color::white(), 1.0f,
+       SDL_Rect{14, 8, 21, 13}},
+      {"stretched quarter dial", 2, Rect(5, 2, 33, 27), fill(FillMethod::Radial90, 2, 0.71f, false)},
+      {"stretched half dial, tinted", 2, Rect(3, 4, 41, 23), fill(FillMethod::Radial180, 1, 0.64f), Color(0.3f, 1, 0.8f, 0.9f)},
+  };
+  for (const FillCase& c : cases) {
+    const Image& image = c.image == 1 ? same : small;
+    RenderTarget target(kW, kH);
+    target.Clear(Color::clear());
+    Texture ground = Texture::FromPixels(kW, kH, backdrop.pixels);
+    Texture picture = Texture::FromPixels(image.w, image.h, image.pixels);
+    Painter& p = target.painter();
+    p.DrawTexture(ground, Rect(0, 0, kW, kH));
+    if (c.clip) p.PushClip(Rect(c.clip->x, c.clip->y, c.clip->w, c.clip->h));
+    p.PushAlpha(c.alpha);
+    TextureDraw draw;
+    draw.tint = c.tint;
+    p.DrawTextureFilled(picture, c.dest, c.fill, draw);
+    // SDL: the backdrop alone, and the backdrop with the whole image over it.
+    Reference bare, whole;
+    SDL_RenderCopy(bare.renderer(), bare.Upload(backdrop), nullptr, nullptr);
+    SDL_RenderCopy(whole.renderer(), whole.Upload(backdrop), nullptr, nullptr);
+    SDL_Texture* t = whole.Upload(image);
+    SDL_Color sc = Sdl(c.tint, c.alpha);
+    SDL_SetTextureColorMod(t, sc.r, sc.g, sc.b);
+    SDL_SetTextureAlphaMod(t, sc.a);
+    SDL_FRect dst{c.dest.x, c.dest.y, c.dest.width, c.dest.height};
+    SDL_RenderCopyF(whole.renderer(), t, nullptr, &dst);
+    SDL_RenderFlush(bare.renderer());
+    SDL_RenderFlush(whole.renderer());
+    auto expected = [&](int x, int y) {
+      bool inClip = !c.clip || (x >= c.clip->x && x < c.clip->x + c.clip->w && y >= c.clip->y && y < c.clip->y + c.clip->h);
+      return inClip && Shows(c, x + 0.5f, y + 0.5f) ? whole.Pixel(x, y) : bare.Pixel(x, y);
+    };
+    EXPECT_EQ(CountDiffering(c.name, target, expected), 0) << c.name;
   }
 }
 

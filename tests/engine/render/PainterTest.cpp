@@ -229,6 +229,37 @@ TEST(Texture, MissingOrUnsafePathsGiveEmptyAndOneReport) {
   Texture::ClearCache();
 }
 
+TEST(Texture, FromArgbRowsDividesColoursByAlphaWhenAsked) {
+  // Rows as a render target holds them (pitch wider than the row), one pixel of each kind.
+  const uint32_t rows[2][5] = {{0x00000000u, 0xFF102030u, 0x80402010u, 0x0AC8C8C8u, 0},
+                               {0x01010101u, 0xFE000000u, 0x80FFFFFFu, 0x40202020u, 0}};
+  Texture plain = Texture::FromArgb(4, 2, rows, sizeof(rows[0]));
+  Texture divided = Texture::FromArgb(4, 2, rows, sizeof(rows[0]), true);
+  EXPECT_EQ(plain.GetPixel(2, 0), Color32(0x40, 0x20, 0x10, 0x80));
+  const Color32 expected[2][4] = {{Color32(0, 0, 0, 0), Color32(0x10, 0x20, 0x30, 255), Color32(127, 63, 31, 128),
+                                   Color32(255, 255, 255, 10)},
+                                  {Color32(255, 255, 255, 1), Color32(0, 0, 0, 254), Color32(255, 255, 255, 128),
+                                   Color32(127, 127, 127, 64)}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(divided.GetPixel(x, y), expected[y][x]) << x << "," << y;
+  }
+  EXPECT_TRUE(Texture::FromArgb(0, 2, rows, sizeof(rows[0])).empty());
+}
+
+TEST(RenderTarget, ClearRectReplacesOnlyItsAreaAndEmptiesTheStacks) {
+  RenderTarget target(20, 10);
+  target.Clear(Color(1, 0, 0, 1));
+  target.painter().PushAlpha(0.5f);
+  target.painter().PushClip(Rect(0, 0, 2, 2));
+  target.ClearRect(Rect(12.6f, -3.0f, 30.0f, 7.9f), Color::clear());  // cut to the image: x 12.., y 0..4
+  EXPECT_EQ(target.GetPixel(12, 0), Color32(0, 0, 0, 0));
+  EXPECT_EQ(target.GetPixel(19, 3), Color32(0, 0, 0, 0));
+  EXPECT_EQ(target.GetPixel(11, 0), Color32(255, 0, 0, 255));
+  EXPECT_EQ(target.GetPixel(12, 4), Color32(255, 0, 0, 255));
+  EXPECT_EQ(target.painter().alpha(), 1.0f);
+  EXPECT_EQ(target.painter().clip().width, 20.0f);
+}
+
 TEST(Renderer, LayersDrawInOrderAndCanBeRemoved) {
   std::vector<int> calls;
   auto top = engine::Renderer::AddLayer(10, [&](Painter& p) {

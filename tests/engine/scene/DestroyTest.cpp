@@ -1,6 +1,9 @@
 // Deferred destruction and weak references: the game asks "is it still alive" through Refs only.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "SceneTestSupport.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Time.h"
@@ -87,6 +90,43 @@ TEST_F(DestroyTest, DestroyImmediateAndDestroyFromOnDestroy) {
   EXPECT_TRUE(refB);
   FrameLoop::Step(0.01f);
   EXPECT_FALSE(refB) << "a destroy asked from OnDestroy goes in the same frame";
+}
+
+// Objects destroyed at the end of the frame leave their lists in one pass; until then, and after,
+// every reader sees the remaining siblings in order with their indices.
+TEST_F(DestroyTest, DeferredDestroysKeepSiblingOrder) {
+  struct Reader : engine::Behaviour {
+    std::string* seen = nullptr;
+    void OnDestroy() override {
+      for (engine::Transform* t : transform()->parent()->children()) *seen += t->name();
+      *seen += '|';
+    }
+  };
+  engine::Transform* list = GameObject::Create("List")->transform();
+  std::vector<GameObject*> children;
+  for (char name = 'A'; name <= 'H'; ++name) children.push_back(GameObject::Create(std::string(1, name), list));
+  GameObject* first = GameObject::Create("First");
+  first->transform()->SetAsFirstSibling();
+  GameObject* last = GameObject::Create("Last");
+  std::string seen;
+  children[3]->AddComponent<Reader>()->seen = &seen;  // D reads its siblings as it goes
+  for (int i : {1, 3, 6, 7}) Object::Destroy(children[static_cast<size_t>(i)]);
+  Object::Destroy(first);
+  EXPECT_EQ(list->childCount(), 8) << "nothing leaves before the end of the frame";
+  FrameLoop::Step(0.01f);
+  EXPECT_EQ(seen, "ACDEFGH|") << "B already gone, D itself still there";
+  std::string names;
+  for (engine::Transform* t : list->children()) names += t->name() + std::to_string(t->GetSiblingIndex());
+  EXPECT_EQ(names, "A0C1E2F3");
+  EXPECT_EQ(list->childCount(), 4);
+  EXPECT_EQ(list->GetChild(2)->name(), "E");
+  GameObject* fresh = GameObject::Create("I", list);
+  EXPECT_EQ(fresh->transform()->GetSiblingIndex(), 4);
+  children[0]->transform()->SetAsLastSibling();
+  EXPECT_EQ(list->GetChild(4)->name(), "A");
+  EXPECT_EQ(children[2]->transform()->GetSiblingIndex(), 0);
+  EXPECT_EQ(list->GetSiblingIndex(), 0) << "the root before it went too";
+  EXPECT_EQ(last->transform()->GetSiblingIndex(), 1);
 }
 
 TEST_F(DestroyTest, RefsCopyReassignAndOutliveObjects) {

@@ -30,6 +30,13 @@
 #include "src/ui/TipsCtrl.h"
 #include "src/ui/TipsUICtrl.h"
 #include "src/ui/TipsWindowUICtrl.h"
+#include "src/ui/DragUI.h"
+#include "src/ui/PowerUpdateCtrl.h"
+#include "src/ui/PropOneEquip.h"
+#include "src/ui/TapToCloseCtrl.h"
+#include "src/ui/TextColorCtrl.h"
+#include "src/ui/ToggleCtrl.h"
+#include "src/ui/UpgradeNodeCtrl.h"
 
 using engine::ComponentTypes;
 using engine::FieldReader;
@@ -63,6 +70,16 @@ void ReadShadowFields(engine::Shadow& s, const FieldReader& f) {
   s.effectColor = f.ColorValue("effectColor", s.effectColor);
   s.effectDistance = f.Vec2("effectDistance", s.effectDistance);
   s.useGraphicAlpha = f.Bool("useGraphicAlpha", s.useGraphicAlpha);
+}
+
+void ReadPropOne(PropOneBase& p, const FieldReader& f) {
+  f.Ref("mButton", p.mButton);
+  f.Ref("Image_BG", p.Image_BG);
+  f.Ref("Image_Icon", p.Image_Icon);
+  f.Ref("Text_Value", p.Text_Value);
+  f.Ref("Text_Content", p.Text_Content);
+  f.Ref("Image_Type", p.Image_Type);
+  f.Ref("Image_QualityGold", p.Image_QualityGold);
 }
 
 }  // namespace

@@ -187,4 +187,26 @@ void RegisterUiWidgets() {
         f.Ref("anotherScrollRect", m.anotherScrollRect);
         m.thisIsUpAndDown = f.Bool("thisIsUpAndDown", m.thisIsUpAndDown);
       });
+  ComponentTypes::Register<PropOneBase>("PropOneBase", ReadPropOne);
+  ComponentTypes::Register<PropOneEquip>("PropOneEquip", [](PropOneEquip& p, const FieldReader& f) { ReadPropOne(p, f); });
+  ComponentTypes::Register<PowerUpdateCtrl>("PowerUpdateCtrl", [](PowerUpdateCtrl& p, const FieldReader& f) {
+    f.Ref("child", p.child);
+    f.Ref("image_bg", p.image_bg);
+    f.Ref("Text_Value", p.Text_Value);
+    f.Ref("Text_Change", p.Text_Change);
+  });
+  ComponentTypes::Register<TextColorCtrl>("TextColorCtrl");
+  ComponentTypes::Register<ToggleCtrl>("ToggleCtrl", [](ToggleCtrl& t, const FieldReader& f) {
+    t.m_UseAnimation = f.Bool("useAnimation", t.m_UseAnimation);
+  });
+  ComponentTypes::Register<TapToCloseCtrl>("TapToCloseCtrl", [](TapToCloseCtrl& t, const FieldReader& f) {
+    f.Ref("child", t.child);
+    f.Ref("Button_Close", t.Button_Close);
+    f.Ref("Text_Content", t.Text_Content);
+  });
+  ComponentTypes::Register<UpgradeNodeCtrl>("UpgradeNodeCtrl", [](UpgradeNodeCtrl& u, const FieldReader& f) {
+    f.Ref("ObjChild", u.ObjChild);
+    f.Ref("Ani", u.Ani);
+  });
+  ComponentTypes::Register<DragUI>("DragUI");
 }

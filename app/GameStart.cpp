@@ -7,6 +7,8 @@
 #include "src/core/CoreLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/ui/RegisterUiWidgets.h"
+#include "src/ui/UiLinks_Install.h"
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -14,8 +16,10 @@ void AttachGameStart() {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
+    RegisterUiWidgets();
     // The core answers the tables' and the save's upward calls (texts, clocks, draws) before either is used.
     CoreLinks::Install();
+    InstallUiLinks();
     // The table models read and keep save records (the mystery-shop chance): link them first.
     LocalSave::LinkTables();
     LocalModelManager::Instance().Init();

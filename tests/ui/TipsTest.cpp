@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "src/ui/TipsCtrl.h"
 #include "src/ui/TipsUICtrl.h"
+#include "src/ui/UiLinks_Install.h"
 
 namespace {
 
@@ -116,4 +117,12 @@ TEST_F(UiWidgetTest, ToastsStandStillWhilePaused) {
   EXPECT_EQ(toasts.mCacheList.size(), 0u);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(UiWidgetTest, TheSavesTipLinkShowsAFloatingTip) {
+  InstallUiLinks();
+  SaveLinks::Get().ShowTip("Tips_GoldNotEnough");
+  EXPECT_NE(TipsUIManager::Instance().Find("Tips_GoldNotEnough"), nullptr);
+}
 }  // namespace

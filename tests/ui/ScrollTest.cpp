@@ -224,3 +224,59 @@ TEST_F(UiWidgetTest, TheArbiterGivesAGestureToOneViewByItsFirstMovement) {
 }
 
 }  // namespace
+
+#include "src/ui/ScrollIntCtrl.h"
+
+namespace {
+
+class PickCell : public engine::Behaviour {};
+
+class PickerTest : public UiWidgetTest {
+ protected:
+  void SetUp() override {
+    UiWidgetTest::SetUp();
+    engine::RectTransform* view = MakeRect("Picker", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {720, 300});
+    picker = view->gameObject()->AddComponent<ScrollIntCtrl<PickCell>>();
+    picker->vertical = false;
+    picker->movementType = engine::ScrollRect::MovementType::Clamped;
+    engine::RectTransform* content = MakeRect("Content", view, {0, 0.5f}, {0, 0.5f}, {720, 300});
+    picker->SetContent(content);
+    picker->mScrollChild = MakeRect("Cells", content, {0, 0.5f}, {0, 0.5f}, {0, 0});
+    engine::RectTransform* cell = MakeRect("Cell", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
+    cell->gameObject()->AddComponent<PickCell>();
+    cell->gameObject()->SetActive(false);
+    picker->copyItem = cell->gameObject();
+    picker->OnScrollEnd = [this](int32_t index, PickCell*) { settled.push_back(index); };
+  }
+  ScrollIntCtrl<PickCell>* picker = nullptr;
+  std::vector<int32_t> settled;
+};
+
+TEST_F(PickerTest, CellsOnlyNearTheMiddleAndTheMiddleOneLargest) {
+  picker->Init(10);
+  const auto& entries = picker->Entries();
+  ASSERT_EQ(entries.size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(static_cast<bool>(entries[i].one), i <= 3) << i;
+  EXPECT_FLOAT_EQ(entries[0].scalex, 1.5f);
+  EXPECT_FLOAT_EQ(entries[1].scalex, 1.0f);
+  EXPECT_EQ(picker->CurrentIndex(), 0);
+  EXPECT_EQ(settled, (std::vector<int32_t>{0}));
+  picker->GotoInt(6, false);
+  EXPECT_EQ(picker->CurrentIndex(), 6);
+  EXPECT_EQ(settled.back(), 6);
+  picker->GotoInt(12, false);  // outside: ignored
+  EXPECT_EQ(picker->CurrentIndex(), 6);
+}
+
+TEST_F(PickerTest, OneEntryShowsAtFullScaleAndSettlesOnIt) {
+  picker->SetScale(1.0f, 1.75f);
+  picker->Init(1);
+  EXPECT_FLOAT_EQ(picker->Entries()[0].scalex, 1.75f);
+  EXPECT_EQ(picker->CurrentIndex(), 0);
+  picker->GotoInt(0, true);
+  Frames(40);
+  EXPECT_EQ(settled.back(), 0);
+  picker->DeInit();
+}
+
+}  // namespace

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int32_t kDisplay = 12;
 constexpr float kRow = 60.0f;
+int64_t fills = 0;  // cells filled by the screen's callback
 
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size) {
   GameObject* go = GameObject::Create(name, parent);
@@ -57,6 +58,7 @@ List Build(int32_t items) {
   group->cellSize = {600, kRow};
   content->gameObject()->SetActive(true);
   group->RegUpdateCallback([](int32_t index, GameObject* o) {
+    ++fills;
     o->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->SetText("Item " + std::to_string(index));
   });
   group->Init(kDisplay, items, cell->gameObject());
@@ -68,12 +70,15 @@ void BM_ScrollFrame(benchmark::State& state) {
   Paths::SetContentDir(DORVELIN_CONTENT_DIR);
   List list = Build(static_cast<int32_t>(state.range(0)));
   int32_t row = 0;
+  fills = 0;
   for (auto _ : state) {
     row = row + 1 > list.rows ? 0 : row + 1;
     list.content->SetAnchoredPosition({0, row * kRow});
     FrameLoop::Step(1.0f / 60.0f);
   }
   benchmark::DoNotOptimize(list.group->LastRowIndex());
+  // About one row's cells refilled per frame, whatever the length.
+  state.counters["fills/frame"] = static_cast<double>(fills) / static_cast<double>(state.iterations());
   state.SetLabel(std::to_string(state.range(0)) + " items");
   FrameLoop::ResetForTest();
 }

@@ -71,7 +71,8 @@ void PropOneEquip::OnInit() {
       setValue("x" + std::to_string(currency->count));
       setFrame(0);
       Show(Image_Icon.get(), false);
-      if (currency->id == kRebornCurrency) {
+      // Revives have a caption instead of an icon.
+      if (currency->id == static_cast<int32_t>(CurrencyType::Reborn)) {
         if (Text_Content) Text_Content->SetText(UiTexts::Get("currency_reborn"));
         return;
       }

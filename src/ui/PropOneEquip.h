@@ -8,7 +8,6 @@
 
 class PropOneEquip : public PropOneBase {
  public:
-  static constexpr int32_t kRebornCurrency = 4;  // revives: a caption instead of an icon
   static constexpr float kIconSmall = 90.0f;
   static constexpr float kIconLarge = 120.0f;
 

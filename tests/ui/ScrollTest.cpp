@@ -113,6 +113,11 @@ TEST_F(GridTest, ARowOfNoCellsIsReportedAndCountsAsOne) {
   EXPECT_EQ(group->ItemRows(), 10);
   ScrollToRow(2.0f);
   EXPECT_EQ(group->Children()[0]->gameObject()->name(), "Item_(2)");
+  // Rows of no height: reported, and the list does not scroll.
+  group->cellSize = {100, 0};
+  ScrollToRow(5.0f);
+  EXPECT_TRUE(log.Contains("the row pitch is 0"));
+  EXPECT_EQ(group->LastRowIndex(), 2);
 }
 
 class PageTest : public UiWidgetTest {

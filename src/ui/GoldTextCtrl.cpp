@@ -24,7 +24,7 @@ void GoldTextCtrl::init() {
   if (engine::Transform* t = transform()->Find("Text")) {
     text = t->gameObject()->GetComponent<engine::Text>();
     if (text) textColor = text->color();
-    text3 = t->gameObject()->GetComponent<TextColorQor>();
+    text3 = t->gameObject()->GetComponent<Qor::UI::TextColorQor>();
     if (text3) {
       topColor = text3->topColor;
       bottomColor = text3->bottomColor;

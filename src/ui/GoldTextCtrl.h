@@ -57,7 +57,7 @@ class GoldTextCtrl : public engine::Behaviour {
   engine::Color textColor = engine::Color::white();
   engine::Ref<engine::RectTransform> imageRect;
   engine::Ref<engine::Image> image;
-  engine::Ref<TextColorQor> text3;
+  engine::Ref<Qor::UI::TextColorQor> text3;
   engine::Color topColor = engine::Color::white();
   engine::Color bottomColor = engine::Color::white();
   float allwidth = 0.0f;

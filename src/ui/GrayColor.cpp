@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
+namespace Qor::UI {
+
 engine::Graphic* GrayColor::graphic() {
   if (!m_Graphic) m_Graphic = gameObject()->GetComponent<engine::Graphic>();
   return m_Graphic.get();
@@ -18,3 +20,5 @@ void GrayColor::OnEnable() {
 void GrayColor::OnDisable() {
   if (engine::Graphic* g = graphic()) g->SetMaterial(nullptr);
 }
+
+}  // namespace Qor::UI

@@ -7,6 +7,8 @@
 #include "engine/ui/UIMaterial.h"
 
 
+namespace Qor::UI {
+
 class GrayColor : public engine::Behaviour {
  public:
   engine::UIMaterialPtr hueMaterial;  // set in the template
@@ -19,3 +21,5 @@ class GrayColor : public engine::Behaviour {
   engine::Graphic* graphic();
   engine::Ref<engine::Graphic> m_Graphic;
 };
+
+}  // namespace Qor::UI

@@ -1,5 +1,7 @@
 #include "src/ui/OutLineQor.h"
 
+namespace Qor::UI {
+
 std::vector<engine::Vector2> OutLineQor::CopyOffsets(int32_t fontSize) const {
   std::vector<engine::Vector2> out;
   out.reserve(shadowPosList.size() * 5);
@@ -19,3 +21,5 @@ void OutLineQor::ModifyText(std::vector<engine::TextPass>& passes, engine::TextS
   const engine::TextStyle style = EffectStyle(main);
   for (engine::Vector2 offset : CopyOffsets(fontSize)) passes.push_back({offset, style});
 }
+
+}  // namespace Qor::UI

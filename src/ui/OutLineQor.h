@@ -6,6 +6,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
 
+namespace Qor::UI {
+
 class OutLineQor : public engine::Shadow {
  public:
   static constexpr float DOWNWIDTH = 6.0f;
@@ -16,3 +18,5 @@ class OutLineQor : public engine::Shadow {
   std::vector<engine::Vector2> CopyOffsets(int32_t fontSize) const;
   void ModifyText(std::vector<engine::TextPass>& passes, engine::TextStyle& main, int32_t fontSize) override;
 };
+
+}  // namespace Qor::UI

@@ -137,11 +137,11 @@ void RegisterUiWidgets() {
   });
   ComponentTypes::Register<ProgressCtrl>("ProgressCtrl");
   ComponentTypes::Register<ProgressTextCtrl>("ProgressTextCtrl");
-  ComponentTypes::Register<TextColorQor>("TextColorQor", [](TextColorQor& t, const FieldReader& f) {
+  ComponentTypes::Register<Qor::UI::TextColorQor>("TextColorQor", [](Qor::UI::TextColorQor& t, const FieldReader& f) {
     t.topColor = ReadColor32(f, "topColor", t.topColor);
     t.bottomColor = ReadColor32(f, "bottomColor", t.bottomColor);
   });
-  ComponentTypes::Register<OutLineQor>("OutLineQor", [](OutLineQor& o, const FieldReader& f) {
+  ComponentTypes::Register<Qor::UI::OutLineQor>("OutLineQor", [](Qor::UI::OutLineQor& o, const FieldReader& f) {
     ReadShadowFields(o, f);
     if (f.Has("shadowPosList")) {
       o.shadowPosList.clear();
@@ -149,10 +149,10 @@ void RegisterUiWidgets() {
       for (size_t i = 0; i + 1 < values.size(); i += 2) o.shadowPosList.push_back({values[i], values[i + 1]});
     }
   });
-  ComponentTypes::Register<GrayColor>("GrayColor", [](GrayColor& g, const FieldReader& f) {
+  ComponentTypes::Register<Qor::UI::GrayColor>("GrayColor", [](Qor::UI::GrayColor& g, const FieldReader& f) {
     if (f.Has("hueMaterial")) g.hueMaterial = engine::UIMaterial::Load(f.String("hueMaterial"));
   });
-  ComponentTypes::Register<TiledImage>("TiledImage", [](TiledImage& r, const FieldReader& f) {
+  ComponentTypes::Register<Qor::UI::TiledImage>("TiledImage", [](Qor::UI::TiledImage& r, const FieldReader& f) {
     r.SetColor(f.ColorValue("color", r.color()));
     r.SetRaycastTarget(f.Bool("raycastTarget", r.raycastTarget()));
     if (f.Has("texture")) r.SetTexture(engine::Texture::Load(f.String("texture")));

@@ -21,7 +21,7 @@ engine::Text* TextColorCtrl::Layer(engine::Ref<engine::Text>& slot, const char* 
 
 void TextColorCtrl::Awake() {
   if (engine::Text* top = text_top()) {
-    if (auto* gradient = top->gameObject()->GetComponent<TextColorQor>()) {
+    if (auto* gradient = top->gameObject()->GetComponent<Qor::UI::TextColorQor>()) {
       gradient->topColor = ToColor32(topColor1);
       gradient->bottomColor = ToColor32(topColor2);
     }

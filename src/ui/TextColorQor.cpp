@@ -4,6 +4,8 @@
 
 #include "engine/scene/GameObject.h"
 
+namespace Qor::UI {
+
 engine::Color32 TextColorQor::ColorAt(engine::Color32 top, engine::Color32 bottom, float y, float lowest, float highest) {
   if (highest - lowest <= 0.0f) return top;
   const float t = std::clamp((y - lowest) / (highest - lowest), 0.0f, 1.0f);
@@ -20,3 +22,5 @@ void TextColorQor::ModifyText(std::vector<engine::TextPass>&, engine::TextStyle&
   main.gradientTop = engine::Color(topColor);
   main.gradientBottom = engine::Color(bottomColor);
 }
+
+}  // namespace Qor::UI

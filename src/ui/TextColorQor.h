@@ -6,6 +6,8 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 
+namespace Qor::UI {
+
 class TextColorQor : public engine::TextEffect {
  public:
   engine::Color32 topColor{255, 255, 255, 255};
@@ -17,3 +19,5 @@ class TextColorQor : public engine::TextEffect {
 
   void ModifyText(std::vector<engine::TextPass>& passes, engine::TextStyle& main, int32_t fontSize) override;
 };
+
+}  // namespace Qor::UI

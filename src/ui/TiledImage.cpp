@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+namespace Qor::UI {
+
 void TiledImage::OnRectTransformDimensionsChange() {
   engine::RectTransform* rt = rectTransform();
   if (rt == nullptr || texture().width() <= 0 || texture().height() <= 0) return;
@@ -23,3 +25,5 @@ void TiledImage::Draw(engine::UIDrawContext& context) {
   }
   engine::RawImage::Draw(context);
 }
+
+}  // namespace Qor::UI

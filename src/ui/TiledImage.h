@@ -4,6 +4,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Image.h"
 
+namespace Qor::UI {
+
 class TiledImage : public engine::RawImage {
  public:
   // Sets the texture rectangle from the rectangle's size: (0, 0, width / texture width, height /
@@ -14,3 +16,5 @@ class TiledImage : public engine::RawImage {
  private:
   engine::Vector2 lastSize_{-1.0f, -1.0f};
 };
+
+}  // namespace Qor::UI

@@ -15,7 +15,7 @@
 namespace {
 
 TEST_F(UiWidgetTest, OutlineMakesFourCopiesPerOffsetAndTheDropCopyItself) {
-  OutLineQor outline;
+  Qor::UI::OutLineQor outline;
   outline.effectDistance = {1.0f, -1.0f};
   const std::vector<engine::Vector2> copies = outline.CopyOffsets(50);
   ASSERT_EQ(copies.size(), 9u);  // (0, 0) gives only its outline; the drop gives itself and four
@@ -29,10 +29,10 @@ TEST_F(UiWidgetTest, OutlineMakesFourCopiesPerOffsetAndTheDropCopyItself) {
 
 TEST_F(UiWidgetTest, GradientRunsFromBottomToTopAndAZeroSpanIsTheTopColour) {
   const engine::Color32 top{255, 200, 0, 255}, bottom{55, 0, 100, 255};
-  EXPECT_EQ(TextColorQor::ColorAt(top, bottom, 0.0f, 0.0f, 10.0f), bottom);
-  EXPECT_EQ(TextColorQor::ColorAt(top, bottom, 10.0f, 0.0f, 10.0f), top);
-  EXPECT_EQ(TextColorQor::ColorAt(top, bottom, 5.0f, 0.0f, 10.0f), (engine::Color32{155, 100, 50, 255}));
-  EXPECT_EQ(TextColorQor::ColorAt(top, bottom, 3.0f, 3.0f, 3.0f), top);
+  EXPECT_EQ(Qor::UI::TextColorQor::ColorAt(top, bottom, 0.0f, 0.0f, 10.0f), bottom);
+  EXPECT_EQ(Qor::UI::TextColorQor::ColorAt(top, bottom, 10.0f, 0.0f, 10.0f), top);
+  EXPECT_EQ(Qor::UI::TextColorQor::ColorAt(top, bottom, 5.0f, 0.0f, 10.0f), (engine::Color32{155, 100, 50, 255}));
+  EXPECT_EQ(Qor::UI::TextColorQor::ColorAt(top, bottom, 3.0f, 3.0f, 3.0f), top);
   // A title's default gradient, rounded half to even.
   EXPECT_EQ(TextColorCtrl::ToColor32(engine::Color(0.5f, 1.5f, -1.0f, 1.0f)), (engine::Color32{128, 255, 0, 255}));
 }
@@ -42,7 +42,7 @@ TEST_F(UiWidgetTest, GrayTintLeavesTheDefaultMaterialWhenDisabled) {
   image->SetMaterial(engine::UIMaterial::Gray());
   image->SetColor(engine::Color(1, 0, 0, 1));
   image->gameObject()->SetActive(false);
-  auto* gray = image->gameObject()->AddComponent<GrayColor>();
+  auto* gray = image->gameObject()->AddComponent<Qor::UI::GrayColor>();
   gray->hueMaterial = engine::UIMaterial::Load("UIMaterial/HueMaterial");
   ASSERT_TRUE(gray->hueMaterial);
   image->gameObject()->SetActive(true);

@@ -68,7 +68,7 @@ TEST_F(UiWidgetTest, ToggleAnimationFollowsTheToggleWhileOn) {
 
 TEST_F(UiWidgetTest, TiledImageRepeatsItsTextureAtNativeSize) {
   engine::RectTransform* rt = MakeRect("Tiles", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 40});
-  auto* tiles = rt->gameObject()->AddComponent<TiledImage>();
+  auto* tiles = rt->gameObject()->AddComponent<Qor::UI::TiledImage>();
   tiles->SetTexture(engine::Texture::FromPixels(20, 10, std::vector<engine::Color32>(200, engine::Color32{255, 0, 0, 255})));
   tiles->OnRectTransformDimensionsChange();
   EXPECT_FLOAT_EQ(tiles->uvRect().width, 5.0f);

@@ -10,7 +10,6 @@
 #include "src/core/GameLogic.h"
 #include "src/core/HoldManager.h"
 #include "src/core/standins/SoundManager.h"
-#include "src/online/SdkManager.h"
 #include "src/save/SaveLinks.h"
 #include "src/ui/ETips.h"
 #include "src/ui/TipsUIManager.h"

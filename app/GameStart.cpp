@@ -13,6 +13,8 @@
 #include "src/save/SaveSettings.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLoadReport.h"
+#include "src/ui/RegisterUiWidgets.h"
+#include "src/ui/UiLinks_Install.h"
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -22,8 +24,10 @@ void AttachGameStart() {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
+    RegisterUiWidgets();
     // The core answers the tables' and the save's upward calls (texts, clocks, draws) before either is used.
     CoreLinks::Install();
+    InstallUiLinks();
     // Content without tables, or a save folder that cannot be used, stops the start before anything is read.
     if (std::string problem = TableLoadReport::CheckContentHoldsTables(engine::Paths::ContentDir()); !problem.empty()) {
       return engine::AppHost::FailStart(problem);

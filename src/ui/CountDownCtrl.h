@@ -1,0 +1,37 @@
+// A countdown dial: a radial fill and an arrow set from the fraction of time left, and the time left
+// in one of four formats by its size (days and hours down to seconds).
+#pragma once
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+
+class CountDownCtrl : public engine::Behaviour {
+ public:
+  // The language id and its arguments for a time left in seconds.
+  struct TimeText {
+    std::string tid;
+    std::vector<int32_t> args;
+  };
+  static TimeText TimeTextOf(int64_t seconds);
+
+  void Show(bool show);
+  void Refresh(int64_t seconds, float percent);
+  const std::string& GetTimeString() const { return timestring; }
+
+  // Template-set parts.
+  engine::Ref<engine::GameObject> child;
+  engine::Ref<engine::Image> Image_Fill;
+  engine::Ref<engine::Text> Text_Time;
+  engine::Ref<engine::Image> Image_Arrow;
+
+ private:
+  bool bShow = true;
+  std::string timestring;
+};

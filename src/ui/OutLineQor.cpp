@@ -1,0 +1,25 @@
+#include "src/ui/OutLineQor.h"
+
+namespace Qor::UI {
+
+std::vector<engine::Vector2> OutLineQor::CopyOffsets(int32_t fontSize) const {
+  std::vector<engine::Vector2> out;
+  out.reserve(shadowPosList.size() * 5);
+  const float dx = effectDistance.x, dy = effectDistance.y;
+  for (engine::Vector2 e : shadowPosList) {
+    const engine::Vector2 o(e.x * fontSize * 0.02f, e.y * fontSize * 0.02f);
+    if (e.sqrMagnitude() >= 1e-10f) out.push_back(o);
+    out.push_back({o.x + dx, o.y + dy});
+    out.push_back({o.x + dx, o.y - dy});
+    out.push_back({o.x - dx, o.y + dy});
+    out.push_back({o.x - dx, o.y - dy});
+  }
+  return out;
+}
+
+void OutLineQor::ModifyText(std::vector<engine::TextPass>& passes, engine::TextStyle& main, int32_t fontSize) {
+  const engine::TextStyle style = EffectStyle(main);
+  for (engine::Vector2 offset : CopyOffsets(fontSize)) passes.push_back({offset, style});
+}
+
+}  // namespace Qor::UI

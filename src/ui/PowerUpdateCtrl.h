@@ -1,0 +1,35 @@
+// The combat-power change banner: unrolls, shows "+N" in green or "-N" in red, counts the value from
+// before to after, rolls up and destroys itself (about 1.45 s of scaled time). Made per change.
+#pragma once
+#include <cstdint>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+class PowerUpdateCtrl : public engine::Behaviour {
+ public:
+  static constexpr engine::Color color_add{0.0f, 1.0f, 0.0f, 1.0f};
+  static constexpr engine::Color color_reduce{1.0f, 0.0f, 0.0f, 1.0f};
+
+  void Init(int32_t before, int32_t after);
+  void SetTextValue(int32_t value);
+  void PlayAnimation();
+
+  // Set in the template.
+  engine::Ref<engine::RectTransform> child;
+  engine::Ref<engine::RectTransform> image_bg;
+  engine::Ref<engine::Text> Text_Value;
+  engine::Ref<engine::Text> Text_Change;
+
+ protected:
+  void Awake() override;
+
+ private:
+  float change_y_init = 0.0f;
+  int32_t m_before = 0, m_after = 0, m_current = 0;
+  engine::Sequence seq;
+};

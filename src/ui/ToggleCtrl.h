@@ -1,0 +1,27 @@
+// An animated toggle: its animator's bool "IsOn" follows the toggle on the same object, on unscaled
+// time.
+#pragma once
+#include "engine/anim/Animator.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Toggle.h"
+
+class ToggleCtrl : public engine::Behaviour {
+ public:
+  static constexpr const char* ISON_TRIGGER = "IsOn";
+
+  bool useAnimation() const { return m_UseAnimation; }
+  void SetUseAnimation(bool value);
+  void OnValueChange(bool isOn);
+  engine::Toggle* toggle();
+  engine::Animator* animator();
+
+  bool m_UseAnimation = true;
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Ref<engine::Toggle> m_Toggle;
+  engine::Ref<engine::Animator> m_Animator;
+};

@@ -4,9 +4,8 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/platform/AppHost.h"
 #include "engine/ui/UiComponents.h"
-#include "src/core/CoreLinks.h"
+#include "src/hub/GameLinks.h"
 #include "src/save/LocalSave.h"
-#include "src/tables/LocalModelManager.h"
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -14,11 +13,8 @@ void AttachGameStart() {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
-    // The core answers the tables' and the save's upward calls (texts, clocks, draws) before either is used.
-    CoreLinks::Install();
-    // The table models read and keep save records (the mystery-shop chance): link them first.
-    LocalSave::LinkTables();
-    LocalModelManager::Instance().Init();
+    // Every library's links, then the design tables, then the save.
+    StartGameData();
   };
   // Whatever the player changed last is on disk before the process ends.
   engine::AppHost::OnQuit() += [] {

@@ -1,10 +1,11 @@
+#include "src/core/Utils.h"
 #include "src/save/LocalSave.h"
 
 #include <atomic>
 #include <chrono>
 
 #include "engine/base/Log.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsConst.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -108,7 +109,6 @@ LocalSave::~LocalSave() = default;
 
 LocalSave* LocalSave::Instance() {
   if (!g_instance) {
-    LinkTables();
     // Stored before loading, so that anything the load reaches already finds the save object.
     g_instance = new LocalSave();
     g_instance->LoadMainFiles();
@@ -194,7 +194,7 @@ void LocalSave::SaveStep(EThreadWriteType file, bool bumpVersion) {
   if (!bumpVersion || file != Type::eLocal) save->DoThreadSave(file);
 }
 
-int64_t LocalSave::Now() { return SaveLinks::Get().GetTimeStamp(); }
+int64_t LocalSave::Now() { return Utils::GetTimeStamp(); }
 bool LocalSave::ServerTimeKnown() { return SaveLinks::Get().IsNetConnect(); }
 
 uint64_t LocalSave::GetServerUserID() {

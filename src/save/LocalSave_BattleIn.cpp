@@ -1,7 +1,7 @@
 #include "src/save/LocalSave_BattleIn.h"
 
 #include "engine/base/Log.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/SaveLinks.h"
@@ -171,29 +171,21 @@ void LocalSave::BattleIn_Restore() {
   if (!mBattleIn_ || !BattleIn_GetIn()) return;
   const auto& r = SaveLinks::Get().restore;
   const BattleInBase& s = *mBattleIn_;
-  if (SaveLinks::Get().GetBattleMode() == 1001 && s.potions && r.GetOnePotion) {
+  if (SaveLinks::Get().GetBattleMode() == 1001 && s.potions) {
     for (int32_t id : *s.potions) r.GetOnePotion(id);
   }
-  if (r.BattleInInitSkill) {
-    for (int32_t id : s.skillids) r.BattleInInitSkill(id);
-  }
-  if (r.LearnSkill) {
-    for (int32_t id : s.learnSkills) r.LearnSkill(id);
-  }
-  if (r.BattleInGetGoods) {
-    for (int32_t id : s.goodids) r.BattleInGetGoods(id);
-  }
-  if (r.AddEquipInternal) {
-    for (const EquipOne& equip : s.equips) r.AddEquipInternal(equip);
-  }
-  if (r.SetCurrentExpLevel) r.SetCurrentExpLevel(s.exp, s.level);
+  for (int32_t id : s.skillids) r.BattleInInitSkill(id);
+  for (int32_t id : s.learnSkills) r.LearnSkill(id);
+  for (int32_t id : s.goodids) r.BattleInGetGoods(id);
+  for (const EquipOne& equip : s.equips) r.AddEquipInternal(equip);
+  r.SetCurrentExpLevel(s.exp, s.level);
   // A saved HP of 0, or at or above the maximum, leaves the hero at full HP.
-  if (s.hp > 0 && r.GetMaxHP && r.ChangeHPMust) {
+  if (s.hp > 0) {
     const int64_t d = s.hp - r.GetMaxHP();
     if (d < 0) r.ChangeHPMust(d);
   }
-  if (r.ChangeMP) r.ChangeMP(s.mp);
-  if (r.SetDropLimits) r.SetDropLimits();
+  r.ChangeMP(s.mp);
+  r.SetDropLimits();
 }
 
 void LocalSave::BattleIn_DeInit() {

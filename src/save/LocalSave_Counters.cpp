@@ -3,7 +3,7 @@
 // client transaction ids, the purchase log, the gold packs, the scripted drop sequences, and the
 // opened-systems mask and idle start that the chest and log-in rules set.
 #include "engine/base/Log.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/CounterChange.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"

@@ -2,9 +2,10 @@
 // unlocking and paying for heroes, adding, wearing and removing equipment, creating and levelling cards,
 // and the scripted talent draws. The heroes, equipment and talent screens bring the full rules.
 #include "engine/base/Log.h"
+#include "src/core/Utils.h"
 #include "src/online/AnalyticsManager.h"
 #include "src/online/LoginPackets.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/DropFakeSteps.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
@@ -84,7 +85,7 @@ void LocalSave::HeroData::BuyHero(int32_t heroId) {
   LocalSave* save = LocalSave::InstanceIfExists();
   if (save && row && row->DefaultEquipID > 0) {
     EquipOne piece;
-    piece.UniqueID = SaveLinks::Get().GenerateUUID();
+    piece.UniqueID = Utils::GenerateUUID();
     piece.EquipID = row->DefaultEquipID;
     piece.Level = 1;
     piece.Count = 1;
@@ -206,7 +207,7 @@ void LocalSave::EquipData::Init() {
     // A first start: six empty slots and the start piece worn in slot 0.
     wears.assign(LocalSave::EquipCount, std::nullopt);
     EquipOne piece;
-    piece.UniqueID = SaveLinks::Get().GenerateUUID();
+    piece.UniqueID = Utils::GenerateUUID();
     piece.EquipID = equipidd;
     piece.Level = 1;
     piece.Count = 1;
@@ -240,7 +241,7 @@ void LocalSave::EquipData::Init(const std::vector<CEquipmentItem>& equips) {
       continue;
     }
     EquipOne one = EquipOne::FromServerItem(item);
-    one.UniqueID = SaveLinks::Get().GenerateUUID();
+    one.UniqueID = Utils::GenerateUUID();
     one.bNew = false;
     list[one.UniqueID] = one;
   }
@@ -273,7 +274,7 @@ void LocalSave::EquipData::SetEquips(const std::vector<CEquipmentItem>& equips) 
 void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
   if (data.UniqueID.empty()) {
     SdkManager::Bugly_Report("AddEquipInternal", "m_nRowID:" + std::to_string(data.RowID) + " uuid is null");
-    data.UniqueID = SaveLinks::Get().GenerateUUID();
+    data.UniqueID = Utils::GenerateUUID();
   }
   if (data.Overlying()) {
     data.bNew = false;

@@ -3,7 +3,7 @@
 // tower floor, the challenge ladder and the activity play counts.
 #include "engine/base/Log.h"
 #include "src/online/AnalyticsManager.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_SaveData.h"

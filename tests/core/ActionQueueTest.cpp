@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "src/battle/BattleLinks.h"
+#include "src/ui/UiLinks.h"
 #include "src/core/ActionBasic.h"
 #include "src/core/Updater.h"
-#include "src/core/standins/EntityBase.h"
-#include "src/core/standins/WindowUI.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/ui/WindowUI.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {
@@ -172,6 +174,7 @@ TEST_F(ActionQueueTest, ParallelEndsWithItsLongestChild) {
 }
 
 TEST_F(ActionQueueTest, MaskActionsCountTheMask) {
+  InstallUiLinks();  // the mask is the window system's
   ActionBasic queue;
   queue.Init(false);
   auto show = std::make_shared<ActionBasic::ActionShowMaskUI>();
@@ -196,6 +199,7 @@ struct StunClock {
 };
 
 TEST_F(ActionQueueTest, BattleWaitsCountTheEntitysOwnClock) {
+  InstallBattleLinks();  // the entity's clock is the battle's
   engine::GameObject* host = engine::GameObject::Create("monster");
   EntityBase* entity = host->AddComponent<EntityBase>();
   StunClock clock{entity};

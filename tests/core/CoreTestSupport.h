@@ -19,25 +19,28 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/RayCastManager.h"
-#include "src/core/standins/WindowUI.h"
+#include "src/ui/WindowUI.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 
 // A physics stand-in for ray casts: answers with the hits it is given and keeps the last query.
-class RecordingCaster : public RayCastManager::IRayCaster {
+// Install() puts it in CoreLinks::Physics_RaycastAll until the links are reset.
+class RecordingCaster {
  public:
   std::vector<RayHit> hits;
   engine::Vector3 lastOrigin, lastDirection;
   float lastLength = 0;
   int32_t lastMask = 0;
-  std::vector<RayHit> RaycastAll(engine::Vector3 origin, engine::Vector3 direction, float length,
-                                 int32_t mask) override {
-    lastOrigin = origin;
-    lastDirection = direction;
-    lastLength = length;
-    lastMask = mask;
-    return hits;
+  void Install() {
+    CoreLinks::Get().Physics_RaycastAll = [this](engine::Vector3 origin, engine::Vector3 direction, float length,
+                                                 int32_t mask) {
+      lastOrigin = origin;
+      lastDirection = direction;
+      lastLength = length;
+      lastMask = mask;
+      return hits;
+    };
   }
 };
 
@@ -58,7 +61,7 @@ class CoreTest : public ::testing::Test {
     GameNode::ResetForTest();
     CoreLinks::Reset();
     SaveLinks::Reset();
-    TableServices::Reset();
+    TableLinks::Reset();
     WindowUI::ResetForTest();
     LocalSave::SetManualWriterForTest(true);
   }

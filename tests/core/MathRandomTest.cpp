@@ -6,7 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "src/core/Extentions.h"
-#include "src/core/Formula.h"
+#include "src/hub/Formula.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
 #include "src/core/WeightRandom.h"

@@ -6,9 +6,10 @@
 #include "engine/base/Preferences.h"
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
+#include "src/online/OnlineLinks.h"
 #include "src/core/RayCastManager.h"
 #include "src/core/Utils.h"
-#include "src/core/standins/NetManager.h"
+#include "src/online/NetManager.h"
 #include "src/tables/models/HeroModels.h"
 #include "tests/core/CoreTestSupport.h"
 
@@ -73,6 +74,7 @@ TEST_F(UtilsClock, ServerTimeFromTheStoredStampOrTheDeviceClock) {
 }
 
 TEST_F(UtilsClock, SecondClockStartsFromTheProtocolTime) {
+  InstallOnlineLinks();
   NetManager::SetNetTime(1600000000);
   EXPECT_EQ(Utils::StartUpTime(), 1600000000);
   EXPECT_EQ(Utils::CurrentTime(), 1600000000 + Elapsed());
@@ -229,7 +231,7 @@ TEST(UtilsGeometry, WallReboundFaces) {
 
 TEST(UtilsGeometry, ReboundCastsAgainstTheWallsLayerFromBehind) {
   RecordingCaster caster;
-  RayCastManager::SetCaster(&caster);
+  caster.Install();
   WallBox wall;
   wall.collider = reinterpret_cast<const engine::Collider*>(&wall);
   wall.layer = 12;
@@ -249,7 +251,7 @@ TEST(UtilsGeometry, ReboundCastsAgainstTheWallsLayerFromBehind) {
   EXPECT_FLOAT_EQ(Utils::ExcuteReboundWall(0, {0, 1, 4}, wall), 180);
   EXPECT_NEAR(caster.lastOrigin.z, 3, 1e-5);
   EXPECT_FLOAT_EQ(caster.lastLength, 2);
-  RayCastManager::SetCaster(nullptr);
+  CoreLinks::Reset();
 }
 
 TEST(UtilsNumbers, TruncationAndWeights) {

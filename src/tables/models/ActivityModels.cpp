@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
@@ -19,7 +19,7 @@ std::vector<int32_t> Ints(const std::string& cell, const char* column) { return 
 
 }  // namespace
 
-bool Activity::Unlock() const { return (TableServices::GetMainLevel ? TableServices::GetMainLevel() : 0) >= LevelCondition; }
+bool Activity::Unlock() const { return TableLinks::Get().GetMainLevel() >= LevelCondition; }
 
 const Activity* ActivityModel::ActivityTypeData::GetData(int32_t index) const {
   if (index < 0 || static_cast<size_t>(index) >= mIds.size()) return nullptr;
@@ -112,4 +112,4 @@ int32_t ActivityLevelModel::GetMaxLayer(int32_t activityid) {
   return mList.emplace(activityid, std::move(data)).first->second.maxLayer;
 }
 
-int32_t ActivityLevelModel::GetMaxLayer() { return GetMaxLayer(TableServices::BattleActiveID ? TableServices::BattleActiveID() : 0); }
+int32_t ActivityLevelModel::GetMaxLayer() { return GetMaxLayer(TableLinks::Get().BattleActiveID()); }

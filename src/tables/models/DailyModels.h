@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/tables/TableRandom.h"
+#include "src/tables/TableDraws.h"
 #include "src/tables/models/BeanList.h"
 #include "src/tables/models/DropModel.h"
 #include "src/tables/models/WeightDropData.h"
@@ -95,7 +95,7 @@ struct DailyMissionStat {
       FragmentRateBoss, FragmentLimit, EquipLimit, ArtifactRate, ArtifactRateBoss, ArtifactLimit, AdTurn;
   std::string ActivityRate, ActivityRateBoss;
   int32_t ActivityMax = 0;
-  WeightIdRandom WeightScrollLimit, WeightSoulLimit, WeightFragmentLimit, WeightEquipLimit, WeightArtifactLimit;
+  WeightRandom<> WeightScrollLimit, WeightSoulLimit, WeightFragmentLimit, WeightEquipLimit, WeightArtifactLimit;
 };
 
 class DailyMissionStatModel {

@@ -1,22 +1,23 @@
+#include "src/core/GameLogic.h"
 #include "src/tables/models/EquipModels.h"
 
 #include <algorithm>
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/HeroTables.h"
-#include "src/tables/TableRandom.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableDraws.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
 
 constexpr const char* kTable = "ConfigEquipStat";
 
-std::string Text(const std::string& tid) { return TableServices::GetLanguageByTID ? TableServices::GetLanguageByTID(tid) : std::string(); }
+std::string Text(const std::string& tid) { return TableLinks::Get().GetLanguageByTID(tid); }
 
-float UpPercent(int32_t position) { return TableServices::GetUpPercent ? TableServices::GetUpPercent(position) : 0.0f; }
+float UpPercent(int32_t position) { return TableLinks::Get().GetUpPercent(position); }
 
 int64_t Scaled(int64_t value, float upPercent) { return static_cast<int64_t>(static_cast<float>(value) * (1.0f + upPercent)); }
 
@@ -138,13 +139,13 @@ int32_t EquipStatModel::Pick(const std::vector<int32_t>& ids, const char* what) 
     SdkManager::Bugly_Report("Equip_EquipStatModel", std::string(what) + ": nothing to pick from");
     return 0;
   }
-  return ids[static_cast<size_t>(TableRandom::Range(0, static_cast<int32_t>(ids.size())))];
+  return ids[static_cast<size_t>(GameLogic::Random(0, static_cast<int32_t>(ids.size())))];
 }
 
 int32_t EquipStatModel::RandomByQuality(int32_t quality) const {
   const std::vector<int32_t>* ids = GetQuality(quality);
   if (ids == nullptr || ids->empty()) return 0;
-  return (*ids)[static_cast<size_t>(TableRandom::Range(0, static_cast<int32_t>(ids->size())))];
+  return (*ids)[static_cast<size_t>(GameLogic::Random(0, static_cast<int32_t>(ids->size())))];
 }
 
 int32_t EquipStatModel::RandomByPosAndQuality(int32_t position, int32_t quality) const {

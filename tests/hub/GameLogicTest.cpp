@@ -20,6 +20,7 @@
 #include "src/save/StandInRecords.h"
 #include "src/tables/GameConfig.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/hub/RecordingSound.h"
 #include "tests/core/TableFixtures.h"
 
 namespace {
@@ -38,7 +39,7 @@ class GameLogicTest : public CoreTest {
     hold->SetSound(&sound);
     return hold;
   }
-  SoundManager sound;
+  RecordingSound sound;
 };
 
 TEST_F(GameLogicTest, PauseCountAndTimeScale) {
@@ -181,10 +182,10 @@ TEST_F(GameLogicTest, GameStateOverEndsTheBattle) {
   ReleaseManager* release = GameLogic::Release();
   engine::GameObject* joy = engine::GameObject::Create("MoveJoy");
   release->Mode()->MoveJoy = joy;
-  const int zeros = CameraControlM::Instance().zeroCount;
+  CameraControlM::Instance().offset = engine::Vector3(1, 0, 2);
   GameLogic::SetGameState(GameLogic::EGameState::Gaming);
   GameLogic::SetGameState(GameLogic::EGameState::Over);
-  EXPECT_EQ(CameraControlM::Instance().zeroCount, zeros + 1);
+  EXPECT_EQ(CameraControlM::Instance().offset, engine::Vector3());
   EXPECT_EQ(release->Mode()->MoveJoy.get(), nullptr);
   engine::FrameLoop::Step(0.1f);
   EXPECT_EQ(engine::GameObject::Find("MoveJoy"), nullptr);
@@ -264,10 +265,11 @@ TEST_F(GameLogicTest, JoystickLocking) {
   game->JoyEnable(true);
   EXPECT_TRUE(hero->m_MoveCtrl.registered);
   EXPECT_TRUE(hero->m_AttackCtrl.registered);
+  hero->m_MoveCtrl.moving = hero->m_AttackCtrl.moving = true;
   game->JoyEnable(false);
   EXPECT_FALSE(hero->m_MoveCtrl.registered);
-  EXPECT_EQ(hero->m_MoveCtrl.moveEnds, 1);
-  EXPECT_EQ(hero->m_AttackCtrl.moveEnds, 1);
+  EXPECT_FALSE(hero->m_MoveCtrl.moving);
+  EXPECT_FALSE(hero->m_AttackCtrl.moving);
   EXPECT_FALSE(joy->activeSelf());
   game->JoyEnable(true);
   EXPECT_TRUE(joy->activeSelf());

@@ -10,6 +10,7 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/SoundManager.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/hub/RecordingSound.h"
 #include "tests/core/TableFixtures.h"
 
 namespace {
@@ -27,7 +28,7 @@ class HoldManagerTest : public CoreTest {
   }
   HoldManager* hold = nullptr;
   ReleaseManager* release = nullptr;
-  SoundManager sound;
+  RecordingSound sound;
 };
 
 TEST_F(HoldManagerTest, RegistersAndMakesItsServicesOnce) {
@@ -40,8 +41,9 @@ TEST_F(HoldManagerTest, RegistersAndMakesItsServicesOnce) {
 }
 
 TEST_F(HoldManagerTest, PreloadWarmsThePools) {
+  hold->Drop()->SetDropCount(3);
   hold->BattleDataReset();
-  EXPECT_EQ(hold->Drop()->mResetCount, 1);
+  EXPECT_EQ(hold->Drop()->GetDropCount(), 0);
   EXPECT_EQ(hold->PreLoadCount(), 0);
   EXPECT_EQ(release->PlayerBullet()->IdleCount(3001), 5);
   EXPECT_EQ(release->Bullet()->IdleCount(1001), 2);

@@ -1,5 +1,6 @@
 // The battle camera, in the thin form the app core needs until the battle presentation is built.
 #pragma once
+#include "engine/math/Vector3.h"
 
 class CameraControlM {
  public:
@@ -7,6 +8,8 @@ class CameraControlM {
     static CameraControlM instance;
     return instance;
   }
-  void CameraPositionZero() { ++zeroCount; }
-  int zeroCount = 0;
+  // The camera back over the room's origin.
+  void CameraPositionZero() { offset = engine::Vector3(); }
+  // Where the camera stands from the room's origin.
+  engine::Vector3 offset;
 };

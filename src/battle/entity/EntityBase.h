@@ -12,18 +12,18 @@ class MoveControl {
  public:
   void RegisterJoyEvent() { registered = true; }
   void RemoveJoyEvent() { registered = false; }
-  void OnMoveEnd() { ++moveEnds; }
+  void OnMoveEnd() { moving = false; }
   bool registered = false;
-  int moveEnds = 0;
+  bool moving = false;  // a move of the joystick is under way
 };
 
 class AttackControl {
  public:
   void RegisterJoyEvent() { registered = true; }
   void RemoveJoyEvent() { registered = false; }
-  void OnMoveEnd() { ++moveEnds; }
+  void OnMoveEnd() { moving = false; }
   bool registered = false;
-  int moveEnds = 0;
+  bool moving = false;  // a move of the joystick is under way
 };
 
 class EntityBase : public engine::Behaviour {

@@ -1,10 +1,9 @@
 // Sound-table rows played at world positions, in the thin form the app core needs until the battle's
-// presentation is built: it records what was asked for and plays nothing. The real manager stores itself
+// presentation is built: it plays nothing (a test's fake records what was asked for). The real manager stores itself
 // in the holder (HoldManager::SetSound) when it is created.
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/math/Vector3.h"
 
@@ -20,14 +19,9 @@ class SoundManager {
     std::string key;
   };
 
-  void PlaySoundByID(int32_t id) { mPlayed.push_back(id); }
+  virtual ~SoundManager() = default;
+  virtual void PlaySoundByID(int32_t id) {}
   // A negative volume means the row's volume. Returns the audio object (none here).
-  engine::GameObject* PlayHitted(int32_t id, engine::Vector3 position, float volume) {
-    mPlayed.push_back(id);
-    return nullptr;
-  }
+  virtual engine::GameObject* PlayHitted(int32_t id, engine::Vector3 position, float volume) { return nullptr; }
   void StopBackgroundMusic() {}
-
-  // Every id asked for, in order.
-  std::vector<int32_t> mPlayed;
 };

@@ -1,4 +1,6 @@
-// Design constants over the shipped Logic table, the downloaded settings and the room's map modifiers.
+// Design constants over a fixture Logic table (tests/fixtures/tables/game_config_logic.txt, so that a
+// designer's edit of the shipped one changes no expectation), the downloaded settings and the room's
+// map modifiers.
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
@@ -15,13 +17,16 @@ namespace {
 class GameConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tables_test::LoadShippedTables();
+    logic.LoadFromAssetPath(tables_test::Fixture("game_config_logic.txt"), false);
+    models->LogicModel().Init(logic);
     GameConfig::ResetSettingsForTest();
   }
   void TearDown() override {
     TableLinks::Reset();
     GameConfig::ResetSettingsForTest();
   }
+  ConfigLogic logic;
+  tables_test::OwnModels models;
   void Settings(const std::string& text) {
     TableLinks::Get().GetConfig = [text](const std::string& name) { return name == "game_config.json" ? text : ""; };
   }

@@ -5,11 +5,11 @@
 #include "src/hub/HoldManager.h"
 #include "src/core/Updater.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "tests/core/CoreTestSupport.h"
+#include "tests/hub/HubTestSupport.h"
 
 namespace {
 
-class TimedHelpersTest : public CoreTest {
+class TimedHelpersTest : public HubTest {
  protected:
   // Frames of 0.25 s until pred holds; the game time (scaled) when it did, or -1.
   template <typename Pred>

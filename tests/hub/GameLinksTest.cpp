@@ -13,15 +13,15 @@
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/TableLinks.h"
-#include "tests/core/CoreTestSupport.h"
-#include "tests/core/TableFixtures.h"
+#include "tests/hub/HubTestSupport.h"
+#include "tests/hub/TableFixtures.h"
 
 namespace {
 
-class GameLinksTest : public CoreTest {
+class GameLinksTest : public HubTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
+    HubTest::SetUp();
     core_fixtures::LoadTables();
     LanguageManager::SetDeviceSystemLanguageForTest(10);  // English
   }
@@ -29,7 +29,7 @@ class GameLinksTest : public CoreTest {
     LanguageManager::SetDeviceSystemLanguageForTest(-1);
     NetManager::ResetForTest();
     Utils::ResetStartUpTimeForTest();
-    CoreTest::TearDown();
+    HubTest::TearDown();
   }
 };
 
@@ -51,6 +51,11 @@ TEST_F(GameLinksTest, TableTextsAndTheSaveNotificationsComeFromTheirProviders) {
   NetManager::SetNetTime(1700000123);
   EXPECT_EQ(CoreLinks::Get().NetTime(), 1700000123);
   EXPECT_EQ(Utils::StartUpTime(), 1700000123);
+  // Without a protocol log-in its first read takes the device clock and keeps it.
+  NetManager::ResetForTest();
+  const int64_t first = NetManager::NetTime();
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(CoreLinks::Get().NetTime(), first);
 }
 
 // What start-up lists as still neutral: the links of subsystems not built yet, never the installed ones.

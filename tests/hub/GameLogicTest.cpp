@@ -19,17 +19,17 @@
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/StandInRecords.h"
 #include "src/tables/GameConfig.h"
-#include "tests/core/CoreTestSupport.h"
+#include "tests/hub/HubTestSupport.h"
 #include "tests/hub/RecordingSound.h"
-#include "tests/core/TableFixtures.h"
+#include "tests/hub/TableFixtures.h"
 
 namespace {
 
-class GameLogicTest : public CoreTest {
+class GameLogicTest : public HubTest {
  protected:
   void TearDown() override {
     engine::Screen::SetSize(1080, 1920);
-    CoreTest::TearDown();
+    HubTest::TearDown();
   }
   // The scene's holders, as the scene creates them.
   HoldManager* MakeHolders() {

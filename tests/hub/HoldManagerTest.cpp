@@ -9,16 +9,16 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/SoundManager.h"
-#include "tests/core/CoreTestSupport.h"
+#include "tests/hub/HubTestSupport.h"
 #include "tests/hub/RecordingSound.h"
-#include "tests/core/TableFixtures.h"
+#include "tests/hub/TableFixtures.h"
 
 namespace {
 
-class HoldManagerTest : public CoreTest {
+class HoldManagerTest : public HubTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
+    HubTest::SetUp();
     engine::GameObject* root = engine::GameObject::Create("GameRoot");
     hold = root->AddComponent<HoldManager>();
     release = root->AddComponent<ReleaseManager>();

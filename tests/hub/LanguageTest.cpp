@@ -14,15 +14,15 @@
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/LanguageModel.h"
-#include "tests/core/CoreTestSupport.h"
-#include "tests/core/TableFixtures.h"
+#include "tests/hub/HubTestSupport.h"
+#include "tests/hub/TableFixtures.h"
 
 namespace {
 
-class LanguageTest : public CoreTest {
+class LanguageTest : public HubTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
+    HubTest::SetUp();
     core_fixtures::LoadTables();
     LanguageManager::SetDeviceSystemLanguageForTest(10);
     Facade::Instance().ClearObservers();
@@ -31,7 +31,7 @@ class LanguageTest : public CoreTest {
   void TearDown() override {
     LanguageManager::SetDeviceSystemLanguageForTest(-1);
     Facade::Instance().ClearObservers();
-    CoreTest::TearDown();
+    HubTest::TearDown();
   }
   std::vector<std::string> notes;
 };

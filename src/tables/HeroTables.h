@@ -154,25 +154,25 @@ class ConfigHeroRarityBonus : public KeyedConfigTable<ConfigHeroRarityBonusRecor
   C(int32_t, Type) \
   C(int32_t, EquipIcon) \
   C(int32_t, Quality) \
-  C(std::string, Attributes) \
-  C(std::string, AttributesUp) \
-  C(std::string, Skills) \
-  C(std::string, SkillsUp) \
-  C(std::string, AdditionSkills) \
-  C(std::string, UnlockCondition) \
+  C(TextList, Attributes) \
+  C(IntList, AttributesUp) \
+  C(IntList, Skills) \
+  C(TextList, SkillsUp) \
+  C(TextList, AdditionSkills) \
+  C(IntList, UnlockCondition) \
   C(std::string, InitialPower) \
   C(std::string, AddPower) \
   C(std::string, Powerratio) \
-  C(std::string, SuperID) \
+  C(IntList, SuperID) \
   C(int32_t, BreakNeed) \
   C(int32_t, MaxLevel) \
   C(int32_t, UpgradeNeed) \
   C(int32_t, Score) \
   C(int32_t, SellPrice) \
-  C(std::string, CritSellProb) \
-  C(std::string, SellDiamond) \
-  C(std::string, CardCost) \
-  C(std::string, CoinCost)
+  C(TextList, CritSellProb) \
+  C(FloatList, SellDiamond) \
+  C(IntList, CardCost) \
+  C(IntList, CoinCost)
 
 struct ConfigEquipStatRecord {
   TABLE_RECORD(ConfigEquipStatRecord, ConfigEquipStatRecord_COLUMNS)

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kTable = "ConfigEquipStat";
 
 std::string Text(const std::string& tid) { return TableLinks::Get().GetLanguageByTID(tid); }
 
@@ -32,37 +31,7 @@ void EquipStatModel::Init() {
 void EquipStatModel::Init(const ConfigEquipStat& table) {
   if (_init) return;
   for (const ConfigEquipStatRecord& r : table.GetAllConfig()) {
-    EquipStat& row = listEquipStat.emplace_back();
-    row.Install = r.Install;
-    row.primaryKey = r.primaryKey;
-    row.Id = r.Id;
-    row.Name = r.Name;
-    row.PropType = r.PropType;
-    row.Overlying = r.Overlying;
-    row.Position = r.Position;
-    row.Class = r.Class;
-    row.Type = r.Type;
-    row.EquipIcon = r.EquipIcon;
-    row.Quality = r.Quality;
-    row.Attributes = SplitList(r.Attributes, ';');
-    row.AttributesUp = ToInts(SplitList(r.AttributesUp, ';'), kTable, "AttributesUp");
-    row.Skills = ToInts(SplitList(r.Skills, ';'), kTable, "Skills");
-    row.SkillsUp = SplitList(r.SkillsUp, ';');
-    row.AdditionSkills = SplitList(r.AdditionSkills, ';');
-    row.UnlockCondition = ToInts(SplitList(r.UnlockCondition, ';'), kTable, "UnlockCondition");
-    row.InitialPower = r.InitialPower;
-    row.AddPower = r.AddPower;
-    row.Powerratio = r.Powerratio;
-    row.SuperID = ToInts(SplitList(r.SuperID, ';'), kTable, "SuperID");
-    row.BreakNeed = r.BreakNeed;
-    row.MaxLevel = r.MaxLevel;
-    row.UpgradeNeed = r.UpgradeNeed;
-    row.Score = r.Score;
-    row.SellPrice = r.SellPrice;
-    row.CritSellProb = SplitList(r.CritSellProb, ';');
-    row.SellDiamond = ToFloats(SplitList(r.SellDiamond, ';'), kTable, "SellDiamond");
-    row.CardCost = ToInts(SplitList(r.CardCost, ';'), kTable, "CardCost");
-    row.CoinCost = ToInts(SplitList(r.CoinCost, ';'), kTable, "CoinCost");
+    listEquipStat.push_back(EquipStat{r});
   }
   for (const EquipStat& row : listEquipStat) {
     if (row.Overlying == 0) {

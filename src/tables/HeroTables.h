@@ -19,18 +19,18 @@
   C(int32_t, Difficult) \
   C(std::string, StageLevel) \
   C(int32_t, MaxLayer) \
-  C(std::string, StyleSequence) \
+  C(TextList, StyleSequence) \
   C(int32_t, LevelCondition) \
-  C(std::string, TimeCondition) \
+  C(IntList, TimeCondition) \
   C(int32_t, Number) \
-  C(std::string, Power) \
-  C(std::string, Price) \
+  C(IntList, Power) \
+  C(IntList, Price) \
   C(float, GoldRate) \
   C(int32_t, EquipDropID) \
   C(int32_t, EquipProb) \
   C(float, IntegralRate) \
-  C(std::string, Reward) \
-  C(std::string, Args) \
+  C(IntList, Reward) \
+  C(TextList, Args) \
   C(std::string, StandardRoom) \
   C(float, Integral_Ratio) \
   C(int32_t, ExpBase) \
@@ -379,7 +379,7 @@ class ConfigTowerSkillPool : public KeyedConfigTable<ConfigTowerSkillPoolRecord,
   C(int32_t, Entry) \
   C(int32_t, OpenType) \
   C(int32_t, OpenCondition) \
-  C(std::string, OpenDate) \
+  C(IntList, OpenDate) \
   C(int32_t, LastTime) \
   C(std::string, Describe) \
   C(int32_t, FirstLevel) \
@@ -388,7 +388,7 @@ class ConfigTowerSkillPool : public KeyedConfigTable<ConfigTowerSkillPoolRecord,
   C(int32_t, UIShowType) \
   C(std::string, Reward) \
   C(std::string, DisplayCondition) \
-  C(std::string, ChargeCost) \
+  C(IntList, ChargeCost) \
   C(int32_t, _ExtraArgs)
 
 struct ConfigDailyTypeRecord {

@@ -24,11 +24,7 @@ void DailyTypeModel::Init() {
 void DailyTypeModel::Init(const ConfigDailyType& table) {
   if (_init) return;
   for (const ConfigDailyTypeRecord& r : table.GetAllConfig()) {
-    dailyTypes.push_back(DailyType{r.ID, r.Show, r.Enable, r.GameMode, r.Name, r.Order, r.Min_version, r.Max_version, r.Entry,
-                                   r.OpenType, r.OpenCondition, ToInts(SplitList(r.OpenDate, ';'), "ConfigDailyType", "OpenDate"),
-                                   r.LastTime, r.Describe, r.FirstLevel, r.Energycost, r.GameType, r.UIShowType, r.Reward,
-                                   r.DisplayCondition, ToInts(SplitList(r.ChargeCost, ';'), "ConfigDailyType", "ChargeCost"),
-                                   r._ExtraArgs});
+    dailyTypes.push_back(DailyType{r});
   }
   _init = true;
 }

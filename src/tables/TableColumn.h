@@ -112,10 +112,12 @@ const void* GetTableCell(const TRecord& record) {
 //   struct ConfigExpRecord { TABLE_RECORD(ConfigExpRecord, ConfigExpRecord_COLUMNS) };
 // Each column becomes a public field at its default (0, false, empty text, empty list) and an entry of
 // Columns().
-#define TABLE_RECORD(Record, COLUMNS)                                                    \
-  COLUMNS(TABLE_COLUMN_FIELD)                                                            \
-  static const std::vector<TableColumn<Record>>& Columns() {                             \
-    using Self = Record;                                                                 \
-    static const std::vector<TableColumn<Record>> columns = {COLUMNS(TABLE_COLUMN_ENTRY)}; \
-    return columns;                                                                      \
+// Columns() is a template so that its column readers are compiled only where a table is loaded, not in
+// every file that includes a record type.
+#define TABLE_RECORD(Record, COLUMNS)                                                  \
+  COLUMNS(TABLE_COLUMN_FIELD)                                                          \
+  template <typename Self = Record>                                                    \
+  static const std::vector<TableColumn<Self>>& Columns() {                             \
+    static const std::vector<TableColumn<Self>> columns = {COLUMNS(TABLE_COLUMN_ENTRY)}; \
+    return columns;                                                                    \
   }

@@ -2,6 +2,7 @@
 // the registry from one explicit registration function, so the linker cannot drop a class and a reader
 // sees what exists. Only compiled classes can be created: a name that came from data only selects.
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,11 +21,14 @@ class ClassRegistry {
     return registry;
   }
 
-  void Register(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+  // False, keeping the first, when the name is taken: two classes under one name is a registration
+  // fault that the folder's test finds.
+  bool Register(const std::string& name, Factory factory) { return factories_.emplace(name, std::move(factory)).second; }
 
+  // One class may be registered under several names (ids that differ only in the numbers of their row).
   template <typename Derived>
-  void Register(const std::string& name) {
-    factories_[name] = [] { return std::make_unique<Derived>(); };
+  bool Register(const std::string& name) {
+    return Register(name, [] { return std::make_unique<Derived>(); });
   }
 
   bool Has(const std::string& name) const { return factories_.count(name) > 0; }
@@ -36,9 +40,11 @@ class ClassRegistry {
     return it->second();
   }
 
+  // Every registered name, sorted.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& entry : factories_) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
     return names;
   }
 

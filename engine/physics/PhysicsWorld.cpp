@@ -1,4 +1,3 @@
-#include "engine/math/Mathf.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <box2d/b2_distance.h>
@@ -9,6 +8,7 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"

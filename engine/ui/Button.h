@@ -6,8 +6,12 @@
 
 namespace engine {
 
+class FieldReader;
+
 class Button : public Selectable, public IPointerClickHandler {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Button& b, const FieldReader& f);
   Button() = default;
   // A copy (a cloned button) starts without the original's listeners.
   Button(const Button& other) : Selectable(other) {}

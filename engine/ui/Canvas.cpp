@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include <algorithm>
 
 #include "engine/render/Painter.h"
@@ -251,6 +253,22 @@ bool CanvasGroup::AllowsInteraction(const GameObject* obj) {
     }
   }
   return true;
+}
+
+void Canvas::ReadFields(Canvas& c, const FieldReader& f) {
+  c.SetSortingOrder(f.Int("sortingOrder", c.sortingOrder()));
+  c.SetOverrideSorting(f.Bool("overrideSorting", c.overrideSorting()));
+}
+
+void CanvasGroup::ReadFields(CanvasGroup& g, const FieldReader& f) {
+  g.SetAlpha(f.Float("alpha", g.alpha()));
+  g.SetInteractable(f.Bool("interactable", g.interactable()));
+  g.SetBlocksRaycasts(f.Bool("blocksRaycasts", g.blocksRaycasts()));
+  g.SetIgnoreParentGroups(f.Bool("ignoreParentGroups", g.ignoreParentGroups()));
+}
+
+void Mask::ReadFields(Mask& m, const FieldReader& f) {
+  m.SetShowMaskGraphic(f.Bool("showMaskGraphic", m.showMaskGraphic()));
 }
 
 }  // namespace engine

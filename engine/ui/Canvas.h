@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 class GameObject;
 class Graphic;
 class Painter;
@@ -20,6 +22,8 @@ class RectTransform;
 
 class Canvas : public Behaviour {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Canvas& c, const FieldReader& f);
   // The Renderer layer order of the UI (the battle view draws below it).
   static constexpr int32_t kRenderOrder = 1000;
   static constexpr float kReferenceWidth = 720.0f;
@@ -69,6 +73,8 @@ class Canvas : public Behaviour {
 // Fades, disables or lets clicks through a whole subtree.
 class CanvasGroup : public Behaviour {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(CanvasGroup& g, const FieldReader& f);
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha); }
   bool interactable() const { return interactable_; }
@@ -93,6 +99,8 @@ class CanvasGroup : public Behaviour {
 // graphic is not drawn.
 class Mask : public Behaviour {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Mask& m, const FieldReader& f);
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool value) { showMaskGraphic_ = value; }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -278,5 +280,9 @@ bool EventSystem::Click(GameObject* target) {
 }
 
 bool EventSystem::ClickPath(std::string_view path) { return Click(GameObject::Find(path)); }
+
+void EventSystem::ReadFields(EventSystem& e, const FieldReader& f) {
+  e.SetPixelDragThreshold(f.Int("pixelDragThreshold", e.pixelDragThreshold()));
+}
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 class GameObject;
 class Graphic;
 class RectTransform;
@@ -78,6 +80,8 @@ struct ExecuteEvents {
 
 class EventSystem : public Behaviour {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(EventSystem& e, const FieldReader& f);
   // The last enabled event system; nullptr when none is enabled.
   static EventSystem* current();
   // Runs the current system's frame (the frame loop calls it before Update).

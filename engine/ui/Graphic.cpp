@@ -1,5 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/UIMaterial.h"
+
+#include "engine/ui/FieldEnums.h"
+
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
@@ -48,6 +52,16 @@ bool Graphic::PainterQuad(const UIDrawContext& context, Vector2 corners[4]) cons
   corners[2] = context.ToPainter(Vector2(c[3].x, c[3].y));
   corners[3] = context.ToPainter(Vector2(c[0].x, c[0].y));
   return !axisAligned;
+}
+
+void Graphic::ReadFields(Graphic& g, const FieldReader& f) {
+  g.SetColor(f.ColorValue("color", g.color()));
+  g.SetRaycastTarget(f.Bool("raycastTarget", g.raycastTarget()));
+  if (f.Has("material")) {
+    std::string m = f.String("material");
+    if (m == "gray") g.SetMaterial(UIMaterial::Gray());
+    else if (!m.empty()) g.SetMaterial(UIMaterial::Load(m));  // a missing one is reported and draws plain
+  }
 }
 
 }  // namespace engine

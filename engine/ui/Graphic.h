@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 class Canvas;
 class Painter;
 class RectTransform;
@@ -38,6 +40,8 @@ class RaycastFilter {
 
 class Graphic : public Behaviour {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Graphic& g, const FieldReader& f);
   Graphic() = default;
   Graphic(const Graphic&) = default;
 

@@ -1,5 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include "engine/sprite/SpriteAtlas.h"
+
+#include "engine/ui/FieldEnums.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -182,6 +186,43 @@ void RawImage::Draw(UIDrawContext& context) {
       draw.source = Rect((c - ku) * tw, (1.0f - (b - kv)) * th, (d - c) * tw, (b - a) * th);
       context.painter.DrawTexture(texture_, Rect(x, y, w, h), draw);
     }
+  }
+}
+
+namespace {
+
+SpritePtr ReadSprite(const FieldReader& f, const SpritePtr& fallback) {
+  if (f.Has("image")) return SpriteAtlases::LoadImage(f.String("image"));
+  if (!f.Has("sprite")) return fallback;
+  std::string atlas = f.String("atlas", "uicommon");
+  return SpriteAtlases::GetSprite(atlas, f.String("sprite"));
+}
+
+}  // namespace
+
+void Image::ReadFields(Image& i, const FieldReader& f) {
+  Graphic::ReadFields(i, f);
+  i.SetSprite(ReadSprite(f, i.sprite()));
+  static const std::pair<std::string_view, Image::Type> kTypes[] = {
+      {"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Tiled", Image::Type::Tiled}, {"Filled", Image::Type::Filled}};
+  i.SetType(EnumField(f, "imageType", kTypes, i.type()));
+  static const std::pair<std::string_view, FillMethod> kFills[] = {
+      {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial90", FillMethod::Radial90},
+      {"Radial180", FillMethod::Radial180},   {"Radial360", FillMethod::Radial360}};
+  i.SetFillMethod(EnumField(f, "fillMethod", kFills, i.fillMethod()));
+  i.SetFillAmount(f.Float("fillAmount", i.fillAmount()));
+  i.SetFillOrigin(f.Int("fillOrigin", i.fillOrigin()));
+  i.SetFillClockwise(f.Bool("fillClockwise", i.fillClockwise()));
+  i.SetFillCenter(f.Bool("fillCenter", i.fillCenter()));
+  i.SetPreserveAspect(f.Bool("preserveAspect", i.preserveAspect()));
+}
+
+void RawImage::ReadFields(RawImage& r, const FieldReader& f) {
+  Graphic::ReadFields(r, f);
+  if (f.Has("texture")) r.SetTexture(Texture::Load(f.String("texture")));
+  if (f.Has("uvRect")) {
+    Vector4 uv = f.Vec4("uvRect", Vector4(0, 0, 1, 1));
+    r.SetUvRect(Rect(uv.x, uv.y, uv.z, uv.w));
   }
 }
 

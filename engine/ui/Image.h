@@ -11,8 +11,12 @@
 
 namespace engine {
 
+class FieldReader;
+
 class Image : public Graphic, public ILayoutElement {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Image& i, const FieldReader& f);
   enum class Type { Simple, Sliced, Tiled, Filled };
   using FillMethod = engine::FillMethod;
   // Origins of the fills as the toolkit numbers them (see engine::FillMethod).
@@ -59,6 +63,8 @@ class Image : public Graphic, public ILayoutElement {
 // A whole texture (or a part of it by uvRect) on the UI: render textures, tiled backgrounds.
 class RawImage : public Graphic {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(RawImage& r, const FieldReader& f);
   const Texture& texture() const { return texture_; }
   void SetTexture(Texture texture) { texture_ = std::move(texture); }
   // In 0..1 of the texture, bottom-left origin; beyond 1 (or below 0) the texture repeats.

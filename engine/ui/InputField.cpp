@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include <cctype>
 #include <vector>
 
@@ -96,6 +98,20 @@ void InputField::Update() {
     }
     DeactivateInputField();
   }
+}
+
+void InputField::ReadFields(InputField& i, const FieldReader& f) {
+  Selectable::ReadFields(i, f);
+  i.text_ = f.String("text", i.text_);
+  i.characterLimit_ = f.Int("characterLimit", i.characterLimit_);
+  static const std::pair<std::string_view, InputField::ContentType> kTypes[] = {
+      {"Standard", InputField::ContentType::Standard},
+      {"IntegerNumber", InputField::ContentType::IntegerNumber},
+      {"DecimalNumber", InputField::ContentType::DecimalNumber},
+      {"Alphanumeric", InputField::ContentType::Alphanumeric}};
+  i.contentType_ = EnumField(f, "contentType", kTypes, i.contentType_);
+  f.Ref("textComponent", i.textComponent_);
+  f.Ref("placeholder", i.placeholder_);
 }
 
 }  // namespace engine

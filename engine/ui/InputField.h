@@ -13,8 +13,12 @@
 
 namespace engine {
 
+class FieldReader;
+
 class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(InputField& i, const FieldReader& f);
   enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
   InputField() = default;
@@ -52,7 +56,6 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   void OnDisable() override;
 
  private:
-  friend void RegisterUiComponents();
   void Apply(std::string text, bool notify);
   bool Accepts(char32_t c, const std::string& current) const;
   void Show();

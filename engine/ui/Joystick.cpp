@@ -1,9 +1,10 @@
-#include "engine/math/Mathf.h"
 #include "engine/ui/Joystick.h"
 
 #include <cmath>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -113,6 +114,13 @@ void Joystick::OnDisable() {
   // Hidden: it lets go without an end, as a stick taken off the screen does.
   owner_ = kNone;
   if (RectTransform* k = knob.get()) k->SetAnchoredPosition(Vector2());
+}
+
+void Joystick::ReadFields(Joystick& j, const FieldReader& f) {
+  j.radius = f.Float("radius", j.radius);
+  j.doubleTapTime = f.Float("doubleTapTime", j.doubleTapTime);
+  j.keyboard = f.Bool("keyboard", j.keyboard);
+  f.Ref("knob", j.knob);
 }
 
 }  // namespace engine

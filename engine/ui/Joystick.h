@@ -26,8 +26,13 @@ struct JoystickData {
   int32_t fingerId = -1;  // the finger, or kKeys / kScript
 };
 
+class FieldReader;
+
 class Joystick : public Behaviour {
  public:
+  // The prefab fields: radius, doubleTapTime, keyboard and the knob by path.
+  static void ReadFields(Joystick& j, const FieldReader& f);
+
   static constexpr int32_t kNone = -1;
   static constexpr int32_t kKeys = -2;
   static constexpr int32_t kScript = -3;

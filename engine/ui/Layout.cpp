@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -423,6 +425,72 @@ void ContentSizeFitter::SetLayout(int axis) {
   if (rt == nullptr) return;
   float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
   rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+namespace {
+
+const std::pair<std::string_view, ContentSizeFitter::FitMode> kFits[] = {
+    {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+    {"MinSize", ContentSizeFitter::FitMode::MinSize},
+    {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}};
+
+}  // namespace
+
+void LayoutGroup::ReadFields(LayoutGroup& g, const FieldReader& f) {
+  std::vector<int32_t> p = f.Ints("padding");
+  if (p.size() == 4) g.padding = RectOffset{p[0], p[1], p[2], p[3]};
+  g.childAlignment = EnumField(f, "childAlignment", kTextAnchors, g.childAlignment);
+}
+
+void HorizontalOrVerticalLayoutGroup::ReadFields(HorizontalOrVerticalLayoutGroup& g, const FieldReader& f) {
+  LayoutGroup::ReadFields(g, f);
+  g.spacing = f.Float("spacing", g.spacing);
+  g.childControlWidth = f.Bool("childControlWidth", g.childControlWidth);
+  g.childControlHeight = f.Bool("childControlHeight", g.childControlHeight);
+  g.childForceExpandWidth = f.Bool("childForceExpandWidth", g.childForceExpandWidth);
+  g.childForceExpandHeight = f.Bool("childForceExpandHeight", g.childForceExpandHeight);
+}
+
+void LayoutElement::ReadFields(LayoutElement& e, const FieldReader& f) {
+  e.ignoreLayout = f.Bool("ignoreLayout", e.ignoreLayout);
+  e.minWidth = f.Float("minWidth", e.minWidth);
+  e.minHeight = f.Float("minHeight", e.minHeight);
+  e.preferredWidth = f.Float("preferredWidth", e.preferredWidth);
+  e.preferredHeight = f.Float("preferredHeight", e.preferredHeight);
+  e.flexibleWidth = f.Float("flexibleWidth", e.flexibleWidth);
+  e.flexibleHeight = f.Float("flexibleHeight", e.flexibleHeight);
+}
+
+void HorizontalLayoutGroup::ReadFields(HorizontalLayoutGroup& g, const FieldReader& f) {
+  HorizontalOrVerticalLayoutGroup::ReadFields(g, f);
+}
+
+void VerticalLayoutGroup::ReadFields(VerticalLayoutGroup& g, const FieldReader& f) {
+  HorizontalOrVerticalLayoutGroup::ReadFields(g, f);
+}
+
+void GridLayoutGroup::ReadFields(GridLayoutGroup& g, const FieldReader& f) {
+  LayoutGroup::ReadFields(g, f);
+  g.cellSize = f.Vec2("cellSize", g.cellSize);
+  g.spacing = f.Vec2("spacing", g.spacing);
+  static const std::pair<std::string_view, GridLayoutGroup::Corner> kCorners[] = {
+      {"UpperLeft", GridLayoutGroup::Corner::UpperLeft}, {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+      {"LowerLeft", GridLayoutGroup::Corner::LowerLeft}, {"LowerRight", GridLayoutGroup::Corner::LowerRight}};
+  static const std::pair<std::string_view, GridLayoutGroup::Axis> kAxes[] = {
+      {"Horizontal", GridLayoutGroup::Axis::Horizontal}, {"Vertical", GridLayoutGroup::Axis::Vertical}};
+  static const std::pair<std::string_view, GridLayoutGroup::Constraint> kConstraints[] = {
+      {"Flexible", GridLayoutGroup::Constraint::Flexible},
+      {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+      {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}};
+  g.startCorner = EnumField(f, "startCorner", kCorners, g.startCorner);
+  g.startAxis = EnumField(f, "startAxis", kAxes, g.startAxis);
+  g.constraint = EnumField(f, "constraint", kConstraints, g.constraint);
+  g.constraintCount = f.Int("constraintCount", g.constraintCount);
+}
+
+void ContentSizeFitter::ReadFields(ContentSizeFitter& c, const FieldReader& f) {
+  c.horizontalFit = EnumField(f, "horizontalFit", kFits, c.horizontalFit);
+  c.verticalFit = EnumField(f, "verticalFit", kFits, c.verticalFit);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 class RectTransform;
 
 // Something that tells the layout how big it wants to be; -1 means "no wish" for min, preferred and
@@ -61,6 +63,8 @@ class LayoutWatch {
 // Explicit size wishes of one element, and leaving it out of its parent's layout.
 class LayoutElement : public Behaviour, public ILayoutElement, public LayoutWatch {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(LayoutElement& e, const FieldReader& f);
   bool ignoreLayout = false;
   float minWidth = -1.0f, minHeight = -1.0f;
   float preferredWidth = -1.0f, preferredHeight = -1.0f;
@@ -86,6 +90,8 @@ struct RectOffset {
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController, public LayoutWatch {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(LayoutGroup& g, const FieldReader& f);
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -116,6 +122,8 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(HorizontalOrVerticalLayoutGroup& g, const FieldReader& f);
   float spacing = 0.0f;
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = true;
@@ -134,18 +142,24 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(HorizontalLayoutGroup& g, const FieldReader& f);
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override { SetChildrenAlongAxis(axis, false); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(VerticalLayoutGroup& g, const FieldReader& f);
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override { SetChildrenAlongAxis(axis, true); }
 };
 
 class GridLayoutGroup : public LayoutGroup {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(GridLayoutGroup& g, const FieldReader& f);
   enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
   enum class Axis { Horizontal, Vertical };
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -167,6 +181,8 @@ class GridLayoutGroup : public LayoutGroup {
 // Sizes its own rectangle to its content's wish on each axis.
 class ContentSizeFitter : public Behaviour, public ILayoutController, public LayoutWatch {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(ContentSizeFitter& c, const FieldReader& f);
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -207,6 +209,17 @@ bool RectTransform::ContainsWorldPoint(Vector2 worldPoint) const {
   Vector2 local = WorldToLocal(worldPoint);
   Rect r = rect();
   return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+void RectTransform::ReadFields(RectTransform& rt, const FieldReader& f) {
+  rt.SetPivot(f.Vec2("pivot", rt.pivot()));
+  rt.SetAnchors(f.Vec2("anchorMin", rt.anchorMin()), f.Vec2("anchorMax", rt.anchorMax()));
+  rt.SetSizeDelta(f.Vec2("sizeDelta", rt.sizeDelta()));
+  rt.SetAnchoredPosition(f.Vec2("anchoredPosition", rt.anchoredPosition()));
+  if (f.Has("offsetMin")) rt.SetOffsetMin(f.Vec2("offsetMin"));
+  if (f.Has("offsetMax")) rt.SetOffsetMax(f.Vec2("offsetMax"));
+  if (f.Has("scale")) rt.SetLocalScale(f.Vec3("scale", Vector3::one()));
+  if (f.Has("rotation")) rt.SetLocalEulerAngles(Vector3(0, 0, f.Float("rotation")));
 }
 
 }  // namespace engine

@@ -13,8 +13,12 @@
 
 namespace engine {
 
+class FieldReader;
+
 class RectTransform : public Transform {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(RectTransform& rt, const FieldReader& f);
   enum class Edge { Left, Right, Top, Bottom };
   enum class Axis { Horizontal, Vertical };
 

@@ -1,5 +1,9 @@
 #include "engine/ui/RecyclingGridView.h"
 
+#include "engine/assets/Resources.h"
+
+#include "engine/ui/FieldEnums.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -163,6 +167,19 @@ void RecyclingGridView::UpdateViews(bool refillAll) {
       if (self.get() == nullptr) return;
     }
   }
+}
+
+void RecyclingGridView::ReadFields(RecyclingGridView& g, const FieldReader& f) {
+  static const std::pair<std::string_view, RecyclingGridView::Axis> kAxes[] = {
+      {"Vertical", RecyclingGridView::Axis::Vertical}, {"Horizontal", RecyclingGridView::Axis::Horizontal}};
+  g.axis = EnumField(f, "axis", kAxes, g.axis);
+  g.cellSize = f.Vec2("cellSize", g.cellSize);
+  g.spacing = f.Vec2("spacing", g.spacing);
+  std::vector<int32_t> p = f.Ints("padding");
+  if (p.size() == 4) g.padding = RectOffset{p[0], p[1], p[2], p[3]};
+  g.constraintCount = f.Int("constraintCount", g.constraintCount);
+  if (f.Has("templatePrefab")) g.template_ = Resources::LoadPrefab(f.String("templatePrefab"));
+  if (f.Has("template")) f.Pointer("template", g.template_);
 }
 
 }  // namespace engine

@@ -17,10 +17,14 @@
 
 namespace engine {
 
+class FieldReader;
+
 class GameObject;
 
 class RecyclingGridView : public Behaviour {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(RecyclingGridView& g, const FieldReader& f);
   enum class Axis { Vertical, Horizontal };  // the direction the list scrolls in
 
   RecyclingGridView() = default;
@@ -61,7 +65,6 @@ class RecyclingGridView : public Behaviour {
   void OnDestroy() override;
 
  private:
-  friend void RegisterUiComponents();
   ScrollRect* scroll() const { return GetComponent<ScrollRect>(); }
   int32_t rows() const;
   void SizeContent();

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -259,6 +261,22 @@ void ScrollRect::SetNormalizedPositionAxis(float value, int axis) {
     velocity_[axis] = 0.0f;
     UpdateBounds();
   }
+}
+
+void ScrollRect::ReadFields(ScrollRect& s, const FieldReader& f) {
+  f.Ref("content", s.content_);
+  f.Ref("viewport", s.viewport_);
+  s.horizontal = f.Bool("horizontal", s.horizontal);
+  s.vertical = f.Bool("vertical", s.vertical);
+  static const std::pair<std::string_view, ScrollRect::MovementType> kMoves[] = {
+      {"Unrestricted", ScrollRect::MovementType::Unrestricted},
+      {"Elastic", ScrollRect::MovementType::Elastic},
+      {"Clamped", ScrollRect::MovementType::Clamped}};
+  s.movementType = EnumField(f, "movementType", kMoves, s.movementType);
+  s.elasticity = f.Float("elasticity", s.elasticity);
+  s.inertia = f.Bool("inertia", s.inertia);
+  s.decelerationRate = f.Float("decelerationRate", s.decelerationRate);
+  s.scrollSensitivity = f.Float("scrollSensitivity", s.scrollSensitivity);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -20,6 +22,8 @@ class ScrollRect : public Behaviour,
                    public IEndDragHandler,
                    public IScrollHandler {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(ScrollRect& s, const FieldReader& f);
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   ScrollRect() = default;
@@ -76,7 +80,6 @@ class ScrollRect : public Behaviour,
   void UpdatePrevData();
 
  private:
-  friend void RegisterUiComponents();
   void SetNormalizedPositionAxis(float value, int axis);
   static float RubberDelta(float overStretching, float viewSize);
 

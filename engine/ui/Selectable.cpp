@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -73,6 +75,20 @@ void Selectable::OnPointerEnter(PointerEventData&) {
 void Selectable::OnPointerExit(PointerEventData&) {
   pointerInside_ = false;
   UpdateLook();
+}
+
+void Selectable::ReadFields(Selectable& s, const FieldReader& f) {
+  s.interactable_ = f.Bool("interactable", s.interactable_);
+  static const std::pair<std::string_view, Selectable::Transition> kTransitions[] = {
+      {"None", Selectable::Transition::None},
+      {"ColorTint", Selectable::Transition::ColorTint},
+      {"SpriteSwap", Selectable::Transition::SpriteSwap}};
+  s.transition_ = EnumField(f, "transition", kTransitions, s.transition_);
+  f.Ref("targetGraphic", s.targetGraphic_);
+  s.colors.normalColor = f.ColorValue("normalColor", s.colors.normalColor);
+  s.colors.highlightedColor = f.ColorValue("highlightedColor", s.colors.highlightedColor);
+  s.colors.pressedColor = f.ColorValue("pressedColor", s.colors.pressedColor);
+  s.colors.disabledColor = f.ColorValue("disabledColor", s.colors.disabledColor);
 }
 
 }  // namespace engine

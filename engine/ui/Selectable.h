@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 class Image;
 
 struct ColorBlock {
@@ -34,6 +36,8 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Selectable& s, const FieldReader& f);
   enum class Transition { None, ColorTint, SpriteSwap };
   enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
@@ -65,7 +69,6 @@ class Selectable : public Behaviour,
   void UpdateLook();
 
  private:
-  friend void RegisterUiComponents();
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;
   Ref<Graphic> targetGraphic_;

@@ -1,5 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -102,6 +104,20 @@ void Slider::OnPointerDown(PointerEventData& e) {
 void Slider::OnDrag(PointerEventData& e) {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   UpdateFromPointer(e);
+}
+
+void Slider::ReadFields(Slider& s, const FieldReader& f) {
+  Selectable::ReadFields(s, f);
+  s.minValue_ = f.Float("minValue", s.minValue_);
+  s.maxValue_ = f.Float("maxValue", s.maxValue_);
+  s.wholeNumbers_ = f.Bool("wholeNumbers", s.wholeNumbers_);
+  s.value_ = f.Float("value", s.value_);
+  static const std::pair<std::string_view, Slider::Direction> kDirections[] = {
+      {"LeftToRight", Slider::Direction::LeftToRight}, {"RightToLeft", Slider::Direction::RightToLeft},
+      {"BottomToTop", Slider::Direction::BottomToTop}, {"TopToBottom", Slider::Direction::TopToBottom}};
+  s.direction_ = EnumField(f, "direction", kDirections, s.direction_);
+  f.Ref("fillRect", s.fillRect_);
+  f.Ref("handleRect", s.handleRect_);
 }
 
 }  // namespace engine

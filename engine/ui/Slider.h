@@ -9,8 +9,12 @@
 
 namespace engine {
 
+class FieldReader;
+
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Slider& s, const FieldReader& f);
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   Slider() = default;
@@ -48,7 +52,6 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnEnable() override;
 
  private:
-  friend void RegisterUiComponents();
   void Set(float v, bool notify);
   float ClampValue(float v) const;
   void UpdateVisuals();

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -145,6 +147,44 @@ void Gradient::ModifyText(std::vector<TextPass>&, TextStyle& main, int32_t) {
   main.gradient = true;
   main.gradientTop = topColor;
   main.gradientBottom = bottomColor;
+}
+
+void Text::ReadFields(Text& t, const FieldReader& f) {
+  Graphic::ReadFields(t, f);
+  t.SetText(f.String("text", t.text()));
+  t.SetFontSize(f.Int("fontSize", t.fontSize()));
+  t.SetLineSpacing(f.Float("lineSpacing", t.lineSpacing()));
+  t.SetAlignment(EnumField(f, "alignment", kTextAnchors, t.alignment()));
+  t.SetSupportRichText(f.Bool("richText", t.supportRichText()));
+  t.SetResizeTextForBestFit(f.Bool("bestFit", t.resizeTextForBestFit()));
+  t.SetResizeTextMinSize(f.Int("minSize", t.resizeTextMinSize()));
+  t.SetResizeTextMaxSize(f.Int("maxSize", t.resizeTextMaxSize()));
+  static const std::pair<std::string_view, HorizontalWrapMode> kH[] = {{"Wrap", HorizontalWrapMode::Wrap},
+                                                                       {"Overflow", HorizontalWrapMode::Overflow}};
+  static const std::pair<std::string_view, VerticalWrapMode> kV[] = {{"Truncate", VerticalWrapMode::Truncate},
+                                                                     {"Overflow", VerticalWrapMode::Overflow}};
+  static const std::pair<std::string_view, FontStyle> kStyles[] = {
+      {"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic}, {"BoldAndItalic", FontStyle::BoldAndItalic}};
+  t.SetHorizontalOverflow(EnumField(f, "horizontalOverflow", kH, t.horizontalOverflow()));
+  t.SetVerticalOverflow(EnumField(f, "verticalOverflow", kV, t.verticalOverflow()));
+  t.SetFontStyle(EnumField(f, "fontStyle", kStyles, t.fontStyle()));
+}
+
+void Outline::ReadFields(Outline& o, const FieldReader& f) {
+  o.effectColor = f.ColorValue("effectColor", o.effectColor);
+  o.effectDistance = f.Vec2("effectDistance", o.effectDistance);
+  o.useGraphicAlpha = f.Bool("useGraphicAlpha", o.useGraphicAlpha);
+}
+
+void Shadow::ReadFields(Shadow& s, const FieldReader& f) {
+  s.effectColor = f.ColorValue("effectColor", s.effectColor);
+  s.effectDistance = f.Vec2("effectDistance", s.effectDistance);
+  s.useGraphicAlpha = f.Bool("useGraphicAlpha", s.useGraphicAlpha);
+}
+
+void Gradient::ReadFields(Gradient& g, const FieldReader& f) {
+  g.topColor = f.ColorValue("topColor", g.topColor);
+  g.bottomColor = f.ColorValue("bottomColor", g.bottomColor);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 // One extra painting of a text under the main one (outline copies, drop shadows).
 struct TextPass {
   Vector2 offset;  // design pixels, y up
@@ -28,6 +30,8 @@ class TextEffect : public Behaviour {
 
 class Text : public Graphic, public ILayoutElement {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Text& t, const FieldReader& f);
   Text() { SetColor(Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f)); }
 
   const std::string& text() const { return text_; }
@@ -85,6 +89,8 @@ class Text : public Graphic, public ILayoutElement {
 // Four copies of the text around it in the effect colour.
 class Outline : public TextEffect {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Outline& o, const FieldReader& f);
   Color effectColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
   Vector2 effectDistance{1.0f, -1.0f};
   // The text's own alpha multiplies the effect colour's (a fading text fades its outline).
@@ -96,6 +102,8 @@ class Outline : public TextEffect {
 // from it and add their copies in ModifyText, with EffectStyle for their colour.
 class Shadow : public TextEffect {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Shadow& s, const FieldReader& f);
   Color effectColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
   Vector2 effectDistance{1.0f, -1.0f};
   // The text's own alpha multiplies the effect colour's (a fading text fades its shadow).
@@ -108,6 +116,8 @@ class Shadow : public TextEffect {
 // A vertical two-colour gradient over the text from its top line to its bottom line.
 class Gradient : public TextEffect {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Gradient& g, const FieldReader& f);
   Color topColor = Color::white();
   Color bottomColor = Color::white();
   void ModifyText(std::vector<TextPass>& passes, TextStyle& main, int32_t fontSize) override;

@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/ui/FieldEnums.h"
+
 #include <algorithm>
 
 #include "engine/ui/Graphic.h"
@@ -111,6 +113,17 @@ void ToggleGroup::EnsureValidState() {
   if (!allowSwitchOff && !AnyTogglesOn() && !toggles_.empty()) {
     if (Toggle* first = toggles_.front().get()) first->SetIsOn(true);
   }
+}
+
+void Toggle::ReadFields(Toggle& t, const FieldReader& f) {
+  Selectable::ReadFields(t, f);
+  t.isOn_ = f.Bool("isOn", t.isOn_);
+  f.Ref("graphic", t.graphic_);
+  f.Ref("group", t.group_);
+}
+
+void ToggleGroup::ReadFields(ToggleGroup& g, const FieldReader& f) {
+  g.allowSwitchOff = f.Bool("allowSwitchOff", g.allowSwitchOff);
 }
 
 }  // namespace engine

@@ -10,10 +10,14 @@
 
 namespace engine {
 
+class FieldReader;
+
 class Toggle;
 
 class ToggleGroup : public Behaviour {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(ToggleGroup& g, const FieldReader& f);
   // Whether every toggle may be off (a click on the one that is on turns it off).
   bool allowSwitchOff = false;
 
@@ -32,6 +36,8 @@ class ToggleGroup : public Behaviour {
 
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
+  // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
+  static void ReadFields(Toggle& t, const FieldReader& f);
   Toggle() = default;
   // A copy starts without the original's listeners.
   Toggle(const Toggle& other)
@@ -57,7 +63,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void OnDisable() override;
 
  private:
-  friend void RegisterUiComponents();
   friend class ToggleGroup;
   void Set(bool value, bool notify);
   void ShowGraphic();

@@ -2,8 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "src/core/Updater.h"
-#include "src/core/standins/EntityBase.h"
-#include "src/core/standins/WindowUI.h"
+#include "src/core/CoreLinks.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ void ActionBasic::ActionParallel::OnForceEnd() {
 }
 
 void ActionBasic::ActionShowMaskUI::OnInit() {
-  WindowUI::ShowMask(show);
+  CoreLinks::Get().ShowMask(show);
   End();
 }
 
@@ -176,9 +175,9 @@ void ActionBasic::OnUpdate(float delta) { StepQueue(life_, actionList, update_ac
 
 // --- ActionBattle ---
 
-void ActionBattle::ActionWait::OnInit() { startTime = m_Entity ? m_Entity->AliveTime : 0.0f; }
+void ActionBattle::ActionWait::OnInit() { startTime = m_Entity ? CoreLinks::Get().Entity_AliveTime(m_Entity) : 0.0f; }
 void ActionBattle::ActionWait::OnUpdate() {
-  float now = m_Entity ? m_Entity->AliveTime : 0.0f;
+  float now = m_Entity ? CoreLinks::Get().Entity_AliveTime(m_Entity) : 0.0f;
   if (waitTime <= now - startTime) End();
 }
 

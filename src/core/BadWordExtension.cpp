@@ -8,7 +8,7 @@
 #pragma GCC diagnostic pop
 
 #include "src/core/CompositeFormat.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 namespace Quib::Utils {
 

@@ -1,46 +1,71 @@
-// The calls the app core makes into save records and engine parts whose operations are not written
-// yet. Each link is named after the operation it stands for and holds a stand-in that answers
-// with the neutral value written next to it; when the operation exists, the link gives way to a direct
-// call. Assign only callable functions (never an empty one). Install() goes the other way: it hands the
-// core's own functions to the hooks the tables and the save call upward.
+// The runtime kit's calls into libraries above it and into engine parts not written yet. Every member
+// holds its neutral answer (written beside it) until its provider's Install...() fills it; the install
+// named beside each link fills it at start-up. The engine stand-ins (camera, colliders, ray casts) give
+// way to direct engine calls when the engine's battle platform exists.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "src/core/RayCastManager.h"
 
 namespace engine {
 class Behaviour;
 class GameObject;
 }  // namespace engine
+class EntityBase;
+class FormatArg;
 
 struct CoreLinks {
-  // --- Save ---
-  // The save's DailyMissionData::UpdateEntry(dailyID, value); the daily-mission record has no entry
-  // update yet. Stand-in: nothing.
-  std::function<void(int32_t dailyID, int32_t value)> DailyMissionData_UpdateEntry;
+  // --- Hub (InstallHubLinks) ---
+  // LanguageManager.GetLanguageByTID of the holder's language service: the text of tid in the current
+  // language with count arguments. Neutral: "" (and a report: no text is asked for before the holder).
+  std::function<std::string(const std::string& tid, const FormatArg* args, size_t count)> GetLanguageByTIDArgs =
+      [](const std::string& tid, const FormatArg*, size_t) { return NoLanguage(tid); };
+
+  // --- UI (InstallUiLinks) ---
+  // WindowUI.ShowMask: the counted input mask. Neutral: nothing.
+  std::function<void(bool show)> ShowMask = [](bool) {};
+
+  // --- Battle (InstallBattleLinks) ---
+  // EntityBase.AliveTime of an entity, the clock an entity's wait actions run on. Neutral: 0.
+  std::function<float(EntityBase* entity)> Entity_AliveTime = [](EntityBase*) { return 0.0f; };
+  // Whether the running battle's room state is Runing (ReleaseManager.Game.roomState). Neutral: false.
+  std::function<bool()> RoomRunning = [] { return false; };
+
+  // --- Online (InstallOnlineLinks) ---
+  // NetManager.NetTime, Unix seconds. Neutral: 0 (no server time: the clocks use the stored one).
+  std::function<int64_t()> NetTime = [] { return int64_t{0}; };
 
   // --- Engine parts not there yet ---
-  // The battle camera's WorldToViewportPoint (GameNode::m_Camera). Stand-in: (0, 0, 0).
-  std::function<engine::Vector3(engine::Vector3 world)> Camera_WorldToViewportPoint;
-
+  // The battle camera's WorldToViewportPoint (GameNode::m_Camera). Neutral: (0, 0, 0).
+  std::function<engine::Vector3(engine::Vector3 world)> Camera_WorldToViewportPoint = [](engine::Vector3) {
+    return engine::Vector3();
+  };
   // The box, sphere and capsule colliders of an object (each possibly none), switched on and off as
-  // behaviours. Stand-in: none of them.
+  // behaviours. Neutral: none of them.
   struct Colliders {
     engine::Behaviour* box = nullptr;
     engine::Behaviour* sphere = nullptr;
     engine::Behaviour* capsule = nullptr;
   };
-  std::function<Colliders(engine::GameObject* object)> Physics_GetColliders;
+  std::function<Colliders(engine::GameObject* object)> Physics_GetColliders = [](engine::GameObject*) {
+    return Colliders();
+  };
+  // Every hit of a ray of `length` from origin along direction against the layers of mask, in the order
+  // the physics returns them. Neutral: no hit.
+  std::function<std::vector<RayHit>(engine::Vector3 origin, engine::Vector3 direction, float length, int32_t mask)>
+      Physics_RaycastAll = [](engine::Vector3, engine::Vector3, float, int32_t) { return std::vector<RayHit>(); };
 
   static CoreLinks& Get();
-  // Fills the tables' and the save's upward hooks that the core answers (texts, layers, draws, clocks,
-  // ids, notifications, windows, sounds). Once at start-up, before the save links the tables and the
-  // table models are built; the hooks of subsystems not built yet keep their neutral answers.
-  static void Install();
-  // Every link back to its stand-in (tests).
-  static void Reset();
+  // Every link back to its neutral answer (tests).
+  static void Reset() { Get() = {}; }
+  // The names of the links still answering neutrally.
+  std::vector<std::string> NeutralLinks() const;
+
+ private:
+  static std::string NoLanguage(const std::string& tid);
 };

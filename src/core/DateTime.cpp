@@ -4,7 +4,7 @@
 
 #include "engine/base/WallClock.h"
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 namespace {
 

@@ -2,8 +2,12 @@
 // counter and slow-motion factor that decide the engine's time scale, the coarse game state, the design
 // metrics of the portrait screen and the render width of the graphics quality, hero shortcuts, random
 // wrappers, shortcuts into the battle's pools and the four battle starts. Static; main thread only.
+// The pause, time scale, random draws, design metrics and holders are the runtime kit's
+// (src/core/GameLogic.cpp); what reaches the battle, the holder's services, the tables and the save is
+// the hub's (src/hub/GameLogic_Battle.cpp).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +16,9 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Behaviour;
 class GameObject;
-}
+}  // namespace engine
 class HoldManager;
 class ReleaseManager;
 class SelfAttributeData;
@@ -33,8 +38,9 @@ class GameLogic {
   // Set by the holders themselves when the scene is created; none before.
   static HoldManager* Hold();
   static ReleaseManager* Release();
-  static void RegisterHold(HoldManager* hold);
-  static void RegisterRelease(ReleaseManager* release);
+  // The holder and its component (the same object): the kit keeps it weakly without knowing its class.
+  static void RegisterHold(HoldManager* hold, engine::Behaviour* self);
+  static void RegisterRelease(ReleaseManager* release, engine::Behaviour* self);
   static bool InGame() { return mInGame; }
   // Stores the flag and switches the battle camera and the scene's light to the same state.
   static void SetInGame(bool gaming);
@@ -58,6 +64,10 @@ class GameLogic {
   static float Random(float min, float max);
   // The integer form on the low 32 bits of both bounds.
   static int64_t Random(int64_t min, int64_t max);
+  // Draws a test gives in place of the engine's generator: the whole-number draw gets (min, max) as asked
+  // (min != max), the float draw its bounds. Empty: the engine's generator.
+  static inline std::function<int32_t(int32_t min, int32_t max)> ScriptedRange;
+  static inline std::function<float(float min, float max)> ScriptedFloat;
 
   // --- Battle pools ---
   static engine::GameObject* EffectGet(const std::string& key);
@@ -98,6 +108,8 @@ class GameLogic {
 
   // Back to the values of a fresh start: counters, state, metrics from the current screen (tests).
   static void ResetForTest();
+  // The hero's attribute set dropped as well (tests of the hub half).
+  static void ResetBattleHalfForTest();
 
   // --- Static fields ---
   static inline int32_t bPause = 0;

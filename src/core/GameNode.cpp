@@ -7,8 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "src/core/GameLogic.h"
-#include "src/core/GameManager.h"
-#include "src/core/standins/ReleaseManager.h"
+#include "src/core/CoreLinks.h"
 
 namespace {
 
@@ -131,8 +130,7 @@ const char* GameNode::CameraShakeClip(CameraShakeType type) {
 }
 
 void GameNode::CameraShake(CameraShakeType type) {
-  ReleaseManager* release = GameLogic::Release();
-  if (release == nullptr || release->Game()->roomState != RoomState::Runing) return;
+  if (!CoreLinks::Get().RoomRunning()) return;
   const char* clip = CameraShakeClip(type);
   if (clip == nullptr) return;
   C().lastShake = clip;

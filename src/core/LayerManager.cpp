@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "src/core/LocalObjctPool.h"
 
 #include "src/core/Debugger.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 LocalObjctPool* LocalObjctPool::Create(engine::Transform* parent) {
   engine::GameObject* host = engine::GameObject::Create("LocalPool", parent);

@@ -1,16 +1,15 @@
 #include "src/core/RayCastManager.h"
 
+#include "src/core/CoreLinks.h"
+
 #include "src/core/LayerManager.h"
 #include "src/core/MathQor.h"
 
 namespace {
-RayCastManager::IRayCaster* g_caster = nullptr;
 int32_t g_groundLayer = -1;
 int32_t g_flyLayer = -1;
 }  // namespace
 
-void RayCastManager::SetCaster(IRayCaster* caster) { g_caster = caster; }
-RayCastManager::IRayCaster* RayCastManager::GetCaster() { return g_caster; }
 
 int32_t RayCastManager::groundLayer() {
   if (g_groundLayer == -1) g_groundLayer = (1 << LayerManager::Bullet2Map) | (1 << LayerManager::MapOutWall);
@@ -40,8 +39,7 @@ void RayCastManager::CastMinDistance(engine::Vector3 start, engine::Vector3 dire
 void RayCastManager::CastMinDistance(engine::Vector3 start, engine::Vector3 direction, bool fly, float& mindis,
                                      engine::Vector3& minpos, const engine::Collider*& minCollider) {
   int32_t mask = fly ? flyLayer() : groundLayer();
-  std::vector<RayHit> hits;
-  if (g_caster != nullptr) hits = g_caster->RaycastAll(start, direction, CastLength, mask);
+  std::vector<RayHit> hits = CoreLinks::Get().Physics_RaycastAll(start, direction, CastLength, mask);
   PickNearest(hits, start, mindis, minpos, minCollider);
 }
 

@@ -1,6 +1,6 @@
 // The nearest obstacle along a direction, for aim warning lines and weapons that cut a line at the first
-// wall (the fly variant sees only the outer walls). The physics world answers the ray casts through a
-// caster that the battle's physics installs; without one no ray meets anything.
+// wall (the fly variant sees only the outer walls). The physics world answers the ray casts through
+// CoreLinks::Physics_RaycastAll; until the battle's physics fills it no ray meets anything.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -30,17 +30,6 @@ struct WallBox {
 
 class RayCastManager {
  public:
-  // Every hit of a ray of `length` from origin along direction against the layers of mask, in the order
-  // the physics returns them.
-  class IRayCaster {
-   public:
-    virtual ~IRayCaster() = default;
-    virtual std::vector<RayHit> RaycastAll(engine::Vector3 origin, engine::Vector3 direction, float length,
-                                           int32_t mask) = 0;
-  };
-  static void SetCaster(IRayCaster* caster);
-  static IRayCaster* GetCaster();
-
   // Bullet2Map and MapOutWall; MapOutWall alone. Built on first read.
   static int32_t groundLayer();
   static int32_t flyLayer();

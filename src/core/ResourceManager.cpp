@@ -13,7 +13,7 @@
 #include "src/core/ObjectPool.h"
 #include "src/core/QorSpriteAtlas.h"
 #include "src/core/Utils.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "src/core/KeyedPriorityQueue.h"
 #include "src/core/Singleton.h"
 #include "src/core/Updater.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 template <typename T>
 class TimerBase : public engine::Behaviour {

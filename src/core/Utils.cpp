@@ -10,9 +10,8 @@
 #include "engine/culture/Culture.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/GameLogic.h"
-#include "src/core/standins/NetManager.h"
-#include "src/online/SdkManager.h"
-#include "src/tables/models/HeroModels.h"
+#include "src/core/CoreLinks.h"
+#include "src/core/SdkManager.h"
 
 namespace {
 
@@ -168,7 +167,7 @@ int64_t Utils::GetTimeStamp() {
 }
 
 int64_t Utils::StartUpTime() {
-  int64_t net = NetManager::NetTime();
+  int64_t net = CoreLinks::Get().NetTime();
   if (net > 0) return net;
   if (_startUpTime == 0) _startUpTime = GetTimeStamp();
   return _startUpTime;

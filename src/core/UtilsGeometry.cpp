@@ -26,9 +26,7 @@ namespace {
 
 // Where a ray against the wall's layer first meets the wall itself, or nothing.
 std::optional<engine::Vector3> HitOnWall(engine::Vector3 origin, engine::Vector3 dir, float length, const WallBox& o) {
-  RayCastManager::IRayCaster* caster = RayCastManager::GetCaster();
-  if (caster == nullptr) return std::nullopt;
-  for (const RayHit& hit : caster->RaycastAll(origin, dir, length, 1 << o.layer))
+  for (const RayHit& hit : CoreLinks::Get().Physics_RaycastAll(origin, dir, length, 1 << o.layer))
     if (hit.collider == o.collider) return hit.point;
   return std::nullopt;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 inline int32_t AddToCounter(int64_t current, int64_t change, const char* what) {
   int64_t result = current + change;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/DropGoldModel.h"
 

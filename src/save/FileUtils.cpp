@@ -8,7 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/WallClock.h"
 #include "engine/crypto/Crypto.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/PassWordHelper.h"
 #include "src/save/SaveSettings.h"

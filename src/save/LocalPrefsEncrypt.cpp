@@ -5,7 +5,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/SaveSettings.h"
 
 using engine::Crypto;

@@ -1,3 +1,4 @@
+#include "src/core/Utils.h"
 #include "src/save/LocalSave.h"
 
 #include <atomic>
@@ -5,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/FrameLoop.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsConst.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -129,7 +130,7 @@ LocalSave* LocalSave::Instance() {
   if (!g_instance) {
     // Reported once here when unusable; the save then reads and writes no file at all.
     SaveSettings::CipherUsable();
-    LinkTables();
+    InstallTableLinks();
     // Stored before loading, so that anything the load reaches already finds the save object.
     g_instance = new LocalSave();
     g_instance->LoadMainFiles();
@@ -274,7 +275,7 @@ void LocalSave::SaveStep(EThreadWriteType file, bool bumpVersion) {
   if (!bumpVersion || file != Type::eLocal) save->DoThreadSave(file);
 }
 
-int64_t LocalSave::Now() { return SaveLinks::Get().GetTimeStamp(); }
+int64_t LocalSave::Now() { return Utils::GetTimeStamp(); }
 bool LocalSave::ServerTimeKnown() { return SaveLinks::Get().IsNetConnect(); }
 
 uint64_t LocalSave::GetServerUserID() {

@@ -123,9 +123,9 @@ class LocalSave {
   uint64_t GetServerUserID();
   // The save's clock, server seconds (Utils.GetTimeStamp): every period the save keeps runs on it.
   int64_t Now();
-  // Fills the design tables' calls into the save (TableServices), so that their rules read and change
-  // this save. Instance() runs it; the launcher may run it earlier, before the tables are built.
-  static void LinkTables();
+  // Fills the design tables' calls into the save (TableLinks), so that their rules read and change this
+  // save once it is open. Start-up runs it with the other installs (InstallGameLinks).
+  static void InstallTableLinks();
   // A record's save step: raise the save version when asked, then mark the file. Nothing before the save
   // object exists (records are only built then, never saved).
   static void SaveStep(EThreadWriteType file, bool bumpVersion);

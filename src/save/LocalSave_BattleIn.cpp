@@ -1,7 +1,7 @@
 #include "src/save/LocalSave_BattleIn.h"
 
 #include "engine/base/Log.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/SaveLinks.h"
@@ -33,91 +33,6 @@ void SetLimit(LocalSave& save, const char* what, F change) {
 }
 
 }  // namespace
-
-// ---- The snapshot record ----
-
-std::string BattleInBase::GetFileName(uint64_t serverUserId) { return std::to_string(serverUserId) + "-battle.txt"; }
-
-bool BattleInBase::GetHaveBattle() { return serveruserid == LocalSave::Instance()->GetServerUserID() && bHaveBattle; }
-
-void BattleInBase::CheckDifferentID() {
-  if (serveruserid != LocalSave::Instance()->GetServerUserID()) DeInit();
-}
-
-void BattleInBase::SetHaveBattle(bool value) {
-  bHaveBattle = value;
-  Refresh();
-}
-
-void BattleInBase::LevelInit() {
-  if (!firstshopbuy || firstshopbuy->size() <= 1) firstshopbuy = std::vector<bool>{false, false};
-  if (!potions) potions = std::vector<int32_t>{};
-}
-
-void BattleInBase::AddRebornSkill() {
-  ++reborn_skill_count;
-  Refresh();
-}
-
-void BattleInBase::AddRebornUI() {
-  ++reborn_ui_count;
-  Refresh();
-}
-
-void BattleInBase::AddEquip(const EquipOne& equip) {
-  equips.push_back(equip);
-  Refresh();
-}
-
-void BattleInBase::AddPotion(int32_t shopItemId) {
-  if (!potions) potions = std::vector<int32_t>{};
-  potions->push_back(shopItemId);
-}
-
-void BattleInBase::SetDailyID(int32_t id) {
-  dailyID = id;
-  Refresh();
-}
-
-void BattleInBase::DeInit() {
-  bGoldTurn = false;
-  bTowerChooseSkill = false;
-  bFirstMagician = false;
-  bHaveBattle = false;
-  Refresh();
-  reborn_skill_count = 0;
-  reborn_ui_count = 0;
-  hp = 0;
-  dailyID = 0;
-  level = 1;
-  exp = 0.0f;
-  RoomID = 0;
-  ResourcesID = 1;
-  fragmentCount = 0;
-  fragmentLimit = 1;
-  equipCount = 0;
-  equipLimit = 1;
-  selectableSkills.reset();
-  towerSelectableSkills.reset();
-  TmxID = std::string();
-  firstMagicianSkill = -1;
-  equips.clear();
-  learnSkills.clear();
-  skillids.clear();
-  goodids.clear();
-  LevelInit();
-  firstshopbuy = std::vector<bool>{false, false};
-  potions = std::vector<int32_t>{};
-  OnDeInit();
-  Refresh();
-}
-
-std::string BattleInBase::ToString() {
-  if (!GetHaveBattle()) return "BattleInData don't in battle.";
-  return "BattleInData level:" + std::to_string(level) + " exp:" + std::to_string(exp) + " hp:" + std::to_string(hp);
-}
-
-// ---- The snapshot operations of the save ----
 
 void LocalSave::BattleIn_Load() {
   if (mBattleIn_) return;
@@ -171,29 +86,21 @@ void LocalSave::BattleIn_Restore() {
   if (!mBattleIn_ || !BattleIn_GetIn()) return;
   const auto& r = SaveLinks::Get().restore;
   const BattleInBase& s = *mBattleIn_;
-  if (SaveLinks::Get().GetBattleMode() == 1001 && s.potions && r.GetOnePotion) {
+  if (SaveLinks::Get().GetBattleMode() == 1001 && s.potions) {
     for (int32_t id : *s.potions) r.GetOnePotion(id);
   }
-  if (r.BattleInInitSkill) {
-    for (int32_t id : s.skillids) r.BattleInInitSkill(id);
-  }
-  if (r.LearnSkill) {
-    for (int32_t id : s.learnSkills) r.LearnSkill(id);
-  }
-  if (r.BattleInGetGoods) {
-    for (int32_t id : s.goodids) r.BattleInGetGoods(id);
-  }
-  if (r.AddEquipInternal) {
-    for (const EquipOne& equip : s.equips) r.AddEquipInternal(equip);
-  }
-  if (r.SetCurrentExpLevel) r.SetCurrentExpLevel(s.exp, s.level);
+  for (int32_t id : s.skillids) r.BattleInInitSkill(id);
+  for (int32_t id : s.learnSkills) r.LearnSkill(id);
+  for (int32_t id : s.goodids) r.BattleInGetGoods(id);
+  for (const EquipOne& equip : s.equips) r.AddEquipInternal(equip);
+  r.SetCurrentExpLevel(s.exp, s.level);
   // A saved HP of 0, or at or above the maximum, leaves the hero at full HP.
-  if (s.hp > 0 && r.GetMaxHP && r.ChangeHPMust) {
+  if (s.hp > 0) {
     const int64_t d = s.hp - r.GetMaxHP();
     if (d < 0) r.ChangeHPMust(d);
   }
-  if (r.ChangeMP) r.ChangeMP(s.mp);
-  if (r.SetDropLimits) r.SetDropLimits();
+  r.ChangeMP(s.mp);
+  r.SetDropLimits();
 }
 
 void LocalSave::BattleIn_DeInit() {
@@ -208,46 +115,68 @@ void LocalSave::BattleIn_SetHaveBattle(bool value) {
 }
 
 void LocalSave::BattleIn_UpdateGoldTurn() { Update(*this, [](BattleInBase& s) { s.bGoldTurn = true; }); }
+
 void LocalSave::BattleIn_UpdateTowerChooseSkill() { Update(*this, [](BattleInBase& s) { s.bTowerChooseSkill = true; }); }
+
 void LocalSave::BattleIn_UpdateFirstMagician() { Update(*this, [](BattleInBase& s) { s.bFirstMagician = true; }); }
+
 void LocalSave::BattleIn_UpdateExp(float exp) { Update(*this, [&](BattleInBase& s) { s.exp = exp; }); }
+
 void LocalSave::BattleIn_UpdateLevel(int32_t level) { Update(*this, [&](BattleInBase& s) { s.level = level; }); }
+
 void LocalSave::BattleIn_UpdateGold(float gold) { Update(*this, [&](BattleInBase& s) { s.gold = gold; }); }
+
 void LocalSave::BattleIn_UpdateHP(int64_t hp) { Update(*this, [&](BattleInBase& s) { s.hp = hp; }); }
+
 void LocalSave::BattleIn_UpdateMP(float mp) { Update(*this, [&](BattleInBase& s) { s.mp = mp; }); }
+
 void LocalSave::BattleIn_UpdateRoomID(int32_t id) { Update(*this, [&](BattleInBase& s) { s.RoomID = id; }); }
+
 void LocalSave::BattleIn_UpdateResourcesID(int32_t id) { Update(*this, [&](BattleInBase& s) { s.ResourcesID = id; }); }
+
 void LocalSave::BattleIn_UpdateTmxID(const std::string& id) { Update(*this, [&](BattleInBase& s) { s.TmxID = id; }); }
+
 void LocalSave::BattleIn_UpdateStage() {
   Update(*this, [](BattleInBase& s) { s.stage = SaveLinks::Get().GetCurrentChapter(); });
 }
+
 void LocalSave::BattleIn_UpdateSelectableSkills(int32_t type, const std::vector<int32_t>& list) {
   Update(*this, [&](BattleInBase& s) {
     s.leveluptype = type;
     s.selectableSkills = list;
   });
 }
+
 void LocalSave::BattleIn_UpdateTowerSelectableSkills(const std::vector<int32_t>& list) {
   Update(*this, [&](BattleInBase& s) { s.towerSelectableSkills = list; });
 }
+
 void LocalSave::BattleIn_UpdateFirstMagicianSkill(int32_t skill) {
   Update(*this, [&](BattleInBase& s) { s.firstMagicianSkill = skill; });
 }
+
 void LocalSave::BattleIn_UpdateFirstShop(const std::vector<bool>& list) {
   Update(*this, [&](BattleInBase& s) { s.firstshopbuy = list; });
 }
+
 void LocalSave::BattleIn_UpdateSkill(int32_t id) { Update(*this, [&](BattleInBase& s) { s.skillids.push_back(id); }); }
+
 void LocalSave::BattleIn_UpdateGood(int32_t id) { Update(*this, [&](BattleInBase& s) { s.goodids.push_back(id); }); }
+
 void LocalSave::BattleIn_UpdateLearnSkill(int32_t id) {
   Update(*this, [&](BattleInBase& s) { s.learnSkills.push_back(id); });
 }
+
 void LocalSave::BattleIn_UpdatePotions(int32_t id) { Update(*this, [&](BattleInBase& s) { s.AddPotion(id); }); }
+
 void LocalSave::BattleIn_AddEquip(const EquipOne& equip) {
   if (mBattleIn_) mBattleIn_->AddEquip(equip);
 }
+
 void LocalSave::BattleIn_AddRebornSkill() {
   if (mBattleIn_) mBattleIn_->AddRebornSkill();
 }
+
 void LocalSave::BattleIn_AddRebornUI() {
   if (mBattleIn_) mBattleIn_->AddRebornUI();
 }
@@ -255,52 +184,76 @@ void LocalSave::BattleIn_AddRebornUI() {
 void LocalSave::BattleIn_SetFragmentLimit(int32_t limit) {
   SetLimit(*this, "BattleIn_SetFragmentLimit", [&](BattleInBase& s) { s.fragmentLimit = limit; });
 }
+
 void LocalSave::BattleIn_SetArtifactLimit(int32_t limit) {
   SetLimit(*this, "BattleIn_SetArtifactLimit", [&](BattleInBase& s) { s.artifactLimit = limit; });
 }
+
 void LocalSave::BattleIn_SetEquipLimit(int32_t limit) {
   SetLimit(*this, "BattleIn_SetEquipLimit", [&](BattleInBase& s) { s.equipLimit = limit; });
 }
+
 void LocalSave::BattleIn_SetScrollLimit(int32_t limit) {
   SetLimit(*this, "BattleIn_SetScrollLimit", [&](BattleInBase& s) { s.scrollLimit = limit; });
 }
+
 void LocalSave::BattleIn_SetSoulLimit(int32_t limit) {
   SetLimit(*this, "BattleIn_SetSoulLimit", [&](BattleInBase& s) { s.soulLimit = limit; });
 }
 
 int64_t LocalSave::BattleIn_GetHP() { return mBattleIn_ ? mBattleIn_->hp : 0; }
+
 float LocalSave::BattleIn_GetMP() { return mBattleIn_ ? mBattleIn_->mp : 0.0f; }
+
 float LocalSave::BattleIn_GetExp() { return mBattleIn_ ? mBattleIn_->exp : 0.0f; }
+
 float LocalSave::BattleIn_GetGold() { return mBattleIn_ ? mBattleIn_->gold : 0.0f; }
+
 int32_t LocalSave::BattleIn_GetLevel() { return mBattleIn_ ? mBattleIn_->level : 1; }
+
 int32_t LocalSave::BattleIn_GetRoomID() { return mBattleIn_ ? mBattleIn_->RoomID : 0; }
+
 int32_t LocalSave::BattleIn_GetResourcesID() { return mBattleIn_ ? mBattleIn_->ResourcesID : 1; }
+
 std::string LocalSave::BattleIn_GetTmxID() { return mBattleIn_ ? mBattleIn_->TmxID.value_or("") : ""; }
 
 std::optional<std::vector<int32_t>> LocalSave::BattleIn_GetSelectableSkills() {
   if (!mBattleIn_ || !mBattleIn_->selectableSkills || mBattleIn_->selectableSkills->empty()) return std::nullopt;
   return mBattleIn_->selectableSkills;
 }
+
 std::optional<std::vector<int32_t>> LocalSave::BattleIn_GetTowerSelectableSkills() {
   if (!mBattleIn_ || !mBattleIn_->towerSelectableSkills || mBattleIn_->towerSelectableSkills->empty()) {
     return std::nullopt;
   }
   return mBattleIn_->towerSelectableSkills;
 }
+
 int32_t LocalSave::BattleIn_GetLevelUpType() { return mBattleIn_ ? mBattleIn_->leveluptype : 0; }
+
 int32_t LocalSave::BattleIn_GetFirstMagicianSkill() { return mBattleIn_ ? mBattleIn_->firstMagicianSkill : -1; }
+
 std::vector<bool> LocalSave::BattleIn_GetFirstShop() {
   if (mBattleIn_ && mBattleIn_->firstshopbuy) return *mBattleIn_->firstshopbuy;
   return {false, false};
 }
+
 std::optional<std::vector<int32_t>> LocalSave::BattleIn_GetPotions() {
   return mBattleIn_ ? mBattleIn_->potions : std::nullopt;
 }
+
 int32_t LocalSave::BattleIn_GetRebornSkill() { return mBattleIn_ ? mBattleIn_->reborn_skill_count : 0; }
+
 int32_t LocalSave::BattleIn_GetRebornUI() { return mBattleIn_ ? mBattleIn_->reborn_ui_count : 0; }
+
 bool LocalSave::BattleIn_GetGoldTurn() { return mBattleIn_ ? mBattleIn_->bGoldTurn : true; }
+
 bool LocalSave::BattleIn_GetTowerChooseSkill() { return mBattleIn_ ? mBattleIn_->bTowerChooseSkill : true; }
+
 bool LocalSave::BattleIn_GetFirstMagician() { return mBattleIn_ ? mBattleIn_->bFirstMagician : true; }
+
 int32_t LocalSave::BattleIn_GetFragmentLimit() { return mBattleIn_ ? mBattleIn_->fragmentLimit : 0; }
+
 int32_t LocalSave::BattleIn_GetArtifactLimit() { return mBattleIn_ ? mBattleIn_->artifactLimit : 0; }
+
 int32_t LocalSave::BattleIn_GetEquipLimit() { return mBattleIn_ ? mBattleIn_->equipLimit : 0; }

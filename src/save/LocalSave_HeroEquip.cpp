@@ -2,7 +2,7 @@
 // slot layout and its queries, the follow-up reports of hero, equipment and card actions, the draw cost
 // ladder and the idle-reward talent.
 #include "src/online/LoginPackets.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"

@@ -5,8 +5,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
+#include "src/core/Utils.h"
 #include "src/online/LoginPackets.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"
@@ -162,7 +163,7 @@ void LocalSave::AddProp(const CEquipmentItem& item) { Bag().AddEquipInternal(Equ
 
 void LocalSave::AddMaterial(int32_t id, int32_t count) {
   EquipOne one;
-  one.UniqueID = SaveLinks::Get().GenerateUUID();
+  one.UniqueID = Utils::GenerateUUID();
   one.EquipID = id;
   one.Level = 1;
   one.Count = count;

@@ -5,7 +5,7 @@
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_SaveData.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 
 namespace {
 
@@ -13,28 +13,28 @@ LocalSave* Save() { return LocalSave::InstanceIfExists(); }
 
 }  // namespace
 
-void LocalSave::LinkTables() {
-  TableServices::GetMainLevel = [] { return Save() ? Save()->GetMainLevel() : 0; };
-  TableServices::GetExp = [] { return Save() ? Save()->GetExp() : int64_t{0}; };
-  TableServices::BattlePassUnlocked = [] { return Save() && Save()->mBattlePass() && Save()->mBattlePass()->passUnlocked; };
-  TableServices::OverOpenCount = [] { return Save() ? Save()->SaveExtra()->overopencount : 0; };
-  TableServices::OpenSave = [] { LocalSave::Instance(); };
-  TableServices::Stage_GetCurrentChapter = [] { return Save() ? Save()->Stage_GetCurrentChapter() : 1; };
-  TableServices::TotalStageCleared = [] { return Save() ? Save()->mStage()->TotalStageCleared : 0; };
-  TableServices::GetServerUserID = [] { return Save() ? Save()->GetServerUserID() : uint64_t{0}; };
-  TableServices::GuaranteeChestReward = [] {
+void LocalSave::InstallTableLinks() {
+  TableLinks& links = TableLinks::Get();
+  links.GetMainLevel = [] { return Save() ? Save()->GetMainLevel() : 0; };
+  links.GetExp = [] { return Save() ? Save()->GetExp() : int64_t{0}; };
+  links.BattlePassUnlocked = [] { return Save() && Save()->mBattlePass() && Save()->mBattlePass()->passUnlocked; };
+  links.OverOpenCount = [] { return Save() ? Save()->SaveExtra()->overopencount : 0; };
+  links.Stage_GetCurrentChapter = [] { return Save() ? Save()->Stage_GetCurrentChapter() : 1; };
+  links.TotalStageCleared = [] { return Save() ? Save()->mStage()->TotalStageCleared : 0; };
+  links.GetServerUserID = [] { return Save() ? Save()->GetServerUserID() : uint64_t{0}; };
+  links.GuaranteeChestReward = [] {
     return Save() && Save()->userInfo ? Save()->userInfo->GuaranteeChestReward : 0;
   };
-  TableServices::SetGuaranteeChestReward = [](int32_t count, bool needSave) {
+  links.SetGuaranteeChestReward = [](int32_t count, bool needSave) {
     if (Save()) Save()->SetGuaranteeChestReward(count, needSave);
   };
-  TableServices::PrefsHasKey = [](const std::string& key) { return LocalPrefsEncrypt::HasKey(key); };
-  TableServices::PrefsSetInt = [](const std::string& key, int32_t value) { LocalPrefsEncrypt::SetInt(key, value); };
-  TableServices::GetDropFromString = [](const std::vector<std::string>& values, bool addData, const std::string& context) {
+  links.PrefsHasKey = [](const std::string& key) { return LocalPrefsEncrypt::HasKey(key); };
+  links.PrefsSetInt = [](const std::string& key, int32_t value) { LocalPrefsEncrypt::SetInt(key, value); };
+  links.GetDropFromString = [](const std::vector<std::string>& values, bool addData, const std::string& context) {
     return Save() ? Save()->GetDropFromString(values, addData, context) : DropModel::GetDropDatas(values);
   };
-  TableServices::MysticShopData = [] {
-    TableServices::MysticShopRecord record;
+  links.MysticShopData = [] {
+    TableLinks::MysticShopRecord record;
     if (LocalSave* save = Save()) {
       MysticShopData& chance = save->mSaveData()->mMysticShopData;
       record.stage = &chance.stage;
@@ -45,5 +45,5 @@ void LocalSave::LinkTables() {
     }
     return record;
   };
-  TableServices::GetConfig = [](const std::string& name) { return FileUtils::GetConfig(name); };
+  links.GetConfig = [](const std::string& name) { return FileUtils::GetConfig(name); };
 }

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "src/online/AnalyticsManager.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/CounterChange.h"
 #include "src/save/LocalPrefsConst.h"
 #include "src/save/LocalPrefsEncrypt.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/Files.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/FileUtils.h"
 
 using engine::Files;

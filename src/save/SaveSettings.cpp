@@ -6,7 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveFileSet.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 namespace {
 // A failing file is tried again after 1 s, 2 s, 4 s ... up to a minute.

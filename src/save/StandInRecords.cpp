@@ -17,3 +17,12 @@ void PersonalOfferDataManager::PersonalOfferData::TriggerPersonalOffer(PersonalO
 }
 
 void RecurringEventData::AddScore(int32_t points) { engine::Log::Info("season points " + std::to_string(points)); }
+
+void DailyMissionData::UpdateEntry(int32_t dailyID, int32_t value) {
+  for (DailyMissionOne& mission : ListMission) {
+    if (mission.DailyID != dailyID) continue;
+    mission.Entry += value;
+    Refresh();
+    return;
+  }
+}

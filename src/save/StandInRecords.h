@@ -155,6 +155,9 @@ class DailyMissionData : public SavedRecord<LocalSave::EThreadWriteType::eDailyM
   EndlessData mEndlessData;
 
   void Init() {}
+  // Adds value to the entry count of the daily mission with that id and marks the record; nothing when
+  // the save holds no such mission.
+  void UpdateEntry(int32_t dailyID, int32_t value);
 
   template <class V>
   void Fields(V& v) {

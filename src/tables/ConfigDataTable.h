@@ -181,6 +181,10 @@ class ConfigDataTable {
     std::string_view line;
     if (!reader.Next(line)) return;  // the header
     std::vector<std::string_view> cells;
+    // The table's name in reports: the file name without its folders and extension.
+    std::string_view table = name;
+    if (const size_t slash = table.find_last_of("/\\"); slash != std::string_view::npos) table.remove_prefix(slash + 1);
+    if (const size_t dot = table.find('.'); dot != std::string_view::npos) table = table.substr(0, dot);
     int counter = 0;
     while (reader.Next(line)) {
       ++counter;
@@ -193,7 +197,7 @@ class ConfigDataTable {
       TDataRecord record;
       bool converted = true;
       for (size_t i = 0; i < fields.size(); ++i) {
-        converted = fields[i].set(record, cells[i]) && converted;
+        converted = fields[i].set(record, cells[i], table) && converted;
       }
       if (!converted && fromAsset) {
         TableText::ReportBadCell(name, counter);

@@ -1,14 +1,15 @@
+#include "src/core/GameLogic.h"
 #include "src/tables/GameConfig.h"
 
 #include <memory>
 
 #include "engine/culture/Culture.h"
 #include "engine/json/Json.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/IAMazonS3Manager.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableRandom.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableDraws.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/models/LogicModel.h"
 #include "src/tables/models/MapGoods.h"
 
@@ -20,11 +21,6 @@ constexpr int32_t kEndlessDailyID = 302;
 // The settings document, once read successfully; kept for the run.
 std::unique_ptr<engine::Json> config_game;
 int32_t adkeycount = -1;
-
-template <typename F>
-auto Ask(const F& service, decltype(service()) neutral) {
-  return service ? service() : neutral;
-}
 
 // A settings override of one constant, used only when it lies in the range that constant can sensibly take.
 bool TryGetSetting(const std::string& name, int32_t lowest, int32_t highest, int32_t& result) {
@@ -54,7 +50,7 @@ template float GameConfig::GetValue<float>(int32_t);
 
 void GameConfig::Init_Game() {
   if (config_game) return;
-  const std::string text = TableServices::GetConfig ? TableServices::GetConfig(IAMazonS3Manager::Config_Game) : std::string();
+  const std::string text = TableLinks::Get().GetConfig(IAMazonS3Manager::Config_Game);
   if (text.empty()) return;  // looked for again at the next read
   engine::Json document = engine::Json::parse(text, nullptr, false);
   if (!document.is_discarded() && document.is_object()) {
@@ -87,12 +83,12 @@ GameConfig::MapGoodData& GameConfig::MapGood() {
 void GameConfig::MapGoodData::Init() {
   TrapHit.InitValueCount(GetTrapHitBase());
   HPAddPercent = EntityAttributeBase::ValueFloatBase();
-  if (Ask(TableServices::CurrentRoomID, 0) < 1) {
+  if (TableLinks::Get().CurrentRoomID() < 1) {
     attributes.clear();
     StandardDefence = 0;
   } else {
-    attributes = Ask(TableServices::MapAttributes, std::vector<std::string>());
-    StandardDefence = Ask(TableServices::MapStandardDefence, int64_t{0});
+    attributes = TableLinks::Get().MapAttributes();
+    StandardDefence = TableLinks::Get().MapStandardDefence();
   }
   for (const std::string& text : attributes) {
     const MapGoods::GoodData data = MapGoods::GetGoodData(text);
@@ -107,8 +103,8 @@ void GameConfig::MapGoodData::Init() {
 int64_t GameConfig::GetDefaultDiamond() { return GetValue<int32_t>(1); }
 int64_t GameConfig::GetDefaultCoin() { return GetValue<int32_t>(2); }
 int32_t GameConfig::GetSocialLinkReward() { return GetValue<int32_t>(3); }
-bool GameConfig::GetCanOpenRateUI() { return Ask(TableServices::OverOpenCount, 0) == GetValue<int32_t>(10); }
-bool GameConfig::GetFirstDeadRecover() { return TableRandom::Range(0, 100) < GetValue<int32_t>(20); }
+bool GameConfig::GetCanOpenRateUI() { return TableLinks::Get().OverOpenCount() == GetValue<int32_t>(10); }
+bool GameConfig::GetFirstDeadRecover() { return GameLogic::Random(0, 100) < GetValue<int32_t>(20); }
 float GameConfig::GetArrowEject() { return GetValue<float>(30); }
 float GameConfig::GetReboundHit() { return GetValue<float>(40); }
 float GameConfig::GetReboundSpeed() { return GetValue<float>(41); }
@@ -121,13 +117,13 @@ int32_t GameConfig::GetFirstShopStartStage() { return GetValue<int32_t>(90); }
 int32_t GameConfig::GetRebornCount() { return GetValue<int32_t>(91); }
 
 int32_t GameConfig::GetRebornDiamond() {
-  const bool endless = Ask(TableServices::BattleMode, 0) == kDailyMode && Ask(TableServices::BattleDailyID, 0) == kEndlessDailyID;
+  const bool endless = TableLinks::Get().BattleMode() == kDailyMode && TableLinks::Get().BattleDailyID() == kEndlessDailyID;
   const int32_t allowed = endless ? GetEndlessRebornCount() : GetRebornCount();
-  const int32_t left = Ask(TableServices::BattleRebornLeft, allowed);
+  const int32_t left = TableLinks::Get().BattleRebornLeft(allowed);
   return GetValue<int32_t>(92 + allowed - left);
 }
 
-bool GameConfig::GetOpenArtifact() { return Ask(TableServices::GetMainLevel, 0) >= GetOpenArtifactRequirement(); }
+bool GameConfig::GetOpenArtifact() { return TableLinks::Get().GetMainLevel() >= GetOpenArtifactRequirement(); }
 int32_t GameConfig::GetOpenArtifactRequirement() { return GetValue<int32_t>(100); }
 int32_t GameConfig::GetEquipGuide_alllayer() { return GetValue<int32_t>(120); }
 float GameConfig::GetEquipDropMaxRate() { return GetValue<float>(130); }
@@ -135,7 +131,7 @@ int32_t GameConfig::GetHarvestMaxDay() { return GetValue<int32_t>(140); }
 int16_t GameConfig::GetKeyTrustCount() { return GetValue<int16_t>(150); }
 
 int32_t GameConfig::GetMaxKeyCount() {
-  return GetValue<int32_t>(1001) + (Ask(TableServices::BattlePassUnlocked, false) ? GetValue<int32_t>(1044) : 0);
+  return GetValue<int32_t>(1001) + (TableLinks::Get().BattlePassUnlocked() ? GetValue<int32_t>(1044) : 0);
 }
 
 int32_t GameConfig::GetMaxKeyStartCount() {
@@ -170,7 +166,7 @@ int32_t GameConfig::GetKeyBuyDiamond() { return GetValue<int32_t>(1043); }
 
 int32_t GameConfig::GetTrapHitBase() {
   const int32_t base = GetValue<int32_t>(2001);
-  return Ask(TableServices::BattleMode, 0) == kDailyMode ? base + Ask(TableServices::DailyTrapHitRatio, 0) : base;
+  return TableLinks::Get().BattleMode() == kDailyMode ? base + TableLinks::Get().DailyTrapHitRatio() : base;
 }
 
 int32_t GameConfig::GetEquipUnlockTalentLevel() { return GetValue<int32_t>(3001); }

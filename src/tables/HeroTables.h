@@ -19,18 +19,18 @@
   C(int32_t, Difficult) \
   C(std::string, StageLevel) \
   C(int32_t, MaxLayer) \
-  C(std::string, StyleSequence) \
+  C(TextList, StyleSequence) \
   C(int32_t, LevelCondition) \
-  C(std::string, TimeCondition) \
+  C(IntList, TimeCondition) \
   C(int32_t, Number) \
-  C(std::string, Power) \
-  C(std::string, Price) \
+  C(IntList, Power) \
+  C(IntList, Price) \
   C(float, GoldRate) \
   C(int32_t, EquipDropID) \
   C(int32_t, EquipProb) \
   C(float, IntegralRate) \
-  C(std::string, Reward) \
-  C(std::string, Args) \
+  C(IntList, Reward) \
+  C(TextList, Args) \
   C(std::string, StandardRoom) \
   C(float, Integral_Ratio) \
   C(int32_t, ExpBase) \
@@ -154,25 +154,25 @@ class ConfigHeroRarityBonus : public KeyedConfigTable<ConfigHeroRarityBonusRecor
   C(int32_t, Type) \
   C(int32_t, EquipIcon) \
   C(int32_t, Quality) \
-  C(std::string, Attributes) \
-  C(std::string, AttributesUp) \
-  C(std::string, Skills) \
-  C(std::string, SkillsUp) \
-  C(std::string, AdditionSkills) \
-  C(std::string, UnlockCondition) \
+  C(TextList, Attributes) \
+  C(IntList, AttributesUp) \
+  C(IntList, Skills) \
+  C(TextList, SkillsUp) \
+  C(TextList, AdditionSkills) \
+  C(IntList, UnlockCondition) \
   C(std::string, InitialPower) \
   C(std::string, AddPower) \
   C(std::string, Powerratio) \
-  C(std::string, SuperID) \
+  C(IntList, SuperID) \
   C(int32_t, BreakNeed) \
   C(int32_t, MaxLevel) \
   C(int32_t, UpgradeNeed) \
   C(int32_t, Score) \
   C(int32_t, SellPrice) \
-  C(std::string, CritSellProb) \
-  C(std::string, SellDiamond) \
-  C(std::string, CardCost) \
-  C(std::string, CoinCost)
+  C(TextList, CritSellProb) \
+  C(FloatList, SellDiamond) \
+  C(IntList, CardCost) \
+  C(IntList, CoinCost)
 
 struct ConfigEquipStatRecord {
   TABLE_RECORD(ConfigEquipStatRecord, ConfigEquipStatRecord_COLUMNS)
@@ -379,7 +379,7 @@ class ConfigTowerSkillPool : public KeyedConfigTable<ConfigTowerSkillPoolRecord,
   C(int32_t, Entry) \
   C(int32_t, OpenType) \
   C(int32_t, OpenCondition) \
-  C(std::string, OpenDate) \
+  C(IntList, OpenDate) \
   C(int32_t, LastTime) \
   C(std::string, Describe) \
   C(int32_t, FirstLevel) \
@@ -388,7 +388,7 @@ class ConfigTowerSkillPool : public KeyedConfigTable<ConfigTowerSkillPoolRecord,
   C(int32_t, UIShowType) \
   C(std::string, Reward) \
   C(std::string, DisplayCondition) \
-  C(std::string, ChargeCost) \
+  C(IntList, ChargeCost) \
   C(int32_t, _ExtraArgs)
 
 struct ConfigDailyTypeRecord {

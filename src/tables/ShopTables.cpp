@@ -1,7 +1,7 @@
 #include "src/tables/ShopTables.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 ItemRange ConfigBattlePassChestRecord::SetAttribute(int32_t ID, const std::string& Range) const {
   ItemRange range;

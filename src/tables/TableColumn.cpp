@@ -1,6 +1,7 @@
 #include "src/tables/TableColumn.h"
 
 #include "engine/culture/Culture.h"
+#include "src/tables/TableStrings.h"
 
 std::optional<int16_t> ConvertInt16Cell(std::string_view cell) { return engine::Culture::ParseInt16(cell); }
 std::optional<int32_t> ConvertInt32Cell(std::string_view cell) { return engine::Culture::ParseInt32(cell); }
@@ -39,4 +40,14 @@ std::string ConvertStringCell(std::string_view cell) {
   }
   text.append(cell.substr(start));
   return text;
+}
+
+TextList ConvertTextListCell(std::string_view cell) { return SplitList(ConvertStringCell(cell), ';'); }
+
+IntList ConvertIntListCell(std::string_view cell, std::string_view table, std::string_view column) {
+  return ToInts(ConvertTextListCell(cell), table, column);
+}
+
+FloatList ConvertFloatListCell(std::string_view cell, std::string_view table, std::string_view column) {
+  return ToFloats(ConvertTextListCell(cell), table, column);
 }

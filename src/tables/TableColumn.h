@@ -1,6 +1,8 @@
 // The columns of a design-table record: name, type and how to fill and read each one. A record type
 // lists its columns once, with TABLE_RECORD, and the loader fills them by position (cell i to column i);
-// nothing else repeats the list. Cells convert by the en-US rules of engine::Culture.
+// nothing else repeats the list. Cells convert by the en-US rules of engine::Culture. A list column
+// (IntList, FloatList, TextList) holds the items of a cell separated by ";"; an item that does not read
+// is reported with its table and column and reads 0, as the table models' own list reads do.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -9,7 +11,11 @@
 #include <type_traits>
 #include <vector>
 
-enum class ColumnType { Int16, Int32, Int64, Float, Double, Bool, String };
+using IntList = std::vector<int32_t>;
+using FloatList = std::vector<float>;
+using TextList = std::vector<std::string>;
+
+enum class ColumnType { Int16, Int32, Int64, Float, Double, Bool, String, IntList, FloatList, TextList };
 
 // One cell's text to a column value (ConvertData); nullopt when the cell does not convert.
 std::optional<int16_t> ConvertInt16Cell(std::string_view cell);
@@ -44,6 +50,9 @@ constexpr ColumnType ColumnTypeOf() {
   else if constexpr (std::is_same_v<T, float>) return ColumnType::Float;
   else if constexpr (std::is_same_v<T, double>) return ColumnType::Double;
   else if constexpr (std::is_same_v<T, bool>) return ColumnType::Bool;
+  else if constexpr (std::is_same_v<T, IntList>) return ColumnType::IntList;
+  else if constexpr (std::is_same_v<T, FloatList>) return ColumnType::FloatList;
+  else if constexpr (std::is_same_v<T, TextList>) return ColumnType::TextList;
   else return ColumnType::String;
 }
 
@@ -52,14 +61,29 @@ struct TableColumn {
   const char* name;
   ColumnType type;
   // Converts the cell into the column; false (and the column left as it was) when it does not convert.
-  bool (*set)(TRecord& record, std::string_view cell);
+  // table names the table in the reports of list items.
+  bool (*set)(TRecord& record, std::string_view cell, std::string_view table);
   // The column's field in a record, of the C++ type that `type` names.
   const void* (*get)(const TRecord& record);
 };
 
+// The list cells: the items of the cell's text separated by ";" (none for an empty cell).
+TextList ConvertTextListCell(std::string_view cell);
+IntList ConvertIntListCell(std::string_view cell, std::string_view table, std::string_view column);
+FloatList ConvertFloatListCell(std::string_view cell, std::string_view table, std::string_view column);
+
 template <typename TRecord, typename T, T TRecord::*Member>
-bool SetTableCell(TRecord& record, std::string_view cell) {
-  if constexpr (std::is_same_v<T, std::string>) {
+bool SetTableCell(TRecord& record, std::string_view cell, std::string_view table, const char* column) {
+  if constexpr (std::is_same_v<T, TextList>) {
+    record.*Member = ConvertTextListCell(cell);
+    return true;
+  } else if constexpr (std::is_same_v<T, IntList>) {
+    record.*Member = ConvertIntListCell(cell, table, column);
+    return true;
+  } else if constexpr (std::is_same_v<T, FloatList>) {
+    record.*Member = ConvertFloatListCell(cell, table, column);
+    return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
     record.*Member = ConvertStringCell(cell);
     return true;
   } else {
@@ -76,17 +100,24 @@ const void* GetTableCell(const TRecord& record) {
 }
 
 #define TABLE_COLUMN_FIELD(type, name) type name{};
-#define TABLE_COLUMN_ENTRY(type, name) \
-  TableColumn<Self>{#name, ColumnTypeOf<type>(), &SetTableCell<Self, type, &Self::name>, &GetTableCell<Self, type, &Self::name>},
+#define TABLE_COLUMN_ENTRY(type, name)                                                                          \
+  TableColumn<Self>{#name, ColumnTypeOf<type>(),                                                               \
+                    [](Self& record, std::string_view cell, std::string_view table) {                          \
+                      return SetTableCell<Self, type, &Self::name>(record, cell, table, #name);                \
+                    },                                                                                         \
+                    &GetTableCell<Self, type, &Self::name>},
 
 // Declares the columns of a record type, in file order, from a list macro of C(type, name) entries:
 //   #define ConfigExpRecord_COLUMNS(C) C(int32_t, LevelID) C(std::string, Notes) C(int32_t, Exp)
 //   struct ConfigExpRecord { TABLE_RECORD(ConfigExpRecord, ConfigExpRecord_COLUMNS) };
-// Each column becomes a public field at its default (0, false, empty text) and an entry of Columns().
-#define TABLE_RECORD(Record, COLUMNS)                                                    \
-  COLUMNS(TABLE_COLUMN_FIELD)                                                            \
-  static const std::vector<TableColumn<Record>>& Columns() {                             \
-    using Self = Record;                                                                 \
-    static const std::vector<TableColumn<Record>> columns = {COLUMNS(TABLE_COLUMN_ENTRY)}; \
-    return columns;                                                                      \
+// Each column becomes a public field at its default (0, false, empty text, empty list) and an entry of
+// Columns().
+// Columns() is a template so that its column readers are compiled only where a table is loaded, not in
+// every file that includes a record type.
+#define TABLE_RECORD(Record, COLUMNS)                                                  \
+  COLUMNS(TABLE_COLUMN_FIELD)                                                          \
+  template <typename Self = Record>                                                    \
+  static const std::vector<TableColumn<Self>>& Columns() {                             \
+    static const std::vector<TableColumn<Self>> columns = {COLUMNS(TABLE_COLUMN_ENTRY)}; \
+    return columns;                                                                    \
   }

@@ -1,7 +1,7 @@
 #include "src/tables/TableStrings.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "src/ui/ButtonCtrl.h"
+#include "src/ui/UiLinks.h"
 
 #include <utility>
 
@@ -8,8 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/core/GameLogic.h"
-#include "src/core/HoldManager.h"
-#include "src/core/standins/SoundManager.h"
 #include "src/save/SaveLinks.h"
 #include "src/ui/ETips.h"
 #include "src/ui/TipsUIManager.h"
@@ -128,8 +127,7 @@ void ButtonCtrl::OnPointerUp(engine::PointerEventData& e) {
     PlayUp();
     if (bEnable && !e.dragging) {
       if (Button_ClickSound != SoundType::Button::eNone) {
-        HoldManager* hold = GameLogic::Hold();
-        if (hold != nullptr && hold->Sound() != nullptr) hold->Sound()->PlaySoundByID(static_cast<int32_t>(Button_ClickSound));
+        UiLinks::Get().PlaySound(static_cast<int32_t>(Button_ClickSound));
       }
       if (onClick) startI(onClick);
     }

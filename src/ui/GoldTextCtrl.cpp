@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/models/DropModel.h"
 #include "src/ui/SpriteManager.h"

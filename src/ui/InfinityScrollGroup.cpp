@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 namespace Qor::UI {
 

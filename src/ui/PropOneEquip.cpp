@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/tables/LocalModelManager.h"

@@ -3,17 +3,14 @@
 #include <map>
 
 #include "src/core/CompositeFormat.h"
-#include "src/core/GameLogic.h"
-#include "src/core/HoldManager.h"
 #include "src/core/ResourceManager.h"
-#include "src/core/standins/BattleModuleData.h"
-#include "src/core/standins/ReleaseManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/DropModel.h"
 #include "src/tables/models/HeroModels.h"
 #include "src/tables/models/ProgressModels.h"
 #include "src/tables/models/SkillModels.h"
+#include "src/ui/UiLinks.h"
 
 namespace {
 
@@ -137,23 +134,4 @@ SpritePtr SpriteManager::GetMapIcon(int32_t stage) { return Get(ATLAS_MAPUI, Map
 SpritePtr SpriteManager::GetMapIsland(int32_t stage) { return Get(ATLAS_MAPUI, MapIslandName(stage)); }
 SpritePtr SpriteManager::GetMap(const std::string& spriteName) { return Get(MapAtlasName(), spriteName); }
 
-std::string SpriteManager::GetStylePrefix() {
-  ReleaseManager* release = GameLogic::Release();
-  HoldManager* hold = GameLogic::Hold();
-  if (release != nullptr && release->Mode() != nullptr && release->Mode()->RoomGenerate != nullptr && hold != nullptr &&
-      hold->BattleData() != nullptr) {
-    const int32_t room = release->Mode()->RoomGenerate->GetCurrentRoomID();
-    // The run data carry the mode the driver runs.
-    switch (static_cast<GameMode>(hold->BattleData()->mMode)) {
-      case GameMode::eChapter:
-        return LocalModelManager::Instance().ChapterStatModel().GetStyleString(room);
-      case GameMode::eTower:
-        return Padded("{0:D4}", TowerStyleSequence());
-      case GameMode::eDaily:
-        return DailyStyleString();
-      default:
-        break;
-    }
-  }
-  return "0101";
-}
+std::string SpriteManager::GetStylePrefix() { return UiLinks::Get().BattleStylePrefix(); }

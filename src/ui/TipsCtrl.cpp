@@ -1,12 +1,11 @@
 #include "src/ui/TipsCtrl.h"
+#include "src/ui/UiLinks.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "src/core/GameLogic.h"
-#include "src/core/HoldManager.h"
-#include "src/core/standins/SoundManager.h"
 #include "src/ui/TipsManager.h"
 
 void TipsCtrl::Awake() {
@@ -31,8 +30,7 @@ void TipsCtrl::Init(const std::string& value1, const std::string& value2) {
   bCanShowNext = false;
   bCached = false;
   if (ani) ani->Play("TipsOne");
-  HoldManager* hold = GameLogic::Hold();
-  if (hold != nullptr && hold->Sound() != nullptr) hold->Sound()->PlaySoundByID(kShowSound);
+  UiLinks::Get().PlaySound(kShowSound);
 }
 
 void TipsCtrl::Update() {

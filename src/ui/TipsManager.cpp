@@ -5,8 +5,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
-#include "src/core/HoldManager.h"
-#include "src/core/LanguageManager.h"
+#include "src/ui/UiLinks.h"
 #include "src/ui/TipsCtrl.h"
 #include "src/ui/UiTexts.h"
 
@@ -21,12 +20,7 @@ void TipsManager::ShowMust(const std::string& value1, const std::string& value2)
 }
 
 void TipsManager::ShowSkill(int32_t skillId) {
-  HoldManager* hold = GameLogic::Hold();
-  if (hold == nullptr || hold->Language() == nullptr) {
-    Show(std::to_string(skillId), std::string());
-    return;
-  }
-  Show(hold->Language()->GetSkillName(skillId), hold->Language()->GetSkillContent(skillId));
+  Show(UiLinks::Get().GetSkillName(skillId), UiLinks::Get().GetSkillContent(skillId));
 }
 
 void TipsManager::ShowFullRecharge() {

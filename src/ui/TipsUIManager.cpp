@@ -5,7 +5,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/ui/TipsUICtrl.h"
 #include "src/ui/TipsWindowUICtrl.h"

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "src/core/ActionBasic.h"
+#include "src/core/CoreLinks.h"
 #include "src/core/Updater.h"
-#include "src/core/standins/EntityBase.h"
-#include "src/core/standins/WindowUI.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {
@@ -171,7 +170,9 @@ TEST_F(ActionQueueTest, ParallelEndsWithItsLongestChild) {
   EXPECT_EQ(parallel->endCount, 2);
 }
 
-TEST_F(ActionQueueTest, MaskActionsCountTheMask) {
+TEST_F(ActionQueueTest, MaskActionsShowAndHideTheMask) {
+  std::vector<bool> shown;
+  CoreLinks::Get().ShowMask = [&](bool show) { shown.push_back(show); };
   ActionBasic queue;
   queue.Init(false);
   auto show = std::make_shared<ActionBasic::ActionShowMaskUI>();
@@ -180,25 +181,25 @@ TEST_F(ActionQueueTest, MaskActionsCountTheMask) {
   queue.AddAction(show);
   queue.AddAction(hide);
   Step(0.1f);
-  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Mask));
+  EXPECT_EQ(shown, std::vector<bool>{true});
   Step(0.1f);
-  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Mask));
-  EXPECT_EQ(WindowUI::MaskCount(), 0);
+  EXPECT_EQ(shown, (std::vector<bool>{true, false}));
 }
 
-// The entity's clock counts scaled time except while it is stunned.
+// The entity's clock counts scaled time except while it is stunned. The kit knows the entity only as a
+// handle: the clock comes through CoreLinks::Entity_AliveTime.
 struct StunClock {
-  EntityBase* entity;
+  float aliveTime = 0.0f;
   bool stunned = false;
   void Tick(float d) {
-    if (!stunned) entity->AliveTime += d;
+    if (!stunned) aliveTime += d;
   }
 };
 
 TEST_F(ActionQueueTest, BattleWaitsCountTheEntitysOwnClock) {
-  engine::GameObject* host = engine::GameObject::Create("monster");
-  EntityBase* entity = host->AddComponent<EntityBase>();
-  StunClock clock{entity};
+  StunClock clock;
+  EntityBase* entity = reinterpret_cast<EntityBase*>(&clock);  // opaque to the kit
+  CoreLinks::Get().Entity_AliveTime = [&](EntityBase* e) { return e == entity ? clock.aliveTime : -1.0f; };
   Updater::AddUpdate("clock", UpdateCallback::Of<&StunClock::Tick>(&clock), false);
   ActionBattle queue;
   queue.Init(entity);

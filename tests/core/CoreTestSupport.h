@@ -1,6 +1,6 @@
-// Shared set-up of the app core's tests: a fresh scene and clocks, the hub and the anchors back to their
-// start, the links and the tables' and save's hooks back to their stand-ins, and a data folder of the
-// test program's own; a save opened by a test runs its writer by hand and is dropped after it.
+// Shared set-up of the runtime kit's tests: a fresh scene and clocks, GameLogic and the anchors back to
+// their start, the kit's links back to their neutral answers, and a data folder of the test program's
+// own. The hub's tests add the tables', the save's and the windows' resets (tests/hub/HubTestSupport.h).
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,25 +19,24 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/RayCastManager.h"
-#include "src/core/standins/WindowUI.h"
-#include "src/save/LocalSave.h"
-#include "src/save/SaveLinks.h"
-#include "src/tables/TableServices.h"
 
 // A physics stand-in for ray casts: answers with the hits it is given and keeps the last query.
-class RecordingCaster : public RayCastManager::IRayCaster {
+// Install() puts it in CoreLinks::Physics_RaycastAll until the links are reset.
+class RecordingCaster {
  public:
   std::vector<RayHit> hits;
   engine::Vector3 lastOrigin, lastDirection;
   float lastLength = 0;
   int32_t lastMask = 0;
-  std::vector<RayHit> RaycastAll(engine::Vector3 origin, engine::Vector3 direction, float length,
-                                 int32_t mask) override {
-    lastOrigin = origin;
-    lastDirection = direction;
-    lastLength = length;
-    lastMask = mask;
-    return hits;
+  void Install() {
+    CoreLinks::Get().Physics_RaycastAll = [this](engine::Vector3 origin, engine::Vector3 direction, float length,
+                                                 int32_t mask) {
+      lastOrigin = origin;
+      lastDirection = direction;
+      lastLength = length;
+      lastMask = mask;
+      return hits;
+    };
   }
 };
 
@@ -57,15 +56,8 @@ class CoreTest : public ::testing::Test {
     GameLogic::ResetForTest();
     GameNode::ResetForTest();
     CoreLinks::Reset();
-    SaveLinks::Reset();
-    TableServices::Reset();
-    WindowUI::ResetForTest();
-    LocalSave::SetManualWriterForTest(true);
   }
-  void TearDown() override {
-    engine::FrameLoop::ResetForTest();
-    LocalSave::ResetForTest();
-  }
+  void TearDown() override { engine::FrameLoop::ResetForTest(); }
 
   // An object by its exact name anywhere in the scene (names may hold "/"), or nullptr.
   static engine::GameObject* FindByName(const std::string& name, bool includeInactive = true) {

@@ -76,7 +76,7 @@ TEST(LayerManager, MasksFromLayerNumbers) {
 
 TEST(RayCastManager, NearestHitWithinForty) {
   RecordingCaster caster;
-  RayCastManager::SetCaster(&caster);
+  caster.Install();
   const engine::Vector3 start{1, 0, 2};
   struct Case {
     const char* name;
@@ -105,7 +105,7 @@ TEST(RayCastManager, NearestHitWithinForty) {
   EXPECT_NEAR(caster.lastDirection.x, 1, 1e-6);  // 90 degrees is +x
   EXPECT_NEAR(caster.lastDirection.z, 0, 1e-6);
   EXPECT_EQ(caster.lastMask, RayCastManager::flyLayer());
-  RayCastManager::SetCaster(nullptr);
+  CoreLinks::Reset();
 }
 
 }  // namespace

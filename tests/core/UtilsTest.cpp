@@ -8,8 +8,7 @@
 #include "engine/base/WallClock.h"
 #include "src/core/RayCastManager.h"
 #include "src/core/Utils.h"
-#include "src/core/standins/NetManager.h"
-#include "src/tables/models/HeroModels.h"
+#include "src/core/CoreLinks.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {
@@ -23,7 +22,6 @@ class UtilsClock : public CoreTest {
     CoreTest::SetUp();
     engine::WallClock::SetFixedUtcMs(kNowMs);
     engine::WallClock::SetLocalOffsetSeconds(3600);
-    NetManager::ResetForTest();
     Utils::ResetStartUpTimeForTest();
   }
   void TearDown() override {
@@ -73,11 +71,12 @@ TEST_F(UtilsClock, ServerTimeFromTheStoredStampOrTheDeviceClock) {
 }
 
 TEST_F(UtilsClock, SecondClockStartsFromTheProtocolTime) {
-  NetManager::SetNetTime(1600000000);
+  int64_t netTime = 1600000000;  // NetManager.NetTime through the kit's link
+  CoreLinks::Get().NetTime = [&] { return netTime; };
   EXPECT_EQ(Utils::StartUpTime(), 1600000000);
   EXPECT_EQ(Utils::CurrentTime(), 1600000000 + Elapsed());
-  // Without a protocol log-in the first read takes the device clock.
-  NetManager::ResetForTest();
+  // Without a server time the server clock is taken once: here the device clock (no stored stamp).
+  netTime = 0;
   EXPECT_EQ(Utils::StartUpTime(), kNowMs / 1000);
 }
 
@@ -157,7 +156,7 @@ TEST(UtilsText, CutHexAndColours) {
   engine::Color red = Utils::HexToColor("#ff0000", 255);
   EXPECT_EQ(red, Utils::HexToColor("ff0000", 255));
   EXPECT_EQ(red, engine::Color(1, 0, 0, 1));
-  EXPECT_EQ(Utils::GetColorByRarity(RarityType::Rare), Utils::HexToColor("#80b6ff", 255));
+  EXPECT_EQ(Utils::GetColorByRarity(static_cast<RarityType>(2)), Utils::HexToColor("#80b6ff", 255));  // Rare
   EXPECT_EQ(Utils::GetColorByRarity(static_cast<RarityType>(0)), engine::Color(1, 1, 1, 1));
   EXPECT_EQ(Utils::GetColorByRarity(static_cast<RarityType>(8)), engine::Color(1, 1, 1, 1));
 }
@@ -229,7 +228,7 @@ TEST(UtilsGeometry, WallReboundFaces) {
 
 TEST(UtilsGeometry, ReboundCastsAgainstTheWallsLayerFromBehind) {
   RecordingCaster caster;
-  RayCastManager::SetCaster(&caster);
+  caster.Install();
   WallBox wall;
   wall.collider = reinterpret_cast<const engine::Collider*>(&wall);
   wall.layer = 12;
@@ -249,7 +248,7 @@ TEST(UtilsGeometry, ReboundCastsAgainstTheWallsLayerFromBehind) {
   EXPECT_FLOAT_EQ(Utils::ExcuteReboundWall(0, {0, 1, 4}, wall), 180);
   EXPECT_NEAR(caster.lastOrigin.z, 3, 1e-5);
   EXPECT_FLOAT_EQ(caster.lastLength, 2);
-  RayCastManager::SetCaster(nullptr);
+  CoreLinks::Reset();
 }
 
 TEST(UtilsNumbers, TruncationAndWeights) {

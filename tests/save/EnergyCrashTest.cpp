@@ -14,7 +14,6 @@
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableServices.h"
 #include "tests/save/SaveTestEnv.h"
 
 extern char** environ;
@@ -29,9 +28,7 @@ class EnergyCrashTest : public SaveTestEnv {
   void SetUp() override {
     SaveTestEnv::SetUp();
     static const bool loaded = [] {
-      auto openSave = std::exchange(TableServices::OpenSave, nullptr);
       LocalModelManager::Instance().Init();
-      TableServices::OpenSave = openSave;
       return true;
     }();
     (void)loaded;

@@ -12,7 +12,7 @@
 #include "src/save/StandInRecords.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "tests/save/SaveTestEnv.h"
 
 namespace {
@@ -27,9 +27,7 @@ void LoadShippedTables() {
   if (loaded) return;
   loaded = true;
   LocalModelManager::SetInstanceForTest(nullptr);
-  auto openSave = std::exchange(TableServices::OpenSave, nullptr);  // no save is opened while loading
   LocalModelManager::Instance().Init();
-  TableServices::OpenSave = openSave;
 }
 
 class LocalSaveTest : public SaveTestEnv {
@@ -40,7 +38,6 @@ class LocalSaveTest : public SaveTestEnv {
     SaveLinks& links = SaveLinks::Get();
     links.ShowPushNotiReward = [this](const std::vector<DropModel::DropData>&, const std::string&,
                                       const std::string& titleId) { rewardsGranted.push_back(titleId); };
-    links.GetTimeStamp = [this] { return now; };
     links.SendNotification = [this](const std::string& name) { notifications.push_back(name); };
     links.DeviceUniqueIdentifier = [this] { return device; };
     links.GetPlayFabId = [this] { return playFabId; };
@@ -63,7 +60,7 @@ class LocalSaveTest : public SaveTestEnv {
   }
   uint64_t Version() { return LocalSave::Instance()->mVersion()->version; }
 
-  int64_t now = kNow;
+  TestClock now{kNow};
   std::string device = "device-a";
   std::string playFabId;
   std::vector<std::string> rewardsGranted;

@@ -1,6 +1,7 @@
 // The save's log-in with the game server: the start-up log-in and the account check over a request
 // client that answers nothing (offline) or answers as scripted, and a log-in answer applied to the save.
 #include "engine/base/Log.h"
+#include "src/online/NetManager.h"
 #include "src/online/LoginPackets.h"
 #include "src/tables/GameConfig.h"
 #include "tests/save/SaveRulesEnv.h"
@@ -94,9 +95,8 @@ TEST_F(LoginTest, TheAccountCheckTellsTheStoredAccountFromAnother) {
 }
 
 TEST_F(LoginTest, ALogInAnswerOverwritesTheSave) {
-  std::vector<int64_t> serverTimes;
   int guideInits = 0;
-  SaveLinks::Get().SetNetTime = [&](int64_t t) { serverTimes.push_back(t); };
+  NetManager::ResetForTest();
   SaveLinks::Get().GuideInit = [&] { ++guideInits; };
   LocalSave& save = Start();
   save.userInfo->KeyTrustCount = 1;
@@ -157,7 +157,8 @@ TEST_F(LoginTest, ALogInAnswerOverwritesTheSave) {
   EXPECT_EQ(save.GetTimeBoxTime(BoxType::BoxChoose_DiamondNormal), kNow);
   EXPECT_EQ(save.GetTimeBoxCount(BoxType::BoxChoose_DiamondNormal), 1);
   EXPECT_EQ(save.GetTimeBoxTime(BoxType::BoxChoose_DiamondLarge), kNow - 50);
-  EXPECT_EQ(serverTimes, std::vector<int64_t>{kNow + 60});
+  EXPECT_EQ(NetManager::NetTime(), kNow + 60);
+  NetManager::ResetForTest();
   EXPECT_EQ(save.mGuideData()->mGameSystemMask, 6);
   EXPECT_EQ(save.mFakeCardCost()->fakerid, 4);
   EXPECT_EQ(save.mBoxDropCard->dropid, 1002);  // three draws along the scripted rows

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "src/core/GameLogic.h"
 #include "src/online/LoginPackets.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
@@ -17,7 +18,7 @@
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/models/ActivityModels.h"
 #include "src/tables/models/ChapterModel.h"
 #include "src/tables/models/ChapterStatModel.h"
@@ -81,22 +82,19 @@ class SaveRulesEnv : public SaveTestEnv {
   void SetUp() override {
     SaveTestEnv::SetUp();
     LocalModelManager::SetInstanceForTest(&FixtureTables());
-    TableServices::RandomRange = [this](int32_t min, int32_t max) { return NextDraw(min, max); };
+    GameLogic::ScriptedRange = [this](int32_t min, int32_t max) { return NextDraw(min, max); };
     SaveLinks& links = SaveLinks::Get();
-    links.GetTimeStamp = [this] { return now; };
     links.SendNotification = [this](const std::string& name) { notifications.push_back(name); };
     links.ShowWindow = [this](int32_t id) { windows.push_back(id); };
     links.ShowPushNotiReward = [this](const std::vector<DropModel::DropData>& rewards, const std::string&,
                                       const std::string& title) {
       pushShown.push_back({title, rewards});
     };
-    int uuid = 0;
-    links.GenerateUUID = [uuid]() mutable { return "uid-" + std::to_string(++uuid); };
   }
 
   void TearDown() override {
     SaveTestEnv::TearDown();
-    TableServices::RandomRange = nullptr;
+    GameLogic::ScriptedRange = nullptr;
     LocalModelManager::SetInstanceForTest(nullptr);
   }
 
@@ -133,7 +131,7 @@ class SaveRulesEnv : public SaveTestEnv {
     std::vector<DropModel::DropData> rewards;
   };
 
-  int64_t now = kNow;
+  TestClock now{kNow};
   std::deque<int32_t> draws;
   std::vector<std::string> notifications;
   std::vector<int32_t> windows;

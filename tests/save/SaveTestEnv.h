@@ -14,6 +14,24 @@
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
 #include "src/save/SaveSettings.h"
+#include "src/tables/TableLinks.h"
+
+// The save's clock in the tests: Unix seconds the device clock is frozen at. With no server time stored
+// the save reads the device clock (Utils::GetTimeStamp).
+class TestClock {
+ public:
+  explicit TestClock(int64_t seconds) { *this = seconds; }
+  TestClock& operator=(int64_t seconds) {
+    seconds_ = seconds;
+    engine::WallClock::SetFixedUtcMs(seconds * 1000);
+    return *this;
+  }
+  TestClock& operator+=(int64_t seconds) { return *this = seconds_ + seconds; }
+  operator int64_t() const { return seconds_; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  int64_t seconds_ = 0;
+};
 
 class SaveTestEnv : public ::testing::Test {
  protected:
@@ -28,6 +46,8 @@ class SaveTestEnv : public ::testing::Test {
     engine::Preferences::Reload();
     SaveSettings::Reload();
     SaveLinks::Reset();
+    TableLinks::Reset();
+    LocalSave::InstallTableLinks();
     LocalSave::SetManualWriterForTest(true);
   }
 
@@ -35,6 +55,7 @@ class SaveTestEnv : public ::testing::Test {
     LocalSave::ResetForTest();
     LocalSave::SetManualWriterForTest(false);
     SaveLinks::Reset();
+    TableLinks::Reset();
     engine::Preferences::Reload();
     engine::WallClock::SetFixedUtcMs(std::nullopt);
     engine::Files::SetFailAfterBytesForTest(-1);

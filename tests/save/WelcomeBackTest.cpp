@@ -7,7 +7,6 @@
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableServices.h"
 #include "tests/save/SaveTestEnv.h"
 
 namespace {
@@ -21,9 +20,7 @@ class WelcomeBackTest : public SaveTestEnv {
   void SetUp() override {
     SaveTestEnv::SetUp();
     static const bool loaded = [] {
-      auto openSave = std::exchange(TableServices::OpenSave, nullptr);  // no save is opened while loading
       LocalModelManager::Instance().Init();
-      TableServices::OpenSave = openSave;
       return true;
     }();
     (void)loaded;

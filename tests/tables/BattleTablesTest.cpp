@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "src/core/LayerManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
@@ -30,13 +31,8 @@ TEST(WeaponStat, SpecialAttributeFlagsAndLayer) {
     EXPECT_EQ(weapon.bThroughEntity(), c.entity) << c.special;  // a pooled bullet passes entities too
     EXPECT_EQ(weapon.bThroughInsideWall(), c.inside) << c.special;
     EXPECT_EQ(weapon.bMoreHit(), c.more) << c.special;
-    EXPECT_EQ(weapon.GetLayer(), c.layer) << c.special;
+    EXPECT_EQ(weapon.GetLayer(), LayerManager::GetBullet(c.layer)) << c.special;  // the group's physics layer
   }
-  TableServices::GetBulletLayer = [](int32_t layer) { return 20 + layer; };  // the physics layer of the group
-  WeaponStat wall;
-  wall.SpecialAttribute = 2;
-  EXPECT_EQ(wall.GetLayer(), 22);
-  TableServices::Reset();
 }
 
 TEST(CharacterStatModel, MonsterListsAndListCells) {

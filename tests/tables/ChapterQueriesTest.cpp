@@ -78,7 +78,7 @@ TEST(ChapterStatModel, RoomTotalsAcrossChapters) {
   EXPECT_EQ(stats.GetTotalStage(1), 50);
   EXPECT_EQ(stats.GetTotalStage(2), 90);
   int32_t chapter = 2;
-  TableServices::BattleCurrentChapter = [&] { return chapter; };
+  TableLinks::Get().BattleCurrentChapter = [&] { return chapter; };
   EXPECT_EQ(stats.GetStartLevel(), 91);
   EXPECT_EQ(stats.GetAllMaxLevel(), 90);
   EXPECT_TRUE(stats.IsMaxLevel(40));
@@ -111,11 +111,11 @@ TEST(ChapterStatModel, ListCellsWaveArgumentsAndLimits) {
   EXPECT_FALSE(stats.is_wave_room(2));
   EXPECT_EQ(stats.waveroom_get_monsterwave(), 3);  // the current chapter is 1 without a run
   EXPECT_EQ(stats.waveroom_get_bosswave_time(), 30);
-  const WeightIdRandom& limit = stats.GetBeanByChapter(1).WeightFragmentLimit;
+  const WeightRandom<>& limit = stats.GetBeanByChapter(1).WeightFragmentLimit;
   ASSERT_EQ(limit.list.size(), 2u);
   EXPECT_EQ(limit.list[1].id, 3);
   EXPECT_EQ(limit.list[0].weight, limit.list[1].weight);
-  EXPECT_TRUE(stats.GetBeanByChapter(2).WeightFragmentLimit.empty());
+  EXPECT_TRUE(stats.GetBeanByChapter(2).WeightFragmentLimit.list.empty());
 }
 
 TEST(ChapterStatModel, RoomStylesAndStyleNumbers) {
@@ -138,10 +138,10 @@ TEST(ChapterStatModel, RoomStylesAndStyleNumbers) {
 
   int32_t room = 3;
   int32_t mode = ChapterStatModel::kChapterMode;
-  TableServices::HasRoomGenerator = [] { return true; };
-  TableServices::CurrentRoomID = [&] { return room; };
-  TableServices::BattleMode = [&] { return mode; };
-  TableServices::BattleActiveID = [] { return 1001; };
+  TableLinks::Get().HasRoomGenerator = [] { return true; };
+  TableLinks::Get().CurrentRoomID = [&] { return room; };
+  TableLinks::Get().BattleMode = [&] { return mode; };
+  TableLinks::Get().BattleActiveID = [] { return 1001; };
   EXPECT_EQ(stats.GetStyleID(), 7);
   room = 12;
   EXPECT_EQ(stats.GetStyleID(), 0);  // "ab" is not a number
@@ -158,11 +158,11 @@ TEST(ChapterStatModel, ExperienceNamesAndColours) {
   const ChapterStatModel& stats = models->ChapterStatModel();
   models->ChapterStatModel().Init(*TableFrom<ConfigChapterStat>({tables_test::kChapterStatHeader, ChapterStatRow(1, row)}));
   EXPECT_EQ(stats.GetExp(), 0);  // outside the chapter mode
-  TableServices::BattleMode = [] { return ChapterStatModel::kChapterMode; };
-  TableServices::BattleLayer = [] { return 4; };
+  TableLinks::Get().BattleMode = [] { return ChapterStatModel::kChapterMode; };
+  TableLinks::Get().BattleLayer = [] { return 4; };
   EXPECT_EQ(stats.GetExp(), 30);
 
-  TableServices::GetLanguageByTID = [](const std::string& tid) { return tid == "Chapter_HeroMode" ? std::string("Hero ") : "<" + tid + ">"; };
+  TableLinks::Get().GetLanguageByTID = [](const std::string& tid) { return tid == "Chapter_HeroMode" ? std::string("Hero ") : "<" + tid + ">"; };
   EXPECT_EQ(stats.GetChapterFullName(3), "3.<ChapterName_3>");
   EXPECT_EQ(stats.GetChapterFullName(1001), "Hero 1001.<ChapterName_1001>");
   EXPECT_EQ(stats.GetChapterFullName(999), "999.<ChapterName_999>");

@@ -19,6 +19,34 @@ struct CellRecord {
 };
 class CellTable : public ListedConfigTable<CellRecord, int32_t, "Int"> {};
 
+#define ListRecord_COLUMNS(C) C(int32_t, ID) C(IntList, Ids) C(FloatList, Rates) C(TextList, Names)
+struct ListRecord {
+  TABLE_RECORD(ListRecord, ListRecord_COLUMNS)
+};
+class ListTable : public ListedConfigTable<ListRecord, int32_t, "ID"> {};
+
+// A list cell holds its items separated by ";"; a bad item is reported with its table and column and
+// reads 0, the row stays.
+TEST(ConfigDataTable, ListColumnsSplitTheirCells) {
+  engine::LogCapture log;
+  auto table = tables_test::TableFrom<ListTable>(
+      {"ID|Ids|Rates|Names", "1|3;4;5|0.5;2|Bow;Axe", "2||| ", "3|7;x|1,5|a\\nb;;c"});
+  const std::vector<ListRecord>& rows = table->GetAllConfig();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Ids, (IntList{3, 4, 5}));
+  EXPECT_EQ(rows[0].Rates, (FloatList{0.5f, 2.0f}));
+  EXPECT_EQ(rows[0].Names, (TextList{"Bow", "Axe"}));
+  EXPECT_TRUE(rows[1].Ids.empty());
+  EXPECT_TRUE(rows[1].Rates.empty());
+  EXPECT_EQ(rows[1].Names, TextList{" "});
+  EXPECT_EQ(rows[2].Ids, (IntList{7, 0}));
+  EXPECT_EQ(rows[2].Rates, FloatList{15.0f});  // "," is no decimal point
+  EXPECT_EQ(rows[2].Names, (TextList{"a\nb", "", "c"}));
+  EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+  EXPECT_TRUE(log.Contains("Ids item [x] is not a whole number")) << log.Text();
+  EXPECT_EQ(ListRecord::Columns()[1].type, ColumnType::IntList);
+}
+
 TEST(ConfigDataTable, CellsConvertByColumnType) {
   struct IntCase { const char* cell; int32_t expected; };
   const IntCase ints[] = {{"12", 12}, {" 12 ", 12}, {"+7", 7}, {"-3", -3}, {"5.0", 0}, {"word", 0}, {"3000000000", 0}, {"", 0}};

@@ -115,8 +115,8 @@ TEST(DropModel, BattleGoldFollowsTheRoomFactorOncePerRoom) {
     EXPECT_EQ(draws.ranges[0], std::make_pair(10, 21));
   }
   int32_t room = 3;
-  TableServices::HasRoomGenerator = [] { return true; };
-  TableServices::CurrentRoomID = [&] { return room; };
+  TableLinks::Get().HasRoomGenerator = [] { return true; };
+  TableLinks::Get().CurrentRoomID = [&] { return room; };
   {
     ScriptedDraws draws({15, 30});
     drop.GetDropList(1);
@@ -190,7 +190,7 @@ TEST(DropModel, SumsEquipmentAndReordering) {
 
   std::vector<D> mixed = {D(PropType::eCurrency, 1, 1), D(PropType::eEquip, 10101, 1), D(PropType::eCurrency, 2, 1),
                           D(PropType::eEquip, 20101, 1)};
-  TableServices::Reset();
+  TableLinks::Reset();
   ScriptedDraws draws({0, 0});  // each piece in turn taken out and put back at the front
   DropModel::RandomList(mixed);
   EXPECT_EQ(Triples(mixed), (std::vector<Triple>{{3, 20101, 1}, {3, 10101, 1}, {1, 2, 1}, {1, 1, 1}}));
@@ -213,14 +213,14 @@ struct ChestWorld {
     models->ChestEpicModel().Init(*epic);
     auto normal = TableFrom<ConfigChestNormal>({"ID|Type|Price1|Time|SingleDrop", "1|1|60|480|10"});
     models->ChestNormalModel().Init(*normal);
-    TableServices::GuaranteeChestReward = [this] { return counter; };
-    TableServices::SetGuaranteeChestReward = [this](int32_t count, bool needSave) {
+    TableLinks::Get().GuaranteeChestReward = [this] { return counter; };
+    TableLinks::Get().SetGuaranteeChestReward = [this](int32_t count, bool needSave) {
       counter += count;
       writes += needSave ? 1 : 0;
     };
-    TableServices::GetServerUserID = [] { return uint64_t{77}; };
-    TableServices::PrefsHasKey = [this](const std::string& key) { return prefs.count(key) != 0; };
-    TableServices::PrefsSetInt = [this](const std::string& key, int32_t) { prefs.insert(key); };
+    TableLinks::Get().GetServerUserID = [] { return uint64_t{77}; };
+    TableLinks::Get().PrefsHasKey = [this](const std::string& key) { return prefs.count(key) != 0; };
+    TableLinks::Get().PrefsSetInt = [this](const std::string& key, int32_t) { prefs.insert(key); };
   }
 };
 

@@ -1,4 +1,6 @@
-// Design constants over the shipped Logic table, the downloaded settings and the room's map modifiers.
+// Design constants over a fixture Logic table (tests/fixtures/tables/game_config_logic.txt, so that a
+// designer's edit of the shipped one changes no expectation), the downloaded settings and the room's
+// map modifiers.
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
@@ -6,7 +8,7 @@
 #include "src/tables/BattleTables.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/IAMazonS3Manager.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/models/LogicModel.h"
 #include "tests/tables/TablesTestSupport.h"
 
@@ -15,24 +17,18 @@ namespace {
 class GameConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tables_test::LoadShippedTables();
+    logic.LoadFromAssetPath(tables_test::Fixture("game_config_logic.txt"), false);
+    models->LogicModel().Init(logic);
     GameConfig::ResetSettingsForTest();
   }
   void TearDown() override {
-    TableServices::GetConfig = nullptr;
-    TableServices::BattlePassUnlocked = nullptr;
-    TableServices::BattleMode = nullptr;
-    TableServices::BattleDailyID = nullptr;
-    TableServices::BattleRebornLeft = nullptr;
-    TableServices::DailyTrapHitRatio = nullptr;
-    TableServices::CurrentRoomID = nullptr;
-    TableServices::MapAttributes = nullptr;
-    TableServices::MapStandardDefence = nullptr;
-    TableServices::GetMainLevel = nullptr;
+    TableLinks::Reset();
     GameConfig::ResetSettingsForTest();
   }
+  ConfigLogic logic;
+  tables_test::OwnModels models;
   void Settings(const std::string& text) {
-    TableServices::GetConfig = [text](const std::string& name) { return name == "game_config.json" ? text : ""; };
+    TableLinks::Get().GetConfig = [text](const std::string& name) { return name == "game_config.json" ? text : ""; };
   }
 };
 
@@ -68,12 +64,12 @@ TEST_F(GameConfigTest, ConstantsReadTheirLogicRows) {
 
 TEST_F(GameConfigTest, SaveDependentConstants) {
   EXPECT_EQ(GameConfig::GetMaxKeyCount(), 20);
-  TableServices::BattlePassUnlocked = [] { return true; };
+  TableLinks::Get().BattlePassUnlocked = [] { return true; };
   EXPECT_EQ(GameConfig::GetMaxKeyCount(), 30);
 
-  TableServices::GetMainLevel = [] { return 4; };
+  TableLinks::Get().GetMainLevel = [] { return 4; };
   EXPECT_FALSE(GameConfig::GetOpenArtifact());
-  TableServices::GetMainLevel = [] { return 5; };
+  TableLinks::Get().GetMainLevel = [] { return 5; };
   EXPECT_TRUE(GameConfig::GetOpenArtifact());
 }
 
@@ -121,15 +117,15 @@ TEST_F(GameConfigTest, ASettingsTextThatIsNotAnObjectClearsItsDownloadTag) {
 }
 
 TEST_F(GameConfigTest, RevivePriceRisesWithEachReviveUsed) {
-  TableServices::BattleMode = [] { return 1001; };
+  TableLinks::Get().BattleMode = [] { return 1001; };
   int32_t left = 2;
-  TableServices::BattleRebornLeft = [&] { return left; };
+  TableLinks::Get().BattleRebornLeft = [&](int32_t) { return left; };
   EXPECT_EQ(GameConfig::GetRebornDiamond(), 30);
   left = 1;
   EXPECT_EQ(GameConfig::GetRebornDiamond(), 60);
 
-  TableServices::BattleMode = [] { return 5001; };
-  TableServices::BattleDailyID = [] { return 302; };
+  TableLinks::Get().BattleMode = [] { return 5001; };
+  TableLinks::Get().BattleDailyID = [] { return 302; };
   left = 1;  // the endless mode allows one revive
   EXPECT_EQ(GameConfig::GetRebornDiamond(), 30);
 }
@@ -140,9 +136,9 @@ TEST_F(GameConfigTest, TrapAndHealingModifiersLastForTheirRoom) {
 
   int32_t room = 3;
   std::vector<std::string> attributes = {"TrapHit% + 50", "HPAdd% + 50", "Attack + 3"};
-  TableServices::CurrentRoomID = [&] { return room; };
-  TableServices::MapAttributes = [&] { return attributes; };
-  TableServices::MapStandardDefence = [] { return int64_t{120}; };
+  TableLinks::Get().CurrentRoomID = [&] { return room; };
+  TableLinks::Get().MapAttributes = [&] { return attributes; };
+  TableLinks::Get().MapStandardDefence = [] { return int64_t{120}; };
   map.Init();
   EXPECT_EQ(map.GetTrapHit(), 90);  // base 60 raised by half
   EXPECT_FLOAT_EQ(map.GetHPAddPercent(), 0.5f);
@@ -162,8 +158,8 @@ TEST_F(GameConfigTest, TrapAndHealingModifiersLastForTheirRoom) {
   EXPECT_EQ(map.GetStandardDefence(), 0);
   EXPECT_EQ(map.GetTrapHit(), 60);
 
-  TableServices::BattleMode = [] { return 5001; };
-  TableServices::DailyTrapHitRatio = [] { return 40; };
+  TableLinks::Get().BattleMode = [] { return 5001; };
+  TableLinks::Get().DailyTrapHitRatio = [] { return 40; };
   EXPECT_EQ(GameConfig::GetTrapHitBase(), 100);
 }
 

@@ -122,8 +122,8 @@ TEST(EquipStatModel, AttributesByLevelAndTheirTexts) {
   EXPECT_EQ(values(15), (std::vector<int64_t>{76, 3800}));  // not clamped here
 
   float up = 0.5f;
-  TableServices::GetUpPercent = [&](int32_t position) { return position == 1 ? up : 0.0f; };
-  TableServices::GetLanguageByTID = [](const std::string& tid) { return tid == "Attr_BabyParentContent" ? std::string("Pet: ") : tid; };
+  TableLinks::Get().GetUpPercent = [&](int32_t position) { return position == 1 ? up : 0.0f; };
+  TableLinks::Get().GetLanguageByTID = [](const std::string& tid) { return tid == "Attr_BabyParentContent" ? std::string("Pet: ") : tid; };
   const auto shown = equip.GetEquipShowAttrs({10101, 15});  // shown at MaxLevel 10, x 1.5
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].value, "84");   // (20 + 9 x 4) x 1.5
@@ -168,8 +168,8 @@ TEST(AccountLevelModel, LevelsStopAtTheLastRow) {
 
   int32_t level = 1;
   int64_t exp = 40;
-  TableServices::GetMainLevel = [&] { return level; };
-  TableServices::GetExp = [&] { return exp; };
+  TableLinks::Get().GetMainLevel = [&] { return level; };
+  TableLinks::Get().GetExp = [&] { return exp; };
   struct Case { int32_t level; int64_t exp; int32_t gained, expected; };
   for (const Case& c : {Case{1, 40, 0, 0}, Case{1, 40, 60, 1}, Case{1, 40, 259, 1}, Case{1, 40, 260, 2}, Case{2, 0, 100000, 1},
                         Case{3, 0, 100000, 0}, Case{9, 0, 5, 0}}) {

@@ -5,7 +5,7 @@
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/models/DropModel.h"
 #include "src/tables/models/ExpModel.h"
 #include "src/tables/models/LanguageModel.h"
@@ -22,11 +22,15 @@ TEST(LocalModelManager, ModelsAreMadeOnceAndFilledInPlace) {
   const LanguageModel::BeanDic& earlyMap = manager.LanguageModel().GetBeanDic();
   const LogicModel& logic = manager.LogicModel();
 
-  int saveOpened = 0;
-  TableServices::OpenSave = [&] { ++saveOpened; };
+  // The build reads the save nowhere: the mystery shop asks for its chance record when it draws.
+  int saveAsked = 0;
+  TableLinks::Get().MysticShopData = [&] {
+    ++saveAsked;
+    return TableLinks::MysticShopRecord();
+  };
   engine::LogCapture log;
   const bool built = tables_test::LoadShippedTables();
-  TableServices::OpenSave = nullptr;
+  TableLinks::Reset();
 
   EXPECT_EQ(drop, &manager.DropModel());
   EXPECT_EQ(&logic, &manager.LogicModel());
@@ -35,7 +39,7 @@ TEST(LocalModelManager, ModelsAreMadeOnceAndFilledInPlace) {
   if (built) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();  // what the app does at start: no loader error
     EXPECT_FALSE(log.Contains("not found or not readable"));
-    EXPECT_EQ(saveOpened, 1);  // the mystery shop opens the save while the models are built
+    EXPECT_EQ(saveAsked, 0);
   }
 }
 

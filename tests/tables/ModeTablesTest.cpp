@@ -77,7 +77,7 @@ TEST(ActivityModel, ModesDifficultiesAndChallenges) {
   EXPECT_EQ(activities.GetChallengeList()[0]->Args, (std::vector<std::string>{"1:NoHeal"}));
   EXPECT_TRUE(activities.GetBeanById(2102)->Args.empty());
 
-  TableServices::GetMainLevel = [] { return 5; };
+  TableLinks::Get().GetMainLevel = [] { return 5; };
   EXPECT_TRUE(activities.GetBeanById(1001)->Unlock());  // needs level 3
   EXPECT_FALSE(activities.GetBeanById(1002)->Unlock());  // needs level 6
 }
@@ -92,7 +92,7 @@ TEST(ActivityLevelModel, LayersCountedFromOne) {
   levels.Init(*TableFrom<ConfigActivityLevel>(lines));
   EXPECT_EQ(levels.GetMaxLayer(1001), 30);
   EXPECT_EQ(levels.GetMaxLayer(1002), 0);  // no layer 001
-  TableServices::BattleActiveID = [] { return 1001; };
+  TableLinks::Get().BattleActiveID = [] { return 1001; };
   EXPECT_EQ(levels.GetMaxLayer(), 30);
   ActivityLevelModel::ActivityData data{1, 0, "G1"};
   EXPECT_EQ(data.GetID(7), "G1007");
@@ -120,7 +120,7 @@ TEST(DailyMissionStatModel, RowsByModeAndChapter) {
   EXPECT_TRUE(log.Contains("Wrong value weight random"));
 
   int32_t chapter = 7;
-  TableServices::Stage_GetCurrentChapter = [&] { return chapter; };
+  TableLinks::Get().Stage_GetCurrentChapter = [&] { return chapter; };
   EXPECT_EQ(stats.GetBeanByType(301)->ID, 105);
   EXPECT_EQ(stats.GetBeanByType(302)->ID, 201);  // the last qualifying row in file order, not the highest
   EXPECT_EQ(stats.GetBeanByType(301)->WeightScrollLimit.list.size(), 1u);
@@ -131,8 +131,8 @@ TEST(DailyMissionStatModel, RowsByModeAndChapter) {
 
   EXPECT_TRUE(stats.GetEquipScrollDrop(11).empty());  // no daily battle running
   EXPECT_EQ(stats.GetExp(), 0);
-  TableServices::BattleDailyID = [] { return 301; };
-  TableServices::BattleLayer = [] { return 3; };
+  TableLinks::Get().BattleDailyID = [] { return 301; };
+  TableLinks::Get().BattleLayer = [] { return 3; };
   EXPECT_EQ(stats.GetExp(), 25);
   ScriptedDraws draws({0, 9, 9});
   EXPECT_EQ(stats.GetEquipScrollDrop(21), (std::vector<int32_t>{9, 9}));  // the boss entries of row 110
@@ -164,7 +164,7 @@ TEST(DailyModels, ModesRoomsEndlessAndLogin) {
   login.Init(*TableFrom<ConfigDailyLoginReward>({"id|day|reward", "1|1|\"1,1,500\"", "2|2|"}));
   std::vector<std::string> granted;
   std::string context;
-  TableServices::GetDropFromString = [&](const std::vector<std::string>& values, bool addData, const std::string& source) {
+  TableLinks::Get().GetDropFromString = [&](const std::vector<std::string>& values, bool addData, const std::string& source) {
     EXPECT_TRUE(addData);
     granted = values;
     context = source;

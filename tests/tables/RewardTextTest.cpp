@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "src/tables/BattleTables.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/models/DropModel.h"
 #include "src/tables/models/LanguageModel.h"
 #include "src/tables/models/MapModels.h"
@@ -131,7 +131,7 @@ TEST(MapGoods, AttributeStrings) {
 }
 
 TEST(MapGoods, DisplayAndTextForms) {
-  TableServices::GetLanguageByTID = [](const std::string& tid) { return "<" + tid + ">"; };
+  TableLinks::Get().GetLanguageByTID = [](const std::string& tid) { return "<" + tid + ">"; };
   const MapGoods::GoodShowData hp = MapGoods::GetGoodShowData("HPMax% + 10");
   EXPECT_EQ(hp.iconname, "Attr_HPMax%");
   EXPECT_EQ(hp.goodType, "<Attr_HPMax%>");
@@ -149,12 +149,12 @@ TEST(MapGoods, DisplayAndTextForms) {
   EXPECT_EQ(MapGoods::GoodDataToString(MapGoods::GetGoodData("HPMax% + 10")), "HPMax% + 1000");
   EXPECT_EQ(MapGoods::GetSymbol("-"), -1);
   EXPECT_EQ(MapGoods::GetSymbol("plus"), 0);
-  TableServices::GetLanguageByTID = nullptr;
+  TableLinks::Get().GetLanguageByTID = TableLinks().GetLanguageByTID;
 }
 
 TEST(MapDrop, ValuesAreParsedOnceAndAppliedToEveryTaker) {
   std::vector<std::pair<EntityBase*, std::string>> applied;
-  TableServices::ExcuteAttributes = [&](EntityBase& entity, const std::string& name, int64_t value) {
+  TableLinks::Get().ExcuteAttributes = [&](EntityBase& entity, const std::string& name, int64_t value) {
     applied.emplace_back(&entity, name + "=" + std::to_string(value));
   };
   MapDrop drop;
@@ -168,7 +168,7 @@ TEST(MapDrop, ValuesAreParsedOnceAndAppliedToEveryTaker) {
   ASSERT_EQ(applied.size(), 4u);
   EXPECT_EQ(applied[0], std::make_pair(first, std::string("HPRecover%=2000")));
   EXPECT_EQ(applied[3], std::make_pair(second, std::string("Exp=2")));
-  TableServices::ExcuteAttributes = nullptr;
+  TableLinks::Get().ExcuteAttributes = TableLinks().ExcuteAttributes;
 }
 
 TEST(MapModels, ShippedGoodsDropsAndWater) {

@@ -163,7 +163,7 @@ TEST(ShippedContent, RewardsOfEveryTable) {
     for (const auto& reward : m.BattlePassChestModel().GetRewardFromBPChest(chest)) ExpectGrantable(reward, "pass chest");
   }
   for (int32_t chapter = 1; chapter <= m.ChapterStatModel().GetTotalChapter(); ++chapter) {
-    TableServices::Stage_GetCurrentChapter = [chapter] { return chapter; };
+    TableLinks::Get().Stage_GetCurrentChapter = [chapter] { return chapter; };
     for (ShopDailyType tab : {ShopDailyType::Ads, ShopDailyType::Daily, ShopDailyType::Weekly}) {
       const auto goods = m.ShopDailyModel().GetShopItems(tab);
       ASSERT_TRUE(goods.has_value());
@@ -172,7 +172,7 @@ TEST(ShippedContent, RewardsOfEveryTable) {
     for (int32_t type = 1; type <= 6; ++type) EXPECT_EQ(m.ShopMysticModel().GetListByStage(chapter, type).size(),
                                                         static_cast<size_t>(ShopMysticModel::GetSellCount(type)));
   }
-  TableServices::Reset();
+  TableLinks::Reset();
   EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
   EXPECT_GT(m.ShopModel().buy_gold_diamond(2), 0);
   EXPECT_NE(m.ShopModel().GetBatllePassRecords(), nullptr);

@@ -41,7 +41,7 @@ TEST(ShopModel, RowsProductsAndGoldPacks) {
   EXPECT_EQ(shop.GetWeeklyDealRecords().size(), 1u);
 
   std::set<int32_t> bought = {501};
-  TableServices::isPackPurchased = [&](int32_t id) { return bought.count(id) != 0; };
+  TableLinks::Get().isPackPurchased = [&](int32_t id) { return bought.count(id) != 0; };
   shop.CheckStaterPackOffer();
   EXPECT_EQ(shop.StaterPackSessionID(), 502);
   bought.insert(502);
@@ -57,7 +57,7 @@ TEST(ShopGoldModel, RateOfTheLastStepReached) {
   ShopGoldModel& gold = models->ShopGoldModel();
   gold.Init(*TableFrom<ConfigShopGold>({"ID|Level|Price", "1|0|10", "2|10|15", "3|30|25"}));
   int32_t cleared = 0;
-  TableServices::TotalStageCleared = [&] { return cleared; };
+  TableLinks::Get().TotalStageCleared = [&] { return cleared; };
   struct Case { int32_t cleared, price; };
   for (const Case& c : {Case{0, 10}, Case{9, 10}, Case{10, 15}, Case{29, 15}, Case{30, 25}, Case{500, 25}}) {
     cleared = c.cleared;
@@ -71,7 +71,7 @@ TEST(ShopDailyModel, GoodsOfTheChapterOnePerSlot) {
   daily.Init(*TableFrom<ConfigShopDaily>({"ID|Type|Slot|Chapter|ProductId|Time|Discount|Weight|PriceType|Price",
                                           "1|1|1|1;2|3,30101,5|3|0|0|1|500", "2|1|1|1;2|\"3,30105,5\"|3|0|5|1|600",
                                           "3|1|2|2|1,101,1|1|20|100|2|40", "4|1|2|1|1,102,1|1|20|0|2|80", "5|1|2|1|1,103,1|1|20|7|2|90"}));
-  TableServices::Stage_GetCurrentChapter = [] { return 1; };
+  TableLinks::Get().Stage_GetCurrentChapter = [] { return 1; };
   ScriptedDraws draws({0, 0});
   const auto goods = daily.GetShopItems(ShopDailyType::Daily);
   ASSERT_TRUE(goods.has_value());
@@ -108,8 +108,8 @@ struct MysticWorld {
   MysticWorld() {
     models->ShopMysticShowModel().Init(*TableFrom<ConfigShopMysticShow>(
         {"ID|ShowProb|AddProb|ShowRoom|ShopTypeProb", "1|1000|500|2;9|0;10", "2|3000|100|1;5|10", "3|1000|0|4|10"}));
-    TableServices::MysticShopData = [this] {
-      return TableServices::MysticShopRecord{&stage, &rate, [this] { ++refreshes; }};
+    TableLinks::Get().MysticShopData = [this] {
+      return TableLinks::MysticShopRecord{&stage, &rate, [this] { ++refreshes; }};
     };
     models->ShopMysticModel().Init(*TableFrom<ConfigShopMystic>(
         {"ID|Stage|ShopType|Position|ProductType|ProductId|ProductNum|PriceType|Price|OriginalPrice|Discount|Weights|AdProb",
@@ -168,7 +168,7 @@ TEST(ShopMysticModel, ShopTypesAndGoods) {
     EXPECT_EQ(mystic.GetRandomShopType(), 2);  // chapter 1 weighs type 1 at 0
   }
   engine::LogCapture log;
-  TableServices::BattleCurrentChapter = [] { return 5; };
+  TableLinks::Get().BattleCurrentChapter = [] { return 5; };
   EXPECT_EQ(mystic.GetRandomShopType(), 0);
   EXPECT_TRUE(log.Contains("Shop_MysticShopModel_Extra:stage 5 is not in mCountList!"));
   EXPECT_TRUE(mystic.GetListByStage(5, 2).empty());
@@ -191,7 +191,7 @@ TEST(PersonalOfferModel, OffersOfTheSegment) {
   };
   EXPECT_EQ(ids(3), (std::vector<int32_t>{3}));  // before the backend's segment: segment 0
   std::vector<int32_t> triggered;
-  TableServices::TriggerPersonalOffer = [&](int32_t condition) { triggered.push_back(condition); };
+  TableLinks::Get().TriggerPersonalOffer = [&](int32_t condition) { triggered.push_back(condition); };
   offers.SetUserPlayfabSegment(2);
   EXPECT_EQ(triggered, (std::vector<int32_t>{1, 3}));  // the login offers, then the weekly ones
   EXPECT_TRUE(offers.Playfab_connnected());
@@ -216,11 +216,11 @@ TEST(LimitTimeOfferModel, DatedOffers) {
   EXPECT_TRUE(offers.GetAllOffer()[0].Durationable());
   EXPECT_FALSE(offers.GetAllOffer()[1].Durationable());  // starts later
   EXPECT_FALSE(offers.GetAllOffer()[1].isAvailable());
-  TableServices::isPackPurchased = [](int32_t id) { return id != 2; };
+  TableLinks::Get().isPackPurchased = [](int32_t id) { return id != 2; };
   EXPECT_TRUE(offers.GetAllOffer()[2].Durationable());
   EXPECT_FALSE(offers.GetAllOffer()[2].isAvailable());  // bought
   EXPECT_FALSE(offers.HaveDealAvailable());
-  TableServices::isPackPurchased = nullptr;
+  TableLinks::Get().isPackPurchased = TableLinks().isPackPurchased;
   EXPECT_TRUE(offers.HaveDealAvailable());
   engine::WallClock::SetFixedUtcMs(std::nullopt);
 }

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "engine/base/Files.h"
+#include "src/core/GameLogic.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 
 namespace tables_test {
 
@@ -75,12 +76,12 @@ std::unique_ptr<TTable> TableFrom(const std::vector<std::string>& lines) {
 class OwnModels {
  public:
   OwnModels() {
-    TableServices::Reset();
+    TableLinks::Reset();
     LocalModelManager::SetInstanceForTest(&models);
   }
   ~OwnModels() {
     LocalModelManager::SetInstanceForTest(nullptr);
-    TableServices::Reset();
+    TableLinks::Reset();
   }
   LocalModelManager* operator->() { return &models; }
 
@@ -94,7 +95,7 @@ class ScriptedDraws {
  public:
   explicit ScriptedDraws(std::initializer_list<int32_t> ints, std::initializer_list<float> fractions = {})
       : ints_(ints), fractions_(fractions) {
-    TableServices::RandomRange = [this](int32_t min, int32_t max) {
+    GameLogic::ScriptedRange = [this](int32_t min, int32_t max) {
       ranges.emplace_back(min, max);
       if (ints_.empty()) {
         ADD_FAILURE() << "an unexpected draw in [" << min << ", " << max << ")";
@@ -105,7 +106,7 @@ class ScriptedDraws {
       EXPECT_TRUE(value >= min && value < max) << value << " is not in [" << min << ", " << max << ")";
       return value;
     };
-    TableServices::RandomValue = [this] {
+    GameLogic::ScriptedFloat = [this](float, float) {
       if (fractions_.empty()) {
         ADD_FAILURE() << "an unexpected fraction draw";
         return 0.0f;
@@ -117,8 +118,8 @@ class ScriptedDraws {
   }
   ~ScriptedDraws() {
     EXPECT_TRUE(ints_.empty()) << ints_.size() << " draws were not made";
-    TableServices::RandomRange = nullptr;
-    TableServices::RandomValue = nullptr;
+    GameLogic::ScriptedRange = nullptr;
+    GameLogic::ScriptedFloat = nullptr;
   }
   // Every Range asked, in order.
   std::vector<std::pair<int32_t, int32_t>> ranges;

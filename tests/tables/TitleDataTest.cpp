@@ -115,7 +115,7 @@ TEST(QuestModels, QuestsChestsSelectionsAndBossRewards) {
   QuestRewardModel& chests = models->QuestRewardModel();
   chests.Init(*TableFrom<ConfigQuestReward>({"PointValue|TotalStage|Reward", "20|1_30|_1,1,300_", "20|31_999|1,1,800"}));
   int32_t cleared = 30;
-  TableServices::TotalStageCleared = [&] { return cleared; };
+  TableLinks::Get().TotalStageCleared = [&] { return cleared; };
   EXPECT_EQ(chests.GetDrops(20)[0].count, 300);
   cleared = 31;
   EXPECT_EQ(chests.GetDrops(20)[0].count, 800);
@@ -135,7 +135,7 @@ TEST(QuestModels, QuestsChestsSelectionsAndBossRewards) {
   EventBossRewardModel& boss = models->EventBossRewardModel();
   boss.Init(*TableFrom<ConfigEventBossReward>({"HPStage|HPPercent|Reward", "1|0.75|1,1,500", "2|0.5|1,1,100;1,2,20", "3|0.25|1,2,30"}));
   std::string context;
-  TableServices::GetDropFromString = [&](const std::vector<std::string>& values, bool addData, const std::string& source) {
+  TableLinks::Get().GetDropFromString = [&](const std::vector<std::string>& values, bool addData, const std::string& source) {
     EXPECT_FALSE(addData);
     context = source;
     return DropModel::GetDropDatas(values);
@@ -160,12 +160,12 @@ TEST(RecurringEventRewardModel, StepsPerDay) {
   EXPECT_EQ(season.Rewards[4].DropData().count, 900);
   EXPECT_EQ(season.Rewards[0].ToString(), "Day 1 :: ScoreNeed 100 :: ProductID 1,2,10 :: isClaim False");
 
-  TableServices::RecurringCurrentDay = [] { return 2; };
-  TableServices::RecurringScore = [] { return 300; };
+  TableLinks::Get().RecurringCurrentDay = [] { return 2; };
+  TableLinks::Get().RecurringScore = [] { return 300; };
   season.Rewards[1].isClaim = true;
   EXPECT_TRUE(season.Rewards[1].isClaimable());  // the claim flag is the caller's to test
   EXPECT_FALSE(season.Rewards[2].isClaimable());
-  TableServices::Reset();
+  TableLinks::Reset();
 
   engine::LogCapture log;
   EXPECT_FALSE(season.InitFromTileData("{\"Steps\":"));
@@ -190,12 +190,12 @@ TEST(LuckyWheelModel, SectorsAndChestsAsDelivered) {
 
 TEST(GiftCodeModel, CodesFromTheTitleDataNeverInTheLog) {
   GiftCodeModel codes;
-  TableServices::TitleDataAnswer answer;
+  TableLinks::TitleDataAnswer answer;
   answer.hasData = true;
   // The last two entries carry no code: they must not let an empty entry pass the check.
   answer.data["GiftCode"] =
       R"([{"CodeID":"SPRING24","reward":["1,2,100","1,1,5000"]},{"CodeID":"WELCOME","reward":["1,3,5"]},{"reward":["1,2,9"]},"x"])";
-  TableServices::RequestTitleData = [&](std::function<void(const TableServices::TitleDataAnswer&)> onAnswer) { onAnswer(answer); };
+  TableLinks::Get().RequestTitleData = [&](std::function<void(const TableLinks::TitleDataAnswer&)> onAnswer) { onAnswer(answer); };
   engine::LogCapture log;
   codes.GetGiftCodeData();
   EXPECT_TRUE(codes.getDataSuccess());
@@ -209,13 +209,13 @@ TEST(GiftCodeModel, CodesFromTheTitleDataNeverInTheLog) {
   std::vector<std::string> used;
   std::string context;
   std::vector<DropModel::DropData> shown;
-  TableServices::SaveUsedGiftCode = [&](const std::string& code) { used.push_back(code); };
-  TableServices::GetDropFromString = [&](const std::vector<std::string>& values, bool addData, const std::string& source) {
+  TableLinks::Get().SaveUsedGiftCode = [&](const std::string& code) { used.push_back(code); };
+  TableLinks::Get().GetDropFromString = [&](const std::vector<std::string>& values, bool addData, const std::string& source) {
     EXPECT_TRUE(addData);
     context = source;
     return DropModel::GetDropDatas(values);
   };
-  TableServices::ShowRewardSimple = [&](const std::vector<DropModel::DropData>& rewards) { shown = rewards; };
+  TableLinks::Get().ShowRewardSimple = [&](const std::vector<DropModel::DropData>& rewards) { shown = rewards; };
   codes.SendReward("SPRING24");
   EXPECT_EQ(used, (std::vector<std::string>{"SPRING24"}));
   EXPECT_EQ(context, "GiftCode");
@@ -236,7 +236,7 @@ TEST(GiftCodeModel, CodesFromTheTitleDataNeverInTheLog) {
   EXPECT_TRUE(log.Contains("timeout"));
   EXPECT_TRUE(log.Contains("data empty"));
   for (const char* code : {"SPRING24", "WELCOME", "NOTACODE", "SECRET99"}) EXPECT_FALSE(log.Contains(code)) << code;
-  TableServices::Reset();
+  TableLinks::Reset();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "src/ui/TipsCtrl.h"
 #include "src/ui/TipsUICtrl.h"
-#include "src/ui/UiLinks_Install.h"
+#include "src/ui/UiLinks.h"
 
 namespace {
 

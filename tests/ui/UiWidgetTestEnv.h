@@ -23,10 +23,12 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/save/LocalSave.h"
+#include "src/hub/GameLinks.h"
 #include "src/save/SaveLinks.h"
 #include "src/ui/RegisterUiWidgets.h"
 #include "src/ui/TipsManager.h"
 #include "src/ui/TipsUIManager.h"
+#include "src/ui/UiLinks.h"
 
 class UiWidgetTest : public ::testing::Test {
  protected:
@@ -44,6 +46,9 @@ class UiWidgetTest : public ::testing::Test {
     GameLogic::ResetForTest();
     GameNode::ResetForTest();
     SaveLinks::Reset();
+    // The widgets reach the holder's sounds and texts and the battle's pools through the hub, as in the game.
+    UiLinks::Reset();
+    InstallHubLinks();
     LocalSave::SetManualWriterForTest(true);
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
@@ -15,11 +15,9 @@ namespace {
 constexpr int32_t kLastOrdinaryActivity = 1999;
 constexpr int32_t kFirstChallenge = 2101;
 
-std::vector<int32_t> Ints(const std::string& cell, const char* column) { return ToInts(SplitList(cell, ';'), "ConfigActivity", column); }
-
 }  // namespace
 
-bool Activity::Unlock() const { return (TableServices::GetMainLevel ? TableServices::GetMainLevel() : 0) >= LevelCondition; }
+bool Activity::Unlock() const { return TableLinks::Get().GetMainLevel() >= LevelCondition; }
 
 const Activity* ActivityModel::ActivityTypeData::GetData(int32_t index) const {
   if (index < 0 || static_cast<size_t>(index) >= mIds.size()) return nullptr;
@@ -38,29 +36,7 @@ void ActivityModel::Init() {
 void ActivityModel::Init(const ConfigActivity& table) {
   if (_init) return;
   for (const ConfigActivityRecord& r : table.GetAllConfig()) {
-    Activity& row = pList.emplace_back();
-    row.ID = r.ID;
-    row.Type = r.Type;
-    row.Notes = r.Notes;
-    row.Difficult = r.Difficult;
-    row.StageLevel = r.StageLevel;
-    row.MaxLayer = r.MaxLayer;
-    row.StyleSequence = SplitList(r.StyleSequence, ';');
-    row.LevelCondition = r.LevelCondition;
-    row.TimeCondition = Ints(r.TimeCondition, "TimeCondition");
-    row.Number = r.Number;
-    row.Power = Ints(r.Power, "Power");
-    row.Price = Ints(r.Price, "Price");
-    row.GoldRate = r.GoldRate;
-    row.EquipDropID = r.EquipDropID;
-    row.EquipProb = r.EquipProb;
-    row.IntegralRate = r.IntegralRate;
-    row.Reward = Ints(r.Reward, "Reward");
-    row.Args = SplitList(r.Args, ';');
-    row.StandardRoom = r.StandardRoom;
-    row.Integral_Ratio = r.Integral_Ratio;
-    row.ExpBase = r.ExpBase;
-    row.ExpAdd = r.ExpAdd;
+    pList.push_back(Activity{r});
   }
   for (const Activity& row : pList) {
     if (row.ID > kLastOrdinaryActivity) continue;
@@ -112,4 +88,4 @@ int32_t ActivityLevelModel::GetMaxLayer(int32_t activityid) {
   return mList.emplace(activityid, std::move(data)).first->second.maxLayer;
 }
 
-int32_t ActivityLevelModel::GetMaxLayer() { return GetMaxLayer(TableServices::BattleActiveID ? TableServices::BattleActiveID() : 0); }
+int32_t ActivityLevelModel::GetMaxLayer() { return GetMaxLayer(TableLinks::Get().BattleActiveID()); }

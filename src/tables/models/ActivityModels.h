@@ -8,35 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "src/tables/HeroTables.h"
 #include "src/tables/models/BeanList.h"
 
 class ConfigActivity;
 class ConfigActivityLevel;
 
-struct Activity {
-  int32_t ID = 0;  // up to 1999 ordinary activities, from 2101 challenges
-  int32_t Type = 0;  // the game mode it runs (1010 gold, 1020 chest, ...)
-  std::string Notes;
-  int32_t Difficult = 0;  // within its mode, from 1
-  std::string StageLevel;  // the prefix of its layers' ids
-  int32_t MaxLayer = 0;
-  std::vector<std::string> StyleSequence;
-  int32_t LevelCondition = 0;  // the account level that unlocks it
-  std::vector<int32_t> TimeCondition;
-  int32_t Number = 0;  // plays a day
-  std::vector<int32_t> Power;
-  std::vector<int32_t> Price;
-  float GoldRate = 0;
-  int32_t EquipDropID = 0;
-  int32_t EquipProb = 0;
-  float IntegralRate = 0;
-  std::vector<int32_t> Reward;
-  std::vector<std::string> Args;  // a challenge's first item starts with "<number>:"
-  std::string StandardRoom;
-  float Integral_Ratio = 0;
-  int32_t ExpBase = 0;
-  int32_t ExpAdd = 0;
-
+// One activity as the queries read it: the table's record (ID: up to 1999 ordinary activities, from
+// 2101 challenges; Type the game mode it runs, 1010 gold, 1020 chest, ...; Difficult its rank within
+// its mode, from 1; StageLevel the prefix of its layers' ids; LevelCondition the account level that
+// unlocks it; Number its plays a day; a challenge's first Args item starts with "<number>:").
+struct Activity : ConfigActivityRecord {
   bool Unlock() const;
   int32_t GetMode() const { return Type; }
 };

@@ -1,12 +1,13 @@
+#include "src/core/GameLogic.h"
 #include "src/tables/models/BattlePassModels.h"
 
 #include <algorithm>
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableRandom.h"
+#include "src/tables/TableDraws.h"
 #include "src/tables/TableStrings.h"
 #include "src/tables/models/EquipModels.h"
 #include "src/tables/models/TitleDataJson.h"
@@ -36,7 +37,7 @@ struct GearChoice {
 size_t PickByWeight(const std::vector<GearChoice>& choices) {
   float total = 0;
   for (const GearChoice& c : choices) total += c.weight;
-  float r = total * TableRandom::Value();
+  float r = total * GameLogic::Random(0.0f, 1.0f);
   for (size_t i = 0; i < choices.size(); ++i) {
     if (r < choices[i].weight) return i;
     r -= choices[i].weight;
@@ -47,7 +48,7 @@ size_t PickByWeight(const std::vector<GearChoice>& choices) {
 void AddFragments(std::vector<DropModel::DropData>& list, const ItemRange& range, int32_t (EquipStatModel::*pick)() const) {
   if (!range.hasValue) return;
   const EquipStatModel& equips = LocalModelManager::Instance().EquipStatModel();
-  const int32_t n = TableRandom::RangeInclusive(range.minValue, range.maxValue);
+  const int32_t n = TableDraws::RangeInclusive(range.minValue, range.maxValue);
   for (int32_t i = 0; i < n; ++i) {
     DropModel::MergeInto(list, DropModel::DropData(PropType::eEquip, (equips.*pick)(), 1), false);
   }
@@ -170,15 +171,15 @@ std::vector<DropModel::DropData> BattlePassChestModel::GetRewardFromBPChest(int3
     list.push_back(DropModel::GetRandomDropByPos_Rarity(c / 10, c % 10));
   }
   if (chest->HammerRange.hasValue) {
-    list.emplace_back(PropType::eEquip, 30101, TableRandom::RangeInclusive(chest->HammerRange.minValue, chest->HammerRange.maxValue));
+    list.emplace_back(PropType::eEquip, 30101, TableDraws::RangeInclusive(chest->HammerRange.minValue, chest->HammerRange.maxValue));
   }
   if (chest->SoulStoneRange.hasValue) {
-    list.emplace_back(PropType::eEquip, 30105, TableRandom::RangeInclusive(chest->SoulStoneRange.minValue, chest->SoulStoneRange.maxValue));
+    list.emplace_back(PropType::eEquip, 30105, TableDraws::RangeInclusive(chest->SoulStoneRange.minValue, chest->SoulStoneRange.maxValue));
   }
   AddFragments(list, chest->ShardRange, &EquipStatModel::RandomHeroFragmentID);
   AddFragments(list, chest->ArtifactRange, &EquipStatModel::RandomArtifactFragmentID);
   if (chest->GemRange.hasValue) {
-    list.emplace_back(PropType::eCurrency, chest->GemRange.ItemID, TableRandom::RangeInclusive(chest->GemRange.minValue, chest->GemRange.maxValue));
+    list.emplace_back(PropType::eCurrency, chest->GemRange.ItemID, TableDraws::RangeInclusive(chest->GemRange.minValue, chest->GemRange.maxValue));
   }
   return list;
 }

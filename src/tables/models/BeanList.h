@@ -6,9 +6,10 @@
 template <typename TBean>
 using BeanList = std::deque<TBean>;
 
-// The first bean whose key equals id, or nullptr: a linear search in file order.
-template <typename TBean, typename TKey, typename TId>
-const TBean* FindBean(const BeanList<TBean>& list, TKey TBean::*key, const TId& id) {
+// The first bean whose key equals id, or nullptr: a linear search in file order. The key may be a field
+// of the bean's record (a bean that derives from its table's record).
+template <typename TBean, typename TOwner, typename TKey, typename TId>
+const TBean* FindBean(const BeanList<TBean>& list, TKey TOwner::*key, const TId& id) {
   for (const TBean& bean : list) {
     if (bean.*key == id) return &bean;
   }

@@ -1,11 +1,11 @@
 #include "src/tables/models/ChapterStatModel.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 #include "src/tables/models/ActivityModels.h"
 #include "src/tables/models/ChapterModel.h"
@@ -21,14 +21,14 @@ std::vector<int32_t> IntArgs(const std::string& cell, const char* column) {
 }
 
 // An empty cell is one item without a weight, so it logs the error line once.
-void AddLimits(WeightIdRandom& picker, const std::string& cell, const char* column) {
+void AddLimits(WeightRandom<>& picker, const std::string& cell, const char* column) {
   AddWeightedIds(picker, SplitText(cell, ';'), std::string("ConfigChapterStat: Wrong value ") + column, "ConfigChapterStat", column);
 }
 
 }  // namespace
 
 int32_t ChapterStatModel::CurrentChapter() {
-  return TableServices::BattleCurrentChapter ? TableServices::BattleCurrentChapter() : 1;
+  return TableLinks::Get().BattleCurrentChapter();
 }
 
 void ChapterStatModel::Init() {
@@ -138,8 +138,8 @@ float ChapterStatModel::GetGoldDropPercent(int32_t room) const {
 }
 
 int32_t ChapterStatModel::GetExp() const {
-  if (!TableServices::BattleMode || TableServices::BattleMode() != kChapterMode) return 0;
-  const int32_t layer = TableServices::BattleLayer ? TableServices::BattleLayer() : 0;
+  if (TableLinks::Get().BattleMode() != kChapterMode) return 0;
+  const int32_t layer = TableLinks::Get().BattleLayer();
   const ChapterStat& row = GetCurrentStageLevel();
   return row.ExpBase + layer * row.ExpAdd;
 }
@@ -150,7 +150,7 @@ int32_t ChapterStatModel::GameArg(size_t i) const {
 }
 
 std::string ChapterStatModel::GetChapterFullName(int32_t stageid) const {
-  auto text = [](const std::string& tid) { return TableServices::GetLanguageByTID ? TableServices::GetLanguageByTID(tid) : std::string(); };
+  auto text = [](const std::string& tid) { return TableLinks::Get().GetLanguageByTID(tid); };
   const std::string id = engine::Culture::ToString(stageid);
   const std::string name = text("ChapterName_" + id);
   if (stageid > kHeroModeStage) return text("Chapter_HeroMode") + id + "." + name;
@@ -163,9 +163,9 @@ engine::Color ChapterStatModel::GetChapterColor(int32_t stageid) const {
 }
 
 std::string ChapterStatModel::GetStyleString(int32_t room) const {
-  const int32_t mode = TableServices::BattleMode ? TableServices::BattleMode() : 0;
+  const int32_t mode = TableLinks::Get().BattleMode();
   if (mode == kChapterMode) return GetStyleStringInternal(GetCurrentStageLevel().StyleSequence, room);
-  const int32_t activity = TableServices::BattleActiveID ? TableServices::BattleActiveID() : 0;
+  const int32_t activity = TableLinks::Get().BattleActiveID();
   const Activity* row = LocalModelManager::Instance().ActivityModel().GetBeanById(activity);
   if (row == nullptr) {
     SdkManager::Bugly_Report("Stage_Level_stagechapterModel_Extra",
@@ -183,8 +183,8 @@ std::string ChapterStatModel::GetStyleStringInternal(const std::vector<std::stri
 }
 
 int32_t ChapterStatModel::GetStyleID() const {
-  if (!TableServices::HasRoomGenerator || !TableServices::HasRoomGenerator()) return 1;
-  const int32_t room = TableServices::CurrentRoomID ? TableServices::CurrentRoomID() : 0;
+  if (!TableLinks::Get().HasRoomGenerator()) return 1;
+  const int32_t room = TableLinks::Get().CurrentRoomID();
   const std::string style = GetStyleString(room);
   return engine::Culture::ParseInt32(style.substr(0, 2)).value_or(0);
 }

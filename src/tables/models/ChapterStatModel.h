@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "src/tables/TableRandom.h"
+#include "src/tables/TableDraws.h"
 #include "src/tables/models/WeightDropData.h"
 
 class ConfigChapterStat;
@@ -40,7 +40,7 @@ struct ChapterStat {
   std::vector<std::string> ScrollRate, ScrollRateBoss, SoulRate, SoulRateBoss, FragmentRate, FragmentRateBoss, ArtifactRate,
       ArtifactRateBoss;
   // The most fragments, equipment and artifacts one run may drop, drawn at its start.
-  WeightIdRandom WeightFragmentLimit, WeightEquipLimit, WeightArtifactLimit;
+  WeightRandom<> WeightFragmentLimit, WeightEquipLimit, WeightArtifactLimit;
 };
 
 class ChapterStatModel {

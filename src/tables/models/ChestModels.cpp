@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/HeroTables.h"

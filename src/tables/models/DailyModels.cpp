@@ -1,17 +1,17 @@
 #include "src/tables/models/DailyModels.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/HeroTables.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
 
 constexpr const char* kStat = "ConfigDailyMissionStat";
 
-void AddLimits(WeightIdRandom& picker, const std::vector<std::string>& items) {
+void AddLimits(WeightRandom<>& picker, const std::vector<std::string>& items) {
   AddWeightedIds(picker, items, "Wrong value weight random", kStat, "Limit");
 }
 
@@ -24,11 +24,7 @@ void DailyTypeModel::Init() {
 void DailyTypeModel::Init(const ConfigDailyType& table) {
   if (_init) return;
   for (const ConfigDailyTypeRecord& r : table.GetAllConfig()) {
-    dailyTypes.push_back(DailyType{r.ID, r.Show, r.Enable, r.GameMode, r.Name, r.Order, r.Min_version, r.Max_version, r.Entry,
-                                   r.OpenType, r.OpenCondition, ToInts(SplitList(r.OpenDate, ';'), "ConfigDailyType", "OpenDate"),
-                                   r.LastTime, r.Describe, r.FirstLevel, r.Energycost, r.GameType, r.UIShowType, r.Reward,
-                                   r.DisplayCondition, ToInts(SplitList(r.ChargeCost, ';'), "ConfigDailyType", "ChargeCost"),
-                                   r._ExtraArgs});
+    dailyTypes.push_back(DailyType{r});
   }
   _init = true;
 }
@@ -114,7 +110,7 @@ void DailyMissionStatModel::Init(const ConfigDailyMissionStat& table) {
 }
 
 const DailyMissionStat* DailyMissionStatModel::GetBeanByType(int32_t dailyType) const {
-  const int32_t chapter = TableServices::Stage_GetCurrentChapter ? TableServices::Stage_GetCurrentChapter() : 1;
+  const int32_t chapter = TableLinks::Get().Stage_GetCurrentChapter();
   const DailyMissionStat* found = nullptr;
   for (const DailyMissionStat& row : listStats) {
     if (row.DailyType == dailyType && row.StageLevel <= chapter) found = &row;
@@ -123,7 +119,7 @@ const DailyMissionStat* DailyMissionStatModel::GetBeanByType(int32_t dailyType) 
 }
 
 const DailyMissionStat* DailyMissionStatModel::Current() const {
-  return GetBeanByType(TableServices::BattleDailyID ? TableServices::BattleDailyID() : 0);
+  return GetBeanByType(TableLinks::Get().BattleDailyID());
 }
 
 const std::vector<int32_t>& DailyMissionStatModel::Roll(WeightDropData& drops, int32_t entityType) {
@@ -138,7 +134,7 @@ const std::vector<int32_t>& DailyMissionStatModel::Roll(WeightDropData& drops, i
 int32_t DailyMissionStatModel::GetExp() const {
   const DailyMissionStat* row = Current();
   if (row == nullptr) return 0;
-  const int32_t layer = TableServices::BattleLayer ? TableServices::BattleLayer() : 0;
+  const int32_t layer = TableLinks::Get().BattleLayer();
   return row->ExpBase + layer * row->ExpAdd;
 }
 
@@ -178,5 +174,5 @@ std::vector<DropModel::DropData> DailyLoginRewardModel::ClaimReward(int32_t id) 
     return {};
   }
   if (row->Reward.empty()) return {};
-  return TableServices::ExpandRewards(row->Reward, true, kClaimContext);
+  return TableLinks::Get().GetDropFromString(row->Reward, true, kClaimContext);
 }

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "src/tables/TableRandom.h"
+#include "src/tables/HeroTables.h"
+#include "src/tables/TableDraws.h"
 #include "src/tables/models/BeanList.h"
 #include "src/tables/models/DropModel.h"
 #include "src/tables/models/WeightDropData.h"
@@ -18,30 +19,10 @@ class ConfigDailyMissionStat;
 class ConfigEndlessReward;
 class ConfigDailyLoginReward;
 
-struct DailyType {
-  int32_t ID = 0;  // the daily id of the run
-  bool Show = false;
-  bool Enable = false;
-  int32_t GameMode = 0;
-  std::string Name;
-  int32_t Order = 0;
-  int32_t Min_version = 0;
-  int32_t Max_version = 0;
-  int32_t Entry = 0;
-  int32_t OpenType = 0;
-  int32_t OpenCondition = 0;
-  std::vector<int32_t> OpenDate;  // weekdays it opens: 1 Sunday to 7 Saturday (UTC)
-  int32_t LastTime = 0;
-  std::string Describe;
-  int32_t FirstLevel = 0;  // room n of a run uses the DailyMission row FirstLevel + n - 1
-  int32_t Energycost = 0;  // energy keys to start
-  int32_t GameType = 0;
-  int32_t UIShowType = 0;
-  std::string Reward;
-  std::string DisplayCondition;
-  std::vector<int32_t> ChargeCost;
-  int32_t _ExtraArgs = 0;
-};
+// One daily mode as the queries read it: the table's record (ID the daily id of the run; OpenDate the
+// weekdays it opens, 1 Sunday to 7 Saturday, UTC; FirstLevel: room n of a run uses the DailyMission row
+// FirstLevel + n - 1; Energycost the energy keys to start).
+struct DailyType : ConfigDailyTypeRecord {};
 
 class DailyTypeModel {
  public:
@@ -95,7 +76,7 @@ struct DailyMissionStat {
       FragmentRateBoss, FragmentLimit, EquipLimit, ArtifactRate, ArtifactRateBoss, ArtifactLimit, AdTurn;
   std::string ActivityRate, ActivityRateBoss;
   int32_t ActivityMax = 0;
-  WeightIdRandom WeightScrollLimit, WeightSoulLimit, WeightFragmentLimit, WeightEquipLimit, WeightArtifactLimit;
+  WeightRandom<> WeightScrollLimit, WeightSoulLimit, WeightFragmentLimit, WeightEquipLimit, WeightArtifactLimit;
 };
 
 class DailyMissionStatModel {

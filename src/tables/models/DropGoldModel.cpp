@@ -1,7 +1,7 @@
 #include "src/tables/models/DropGoldModel.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/TableStrings.h"
@@ -46,10 +46,10 @@ const DropGoldModel::DropWeight& DropGoldModel::GetDropWeight(int32_t dropid) {
 std::vector<DropGoldModel::DropGold> DropGoldModel::GetDropList(int32_t dropid) {
   const DropWeight& choice = GetDropWeight(dropid);
   std::vector<DropGold> piles;
-  const std::optional<int32_t> picked = choice.weight.GetRandomId("DropGoldModel.GetDropList");
+  const std::optional<int32_t> picked = TableDraws::PickId(choice.weight, "DropGoldModel.GetDropList");
   if (!picked) return piles;
   const DropWeightOne& one = choice.list.at(*picked);
-  for (int32_t i = 0; i < one.Count; ++i) piles.push_back(DropGold{TableRandom::RangeInclusive(one.Min, one.Max)});
+  for (int32_t i = 0; i < one.Count; ++i) piles.push_back(DropGold{TableDraws::RangeInclusive(one.Min, one.Max)});
   return piles;
 }
 

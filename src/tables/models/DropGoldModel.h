@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/tables/TableRandom.h"
+#include "src/tables/TableDraws.h"
 #include "src/tables/models/BeanList.h"
 
 class ConfigDropGold;
@@ -31,7 +31,7 @@ class DropGoldModel {
   // The prepared choices of one id: entries by their position in the cell, and a picker of positions.
   struct DropWeight {
     std::map<int32_t, DropWeightOne> list;
-    WeightIdRandom weight;
+    WeightRandom<> weight;
   };
   struct DropGold {
     int32_t Gold = 0;

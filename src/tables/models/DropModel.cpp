@@ -1,15 +1,16 @@
+#include "src/core/GameLogic.h"
 #include "src/tables/models/DropModel.h"
 
 #include <algorithm>
 
 #include "engine/base/Random.h"
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/TableRandom.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableDraws.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ChestModels.h"
@@ -29,7 +30,7 @@ int32_t ReadChance(const std::string& piece) {
   return 0;
 }
 
-int32_t CurrentChapter() { return TableServices::Stage_GetCurrentChapter ? TableServices::Stage_GetCurrentChapter() : 1; }
+int32_t CurrentChapter() { return TableLinks::Get().Stage_GetCurrentChapter(); }
 
 void Append(std::vector<DropModel::DropData>& list, std::vector<DropModel::DropData>&& more) {
   for (DropModel::DropData& data : more) list.push_back(std::move(data));
@@ -82,10 +83,10 @@ int32_t DropModel::DropSaveOneData::count() const { return min == max ? min : Ra
 int32_t DropModel::DropSaveOneData::RandomCount() const {
   if (type == static_cast<int32_t>(PropType::eCurrency) && id == kBattleGold) {
     const float p = LocalModelManager::Instance().DropModel().GetGoldDropPercent();
-    return TableRandom::RangeInclusive(static_cast<int32_t>(p * static_cast<float>(min)),
+    return TableDraws::RangeInclusive(static_cast<int32_t>(p * static_cast<float>(min)),
                                        static_cast<int32_t>(p * static_cast<float>(max)));
   }
-  return TableRandom::RangeInclusive(min, max);
+  return TableDraws::RangeInclusive(min, max);
 }
 
 DropModel::DropOneIDData::DropOneIDData(const Drop& drop) : bean(&drop) {
@@ -111,8 +112,8 @@ std::vector<DropModel::DropData> DropModel::DropOneIDData::GetRandomDrop() const
   } else if (bean->DropType == 1) {
     for (const DropRandOne& group : rands) {
       // Two draws per group, in this order: whether it gives, then which item.
-      if (TableRandom::Range(0, 10000) >= group.RandomPercent) continue;
-      int32_t w = TableRandom::Range(0, group.weight);
+      if (GameLogic::Random(0, 10000) >= group.RandomPercent) continue;
+      int32_t w = GameLogic::Random(0, group.weight);
       for (const DropSaveOneData& item : group.list) {
         if (w < item.weight) {
           list.emplace_back(static_cast<PropType>(item.type), item.id, item.RandomCount());
@@ -164,8 +165,8 @@ std::vector<DropModel::DropData> DropModel::GetDropList(int32_t dropid) {
 }
 
 float DropModel::GetGoldDropPercent() {
-  if (TableServices::HasRoomGenerator && TableServices::HasRoomGenerator()) {
-    const int32_t layer = TableServices::CurrentRoomID ? TableServices::CurrentRoomID() : 0;
+  if (TableLinks::Get().HasRoomGenerator()) {
+    const int32_t layer = TableLinks::Get().CurrentRoomID();
     if (golddroproom >= layer) return golddroppercent;
     golddroproom = layer;
     golddroppercent = LocalModelManager::Instance().ChapterStatModel().GetGoldDropPercent(layer);
@@ -205,17 +206,17 @@ void DropModel::RandomList(std::vector<DropData>& list) {
   for (size_t i = 0; i < list.size(); ++i) {
     DropData item = std::move(list[i]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    const int32_t at = TableRandom::Range(0, static_cast<int32_t>(list.size()));
+    const int32_t at = GameLogic::Random(0, static_cast<int32_t>(list.size()));
     list.insert(list.begin() + at, std::move(item));
   }
   for (DropData& data : others) list.push_back(std::move(data));
 }
 
 bool DropModel::TakeFirstOpening() {
-  const uint64_t user = TableServices::GetServerUserID ? TableServices::GetServerUserID() : 0;
+  const uint64_t user = TableLinks::Get().GetServerUserID();
   const std::string key = "GetDiamondBox1_FirstGet_" + engine::Culture::ToString(user);
-  if (!TableServices::PrefsHasKey || TableServices::PrefsHasKey(key)) return false;
-  if (TableServices::PrefsSetInt) TableServices::PrefsSetInt(key, 0);
+  if (TableLinks::Get().PrefsHasKey(key)) return false;
+  TableLinks::Get().PrefsSetInt(key, 0);
   return true;
 }
 
@@ -243,7 +244,7 @@ std::vector<DropModel::DropData> DropModel::GetDiamondBoxNormal() {
 }
 
 std::vector<DropModel::DropData> DropModel::GetDiamondBoxLarge() {
-  if (TableServices::SetGuaranteeChestReward) TableServices::SetGuaranteeChestReward(1, true);
+  TableLinks::Get().SetGuaranteeChestReward(1, true);
   const bool first = TakeFirstOpening();
   const int32_t chapter = CurrentChapter();
   const ChestEpic* row = LocalModelManager::Instance().ChestEpicModel().GetBeanById(chapter);
@@ -252,7 +253,7 @@ std::vector<DropModel::DropData> DropModel::GetDiamondBoxLarge() {
     return {};
   }
   std::vector<DropData> list = RollFirstOpening(row->SingleDrop, first);
-  const int32_t counter = TableServices::GuaranteeChestReward ? TableServices::GuaranteeChestReward() : 0;
+  const int32_t counter = TableLinks::Get().GuaranteeChestReward();
   if (counter > 0 && counter % 10 == 0) return GetDropList(row->GuaranteeDrop);  // the roll above is discarded
   return list;
 }
@@ -266,11 +267,11 @@ std::vector<DropModel::DropData> DropModel::GetChestTenTimes() {
   }
   std::vector<DropData> list;
   for (int32_t i = 0; i < 10; ++i) {
-    if (TableServices::SetGuaranteeChestReward) TableServices::SetGuaranteeChestReward(1, false);
-    const int32_t counter = TableServices::GuaranteeChestReward ? TableServices::GuaranteeChestReward() : 0;
+    TableLinks::Get().SetGuaranteeChestReward(1, false);
+    const int32_t counter = TableLinks::Get().GuaranteeChestReward();
     Append(list, GetDropList(counter > 0 && counter % 10 == 0 ? row->GuaranteeDrop : row->SingleDrop));
   }
-  if (TableServices::SetGuaranteeChestReward) TableServices::SetGuaranteeChestReward(0, true);  // one write for the ten
+  TableLinks::Get().SetGuaranteeChestReward(0, true);  // one write for the ten
   return list;
 }
 

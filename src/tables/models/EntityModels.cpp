@@ -1,8 +1,9 @@
 #include "src/tables/models/EntityModels.h"
 
+#include "src/core/LayerManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 void CharacterStat::AddAttributes(const std::string& skills, const std::string& actionSpeed) {
@@ -99,7 +100,7 @@ void WeaponStat::InitSpecial() const {
 int32_t WeaponStat::GetLayer() const {
   InitSpecial();
   mLayer = bThroughWallp ? eNone : (bThroughInsideWallp ? eOnlyOut : eAll);
-  return TableServices::GetBulletLayer ? TableServices::GetBulletLayer(mLayer) : mLayer;
+  return LayerManager::GetBullet(mLayer);
 }
 
 void WeaponStatModel::Init() {

@@ -1,22 +1,22 @@
+#include "src/core/GameLogic.h"
 #include "src/tables/models/EquipModels.h"
 
 #include <algorithm>
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/HeroTables.h"
-#include "src/tables/TableRandom.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableDraws.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
 
-constexpr const char* kTable = "ConfigEquipStat";
 
-std::string Text(const std::string& tid) { return TableServices::GetLanguageByTID ? TableServices::GetLanguageByTID(tid) : std::string(); }
+std::string Text(const std::string& tid) { return TableLinks::Get().GetLanguageByTID(tid); }
 
-float UpPercent(int32_t position) { return TableServices::GetUpPercent ? TableServices::GetUpPercent(position) : 0.0f; }
+float UpPercent(int32_t position) { return TableLinks::Get().GetUpPercent(position); }
 
 int64_t Scaled(int64_t value, float upPercent) { return static_cast<int64_t>(static_cast<float>(value) * (1.0f + upPercent)); }
 
@@ -31,37 +31,7 @@ void EquipStatModel::Init() {
 void EquipStatModel::Init(const ConfigEquipStat& table) {
   if (_init) return;
   for (const ConfigEquipStatRecord& r : table.GetAllConfig()) {
-    EquipStat& row = listEquipStat.emplace_back();
-    row.Install = r.Install;
-    row.primaryKey = r.primaryKey;
-    row.Id = r.Id;
-    row.Name = r.Name;
-    row.PropType = r.PropType;
-    row.Overlying = r.Overlying;
-    row.Position = r.Position;
-    row.Class = r.Class;
-    row.Type = r.Type;
-    row.EquipIcon = r.EquipIcon;
-    row.Quality = r.Quality;
-    row.Attributes = SplitList(r.Attributes, ';');
-    row.AttributesUp = ToInts(SplitList(r.AttributesUp, ';'), kTable, "AttributesUp");
-    row.Skills = ToInts(SplitList(r.Skills, ';'), kTable, "Skills");
-    row.SkillsUp = SplitList(r.SkillsUp, ';');
-    row.AdditionSkills = SplitList(r.AdditionSkills, ';');
-    row.UnlockCondition = ToInts(SplitList(r.UnlockCondition, ';'), kTable, "UnlockCondition");
-    row.InitialPower = r.InitialPower;
-    row.AddPower = r.AddPower;
-    row.Powerratio = r.Powerratio;
-    row.SuperID = ToInts(SplitList(r.SuperID, ';'), kTable, "SuperID");
-    row.BreakNeed = r.BreakNeed;
-    row.MaxLevel = r.MaxLevel;
-    row.UpgradeNeed = r.UpgradeNeed;
-    row.Score = r.Score;
-    row.SellPrice = r.SellPrice;
-    row.CritSellProb = SplitList(r.CritSellProb, ';');
-    row.SellDiamond = ToFloats(SplitList(r.SellDiamond, ';'), kTable, "SellDiamond");
-    row.CardCost = ToInts(SplitList(r.CardCost, ';'), kTable, "CardCost");
-    row.CoinCost = ToInts(SplitList(r.CoinCost, ';'), kTable, "CoinCost");
+    listEquipStat.push_back(EquipStat{r});
   }
   for (const EquipStat& row : listEquipStat) {
     if (row.Overlying == 0) {
@@ -138,13 +108,13 @@ int32_t EquipStatModel::Pick(const std::vector<int32_t>& ids, const char* what) 
     SdkManager::Bugly_Report("Equip_EquipStatModel", std::string(what) + ": nothing to pick from");
     return 0;
   }
-  return ids[static_cast<size_t>(TableRandom::Range(0, static_cast<int32_t>(ids.size())))];
+  return ids[static_cast<size_t>(GameLogic::Random(0, static_cast<int32_t>(ids.size())))];
 }
 
 int32_t EquipStatModel::RandomByQuality(int32_t quality) const {
   const std::vector<int32_t>* ids = GetQuality(quality);
   if (ids == nullptr || ids->empty()) return 0;
-  return (*ids)[static_cast<size_t>(TableRandom::Range(0, static_cast<int32_t>(ids->size())))];
+  return (*ids)[static_cast<size_t>(GameLogic::Random(0, static_cast<int32_t>(ids->size())))];
 }
 
 int32_t EquipStatModel::RandomByPosAndQuality(int32_t position, int32_t quality) const {

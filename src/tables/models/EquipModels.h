@@ -9,43 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "src/tables/HeroTables.h"
 #include "src/tables/models/BeanList.h"
 #include "src/tables/models/MapGoods.h"
 
 class ConfigEquipStat;
 class ConfigEquipUpgrade;
 
-struct EquipStat {
+// One equipment row as the queries read it: the table's record (Name is shared by the quality versions
+// of one piece; PropType of materials: 1 scroll, 2 soul stone, 3 hero fragment, 4 artifact fragment,
+// 5 event item; Overlying non-zero: a stackable material; Position the wear slot, 6 a pet; Attributes
+// the base stats as attribute strings, AttributesUp what each level above 1 adds to the entry of the
+// same index; AdditionSkills each a skill id or an attribute string; MaxLevel the level cap;
+// UpgradeNeed the material level-ups use).
+struct EquipStat : ConfigEquipStatRecord {
   static constexpr int32_t kPetPosition = 6;
-
-  bool Install = false;
-  std::string primaryKey;
-  int32_t Id = 0;
-  std::string Name;  // shared by the quality versions of one piece
-  int32_t PropType = 0;   // materials: 1 scroll, 2 soul stone, 3 hero fragment, 4 artifact fragment, 5 event item
-  int32_t Overlying = 0;  // non-zero: a stackable material
-  int32_t Position = 0;   // the wear slot; 6 is a pet
-  int32_t Class = 0;
-  int32_t Type = 0;
-  int32_t EquipIcon = 0;
-  int32_t Quality = 0;
-  std::vector<std::string> Attributes;  // base stats (attribute strings)
-  std::vector<int32_t> AttributesUp;    // what each level above 1 adds to the Attributes entry of the same index
-  std::vector<int32_t> Skills;
-  std::vector<std::string> SkillsUp;
-  std::vector<std::string> AdditionSkills;  // each a skill id or an attribute string
-  std::vector<int32_t> UnlockCondition;
-  std::string InitialPower, AddPower, Powerratio;
-  std::vector<int32_t> SuperID;
-  int32_t BreakNeed = 0;
-  int32_t MaxLevel = 0;     // the level cap
-  int32_t UpgradeNeed = 0;  // the material level-ups use
-  int32_t Score = 0;
-  int32_t SellPrice = 0;
-  std::vector<std::string> CritSellProb;
-  std::vector<float> SellDiamond;
-  std::vector<int32_t> CardCost;
-  std::vector<int32_t> CoinCost;
 };
 
 class EquipStatModel {

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
-#include "src/tables/TableServices.h"
+#include "src/core/SdkManager.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
@@ -58,7 +58,7 @@ int32_t MapGoods::GetSymbol(const std::string& sign) {
 MapGoods::GoodShowData MapGoods::GetGoodShowData(const GoodData& data) {
   GoodShowData show;
   show.iconname = "Attr_" + data.goodType;
-  show.goodType = TableServices::GetLanguageByTID ? TableServices::GetLanguageByTID(show.iconname) : std::string();
+  show.goodType = TableLinks::Get().GetLanguageByTID(show.iconname);
   show.symbol.assign(1, data.value <= 0 ? '-' : '+');
   if (data.percent) {
     const float magnitude = static_cast<float>(data.value < 0 ? -data.value : data.value) / 100.0f;
@@ -77,7 +77,7 @@ std::string MapGoods::GoodDataToString(const GoodData& data) {
 }
 
 void MapGoods::GetAttribute(EntityBase& entity, const GoodData& data) {
-  if (TableServices::ExcuteAttributes) TableServices::ExcuteAttributes(entity, data.goodType, data.value);
+  TableLinks::Get().ExcuteAttributes(entity, data.goodType, data.value);
 }
 
 void MapGoods::GetAttribute(EntityBase& entity, const std::string& text) { GetAttribute(entity, GetGoodData(text)); }

@@ -1,7 +1,7 @@
 #include "src/tables/models/MapWater.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/TableStrings.h"
 
 void MapWater::AddAttributes(const std::string& checkID, const std::string& waterID) {

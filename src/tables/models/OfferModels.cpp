@@ -5,10 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/ShopTables.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
@@ -46,9 +46,8 @@ void PersonalOfferModel::SetUserPlayfabSegment(int32_t value) {
 }
 
 void PersonalOfferModel::InvokePersonalOffer() {
-  if (!TableServices::TriggerPersonalOffer) return;
-  TableServices::TriggerPersonalOffer(static_cast<int32_t>(PersonalOfferCondition::Login));
-  TableServices::TriggerPersonalOffer(static_cast<int32_t>(PersonalOfferCondition::WeeklyOffer));
+  TableLinks::Get().TriggerPersonalOffer(static_cast<int32_t>(PersonalOfferCondition::Login));
+  TableLinks::Get().TriggerPersonalOffer(static_cast<int32_t>(PersonalOfferCondition::WeeklyOffer));
 }
 
 std::vector<const PersonalOffer*> PersonalOfferModel::GetAllOfferByConditions(int32_t triggerID) const {
@@ -75,7 +74,7 @@ bool LimitOfferData::Durationable() const {
 }
 
 bool LimitOfferData::isAvailable() const {
-  if (TableServices::isPackPurchased && TableServices::isPackPurchased(ID)) return false;
+  if (TableLinks::Get().isPackPurchased(ID)) return false;
   return Durationable();
 }
 

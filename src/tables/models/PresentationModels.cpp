@@ -1,7 +1,7 @@
 #include "src/tables/models/PresentationModels.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/TableStrings.h"

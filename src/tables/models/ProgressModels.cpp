@@ -1,10 +1,10 @@
 #include "src/tables/models/ProgressModels.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/HeroTables.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 #include "src/tables/models/MapGoods.h"
 
@@ -102,8 +102,8 @@ int32_t AccountLevelModel::GetExp(int32_t level) const {
 }
 
 int32_t AccountLevelModel::GetLevelUpCount(int32_t gained) const {
-  const int32_t level = TableServices::GetMainLevel ? TableServices::GetMainLevel() : 0;
-  int64_t exp = TableServices::GetExp ? TableServices::GetExp() : 0;
+  const int32_t level = TableLinks::Get().GetMainLevel();
+  int64_t exp = TableLinks::Get().GetExp();
   int64_t left = gained;
   int32_t count = 0;
   // A level-up needs the level reached to have a row: the last row is the highest level.

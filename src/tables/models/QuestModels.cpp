@@ -6,7 +6,7 @@
 #include "engine/culture/Culture.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/ShopTables.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 void QuestModel::Init() {
@@ -54,7 +54,7 @@ std::vector<const QuestReward*> QuestRewardModel::GetPointValueList(int32_t valu
 }
 
 std::vector<DropModel::DropData> QuestRewardModel::GetDrops(int32_t pointValue) const {
-  const int32_t stage = TableServices::TotalStageCleared ? TableServices::TotalStageCleared() : 0;
+  const int32_t stage = TableLinks::Get().TotalStageCleared();
   for (const QuestReward* row : GetPointValueList(pointValue)) {
     if (row->minStage <= stage && stage <= row->maxStage) return DropModel::GetDropDatas(row->Reward);
   }
@@ -105,7 +105,7 @@ std::vector<DropModel::DropData> EventBossRewardModel::GetRewardByBossHpPercent(
   std::vector<DropModel::DropData> entries;
   for (const EventBossReward& row : mList) {
     if (row.HPPercent <= bossHp || row.Rewards.empty()) continue;
-    for (DropModel::DropData& data : TableServices::ExpandRewards(row.Rewards, false, kRewardContext)) entries.push_back(std::move(data));
+    for (DropModel::DropData& data : TableLinks::Get().GetDropFromString(row.Rewards, false, kRewardContext)) entries.push_back(std::move(data));
   }
   std::vector<DropModel::DropData> merged;
   for (DropModel::DropData& entry : entries) DropModel::MergeInto(merged, std::move(entry), false);  // by id alone

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/ShopTables.h"
 #include "src/tables/TableStrings.h"
@@ -24,8 +24,8 @@ void RecurringEventModel::Init(const ConfigRecurringEvent& table) {
 }
 
 bool RecurringEventRewardItemData::isClaimable() const {
-  const int32_t day = TableServices::RecurringCurrentDay ? TableServices::RecurringCurrentDay() : 0;
-  const int32_t score = TableServices::RecurringScore ? TableServices::RecurringScore() : 0;
+  const int32_t day = TableLinks::Get().RecurringCurrentDay();
+  const int32_t score = TableLinks::Get().RecurringScore();
   return day >= Day && score >= ScoreNeed;
 }
 
@@ -99,11 +99,10 @@ void LuckyWheelModel::InitFromTileData(std::shared_ptr<std::vector<WheelChestDat
 }
 
 void GiftCodeModel::GetGiftCodeData() {
-  if (!TableServices::RequestTitleData) return;
-  TableServices::RequestTitleData([this](const TableServices::TitleDataAnswer& answer) { OnTitleData(answer); });
+  TableLinks::Get().RequestTitleData([this](const TableLinks::TitleDataAnswer& answer) { OnTitleData(answer); });
 }
 
-void GiftCodeModel::OnTitleData(const TableServices::TitleDataAnswer& answer) {
+void GiftCodeModel::OnTitleData(const TableLinks::TitleDataAnswer& answer) {
   if (answer.failed) {
     engine::Log::Error("Got error getting titleData:");
     engine::Log::Error(answer.error);
@@ -165,7 +164,7 @@ void GiftCodeModel::SendReward(const std::string& codeID) {
     SdkManager::Bugly_Report("GiftCodeModel", "SendReward asked for a code that is not valid");  // the code stays out of the log
     return;
   }
-  if (TableServices::SaveUsedGiftCode) TableServices::SaveUsedGiftCode(codeID);
-  const std::vector<DropModel::DropData> granted = TableServices::ExpandRewards(getRewardData(codeID), true, kRewardContext);
-  if (TableServices::ShowRewardSimple) TableServices::ShowRewardSimple(granted);
+  TableLinks::Get().SaveUsedGiftCode(codeID);
+  const std::vector<DropModel::DropData> granted = TableLinks::Get().GetDropFromString(getRewardData(codeID), true, kRewardContext);
+  TableLinks::Get().ShowRewardSimple(granted);
 }

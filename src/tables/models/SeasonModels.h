@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/models/BeanList.h"
 #include "src/tables/models/DropModel.h"
 
@@ -107,7 +107,7 @@ class GiftCodeModel {
   // The answer: a failure or an answer without data clears getDataSuccess; an answer without "GiftCode"
   // changes nothing; otherwise the codes are appended and getDataSuccess set (an entry without a CodeID
   // text is reported and left out). A "GiftCode" text that does not parse is reported and changes nothing.
-  void OnTitleData(const TableServices::TitleDataAnswer& answer);
+  void OnTitleData(const TableLinks::TitleDataAnswer& answer);
   void InitGiftCodeData(const std::vector<GiftCode>& codes);
   // Exact, case-sensitive.
   bool CheckGiftCodeTruth(const std::string& input) const;

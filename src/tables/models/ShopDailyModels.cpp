@@ -4,11 +4,11 @@
 
 #include "engine/base/WallClock.h"
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/ShopTables.h"
-#include "src/tables/TableRandom.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableDraws.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
@@ -42,7 +42,7 @@ void ShopDailyModel::Init(const ConfigShopDaily& table) {
 std::optional<std::vector<const ShopDailyItemModel*>> ShopDailyModel::GetShopItems(ShopDailyType shopType) const {
   const auto tab = mByType.find(shopType);
   if (tab == mByType.end()) return std::nullopt;
-  const int32_t chapter = TableServices::Stage_GetCurrentChapter ? TableServices::Stage_GetCurrentChapter() : 1;
+  const int32_t chapter = TableLinks::Get().Stage_GetCurrentChapter();
   std::vector<const ShopDailyItemModel*> candidates;
   int32_t slots = 0;
   for (const ShopDailyItemModel* item : tab->second) {
@@ -52,17 +52,17 @@ std::optional<std::vector<const ShopDailyItemModel*>> ShopDailyModel::GetShopIte
   }
   std::vector<const ShopDailyItemModel*> goods;
   for (int32_t slot = 1; slot <= slots; ++slot) {
-    TableWeightRandom<Candidate> draw;
+    WeightRandom<Candidate> draw;
     for (const ShopDailyItemModel* item : candidates) {
       if (item->Slot == slot) draw.Add(Candidate{item, 0}, item->weight);
     }
-    if (draw.empty()) {
+    if (draw.list.empty()) {
       SdkManager::Bugly_Report("Shop_ShopDailyModel", "tab " + engine::Culture::ToString(static_cast<int32_t>(shopType)) + " slot " +
                                                            engine::Culture::ToString(slot) + " has no goods in chapter " +
                                                            engine::Culture::ToString(chapter));
       continue;
     }
-    if (const Candidate* picked = draw.GetRandom("ShopDailyModel.GetShopItems")) goods.push_back(picked->item);
+    if (const Candidate* picked = TableDraws::Pick(draw, "ShopDailyModel.GetShopItems")) goods.push_back(picked->item);
   }
   return goods;
 }

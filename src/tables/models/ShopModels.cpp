@@ -1,10 +1,10 @@
 #include "src/tables/models/ShopModels.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/ShopTables.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
 void ShopModel::Init() {
@@ -48,7 +48,7 @@ int32_t ShopModel::buy_gold_diamond(int32_t index) const {
 
 void ShopModel::CheckStaterPackOffer() {
   for (const Shop* row : GetAllShopByType(5)) {
-    const bool bought = TableServices::isPackPurchased && TableServices::isPackPurchased(row->ID);
+    const bool bought = TableLinks::Get().isPackPurchased(row->ID);
     if (!bought) {
       staterPackSession = row->ID;
       return;
@@ -100,7 +100,7 @@ void ShopGoldModel::Init(const ConfigShopGold& table) {
 }
 
 int32_t ShopGoldModel::GetDiamond2Gold() const {
-  const int32_t level = TableServices::TotalStageCleared ? TableServices::TotalStageCleared() : 0;
+  const int32_t level = TableLinks::Get().TotalStageCleared();
   return GetGold(mList, level, 0, static_cast<int32_t>(mList.size()) - 1);
 }
 

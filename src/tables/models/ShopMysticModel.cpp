@@ -1,7 +1,8 @@
+#include "src/core/GameLogic.h"
 #include "src/tables/models/ShopMysticModel.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/ShopTables.h"
@@ -31,8 +32,6 @@ void ShopMysticShowModel::Init(const ConfigShopMysticShow& table) {
 void ShopMysticModel::Init() {
   if (const ConfigShopMystic* table = ConfigManager::Instance().configShopMystic.get()) {
     Init(*table);
-  } else if (TableServices::OpenSave) {
-    TableServices::OpenSave();  // the save opens here whatever the table holds
   }
 }
 
@@ -47,10 +46,6 @@ void ShopMysticModel::InitShopMysticModelFromConfig(const ConfigShopMystic& tabl
 void ShopMysticModel::Init(const ConfigShopMystic& table) {
   if (_init) return;
   InitShopMysticModelFromConfig(table);
-  // Taking the chance record creates the save object when there is none yet.
-  if (TableServices::OpenSave) TableServices::OpenSave();
-  if (TableServices::MysticShopData) record = TableServices::MysticShopData();
-  if (record.stage == nullptr || record.rate == nullptr) record = TableServices::MysticShopRecord{&ownStage, &ownRate, nullptr};
   for (const ShopMystic& row : mList) {
     for (int32_t chapter : row.Stage) {
       ShopData& pool = mPools[chapter];
@@ -59,7 +54,7 @@ void ShopMysticModel::Init(const ConfigShopMystic& table) {
     }
   }
   for (const ShopMysticShow& show : LocalModelManager::Instance().ShopMysticShowModel().GetAllBeans()) {
-    WeightIdRandom& types = mCountList[show.ID];
+    WeightRandom<>& types = mCountList[show.ID];
     for (size_t i = 0; i < show.ShopTypeProb.size(); ++i) types.Add(static_cast<int32_t>(i) + 1, show.ShopTypeProb[i]);
   }
   _init = true;
@@ -88,8 +83,8 @@ bool ShopMysticModel::RandomShop(int32_t stage, int32_t roomid, int32_t roomtype
     return false;
   }
   if (roomid == 0 || roomid < show->ShowRoom[0] || roomid > show->ShowRoom[1]) return false;
-  if (*record.stage != stage) Reset(stage, show->ShowProb);
-  if (TableRandom::Range(0, 10000) < *record.rate) {
+  if (*Record().stage != stage) Reset(stage, show->ShowProb);
+  if (GameLogic::Random(0, 10000) < *Record().rate) {
     ResetRate(show->ShowProb);
     return true;
   }
@@ -107,13 +102,13 @@ void ShopMysticModel::AddRatio(int32_t stage) {
 }
 
 int32_t ShopMysticModel::GetRandomShopType() const {
-  const int32_t stage = TableServices::BattleCurrentChapter ? TableServices::BattleCurrentChapter() : 1;
+  const int32_t stage = TableLinks::Get().BattleCurrentChapter();
   const auto found = mCountList.find(stage);
   if (found == mCountList.end()) {
     SdkManager::Bugly_Report(kTag, "stage " + Num(stage) + " is not in mCountList!");
     return 0;
   }
-  return found->second.GetRandomId("ShopMysticModel.GetRandomShopType").value_or(0);
+  return TableDraws::PickId(found->second, "ShopMysticModel.GetRandomShopType").value_or(0);
 }
 
 std::vector<const ShopMystic*> ShopMysticModel::GetListByStage(int32_t stage, int32_t shoptype) const {
@@ -125,7 +120,7 @@ std::vector<const ShopMystic*> ShopMysticModel::GetListByStage(int32_t stage, in
   }
   const int32_t count = GetSellCount(shoptype);
   for (int32_t position = 1; position <= count; ++position) {
-    const WeightIdRandom* draw = nullptr;
+    const WeightRandom<>* draw = nullptr;
     if (const auto slot = pool->second.list.find(position); slot != pool->second.list.end()) {
       if (const auto type = slot->second.find(shoptype); type != slot->second.end()) draw = &type->second;
     }
@@ -134,29 +129,34 @@ std::vector<const ShopMystic*> ShopMysticModel::GetListByStage(int32_t stage, in
                                          Num(shoptype));
       continue;
     }
-    if (const std::optional<int32_t> id = draw->GetRandomId("ShopMysticModel.GetListByStage")) {
+    if (const std::optional<int32_t> id = TableDraws::PickId(*draw, "ShopMysticModel.GetListByStage")) {
       if (const ShopMystic* row = GetBeanById(*id)) goods.push_back(row);
     }
   }
   return goods;
 }
 
-void ShopMysticModel::Refresh() {
-  if (record.Refresh) record.Refresh();
+TableLinks::MysticShopRecord ShopMysticModel::Record() {
+  TableLinks::MysticShopRecord saved = TableLinks::Get().MysticShopData();
+  if (saved.stage != nullptr && saved.rate != nullptr) return saved;
+  return TableLinks::MysticShopRecord{&ownStage, &ownRate, nullptr};
 }
 
 void ShopMysticModel::Reset(int32_t stage, int32_t rate) {
+  TableLinks::MysticShopRecord record = Record();
   *record.stage = stage;
   *record.rate = rate;
-  Refresh();
+  if (record.Refresh) record.Refresh();
 }
 
 void ShopMysticModel::ResetRate(int32_t rate) {
+  TableLinks::MysticShopRecord record = Record();
   *record.rate = rate;
-  Refresh();
+  if (record.Refresh) record.Refresh();
 }
 
 void ShopMysticModel::AddRate(int32_t rate) {
+  TableLinks::MysticShopRecord record = Record();
   *record.rate += rate;
-  Refresh();
+  if (record.Refresh) record.Refresh();
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "src/tables/TableRandom.h"
-#include "src/tables/TableServices.h"
+#include "src/tables/TableDraws.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/models/BeanList.h"
 
 class ConfigShopMystic;
@@ -62,16 +62,16 @@ class ShopMysticModel {
   // A chapter's goods: per position, per shop type, a draw of row ids.
   struct ShopData {
     int32_t stageid = 0;
-    std::map<int32_t, std::map<int32_t, WeightIdRandom>> list;
+    std::map<int32_t, std::map<int32_t, WeightRandom<>>> list;
   };
 
   static constexpr int32_t kBossRoom = 3;  // RoomGenerateBase.RoomType eBoss
 
-  ShopMysticModel() : record{&ownStage, &ownRate, nullptr} {}
+  ShopMysticModel() = default;
   ShopMysticModel(const ShopMysticModel&) = delete;
   ShopMysticModel& operator=(const ShopMysticModel&) = delete;
 
-  // Once per process: the rows, the save's chance record (opening the save), the goods per chapter and
+  // Once per process: the rows, the goods per chapter and
   // the shop-type draws from the display rows built before.
   void Init();
   void Init(const ConfigShopMystic& table);
@@ -96,15 +96,15 @@ class ShopMysticModel {
   void Reset(int32_t stage, int32_t rate);
   void ResetRate(int32_t rate);
   void AddRate(int32_t rate);
-  void Refresh();
+  // The save's chance record when the save is open, else the two fields below; asked at every use, so
+  // the tables never open the save while they are built.
+  TableLinks::MysticShopRecord Record();
 
   BeanList<ShopMystic> mList;
   std::map<int32_t, ShopData> mPools;
-  std::map<int32_t, WeightIdRandom> mCountList;
+  std::map<int32_t, WeightRandom<>> mCountList;
   // The chance of the run when no save is there to hold it.
   int32_t ownStage = 1;
   int32_t ownRate = 0;
-  // The save's record, or the two fields above.
-  TableServices::MysticShopRecord record;
   bool _init = false;
 };

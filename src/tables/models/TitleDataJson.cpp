@@ -1,6 +1,6 @@
 #include "src/tables/models/TitleDataJson.h"
 
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 
 namespace title_data {
 

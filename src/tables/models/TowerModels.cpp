@@ -1,7 +1,7 @@
 #include "src/tables/models/TowerModels.h"
 
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/TableStrings.h"

@@ -2,15 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
-#include "src/online/SdkManager.h"
+#include "src/core/SdkManager.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
 
 constexpr int32_t kEntityTypeBoss = 21;
 
-TableWeightRandom<WeightDropDataOne> Parse(const std::vector<std::string>& texts) {
-  TableWeightRandom<WeightDropDataOne> picker;
+WeightRandom<WeightDropDataOne> Parse(const std::vector<std::string>& texts) {
+  WeightRandom<WeightDropDataOne> picker;
   for (const std::string& text : texts) {
     const WeightDropDataOne one = WeightDropData::get(text);
     picker.Add(one, one.weight);
@@ -20,7 +20,7 @@ TableWeightRandom<WeightDropDataOne> Parse(const std::vector<std::string>& texts
 
 }  // namespace
 
-void AddWeightedIds(WeightIdRandom& picker, const std::vector<std::string>& items, const std::string& wrongLine, std::string_view table,
+void AddWeightedIds(WeightRandom<>& picker, const std::vector<std::string>& items, const std::string& wrongLine, std::string_view table,
                     std::string_view column) {
   for (const std::string& item : items) {
     const std::vector<std::string> parts = SplitText(item, ',');
@@ -34,7 +34,7 @@ void AddWeightedIds(WeightIdRandom& picker, const std::vector<std::string>& item
 
 std::vector<int32_t> WeightDropDataOne::GetRandom() const {
   std::vector<int32_t> values;
-  for (int32_t i = 0; i < count; ++i) values.push_back(TableRandom::RangeInclusive(min, max));
+  for (int32_t i = 0; i < count; ++i) values.push_back(TableDraws::RangeInclusive(min, max));
   return values;
 }
 
@@ -65,6 +65,6 @@ const std::vector<int32_t>& WeightDropData::random(int32_t key, int32_t entityTy
   auto& pickers = entityType == kEntityTypeBoss ? bosss : soldiers;
   const auto found = pickers.find(key);
   if (found == pickers.end()) return list;
-  if (const WeightDropDataOne* one = found->second.GetRandom("WeightDropData.random")) list = one->GetRandom();
+  if (const WeightDropDataOne* one = TableDraws::Pick(found->second, "WeightDropData.random")) list = one->GetRandom();
   return list;
 }

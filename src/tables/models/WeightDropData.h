@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/tables/TableRandom.h"
+#include "src/tables/TableDraws.h"
 
 // One drop entry "count,weight,min,max": a roll of it yields count values, each in min..max.
 struct WeightDropDataOne {
@@ -27,7 +27,7 @@ struct WeightDropDataOne {
 
 // Adds "id,weight" items to a picker of ids; an item without a weight is skipped after the error line
 // wrongLine (the chapter and daily tables each have their own).
-void AddWeightedIds(WeightIdRandom& picker, const std::vector<std::string>& items, const std::string& wrongLine, std::string_view table,
+void AddWeightedIds(WeightRandom<>& picker, const std::vector<std::string>& items, const std::string& wrongLine, std::string_view table,
                     std::string_view column);
 
 class WeightDropData {
@@ -41,7 +41,7 @@ class WeightDropData {
   // The same list object each call, rewritten; empty for a key without entries.
   const std::vector<int32_t>& random(int32_t key, int32_t entityType);
 
-  std::map<int32_t, TableWeightRandom<WeightDropDataOne>> soldiers;
-  std::map<int32_t, TableWeightRandom<WeightDropDataOne>> bosss;
+  std::map<int32_t, WeightRandom<WeightDropDataOne>> soldiers;
+  std::map<int32_t, WeightRandom<WeightDropDataOne>> bosss;
   std::vector<int32_t> list;
 };

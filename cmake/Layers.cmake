@@ -1,0 +1,55 @@
+# The game's layers from the bottom up. A library may link and include only libraries of a lower rank:
+# the engine knows no game; the runtime kit sits on the engine; the online client state, the tables and
+# the save build on the kit; the UI, the battle and the screens stand on the save; the hub and the app
+# are on top. A lower layer that must reach a higher one does so through a `...Links` struct.
+set(DORVELIN_LAYERS
+  "engine:engine_"
+  "core:game_core"
+  "online:game_online"
+  "tables:game_tables"
+  "save:game_save"
+  "ui:game_ui"
+  "battle:game_battle"
+  "screens:game_screens"
+  "hub:game_hub"
+  "app:dorvelin")
+
+# The rank of a layer name ("save") or a target name ("game_save", "engine_ui"), -1 for anything else.
+function(dorvelin_layer_rank what out)
+  set(rank 0)
+  foreach(entry ${DORVELIN_LAYERS})
+    string(REPLACE ":" ";" pair "${entry}")
+    list(GET pair 0 layer)
+    list(GET pair 1 target)
+    if(what STREQUAL layer OR what STREQUAL target OR (target STREQUAL "engine_" AND what MATCHES "^engine_"))
+      set(${out} ${rank} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
+
+# Fails the configure step when a game library links a library of its own rank or above.
+function(dorvelin_check_link_layers)
+  foreach(entry ${DORVELIN_LAYERS})
+    string(REPLACE ":" ";" pair "${entry}")
+    list(GET pair 1 target)
+    if(NOT TARGET ${target})
+      continue()
+    endif()
+    dorvelin_layer_rank(${target} rank)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(deps ${target} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(deps ${target} LINK_LIBRARIES)
+    endif()
+    foreach(dep ${deps})
+      dorvelin_layer_rank(${dep} depRank)
+      if(depRank GREATER_EQUAL rank)
+        message(FATAL_ERROR "${target} links ${dep}, which is not below it (see cmake/Layers.cmake)")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,15 @@
+#include "src/battle/BattleLinks.h"
+
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/room/GameManager.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/core/CoreLinks.h"
+#include "src/core/GameLogic.h"
+
+void InstallBattleLinks() {
+  CoreLinks::Get().Entity_AliveTime = [](EntityBase* entity) { return entity->AliveTime; };
+  CoreLinks::Get().RoomRunning = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release != nullptr && release->Game()->roomState == RoomState::Runing;
+  };
+}

@@ -1,0 +1,49 @@
+// The root component of a battle entity and the hero's kind, in the thin form the app core needs until
+// the battle entities are built: the entity's own clock, whether it is the hero, and its movement and
+// attack controllers.
+#pragma once
+#include "engine/scene/Behaviour.h"
+
+class MoveControl;
+class AttackControl;
+
+// Attach and detach the hero's controllers on the joystick's events; end the current move.
+class MoveControl {
+ public:
+  void RegisterJoyEvent() { registered = true; }
+  void RemoveJoyEvent() { registered = false; }
+  void OnMoveEnd() { moving = false; }
+  bool registered = false;
+  bool moving = false;  // a move of the joystick is under way
+};
+
+class AttackControl {
+ public:
+  void RegisterJoyEvent() { registered = true; }
+  void RemoveJoyEvent() { registered = false; }
+  void OnMoveEnd() { moving = false; }
+  bool registered = false;
+  bool moving = false;  // a move of the joystick is under way
+};
+
+class EntityBase : public engine::Behaviour {
+ public:
+  virtual bool IsSelf() const { return false; }
+
+  // Seconds; grows by the scaled frame time in the entity's own steps, except while it is stunned.
+  float AliveTime = 0.0f;
+  MoveControl m_MoveCtrl;
+  AttackControl m_AttackCtrl;
+};
+
+class EntityHero : public EntityBase {
+ public:
+  bool IsSelf() const override { return true; }
+};
+
+// The hero's attribute set built from hero stats and equipment.
+class SelfAttributeData {
+ public:
+  void Init() { initialised = true; }
+  bool initialised = false;
+};

@@ -1,0 +1,131 @@
+#include "src/hub/GameLinks.h"
+
+#include "engine/base/Files.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/entity/SoundManager.h"
+#include "src/core/CompositeFormat.h"
+#include "src/core/CoreLinks.h"
+#include "src/core/GameLogic.h"
+#include "src/core/Links.h"
+#include "src/hub/HoldManager.h"
+#include "src/hub/LanguageManager.h"
+#include "src/online/OnlineLinks.h"
+#include "src/save/LocalSave.h"
+#include "src/save/SaveLinks.h"
+#include "src/save/SaveSettings.h"
+#include "src/save/SaveStartCheck.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/TableLinks.h"
+#include "src/tables/TableLoadReport.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/ui/SpriteManager.h"
+#include "src/ui/UiLinks.h"
+
+namespace {
+
+// The holder's language service; none before the holder exists.
+LanguageManager* Texts() {
+  HoldManager* hold = GameLogic::Hold();
+  return hold ? hold->Language() : nullptr;
+}
+
+void PlayHolderSound(int32_t soundId) {
+  if (HoldManager* hold = GameLogic::Hold()) {
+    if (SoundManager* sound = hold->Sound()) sound->PlaySoundByID(soundId);
+  }
+}
+
+// The map style of the running battle's room: the chapter's style of the room, the tower's style
+// sequence, the daily run's style text; "0101" outside a battle and for the other modes.
+std::string BattleStylePrefix() {
+  ReleaseManager* release = GameLogic::Release();
+  HoldManager* hold = GameLogic::Hold();
+  if (release == nullptr || release->Mode() == nullptr || release->Mode()->RoomGenerate == nullptr ||
+      hold == nullptr || hold->BattleData() == nullptr) {
+    return "0101";
+  }
+  const int32_t room = release->Mode()->RoomGenerate->GetCurrentRoomID();
+  switch (static_cast<GameMode>(hold->BattleData()->mMode)) {
+    case GameMode::eChapter:
+      return LocalModelManager::Instance().ChapterStatModel().GetStyleString(room);
+    case GameMode::eTower: {
+      const FormatArg arg(SpriteManager::TowerStyleSequence());
+      std::string out;
+      CompositeFormat::Append(out, "{0:D4}", &arg, 1);
+      return out;
+    }
+    case GameMode::eDaily:
+      return SpriteManager::DailyStyleString();
+    default:
+      return "0101";
+  }
+}
+
+void InstallUiAnswers() {
+  UiLinks& ui = UiLinks::Get();
+  ui.PlaySound = PlayHolderSound;
+  ui.GetLanguageByTIDArgs = [](const std::string& tid, const FormatArg* args, size_t count) {
+    LanguageManager* language = Texts();
+    return language ? language->GetLanguageByTIDArgs(tid, args, count) : tid;
+  };
+  ui.GetSkillName = [](int32_t skillId) {
+    LanguageManager* language = Texts();
+    return language ? language->GetSkillName(skillId) : std::to_string(skillId);
+  };
+  ui.GetSkillContent = [](int32_t skillId) {
+    LanguageManager* language = Texts();
+    return language ? language->GetSkillContent(skillId) : std::string();
+  };
+  ui.EffectGet = [](const std::string& key) { return GameLogic::EffectGet(key); };
+  ui.EffectCache = [](engine::GameObject* o) { GameLogic::EffectCache(o); };
+  ui.BattleStylePrefix = BattleStylePrefix;
+}
+
+}  // namespace
+
+void InstallHubLinks() {
+  CoreLinks::Get().GetLanguageByTIDArgs = [](const std::string& tid, const FormatArg* args, size_t count) {
+    LanguageManager* language = Texts();
+    return language ? language->GetLanguageByTIDArgs(tid, args, count) : CoreLinks().GetLanguageByTIDArgs(tid, args, count);
+  };
+  TableLinks::Get().GetLanguageByTID = [](const std::string& tid) {
+    LanguageManager* language = Texts();
+    return language ? language->GetLanguageByTID(tid) : std::string();
+  };
+  SaveLinks::Get().PlaySound = PlayHolderSound;
+  InstallUiAnswers();
+}
+
+void InstallGameLinks() {
+  InstallEngineLinks();
+  InstallOnlineLinks();
+  LocalSave::InstallTableLinks();
+  InstallUiLinks();
+  InstallBattleLinks();
+  InstallHubLinks();
+  LogNeutralLinks("CoreLinks", CoreLinks::Get().NeutralLinks());
+  LogNeutralLinks("TableLinks", TableLinks::Get().NeutralLinks());
+  LogNeutralLinks("SaveLinks", SaveLinks::Get().NeutralLinks());
+  LogNeutralLinks("UiLinks", UiLinks::Get().NeutralLinks());
+}
+
+std::string StartGameData() {
+  InstallGameLinks();
+  // Content without tables, a save that cannot be enciphered or a save folder that cannot be used stops the
+  // start before anything is read: rather than play a session that would be lost, or set the player's files
+  // aside as unreadable.
+  if (std::string problem = TableLoadReport::CheckContentHoldsTables(engine::Paths::ContentDir()); !problem.empty()) {
+    return problem;
+  }
+  if (!SaveSettings::CipherUsable()) {
+    return "The save cannot be opened: content/settings/save.json is missing or lacks a usable EncryptKey, PrefsKey "
+           "or PrefsIV. Reinstall the game; no save file was touched";
+  }
+  if (std::string problem = SaveStartCheck::CheckFolder(); !problem.empty()) return problem;
+  LocalModelManager::Instance().Init();
+  TableLoadReport::LogSummary();
+  SaveStartCheck::InitSave();
+  return {};
+}

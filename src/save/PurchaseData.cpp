@@ -1,0 +1,23 @@
+#include "src/save/LocalSave.h"
+
+#include "engine/base/Log.h"
+#include "src/core/SdkManager.h"
+#include "src/save/CounterChange.h"
+#include "src/save/DropFakeSteps.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/save/SaveLinks.h"
+#include "src/tables/GameConfig.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/ChestModels.h"
+
+void LocalSave::PurchaseData::AddSuccessPurchase(const std::string& text) {
+  mList.push_back(text);
+  Refresh();
+}
+
+void LocalSave::PurchaseData::AddFailedPurchase(const std::string& text) {
+  mListFailed.push_back(text);
+  Refresh();
+}

@@ -1,0 +1,11 @@
+// The loaders of the shop tables of the ShopB unit (DORVELIN_CONFIG_TABLES).
+#include "src/tables/ShopTables.h"
+#include "src/tables/ConfigTableLoader.h"
+
+#define DORVELIN_UNIT_BattleA(Table)
+#define DORVELIN_UNIT_BattleB(Table)
+#define DORVELIN_UNIT_HeroA(Table)
+#define DORVELIN_UNIT_HeroB(Table)
+#define DORVELIN_UNIT_ShopA(Table)
+#define DORVELIN_UNIT_ShopB(Table) DORVELIN_TABLE_LOADER(Table)
+DORVELIN_CONFIG_TABLES(DORVELIN_TABLE_OF_UNIT)

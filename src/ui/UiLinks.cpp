@@ -1,0 +1,40 @@
+#include "src/ui/UiLinks.h"
+
+#include "engine/scene/Object.h"
+#include "src/core/CoreLinks.h"
+#include "src/core/Links.h"
+#include "src/save/SaveLinks.h"
+#include "src/ui/Facade.h"
+#include "src/ui/TipsUIManager.h"
+#include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
+
+UiLinks& UiLinks::Get() {
+  static UiLinks links;
+  return links;
+}
+
+void UiLinks::NoEffectPool(engine::GameObject* o) {
+  if (o != nullptr) engine::Object::Destroy(o);
+}
+
+std::vector<std::string> UiLinks::NeutralLinks() const {
+  const UiLinks fresh;
+  std::vector<std::string> neutral;
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, PlaySound);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetLanguageByTIDArgs);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetSkillName);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetSkillContent);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, EffectGet);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, EffectCache);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, BattleStylePrefix);
+  return neutral;
+}
+
+void InstallUiLinks() {
+  CoreLinks::Get().ShowMask = [](bool show) { WindowUI::ShowMask(show); };
+  SaveLinks& save = SaveLinks::Get();
+  save.SendNotification = [](const std::string& name) { Facade::Instance().SendNotification(name); };
+  save.ShowWindow = [](int32_t windowId) { WindowUI::ShowWindow(static_cast<WindowID>(windowId)); };
+  save.ShowTip = [](const std::string& textId) { TipsUIManager::Instance().Show(UiTexts::Get(textId)); };
+}

@@ -1,0 +1,43 @@
+// The UI's calls into the libraries above it (the holder's sounds and texts, the battle's pools and its
+// style), each holding its neutral answer until the hub's InstallHubLinks fills it; and InstallUiLinks,
+// which hands the window system's and the widgets' answers to the links of the libraries below.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class FormatArg;
+namespace engine {
+class GameObject;
+}
+
+struct UiLinks {
+  // SoundManager.PlaySoundByID of the holder's sound service. Neutral: silence.
+  std::function<void(int32_t soundId)> PlaySound = [](int32_t) {};
+  // LanguageManager.GetLanguageByTIDArgs. Neutral: the id itself (a bare scene has no language yet).
+  std::function<std::string(const std::string& tid, const FormatArg* args, size_t count)> GetLanguageByTIDArgs =
+      [](const std::string& tid, const FormatArg*, size_t) { return tid; };
+  // LanguageManager.GetSkillName / GetSkillContent. Neutral: the id as the name, no content.
+  std::function<std::string(int32_t skillId)> GetSkillName = [](int32_t skillId) { return std::to_string(skillId); };
+  std::function<std::string(int32_t skillId)> GetSkillContent = [](int32_t) { return std::string(); };
+  // GameLogic.EffectGet from the battle's effect pool. Neutral: none (the caller makes a fresh copy).
+  std::function<engine::GameObject*(const std::string& key)> EffectGet = [](const std::string&) {
+    return static_cast<engine::GameObject*>(nullptr);
+  };
+  // GameLogic.EffectCache back to the battle's pools. Neutral: the object is destroyed.
+  std::function<void(engine::GameObject* o)> EffectCache = NoEffectPool;
+  // The map-style prefix of the running battle's room (chapter, tower or daily style). Neutral: "0101".
+  std::function<std::string()> BattleStylePrefix = [] { return std::string("0101"); };
+
+  static UiLinks& Get();
+  static void Reset() { Get() = {}; }
+  std::vector<std::string> NeutralLinks() const;
+
+ private:
+  static void NoEffectPool(engine::GameObject* o);
+};
+
+// The window system's and widgets' answers to the kit's and the save's links.
+void InstallUiLinks();

@@ -1,4 +1,0 @@
-// Start-up hands the save the widgets it calls upward: its floating tips go to TipsUIManager.
-#pragma once
-
-void InstallUiLinks();

@@ -107,9 +107,9 @@ class ConfigChapterStat : public KeyedConfigTable<ConfigChapterStatRecord, int32
   C(int32_t, RotateSpeed) \
   C(int32_t, BodyAttack) \
   C(int32_t, Divide) \
-  C(std::string, Skills) \
+  C(IntList, Skills) \
   C(float, BackRatio) \
-  C(std::string, ActionSpeed) \
+  C(FloatList, ActionSpeed) \
   C(int32_t, HittedEffectID) \
   C(int32_t, DeadSoundID) \
   C(int32_t, Cache)
@@ -125,7 +125,7 @@ class ConfigCharacterStat : public KeyedConfigTable<ConfigCharacterStatRecord, i
   C(int32_t, SpecialAttribute) \
   C(std::string, ModelID) \
   C(float, ModelScale) \
-  C(std::string, Attributes) \
+  C(TextList, Attributes) \
   C(int32_t, DebuffID) \
   C(int32_t, LookCamera) \
   C(int32_t, Attack) \
@@ -149,7 +149,7 @@ class ConfigCharacterStat : public KeyedConfigTable<ConfigCharacterStatRecord, i
   C(int32_t, DeadDelay) \
   C(int32_t, DeadEffectID) \
   C(int32_t, DeadNode) \
-  C(std::string, Args)
+  C(TextList, Args)
 
 struct ConfigWeaponStatRecord {
   TABLE_RECORD(ConfigWeaponStatRecord, ConfigWeaponStatRecord_COLUMNS)

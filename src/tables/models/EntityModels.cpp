@@ -6,11 +6,6 @@
 #include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
-void CharacterStat::AddAttributes(const std::string& skills, const std::string& actionSpeed) {
-  Skills = ToInts(SplitList(skills, ';'), "ConfigCharacterStat", "Skills");
-  ActionSpeed = ToFloats(SplitList(actionSpeed, ';'), "ConfigCharacterStat", "ActionSpeed");
-}
-
 void CharacterStatModel::Init() {
   if (const ConfigCharacterStat* table = ConfigManager::Instance().configCharacterStat.get()) Init(*table);
 }
@@ -18,24 +13,7 @@ void CharacterStatModel::Init() {
 void CharacterStatModel::Init(const ConfigCharacterStat& table) {
   if (_init) return;
   for (const ConfigCharacterStatRecord& r : table.GetAllConfig()) {
-    CharacterStat& row = mList.emplace_back();
-    row.CharID = r.CharID;
-    row.TypeID = r.TypeID;
-    row.ModelID = r.ModelID;
-    row.BodyScale = r.BodyScale;
-    row.TextureID = r.TextureID;
-    row.WeaponID = r.WeaponID;
-    row.Attackrangetype = r.Attackrangetype;
-    row.Speed = r.Speed;
-    row.HP = r.HP;
-    row.RotateSpeed = r.RotateSpeed;
-    row.BodyAttack = r.BodyAttack;
-    row.Divide = r.Divide;
-    row.BackRatio = r.BackRatio;
-    row.HittedEffectID = r.HittedEffectID;
-    row.DeadSoundID = r.DeadSoundID;
-    row.Cache = r.Cache;
-    row.AddAttributes(r.Skills, r.ActionSpeed);
+    mList.push_back(CharacterStat{r});
   }
   _init = true;
 }
@@ -67,11 +45,6 @@ void SoldierModel::Init(const ConfigSoldier& table) {
                             r.DropRadius, r.HPDrop1, r.HPDrop2, r.HPDrop3, r.BodyHitSoundID});
   }
   _init = true;
-}
-
-void WeaponStat::AddAttributes(const std::string& attributes, const std::string& args) {
-  Attributes = SplitList(attributes, ';');
-  Args = SplitList(args, ';');
 }
 
 void WeaponStat::InitSpecial() const {
@@ -110,35 +83,7 @@ void WeaponStatModel::Init() {
 void WeaponStatModel::Init(const ConfigWeaponStat& table) {
   if (_init) return;
   for (const ConfigWeaponStatRecord& r : table.GetAllConfig()) {
-    WeaponStat& row = mList.emplace_back();
-    row.WeaponID = r.WeaponID;
-    row.SpecialAttribute = r.SpecialAttribute;
-    row.ModelID = r.ModelID;
-    row.ModelScale = r.ModelScale;
-    row.DebuffID = r.DebuffID;
-    row.LookCamera = r.LookCamera;
-    row.Attack = r.Attack;
-    row.Distance = r.Distance;
-    row.Speed = r.Speed;
-    row.AttackSpeed = r.AttackSpeed;
-    row.RandomAngle = r.RandomAngle;
-    row.WeaponNode = r.WeaponNode;
-    row.CreateNode = r.CreateNode;
-    row.RotateSpeed = r.RotateSpeed;
-    row.AttackPrevString = r.AttackPrevString;
-    row.AttackEndString = r.AttackEndString;
-    row.Ballistic = r.Ballistic;
-    row.BackRatio = r.BackRatio;
-    row.CreatePath = r.CreatePath;
-    row.CreateSoundID = r.CreateSoundID;
-    row.DeadSoundID = r.DeadSoundID;
-    row.HitWallSoundID = r.HitWallSoundID;
-    row.HittedEffectID = r.HittedEffectID;
-    row.AliveTime = r.AliveTime;
-    row.DeadDelay = r.DeadDelay;
-    row.DeadEffectID = r.DeadEffectID;
-    row.DeadNode = r.DeadNode;
-    row.AddAttributes(r.Attributes, r.Args);
+    mList.push_back(WeaponStat{r});
   }
   _init = true;
 }

@@ -6,35 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "src/tables/BattleTables.h"
 #include "src/tables/models/BeanList.h"
 
-class ConfigCharacterStat;
 class ConfigSoldier;
-class ConfigWeaponStat;
 
-// One entity kind.
-struct CharacterStat {
-  int32_t CharID = 0;
-  int32_t TypeID = 0;   // an EntityType: 11 soldier, 12 elite, 21 boss, 33 tower
-  std::string ModelID;  // empty for kinds without a model
-  float BodyScale = 0;
-  std::string TextureID;
-  int32_t WeaponID = 0;  // a WeaponStat id
-  int32_t Attackrangetype = 0;
-  int32_t Speed = 0;
-  int32_t HP = 0;
-  int32_t RotateSpeed = 0;
-  int32_t BodyAttack = 0;  // the body-hit value ("BodyHit")
-  int32_t Divide = 0;
-  std::vector<int32_t> Skills;
-  float BackRatio = 0;  // knock-back factor
-  std::vector<float> ActionSpeed;
-  int32_t HittedEffectID = 0;  // an Fx id
-  int32_t DeadSoundID = 0;     // a Sound id
-  int32_t Cache = 0;
-
-  void AddAttributes(const std::string& skills, const std::string& actionSpeed);
-};
+// One entity kind: its table record (TypeID an EntityType: 11 soldier, 12 elite, 21 boss, 33 tower;
+// ModelID empty for kinds without a model; WeaponID a WeaponStat id; BodyAttack the body-hit value
+// ("BodyHit"); BackRatio the knock-back factor; HittedEffectID an Fx id; DeadSoundID a Sound id).
+struct CharacterStat : ConfigCharacterStatRecord {};
 
 class CharacterStatModel {
  public:
@@ -89,43 +69,14 @@ class SoldierModel {
 
 // One weapon or bullet kind. SpecialAttribute is a bit set: 16 hits more than once, 8 passes inside
 // walls, 4 passes entities, 2 passes walls, 1 is pooled.
-struct WeaponStat {
+// One weapon or bullet kind: its table record (Attributes attribute strings; Ballistic the flight kind)
+// with its special flags decoded on first use.
+struct WeaponStat : ConfigWeaponStatRecord {
   // The bullet's physics layer group (LayerManager.BulletLayer): eAll 0, eOnlyOut 1, eNone 2.
   static constexpr int32_t eAll = 0;
   static constexpr int32_t eOnlyOut = 1;
   static constexpr int32_t eNone = 2;
 
-  int32_t WeaponID = 0;
-  int32_t SpecialAttribute = 0;
-  std::string ModelID;
-  float ModelScale = 0;
-  std::vector<std::string> Attributes;  // attribute strings
-  int32_t DebuffID = 0;
-  int32_t LookCamera = 0;
-  int32_t Attack = 0;
-  float Distance = 0;
-  float Speed = 0;
-  float AttackSpeed = 0;
-  float RandomAngle = 0;
-  int32_t WeaponNode = 0;
-  int32_t CreateNode = 0;
-  float RotateSpeed = 0;
-  std::string AttackPrevString;
-  std::string AttackEndString;
-  int32_t Ballistic = 0;  // flight kind
-  float BackRatio = 0;
-  std::string CreatePath;
-  int32_t CreateSoundID = 0;
-  int32_t DeadSoundID = 0;
-  int32_t HitWallSoundID = 0;
-  int32_t HittedEffectID = 0;
-  int32_t AliveTime = 0;
-  int32_t DeadDelay = 0;
-  int32_t DeadEffectID = 0;
-  int32_t DeadNode = 0;
-  std::vector<std::string> Args;
-
-  void AddAttributes(const std::string& attributes, const std::string& args);
   // Decodes SpecialAttribute once.
   void InitSpecial() const;
   bool bCache() const { return InitSpecial(), bCachep; }

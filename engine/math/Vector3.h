@@ -101,7 +101,7 @@ struct Vector3 {
   // maxSpeed caps the speed (infinity: no cap); deltaTime <= 0 or smoothTime tiny keep it stable.
   static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    smoothTime = scalar::Max(0.0001f, smoothTime);
     if (deltaTime <= 0.0f) return current;
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -128,7 +128,7 @@ struct Vector3 {
     return out;
   }
   static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
-    return SmoothDamp(current, target, velocity, smoothTime, Mathf::Infinity, deltaTime);
+    return SmoothDamp(current, target, velocity, smoothTime, std::numeric_limits<float>::infinity(), deltaTime);
   }
 
   Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"

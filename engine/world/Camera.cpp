@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/base/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/MeshRenderer.h"

@@ -1,3 +1,4 @@
+#include "engine/math/Mathf.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <box2d/b2_distance.h>
@@ -8,7 +9,6 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
-#include "engine/math/Mathf.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"

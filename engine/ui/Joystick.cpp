@@ -1,9 +1,9 @@
+#include "engine/math/Mathf.h"
 #include "engine/ui/Joystick.h"
 
 #include <cmath>
 
 #include "engine/input/Input.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"

@@ -1,10 +1,10 @@
+#include "engine/math/Mathf.h"
 #include "engine/world/Camera.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "engine/base/Log.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"

@@ -1,9 +1,9 @@
+#include "engine/math/Mathf.h"
 #include "engine/world/LineRenderer.h"
 
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"

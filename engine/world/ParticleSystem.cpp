@@ -1,9 +1,9 @@
+#include "engine/math/Mathf.h"
 #include "engine/world/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/Mathf.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/MeshRenderer.h"

@@ -1,9 +1,9 @@
+#include "engine/math/Mathf.h"
 #include "engine/world/WorldView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
 #include "engine/world/Material.h"
 

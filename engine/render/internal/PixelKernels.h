@@ -1,5 +1,5 @@
-// The painter's own pixel loops for the frame's hottest work: axis-aligned fills, and copies of
-// unturned images at their own size or stretched, into an SDL_PIXELFORMAT_ARGB8888 surface. They
+// The painter's own pixel loops for the frame's hottest work: fills (blended or added), and copies
+// of unturned images at their own size or stretched, into an SDL_PIXELFORMAT_ARGB8888 surface. They
 // give the same pixels as SDL's software renderer for the same operation (the painter leaves the
 // rest to SDL, so both must agree), several pixels at a time where the processor allows. Inside
 // engine/render only.

@@ -3,6 +3,7 @@
 // UI screen is made of (icons, badges, cached texts), so that a slow path shows by its own name.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 
@@ -223,6 +225,11 @@ void BM_PrimitivesAgainstBlendedCopy(benchmark::State& state) {
   tinted.tint = Color(1.0f, 0.5f, 0.25f, 1.0f);
   ImageFill half;
   half.amount = 0.5f;
+  Vector2 hexagon[6];  // a convex shape of about three quarters of its 600 x 600 box
+  for (int i = 0; i < 6; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / 6.0f;
+    hexagon[i] = Vector2(360.0f + 330.0f * std::cos(a), 640.0f + 330.0f * std::sin(a));
+  }
   ImageFill radial;
   radial.method = FillMethod::Radial360;
   radial.amount = 0.75f;
@@ -236,6 +243,12 @@ void BM_PrimitivesAgainstBlendedCopy(benchmark::State& state) {
        10},
       {"ring", 3.14159 * (300.0 * 300 - 260.0 * 260), [&] { p.DrawRing(Vector2(360, 640), 300, 40, green); }},
       {"ellipse", 3.14159 * 300 * 100, [&] { p.FillEllipse(Rect(60, 540, 600, 200), Color(0, 0, 0, 0.4f)); }},
+      {"polygon", 0.75 * 600 * 600, [&] { p.FillConvexPolygon(hexagon, green); }},
+      {"lines", 100 * 200.0 * 3,
+       [&] {
+         for (int i = 0; i < 100; ++i) p.DrawLine(Vector2(10.0f + i * 7, 100), Vector2(210.0f + i * 5, 260), green, 3.0f);
+       },
+       10},
       {"bar", 200.0 * 40, [&] { p.DrawTextureFilled(bar, Rect(10, 10, 400, 40), half); }, 100},
       {"radial", 0.75 * 128 * 128, [&] { p.DrawTextureFilled(dial, Rect(100, 100, 128, 128), radial); }, 60},
       {"tinted", double{kW} * kH, [&] { p.DrawTexture(frame, Rect(0, 0, kW, kH), tinted); }},
@@ -266,6 +279,49 @@ void BM_PrimitivesAgainstBlendedCopy(benchmark::State& state) {
   state.counters["allocs_per_round"] = static_cast<double>(allocations.count()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PrimitivesAgainstBlendedCopy)->Unit(benchmark::kMicrosecond);
+
+// Heap allocations per call of the primitives a frame calls hundreds of times (the goal is none once
+// the painter's scratch buffers have grown), and of drawing a frame's list of layers.
+void BM_AllocationsPerCall(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  Painter& p = target.painter();
+  const Texture picture = SoftTexture(64, 64);
+  const Color green(0.2f, 0.8f, 0.2f, 0.7f);
+  const Vector2 corners[4] = {{100, 100}, {180, 110}, {170, 190}, {90, 180}};
+  const Vertex vertices[4] = {{corners[0], Color::white(), {0, 0}}, {corners[1], Color::white(), {1, 0}},
+                              {corners[2], Color::white(), {1, 1}}, {corners[3], Color::white(), {0, 1}}};
+  const int32_t indices[6] = {0, 1, 2, 0, 2, 3};
+  Renderer::BeginFrame(kW, kH, Color::black());
+  for (int i = 0; i < 6; ++i) Renderer::AddLayer(i, [&](Painter& layer) { layer.FillRect(Rect(0, 0, 8, 8), green); });
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+  };
+  const std::vector<Case> cases = {
+      {"circle", [&] { p.FillCircle(Vector2(360, 640), 40, green); }},
+      {"ellipse", [&] { p.FillEllipse(Rect(60, 540, 200, 60), green); }},
+      {"polygon", [&] { p.FillConvexPolygon(corners, green); }},
+      {"line", [&] { p.DrawLine(Vector2(10, 10), Vector2(300, 200), green, 3.0f); }},
+      {"rounded_rect", [&] { p.FillRoundedRect(Rect(20, 20, 200, 60), 12, green); }},
+      {"texture_quad", [&] { p.DrawTextureQuad(picture, corners); }},
+      {"indexed_geometry", [&] { p.DrawGeometry(picture, vertices, indices); }},
+      {"layers", [&] { Renderer::DrawLayers(); }},
+  };
+  for (const Case& c : cases) c.call();  // scratch buffers reach their size
+  std::vector<int64_t> counts(cases.size());
+  for (auto _ : state) {
+    for (size_t i = 0; i < cases.size(); ++i) {
+      benchsupport::AllocationScope allocations;
+      cases[i].call();
+      counts[i] += allocations.count();
+    }
+  }
+  for (size_t i = 0; i < cases.size(); ++i) {
+    state.counters[cases[i].name] = static_cast<double>(counts[i]) / static_cast<double>(state.iterations());
+  }
+  Renderer::Shutdown();
+}
+BENCHMARK(BM_AllocationsPerCall)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

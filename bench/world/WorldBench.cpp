@@ -15,7 +15,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/math/Color.h"
-#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
@@ -137,18 +137,15 @@ void SetUpArena(int bodies, int bullets) {
   for (int i = 0; i < 60; ++i) Frame();
 }
 
-// A frame as the app runs it, the world drawn by its camera into a 720 x 1280 target. (The frame's
-// Renderer layer list is left out: it copies the list of layers each frame, one allocation that is
-// not the world's.)
-engine::RenderTarget& Target() {
-  static engine::RenderTarget target(720, 1280);
-  return target;
-}
-
+// A frame as the app runs it: the world drawn by its camera as a layer of the frame's renderer
+// into a 720 x 1280 target.
 void Frame() {
+  static const engine::Renderer::LayerToken layer =
+      engine::Renderer::AddLayer(0, [](engine::Painter& painter) { engine::Camera::main()->Render(painter); });
+  (void)layer;
   engine::FrameLoop::Step(1.0f / 60.0f);
-  Target().Clear(engine::Color::black());
-  engine::Camera::main()->Render(Target().painter());
+  engine::Renderer::BeginFrame(720, 1280, engine::Color::black());
+  engine::Renderer::DrawLayers();
 }
 
 // Microseconds a frame over n frames.

@@ -113,6 +113,39 @@ void EllipseRows(Vector2 c, float rx, float ry, float irx, float iry, int32_t yB
   }
 }
 
+// The rows of the convex polygon within rows [yBegin, yEnd): on each row the pixels whose centres
+// are at or right of its left edge and left of its right one, each edge's rows half-open (top row
+// in, bottom row out), in surface pixels. Each edge's slope is found once.
+void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, std::vector<Painter::State::Edge>& edges,
+                std::vector<pixels::RowSpan>& rows) {
+  rows.clear();
+  edges.clear();
+  const size_t n = points.size();
+  float top = points[0].y, bottom = points[0].y;
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 a = points[i], b = points[(i + 1) % n];
+    top = std::min(top, a.y);
+    bottom = std::max(bottom, a.y);
+    if (a.y == b.y) continue;  // flat edges bound no row
+    if (a.y > b.y) std::swap(a, b);
+    edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
+  }
+  const int32_t y0 = std::max(yBegin, FirstCentreFrom(top)), y1 = std::min(yEnd, FirstCentreFrom(bottom));
+  for (int32_t y = y0; y < y1; ++y) {
+    const float cy = static_cast<float>(y) + 0.5f;
+    float left = 1e9f, right = -1e9f;
+    for (const Painter::State::Edge& e : edges) {
+      if (cy < e.y0 || cy >= e.y1) continue;
+      const float x = e.x0 + (cy - e.y0) * e.slope;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (right < left) continue;
+    const int32_t x0 = FirstCentreFrom(left), x1 = FirstCentreFrom(right);
+    if (x1 > x0) rows.push_back({y, x0, x1});
+  }
+}
+
 // The pixels of row centre yc whose centres lie in the wedge at pivot p from direction a to b (at
 // most half a turn, turning as the angle grows), within [xMin, xMax): false when none.
 bool WedgeOnRow(Vector2 p, Vector2 a, Vector2 b, float yc, float xMin, float xMax, float* from, float* to) {
@@ -247,7 +280,7 @@ void Painter::State::ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, i
   spans.resize(kept);
 }
 
-void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c) {
+void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, Blend blend) {
   if (!surface || clipEmpty) return;
   ClipRows(spans, 0, 0);
   if (spans.empty()) return;
@@ -257,7 +290,8 @@ void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c) 
   for (const pixels::RowSpan& r : spans) {
     auto* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y) * surface->pitch) + r.x0;
     pixels::Block block{row, surface->pitch, r.x1 - r.x0, 1};
-    if (c.a == 255) pixels::Fill(block, argb);
+    if (blend == Blend::Additive) pixels::AddFill(block, c.r, c.g, c.b, c.a);
+    else if (c.a == 255) pixels::Fill(block, argb);
     else pixels::BlendFill(block, c.r, c.g, c.b, c.a);
   }
 }
@@ -422,9 +456,10 @@ void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
     FillRect(rect, color);
     return;
   }
-  int32_t steps = static_cast<int32_t>(std::clamp(radius / 2.0f, 3.0f, 16.0f));
-  std::vector<Vector2> points;
-  points.reserve(static_cast<size_t>(steps + 1) * 4);
+  constexpr int32_t kMostSteps = 16;
+  int32_t steps = static_cast<int32_t>(std::clamp(radius / 2.0f, 3.0f, static_cast<float>(kMostSteps)));
+  Vector2 points[(kMostSteps + 1) * 4];
+  size_t count = 0;
   // Corner centres clockwise on screen from the top left, each arc a quarter turn.
   const Vector2 centres[4] = {{x0 + radius, y0 + radius}, {x1 - radius, y0 + radius},
                               {x1 - radius, y1 - radius}, {x0 + radius, y1 - radius}};
@@ -432,10 +467,10 @@ void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
     float start = Mathf::PI + corner * Mathf::PI * 0.5f;
     for (int32_t i = 0; i <= steps; ++i) {
       float a = start + (Mathf::PI * 0.5f) * i / steps;
-      points.push_back(centres[corner] + Vector2(std::cos(a), std::sin(a)) * radius);
+      points[count++] = centres[corner] + Vector2(std::cos(a), std::sin(a)) * radius;
     }
   }
-  FillConvexPolygon(points, color);
+  FillConvexPolygon(std::span<const Vector2>(points, count), color);
 }
 
 void Painter::DrawLine(Vector2 from, Vector2 to, Color color, float width) {
@@ -453,17 +488,21 @@ void Painter::DrawPolyline(std::span<const Vector2> points, Color color, float w
 
 void Painter::FillCircle(Vector2 center, float radius, Color color) {
   if (radius <= 0.0f) return;
-  FillEllipse(Rect(center.x - radius, center.y - radius, radius * 2.0f, radius * 2.0f), color);
+  FillEllipse(center, Vector2(radius, radius), color);
 }
 
 void Painter::FillEllipse(const Rect& box, Color color) {
+  Vector2 center((box.xMin() + box.xMax()) * 0.5f, (box.yMin() + box.yMax()) * 0.5f);
+  FillEllipse(center, Vector2(box.width * 0.5f, box.height * 0.5f), color);
+}
+
+void Painter::FillEllipse(Vector2 center, Vector2 radii, Color color, Blend blend) {
   State& s = *state_;
   SDL_Color c = ToSdl(color, s.Alpha());
-  float rx = std::fabs(box.width) * 0.5f, ry = std::fabs(box.height) * 0.5f;
+  float rx = std::fabs(radii.x), ry = std::fabs(radii.y);
   if (s.clipEmpty || c.a == 0 || !(rx > 0.0f) || !(ry > 0.0f)) return;
-  Vector2 center((box.xMin() + box.xMax()) * 0.5f, (box.yMin() + box.yMax()) * 0.5f);
   EllipseRows(center, rx, ry, 0.0f, 0.0f, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.rows);
-  s.FillRows(s.rows, c);
+  s.FillRows(s.rows, c, blend);
 }
 
 void Painter::DrawRing(Vector2 center, float radius, float thickness, Color color) {
@@ -480,17 +519,12 @@ void Painter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
   FillConvexPolygon(points, color);
 }
 
-void Painter::FillConvexPolygon(std::span<const Vector2> points, Color color) {
+void Painter::FillConvexPolygon(std::span<const Vector2> points, Color color, Blend blend) {
   State& s = *state_;
   SDL_Color c = ToSdl(color, s.Alpha());
   if (s.clipEmpty || c.a == 0 || points.size() < 3) return;
-  s.scratch.clear();
-  for (size_t i = 1; i + 1 < points.size(); ++i) {
-    s.scratch.push_back(V(points[0], c));
-    s.scratch.push_back(V(points[i], c));
-    s.scratch.push_back(V(points[i + 1], c));
-  }
-  SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data(), static_cast<int>(s.scratch.size()), nullptr, 0);
+  ConvexRows(points, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.edges, s.rows);
+  s.FillRows(s.rows, c, blend);
 }
 
 void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> vertices, std::span<const int32_t> indices,
@@ -506,16 +540,13 @@ void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> verti
   float alpha = s.Alpha();
   s.scratch.clear();
   for (const Vertex& v : vertices) s.scratch.push_back(V(v.position, ToSdl(v.color, alpha), v.uv.x, v.uv.y));
-  std::vector<int> idx;
-  if (!indices.empty()) {
-    idx.reserve(indices.size());
-    for (int32_t i : indices) {
-      if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return;  // a broken mesh draws nothing
-      idx.push_back(i);
-    }
+  s.indices.clear();
+  for (int32_t i : indices) {
+    if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return;  // a broken mesh draws nothing
+    s.indices.push_back(i);
   }
-  SDL_RenderGeometry(s.renderer, t, s.scratch.data(), static_cast<int>(s.scratch.size()), idx.empty() ? nullptr : idx.data(),
-                     static_cast<int>(idx.size()));
+  SDL_RenderGeometry(s.renderer, t, s.scratch.data(), static_cast<int>(s.scratch.size()),
+                     s.indices.empty() ? nullptr : s.indices.data(), static_cast<int>(s.indices.size()));
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& dest, const TextureDraw& draw) {

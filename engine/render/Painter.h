@@ -55,6 +55,10 @@ struct SliceBorder {
   float bottom = 0.0f;
 };
 
+// How a fill meets what is already drawn: blended by its alpha, or its light (colour times alpha)
+// added, each channel held at full (glows, sparks, additive particles).
+enum class Blend : uint8_t { Normal, Additive };
+
 // One corner of a textured or coloured triangle list. uv in 0..1 of the texture, top-left origin.
 struct Vertex {
   Vector2 position;
@@ -72,7 +76,9 @@ class Painter {
   int32_t width() const;
   int32_t height() const;
 
-  // Shapes. Colours are blended by their alpha times the global alpha.
+  // Shapes. Colours are blended by their alpha times the global alpha. Circles, rings, ellipses and
+  // convex polygons are the pixels whose centres they hold, in rows of spans; their edges are
+  // half-open, so shapes sharing an edge meet without a seam or a doubled pixel.
   void FillRect(const Rect& rect, Color color);
   void DrawRectOutline(const Rect& rect, Color color, float width = 1.0f);
   void FillRoundedRect(const Rect& rect, float radius, Color color);
@@ -82,11 +88,13 @@ class Painter {
   void FillCircle(Vector2 center, float radius, Color color);
   // The ellipse inside the box (shadows under entities).
   void FillEllipse(const Rect& box, Color color);
+  // The axis-aligned ellipse of the given radii about its centre (bodies, shadows, particles).
+  void FillEllipse(Vector2 center, Vector2 radii, Color color, Blend blend = Blend::Normal);
   // A ring between radius - thickness and radius.
   void DrawRing(Vector2 center, float radius, float thickness, Color color);
   void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
   // Points in order around a convex polygon (either direction).
-  void FillConvexPolygon(std::span<const Vector2> points, Color color);
+  void FillConvexPolygon(std::span<const Vector2> points, Color color, Blend blend = Blend::Normal);
   // A triangle list; texture may be empty (plain colours) and indices empty (vertices taken in threes).
   void DrawGeometry(const Texture& texture, std::span<const Vertex> vertices, std::span<const int32_t> indices = {},
                     bool gray = false);

@@ -17,12 +17,18 @@ struct LayerEntry {
   Renderer::LayerToken token;
   int32_t order;
   Renderer::Layer draw;
+  bool removed = false;
 };
 
 struct FrameState {
   std::unique_ptr<RenderTarget> target;
   std::unique_ptr<RenderTarget> world;  // the world view at the render size
-  std::vector<LayerEntry> layers;  // sorted by order, then by token (the order added)
+  // Sorted by order, then by token (the order added). Shared so that a layer being drawn outlives
+  // its removal from the list, and the list can change under the frame's drawing.
+  std::vector<std::shared_ptr<LayerEntry>> layers;
+  // The layers of the frame being drawn, kept from frame to frame so that drawing allocates nothing.
+  std::vector<std::shared_ptr<LayerEntry>> drawing;
+  bool inDraw = false;
   Renderer::LayerToken lastToken = 0;
   std::function<void(const RenderTarget&)> presenter;
 };
@@ -36,17 +42,21 @@ FrameState& F() {
 
 Renderer::LayerToken Renderer::AddLayer(int32_t order, Layer draw) {
   FrameState& f = F();
-  LayerEntry entry{++f.lastToken, order, std::move(draw)};
+  auto entry = std::make_shared<LayerEntry>(LayerEntry{++f.lastToken, order, std::move(draw)});
   auto at = std::upper_bound(f.layers.begin(), f.layers.end(), order,
-                             [](int32_t o, const LayerEntry& e) { return o < e.order; });
+                             [](int32_t o, const std::shared_ptr<LayerEntry>& e) { return o < e->order; });
   f.layers.insert(at, std::move(entry));
   return f.lastToken;
 }
 
 void Renderer::RemoveLayer(LayerToken token) {
   auto& layers = F().layers;
-  layers.erase(std::remove_if(layers.begin(), layers.end(), [token](const LayerEntry& e) { return e.token == token; }),
-               layers.end());
+  auto gone = std::remove_if(layers.begin(), layers.end(), [token](const std::shared_ptr<LayerEntry>& e) {
+    if (e->token != token) return false;
+    e->removed = true;
+    return true;
+  });
+  layers.erase(gone, layers.end());
 }
 
 size_t Renderer::LayerCount() { return F().layers.size(); }
@@ -63,13 +73,24 @@ void Renderer::DrawLayers() {
   FrameState& f = F();
   if (!f.target) return;
   Painter& painter = f.target->painter();
-  // A copy: layers may add or remove layers while drawing.
-  std::vector<LayerEntry> layers = f.layers;
-  for (const LayerEntry& layer : layers) {
-    bool stillThere = std::any_of(f.layers.begin(), f.layers.end(),
-                                  [&](const LayerEntry& e) { return e.token == layer.token; });
-    if (!layer.draw || !stillThere) continue;
-    layer.draw(painter);
+  // The frame's layers as they stand now: layers may add or remove layers while drawing. A layer
+  // that draws the frame again inside its drawing gets a list of its own.
+  std::vector<std::shared_ptr<LayerEntry>> nested;
+  std::vector<std::shared_ptr<LayerEntry>>& layers = f.inDraw ? nested : f.drawing;
+  struct Done {  // also when a layer throws
+    std::vector<std::shared_ptr<LayerEntry>>& layers;
+    bool& inDraw;
+    bool outer;
+    ~Done() {
+      layers.clear();
+      if (outer) inDraw = false;
+    }
+  } done{layers, f.inDraw, !f.inDraw};
+  f.inDraw = true;
+  layers.assign(f.layers.begin(), f.layers.end());
+  for (const std::shared_ptr<LayerEntry>& layer : layers) {
+    if (!layer->draw || layer->removed) continue;
+    layer->draw(painter);
     // A layer that forgot a pop must not clip or fade the next one.
     painter.state().ResetStacks();
   }
@@ -129,6 +150,7 @@ void Renderer::Present() {
 
 void Renderer::Shutdown() {
   FrameState& f = F();
+  for (const std::shared_ptr<LayerEntry>& layer : f.layers) layer->removed = true;
   f.layers.clear();
   f.presenter = nullptr;
   f.target.reset();

@@ -1,3 +1,4 @@
+#include "engine/math/Mathf.h"
 #include "engine/world/LineRenderer.h"
 
 #include <cmath>
@@ -5,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
-#include "engine/render/PainterFill.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/Material.h"
@@ -35,8 +35,7 @@ void Quad(std::vector<Vertex>& out, Vector2 a, Vector2 b, Vector2 na, Vector2 nb
 void FlatQuad(Painter& painter, Vector2 a, Vector2 b, Vector2 na, Vector2 nb, Color ca, Color cb, bool additive) {
   const Vector2 quad[4] = {a + na, b + nb, b - nb, a - na};
   Color mean = (ca + cb) * 0.5f;
-  if (additive) FillConvexPolygonAdditive(painter, quad, mean);
-  else FillConvexPolygonDirect(painter, quad, mean);
+  painter.FillConvexPolygon(quad, mean, additive ? Blend::Additive : Blend::Normal);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/math/Mathf.h"
 #include "engine/world/MeshRenderer.h"
 
 #include <algorithm>
@@ -5,7 +6,6 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
-#include "engine/render/PainterFill.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/WorldView.h"
 
@@ -187,8 +187,15 @@ void DrawWorldSprite(WorldView& view, const Sprite& sprite, Vector3 position, fl
     if (draw.flipY) std::swap(v0, v1);
     Vertex tl{turn({dest.xMin(), dest.yMin()}), draw.tint, {u0, v0}}, tr{turn({dest.xMax(), dest.yMin()}), draw.tint, {u1, v0}};
     Vertex br{turn({dest.xMax(), dest.yMax()}), draw.tint, {u1, v1}}, bl{turn({dest.xMin(), dest.yMax()}), draw.tint, {u0, v1}};
-    const Vertex quad[6] = {tl, tr, br, tl, br, bl};
-    DrawGeometryAdditive(view.painter(), texture, quad);
+    if (!texture.empty()) {
+      const Vertex quad[6] = {tl, tr, br, tl, br, bl};
+      view.painter().DrawGeometry(texture, quad);
+      return;
+    }
+    // No picture: the tint's light added over the quad, triangle by triangle.
+    const Vector2 first[3] = {tl.position, tr.position, br.position}, second[3] = {tl.position, br.position, bl.position};
+    view.painter().FillConvexPolygon(first, draw.tint, Blend::Additive);
+    view.painter().FillConvexPolygon(second, draw.tint, Blend::Additive);
     return;
   }
   view.painter().DrawTexture(texture, dest, draw);

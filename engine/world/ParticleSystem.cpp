@@ -1,3 +1,4 @@
+#include "engine/math/Mathf.h"
 #include "engine/world/ParticleSystem.h"
 
 #include <algorithm>

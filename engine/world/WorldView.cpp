@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
-#include "engine/render/PainterFill.h"
+#include "engine/render/Painter.h"
 #include "engine/world/Material.h"
 
 namespace engine {
@@ -60,8 +60,7 @@ Color WorldView::Tinted(Color color, const MaterialLook& look) {
 }
 
 void WorldView::FillPolygonPlain(std::span<const Vector2> points, Color color, bool additive) {
-  if (additive) FillConvexPolygonAdditive(painter_, points, color);
-  else FillConvexPolygonDirect(painter_, points, color);
+  painter_.FillConvexPolygon(points, color, additive ? Blend::Additive : Blend::Normal);
 }
 
 std::span<const Vector2> WorldView::EllipsePoints(Vector2 center, Vector2 radii) {
@@ -76,7 +75,7 @@ std::span<const Vector2> WorldView::EllipsePoints(Vector2 center, Vector2 radii)
 }
 
 void WorldView::FillEllipsePlain(Vector2 center, Vector2 radii, Color color, bool additive) {
-  FillEllipseDirect(painter_, center, radii, color, additive);
+  painter_.FillEllipse(center, radii, color, additive ? Blend::Additive : Blend::Normal);
 }
 
 void WorldView::FillEllipse(Vector2 center, Vector2 radii, Color color, const MaterialLook& look) {
@@ -85,7 +84,7 @@ void WorldView::FillEllipse(Vector2 center, Vector2 radii, Color color, const Ma
     case DrawMode::Plain:
     case DrawMode::Tint:
     case DrawMode::Additive:
-      FillEllipseDirect(painter_, center, radii, Tinted(color, look), look.mode == DrawMode::Additive);
+      painter_.FillEllipse(center, radii, Tinted(color, look), look.mode == DrawMode::Additive ? Blend::Additive : Blend::Normal);
       return;
     case DrawMode::Rim:
     case DrawMode::Outline: {
@@ -104,8 +103,8 @@ void WorldView::FillEllipse(Vector2 center, Vector2 radii, Color color, const Ma
         edge.a *= color.a;
         inner = color;
       }
-      FillEllipseDirect(painter_, center, radii, edge);
-      FillEllipseDirect(painter_, center, Vector2(radii.x - band, radii.y - band), inner);
+      painter_.FillEllipse(center, radii, edge);
+      painter_.FillEllipse(center, Vector2(radii.x - band, radii.y - band), inner);
       return;
     }
   }
@@ -148,27 +147,27 @@ void WorldView::FillPolygon(std::span<const Vector2> points, Color color, const 
   switch (look.mode) {
     case DrawMode::Plain:
     case DrawMode::Tint:
-      FillConvexPolygonDirect(painter_, points, Tinted(color, look));
+      painter_.FillConvexPolygon(points, Tinted(color, look));
       return;
     case DrawMode::Additive:
-      FillConvexPolygonAdditive(painter_, points, Tinted(color, look));
+      painter_.FillConvexPolygon(points, Tinted(color, look), Blend::Additive);
       return;
     case DrawMode::Rim: {
       Color inner = Tinted(color, look);
       Color body = color * look.tint;
       float k = Mathf::Max(0.0f, look.power) * look.edge.a;
       Color edge = Clamp(Color(body.r + look.edge.r * k, body.g + look.edge.g * k, body.b + look.edge.b * k, body.a));
-      FillConvexPolygonDirect(painter_, points, edge);
+      painter_.FillConvexPolygon(points, edge);
       ShrunkPolygon(points, Mathf::Max(2.0f, 0.12f * ppu_));
-      FillConvexPolygonDirect(painter_, inner_, inner);
+      painter_.FillConvexPolygon(inner_, inner);
       return;
     }
     case DrawMode::Outline: {
       Color edge = look.edge;
       edge.a *= color.a;
-      FillConvexPolygonDirect(painter_, points, edge);
+      painter_.FillConvexPolygon(points, edge);
       ShrunkPolygon(points, Mathf::Max(1.5f, look.outlineWidth * ppu_));
-      FillConvexPolygonDirect(painter_, inner_, color);
+      painter_.FillConvexPolygon(inner_, color);
       return;
     }
   }

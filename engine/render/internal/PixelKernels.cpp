@@ -338,6 +338,28 @@ void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   }
 }
 
+void AddFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  const uint32_t ar = r * a / 255u, ag = g * a / 255u, ab = b * a / 255u;
+  const int32_t width = dst.width;
+#if defined(__SSE2__)
+  const __m128i add = _mm_set1_epi32(static_cast<int32_t>((ar << 16) | (ag << 8) | ab));
+#endif
+  for (int32_t y = 0; y < dst.height; ++y) {
+    uint32_t* d = Row(dst, y);
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4) Store(d + x, _mm_adds_epu8(Load(d + x), add));
+#endif
+    for (; x < width; ++x) {
+      uint32_t p = d[x];
+      uint32_t pr = std::min(255u, ((p >> 16) & 0xFFu) + ar);
+      uint32_t pg = std::min(255u, ((p >> 8) & 0xFFu) + ag);
+      uint32_t pb = std::min(255u, (p & 0xFFu) + ab);
+      d[x] = (p & 0xFF000000u) | (pr << 16) | (pg << 8) | pb;
+    }
+  }
+}
+
 void Copy(const Block& dst, ConstBlock image, int32_t x, int32_t y) {
   for (int32_t row = 0; row < dst.height; ++row) {
     std::memcpy(Row(dst, row), Row(image, y + row) + x, static_cast<size_t>(dst.width) * 4);

@@ -1,5 +1,5 @@
-// The painter's own pixel loops for the frame's hottest work: axis-aligned fills, and copies of
-// unturned images at their own size or stretched, into an SDL_PIXELFORMAT_ARGB8888 surface. They
+// The painter's own pixel loops for the frame's hottest work: fills (blended or added), and copies
+// of unturned images at their own size or stretched, into an SDL_PIXELFORMAT_ARGB8888 surface. They
 // give the same pixels as SDL's software renderer for the same operation (the painter leaves the
 // rest to SDL, so both must agree), several pixels at a time where the processor allows. Inside
 // engine/render only.
@@ -72,6 +72,9 @@ struct Stretch {
 void Fill(const Block& dst, uint32_t argb);
 // A colour of alpha a (1..254) over dst, colour channels straight (not premultiplied).
 void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+// The colour's light (each channel times a / 255, rounded down) added to every pixel of dst, each
+// channel held at 255, alpha kept: glows and sparks brighten what is there.
+void AddFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 // The part of image with its top left at (x, y), dst's size, replacing dst.
 void Copy(const Block& dst, ConstBlock image, int32_t x, int32_t y);
 // The same part blended over dst by each pixel's alpha.

@@ -90,6 +90,12 @@ struct Painter::State {
   std::vector<SDL_Vertex> scratch;
   pixels::StretchScratch stretchScratch;
   std::vector<pixels::RowSpan> rows;  // the spans of the shape being drawn
+  // An edge of the convex polygon being drawn: y0 < y1, x at y0, dx per dy.
+  struct Edge {
+    float y0, y1, x0, slope;
+  };
+  std::vector<Edge> edges;
+  std::vector<int> indices;  // the triangle list being drawn, checked
 
   State(SDL_Renderer* r, SDL_Surface* s, int32_t w, int32_t h)
       : renderer(r), surface(s), width(w), height(h), clipPixels{0, 0, s ? s->w : 0, s ? s->h : 0}, caches(r) {}
@@ -106,8 +112,9 @@ struct Painter::State {
   // SDL's software renderer stretches a texture with linear filtering: true when drawn so, false
   // when the sizes are beyond what it handles.
   bool StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
-  // Fills the spans (surface coordinates; cut to the clip here) with c, blended as FillRect blends.
-  void FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c);
+  // Fills the spans (surface coordinates; cut to the clip here) with c, blended as FillRect blends
+  // or its light added.
+  void FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, Blend blend = Blend::Normal);
   // The from part of the image placed on to (same size or stretched as StretchPixels would without a
   // clip), drawn only on the spans (coordinates in to; cut to the clip here). False, drawing nothing,
   // when the sizes are beyond what the stretch handles.

@@ -1,8 +1,9 @@
 // The painter fills rectangles and copies and stretches unturned images with its own pixel loops,
 // and leaves the rest to SDL's software renderer; both must give the same pixels, so every case
 // here is drawn twice, by the painter and by SDL directly, and compared pixel for pixel. Circles,
-// rings, ellipses and filled images are rows of spans (a pixel is in when its centre is): SDL draws
-// the same pixels one by one, or the whole image with only the shown pixels kept.
+// rings, ellipses, convex polygons and filled images are rows of spans (a pixel is in when its
+// centre is): SDL draws the same pixels one by one (blended, or added for additive fills), or the
+// whole image with only the shown pixels kept.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -314,10 +315,98 @@ struct ShapeCase {
   Color color;
   float alpha = 1.0f;
   std::optional<SDL_Rect> clip;
+  bool additive = false;
 };
 
 std::function<bool(float, float)> InEllipse(float cx, float cy, float rx, float ry) {
   return [=](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) < 1.0f; };
+}
+
+// Inside a convex polygon given in either direction (no centre of these cases lies on an edge).
+std::function<bool(float, float)> InPolygon(std::vector<Vector2> points) {
+  return [points](float x, float y) {
+    int sides = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      Vector2 a = points[i], b = points[(i + 1) % points.size()];
+      float cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+      sides += cross > 0.0f ? 1 : cross < 0.0f ? -1 : 0;
+    }
+    return std::abs(sides) == static_cast<int>(points.size());
+  };
+}
+
+// Draws each case through the painter and SDL's pixels one by one over the same backdrop.
+void ExpectShapes(const std::vector<ShapeCase>& cases, const Image& backdrop) {
+  for (const ShapeCase& c : cases) {
+    RenderTarget target(kW, kH);
+    target.Clear(Color::clear());
+    Reference ref;
+    Texture ground = Texture::FromPixels(kW, kH, backdrop.pixels);
+    SDL_Texture* groundUpload = ref.Upload(backdrop);
+    target.painter().DrawTexture(ground, Rect(0, 0, kW, kH));
+    SDL_RenderCopy(ref.renderer(), groundUpload, nullptr, nullptr);
+    if (c.clip) target.painter().PushClip(Rect(c.clip->x, c.clip->y, c.clip->w, c.clip->h));
+    target.painter().PushAlpha(c.alpha);
+    c.draw(target.painter(), c.color);
+    SDL_RenderSetClipRect(ref.renderer(), c.clip ? &*c.clip : nullptr);
+    SDL_Color sc = Sdl(c.color, c.alpha);
+    SDL_SetRenderDrawColor(ref.renderer(), sc.r, sc.g, sc.b, sc.a);
+    SDL_SetRenderDrawBlendMode(ref.renderer(), c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        if (!c.holds(x + 0.5f, y + 0.5f)) continue;
+        SDL_Rect pixel{x, y, 1, 1};
+        SDL_RenderFillRect(ref.renderer(), &pixel);
+      }
+    }
+    SDL_RenderFlush(ref.renderer());
+    EXPECT_EQ(CountDiffering(c.name, target, [&](int x, int y) { return ref.Pixel(x, y); }), 0) << c.name;
+  }
+}
+
+TEST(PainterAgreesWithSdl, ConvexPolygonsArePixelsWhoseCentresTheyHold) {
+  const Image backdrop = MakeImage(kW, kH, false, 12);
+  const std::vector<Vector2> triangle = {{3.3f, 2.1f}, {41.7f, 9.6f}, {12.2f, 29.4f}};
+  const std::vector<Vector2> line = {{2.2f, 4.1f}, {44.9f, 23.3f}, {43.4f, 26.6f}, {0.7f, 7.4f}};  // a thick line
+  const std::vector<Vector2> backwards = {{30.6f, 3.3f}, {18.1f, 10.2f}, {20.4f, 27.7f}, {37.3f, 30.1f}, {46.2f, 14.9f}};
+  std::vector<Vector2> manyCorners;  // more corners than a rounded rectangle has
+  for (int i = 0; i < 80; ++i) {
+    float a = 2.0f * kPi * static_cast<float>(i) / 80.0f + 0.013f;
+    manyCorners.push_back(Vector2(24.1f + 19.3f * std::cos(a), 15.8f + 13.7f * std::sin(a)));
+  }
+  auto polygon = [](std::vector<Vector2> points, engine::Blend blend = engine::Blend::Normal) {
+    return [points, blend](Painter& p, Color c) { p.FillConvexPolygon(points, c, blend); };
+  };
+  const std::vector<ShapeCase> cases = {
+      {"opaque triangle", polygon(triangle), InPolygon(triangle), Color(0.9f, 0.3f, 0.1f)},
+      {"translucent line quad", polygon(line), InPolygon(line), Color(0.2f, 0.7f, 0.9f, 0.55f)},
+      {"pentagon the other way round, faded inside a clip", polygon(backwards), InPolygon(backwards),
+       Color(0.1f, 0.9f, 0.4f, 0.8f), 0.6f, SDL_Rect{19, 5, 22, 20}},
+      {"eighty corners", polygon(manyCorners), InPolygon(manyCorners), Color(0.5f, 0.5f, 0.1f, 0.9f)},
+      {"additive triangle", polygon(triangle, engine::Blend::Additive), InPolygon(triangle), Color(0.8f, 0.5f, 0.2f, 0.7f),
+       1.0f, std::nullopt, true},
+      {"additive pentagon faded inside a clip", polygon(backwards, engine::Blend::Additive), InPolygon(backwards),
+       Color(1.0f, 0.9f, 0.6f), 0.5f, SDL_Rect{19, 5, 22, 20}, true},
+      {"additive ellipse",
+       [](Painter& p, Color c) { p.FillEllipse(Vector2(22.6f, 15.3f), Vector2(17.2f, 9.1f), c, engine::Blend::Additive); },
+       InEllipse(22.6f, 15.3f, 17.2f, 9.1f), Color(0.3f, 0.6f, 1.0f, 0.6f), 1.0f, std::nullopt, true},
+  };
+  ExpectShapes(cases, backdrop);
+}
+
+// Shapes sharing an edge (a fan of triangles, neighbouring trail pieces) cover every pixel once.
+TEST(PainterAgreesWithSdl, NeighbouringPolygonsMeetWithoutSeamOrOverlap) {
+  RenderTarget target(kW, kH);
+  target.Clear(Color::black());
+  const Vector2 a(2.3f, 1.7f), b(45.1f, 4.2f), c(40.6f, 30.2f), d(5.4f, 27.9f);
+  const Vector2 first[3] = {a, b, c}, second[3] = {a, c, d}, whole[4] = {a, b, c, d};
+  Painter& p = target.painter();
+  p.FillConvexPolygon(first, Color(0.2f, 0.2f, 0.2f), engine::Blend::Additive);
+  p.FillConvexPolygon(second, Color(0.2f, 0.2f, 0.2f), engine::Blend::Additive);
+  RenderTarget once(kW, kH);
+  once.Clear(Color::black());
+  once.painter().FillConvexPolygon(whole, Color(0.2f, 0.2f, 0.2f), engine::Blend::Additive);
+  EXPECT_EQ(CountDiffering("two triangles against their quad", target, [&](int x, int y) { return once.GetPixel(x, y); }), 0);
 }
 
 TEST(PainterAgreesWithSdl, CirclesRingsAndEllipsesArePixelsWhoseCentresTheyHold) {
@@ -338,30 +427,7 @@ TEST(PainterAgreesWithSdl, CirclesRingsAndEllipsesArePixelsWhoseCentresTheyHold)
       {"shadow ellipse", [](Painter& p, Color c) { p.FillEllipse(engine::Rect(3.6f, 17.3f, 37.1f, 9.8f), c); },
        InEllipse(3.6f + 37.1f / 2, 17.3f + 9.8f / 2, 37.1f / 2, 9.8f / 2), Color(0, 0, 0, 0.4f)},
   };
-  for (const ShapeCase& c : cases) {
-    RenderTarget target(kW, kH);
-    target.Clear(Color::clear());
-    Reference ref;
-    Texture ground = Texture::FromPixels(kW, kH, backdrop.pixels);
-    SDL_Texture* groundUpload = ref.Upload(backdrop);
-    target.painter().DrawTexture(ground, Rect(0, 0, kW, kH));
-    SDL_RenderCopy(ref.renderer(), groundUpload, nullptr, nullptr);
-    if (c.clip) target.painter().PushClip(Rect(c.clip->x, c.clip->y, c.clip->w, c.clip->h));
-    target.painter().PushAlpha(c.alpha);
-    c.draw(target.painter(), c.color);
-    SDL_RenderSetClipRect(ref.renderer(), c.clip ? &*c.clip : nullptr);
-    SDL_Color sc = Sdl(c.color, c.alpha);
-    SDL_SetRenderDrawColor(ref.renderer(), sc.r, sc.g, sc.b, sc.a);
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x) {
-        if (!c.holds(x + 0.5f, y + 0.5f)) continue;
-        SDL_Rect pixel{x, y, 1, 1};
-        SDL_RenderFillRect(ref.renderer(), &pixel);
-      }
-    }
-    SDL_RenderFlush(ref.renderer());
-    EXPECT_EQ(CountDiffering(c.name, target, [&](int x, int y) { return ref.Pixel(x, y); }), 0) << c.name;
-  }
+  ExpectShapes(cases, backdrop);
 }
 
 // A filled image: the image as SDL copies it whole, kept where the fill shows, the backdrop elsewhere.

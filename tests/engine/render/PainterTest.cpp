@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Files.h"
@@ -289,6 +290,25 @@ TEST(Renderer, LayersDrawInOrderAndCanBeRemoved) {
   engine::LogCapture log;
   EXPECT_FALSE(engine::Renderer::SavePNG("/tmp/never.png"));
   EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+// A layer that removes itself and adds others while drawing (a screen closing and opening the next)
+// finishes its own drawing with what it holds; the new layers draw from the next frame on.
+TEST(Renderer, ALayerRemovingItselfAndAddingOthersFinishesItsDrawing) {
+  std::vector<std::string> calls;
+  engine::Renderer::LayerToken self = 0;
+  self = engine::Renderer::AddLayer(0, [&calls, &self, name = std::string("closing screen, long enough to live on the heap")](Painter&) {
+    engine::Renderer::RemoveLayer(self);
+    for (int i = 0; i < 40; ++i) engine::Renderer::AddLayer(i % 3, [&calls](Painter&) { calls.push_back("next"); });
+    calls.push_back(name);  // still held after the removal
+  });
+  engine::Renderer::RenderFrame(8, 8, Color::black());
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], "closing screen, long enough to live on the heap");
+  engine::Renderer::RenderFrame(8, 8, Color::black());
+  EXPECT_EQ(calls.size(), 41u);
+  EXPECT_EQ(engine::Renderer::LayerCount(), 40u);
+  engine::Renderer::Shutdown();
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "engine/math/Mathf.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <box2d/b2_distance.h>

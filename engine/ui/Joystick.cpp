@@ -1,4 +1,3 @@
-#include "engine/math/Mathf.h"
 #include "engine/ui/Joystick.h"
 
 #include <cmath>

@@ -1,4 +1,3 @@
-#include "engine/math/Mathf.h"
 #include "engine/world/Camera.h"
 
 #include <algorithm>

@@ -247,8 +247,9 @@ void LocalSave::EquipData::Init(const std::vector<CEquipmentItem>& equips) {
   // The server's list is the bag: what it does not hold goes (no unsent request can still add it).
   std::vector<std::string> invalids;
   for (const auto& [key, one] : list) {
+    const uint64_t rowId = one.RowID;  // a lambda may not capture a structured binding in every compiler
     const bool onServer = std::any_of(equips.begin(), equips.end(),
-                                      [&](const CEquipmentItem& item) { return item.m_nRowID == one.RowID; });
+                                      [&](const CEquipmentItem& item) { return item.m_nRowID == rowId; });
     if (!onServer) invalids.push_back(key);
   }
   for (const std::string& key : invalids) RemoveEquip(key);

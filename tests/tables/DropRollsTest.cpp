@@ -196,6 +196,41 @@ TEST(DropModel, SumsEquipmentAndReordering) {
   EXPECT_EQ(Triples(mixed), (std::vector<Triple>{{3, 20101, 1}, {3, 10101, 1}, {1, 2, 1}, {1, 1, 1}}));
 }
 
+// Found by fuzzing the reward texts: sums, merges, scaled counts and group weights past 32 bits.
+TEST(DropModel, CountsAndWeightsPast32BitsKeepTheirNearestBoundAndAreReported) {
+  using D = DropModel::DropData;
+  {
+    engine::LogCapture log;
+    const std::vector<D> high = {D(PropType::eCurrency, 1, INT32_MAX), D(PropType::eCurrency, 1, 1)};
+    const std::vector<D> low = {D(PropType::eCurrency, 2, INT32_MIN), D(PropType::eCurrency, 2, -1)};
+    EXPECT_EQ(DropModel::GetDropGold(&high), INT32_MAX);
+    EXPECT_EQ(DropModel::GetDropDiamond(&low), INT32_MIN);
+    std::vector<D> merged = {D(PropType::eCurrency, 1, 2121210304)};
+    DropModel::GetDiamondBox_ExcuteHave(merged, {D(PropType::eCurrency, 1, 1060100101)});
+    EXPECT_EQ(Triples(merged), (std::vector<Triple>{{1, 1, INT32_MAX}}));
+    EXPECT_EQ(log.ErrorCount(), 3) << log.Text();
+  }
+  OwnModels models;
+  // Row 1: the in-battle gold pick-up at the top count, scaled by the gold factor (1 outside a battle).
+  // Row 2: weights summing past 32 bits. Row 3: a negative weight weighs nothing.
+  Drops(models, {DropRow(1, 2, "", "", "", "1,2001,2147483647"), DropRow(2, 1, "10000", "1,1,5,5,2147483647;1,2,5,5,1"),
+                 DropRow(3, 1, "10000", "1,1,5,5,-3;1,2,5,5,4")});
+  DropModel& drop = models->DropModel();
+  EXPECT_EQ(Triples(drop.GetDropList(1)), (std::vector<Triple>{{1, 2001, INT32_MAX}}));
+  engine::LogCapture log;
+  {
+    ScriptedDraws draws({0, INT32_MAX - 1});
+    EXPECT_EQ(Triples(drop.GetDropList(2)), (std::vector<Triple>{{1, 1, 5}}));
+    EXPECT_EQ(draws.ranges[1], std::make_pair(0, INT32_MAX));
+  }
+  {
+    ScriptedDraws draws({0, 0});
+    EXPECT_EQ(Triples(drop.GetDropList(3)), (std::vector<Triple>{{1, 2, 5}}));
+    EXPECT_EQ(draws.ranges[1], std::make_pair(0, 4));
+  }
+  EXPECT_EQ(log.ErrorCount(), 2) << log.Text();
+}
+
 // --- Gem chests ---
 
 struct ChestWorld {

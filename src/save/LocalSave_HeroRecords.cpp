@@ -5,6 +5,7 @@
 #include "src/online/AnalyticsManager.h"
 #include "src/online/LoginPackets.h"
 #include "src/online/SdkManager.h"
+#include "src/save/CounterChange.h"
 #include "src/save/DropFakeSteps.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
@@ -281,7 +282,7 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
     const bool heroFragment = data.EquipID >= 30201 && data.EquipID <= 30209;
     AnalyticsManager::LogEarnVirtualCurrency(heroFragment ? "fragment" : data.data()->Name, data.Count, "Empty");
     if (EquipOne* stack = GetPropByID(data.EquipID)) {
-      stack->Count += data.Count;
+      stack->Count = AddToCounter(stack->Count, data.Count, "AddEquipInternal");
     } else {
       list[data.UniqueID] = data;
     }

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
+#include "src/tables/TableRandom.h"
 #include "src/tables/models/ChapterModel.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ChestModels.h"
@@ -229,6 +230,18 @@ TEST(DropModel, CountsAndWeightsPast32BitsKeepTheirNearestBoundAndAreReported) {
     EXPECT_EQ(draws.ranges[1], std::make_pair(0, 4));
   }
   EXPECT_EQ(log.ErrorCount(), 2) << log.Text();
+
+  // A reversed count range with its low end at the top of the range draws from (max, min].
+  TableServices::Reset();
+  const DropModel::DropSaveOneData reversed = DropModel::GetDropOne("1,1,2147483647,;1,11");
+  ASSERT_EQ(reversed.min, INT32_MAX);
+  ASSERT_EQ(reversed.max, 0);
+  for (int i = 0; i < 20; ++i) {
+    const int32_t count = reversed.count();
+    EXPECT_GT(count, 1);
+    EXPECT_LE(count, INT32_MAX);
+  }
+  EXPECT_GT(TableRandom::Range(INT32_MAX, INT32_MIN), INT32_MIN);
 }
 
 // --- Gem chests ---

@@ -220,12 +220,12 @@ TEST(DropModel, CountsAndWeightsPast32BitsKeepTheirNearestBoundAndAreReported) {
   EXPECT_EQ(Triples(drop.GetDropList(1)), (std::vector<Triple>{{1, 2001, INT32_MAX}}));
   engine::LogCapture log;
   {
-    ScriptedDraws draws({0, INT32_MAX - 1});
+    ScriptedDraws draws({0, INT32_MAX - 1, 5});  // chance, item, count
     EXPECT_EQ(Triples(drop.GetDropList(2)), (std::vector<Triple>{{1, 1, 5}}));
     EXPECT_EQ(draws.ranges[1], std::make_pair(0, INT32_MAX));
   }
   {
-    ScriptedDraws draws({0, 0});
+    ScriptedDraws draws({0, 0, 5});
     EXPECT_EQ(Triples(drop.GetDropList(3)), (std::vector<Triple>{{1, 2, 5}}));
     EXPECT_EQ(draws.ranges[1], std::make_pair(0, 4));
   }

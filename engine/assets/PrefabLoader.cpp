@@ -292,7 +292,12 @@ void AddComponents(const Json& node, GameObject* object, Build& build) {
   }
 }
 
-void BuildObject(const Json& node, Transform* parent, Build& build) {
+// Deeper trees are no prefab anyone makes, and building (then cloning, walking, destroying) them would
+// run out of stack: what lies below this depth is left out.
+constexpr int kMaxDepth = 256;
+
+// depth: the root is at 0.
+void BuildObject(const Json& node, Transform* parent, Build& build, int depth) {
   if (!node.is_object()) {
     build.Error("a child that is not an object");
     return;
@@ -327,7 +332,11 @@ void BuildObject(const Json& node, Transform* parent, Build& build) {
       build.Error("'" + object->name() + "': children is not a list");
       return;
     }
-    for (const Json& child : *children) BuildObject(child, object->transform(), build);
+    if (depth + 1 > kMaxDepth && !children->empty()) {
+      build.Error("'" + object->name() + "': children nested deeper than " + std::to_string(kMaxDepth) + " levels are left out");
+      return;
+    }
+    for (const Json& child : *children) BuildObject(child, object->transform(), build, depth + 1);
   }
 }
 
@@ -350,7 +359,7 @@ GameObject* BuildPrefab(std::string_view path, const std::string& text) {
   }
   stack.push_back(build.path);
   try {
-    BuildObject(json, nullptr, build);
+    BuildObject(json, nullptr, build, 0);
   } catch (const std::exception& e) {
     build.Error(e.what());
   }

@@ -67,7 +67,9 @@ void GameLogic::SetBulletTime(float time) {
 int32_t GameLogic::Random(int32_t min, int32_t max) {
   if (max == min) return min;
   if (ScriptedRange) return ScriptedRange(min, max);
-  if (max < min) return engine::Random::Range(max + 1, min + 1);
+  // A reversed range draws from (max, min]; shifted after the draw so that min at the top of the
+  // 32-bit range does not overflow (the same value as drawing in [max + 1, min + 1)).
+  if (max < min) return engine::Random::Range(max, min) + 1;
   return engine::Random::Range(min, max);
 }
 

@@ -1,6 +1,6 @@
 // A signed change to a count the player owns (tickets, revives, chest openings, video uses): a spend
 // never takes the count below zero; one that would is reported and stops at zero. Grants add as they
-// are, within the 32-bit range. Used inside src/save only.
+// are; one past the 32-bit range is reported and stops at its top. Used inside src/save only.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,10 @@ inline int32_t AddToCounter(int64_t current, int64_t change, const char* what) {
     SdkManager::Bugly_Report("LocalSave", std::string(what) + ": spending " + std::to_string(-change) + " of " +
                                               std::to_string(current) + " would go below zero; stopped at 0");
     result = 0;
+  }
+  if (result > INT32_MAX || result < INT32_MIN) {
+    SdkManager::Bugly_Report("LocalSave", std::string(what) + ": " + std::to_string(current) + " and " + std::to_string(change) +
+                                              " pass the 32-bit range; stopped at its bound");
   }
   return static_cast<int32_t>(std::clamp<int64_t>(result, INT32_MIN, INT32_MAX));
 }

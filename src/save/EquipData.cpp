@@ -7,6 +7,7 @@
 #include "src/core/Utils.h"
 #include "src/online/AnalyticsManager.h"
 #include "src/online/LoginPackets.h"
+#include "src/save/CounterChange.h"
 #include "src/save/DropFakeSteps.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_Equip.h"
@@ -86,8 +87,9 @@ void LocalSave::EquipData::Init(const std::vector<CEquipmentItem>& equips) {
   // The server's list is the bag: what it does not hold goes (no unsent request can still add it).
   std::vector<std::string> invalids;
   for (const auto& [key, one] : list) {
+    const uint64_t rowId = one.RowID;  // a lambda may not capture a structured binding in every compiler
     const bool onServer = std::any_of(equips.begin(), equips.end(),
-                                      [&](const CEquipmentItem& item) { return item.m_nRowID == one.RowID; });
+                                      [&](const CEquipmentItem& item) { return item.m_nRowID == rowId; });
     if (!onServer) invalids.push_back(key);
   }
   for (const std::string& key : invalids) RemoveEquip(key);
@@ -119,7 +121,7 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
     const bool heroFragment = data.EquipID >= 30201 && data.EquipID <= 30209;
     AnalyticsManager::LogEarnVirtualCurrency(heroFragment ? "fragment" : data.data()->Name, data.Count, "Empty");
     if (EquipOne* stack = GetPropByID(data.EquipID)) {
-      stack->Count += data.Count;
+      stack->Count = AddToCounter(stack->Count, data.Count, "AddEquipInternal");
     } else {
       list[data.UniqueID] = data;
     }

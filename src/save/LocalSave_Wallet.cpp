@@ -131,7 +131,7 @@ void LocalSave::Modify_Key(int64_t change, bool over) {
     userInfo->Key = static_cast<int32_t>(current + change);
     mQuest()->CheckQuest(QuestProp::ConsumeEnergy, -change);
   } else if (current + change <= max || over) {
-    userInfo->Key = static_cast<int32_t>(current + change);
+    userInfo->Key = AddToCounter(current, change, "Modify_Key");
   } else {
     userInfo->Key = static_cast<int32_t>(max);
   }

@@ -101,11 +101,12 @@ bool IntegerFrom(const engine::Json& node, T& value) {
   }
   if (node.is_number_float()) {
     // A whole number written with a decimal point ("3.0") still reads as an integer.
+    // The bounds as exact doubles: max itself rounds up to 2^63 or 2^64 for the 64-bit types, which
+    // no longer fits.
     const double d = node.get<double>();
-    if (std::trunc(d) != d || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-        d > static_cast<double>(std::numeric_limits<T>::max())) {
-      return false;
-    }
+    const double upper = std::ldexp(1.0, std::numeric_limits<T>::digits);  // max + 1
+    const double lower = std::is_signed_v<T> ? -upper : 0.0;
+    if (std::trunc(d) != d || d < lower || d >= upper) return false;
     value = static_cast<T>(d);
     return true;
   }

@@ -171,6 +171,19 @@ TEST_F(RecordFiles, TextsThatDoNotFitTheRecordFailWhole) {
   EXPECT_EQ(FileUtils::DeserializeObject<Prefilled>(R"({"slots":[3.0]})")->slots, std::vector<int32_t>{3});
 }
 
+TEST_F(RecordFiles, NumbersPastThe64BitTypesDoNotFit) {
+  // The JSON reader holds such numbers as doubles, and 2^64 and 2^63 compared equal to the types' tops
+  // (found by fuzzing the save records).
+  for (const char* bad : {R"({"userInfo":{"ServerUserID":18446744073709551616}})",
+                          R"({"userInfo":{"ServerUserID":1.8446744073709552e19}})",
+                          R"({"userInfo":{"lastLocalLogin":9.223372036854775808e18}})"}) {
+    EXPECT_FALSE(FileUtils::DeserializeObject<LocalSave::SaveData>(bad)) << bad;
+  }
+  auto low = FileUtils::DeserializeObject<LocalSave::SaveData>(R"({"userInfo":{"lastLocalLogin":-9.223372036854775808e18}})");
+  ASSERT_TRUE(low);
+  EXPECT_EQ(low->userInfo.lastLocalLogin, INT64_MIN);
+}
+
 TEST_F(RecordFiles, TextThatIsNotUtf8IsRepairedNotLost) {
   // Each bad sequence becomes U+FFFD: one broken text never keeps a whole root off the disk.
   struct Case {

@@ -154,6 +154,17 @@ TEST_F(RewardTest, PushRewardsReportABadPartAndGrantTheGoodOnes) {
   EXPECT_TRUE(pushShown.empty());
 }
 
+// Found by fuzzing the pushed reward texts: stacks and keys pushed past 32 bits used to wrap around.
+TEST_F(RewardTest, PushRewardsPastThe32BitRangeStopAtTheTopAndAreReported) {
+  LocalSave& save = Start();
+  engine::LogCapture log;
+  save.DistributeReward("201_1216300101;201_1216300101;3_2147483647;3_2147483647", "Push_Desc", "Push_Title");
+  EXPECT_EQ(Stack(save, 30101), INT32_MAX);  // equipment scrolls
+  EXPECT_EQ(save.userInfo->Key, INT32_MAX);
+  EXPECT_TRUE(log.Contains("AddEquipInternal")) << log.Text();
+  EXPECT_TRUE(log.Contains("Modify_Key")) << log.Text();
+}
+
 TEST_F(RewardTest, NewEntriesAndUnknownRows) {
   engine::LogCapture log;
   LocalSave& save = Start();

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
+#include "src/tables/TableRandom.h"
 #include "src/tables/models/ChapterModel.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ChestModels.h"
@@ -194,6 +195,53 @@ TEST(DropModel, SumsEquipmentAndReordering) {
   ScriptedDraws draws({0, 0});  // each piece in turn taken out and put back at the front
   DropModel::RandomList(mixed);
   EXPECT_EQ(Triples(mixed), (std::vector<Triple>{{3, 20101, 1}, {3, 10101, 1}, {1, 2, 1}, {1, 1, 1}}));
+}
+
+// Found by fuzzing the reward texts: sums, merges, scaled counts and group weights past 32 bits.
+TEST(DropModel, CountsAndWeightsPast32BitsKeepTheirNearestBoundAndAreReported) {
+  using D = DropModel::DropData;
+  {
+    engine::LogCapture log;
+    const std::vector<D> high = {D(PropType::eCurrency, 1, INT32_MAX), D(PropType::eCurrency, 1, 1)};
+    const std::vector<D> low = {D(PropType::eCurrency, 2, INT32_MIN), D(PropType::eCurrency, 2, -1)};
+    EXPECT_EQ(DropModel::GetDropGold(&high), INT32_MAX);
+    EXPECT_EQ(DropModel::GetDropDiamond(&low), INT32_MIN);
+    std::vector<D> merged = {D(PropType::eCurrency, 1, 2121210304)};
+    DropModel::GetDiamondBox_ExcuteHave(merged, {D(PropType::eCurrency, 1, 1060100101)});
+    EXPECT_EQ(Triples(merged), (std::vector<Triple>{{1, 1, INT32_MAX}}));
+    EXPECT_EQ(log.ErrorCount(), 3) << log.Text();
+  }
+  OwnModels models;
+  // Row 1: the in-battle gold pick-up at the top count, scaled by the gold factor (1 outside a battle).
+  // Row 2: weights summing past 32 bits. Row 3: a negative weight weighs nothing.
+  Drops(models, {DropRow(1, 2, "", "", "", "1,2001,2147483647"), DropRow(2, 1, "10000", "1,1,5,5,2147483647;1,2,5,5,1"),
+                 DropRow(3, 1, "10000", "1,1,5,5,-3;1,2,5,5,4")});
+  DropModel& drop = models->DropModel();
+  EXPECT_EQ(Triples(drop.GetDropList(1)), (std::vector<Triple>{{1, 2001, INT32_MAX}}));
+  engine::LogCapture log;
+  {
+    ScriptedDraws draws({0, INT32_MAX - 1, 5});  // chance, item, count
+    EXPECT_EQ(Triples(drop.GetDropList(2)), (std::vector<Triple>{{1, 1, 5}}));
+    EXPECT_EQ(draws.ranges[1], std::make_pair(0, INT32_MAX));
+  }
+  {
+    ScriptedDraws draws({0, 0, 5});
+    EXPECT_EQ(Triples(drop.GetDropList(3)), (std::vector<Triple>{{1, 2, 5}}));
+    EXPECT_EQ(draws.ranges[1], std::make_pair(0, 4));
+  }
+  EXPECT_EQ(log.ErrorCount(), 2) << log.Text();
+
+  // A reversed count range with its low end at the top of the range draws from (max, min].
+  TableServices::Reset();
+  const DropModel::DropSaveOneData reversed = DropModel::GetDropOne("1,1,2147483647,;1,11");
+  ASSERT_EQ(reversed.min, INT32_MAX);
+  ASSERT_EQ(reversed.max, 0);
+  for (int i = 0; i < 20; ++i) {
+    const int32_t count = reversed.count();
+    EXPECT_GT(count, 1);
+    EXPECT_LE(count, INT32_MAX);
+  }
+  EXPECT_GT(TableRandom::Range(INT32_MAX, INT32_MIN), INT32_MIN);
 }
 
 // --- Gem chests ---

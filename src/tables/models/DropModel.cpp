@@ -2,6 +2,7 @@
 #include "src/tables/models/DropModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Random.h"
 #include "engine/culture/Culture.h"
@@ -28,6 +29,19 @@ int32_t ReadChance(const std::string& piece) {
   if (const std::optional<int32_t> value = engine::Culture::ParseInt32(piece)) return *value;
   if (piece.find('%') != std::string::npos) return WholeOrZero(piece.substr(0, piece.size() - 1));
   return 0;
+}
+
+// A count scaled by a factor, truncated toward zero; beyond 32 bits it keeps the nearest bound.
+int32_t ScaledCount(float factor, int32_t count) {
+  const float scaled = factor * static_cast<float>(count);
+  if (std::isnan(scaled)) return 0;
+  if (scaled >= 2147483648.0f) return INT32_MAX;
+  if (scaled <= -2147483648.0f) return INT32_MIN;
+  return static_cast<int32_t>(scaled);
+}
+
+void ReportWeight(int32_t dropId, const std::string& what) {
+  SdkManager::Bugly_Report("Drop_DropModel_Extra", "Drop " + engine::Culture::ToString(dropId) + ": " + what);
 }
 
 int32_t CurrentChapter() { return TableLinks::Get().Stage_GetCurrentChapter(); }
@@ -83,8 +97,7 @@ int32_t DropModel::DropSaveOneData::count() const { return min == max ? min : Ra
 int32_t DropModel::DropSaveOneData::RandomCount() const {
   if (type == static_cast<int32_t>(PropType::eCurrency) && id == kBattleGold) {
     const float p = LocalModelManager::Instance().DropModel().GetGoldDropPercent();
-    return TableDraws::RangeInclusive(static_cast<int32_t>(p * static_cast<float>(min)),
-                                       static_cast<int32_t>(p * static_cast<float>(max)));
+    return TableDraws::RangeInclusive(ScaledCount(p, min), ScaledCount(p, max));
   }
   return TableDraws::RangeInclusive(min, max);
 }
@@ -97,10 +110,21 @@ DropModel::DropOneIDData::DropOneIDData(const Drop& drop) : bean(&drop) {
     for (size_t k = 0; k < drop.Prob.size() && k < 5; ++k) {
       DropRandOne& group = rands.emplace_back();
       group.RandomPercent = ReadChance(drop.Prob[k]);
+      int64_t total = 0;
       for (const std::string& piece : *groups[k]) {
-        group.list.push_back(GetDropOne(piece));
-        group.weight += group.list.back().weight;
+        DropSaveOneData& item = group.list.emplace_back(GetDropOne(piece));
+        if (item.weight < 0) {
+          ReportWeight(drop.DropID, "item [" + piece + "] has a negative weight; it weighs 0");
+          item.weight = 0;
+        }
+        total += item.weight;
       }
+      // The draw runs over the total: past 32 bits the last items are drawn as if the total ended there.
+      if (total > INT32_MAX) {
+        ReportWeight(drop.DropID, "group " + engine::Culture::ToString(static_cast<int32_t>(k + 1)) + " weighs more than 2147483647 in all");
+        total = INT32_MAX;
+      }
+      group.weight = static_cast<int32_t>(total);
     }
   }
 }
@@ -177,12 +201,17 @@ float DropModel::GetGoldDropPercent() {
 }
 
 int32_t DropModel::SumCurrency(const std::vector<DropData>* list, int32_t id) {
-  int32_t sum = 0;
-  if (list == nullptr) return sum;
+  if (list == nullptr) return 0;
+  int64_t sum = 0;  // counts are 32-bit, so no list the game can hold overflows this
   for (const DropData& data : *list) {
     if (data.type == PropType::eCurrency && data.id == id) sum += data.count;
   }
-  return sum;
+  if (sum > INT32_MAX || sum < INT32_MIN) {
+    SdkManager::Bugly_Report("Drop_DropModel_Extra", "the sum of currency " + engine::Culture::ToString(id) + " in a reward list is " +
+                                                         engine::Culture::ToString(sum) + "; it keeps its nearest 32-bit bound");
+    return sum > 0 ? INT32_MAX : INT32_MIN;
+  }
+  return static_cast<int32_t>(sum);
 }
 
 std::vector<DropModel::DropData> DropModel::GetDropEquips(const std::vector<DropData>* list) {
@@ -283,7 +312,12 @@ void DropModel::GetDiamondBox_ExcuteOne(std::vector<DropData>& list, int32_t sin
 void DropModel::MergeInto(std::vector<DropData>& list, DropData entry, bool sameKind) {
   auto same = std::find_if(list.begin(), list.end(), [&](const DropData& d) { return d.id == entry.id && (!sameKind || d.type == entry.type); });
   if (same != list.end()) {
-    same->count += entry.count;
+    const int64_t sum = static_cast<int64_t>(same->count) + entry.count;
+    if (sum > INT32_MAX || sum < INT32_MIN) {
+      SdkManager::Bugly_Report("Drop_DropModel_Extra", "merging " + entry.ToProductString() + " into " + same->ToProductString() +
+                                                           " passes 32 bits; the count keeps its nearest bound");
+    }
+    same->count = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
   } else {
     list.push_back(std::move(entry));
   }

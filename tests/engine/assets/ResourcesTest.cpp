@@ -178,4 +178,28 @@ TEST_F(ResourcesTest, BrokenPrefabsAreReportedNotFatal) {
   }
 }
 
+TEST_F(ResourcesTest, TreesNestedPastTheLimitKeepTheirTopAndAreReported) {
+  // 20000 nested children once ran the loader out of stack.
+  const std::string content = ::testing::TempDir() + "dorvelin-deep-prefab";
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "{\"children\":[";
+  text += "{}";
+  for (int i = 0; i < 20000; ++i) text += "]}";
+  ASSERT_TRUE(engine::Files::CreateDirectories(content + "/Prefabs"));
+  ASSERT_TRUE(engine::Files::WriteAtomic(content + "/Prefabs/Deep.prefab", text));
+  engine::Paths::SetContentDir(content);
+  engine::LogCapture log;
+  const GameObject* deep = Resources::LoadPrefab("Prefabs/Deep");
+  ASSERT_NE(deep, nullptr);
+  int depth = 0;
+  for (const engine::Transform* t = deep->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+  EXPECT_EQ(depth, 256);
+  EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+  EXPECT_TRUE(log.Contains("deeper than 256 levels"));
+  GameObject* copy = Resources::Instantiate("Prefabs/Deep");
+  ASSERT_NE(copy, nullptr);
+  engine::Object::DestroyImmediate(copy);
+  engine::Files::Remove(content + "/Prefabs/Deep.prefab");
+}
+
 }  // namespace

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "src/core/GameLogic.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
-#include "src/tables/TableRandom.h"
 #include "src/tables/models/ChapterModel.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ChestModels.h"
@@ -232,7 +232,6 @@ TEST(DropModel, CountsAndWeightsPast32BitsKeepTheirNearestBoundAndAreReported) {
   EXPECT_EQ(log.ErrorCount(), 2) << log.Text();
 
   // A reversed count range with its low end at the top of the range draws from (max, min].
-  TableServices::Reset();
   const DropModel::DropSaveOneData reversed = DropModel::GetDropOne("1,1,2147483647,;1,11");
   ASSERT_EQ(reversed.min, INT32_MAX);
   ASSERT_EQ(reversed.max, 0);
@@ -241,7 +240,7 @@ TEST(DropModel, CountsAndWeightsPast32BitsKeepTheirNearestBoundAndAreReported) {
     EXPECT_GT(count, 1);
     EXPECT_LE(count, INT32_MAX);
   }
-  EXPECT_GT(TableRandom::Range(INT32_MAX, INT32_MIN), INT32_MIN);
+  EXPECT_GT(GameLogic::Random(INT32_MAX, INT32_MIN), INT32_MIN);
 }
 
 // --- Gem chests ---

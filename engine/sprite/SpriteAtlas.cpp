@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
@@ -299,6 +300,12 @@ void SpriteAtlases::Drop(std::string_view atlasName) { TheCache().atlases.erase(
 void SpriteAtlases::Clear() {
   TheCache().atlases.clear();
   TheCache().images.clear();
+}
+
+SpritePtr SpriteAtlases::ReadSpriteField(const FieldReader& f, const SpritePtr& fallback) {
+  if (f.Has("image")) return LoadImage(f.String("image"));
+  if (!f.Has("sprite")) return fallback;
+  return GetSprite(f.String("atlas", "uicommon"), f.String("sprite"));
 }
 
 }  // namespace engine

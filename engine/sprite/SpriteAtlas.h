@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class FieldReader;
+
 class SpriteAtlas {
  public:
   // Reads the text asset of that resource path (for example "Atlas/uicommon", the file
@@ -52,6 +54,9 @@ class SpriteAtlases {
   static SpritePtr GetSprite(std::string_view atlasName, std::string_view spriteName);
   // A whole image below content/ as one sprite (".png" added when missing); nullptr when missing.
   static SpritePtr LoadImage(const std::string& resourcePath);
+  // A prefab's picture fields: "image" (a loose picture by path), else "sprite" in "atlas" (default
+  // "uicommon"); neither keeps the fallback.
+  static SpritePtr ReadSpriteField(const FieldReader& f, const SpritePtr& fallback);
   // Pictures are drawn at twice their size when the frame has more than one pixel per design pixel
   // (a dense screen drawn at its own resolution), else at their size. Atlases loaded later use it.
   static void SetPictureScale(float framePixelsPerDesignPixel);

@@ -189,20 +189,9 @@ void RawImage::Draw(UIDrawContext& context) {
   }
 }
 
-namespace {
-
-SpritePtr ReadSprite(const FieldReader& f, const SpritePtr& fallback) {
-  if (f.Has("image")) return SpriteAtlases::LoadImage(f.String("image"));
-  if (!f.Has("sprite")) return fallback;
-  std::string atlas = f.String("atlas", "uicommon");
-  return SpriteAtlases::GetSprite(atlas, f.String("sprite"));
-}
-
-}  // namespace
-
 void Image::ReadFields(Image& i, const FieldReader& f) {
   Graphic::ReadFields(i, f);
-  i.SetSprite(ReadSprite(f, i.sprite()));
+  i.SetSprite(SpriteAtlases::ReadSpriteField(f, i.sprite()));
   static const std::pair<std::string_view, Image::Type> kTypes[] = {
       {"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Tiled", Image::Type::Tiled}, {"Filled", Image::Type::Filled}};
   i.SetType(EnumField(f, "imageType", kTypes, i.type()));

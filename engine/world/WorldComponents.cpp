@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/assets/EnumField.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextLayout.h"
@@ -18,24 +19,6 @@
 
 namespace engine {
 namespace {
-
-// An enum field by member name; an unknown name keeps the fallback with an error line.
-template <typename E, size_t N>
-E EnumField(const FieldReader& f, std::string_view key, const std::pair<std::string_view, E> (&names)[N], E fallback) {
-  if (!f.Has(key)) return fallback;
-  std::string value = f.String(key);
-  for (const auto& [name, e] : names) {
-    if (name == value) return e;
-  }
-  Log::Error("World prefab field " + std::string(key) + ": unknown value \"" + value + "\"");
-  return fallback;
-}
-
-SpritePtr ReadSprite(const FieldReader& f, const SpritePtr& fallback) {
-  if (f.Has("image")) return SpriteAtlases::LoadImage(f.String("image"));
-  if (!f.Has("sprite")) return fallback;
-  return SpriteAtlases::GetSprite(f.String("atlas", "uicommon"), f.String("sprite"));
-}
 
 // Flat [x0, z0, x1, z1, ...] pairs.
 std::vector<Vector2> ReadPairs(const FieldReader& f, std::string_view key) {
@@ -77,7 +60,7 @@ void ReadBody(BodyRenderer& r, const FieldReader& f) {
   b.offset = f.Vec2("offset", b.offset);
   if (f.Has("points")) b.points = ReadPairs(f, "points");
   b.color = f.ColorValue("color", b.color);
-  b.sprite = ReadSprite(f, b.sprite);
+  b.sprite = SpriteAtlases::ReadSpriteField(f, b.sprite);
   b.standing = f.Bool("standing", b.standing);
   if (b.sprite && !f.Has("shape")) b.shape = DrawnBody::Shape::Sprite;
 }
@@ -106,7 +89,7 @@ void RegisterWorldComponents() {
                                                 [](SkinnedMeshRenderer& r, const FieldReader& f) { ReadBody(r, f); });
   ComponentTypes::Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, const FieldReader& f) {
     ReadRenderer(r, f);
-    r.SetSprite(ReadSprite(f, r.sprite()));
+    r.SetSprite(SpriteAtlases::ReadSpriteField(f, r.sprite()));
     r.SetColor(f.ColorValue("color", r.color()));
     r.SetSize(f.Vec2("size", r.size()));
     r.SetStanding(f.Bool("standing", r.standing()));
@@ -169,7 +152,7 @@ void RegisterWorldComponents() {
     }
     p.colorStart = f.ColorValue("colorStart", p.colorStart);
     p.colorEnd = f.ColorValue("colorEnd", p.colorEnd);
-    p.sprite = ReadSprite(f, p.sprite);
+    p.sprite = SpriteAtlases::ReadSpriteField(f, p.sprite);
     p.seed = static_cast<uint32_t>(f.Long("seed", p.seed));
   });
   ComponentTypes::Register<TextMesh>("TextMesh", [](TextMesh& t, const FieldReader& f) {

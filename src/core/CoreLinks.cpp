@@ -22,7 +22,6 @@ std::vector<std::string> CoreLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, Entity_AliveTime);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RoomRunning);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, NetTime);
-  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, Camera_WorldToViewportPoint);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, Physics_GetColliders);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, Physics_RaycastAll);
   return neutral;

@@ -1,7 +1,7 @@
 // The runtime kit's calls into libraries above it and into engine parts not written yet. Every member
 // holds its neutral answer (written beside it) until its provider's Install...() fills it; the install
-// named beside each link fills it at start-up. The engine stand-ins (camera, colliders, ray casts) give
-// way to direct engine calls when the engine's battle platform exists.
+// named beside each link fills it at start-up. The engine links (ray casts, an object's colliders) are
+// filled by the hub from the physics components (InstallEngineLinks).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -40,11 +40,7 @@ struct CoreLinks {
   // NetManager.NetTime, Unix seconds. Neutral: 0 (no server time: the clocks use the stored one).
   std::function<int64_t()> NetTime = [] { return int64_t{0}; };
 
-  // --- Engine parts not there yet ---
-  // The battle camera's WorldToViewportPoint (GameNode::m_Camera). Neutral: (0, 0, 0).
-  std::function<engine::Vector3(engine::Vector3 world)> Camera_WorldToViewportPoint = [](engine::Vector3) {
-    return engine::Vector3();
-  };
+  // --- Engine physics (InstallEngineLinks, from the collider components and the physics world) ---
   // The box, sphere and capsule colliders of an object (each possibly none), switched on and off as
   // behaviours. Neutral: none of them.
   struct Colliders {

@@ -3,13 +3,16 @@
 #include <optional>
 
 #include "engine/scene/Transform.h"
+#include "engine/world/Camera.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/RayCastManager.h"
 #include "src/core/Utils.h"
 
 engine::Vector3 Utils::World2Screen(engine::Vector3 worldpos) {
-  engine::Vector3 viewport = CoreLinks::Get().Camera_WorldToViewportPoint(worldpos);
+  // Before the battle camera exists there is no view: the origin.
+  engine::Camera* camera = engine::Camera::main();
+  engine::Vector3 viewport = camera ? camera->WorldToViewportPoint(worldpos) : engine::Vector3();
   return {viewport.x * static_cast<float>(GameLogic::Width), viewport.y * static_cast<float>(GameLogic::Height), 0.0f};
 }
 

@@ -1,11 +1,10 @@
-// The kit's links to the engine's battle platform: ray casts against the physics world, an object's
-// collider components, and the battle camera's viewport mapping.
+// The kit's links to the engine's battle platform: ray casts against the physics world and an object's
+// collider components.
 #include "src/hub/GameLinks.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
-#include "engine/world/Camera.h"
 #include "src/core/CoreLinks.h"
 
 void InstallEngineLinks() {
@@ -25,9 +24,5 @@ void InstallEngineLinks() {
     }
     return colliders;
   };
-  // Without a camera there is no view yet: the neutral origin, as before the battle exists.
-  links.Camera_WorldToViewportPoint = [](engine::Vector3 world) {
-    engine::Camera* camera = engine::Camera::main();
-    return camera ? camera->WorldToViewportPoint(world) : engine::Vector3();
-  };
+
 }

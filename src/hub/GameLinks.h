@@ -5,7 +5,7 @@
 
 // The hub's own answers: texts for the kit and the tables, sounds for the save.
 void InstallHubLinks();
-// The kit's answers from the engine's battle platform: ray casts, colliders, the camera.
+// The kit's answers from the engine's battle platform: ray casts and colliders.
 void InstallEngineLinks();
 // Every install (online, save, UI, battle, hub); in debug builds then logs the links that still answer
 // neutrally (what is not built yet).

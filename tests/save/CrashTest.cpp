@@ -46,6 +46,13 @@ TEST_F(CrashTest, KilledAtAnyMomentTheSaveStillLoadsWhole) {
   for (; kills < 30; ++kills) {
     const pid_t child = SpawnChild(dir_.string());
     ASSERT_GT(child, 0);
+    // A loaded machine can take longer than the longest pause to start a sanitized child: the first
+    // kill waits until the child has written once, so that the runs after it always have a save to keep.
+    if (kills == 0) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!engine::Files::Exists(SaveFile("localsave.txt")) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
     kill(child, SIGKILL);
     int status = 0;

@@ -1,13 +1,13 @@
 # The game's layers from the bottom up. A library may link and include only libraries of a lower rank:
-# the engine knows no game; the runtime kit sits on the engine; the online client state, the tables and
-# the save build on the kit; the UI, the battle and the screens stand on the save; the hub and the app
-# are on top. A lower layer that must reach a higher one does so through a `...Links` struct.
+# the engine knows no game; the runtime kit sits on the engine; the tables and the save build on the kit;
+# the online services, the UI, the battle and the screens stand on the save; the hub and the app are on
+# top. A lower layer that must reach a higher one does so through a `...Links` struct.
 set(DORVELIN_LAYERS
   "engine:engine_"
   "core:game_core"
-  "online:game_online"
   "tables:game_tables"
   "save:game_save"
+  "online:game_online"
   "ui:game_ui"
   "battle:game_battle"
   "screens:game_screens"

@@ -1,8 +1,15 @@
 #include "src/online/OnlineLinks.h"
 
 #include "src/core/CoreLinks.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/online/NetManager.h"
+#include "src/save/SaveLinks.h"
 
 void InstallOnlineLinks() {
   CoreLinks::Get().NetTime = [] { return NetManager::NetTime(); };
+  SaveLinks& save = SaveLinks::Get();
+  save.LogEarnVirtualCurrency = AnalyticsManager::LogEarnVirtualCurrency;
+  save.LogSpendVirtualCurrency = AnalyticsManager::LogSpendVirtualCurrency;
+  save.LogCompleteChapter = AnalyticsManager::LogCompleteChapter;
+  save.SetNetTime = NetManager::SetNetTime;
 }

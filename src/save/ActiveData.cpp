@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "src/core/SdkManager.h"
-#include "src/online/AnalyticsManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveLinks.h"

@@ -5,8 +5,7 @@
 #include "engine/culture/Culture.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
-#include "src/online/AnalyticsManager.h"
-#include "src/online/LoginPackets.h"
+#include "src/save/LoginPackets.h"
 #include "src/save/CounterChange.h"
 #include "src/save/DropFakeSteps.h"
 #include "src/save/LocalSave_Card.h"
@@ -119,7 +118,7 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
   if (data.Overlying()) {
     data.bNew = false;
     const bool heroFragment = data.EquipID >= 30201 && data.EquipID <= 30209;
-    AnalyticsManager::LogEarnVirtualCurrency(heroFragment ? "fragment" : data.data()->Name, data.Count, "Empty");
+    SaveLinks::Get().LogEarnVirtualCurrency(heroFragment ? "fragment" : data.data()->Name, data.Count, "Empty");
     if (EquipOne* stack = GetPropByID(data.EquipID)) {
       stack->Count = AddToCounter(stack->Count, data.Count, "AddEquipInternal");
     } else {

@@ -1,7 +1,7 @@
 // The save object as the single entry to the roster, the equipment bag and the talent cards: the wear
 // slot layout and its queries, the follow-up reports of hero, equipment and card actions, the draw cost
 // ladder and the idle-reward talent.
-#include "src/online/LoginPackets.h"
+#include "src/save/LoginPackets.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"

@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "src/online/NetManager.h"
-#include "src/online/LoginPackets.h"
+#include "src/save/LoginPackets.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_SaveData.h"
@@ -87,7 +86,7 @@ void LocalSave::DoLoginCallBack(const CRespUserLoginPacket* answer, std::functio
     userInfo->Refresh();
     mSaveData_->mDropCard.InitCount(Count(a.m_nTreasureRandomCount));
     mFakeCardCost()->InitCount(Count(a.m_nTreasureRandomCount));
-    NetManager::SetNetTime(a.GetServerTime());
+    SaveLinks::Get().SetNetTime(a.GetServerTime());
     engine::Log::Info("server time = " + std::to_string(a.GetServerTime()));
 
     const CRestoreItem& normal = a.GetRestoreItem(CRestoreItem::ENormalDiamondItemIndex);

@@ -2,7 +2,6 @@
 // chests, when the next chapter unlocks and what that brings, stage numbers as chapter and stage, the
 // tower floor, the challenge ladder and the activity play counts.
 #include "engine/base/Log.h"
-#include "src/online/AnalyticsManager.h"
 #include "src/core/SdkManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave.h"
@@ -75,7 +74,7 @@ void LocalSave::CheckUnlockNewChapter() {
 
 void LocalSave::UnlockNextChapter() {
   Stage& stage = *mStage();
-  AnalyticsManager::LogCompleteChapter(stage.CurrentChapter);
+  SaveLinks::Get().LogCompleteChapter(stage.CurrentChapter);
   if (stage.CurrentChapter >= Chapters().GetTotalChapter()) return;
   ++stage.CurrentChapter;
   stage.FirstIn = true;
@@ -91,7 +90,7 @@ void LocalSave::Stage_CheckUnlockNext(int32_t roomId) {
   Stage& stage = *mStage();
   const int32_t chapter = SaveLinks::Get().GetCurrentChapter();
   if (roomId >= LocalModelManager::Instance().ChapterModel().GetChapter(chapter).Count) {
-    AnalyticsManager::LogCompleteChapter(stage.CurrentChapter);
+    SaveLinks::Get().LogCompleteChapter(stage.CurrentChapter);
   }
   if (chapter < Chapters().GetTotalChapter() && chapter == stage.CurrentChapter &&
       roomId >= Chapters().GetBeanByChapter(chapter + 1).ArgsOpen) {

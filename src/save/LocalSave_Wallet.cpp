@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "src/online/AnalyticsManager.h"
 #include "src/core/SdkManager.h"
 #include "src/save/CounterChange.h"
 #include "src/save/LocalPrefsConst.h"
@@ -64,9 +63,9 @@ void LocalSave::Modify_Gold(int64_t change, bool updateui, const std::string& co
   SaveUserInfo(updateui);
   GoldUpdateEvent.Invoke(userInfo->Gold, change);
   if (change < 1) {
-    AnalyticsManager::LogSpendVirtualCurrency("gold", -change, context);
+    SaveLinks::Get().LogSpendVirtualCurrency("gold", -change, context);
   } else {
-    AnalyticsManager::LogEarnVirtualCurrency("gold", change, context);
+    SaveLinks::Get().LogEarnVirtualCurrency("gold", change, context);
   }
 }
 
@@ -79,9 +78,9 @@ void LocalSave::Modify_Diamond(int64_t change, bool updateui, const std::string&
   }
   SaveUserInfo(updateui);
   if (change > 0) {
-    AnalyticsManager::LogEarnVirtualCurrency("diamond", change, context);
+    SaveLinks::Get().LogEarnVirtualCurrency("diamond", change, context);
   } else if (change < 0) {
-    AnalyticsManager::LogSpendVirtualCurrency("diamond", -change, context);
+    SaveLinks::Get().LogSpendVirtualCurrency("diamond", -change, context);
     mQuest()->CheckQuest(QuestProp::SpendDiamonds, -change);
   }
 }

@@ -33,6 +33,10 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   const SaveLinks fresh;
   std::vector<std::string> neutral;
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetPlayFabId);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogEarnVirtualCurrency);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogSpendVirtualCurrency);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogCompleteChapter);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetNetTime);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, DeviceUniqueIdentifier);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SendNotification);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowTip);

@@ -2,7 +2,7 @@
 // system, sounds, the platform account and the game server's request client, the cloud account and the
 // battle). Every member holds its neutral answer (noted per link) until its provider's install fills it
 // at start-up (InstallUiLinks, InstallHubLinks, ...). The clock, the ids and the server clock the save
-// reads directly (Utils, NetManager).
+// reads directly (Utils); the server clock and analytics are the online services' (InstallOnlineLinks).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "src/online/LoginPackets.h"
+#include "src/save/LoginPackets.h"
 #include "src/save/LocalSave.h"
 
 struct SaveLinks {
@@ -96,6 +96,17 @@ struct SaveLinks {
     // BattleModuleData.SetDropLimit, then DropManager.SetDropLimit and SetDropCount.
     std::function<void()> SetDropLimits = [] {};
   } restore;
+
+  // --- Online (InstallOnlineLinks) ---
+  // AnalyticsManager's "earn_virtual_currency" / "spend_virtual_currency" (name, amount, context) and
+  // "complete_chapter" events. Neutral: no event.
+  std::function<void(const std::string& name, int64_t amount, const std::string& context)> LogEarnVirtualCurrency =
+      [](const std::string&, int64_t, const std::string&) {};
+  std::function<void(const std::string& name, int64_t amount, const std::string& context)> LogSpendVirtualCurrency =
+      [](const std::string&, int64_t, const std::string&) {};
+  std::function<void(int32_t chapter)> LogCompleteChapter = [](int32_t) {};
+  // NetManager.SetNetTime: the server time a log-in answer carries, Unix seconds. Neutral: not kept.
+  std::function<void(int64_t serverTime)> SetNetTime = [](int64_t) {};
 
   static SaveLinks& Get();
   // Every link back to its neutral answer.

@@ -4,7 +4,6 @@
 #include "engine/base/WallClock.h"
 #include "engine/culture/Culture.h"
 #include "src/core/SdkManager.h"
-#include "src/online/AnalyticsManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_SaveData.h"

@@ -2,7 +2,7 @@
 // client that answers nothing (offline) or answers as scripted, and a log-in answer applied to the save.
 #include "engine/base/Log.h"
 #include "src/online/NetManager.h"
-#include "src/online/LoginPackets.h"
+#include "src/save/LoginPackets.h"
 #include "src/tables/GameConfig.h"
 #include "tests/save/SaveRulesEnv.h"
 

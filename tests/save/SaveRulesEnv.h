@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "src/core/GameLogic.h"
-#include "src/online/LoginPackets.h"
+#include "src/save/LoginPackets.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_Equip.h"

@@ -10,6 +10,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/WallClock.h"
+#include "src/online/OnlineLinks.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
@@ -48,6 +49,8 @@ class SaveTestEnv : public ::testing::Test {
     SaveLinks::Reset();
     TableLinks::Reset();
     LocalSave::InstallTableLinks();
+    // The save's analytics events and server time reach the online services, as in the game.
+    InstallOnlineLinks();
     LocalSave::SetManualWriterForTest(true);
   }
 

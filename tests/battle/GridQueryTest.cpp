@@ -42,6 +42,23 @@ TEST_F(GridQueryTest, CellKindsOfTheThreeGrids) {
   EXPECT_EQ(fly, (std::vector<GridCell>{{0, 1}, {1, 0}, {1, 1}, {2, 1}}));
 }
 
+// A tile no tileset names, and goods without their MapGoods row, are reported and place nothing; the
+// unnamed tile still blocks the path grid with its raw value.
+TEST_F(GridQueryTest, UnknownGoodsAreReportedAndPlaceNothing) {
+  engine::LogCapture log;
+  RoomMapFormat terrain = room_test::EditorTerrain();
+  terrain.TileMap2Goods()[1500] = 1500;
+  RoomGrids grids;
+  grids.Build({20001 + 777, 20001 + 1500, 0}, 3, 1, terrain, room_test::Rows(), RoomCoordinates(3, 1, 0, 0));
+  EXPECT_TRUE(log.Contains("cell (0, 0) value 20778 names no goods"));
+  EXPECT_TRUE(log.Contains("MapCreator_Init:goods 1500 at (1, 0) has no MapGoods row"));
+  EXPECT_EQ(grids.GetGoodID(0, 0), -1);
+  EXPECT_EQ(grids.findpathRect.at(0, 0), 20778);
+  GridQueries q(grids);
+  EXPECT_TRUE(q.IsEmpty(0, 0));
+  EXPECT_TRUE(q.IsEmpty(1, 0));
+}
+
 TEST_F(GridQueryTest, RingsAreClippedToTheRoomAndSizeZeroIsTheCellItself) {
   RoomGrids grids = GridsOf(Open(11, 21));
   GridQueries q(grids);

@@ -48,6 +48,11 @@ void RoomGrids::Build(const std::vector<int32_t>& cells, int32_t width, int32_t 
     for (int32_t x = width - 1; x >= 0; --x) {
       const int32_t id = goods.at(x, y);
       TmxGoodsList.at(x, y).GoodsID = id > 0 ? id : 0;
+      if (id == -1) {
+        // No tileset names this tile: nothing is placed, and the path grid keeps the raw value (blocks).
+        SdkManager::Bugly_Report("MapCreator_Init", "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") value " +
+                                                        std::to_string(tiledata.at(x, y)) + " names no goods");
+      }
       if (id <= 0) continue;
       const MapGoodType kind = RoomMapFormat::GetGoodType(id);
       if (kind != MapGoodType::Goods && kind != MapGoodType::Event) continue;

@@ -64,8 +64,8 @@ class RoomGrids {
   // The rows of the MapGoods table model.
   static GoodsRowOf TableRows();
 
-  // Reads one layout: cells are raw values, width x height. A goods or event id without a MapGoods row is
-  // reported (tag "MapCreator_Init") and has no obstacle class. A footprint reaching off the room is cut.
+  // Reads one layout: cells are raw values, width x height. A value no tileset names, and a goods or event
+  // id without a MapGoods row, are reported (tag "MapCreator_Init") and place nothing. A footprint reaching off the room is cut.
   void Build(const std::vector<int32_t>& cells, int32_t width, int32_t height, const RoomMapFormat& terrain,
              const GoodsRowOf& rows, const RoomCoordinates& coordinates);
 

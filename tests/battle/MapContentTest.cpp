@@ -158,7 +158,7 @@ TEST_F(MapContentTest, EveryMapTheChaptersNameExists) {
 }
 
 // A room's grid drawn top down with the map atlas (floor, elements, water pieces), monsters as discs:
-// what a designer checks a map by. The picture is saved beside the test program.
+// what a designer checks a map by. The picture goes to the temporary folder.
 TEST_F(MapContentTest, ARoomDrawnWithTheMapAtlas) {
   RoomMapFormat format;
   format.InitTiledMap2Goods();
@@ -202,7 +202,7 @@ TEST_F(MapContentTest, ARoomDrawnWithTheMapAtlas) {
   }
   draw("gateclose", map->width / 2 - 1, -1, 3, 1);
   EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
-  const std::string path = (fs::current_path() / "room-1106.png").string();
+  const std::string path = (fs::temp_directory_path() / "dorvelin-room-1106.png").string();
   EXPECT_TRUE(target.SavePNG(path));
   std::cout << "room picture: " << path << "\n";
 }

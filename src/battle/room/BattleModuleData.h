@@ -3,14 +3,27 @@
 #pragma once
 #include <cstdint>
 
+// The game modes of a battle run. Map paths use their text names (RoomMapFormat::ModeName).
 enum class GameMode : int32_t {
-  eChapter = 1001,
-  eGold = 1010,
-  eChest = 1020,
-  eDefenceMatch = 3101,
+  eLevel = 1001,
+  eGold1 = 1010,
+  eChest1 = 1020,
+  eChallenge101 = 2101,
+  eChallenge102 = 2102,
+  eChallenge103 = 2103,
+  eChallenge104 = 2104,
+  eBomberman = 3001,
+  eBombDodge = 3002,
+  eFlyDodge = 3003,
+  eMatchDefenceTime = 3101,
   eTower = 4001,
   eDaily = 5001,
   eTestHero = 6001,
+  // Earlier names of the same modes, still used by the hub until it moves to the names above.
+  eChapter = eLevel,
+  eGold = eGold1,
+  eChest = eChest1,
+  eDefenceMatch = eMatchDefenceTime,
 };
 
 enum class BattleSource : int32_t { eWorld = 0, eActivity = 1, eChallenge = 2, eMatch = 3 };

@@ -2,7 +2,11 @@
 // the battle entities are built: the entity's own clock, whether it is the hero, and its movement and
 // attack controllers.
 #pragma once
+#include <cstdint>
+#include <memory>
+
 #include "engine/scene/Behaviour.h"
+#include "src/battle/entity/EntityData.h"
 
 class MoveControl;
 class AttackControl;
@@ -29,6 +33,22 @@ class AttackControl {
 class EntityBase : public engine::Behaviour {
  public:
   virtual bool IsSelf() const { return false; }
+  // The CharacterStat TypeID (31 is a pet).
+  virtual int32_t GetEntityType() const { return m_Type; }
+  virtual bool GetIsDead() const { return m_EntityData != nullptr && m_EntityData->CurrentHP <= 0; }
+
+  // What the battle numbers tell the entity; neutral until the entity's presentation is built.
+  virtual void OnWillDead() {}
+  virtual void OnDeadCommands(EntityBase* /*killer*/) {}
+  virtual void OnChangeHPAction(int64_t /*current*/, int64_t /*max*/, float /*fraction*/, int64_t /*counted*/,
+                                int64_t /*overflow*/) {}
+  virtual void OnFullHP() {}
+  virtual void OnMaxHpUpdate(int64_t /*before*/, int64_t /*max*/) {}
+  virtual void PlayEffect(int32_t /*fxId*/) {}
+  virtual void PlaySound(int32_t /*soundId*/) {}
+
+  int32_t m_Type = 0;
+  std::unique_ptr<EntityData> m_EntityData;
 
   // Seconds; grows by the scaled frame time in the entity's own steps, except while it is stunned.
   float AliveTime = 0.0f;

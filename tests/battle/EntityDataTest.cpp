@@ -22,7 +22,9 @@ class TraceEntity : public EntityBase {
     trace.push_back("will dead");
     if (healOnWillDead) m_EntityData->CurrentHP = healOnWillDead;
   }
-  void OnDeadCommands(EntityBase*) override { trace.push_back("dead"); }
+  void ExcuteCommend(EBattleAction action, const BattleStruct::DeadStruct& dead) override {
+    if (dead.entity == this) trace.push_back(action == EBattleAction::EBattle_Action_Dead ? "dead" : "dead before");
+  }
   void OnChangeHPAction(int64_t current, int64_t, float, int64_t counted, int64_t overflow) override {
     lastCurrent = current;
     lastCounted = counted;
@@ -92,7 +94,7 @@ TEST_F(EntityDataTest, ChangeHPClampsAndReportsOverflow) {
 TEST_F(EntityDataTest, DeathRunsTheDeadCommandsOnce) {
   TraceEntity* e = Make(100, 20);
   e->m_EntityData->ChangeHP(nullptr, -30);
-  EXPECT_EQ(e->trace, (std::vector<std::string>{"will dead", "dead"}));
+  EXPECT_EQ(e->trace, (std::vector<std::string>{"will dead", "dead before", "dead"}));
   // A skill that heals in OnWillDead saves the entity.
   TraceEntity* saved = Make(100, 20);
   saved->healOnWillDead = 5;

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/HitStruct.h"
 
 class MoveControl;
 class AttackControl;
@@ -39,6 +40,7 @@ class EntityBase : public engine::Behaviour {
 
   // What the battle numbers tell the entity; neutral until the entity's presentation is built.
   virtual void OnWillDead() {}
+  // The kill is credited to the killer (its kill events, the challenge's count); neutral for now.
   virtual void OnDeadCommands(EntityBase* /*killer*/) {}
   virtual void OnChangeHPAction(int64_t /*current*/, int64_t /*max*/, float /*fraction*/, int64_t /*counted*/,
                                 int64_t /*overflow*/) {}
@@ -46,6 +48,13 @@ class EntityBase : public engine::Behaviour {
   virtual void OnMaxHpUpdate(int64_t /*before*/, int64_t /*max*/) {}
   virtual void PlayEffect(int32_t /*fxId*/) {}
   virtual void PlaySound(int32_t /*soundId*/) {}
+  // A command and its payload for the entity's controllers, in the order they were added; neutral
+  // until the controllers are built.
+  virtual void ExcuteCommend(EBattleAction /*action*/, const HitStruct& /*hs*/) {}
+  virtual void ExcuteCommend(EBattleAction /*action*/, const BattleStruct::BuffStruct& /*buff*/) {}
+  virtual void ExcuteCommend(EBattleAction /*action*/, const BattleStruct::DeadStruct& /*dead*/) {}
+  // The Sound id this entity plays when hit (its CharacterStat HittedEffectID), 0 without a row.
+  int32_t HittedEffectID() const;
 
   int32_t m_Type = 0;
   std::unique_ptr<EntityData> m_EntityData;

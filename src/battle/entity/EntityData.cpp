@@ -118,7 +118,13 @@ int64_t EntityData::ChangeHP(EntityBase* source, int64_t HP) {
     m_Entity->PlayEffect(kHealFx);
     if (self) m_Entity->PlaySound(kHeroHealSound);
   }
-  if (m_Entity != nullptr && m_Entity->GetIsDead()) m_Entity->OnDeadCommands(source);
+  if (m_Entity != nullptr && m_Entity->GetIsDead()) {
+    BattleStruct::DeadStruct dead;
+    dead.entity = m_Entity;
+    m_Entity->ExcuteCommend(EBattleAction::EBattle_Action_Dead_Before, dead);
+    m_Entity->ExcuteCommend(EBattleAction::EBattle_Action_Dead, dead);
+    if (source != nullptr) m_Entity->OnDeadCommands(source);
+  }
   const float fraction = GetHPPercent();
   if (m_Entity != nullptr) {
     m_Entity->OnChangeHPAction(CurrentHP, MaxHP, fraction, counted, overflow);

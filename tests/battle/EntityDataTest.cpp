@@ -7,6 +7,8 @@
 #include "engine/scene/Time.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
+#include "src/battle/BattleLinks.h"
+#include "src/tables/models/MapGoods.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Updater.h"
 #include "tests/hub/HubTestSupport.h"
@@ -223,6 +225,17 @@ TEST_F(EntityDataTest, AttackNumbersAndHitBoost) {
   d.ExcuteHitBoost(true);
   EXPECT_EQ(d.attribute.AttackSpeed.mValuePercent, 0);
   EXPECT_EQ(d.attribute.MoveSpeed.mValuePercent, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntityDataTest, AttributeStringsReachALiveEntity) {
+  InstallBattleLinks();
+  TraceEntity* e = Make(100, 100);
+  MapGoods::GetAttribute(*e, "Attack% + 10");
+  EXPECT_EQ(e->m_EntityData->attribute.AttackValue.mValuePercent, 1000);
 }
 
 }  // namespace

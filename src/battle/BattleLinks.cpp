@@ -5,8 +5,12 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
+#include "src/tables/TableLinks.h"
 
 void InstallBattleLinks() {
+  TableLinks::Get().ExcuteAttributes = [](EntityBase& entity, const std::string& name, int64_t value) {
+    if (entity.m_EntityData != nullptr) entity.m_EntityData->ExcuteAttributes(name, value);
+  };
   CoreLinks::Get().Entity_AliveTime = [](EntityBase* entity) { return entity->AliveTime; };
   CoreLinks::Get().RoomRunning = [] {
     ReleaseManager* release = GameLogic::Release();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -25,6 +26,10 @@ class SelfAttributeData;
 class EntityBase;
 class EntityHero;
 struct HitStruct;
+struct HitBulletStruct;
+enum class HitType : int32_t;
+enum class HitSourceType : int32_t;
+enum class EElementType : int32_t;
 
 class GameLogic {
  public:
@@ -84,6 +89,44 @@ class GameLogic {
   // --- Floating HP numbers ---
   static void ShowHPMaxChange(int64_t change);
   static void CreateHPChanger(EntityBase* from, EntityBase* to, const HitStruct& hs);
+
+  // --- Hit records and their senders (defined by the battle) ---
+  // Builders set real_hit 0 and the kind Add whenever before_hit is 1 or more.
+  static HitStruct GetBulletHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
+                                      const HitBulletStruct* bulletdata, int32_t soundid);
+  static HitStruct GetBulletHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
+                                      const HitBulletStruct* bulletdata);
+  static HitStruct GetTrapHitStruct(int64_t beforehit, int32_t soundid);
+  static HitStruct GetTrapHitStruct(EntityBase* entity, int64_t beforehit);
+  static HitStruct GetTrapHitStruct(EntityBase* entity, int64_t beforehit, int32_t soundid);
+  static HitStruct GetBodyHitStruct(EntityBase* source, int64_t beforehit, int32_t soundid);
+  static HitStruct GetBodyHitStruct(EntityBase* source, int64_t beforehit);
+  static HitStruct GetBuffHitStruct(EntityBase* source, int64_t beforehit, EElementType element, int32_t buffid);
+  static HitStruct GetSkillHitStruct(int64_t beforehit, int32_t soundid);
+  static HitStruct GetSkillHitStruct(EntityBase* entity, int64_t beforehit);
+  static HitStruct GetReboundHitStruct(EntityBase* source, const HitStruct& hs);
+  static HitStruct GetRecoverStruct(int64_t value);
+  static HitStruct GetHitStruct(EntityBase* source, int64_t beforehit, HitType hittype, const HitBulletStruct* bulletdata,
+                                HitSourceType sourcetype, EElementType element, int32_t buffid, int32_t soundid);
+  // Each sends one hit command to target; nothing for a missing or destroyed target.
+  static void SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
+                             const HitBulletStruct* bulletdata);
+  static void SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
+                             const HitBulletStruct* bulletdata, int32_t soundid);
+  static void SendHit_Trap(EntityBase* target, int64_t beforehit);
+  static void SendHit_Trap(EntityBase* target, int64_t beforehit, int32_t soundid);
+  static void SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit);
+  static void SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit, int32_t soundid);
+  static void SendHit_Buff(EntityBase* target, EntityBase* source, int64_t beforehit, EElementType element,
+                           int32_t buffid);
+  static void SendHit_Skill(EntityBase* target, int64_t beforehit);
+  static void SendHit_Skill(EntityBase* target, int64_t beforehit, int32_t soundid);
+  static void SendHit_Rebound(EntityBase* target, EntityBase* source, const HitStruct& hs);
+  static void Send_Recover(EntityBase* target, int64_t value);
+  static void SendBuff(EntityBase* target, EntityBase* source, int32_t buffid, const std::vector<float>& args);
+  static void SendBuff(EntityBase* target, int32_t buffid, const std::vector<float>& args);
+  // "Att_Fire", "Att_Poison", "Att_Thunder", "Att_Ice", "Att_Medusa", "Att_SoulBlade" (exact); else eNone.
+  static EElementType GetElement(const std::string& value);
 
   // --- Design metrics and render resolution ---
   // Recomputes the metrics from the device screen (the start-up path calls it).

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/HitStruct.h"
+#include "src/core/GameLogic.h"
+#include "tests/hub/HubTestSupport.h"
+#include "tests/tables/TablesTestSupport.h"
+
+namespace {
+
+class Target : public EntityBase {
+ public:
+  void ExcuteCommend(EBattleAction action, const HitStruct& hs) override {
+    if (action == EBattleAction::EBattle_Action_Hitted_Once) hits.push_back(hs);
+  }
+  void ExcuteCommend(EBattleAction action, const BattleStruct::BuffStruct& buff) override {
+    if (action == EBattleAction::EBattle_Action_Add_Buff) buffs.push_back(buff);
+  }
+  std::vector<HitStruct> hits;
+  std::vector<BattleStruct::BuffStruct> buffs;
+};
+
+class HitCommandTest : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    tables_test::LoadShippedTables();
+  }
+  // An entity of CharacterStat row 3001, whose hit sound is its HittedEffectID.
+  Target* Make() {
+    Target* t = engine::GameObject::Create("Target")->AddComponent<Target>();
+    t->m_EntityData = std::make_unique<EntityData>();
+    t->m_EntityData->Init(t, 3001);
+    return t;
+  }
+};
+
+TEST_F(HitCommandTest, BuildersSetKindCauseAndSound) {
+  Target* src = Make();
+  const int32_t own = src->HittedEffectID();
+  ASSERT_NE(own, 0);
+  HitBulletStruct bullet;
+  HitStruct answered = GameLogic::GetBulletHitStruct(src, -10, HitType::Crit, &bullet, 7);
+  answered.element = EElementType::eFire;
+  answered.buffid = 3;
+  struct Case {
+    const char* name;
+    HitStruct hs;
+    EntityBase* source;
+    HitType type;
+    HitSourceType cause;
+    int32_t sound;
+    bool bullet;
+  } cases[] = {
+      {"bullet crit", GameLogic::GetBulletHitStruct(src, -10, HitType::Crit, &bullet, 7), src, HitType::Crit,
+       HitSourceType::eBullet, 7, true},
+      {"bullet heal is Add", GameLogic::GetBulletHitStruct(src, 5, HitType::Crit, &bullet), src, HitType::Add,
+       HitSourceType::eBullet, own, true},
+      {"zero keeps the kind", GameLogic::GetBulletHitStruct(nullptr, 0, HitType::Crit, nullptr), nullptr, HitType::Crit,
+       HitSourceType::eBullet, 0, false},
+      {"trap with the entity's sound", GameLogic::GetTrapHitStruct(src, -3), nullptr, HitType::Normal,
+       HitSourceType::eTrap, own, false},
+      {"trap sound given", GameLogic::GetTrapHitStruct(src, -3, 9), nullptr, HitType::Normal, HitSourceType::eTrap, 9,
+       false},
+      {"body default sound", GameLogic::GetBodyHitStruct(src, -3), src, HitType::Normal, HitSourceType::eBody, 4100001,
+       false},
+      {"skill", GameLogic::GetSkillHitStruct(src, -3), nullptr, HitType::Normal, HitSourceType::eSkill, own, false},
+      {"rebound of damage", GameLogic::GetReboundHitStruct(src, answered), src, HitType::Rebound,
+       HitSourceType::eBullet, 0, false},
+      {"rebound of a heal", GameLogic::GetReboundHitStruct(src, GameLogic::GetRecoverStruct(4)), src, HitType::Add,
+       HitSourceType::eRecover, 0, false},
+      {"recover", GameLogic::GetRecoverStruct(-4), nullptr, HitType::Add, HitSourceType::eRecover, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.hs.source, c.source) << c.name;
+    EXPECT_EQ(c.hs.type, c.type) << c.name;
+    EXPECT_EQ(c.hs.sourcetype, c.cause) << c.name;
+    EXPECT_EQ(c.hs.soundid, c.sound) << c.name;
+    EXPECT_EQ(c.hs.bulletdata != nullptr, c.bullet) << c.name;
+    EXPECT_EQ(c.hs.real_hit, 0) << c.name;
+  }
+  const HitStruct rebound = GameLogic::GetReboundHitStruct(src, answered);
+  EXPECT_EQ(rebound.element, EElementType::eNone);
+  EXPECT_EQ(rebound.buffid, 0);
+  const HitStruct buff = GameLogic::GetBuffHitStruct(src, -3, EElementType::eFire, 12);
+  EXPECT_EQ(buff.element, EElementType::eFire);
+  EXPECT_EQ(buff.buffid, 12);
+}
+
+TEST_F(HitCommandTest, SendersReachLiveTargetsOnly) {
+  Target* t = Make();
+  GameLogic::SendHit_Body(t, nullptr, 0);
+  GameLogic::SendHit_Body(t, nullptr, 5);  // contact never heals
+  EXPECT_TRUE(t->hits.empty());
+  GameLogic::SendHit_Body(t, nullptr, -5);
+  GameLogic::SendHit_Bullet(t, nullptr, -5, HitType::Normal, nullptr);
+  GameLogic::SendHit_Trap(t, -2);
+  GameLogic::Send_Recover(t, 8);
+  GameLogic::SendBuff(t, 1001, {0.5f});
+  ASSERT_EQ(t->hits.size(), 4u);
+  EXPECT_EQ(t->hits[1].soundid, t->HittedEffectID());  // the target's own hit sound
+  EXPECT_EQ(t->hits[2].soundid, t->HittedEffectID());
+  EXPECT_EQ(t->hits[3].type, HitType::Add);
+  ASSERT_EQ(t->buffs.size(), 1u);
+  EXPECT_EQ(t->buffs[0].entity, nullptr);
+  engine::Object::Destroy(t->gameObject());
+  GameLogic::SendHit_Skill(t, -5);
+  GameLogic::SendHit_Skill(nullptr, -5);
+  EXPECT_EQ(t->hits.size(), 4u);
+}
+
+TEST_F(HitCommandTest, ElementNamesAreExact) {
+  EXPECT_EQ(GameLogic::GetElement("Att_Fire"), EElementType::eFire);
+  EXPECT_EQ(GameLogic::GetElement("Att_SoulBlade"), EElementType::eSoulBlade);
+  EXPECT_EQ(GameLogic::GetElement("att_fire"), EElementType::eNone);
+  EXPECT_EQ(GameLogic::GetElement("Att_ThunderFire"), EElementType::eNone);
+  EXPECT_EQ(GameLogic::GetElement(""), EElementType::eNone);
+}
+
+}  // namespace

@@ -115,22 +115,17 @@ std::vector<GridCell> GridQueries::GetVerticalEmpty(const engine::Vector3& posit
 }
 
 void GridQueries::RandomItem(const engine::Vector3& position, int32_t range, float& x, float& z) {
-  for (int32_t size = range; size <= range + 10; ++size) {
-    const auto& list = GetRoundEmpty(position, size);
-    if (!list.empty()) {
-      const engine::Vector3 p = World(list[static_cast<size_t>(Draw(static_cast<int32_t>(list.size())))]);
-      x = p.x;
-      z = p.z;
-      return;
-    }
-  }
-  x = position.x;
-  z = position.z;
+  RandomInRings(&GridQueries::GetRoundEmpty, position, range, x, z);
 }
 
 void GridQueries::RandomFly(const engine::Vector3& position, int32_t range, float& x, float& z) {
+  RandomInRings(&GridQueries::GetRoundFly, position, range, x, z);
+}
+
+// A random cell of the first non-empty ring from range to range + 10; the position itself when none.
+void GridQueries::RandomInRings(RoundList round, const engine::Vector3& position, int32_t range, float& x, float& z) {
   for (int32_t size = range; size <= range + 10; ++size) {
-    const auto& list = GetRoundFly(position, size);
+    const auto& list = (this->*round)(position, size);
     if (!list.empty()) {
       const engine::Vector3 p = World(list[static_cast<size_t>(Draw(static_cast<int32_t>(list.size())))]);
       x = p.x;

@@ -77,6 +77,8 @@ class GridQueries {
   std::vector<GridCell> sides_listtemp;
 
  private:
+  using RoundList = const std::vector<GridCell>& (GridQueries::*)(const engine::Vector3& position, int32_t size);
+  void RandomInRings(RoundList round, const engine::Vector3& position, int32_t range, float& x, float& z);
   bool Walkable(int32_t x, int32_t y) const;
   bool Flyable(int32_t x, int32_t y) const;
   engine::Vector3 World(GridCell c) const;

@@ -30,6 +30,7 @@
 #include "src/ui/TipsCtrl.h"
 #include "src/ui/TipsUICtrl.h"
 #include "src/ui/TipsWindowUICtrl.h"
+#include "src/ui/FrontEventCtrl.h"
 #include "src/ui/DragUI.h"
 #include "src/ui/PowerUpdateCtrl.h"
 #include "src/ui/PropOneEquip.h"
@@ -85,6 +86,7 @@ void ReadPropOne(PropOneBase& p, const FieldReader& f) {
 }  // namespace
 
 void RegisterUiWidgets() {
+  ComponentTypes::Register<FrontEventCtrl>("FrontEventCtrl");
   ComponentTypes::Register<ButtonCtrl>("ButtonCtrl", [](ButtonCtrl& b, const FieldReader& f) { ReadButton(b, f); });
   ComponentTypes::Register<ButtonGoldCtrl>("ButtonGoldCtrl", [](ButtonGoldCtrl& b, const FieldReader& f) {
     ReadButton(b, f);

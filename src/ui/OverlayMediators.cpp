@@ -1,0 +1,36 @@
+// The input mask and the loading overlay: full-screen views that catch every touch while open.
+#include "engine/base/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "src/ui/RegisterUiWindows.h"
+#include "src/ui/WindowMediator.h"
+
+namespace {
+
+class MaskModuleMediator : public WindowMediator {
+ public:
+  MaskModuleMediator() : WindowMediator("MaskModuleMediator", "MaskUIPanel") {}
+
+ protected:
+  // Over every other view of its layer, whichever opened last.
+  void OnRegisterEvery() override {
+    if (_WindowView) _WindowView->transform()->SetAsLastSibling();
+  }
+  void OnLanguageChange() override {}
+};
+
+class LoadingModuleMediator : public WindowMediator {
+ public:
+  LoadingModuleMediator() : WindowMediator("LoadingModuleMediator", "LoadingUIPanel") {}
+
+ protected:
+  void OnLanguageChange() override {}
+};
+
+}  // namespace
+
+void RegisterUiWindows() {
+  auto& registry = engine::ClassRegistry<WindowMediator>::Instance();
+  registry.Register<MaskModuleMediator>("MaskModuleMediator");
+  registry.Register<LoadingModuleMediator>("LoadingModuleMediator");
+}

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/ui/RegisterUiWindows.h"
+#include "src/ui/MediatorBase.h"
 #include "src/ui/WindowMediator.h"
 
 namespace {
@@ -27,10 +28,23 @@ class LoadingModuleMediator : public WindowMediator {
   void OnLanguageChange() override {}
 };
 
+// The message windows: everything is done by their view controllers.
+class PopWindowMediator : public MediatorBase {
+ public:
+  PopWindowMediator() : MediatorBase("PopWindowMediator", "PopWindowUIPanel") {}
+};
+
+class PopWindowOneMediator : public MediatorBase {
+ public:
+  PopWindowOneMediator() : MediatorBase("PopWindowOneMediator", "PopWindowOneUIPanel") {}
+};
+
 }  // namespace
 
 void RegisterUiWindows() {
   auto& registry = engine::ClassRegistry<WindowMediator>::Instance();
   registry.Register<MaskModuleMediator>("MaskModuleMediator");
   registry.Register<LoadingModuleMediator>("LoadingModuleMediator");
+  registry.Register<PopWindowMediator>("PopWindowMediator");
+  registry.Register<PopWindowOneMediator>("PopWindowOneMediator");
 }

@@ -31,6 +31,7 @@
 #include "src/ui/TipsUICtrl.h"
 #include "src/ui/TipsWindowUICtrl.h"
 #include "src/ui/FrontEventCtrl.h"
+#include "src/ui/PopWindowUICtrls.h"
 #include "src/ui/DragUI.h"
 #include "src/ui/PowerUpdateCtrl.h"
 #include "src/ui/PropOneEquip.h"
@@ -87,6 +88,21 @@ void ReadPropOne(PropOneBase& p, const FieldReader& f) {
 
 void RegisterUiWidgets() {
   ComponentTypes::Register<FrontEventCtrl>("FrontEventCtrl");
+  ComponentTypes::Register<PopWindowOneUICtrl>("PopWindowOneUICtrl", [](PopWindowOneUICtrl& c, const FieldReader& f) {
+    f.Ref("Text_Title", c.Text_Title);
+    f.Ref("Text_Content", c.Text_Content);
+    f.Ref("Text_Sure", c.Text_Sure);
+    f.Ref("Button_Sure", c.Button_Sure);
+    f.Ref("Button_Close", c.Button_Close);
+  });
+  ComponentTypes::Register<PopWindowUICtrl>("PopWindowUICtrl", [](PopWindowUICtrl& c, const FieldReader& f) {
+    f.Ref("Text_Title", c.Text_Title);
+    f.Ref("Text_Content", c.Text_Content);
+    f.Ref("Text_Sure", c.Text_Sure);
+    f.Ref("Text_Refuse", c.Text_Refuse);
+    f.Ref("Button_Sure", c.Button_Sure);
+    f.Ref("Button_Refuse", c.Button_Refuse);
+  });
   ComponentTypes::Register<ButtonCtrl>("ButtonCtrl", [](ButtonCtrl& b, const FieldReader& f) { ReadButton(b, f); });
   ComponentTypes::Register<ButtonGoldCtrl>("ButtonGoldCtrl", [](ButtonGoldCtrl& b, const FieldReader& f) {
     ReadButton(b, f);

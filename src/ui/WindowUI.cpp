@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "src/core/SdkManager.h"
 #include "src/ui/Facade.h"
+#include "src/ui/PopWindowOneProxy.h"
+#include "src/ui/PopWindowProxy.h"
 #include "src/ui/UIResourceDefine.h"
 #include "src/ui/UiLinks.h"
 #include "src/ui/WindowMediator.h"
@@ -87,6 +89,39 @@ void WindowUI::CloseWindow(WindowID id) {
   if (row == nullptr) return;
   CloseWindowInternal(id);
   AddCloseWindow(id, row->State);
+  for (auto it = mPendingOpen.begin(); it != mPendingOpen.end(); ++it) {
+    if (it->first != id) continue;
+    std::function<void()> open = std::move(it->second);
+    mPendingOpen.erase(it);
+    open();
+    break;
+  }
+}
+
+void WindowUI::ShowPopWindowUI(const std::string& title, const std::string& content, std::function<void()> callback) {
+  auto open = [title, content, callback] {
+    Facade::Instance().RegisterProxy(std::make_shared<PopWindowProxy>(PopWindowProxy::Transfer{title, content, callback}));
+    ShowWindow(WindowID::WindowID_PopWindow);
+  };
+  if (IsWindowOpened(WindowID::WindowID_PopWindow)) {
+    mPendingOpen.emplace_back(WindowID::WindowID_PopWindow, open);
+    return;
+  }
+  open();
+}
+
+void WindowUI::ShowPopWindowOneUI(const std::string& title, const std::string& content, const std::string& sure,
+                                  bool closebuttonshow, std::function<void()> callback) {
+  auto open = [title, content, sure, closebuttonshow, callback] {
+    Facade::Instance().RegisterProxy(std::make_shared<PopWindowOneProxy>(
+        PopWindowOneProxy::Transfer{title, content, sure, callback, closebuttonshow}));
+    ShowWindow(WindowID::WindowID_PopWindowOne);
+  };
+  if (IsWindowOpened(WindowID::WindowID_PopWindowOne)) {
+    mPendingOpen.emplace_back(WindowID::WindowID_PopWindowOne, open);
+    return;
+  }
+  open();
 }
 
 void WindowUI::CloseWindowInternal(WindowID id) {
@@ -210,6 +245,7 @@ void WindowUI::ResetForTest() {
   mOutGameList.clear();
   mAllList.clear();
   mMaskCount = 0;
+  mPendingOpen.clear();
   mCurrentCurrencyID = mBeforeCurrencyID = WindowID::WindowID_Invaild;
   OnInGameWindowOpen.Clear();
   OnInGameWindowClose.Clear();

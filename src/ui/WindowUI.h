@@ -34,6 +34,11 @@ class WindowUI {
   static int32_t MaskCount() { return mMaskCount; }
   static void ShowLoading(std::function<void()> loading, std::function<void()> end1, std::function<void()> end2,
                           BattleLoadProxy::LoadingType type);
+  // The message windows. Opened while open, the window keeps the new message and shows it with its
+  // callback once the shown one closes.
+  static void ShowPopWindowUI(const std::string& title, const std::string& content, std::function<void()> callback);
+  static void ShowPopWindowOneUI(const std::string& title, const std::string& content, const std::string& sure,
+                                 bool closebuttonshow, std::function<void()> callback);
   static bool GetOnlyMain();
   static bool GetReOpenMainClose(WindowID id);
   static void ShowPop(WindowID id) {}
@@ -67,6 +72,8 @@ class WindowUI {
   static inline std::vector<WindowID> mOutGameList;
   static inline std::vector<WindowID> mAllList;
   static inline bool Update_bInit = false;
+  // Typed openings waiting for their window to close, in call order.
+  static inline std::vector<std::pair<WindowID, std::function<void()>>> mPendingOpen;
   static inline const std::vector<WindowID> ignoreReturnWindows = {WindowID::WindowID_BattleReborn,
                                                                    WindowID::WindowID_GameOver};
 };

@@ -1,0 +1,106 @@
+// The message windows played headless as a player would: texts shown, buttons pressed by path, the
+// callback run once, a second message kept until the first closes, and the frame's hide on unscaled time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/UiTestDriver.h"
+#include "src/ui/Facade.h"
+#include "src/ui/UiLinks.h"
+#include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
+#include "tests/ui/UiWidgetTestEnv.h"
+
+namespace {
+
+using engine::UiTestDriver;
+
+class MessageWindowTest : public UiWidgetTest {
+ protected:
+  void SetUp() override {
+    UiWidgetTest::SetUp();
+    engine::Object::Destroy(canvas->gameObject());
+    engine::Object::Destroy(engine::GameObject::Find("EventSystem"));
+    UiTestDriver::Frames(1);
+    ASSERT_NE(engine::Resources::Instantiate("Scene/UIRoot"), nullptr);
+    GameNode::ResetForTest();
+    InstallUiLinks();
+    WindowUI::ResetForTest();
+  }
+  void TearDown() override {
+    WindowUI::ResetForTest();
+    engine::Time::SetTimeScale(1.0f);
+    UiWidgetTest::TearDown();
+  }
+  static constexpr const char* kOne = "UIRoot/Front3/PopWindowOneMediator/PopWindowOneUIPanel/offset/bg";
+};
+
+TEST_F(MessageWindowTest, ASecondMessageWaitsForTheFirstAndEachCallbackRunsOnce) {
+  int first = 0;
+  int second = 0;
+  WindowUI::ShowPopWindowOneUI(UiTexts::Get("PopWindow_Notice"), UiTexts::Get("PopWindow_NetError"),
+                               UiTexts::Get("PopWindow_Retry"), false, [&] { ++first; });
+  WindowUI::ShowPopWindowOneUI("Second", "The second message", "OK", true, [&] { ++second; });
+  UiTestDriver::Frames(30);
+  engine::GameObject* bg = UiTestDriver::Find(kOne);
+  ASSERT_NE(bg, nullptr);
+  const std::string base = kOne;
+  EXPECT_EQ(UiTestDriver::ReadText(base + "/Text_Content"), UiTexts::Get("PopWindow_NetError"));
+  EXPECT_EQ(UiTestDriver::Find(base + "/Button_Close"), nullptr);  // hidden
+  ASSERT_TRUE(UiTestDriver::SaveScreenshot(std::string(DORVELIN_UI_OUTPUT_DIR) + "/PopWindowOne.png"));
+
+  EXPECT_TRUE(UiTestDriver::Click(base + "/Button_Sure"));
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_PopWindowOne));
+  UiTestDriver::Frames(30);
+  EXPECT_EQ(UiTestDriver::ReadText(base + "/Text_Content"), "The second message");
+  EXPECT_EQ(UiTestDriver::ReadText(base + "/Text_Title"), "Second");
+  EXPECT_NE(UiTestDriver::Find(base + "/Button_Close"), nullptr);
+  // The close button closes without the callback.
+  EXPECT_TRUE(UiTestDriver::Click(base + "/Button_Close"));
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_PopWindowOne));
+}
+
+TEST_F(MessageWindowTest, TheFrameTurnsInactiveAfterClosingEvenAtTimeScaleZero) {
+  WindowUI::ShowPopWindowOneUI("T", "C", "OK", false, nullptr);
+  UiTestDriver::Frames(2);
+  engine::GameObject* frame = UiTestDriver::Find("UIRoot/Front3/PopWindowOneMediator");
+  ASSERT_NE(frame, nullptr);
+  engine::Time::SetTimeScale(0.0f);
+  WindowUI::CloseWindow(WindowID::WindowID_PopWindowOne);
+  UiTestDriver::Frames(6, 0.02f);  // 0.12 s
+  EXPECT_TRUE(frame->activeSelf());
+  UiTestDriver::Frames(3, 0.02f);
+  EXPECT_FALSE(frame->activeSelf());
+}
+
+TEST_F(MessageWindowTest, TheTwoButtonMessageRefusesOrRunsItsCallbackOnce) {
+  const std::string base = "UIRoot/FrontEvent/PopWindowMediator/PopWindowUIPanel/offset/bg";
+  int runs = 0;
+  WindowUI::ShowPopWindowUI("Title", "Content", [&] { ++runs; });
+  UiTestDriver::Frames(30);
+  EXPECT_EQ(UiTestDriver::ReadText(base + "/Button_Sure/Text_Sure"), UiTexts::Get("popwindow_sure"));
+  EXPECT_TRUE(UiTestDriver::Click(base + "/Button_Refuse"));
+  EXPECT_EQ(runs, 0);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_PopWindow));
+  WindowUI::ShowPopWindowUI("Title", "Content", [&] { ++runs; });
+  UiTestDriver::Frames(30);
+  EXPECT_TRUE(UiTestDriver::Click(base + "/Button_Sure"));
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_PopWindow));
+  // Without arguments: reported, the window shows what it had, nothing runs.
+  engine::LogCapture log;
+  Facade::Instance().RemoveProxy("PopWindowProxy");
+  WindowUI::ShowWindow(WindowID::WindowID_PopWindow);
+  EXPECT_TRUE(log.Contains("OnOpen PopWindowProxy is null"));
+}
+
+}  // namespace

@@ -10,6 +10,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/hub/HoldManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/LanguageModel.h"
+#include "src/tables/HeroTables.h"
 #include "src/ui/Facade.h"
 #include "src/ui/UiLinks.h"
 #include "src/ui/UiTexts.h"
@@ -29,7 +33,16 @@ class MessageWindowTest : public UiWidgetTest {
     UiTestDriver::Frames(1);
     ASSERT_NE(engine::Resources::Instantiate("Scene/UIRoot"), nullptr);
     GameNode::ResetForTest();
-    InstallUiLinks();
+    static ConfigLanguage table;  // the shipped texts
+    static const bool loaded = [] {
+      auto text = engine::Resources::LoadText("Configs/ConfigLanguage.txt");
+      if (text) table.LoadFromTextAsset("ConfigLanguage", *text);
+      return text.has_value();
+    }();
+    ASSERT_TRUE(loaded);
+    LocalModelManager::Instance().LanguageModel().Init(table);
+    engine::GameObject::Create("GameRoot")->AddComponent<HoldManager>();
+    InstallGameLinks();
     WindowUI::ResetForTest();
   }
   void TearDown() override {
@@ -50,6 +63,7 @@ TEST_F(MessageWindowTest, ASecondMessageWaitsForTheFirstAndEachCallbackRunsOnce)
   engine::GameObject* bg = UiTestDriver::Find(kOne);
   ASSERT_NE(bg, nullptr);
   const std::string base = kOne;
+  EXPECT_EQ(UiTestDriver::ReadText(base + "/Button_Sure/Text_Sure"), "Retry");
   EXPECT_EQ(UiTestDriver::ReadText(base + "/Text_Content"), UiTexts::Get("PopWindow_NetError"));
   EXPECT_EQ(UiTestDriver::Find(base + "/Button_Close"), nullptr);  // hidden
   ASSERT_TRUE(UiTestDriver::SaveScreenshot(std::string(DORVELIN_UI_OUTPUT_DIR) + "/PopWindowOne.png"));

@@ -39,6 +39,11 @@ class PopWindowOneMediator : public MediatorBase {
   PopWindowOneMediator() : MediatorBase("PopWindowOneMediator", "PopWindowOneUIPanel") {}
 };
 
+class NetDoingMediator : public MediatorBase {
+ public:
+  NetDoingMediator() : MediatorBase("NetDoingMediator", "NetDoingUIPanel") {}
+};
+
 }  // namespace
 
 void RegisterUiWindows() {
@@ -47,4 +52,5 @@ void RegisterUiWindows() {
   registry.Register<LoadingModuleMediator>("LoadingModuleMediator");
   registry.Register<PopWindowMediator>("PopWindowMediator");
   registry.Register<PopWindowOneMediator>("PopWindowOneMediator");
+  registry.Register<NetDoingMediator>("NetDoingMediator");
 }

@@ -31,6 +31,7 @@
 #include "src/ui/TipsUICtrl.h"
 #include "src/ui/TipsWindowUICtrl.h"
 #include "src/ui/FrontEventCtrl.h"
+#include "src/ui/NetDoingUICtrl.h"
 #include "src/ui/PopWindowUICtrls.h"
 #include "src/ui/DragUI.h"
 #include "src/ui/PowerUpdateCtrl.h"
@@ -94,6 +95,10 @@ void RegisterUiWidgets() {
     f.Ref("Text_Sure", c.Text_Sure);
     f.Ref("Button_Sure", c.Button_Sure);
     f.Ref("Button_Close", c.Button_Close);
+  });
+  ComponentTypes::Register<NetDoingUICtrl>("NetDoingUICtrl", [](NetDoingUICtrl& c, const FieldReader& f) {
+    f.Ref("Text_Loading", c.Text_Loading);
+    f.Ref("mCanvasGroup", c.mCanvasGroup);
   });
   ComponentTypes::Register<PopWindowUICtrl>("PopWindowUICtrl", [](PopWindowUICtrl& c, const FieldReader& f) {
     f.Ref("Text_Title", c.Text_Title);

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/core/SdkManager.h"
 #include "src/ui/Facade.h"
+#include "src/ui/NetDoingProxy.h"
 #include "src/ui/PopWindowOneProxy.h"
 #include "src/ui/PopWindowProxy.h"
 #include "src/ui/UIResourceDefine.h"
@@ -189,6 +190,16 @@ void WindowUI::ShowMask(bool value) {
   if (!value && mMaskCount == 0) CloseWindow(WindowID::WindowID_Mask);
 }
 
+void WindowUI::ShowNetDoing(bool value, int32_t type) {
+  mNetDoingCount += value ? 1 : -1;
+  if (value && mNetDoingCount == 1) {
+    Facade::Instance().RegisterProxy(
+        std::make_shared<NetDoingProxy>(NetDoingProxy::Transfer{static_cast<NetDoingType>(type)}));
+    ShowWindow(WindowID::WindowID_NetDoing);
+  }
+  if (!value && mNetDoingCount == 0) CloseWindow(WindowID::WindowID_NetDoing);
+}
+
 void WindowUI::ShowLoading(std::function<void()> loading, std::function<void()> end1, std::function<void()> end2,
                            BattleLoadProxy::LoadingType type) {
   auto proxy = std::make_shared<BattleLoadProxy>(
@@ -245,6 +256,7 @@ void WindowUI::ResetForTest() {
   mOutGameList.clear();
   mAllList.clear();
   mMaskCount = 0;
+  mNetDoingCount = 0;
   mPendingOpen.clear();
   mCurrentCurrencyID = mBeforeCurrencyID = WindowID::WindowID_Invaild;
   OnInGameWindowOpen.Clear();

@@ -32,6 +32,9 @@ class WindowUI {
   // The counted input mask: opens the mask window when the count reaches 1, closes it at 0; unclamped.
   static void ShowMask(bool value);
   static int32_t MaskCount() { return mMaskCount; }
+  // The counted network-busy overlay; its message is fixed by the show that opens it (1 http, 10 purchase).
+  static void ShowNetDoing(bool value, int32_t type);
+  static int32_t NetDoingCount() { return mNetDoingCount; }
   static void ShowLoading(std::function<void()> loading, std::function<void()> end1, std::function<void()> end2,
                           BattleLoadProxy::LoadingType type);
   // The message windows. Opened while open, the window keeps the new message and shows it with its
@@ -68,6 +71,7 @@ class WindowUI {
   static inline WindowID mCurrentCurrencyID = WindowID::WindowID_Invaild;
   static inline WindowID mBeforeCurrencyID = WindowID::WindowID_Invaild;
   static inline int32_t mMaskCount = 0;
+  static inline int32_t mNetDoingCount = 0;
   static inline std::vector<WindowID> mInGameList;
   static inline std::vector<WindowID> mOutGameList;
   static inline std::vector<WindowID> mAllList;

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/hub/HoldManager.h"
 #include "src/tables/LocalModelManager.h"
@@ -115,6 +116,37 @@ TEST_F(MessageWindowTest, TheTwoButtonMessageRefusesOrRunsItsCallbackOnce) {
   Facade::Instance().RemoveProxy("PopWindowProxy");
   WindowUI::ShowWindow(WindowID::WindowID_PopWindow);
   EXPECT_TRUE(log.Contains("OnOpen PopWindowProxy is null"));
+}
+
+TEST_F(MessageWindowTest, TheBusyOverlayWaitsThenCyclesItsDots) {
+  const std::string base = "UIRoot/FrontNet/NetDoingUIPanel/offset";
+  WindowUI::ShowNetDoing(true, 1);
+  WindowUI::ShowNetDoing(true, 10);  // a later show keeps the first message
+  auto* group = UiTestDriver::Find(base)->GetComponent<engine::CanvasGroup>();
+  const std::string text = UiTexts::Get("netdoing_http");
+  EXPECT_EQ(text, "Connecting");
+  engine::Time::SetTimeScale(0.0f);  // it runs on unscaled time
+  struct Step {
+    int frames;  // of 0.05 s
+    float alphaAtMost;
+    float alphaAtLeast;
+    const char* dots;
+  };
+  const Step steps[] = {{1, 0.0f, 0.0f, ""},         {10, 0.0f, 0.0f, "."},  // 0.55 s: still unseen
+                        {10, 0.6666667f, 0.01f, ".."}, {10, 0.6666667f, 0.2f, "..."},
+                        {10, 0.6666667f, 0.3f, ""},    {20, 0.6666667f, 0.66f, ".."}};
+  int i = 0;
+  for (const Step& s : steps) {
+    UiTestDriver::Frames(s.frames, 0.05f);
+    EXPECT_LE(group->alpha(), s.alphaAtMost + 1e-4f) << i;
+    EXPECT_GE(group->alpha(), s.alphaAtLeast) << i;
+    EXPECT_EQ(UiTestDriver::ReadText(base + "/bg/Text_Loading"), text + s.dots) << i;
+    ++i;
+  }
+  WindowUI::ShowNetDoing(false, 1);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_NetDoing));
+  WindowUI::ShowNetDoing(false, 1);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_NetDoing));
 }
 
 }  // namespace

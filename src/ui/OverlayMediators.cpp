@@ -44,6 +44,11 @@ class NetDoingMediator : public MediatorBase {
   NetDoingMediator() : MediatorBase("NetDoingMediator", "NetDoingUIPanel") {}
 };
 
+class ConfirmPopupMediator : public MediatorBase {
+ public:
+  ConfirmPopupMediator() : MediatorBase("ConfirmPopupMediator", "ConfirmPopupUIPanel") {}
+};
+
 }  // namespace
 
 void RegisterUiWindows() {
@@ -53,4 +58,5 @@ void RegisterUiWindows() {
   registry.Register<PopWindowMediator>("PopWindowMediator");
   registry.Register<PopWindowOneMediator>("PopWindowOneMediator");
   registry.Register<NetDoingMediator>("NetDoingMediator");
+  registry.Register<ConfirmPopupMediator>("ConfirmPopupMediator");
 }

@@ -32,6 +32,7 @@
 #include "src/ui/TipsWindowUICtrl.h"
 #include "src/ui/FrontEventCtrl.h"
 #include "src/ui/NetDoingUICtrl.h"
+#include "src/ui/ConfirmPopupUICtrl.h"
 #include "src/ui/PopWindowUICtrls.h"
 #include "src/ui/DragUI.h"
 #include "src/ui/PowerUpdateCtrl.h"
@@ -99,6 +100,14 @@ void RegisterUiWidgets() {
   ComponentTypes::Register<NetDoingUICtrl>("NetDoingUICtrl", [](NetDoingUICtrl& c, const FieldReader& f) {
     f.Ref("Text_Loading", c.Text_Loading);
     f.Ref("mCanvasGroup", c.mCanvasGroup);
+  });
+  ComponentTypes::Register<ConfirmPopupUICtrl>("ConfirmPopupUICtrl", [](ConfirmPopupUICtrl& c, const FieldReader& f) {
+    f.Ref("confirmBtn", c.confirmBtn);
+    f.Ref("closeBtn", c.closeBtn);
+    f.Ref("Text_Title", c.Text_Title);
+    f.Ref("Text_Summary", c.Text_Summary);
+    f.Ref("Text_Confirm", c.Text_Confirm);
+    f.Ref("PriceCtrl", c.PriceCtrl);
   });
   ComponentTypes::Register<PopWindowUICtrl>("PopWindowUICtrl", [](PopWindowUICtrl& c, const FieldReader& f) {
     f.Ref("Text_Title", c.Text_Title);

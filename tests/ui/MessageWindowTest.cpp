@@ -15,6 +15,7 @@
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/LanguageModel.h"
 #include "src/tables/HeroTables.h"
+#include "src/ui/ConfirmPopupUICtrl.h"
 #include "src/ui/Facade.h"
 #include "src/ui/UiLinks.h"
 #include "src/ui/UiTexts.h"
@@ -147,6 +148,43 @@ TEST_F(MessageWindowTest, TheBusyOverlayWaitsThenCyclesItsDots) {
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_NetDoing));
   WindowUI::ShowNetDoing(false, 1);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_NetDoing));
+}
+
+TEST_F(MessageWindowTest, TheConfirmationShowsItsPriceInGoldOrGemsAndAnswersBeforeClosing) {
+  const std::string base = "UIRoot/FrontEvent/ConfirmPopupMediator/ConfirmPopupUIPanel/offset/bg";
+  struct Case {
+    PriceType type;
+    int32_t price;
+    bool priceShown;
+    const char* confirmText;
+    bool reported;
+  };
+  const Case cases[] = {{PriceType::Gold, 0, false, "Confirm", false},
+                        {PriceType::Gold, 50, true, "", false},
+                        {PriceType::Gem, 20, true, "", false},
+                        {PriceType::Cash, 3, false, "", true}};
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    std::vector<bool> answers;
+    Facade::Instance().RegisterProxy(std::make_shared<ConfirmPopupProxy>(ConfirmPopupProxy::Transfer{
+        "Refresh", "Refresh the shop?", c.type, c.price, [&](bool ok) {
+          answers.push_back(ok);
+          EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_ConfirmPopup));  // before the close
+        }}));
+    WindowUI::ShowWindow(WindowID::WindowID_ConfirmPopup);
+    UiTestDriver::Frames(30);
+    EXPECT_EQ(UiTestDriver::Find(base + "/confirmBtn/Price") != nullptr, c.priceShown) << c.price;
+    EXPECT_EQ(UiTestDriver::ReadText(base + "/confirmBtn/Text_Confirm"), c.confirmText) << c.price;
+    EXPECT_EQ(log.Contains("price type 3 has no currency"), c.reported) << c.price;
+    if (c.priceShown) {
+      const int32_t currency = c.type == PriceType::Gold ? 1 : 2;
+      EXPECT_EQ(ConfirmPopupUICtrl::CurrencyOf(c.type), currency);
+    }
+    EXPECT_TRUE(UiTestDriver::Click(base + (c.price == 0 ? "/closeBtn" : "/confirmBtn")));
+    EXPECT_EQ(answers, std::vector<bool>{c.price != 0}) << c.price;
+    EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ConfirmPopup));
+    UiTestDriver::Frames(30);
+  }
 }
 
 }  // namespace

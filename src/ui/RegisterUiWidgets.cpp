@@ -30,6 +30,8 @@
 #include "src/ui/TipsCtrl.h"
 #include "src/ui/TipsUICtrl.h"
 #include "src/ui/TipsWindowUICtrl.h"
+#include "src/ui/AutoApplySafeArea.h"
+#include "src/ui/EventSystemCtrl.h"
 #include "src/ui/FrontEventCtrl.h"
 #include "src/ui/NetDoingUICtrl.h"
 #include "src/ui/ConfirmPopupUICtrl.h"
@@ -90,6 +92,8 @@ void ReadPropOne(PropOneBase& p, const FieldReader& f) {
 
 void RegisterUiWidgets() {
   ComponentTypes::Register<FrontEventCtrl>("FrontEventCtrl");
+  ComponentTypes::Register<EventSystemCtrl>("EventSystemCtrl");
+  ComponentTypes::Register<AutoApplySafeArea>("AutoApplySafeArea");
   ComponentTypes::Register<PopWindowOneUICtrl>("PopWindowOneUICtrl", [](PopWindowOneUICtrl& c, const FieldReader& f) {
     f.Ref("Text_Title", c.Text_Title);
     f.Ref("Text_Content", c.Text_Content);

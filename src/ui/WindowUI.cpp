@@ -232,6 +232,20 @@ void WindowUI::ReturnPreviousWindow() {
   CloseWindow(last);
 }
 
+void WindowUI::ReOpenMain() {
+  ShowLoading(
+      [] {
+        for (const auto& row : UIResourceDefine::Rows()) {
+          if (GetReOpenMainClose(row.first)) CloseWindowInternal(row.first);
+        }
+        mOutGameList.clear();
+        mInGameList.clear();
+        mAllList.clear();
+        ShowWindow(WindowID::WindowID_Main);
+      },
+      nullptr, nullptr, BattleLoadProxy::LoadingType::eMiss);
+}
+
 bool WindowUI::GetOnlyMain() { return mOutGameList.size() == 1 && mOutGameList[0] == WindowID::WindowID_Main; }
 
 bool WindowUI::GetReOpenMainClose(WindowID id) {

@@ -42,6 +42,9 @@ class WindowUI {
   static void ShowPopWindowUI(const std::string& title, const std::string& content, std::function<void()> callback);
   static void ShowPopWindowOneUI(const std::string& title, const std::string& content, const std::string& sure,
                                  bool closebuttonshow, std::function<void()> callback);
+  // The main screen anew behind the loading window: every window closed but the mask, the battle
+  // loading and the busy overlay, the lists emptied, Main opened.
+  static void ReOpenMain();
   static bool GetOnlyMain();
   static bool GetReOpenMainClose(WindowID id);
   static void ShowPop(WindowID id) {}

@@ -320,6 +320,20 @@ TEST_F(WindowManagerTest, HooksPerOpeningAndTheViewCache) {
   EXPECT_EQ(g_hooks, (std::vector<std::string>{"Before", "Once", "Every", "Language"}));
 }
 
+TEST_F(WindowManagerTest, ReopeningMainKeepsOnlyTheOverlays) {
+  Show(1);
+  Show(6);
+  Show(7);
+  WindowUI::ShowMask(true);
+  WindowUI::ReOpenMain();
+  EXPECT_FALSE(Open(6));
+  EXPECT_FALSE(Open(7));
+  EXPECT_TRUE(Open(9));
+  EXPECT_TRUE(Open(1));
+  EXPECT_EQ(Ids(WindowUI::AllList()), (std::vector<int32_t>{1}));
+  EXPECT_TRUE(WindowUI::GetOnlyMain());
+}
+
 TEST_F(WindowManagerTest, AMediatorBaseViewWithoutOffsetIsReportedOnceAndSkipped) {
   engine::LogCapture log;
   Show(27);

@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/SoundManager.h"
 #include "src/core/CompositeFormat.h"
@@ -81,6 +82,15 @@ void InstallUiAnswers() {
   ui.EffectGet = [](const std::string& key) { return GameLogic::EffectGet(key); };
   ui.EffectCache = [](engine::GameObject* o) { GameLogic::EffectCache(o); };
   ui.BattleStylePrefix = BattleStylePrefix;
+  ui.GetGameState = [] {
+    ReleaseManager* release = GameLogic::Release();
+    return release ? static_cast<int32_t>(release->Game()->GetGameState()) : 0;
+  };
+  ui.SetGameState = [](int32_t state) {
+    if (ReleaseManager* release = GameLogic::Release()) {
+      release->Game()->SetGameState(static_cast<GameManager::GameState>(state));
+    }
+  };
 }
 
 }  // namespace

@@ -30,6 +30,12 @@
 #include "src/ui/TipsCtrl.h"
 #include "src/ui/TipsUICtrl.h"
 #include "src/ui/TipsWindowUICtrl.h"
+#include "src/ui/AutoApplySafeArea.h"
+#include "src/ui/EventSystemCtrl.h"
+#include "src/ui/FrontEventCtrl.h"
+#include "src/ui/NetDoingUICtrl.h"
+#include "src/ui/ConfirmPopupUICtrl.h"
+#include "src/ui/PopWindowUICtrls.h"
 #include "src/ui/DragUI.h"
 #include "src/ui/PowerUpdateCtrl.h"
 #include "src/ui/PropOneEquip.h"
@@ -85,6 +91,36 @@ void ReadPropOne(PropOneBase& p, const FieldReader& f) {
 }  // namespace
 
 void RegisterUiWidgets() {
+  ComponentTypes::Register<FrontEventCtrl>("FrontEventCtrl");
+  ComponentTypes::Register<EventSystemCtrl>("EventSystemCtrl");
+  ComponentTypes::Register<AutoApplySafeArea>("AutoApplySafeArea");
+  ComponentTypes::Register<PopWindowOneUICtrl>("PopWindowOneUICtrl", [](PopWindowOneUICtrl& c, const FieldReader& f) {
+    f.Ref("Text_Title", c.Text_Title);
+    f.Ref("Text_Content", c.Text_Content);
+    f.Ref("Text_Sure", c.Text_Sure);
+    f.Ref("Button_Sure", c.Button_Sure);
+    f.Ref("Button_Close", c.Button_Close);
+  });
+  ComponentTypes::Register<NetDoingUICtrl>("NetDoingUICtrl", [](NetDoingUICtrl& c, const FieldReader& f) {
+    f.Ref("Text_Loading", c.Text_Loading);
+    f.Ref("mCanvasGroup", c.mCanvasGroup);
+  });
+  ComponentTypes::Register<ConfirmPopupUICtrl>("ConfirmPopupUICtrl", [](ConfirmPopupUICtrl& c, const FieldReader& f) {
+    f.Ref("confirmBtn", c.confirmBtn);
+    f.Ref("closeBtn", c.closeBtn);
+    f.Ref("Text_Title", c.Text_Title);
+    f.Ref("Text_Summary", c.Text_Summary);
+    f.Ref("Text_Confirm", c.Text_Confirm);
+    f.Ref("PriceCtrl", c.PriceCtrl);
+  });
+  ComponentTypes::Register<PopWindowUICtrl>("PopWindowUICtrl", [](PopWindowUICtrl& c, const FieldReader& f) {
+    f.Ref("Text_Title", c.Text_Title);
+    f.Ref("Text_Content", c.Text_Content);
+    f.Ref("Text_Sure", c.Text_Sure);
+    f.Ref("Text_Refuse", c.Text_Refuse);
+    f.Ref("Button_Sure", c.Button_Sure);
+    f.Ref("Button_Refuse", c.Button_Refuse);
+  });
   ComponentTypes::Register<ButtonCtrl>("ButtonCtrl", [](ButtonCtrl& b, const FieldReader& f) { ReadButton(b, f); });
   ComponentTypes::Register<ButtonGoldCtrl>("ButtonGoldCtrl", [](ButtonGoldCtrl& b, const FieldReader& f) {
     ReadButton(b, f);

@@ -5,6 +5,7 @@
 #include "src/core/Links.h"
 #include "src/save/SaveLinks.h"
 #include "src/ui/Facade.h"
+#include "src/ui/RegisterUiWindows.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
@@ -28,10 +29,14 @@ std::vector<std::string> UiLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, EffectGet);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, EffectCache);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, BattleStylePrefix);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetGameState);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetGameState);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, BattleNeedGuide);
   return neutral;
 }
 
 void InstallUiLinks() {
+  RegisterUiWindows();
   CoreLinks::Get().ShowMask = [](bool show) { WindowUI::ShowMask(show); };
   SaveLinks& save = SaveLinks::Get();
   save.SendNotification = [](const std::string& name) { Facade::Instance().SendNotification(name); };

@@ -31,6 +31,13 @@ struct UiLinks {
   // The map-style prefix of the running battle's room (chapter, tower or daily style). Neutral: "0101".
   std::function<std::string()> BattleStylePrefix = [] { return std::string("0101"); };
 
+  // The running battle's game-manager state (0 out of battle, 1 in battle). Neutral: 0.
+  std::function<int32_t()> GetGameState = [] { return 0; };
+  // GameManager.SetGameState, which itself closes the windows of the other state. Neutral: nothing.
+  std::function<void(int32_t state)> SetGameState = [](int32_t) {};
+  // The tutorial's first-battle guide is running (the back key then does nothing). Neutral: false.
+  std::function<bool()> BattleNeedGuide = [] { return false; };
+
   static UiLinks& Get();
   static void Reset() { Get() = {}; }
   std::vector<std::string> NeutralLinks() const;

@@ -2,37 +2,278 @@
 
 #include <algorithm>
 
+#include "engine/base/ClassRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+#include "src/core/SdkManager.h"
+#include "src/ui/Facade.h"
+#include "src/ui/NetDoingProxy.h"
+#include "src/ui/PopWindowOneProxy.h"
+#include "src/ui/PopWindowProxy.h"
+#include "src/ui/UIResourceDefine.h"
+#include "src/ui/UiLinks.h"
+#include "src/ui/WindowMediator.h"
+
 namespace {
-std::vector<WindowID> g_open;
-int32_t g_maskCount = 0;
+constexpr int32_t kOutOfBattle = 0;
+constexpr int32_t kInBattle = 1;
+constexpr int32_t kAnyTime = 2;
+constexpr int32_t kUnrecorded = 3;
+
+const UIResourceDefine::WindowData* Row(WindowID id) {
+  const UIResourceDefine::WindowData* row = UIResourceDefine::Get(id);
+  if (row == nullptr) {
+    SdkManager::Bugly_Report("WindowUI", "no window row for id " + std::to_string(static_cast<int32_t>(id)));
+  }
+  return row;
+}
+
+void EraseFirst(std::vector<WindowID>& list, WindowID id) {
+  auto it = std::find(list.begin(), list.end(), id);
+  if (it != list.end()) list.erase(it);
+}
+
+engine::Sequence g_trimmer;
 }  // namespace
 
-void WindowUI::ShowWindow(WindowID id) {
-  if (!IsWindowOpened(id)) g_open.push_back(id);
+void WindowUI::Init() {
+  if (Update_bInit) return;
+  Update_bInit = true;
+  g_trimmer = engine::Tweens::NewSequence();
+  g_trimmer.AppendInterval(TrimPeriod).AppendCallback(&WindowUI::OnUpdate).SetLoops(-1).SetUpdate(true);
 }
 
-void WindowUI::CloseWindow(WindowID id) { g_open.erase(std::remove(g_open.begin(), g_open.end(), id), g_open.end()); }
+void WindowUI::ShowWindow(WindowID id) {
+  if (id == WindowID::WindowID_Invaild) return;
+  const UIResourceDefine::WindowData* row = Row(id);
+  if (row == nullptr) return;
+  UiLinks& links = UiLinks::Get();
+  if (id == WindowID::WindowID_Battle) {
+    links.SetGameState(kInBattle);
+    GameBegin();
+  } else if (id == WindowID::WindowID_Main) {
+    links.SetGameState(kOutOfBattle);
+    GameOver();
+  }
+  // Windows the battle state forbids are ignored without a word: callers ask freely.
+  const int32_t gameState = links.GetGameState();
+  if (row->State == kInBattle && gameState != kInBattle) return;
+  if (row->State == kOutOfBattle && gameState != kOutOfBattle) return;
+  ShowWindowInternal(id);
+}
 
-bool WindowUI::IsWindowOpened(WindowID id) { return std::find(g_open.begin(), g_open.end(), id) != g_open.end(); }
+void WindowUI::ShowWindowInternal(WindowID id) {
+  const UIResourceDefine::WindowData* row = Row(id);
+  if (row == nullptr) return;
+  // An open window is not opened again: recording it twice would leave a closed window in the lists.
+  if (Facade::Instance().HasMediator(row->ClassName)) return;
+  std::unique_ptr<WindowMediator> mediator = engine::ClassRegistry<WindowMediator>::Instance().Create(row->ClassName);
+  if (!mediator) {
+    SdkManager::Bugly_Report("WindowUI", "window " + std::to_string(static_cast<int32_t>(id)) + " has no class " +
+                                             row->ClassName);
+    return;
+  }
+  AddOpenWindow(id, row->State);
+  Facade::Instance().RegisterMediator(std::shared_ptr<WindowMediator>(std::move(mediator)));
+}
 
-void WindowUI::GameBegin() {}
-void WindowUI::GameOver() {}
+void WindowUI::AddOpenWindow(WindowID id, int32_t state) {
+  if (state == kUnrecorded) return;
+  if (state == kOutOfBattle) mOutGameList.push_back(id);
+  if (state == kInBattle) mInGameList.push_back(id);
+  mAllList.push_back(id);
+  OnInGameWindowOpen.Invoke(id, mAllList);
+}
+
+void WindowUI::CloseWindow(WindowID id) {
+  const UIResourceDefine::WindowData* row = Row(id);
+  if (row == nullptr) return;
+  CloseWindowInternal(id);
+  AddCloseWindow(id, row->State);
+  for (auto it = mPendingOpen.begin(); it != mPendingOpen.end(); ++it) {
+    if (it->first != id) continue;
+    std::function<void()> open = std::move(it->second);
+    mPendingOpen.erase(it);
+    open();
+    break;
+  }
+}
+
+void WindowUI::ShowPopWindowUI(const std::string& title, const std::string& content, std::function<void()> callback) {
+  auto open = [title, content, callback] {
+    Facade::Instance().RegisterProxy(std::make_shared<PopWindowProxy>(PopWindowProxy::Transfer{title, content, callback}));
+    ShowWindow(WindowID::WindowID_PopWindow);
+  };
+  if (IsWindowOpened(WindowID::WindowID_PopWindow)) {
+    mPendingOpen.emplace_back(WindowID::WindowID_PopWindow, open);
+    return;
+  }
+  open();
+}
+
+void WindowUI::ShowPopWindowOneUI(const std::string& title, const std::string& content, const std::string& sure,
+                                  bool closebuttonshow, std::function<void()> callback) {
+  auto open = [title, content, sure, closebuttonshow, callback] {
+    Facade::Instance().RegisterProxy(std::make_shared<PopWindowOneProxy>(
+        PopWindowOneProxy::Transfer{title, content, sure, callback, closebuttonshow}));
+    ShowWindow(WindowID::WindowID_PopWindowOne);
+  };
+  if (IsWindowOpened(WindowID::WindowID_PopWindowOne)) {
+    mPendingOpen.emplace_back(WindowID::WindowID_PopWindowOne, open);
+    return;
+  }
+  open();
+}
+
+void WindowUI::CloseWindowInternal(WindowID id) {
+  const UIResourceDefine::WindowData* row = Row(id);
+  if (row == nullptr) return;
+  Facade::Instance().RemoveMediator(row->ClassName);
+  if (row->State == kUnrecorded) return;
+  auto it = std::find(mAllList.begin(), mAllList.end(), id);
+  if (it == mAllList.end()) return;
+  mAllList.erase(it);
+  OnInGameWindowClose.Invoke(id, mAllList);
+}
+
+void WindowUI::AddCloseWindow(WindowID id, int32_t state) {
+  if (state == kOutOfBattle) EraseFirst(mOutGameList, id);
+  if (state == kInBattle) EraseFirst(mInGameList, id);
+}
+
+bool WindowUI::IsWindowOpened(WindowID id) {
+  const UIResourceDefine::WindowData* row = UIResourceDefine::Get(id);
+  return row != nullptr && Facade::Instance().HasMediator(row->ClassName);
+}
+
+bool WindowUI::isRootWindow() { return !mAllList.empty() && mAllList.back() == WindowID::WindowID_Main; }
+
+void WindowUI::CloseGameOut() {
+  const std::vector<WindowID> ids = mOutGameList;
+  for (WindowID id : ids) CloseWindowInternal(id);
+  mOutGameList.clear();
+}
+
+void WindowUI::CloseGameIn() {
+  const std::vector<WindowID> ids = mInGameList;
+  for (WindowID id : ids) CloseWindowInternal(id);
+  mInGameList.clear();
+}
+
+void WindowUI::CloseAllWindows() {
+  CloseGameOut();
+  CloseGameIn();
+}
+
+void WindowUI::ShowCurrency(WindowID id) {
+  mBeforeCurrencyID = mCurrentCurrencyID;
+  if (mCurrentCurrencyID != WindowID::WindowID_Invaild && mCurrentCurrencyID != id) CloseWindow(mCurrentCurrencyID);
+  mCurrentCurrencyID = id;
+  ShowWindow(id);
+}
+
+void WindowUI::CloseCurrency() {
+  if (mCurrentCurrencyID != WindowID::WindowID_Invaild) {
+    CloseWindow(mCurrentCurrencyID);
+    mCurrentCurrencyID = WindowID::WindowID_Invaild;
+  }
+  if (mBeforeCurrencyID != WindowID::WindowID_Invaild) {
+    const WindowID before = mBeforeCurrencyID;
+    ShowCurrency(before);
+    mBeforeCurrencyID = WindowID::WindowID_Invaild;
+  }
+}
 
 void WindowUI::ShowMask(bool value) {
-  g_maskCount += value ? 1 : -1;
-  if (value && g_maskCount == 1) ShowWindow(WindowID::WindowID_Mask);
-  if (!value && g_maskCount == 0) CloseWindow(WindowID::WindowID_Mask);
+  mMaskCount += value ? 1 : -1;
+  if (value && mMaskCount == 1) ShowWindow(WindowID::WindowID_Mask);
+  if (!value && mMaskCount == 0) CloseWindow(WindowID::WindowID_Mask);
 }
 
-int32_t WindowUI::MaskCount() { return g_maskCount; }
+void WindowUI::ShowNetDoing(bool value, int32_t type) {
+  mNetDoingCount += value ? 1 : -1;
+  if (value && mNetDoingCount == 1) {
+    Facade::Instance().RegisterProxy(
+        std::make_shared<NetDoingProxy>(NetDoingProxy::Transfer{static_cast<NetDoingType>(type)}));
+    ShowWindow(WindowID::WindowID_NetDoing);
+  }
+  if (!value && mNetDoingCount == 0) CloseWindow(WindowID::WindowID_NetDoing);
+}
 
 void WindowUI::ShowLoading(std::function<void()> loading, std::function<void()> end1, std::function<void()> end2,
                            BattleLoadProxy::LoadingType type) {
+  auto proxy = std::make_shared<BattleLoadProxy>(
+      BattleLoadProxy::BattleLoadData{std::move(loading), std::move(end1), std::move(end2), type});
+  Facade::Instance().RegisterProxy(proxy);
   ShowWindow(WindowID::WindowID_BattleLoad);
-  if (loading) loading();
+  // Until the battle-loading window is built, nobody else would run the loading: run it here, so that a
+  // battle still starts.
+  if (!IsWindowOpened(WindowID::WindowID_BattleLoad)) {
+    const auto& data = std::any_cast<const BattleLoadProxy::BattleLoadData&>(proxy->Data);
+    if (data.LoadingDo) data.LoadingDo();
+  }
+}
+
+void WindowUI::ReturnPreviousWindow() {
+  const WindowID last = mAllList.empty() ? WindowID::WindowID_Invaild : mAllList.back();
+  const UIResourceDefine::WindowData* row = UIResourceDefine::Get(last);
+  const bool canGoBack = row != nullptr && row->canGoBack;
+  if (UiLinks::Get().GetGameState() != kOutOfBattle) {
+    if (UiLinks::Get().BattleNeedGuide()) return;
+    if (std::find(ignoreReturnWindows.begin(), ignoreReturnWindows.end(), last) != ignoreReturnWindows.end()) return;
+    if (last == WindowID::WindowID_Battle || mAllList.empty() || !canGoBack) {
+      ShowWindow(WindowID::WindowID_Pause);
+    } else {
+      CloseWindow(last);
+    }
+    return;
+  }
+  if (last == WindowID::WindowID_Main || mAllList.empty() || !canGoBack) return;
+  CloseWindow(last);
+}
+
+void WindowUI::ReOpenMain() {
+  ShowLoading(
+      [] {
+        for (const auto& row : UIResourceDefine::Rows()) {
+          if (GetReOpenMainClose(row.first)) CloseWindowInternal(row.first);
+        }
+        mOutGameList.clear();
+        mInGameList.clear();
+        mAllList.clear();
+        ShowWindow(WindowID::WindowID_Main);
+      },
+      nullptr, nullptr, BattleLoadProxy::LoadingType::eMiss);
+}
+
+bool WindowUI::GetOnlyMain() { return mOutGameList.size() == 1 && mOutGameList[0] == WindowID::WindowID_Main; }
+
+bool WindowUI::GetReOpenMainClose(WindowID id) {
+  return id != WindowID::WindowID_Mask && id != WindowID::WindowID_BattleLoad && id != WindowID::WindowID_NetDoing;
+}
+
+void WindowUI::OnUpdate() {
+  const float now = WindowMediator::Now();
+  for (const WindowMediator::WindowCacheData& data : WindowMediator::CacheList()) {
+    if (Facade::Instance().HasMediator(data.name)) continue;
+    if (now - data.lasttime > WindowCheckTime) {
+      const std::string name = data.name;  // the entry goes with the view
+      WindowMediator::RemoveCache(name);
+      return;
+    }
+  }
 }
 
 void WindowUI::ResetForTest() {
-  g_open.clear();
-  g_maskCount = 0;
+  for (const auto& row : UIResourceDefine::Rows()) Facade::Instance().RemoveMediator(row.second.ClassName);
+  mInGameList.clear();
+  mOutGameList.clear();
+  mAllList.clear();
+  mMaskCount = 0;
+  mNetDoingCount = 0;
+  mPendingOpen.clear();
+  mCurrentCurrencyID = mBeforeCurrencyID = WindowID::WindowID_Invaild;
+  OnInGameWindowOpen.Clear();
+  OnInGameWindowClose.Clear();
+  WindowMediator::ResetForTest();
 }

@@ -7,7 +7,7 @@
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
 #include "src/hub/GameLinks.h"
-#include "src/ui/Facade.h"
+#include "tests/ui/NoteRecorder.h"
 #include "src/core/Utils.h"
 #include "src/online/NetManager.h"
 #include "src/save/LocalSave.h"
@@ -41,12 +41,11 @@ TEST_F(GameLinksTest, TableTextsAndTheSaveNotificationsComeFromTheirProviders) {
   InstallGameLinks();
   EXPECT_EQ(TableLinks::Get().GetLanguageByTID("EquipUI_Level"), "Level");
   // The save's notifications reach the screens' observers.
-  std::vector<std::string> notes;
-  Facade::Instance().ClearObservers();
-  Facade::Instance().RegisterObserver([&](const std::string& name, const void*) { notes.push_back(name); });
-  SaveLinks::Get().SendNotification("PUB_UI_UPDATE_CURRENCY");
-  Facade::Instance().ClearObservers();
-  EXPECT_EQ(notes, std::vector<std::string>{"PUB_UI_UPDATE_CURRENCY"});
+  {
+    NoteRecorder recorder({"PUB_UI_UPDATE_CURRENCY"});
+    SaveLinks::Get().SendNotification("PUB_UI_UPDATE_CURRENCY");
+    EXPECT_EQ(recorder.notes(), std::vector<std::string>{"PUB_UI_UPDATE_CURRENCY"});
+  }
   // The kit's second clock starts at the server time of the log-in answer.
   NetManager::SetNetTime(1700000123);
   EXPECT_EQ(CoreLinks::Get().NetTime(), 1700000123);

@@ -14,6 +14,8 @@
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/SoundManager.h"
+#include "src/ui/Facade.h"
+#include "src/ui/Proxy.h"
 #include "src/ui/WindowUI.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_Extra.h"
@@ -152,8 +154,11 @@ TEST_F(GameLogicTest, ChapterBattleSpendsKeysAndDrawsATransaction) {
   EXPECT_EQ(hold->BattleData()->mMode, 1001);
   EXPECT_EQ(hold->BattleData()->mSource, BattleSource::eWorld);
   EXPECT_EQ(sound.mPlayed, (std::vector<int32_t>{1000003}));
-  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad));
-  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Battle));
+  // The battle-loading window gets its arguments (until its class is built, the loading runs at once).
+  auto proxy = Facade::Instance().RetrieveProxy(BattleLoadProxy::NAME);
+  ASSERT_TRUE(proxy);
+  EXPECT_EQ(std::any_cast<const BattleLoadProxy::BattleLoadData&>(proxy->Data).loadingType,
+            BattleLoadProxy::LoadingType::eFirstBattle);
 }
 
 TEST_F(GameLogicTest, OtherBattleStarts) {

@@ -8,7 +8,7 @@
 #include "src/hub/LanguageManager.h"
 #include "src/core/Utils.h"
 #include "src/ui/WindowUI.h"
-#include "src/ui/Facade.h"
+#include "tests/ui/NoteRecorder.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/tables/HeroTables.h"
@@ -25,15 +25,14 @@ class LanguageTest : public HubTest {
     HubTest::SetUp();
     core_fixtures::LoadTables();
     LanguageManager::SetDeviceSystemLanguageForTest(10);
-    Facade::Instance().ClearObservers();
-    Facade::Instance().RegisterObserver([this](const std::string& name, const void*) { notes.push_back(name); });
+    recorder = std::make_unique<NoteRecorder>(std::vector<std::string>{"PUB_LANGUAGE_UPDATE"});
   }
   void TearDown() override {
     LanguageManager::SetDeviceSystemLanguageForTest(-1);
-    Facade::Instance().ClearObservers();
+    recorder.reset();
     HubTest::TearDown();
   }
-  std::vector<std::string> notes;
+  std::unique_ptr<NoteRecorder> recorder;
 };
 
 TEST_F(LanguageTest, FirstStartFollowsTheDeviceLanguage) {
@@ -77,10 +76,10 @@ TEST_F(LanguageTest, ChangingTheLanguageStoresTheFirstNumberOfItsCode) {
     EXPECT_EQ(texts.GetLanguageString(), c.code);
     EXPECT_TRUE(log.Contains(c.logged)) << c.code;
   }
-  EXPECT_EQ(notes, std::vector<std::string>(4, "PUB_LANGUAGE_UPDATE"));
+  EXPECT_EQ(recorder->notes(), std::vector<std::string>(4, "PUB_LANGUAGE_UPDATE"));
   texts.ChangeLanguage("ru");  // codes compare exactly
   texts.ChangeLanguage("XX");
-  EXPECT_EQ(notes.size(), 4u);
+  EXPECT_EQ(recorder->notes().size(), 4u);
   EXPECT_EQ(texts.GetLanguageString(), "TH");
   // The stored choice wins over the device at the next start.
   LanguageManager::SetDeviceSystemLanguageForTest(14);

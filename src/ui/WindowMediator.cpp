@@ -1,0 +1,271 @@
+#include "src/ui/WindowMediator.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "src/core/GameNode.h"
+#include "src/core/GameTools.h"
+#include "src/core/SdkManager.h"
+#include "src/ui/FrontEventCtrl.h"
+#include "src/ui/MediatorBase.h"
+#include "src/ui/MediatorCtrlBase.h"
+#include "src/ui/Notification.h"
+#include "src/ui/NotifyConst.h"
+#include "src/ui/UIResourceDefine.h"
+#include "src/ui/WindowUI.h"
+#include "src/core/GameLogic.h"
+
+WindowMediator::WindowMediator(std::string className, std::string path)
+    : Mediator(std::move(className)), UIPath(std::move(path)) {}
+
+std::vector<std::string> WindowMediator::ListNotificationInterests() {
+  std::vector<std::string> names = {NotifyConst::PUB_LANGUAGE_UPDATE, NotifyConst::PUB_UI_UPDATE_CURRENCY,
+                                    NotifyConst::PUB_NETCONNECT_UPDATE, NotifyConst::MainUI::SettingsUpdate,
+                                    NotifyConst::PUB_UI_UPDATE_PING};
+  for (std::string& name : OnListNotificationInterests()) names.push_back(std::move(name));
+  return names;
+}
+
+void WindowMediator::HandleNotification(const Notification& notification) {
+  if (notification.Name == NotifyConst::PUB_LANGUAGE_UPDATE) OnLanguageChange();
+  OnHandleNotification(notification);
+}
+
+engine::Transform* WindowMediator::GetParent(const std::string& name) {
+  switch (UIResourceDefine::GetWindowLayerType(name)) {
+    case LayerType::eRoot: return GameNode::m_UIMain();
+    case LayerType::eInGame: return GameNode::m_InGame();
+    case LayerType::eInGame2: return GameNode::m_InGame2();
+    case LayerType::eFront: return GameNode::m_Front();
+    case LayerType::eFrontEvent: return GameNode::m_FrontEvent();
+    case LayerType::eFront2: return GameNode::m_Front2();
+    case LayerType::eFront3: return GameNode::m_Front3();
+    case LayerType::eFrontMask: return GameNode::m_FrontMask();
+    case LayerType::eFrontNet: return GameNode::m_FrontNet();
+  }
+  return nullptr;
+}
+
+float WindowMediator::RealNow() { return engine::Time::realtimeSinceStartup(); }
+
+WindowMediator::WindowCacheData* WindowMediator::FindCache(const std::string& name) {
+  for (WindowCacheData& data : mCacheUIPanel) {
+    if (data.name == name) return &data;
+  }
+  return nullptr;
+}
+
+void WindowMediator::OnRegister() {
+  ClearSeq();
+  OnRegisterBefore();
+  const std::string& name = MediatorName();
+  WindowCacheData* cache = FindCache(name);
+  if (cache != nullptr && cache->obj) {
+    cache->lasttime = Now();
+    _WindowView = cache->obj;
+    _WindowView->SetActive(true);
+    _WindowView->transform()->SetAsLastSibling();
+    auto frame = mFrontEventList.find(name);
+    if (frame != mFrontEventList.end() && frame->second) {
+      mFrontEventCtrl = frame->second;
+      _popupparent = mFrontEventCtrl->gameObject();
+      _popupparent->SetActive(true);
+      _popupparent->transform()->SetAsLastSibling();
+      mFrontEventCtrl->Play(true);
+    }
+  } else {
+    engine::GameObject* view = engine::Resources::Instantiate(std::string(UIResourceDefine::UIPrefabPath) + UIPath);
+    if (view == nullptr) {
+      SdkManager::Bugly_Report("WindowMediator", "no view " + UIPath + " for " + name);
+      view = engine::GameObject::Create(name);
+      view->AddComponent<engine::RectTransform>();
+    }
+    _WindowView = view;
+    engine::Transform* parent = GetParent(name);
+    if (UIResourceDefine::GetWindowPop(name)) {
+      engine::GameObject* frame = engine::Resources::Instantiate(PopUpParentPath);
+      if (frame == nullptr) frame = engine::GameObject::Create(name);
+      frame->SetName(name);
+      GameTools::SetParentNormal(frame, parent);
+      if (auto* rect = frame->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+      }
+      _popupparent = frame;
+      FrontEventCtrl* ctrl = frame->GetComponent<FrontEventCtrl>();
+      if (ctrl == nullptr) ctrl = frame->AddComponent<FrontEventCtrl>();
+      mFrontEventCtrl = ctrl;
+      mFrontEventList[name] = ctrl;
+      ctrl->Play(true);
+      parent = frame->transform();
+    }
+    GameTools::SetParentNormal(view, parent);
+    m_viewComponent = view;
+    if (cache != nullptr) {
+      cache->obj = view;
+      cache->lasttime = Now();
+    } else {
+      mCacheUIPanel.push_back({name, view, Now()});
+    }
+    OnRegisterOnce();
+  }
+  OnRegisterEvery();
+  OnLanguageChange();
+}
+
+void WindowMediator::OnRemove() {
+  if (UIResourceDefine::GetWindowPop(MediatorName()) && mFrontEventCtrl) {
+    mFrontEventCtrl->Play(false);
+    engine::Ref<engine::GameObject> frame = _popupparent;
+    GetSeq().AppendInterval(PopHideSeconds).AppendCallback([frame] {
+      if (frame) frame->SetActive(false);
+      WindowUI::PopClose();
+    });
+  } else {
+    if (_WindowView) _WindowView->SetActive(false);
+    WindowUI::PopClose();
+  }
+  OnRemoveAfter();
+}
+
+void WindowMediator::WindowShowUI(bool show) {
+  if (!_WindowView) return;
+  _WindowView->SetActive(show);
+  if (!mFrontEventCtrl) return;
+  if (show) {
+    _popupparent->SetActive(true);
+    mFrontEventCtrl->Play(true);
+  } else {
+    mFrontEventCtrl->Play(false);
+    engine::Ref<engine::GameObject> frame = _popupparent;
+    engine::Tweens::NewSequence().AppendInterval(PopHideSeconds).AppendCallback([frame] {
+      if (frame) frame->SetActive(false);
+    }).SetUpdate(true);
+  }
+}
+
+engine::Sequence WindowMediator::GetSeq() {
+  ClearSeq();
+  engine::Sequence seq = engine::Tweens::NewSequence();
+  seq.SetUpdate(true);
+  mSequences[MediatorName()] = seq;
+  return seq;
+}
+
+void WindowMediator::ClearSeq() {
+  auto it = mSequences.find(MediatorName());
+  if (it == mSequences.end()) return;
+  it->second.Kill();
+  mSequences.erase(it);
+}
+
+void WindowMediator::RemoveCache(const std::string& name) {
+  for (auto it = mCacheUIPanel.begin(); it != mCacheUIPanel.end(); ++it) {
+    if (it->name != name) continue;
+    auto frame = mFrontEventList.find(name);
+    if (frame != mFrontEventList.end()) {
+      if (frame->second) engine::Object::Destroy(frame->second->gameObject());
+      mFrontEventList.erase(frame);
+    } else if (it->obj) {
+      engine::Object::Destroy(it->obj.get());
+    }
+    mCacheUIPanel.erase(it);
+    break;
+  }
+  MediatorBase::Remove(name);
+}
+
+void WindowMediator::ResetForTest() {
+  for (auto& seq : mSequences) seq.second.Kill();
+  mSequences.clear();
+  mCacheUIPanel.clear();
+  mFrontEventList.clear();
+  MediatorBase::ResetCtrlsForTest();
+}
+
+// --- FrontEventCtrl ---
+
+void FrontEventCtrl::Init() {
+  if (bInit) return;
+  bInit = true;
+  mCanvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+  if (mCanvasGroup == nullptr) mCanvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+  ani = gameObject()->GetComponent<engine::Animator>();
+}
+
+void FrontEventCtrl::Play(bool show) {
+  Init();
+  mLastState = show ? "FrontEvent_Show" : "FrontEvent_Hide";
+  if (ani != nullptr && ani->hasController()) ani->Play(mLastState);
+}
+
+// --- MediatorCtrlBase ---
+
+void MediatorCtrlBase::Init() {
+  OnInitBefore();
+  if (bInitSize) {
+    if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) {
+      const float ratio = GameLogic::ScreenWidth > 0
+                              ? static_cast<float>(GameLogic::ScreenHeight) / static_cast<float>(GameLogic::ScreenWidth)
+                              : 0.0f;
+      if (ratio > 1.7777778f) {
+        rect->SetSizeDelta({static_cast<float>(GameLogic::Width), static_cast<float>(GameLogic::Height)});
+      } else if (GameLogic::ScreenHeight > 0) {
+        rect->SetSizeDelta({GameLogic::DesignHeight * static_cast<float>(GameLogic::ScreenWidth) /
+                                static_cast<float>(GameLogic::ScreenHeight),
+                            static_cast<float>(GameLogic::DesignHeight)});
+      }
+    }
+  }
+  OnInit();
+}
+
+// --- MediatorBase ---
+
+MediatorCtrlBase* MediatorBase::ctrl() {
+  auto it = mCtrlList.find(MediatorName());
+  if (it != mCtrlList.end() && it->second) {
+    _ctrl = it->second;
+    return _ctrl.get();
+  }
+  if (!_WindowView) return nullptr;
+  engine::Transform* offset = _WindowView->transform()->Find("offset");
+  MediatorCtrlBase* found = offset ? offset->gameObject()->GetComponent<MediatorCtrlBase>() : nullptr;
+  if (found == nullptr) {
+    // Without its controller the window has nothing to forward to: one report per view, then silence.
+    auto& reported = mReported[MediatorName()];
+    if (reported.get() != _WindowView.get()) {
+      reported = _WindowView;
+      SdkManager::Bugly_Report("MediatorBase", MediatorName() + " view has no offset controller");
+    }
+    return nullptr;
+  }
+  _ctrl = found;
+  found->Init();
+  mCtrlList[MediatorName()] = found;
+  return found;
+}
+
+void MediatorBase::OnRegisterEvery() {
+  if (MediatorCtrlBase* c = ctrl()) c->OnOpen();
+}
+void MediatorBase::OnRemoveAfter() {
+  if (MediatorCtrlBase* c = ctrl()) c->OnClose();
+}
+void MediatorBase::OnHandleNotification(const Notification& notification) {
+  if (MediatorCtrlBase* c = ctrl()) c->OnHandleNotification(notification);
+}
+void MediatorBase::OnLanguageChange() {
+  if (MediatorCtrlBase* c = ctrl()) c->OnLanguageChange();
+}
+std::any MediatorBase::GetEvent(const std::string& eventName) {
+  MediatorCtrlBase* c = ctrl();
+  return c ? c->OnGetEvent(eventName) : std::any();
+}

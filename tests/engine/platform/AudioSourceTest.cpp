@@ -14,6 +14,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "tests/engine/platform/SilentWav.h"
 
 namespace {
 
@@ -21,33 +22,12 @@ using engine::Audio;
 using engine::AudioClip;
 using engine::AudioSource;
 
-std::string SilentWav(float seconds) {
-  const uint32_t frequency = 22050, dataBytes = static_cast<uint32_t>(frequency * seconds) * 2;
-  std::string w;
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF); };
-  auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF); };
-  w += "RIFF";
-  u32(36 + dataBytes);
-  w += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(frequency);
-  u32(frequency * 2);
-  u16(2);
-  u16(16);
-  w += "data";
-  u32(dataBytes);
-  w.append(dataBytes, '\0');
-  return w;
-}
-
 class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("dorvelin-source-" + std::to_string(::getpid()));
-    engine::Files::WriteAtomic((dir_ / "Sound" / "loop.wav").string(), SilentWav(0.5f));
-    engine::Files::WriteAtomic((dir_ / "Sound" / "other.wav").string(), SilentWav(0.5f));
+    engine::Files::WriteAtomic((dir_ / "Sound" / "loop.wav").string(), SilentWav(22050, 0.5f));
+    engine::Files::WriteAtomic((dir_ / "Sound" / "other.wav").string(), SilentWav(22050, 0.5f));
     oldContent_ = engine::Paths::ContentDir();
     engine::Paths::SetContentDir(dir_.string());
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -10,34 +10,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "tests/engine/platform/SilentWav.h"
 
 using engine::Audio;
 using engine::AudioClip;
 
 namespace {
-
-// A mono 16-bit WAV of the given length in seconds, silent.
-std::string SilentWav(int frequency, float seconds) {
-  uint32_t samples = static_cast<uint32_t>(frequency * seconds);
-  uint32_t dataBytes = samples * 2;
-  std::string w;
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF); };
-  auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF); };
-  w += "RIFF";
-  u32(36 + dataBytes);
-  w += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(static_cast<uint32_t>(frequency));
-  u32(static_cast<uint32_t>(frequency) * 2);
-  u16(2);
-  u16(16);
-  w += "data";
-  u32(dataBytes);
-  w.append(dataBytes, '\0');
-  return w;
-}
 
 class AudioTest : public ::testing::Test {
  protected:

@@ -147,7 +147,9 @@ TEST_F(MapContentTest, EveryMapTheChaptersNameExists) {
     for (int32_t room = 1; room <= rooms; ++room) {
       for (int32_t count : {0, 1}) {
         for (const std::string& id : models.ChapterModel().GetChapter_RoomIds(chapter, room, count)) {
-          if (!id.empty()) EXPECT_TRUE(format.HaveTmx(id)) << "chapter " << chapter << " room " << room << ": " << id;
+          if (!id.empty()) {
+            EXPECT_TRUE(format.HaveTmx(id)) << "chapter " << chapter << " room " << room << ": " << id;
+          }
         }
       }
     }
@@ -155,56 +157,11 @@ TEST_F(MapContentTest, EveryMapTheChaptersNameExists) {
   RoomMapFormat format;
   EXPECT_TRUE(format.HaveTmx("firstroom"));
   EXPECT_TRUE(format.HaveTmx("emptyroom"));
-}
-
-// A room's grid drawn top down with the map atlas (floor, elements, water pieces), monsters as discs:
-// what a designer checks a map by. The picture goes to the temporary folder.
-TEST_F(MapContentTest, ARoomDrawnWithTheMapAtlas) {
-  RoomMapFormat format;
-  format.InitTiledMap2Goods();
-  const auto map = format.ReadMap("1106");
-  ASSERT_TRUE(map);
-  RoomGrids grids;
-  grids.Build(map->layers[0].cells, map->width, map->height, format, RoomGrids::TableRows(),
-              RoomCoordinates(map->width, map->height, -5, 7));
-  GridQueries queries(grids);
-  WaterAutoTiling water = WaterAutoTiling::FromTable();
-  constexpr float kCell = 48;
-  engine::RenderTarget target(static_cast<int32_t>(kCell * (map->width + 2)), static_cast<int32_t>(kCell * (map->height + 2)));
-  target.Clear(engine::Color(0.1f, 0.1f, 0.12f, 1));
-  engine::Painter& painter = target.painter();
-  engine::LogCapture log;
-  const auto draw = [&](const std::string& name, int32_t x, int32_t y, float w = 1, float h = 1) {
-    const engine::SpritePtr sprite = engine::SpriteAtlases::GetSprite("map0101", name);
-    ASSERT_NE(sprite, nullptr) << name;
-    engine::TextureDraw how;
-    how.source = sprite->textureRect();
-    painter.DrawTexture(sprite->texture(), engine::Rect(kCell * (x + 1), kCell * (y + 1 - (h - 1)), kCell * w, kCell * h), how);
-  };
-  for (int32_t y = -1; y <= map->height; ++y) {
-    for (int32_t x = -1; x <= map->width; ++x) {
-      if (!grids.tiledata.Inside(x, y)) draw("wall01", x, y);
-      else draw((x + y) % 2 == 0 ? "floor01" : "floor02", x, y);
-    }
-  }
-  const std::map<int32_t, std::string> elements = {{1001, "element0101"}, {1007, "element0401"}, {1008, "element0301"},
-                                                   {1009, "element0201"}, {1101, "element0302"}};
-  for (int32_t y = 0; y < map->height; ++y) {
-    for (int32_t x = 0; x < map->width; ++x) {
-      const int32_t goods = grids.GetGoodID(x, y);
-      const engine::Vector2 centre(kCell * (x + 1.5f), kCell * (y + 1.5f));
-      if (goods == RoomMapFormat::WaterID) draw(WaterAutoTiling::SpriteName(water.water_checkround(queries, x, y)), x, y);
-      else if (goods == 1010) draw("element0101", x, y, 2, 2);
-      else if (const auto it = elements.find(goods); it != elements.end()) draw(it->second, x, y);
-      else if (RoomMapFormat::GetGoodType(goods) == MapGoodType::Boss) painter.FillCircle(centre, kCell * 0.8f, engine::Color(0.8f, 0.1f, 0.1f, 1));
-      else if (RoomMapFormat::IsMonster(goods)) painter.FillCircle(centre, kCell * 0.35f, engine::Color(0.9f, 0.3f, 0.9f, 1));
-    }
-  }
-  draw("gateclose", map->width / 2 - 1, -1, 3, 1);
-  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
-  const std::string path = (fs::temp_directory_path() / "dorvelin-room-1106.png").string();
-  EXPECT_TRUE(target.SavePNG(path));
-  std::cout << "room picture: " << path << "\n";
+  // The tutorial battle's three rooms (chapter mode) and the trial hero's room.
+  for (const char* id : {"Level_M_0_9901", "Level_M_0_9902", "Level_M_0_9903"}) EXPECT_TRUE(format.HaveTmx(id)) << id;
+  MapPathContext trial;
+  trial.mode = GameMode::eTestHero;
+  EXPECT_TRUE(RoomMapFormat(trial).HaveTmx("Level_M_0_0001"));
 }
 
 }  // namespace

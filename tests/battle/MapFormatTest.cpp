@@ -176,16 +176,16 @@ TEST_F(MapFormatTest, MapPathsByGameMode) {
 
 TEST_F(MapFormatTest, RoomHeightsAndTemplates) {
   RoomMapFormat format;  // chapter 1 of the chapters mode
-  EXPECT_EQ(format.GetRoomHeight("test", "1000"), 15);
-  EXPECT_EQ(format.GetRoomResourceID("1000"), 2);
-  EXPECT_EQ(format.GetRoomResourceID("1110"), 1);
+  EXPECT_EQ(format.GetRoomHeight("test", "Level_N_1_0001"), 15);
+  EXPECT_EQ(format.GetRoomResourceID("Level_N_1_0001"), 2);
+  EXPECT_EQ(format.GetRoomResourceID("Level_B_1_1001"), 1);
   EXPECT_EQ(format.GetRoomResourceID("firstroom"), 3);
   engine::LogCapture log;
   EXPECT_EQ(format.GetRoomHeight("test", "nosuchmap"), 11);
   EXPECT_EQ(format.GetRoomResourceID("nosuchmap"), 3);
   EXPECT_TRUE(log.Contains("the tmxpath:[nosuchmap] is not found!"));
   EXPECT_FALSE(format.HaveTmx("nosuchmap"));
-  EXPECT_TRUE(format.HaveTmx("1101"));
+  EXPECT_TRUE(format.HaveTmx("Level_N_1_0101"));
 }
 
 // A map id becomes a file name: one with separators or dots is refused before any file is read.
@@ -215,7 +215,7 @@ TEST_F(MapFormatTest, AMissingOrBrokenMapBuildsTheFirstRoom) {
 // Each build of an ordinary room takes one of the map's layers at random.
 TEST_F(MapFormatTest, EitherLayerOfATwoLayerMapIsBuilt) {
   RoomMapFormat format;
-  const auto map = format.ReadMap("1106");
+  const auto map = format.ReadMap("Level_N_1_0601");
   ASSERT_TRUE(map);
   ASSERT_EQ(map->layers.size(), 2u);
   tables_test::ScriptedDraws draws({1, 0});

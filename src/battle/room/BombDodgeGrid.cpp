@@ -7,6 +7,7 @@
 void BombDodgeGrid::Bomberman_Init() {
   bomberman_rect = mGrids.tiledata;
   bomberman_danger = mGrids.tiledata;
+  Bomberman_path = FindPath();
   Bomberman_update_danger();
 }
 
@@ -51,6 +52,11 @@ void BombDodgeGrid::Bomberman_update_danger() {
       }
     }
   }
+  Bomberman_path.Init(bomberman_danger, mGrids.coordinates);
+}
+
+std::vector<Grid::NodeItem> BombDodgeGrid::Bomberman_find_path(const engine::Vector3& start, const engine::Vector3& end) const {
+  return Bomberman_path.FindingPath(start, end);
 }
 
 GridCell BombDodgeGrid::Bomberman_get_safe_near(const engine::Vector3& position) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/math/Vector3.h"
+#include "src/battle/room/FindPath.h"
 #include "src/battle/room/GridCell.h"
 #include "src/battle/room/RoomGrids.h"
 
@@ -23,6 +24,9 @@ class BombDodgeGrid {
   bool Bomberman_is_danger(GridCell c) { return Bomberman_is_danger(c.x, c.y); }
   // Off the room reads as dangerous: nothing may stand there.
   bool Bomberman_is_danger(int32_t x, int32_t y);
+  bool Bomberman_is_danger(const Grid::NodeItem& node) { return Bomberman_is_danger(node.x, node.y); }
+  // A path around the blasts of the last refresh (each blast cell a wall); empty when none exists.
+  std::vector<Grid::NodeItem> Bomberman_find_path(const engine::Vector3& start, const engine::Vector3& end) const;
   // One of the up to three nearest safe cells; a random cell when none is safe.
   GridCell Bomberman_get_safe_near(const engine::Vector3& position);
   GridCell RandomRoomXY() const;
@@ -33,6 +37,7 @@ class BombDodgeGrid {
 
   CellGrid<int32_t> bomberman_rect;
   CellGrid<int32_t> bomberman_danger;
+  FindPath Bomberman_path;
 
  private:
   const RoomGrids& mGrids;

@@ -100,6 +100,8 @@ class RoomMapFormat {
   // instead (actualId names what was read). nullopt only when "firstroom" itself cannot be read.
   std::optional<TiledMap> ReadMap(std::string_view tmxid, std::string* actualId = nullptr);
   void ClearCache() { mMapStrings.clear(); }
+  // A map text known beforehand (a map the developer editor just wrote), served as if it were loaded.
+  void CacheTmxString(std::string_view tmxid, std::string text) { mMapStrings[GetTmxPath(tmxid)] = std::move(text); }
   // The layout an ordinary room is built from: one of the map's layers, uniformly at random.
   static const TiledMapLayer& PickLayer(const TiledMap& map);
 

@@ -1,0 +1,19 @@
+// The component types of the map goods, registered by name for the goods templates: one function for the
+// folder, which calls the family files' functions. The app calls RegisterGoods once at start-up.
+#pragma once
+#include <string>
+
+#include "engine/assets/ComponentTypes.h"
+
+void RegisterGoods();
+
+template <typename T>
+void RegisterGoodsKind(const std::string& name) {
+  engine::ComponentTypes::Register<T>(name);
+}
+
+void RegisterGoods1002_1151();
+void RegisterGoods1101_2001();
+void RegisterMapGood1001_1009();
+void RegisterGoodsCreate1102();
+void RegisterGoodsEventEmojiCtrl();

@@ -178,7 +178,7 @@ TEST(MapModels, ShippedGoodsDropsAndWater) {
   ASSERT_NE(stone, nullptr);
   EXPECT_EQ(stone->GoodsType, 1);
   EXPECT_TRUE(stone->Args.empty());
-  const MapGoods* heart = models.MapGoodsModel().GetBeanById(1101);
+  const MapGoods* heart = models.MapGoodsModel().GetBeanById(1102);  // 1101 is the floor button
   ASSERT_NE(heart, nullptr);
   EXPECT_EQ(heart->Args, std::vector<std::string>{"HPRecover% + 20"});
   ASSERT_NE(models.MapDropModel().GetBeanById(3001), nullptr);

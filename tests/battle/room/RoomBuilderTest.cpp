@@ -148,6 +148,31 @@ TEST_F(RoomBuilderTest, HeroModeMakesOneOrTwoMapSoldiersElite) {
   EXPECT_EQ(elites(three), 0);
 }
 
+TEST_F(RoomBuilderTest, InADefenceRoomGoodsHangUnderTheirTileViewAndShowRedWhileEnemiesLive) {
+  engine::GameObject* tiles = engine::GameObject::Create("TilesParent", room->transform());
+  engine::GameObject* view = engine::GameObject::Create("3,3", tiles->transform());
+  view->transform()->SetLocalPosition(Vector3(-2, 0, 2));
+  MapCreator::GetLinks().GetActiveEntityCount = [] { return 1; };
+  std::vector<std::string> map = Open(11, 11);
+  map[3][3] = '#';
+  entities.clear();
+  const std::string id = "Level_D_1_test";
+  creator->GetFormat().CacheTmxString(id, room_build::TmxOf({map}));
+  MapCreator::Transfer t;
+  t.GoodsParent = goodsParent->transform();
+  t.TileEditorParent = tiles->transform();
+  t.resourcesid = 3;
+  t.tmxid = id;
+  creator->CreateMap(t);
+  EXPECT_EQ(creator->mRoomType, MapCreator::RoomType::eDefence);
+  ASSERT_EQ(view->transform()->childCount(), 1);
+  engine::Transform* stone = view->transform()->GetChild(0);
+  EXPECT_EQ(stone->localPosition(), Vector3(0, 0, 0));
+  EXPECT_EQ(goodsParent->transform()->childCount(), 0);
+  auto* render = stone->Find("child/good")->gameObject()->GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(render->color(), engine::Color(1, 0, 0, 1));
+}
+
 TEST_F(RoomBuilderTest, EntityIdsWithoutATemplateKindBecomeTheFirstSoldier) {
   MapCreator::CreateData d;
   d.entityid = 700;

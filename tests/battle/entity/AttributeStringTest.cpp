@@ -91,6 +91,28 @@ TEST_F(AttributeStringTest, ExperienceByModeAndTheLevelCap) {
   EXPECT_FLOAT_EQ(d.Exp, 5);
 }
 
+TEST_F(AttributeStringTest, HealRowsGoOutAsRecoverCommands) {
+  struct Case {
+    const char* name;
+    int64_t value;
+    int64_t hpAfter;
+  } cases[] = {
+      {"HPRecoverFixed", 30, 130},
+      {"HPRecoverFixed%", 1000, 200},  // 10 % of the base 1000
+      {"HPRecover%", 1000, 200},       // 10 % of the maximum
+      {"HPRecover", 10, 160},          // 10 + 5 % of the base
+      {"HPRecoverBase%", -5000, 100},  // a recover command never carries damage
+  };
+  for (const Case& c : cases) {
+    EntityBase* e = Bare(1000, 100);
+    auto* rec = e->AddController<RecordingCtrl>();
+    EXPECT_TRUE(e->m_EntityData->ExcuteAttributes(c.name, c.value)) << c.name;
+    EXPECT_EQ(e->m_EntityData->CurrentHP, c.hpAfter) << c.name;
+    ASSERT_EQ(rec->hits.size(), 1u) << c.name;
+    EXPECT_EQ(rec->hits[0].sourcetype, HitSourceType::eRecover) << c.name;
+  }
+}
+
 TEST_F(AttributeStringTest, ArrowElements) {
   EntityData& d = *Bare(100, 100)->m_EntityData;
   d.AddElement(EElementType::eFire);

@@ -284,6 +284,11 @@ TEST_F(EntityRootTest, AFightDrawnWithTheShieldAndTheDeathEffect) {
   engine::GameObject* die = FindByName("Effect/Battle/eff_die", false);
   ASSERT_NE(die, nullptr);
   EXPECT_NEAR(die->transform()->position().x, 2.0f, 1e-3f);
+  // Both effect templates load without a report.
+  engine::LogCapture log;
+  EXPECT_NE(engine::Resources::LoadPrefab("Effect/Battle/eff_die"), nullptr);
+  EXPECT_NE(engine::Resources::LoadPrefab("Effect/Battle/Shield"), nullptr);
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
   engine::Renderer::RenderFrame(engine::Screen::designWidth(), engine::Screen::designHeight(), engine::Color::black());
   const std::string path = (std::filesystem::temp_directory_path() / "dorvelin-entity-fight.png").string();
   EXPECT_TRUE(engine::Renderer::target()->SavePNG(path));

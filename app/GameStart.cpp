@@ -6,6 +6,7 @@
 #include "engine/platform/AppHost.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
+#include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/hub/GameLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/ui/RegisterUiWidgets.h"
@@ -19,6 +20,7 @@ void AttachGameStart() {
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
     RegisterUiWidgets();
+    RegisterEntityComponents();
     // Every library's links, then the design tables, then the save.
     if (std::string problem = StartGameData(); !problem.empty()) engine::AppHost::FailStart(problem);
   };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -105,6 +106,12 @@ void InstallHubLinks() {
     return language ? language->GetLanguageByTID(tid) : std::string();
   };
   SaveLinks::Get().PlaySound = PlayHolderSound;
+  // --- battle entities: the holder's sound player ---
+  RunDataLinks::Get().Sound = [] {
+    HoldManager* hold = GameLogic::Hold();
+    return hold != nullptr ? hold->Sound() : nullptr;
+  };
+  // --- end battle entities ---
   InstallUiAnswers();
 }
 

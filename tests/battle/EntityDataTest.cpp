@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,98 +12,79 @@
 #include "src/tables/models/MapGoods.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Updater.h"
-#include "tests/hub/HubTestSupport.h"
-#include "tests/tables/TablesTestSupport.h"
+#include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {
 
-// An entity that records what its numbers tell it.
-class TraceEntity : public EntityBase {
- public:
-  bool IsSelf() const override { return self; }
-  void OnWillDead() override {
-    trace.push_back("will dead");
-    if (healOnWillDead) m_EntityData->CurrentHP = healOnWillDead;
-  }
-  void ExcuteCommend(EBattleAction action, const BattleStruct::DeadStruct& dead) override {
-    if (dead.entity == this) trace.push_back(action == EBattleAction::EBattle_Action_Dead ? "dead" : "dead before");
-  }
-  void OnChangeHPAction(int64_t current, int64_t, float, int64_t counted, int64_t overflow) override {
-    lastCurrent = current;
-    lastCounted = counted;
-    lastOverflow = overflow;
-    ++changes;
-  }
-  void PlayEffect(int32_t fx) override { trace.push_back("fx " + std::to_string(fx)); }
-  void PlaySound(int32_t sound) override { trace.push_back("sound " + std::to_string(sound)); }
-
-  bool self = false;
-  int64_t healOnWillDead = 0;
-  std::vector<std::string> trace;
+// An entity whose events are written down as they come.
+struct Trace {
+  std::vector<std::string> lines;
   int64_t lastCurrent = -1, lastCounted = 0, lastOverflow = 0;
   int changes = 0;
 };
 
-class EntityDataTest : public HubTest {
+class EntityDataTest : public EntityTest {
  protected:
-  void SetUp() override {
-    HubTest::SetUp();
-    tables_test::LoadShippedTables();
-    EntityData::enemyHpMaxPercent = [] { return 0.0f; };
-    EntityData::Challenge_RecoverHP = [] { return true; };
-  }
-  void TearDown() override {
-    GameLogic::ScriptedRange = nullptr;
-    EntityData::enemyHpMaxPercent = [] { return 0.0f; };
-    EntityData::Challenge_RecoverHP = [] { return true; };
-    HubTest::TearDown();
-  }
-  // An entity with maxHP and hp, hero or not; no table row (reported, the empty set).
-  TraceEntity* Make(int64_t maxHP, int64_t hp, bool self = false, int32_t type = 11) {
-    TraceEntity* e = engine::GameObject::Create("Entity")->AddComponent<TraceEntity>();
-    e->self = self;
-    e->m_Type = type;
-    e->m_EntityData = std::make_unique<EntityData>();
-    EntityAttributeBase none;
-    e->m_EntityData->Init(e, 0, self ? &none : nullptr);
-    e->m_EntityData->ExcuteAttributes("HPMax", maxHP);
-    e->m_EntityData->CurrentHP = hp;
+  // An entity with maxHP and hp, hero or not, of a type; no table row (reported, the empty set).
+  EntityBase* Make(int64_t maxHP, int64_t hp, bool self = false, EntityType type = EntityType::Soldier,
+                   int64_t healOnWillDead = 0) {
+    EntityBase* e = self ? BareHero(maxHP, hp) : Bare(maxHP, hp, type);
+    Trace* t = &traces.emplace_back();
+    e->OnWillDead += [t, e, healOnWillDead] {
+      t->lines.push_back("will dead");
+      if (healOnWillDead) e->m_EntityData->CurrentHP = healOnWillDead;
+    };
+    auto* rec = e->AddController<RecordingCtrl>();
+    recorders.push_back(rec);
+    e->OnChangeHPAction += [t](int64_t current, int64_t, float, int64_t counted, int64_t overflow) {
+      t->lastCurrent = current;
+      t->lastCounted = counted;
+      t->lastOverflow = overflow;
+      ++t->changes;
+    };
     return e;
   }
+  Trace& TraceOf(size_t i) { return traces[i]; }
+  std::deque<Trace> traces;
+  std::vector<RecordingCtrl*> recorders;
 };
 
 TEST_F(EntityDataTest, ChangeHPClampsAndReportsOverflow) {
   struct Case {
     const char* name;
     int64_t max, hp, change;
-    int32_t type;
+    EntityType type;
     int64_t hpAfter, counted, overflow;
   } cases[] = {
-      {"-30 on 20", 100, 20, -30, 11, 0, -20, 0},
-      {"+30 on 90 of 100", 100, 90, 30, 11, 100, 30, 20},
-      {"a pet ignores changes", 100, 50, -30, 31, 50, 0, 0},
-      {"the instant kill cannot overflow", 100, 50, -9223372036854775807, 11, 0, -50, 0},
-      {"a huge heal cannot overflow", 100, 50, INT64_MAX, 11, 100, INT64_MAX, INT64_MAX - 100},
+      {"-30 on 20", 100, 20, -30, EntityType::Soldier, 0, -20, 0},
+      {"+30 on 90 of 100", 100, 90, 30, EntityType::Soldier, 100, 30, 20},
+      {"a pet ignores changes", 100, 50, -30, EntityType::Baby, 50, 0, 0},
+      {"the instant kill cannot overflow", 100, 50, -9223372036854775807, EntityType::Soldier, 0, -50, 0},
+      {"the most negative amount cannot overflow", 100, 50, INT64_MIN, EntityType::Soldier, 0, -50, 0},
+      {"a huge heal cannot overflow", 100, 50, INT64_MAX, EntityType::Soldier, 100, INT64_MAX, INT64_MAX - 100},
   };
   for (const Case& c : cases) {
-    TraceEntity* e = Make(c.max, c.hp, false, c.type);
+    EntityBase* e = Make(c.max, c.hp, false, c.type);
+    const Trace& t = traces.back();
     EXPECT_EQ(e->m_EntityData->ChangeHP(nullptr, c.change), c.counted) << c.name;
     EXPECT_EQ(e->m_EntityData->CurrentHP, c.hpAfter) << c.name;
-    EXPECT_EQ(e->lastOverflow, c.overflow) << c.name;
-    EXPECT_EQ(e->changes, 1) << c.name;  // a pet still raises the change event
+    EXPECT_EQ(t.lastOverflow, c.overflow) << c.name;
+    EXPECT_EQ(t.changes, 1) << c.name;  // a pet still raises the change event
   }
 }
 
 TEST_F(EntityDataTest, DeathRunsTheDeadCommandsOnce) {
-  TraceEntity* e = Make(100, 20);
+  EntityBase* e = Make(100, 20);
   e->m_EntityData->ChangeHP(nullptr, -30);
-  EXPECT_EQ(e->trace, (std::vector<std::string>{"will dead", "dead before", "dead"}));
+  EXPECT_EQ(traces.back().lines, (std::vector<std::string>{"will dead"}));
+  EXPECT_EQ(recorders.back()->actions, (std::vector<EBattleAction>{EBattleAction::EBattle_Action_Dead_Before,
+                                                                   EBattleAction::EBattle_Action_Dead}));
   // A skill that heals in OnWillDead saves the entity.
-  TraceEntity* saved = Make(100, 20);
-  saved->healOnWillDead = 5;
+  EntityBase* saved = Make(100, 20, false, EntityType::Soldier, 5);
   saved->m_EntityData->ChangeHP(nullptr, -30);
   EXPECT_EQ(saved->m_EntityData->CurrentHP, 5);
-  EXPECT_EQ(saved->trace, (std::vector<std::string>{"will dead"}));
+  EXPECT_EQ(traces.back().lines, (std::vector<std::string>{"will dead"}));
+  EXPECT_TRUE(recorders.back()->actions.empty());
 }
 
 TEST_F(EntityDataTest, HeroSafetyRules) {
@@ -119,7 +101,7 @@ TEST_F(EntityDataTest, HeroSafetyRules) {
       {"undead stays at 1", 100, -100000, true, 99, 1, 1},
   };
   for (const Case& c : cases) {
-    TraceEntity* e = Make(1000, c.hp, true);
+    EntityBase* e = Make(1000, c.hp, true);
     e->m_EntityData->mUnDead = c.undead;
     GameLogic::ScriptedRange = [&](int32_t min, int32_t max) { return min == 0 && max == 100 ? c.roll : min; };
     e->m_EntityData->ChangeHP(nullptr, c.damage);
@@ -132,15 +114,16 @@ TEST_F(EntityDataTest, HeroSafetyRules) {
 }
 
 TEST_F(EntityDataTest, HealBanAndHealEffects) {
-  TraceEntity* hero = Make(100, 50, true);
-  EntityData::Challenge_RecoverHP = [] { return false; };
+  EntityBase* hero = Make(100, 50, true);
+  RunDataLinks::Get().Challenge_RecoverHP = [] { return false; };
   EXPECT_EQ(hero->m_EntityData->ChangeHP(nullptr, 20), 0);
   EXPECT_EQ(hero->m_EntityData->ChangeHP(nullptr, -20), -20);
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 30);
-  EntityData::Challenge_RecoverHP = [] { return true; };
-  hero->trace.clear();
+  EXPECT_EQ(FindByName("Effect/Battle/Heal"), nullptr);
+  RunDataLinks::Get().Challenge_RecoverHP = [] { return true; };
   hero->m_EntityData->ChangeHP(nullptr, 20);
-  EXPECT_EQ(hero->trace, (std::vector<std::string>{"fx 3100010", "sound 5000006"}));
+  EXPECT_NE(FindByName("Effect/Battle/Heal"), nullptr);  // Fx 3100010
+  EXPECT_EQ(sound.played, (std::vector<int32_t>{5000006}));
 }
 
 TEST_F(EntityDataTest, ReviveRestoresOnceAndNeverAboveMaximum) {
@@ -153,7 +136,7 @@ TEST_F(EntityDataTest, ReviveRestoresOnceAndNeverAboveMaximum) {
       {"worth more than the maximum", 5000, 0, 1000, 1000},
   };
   for (const Case& c : cases) {
-    TraceEntity* e = Make(c.max, 10);
+    EntityBase* e = Make(c.max, 10);
     e->m_EntityData->ExcuteAttributes("RebornCount", 2);
     e->m_EntityData->ExcuteAttributes("RebornHP", c.rebornHP);
     e->m_EntityData->ExcuteAttributes("RebornHP%", c.rebornPercent);
@@ -165,7 +148,7 @@ TEST_F(EntityDataTest, ReviveRestoresOnceAndNeverAboveMaximum) {
 }
 
 TEST_F(EntityDataTest, ReviveSlowMotionEndsOnTheEarlierScaleAndYieldsToPause) {
-  TraceEntity* e = Make(1000, 10);
+  EntityBase* e = Make(1000, 10);
   e->m_EntityData->ExcuteAttributes("RebornCount", 1);
   e->m_EntityData->ExcuteAttributes("RebornHP", 100);
   GameLogic::SetBulletTime(0.8f);
@@ -183,8 +166,8 @@ TEST_F(EntityDataTest, ReviveSlowMotionEndsOnTheEarlierScaleAndYieldsToPause) {
 TEST_F(EntityDataTest, MaximumHPChangesKeepHPInRange) {
   // A monster under +50 % room HP: a row of 1000 starts at 1500, and raising the maximum by 100
   // (150 scaled) grows HP by 150, not past the maximum.
-  EntityData::enemyHpMaxPercent = [] { return 0.5f; };
-  TraceEntity* e = Make(1000, 0);
+  RunDataLinks::Get().enemyHpMaxPercent = [] { return 0.5f; };
+  EntityBase* e = Make(1000, 0);
   EXPECT_EQ(e->m_EntityData->MaxHP, 1500);
   e->m_EntityData->CurrentHP = 1500;
   e->m_EntityData->ExcuteAttributes("HPMax", 100);
@@ -196,7 +179,7 @@ TEST_F(EntityDataTest, MaximumHPChangesKeepHPInRange) {
 }
 
 TEST_F(EntityDataTest, StandingStillResist) {
-  TraceEntity* e = Make(100, 100);
+  EntityBase* e = Make(100, 100);
   EntityData& d = *e->m_EntityData;
   d.ExcuteAttributes("StaticReduce%", 2000);
   d.OnMoveEvent(false);
@@ -211,7 +194,7 @@ TEST_F(EntityDataTest, StandingStillResist) {
 }
 
 TEST_F(EntityDataTest, AttackNumbersAndHitBoost) {
-  TraceEntity* e = Make(100, 50);
+  EntityBase* e = Make(100, 50);
   EntityData& d = *e->m_EntityData;
   d.ExcuteAttributes("Attack", 100);
   d.ExcuteAttributes("AttackValue%", 5000);
@@ -233,7 +216,7 @@ namespace {
 
 TEST_F(EntityDataTest, AttributeStringsReachALiveEntity) {
   InstallBattleLinks();
-  TraceEntity* e = Make(100, 100);
+  EntityBase* e = Make(100, 100);
   MapGoods::GetAttribute(*e, "Attack% + 10");
   EXPECT_EQ(e->m_EntityData->attribute.AttackValue.mValuePercent, 1000);
 }

@@ -7,40 +7,26 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/core/GameLogic.h"
-#include "tests/hub/HubTestSupport.h"
-#include "tests/tables/TablesTestSupport.h"
+#include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {
 
-class Target : public EntityBase {
- public:
-  void ExcuteCommend(EBattleAction action, const HitStruct& hs) override {
-    if (action == EBattleAction::EBattle_Action_Hitted_Once) hits.push_back(hs);
-  }
-  void ExcuteCommend(EBattleAction action, const BattleStruct::BuffStruct& buff) override {
-    if (action == EBattleAction::EBattle_Action_Add_Buff) buffs.push_back(buff);
-  }
-  std::vector<HitStruct> hits;
-  std::vector<BattleStruct::BuffStruct> buffs;
-};
-
-class HitCommandTest : public HubTest {
+class HitCommandTest : public EntityTest {
  protected:
-  void SetUp() override {
-    HubTest::SetUp();
-    tables_test::LoadShippedTables();
-  }
-  // An entity of CharacterStat row 3001, whose hit sound is its HittedEffectID.
-  Target* Make() {
-    Target* t = engine::GameObject::Create("Target")->AddComponent<Target>();
+  // An entity of CharacterStat row 3001, whose hit sound is its HittedEffectID; its commands are
+  // recorded in rec.
+  EntityBase* Make() {
+    EntityBase* t = engine::GameObject::Create("Target")->AddComponent<EntityBase>();
     t->m_EntityData = std::make_unique<EntityData>();
     t->m_EntityData->Init(t, 3001);
+    rec = t->AddController<RecordingCtrl>();
     return t;
   }
+  RecordingCtrl* rec = nullptr;
 };
 
 TEST_F(HitCommandTest, BuildersSetKindCauseAndSound) {
-  Target* src = Make();
+  EntityBase* src = Make();
   const int32_t own = src->HittedEffectID();
   ASSERT_NE(own, 0);
   HitBulletStruct bullet;
@@ -92,25 +78,25 @@ TEST_F(HitCommandTest, BuildersSetKindCauseAndSound) {
 }
 
 TEST_F(HitCommandTest, SendersReachLiveTargetsOnly) {
-  Target* t = Make();
+  EntityBase* t = Make();
   GameLogic::SendHit_Body(t, nullptr, 0);
   GameLogic::SendHit_Body(t, nullptr, 5);  // contact never heals
-  EXPECT_TRUE(t->hits.empty());
+  EXPECT_TRUE(rec->hits.empty());
   GameLogic::SendHit_Body(t, nullptr, -5);
   GameLogic::SendHit_Bullet(t, nullptr, -5, HitType::Normal, nullptr);
   GameLogic::SendHit_Trap(t, -2);
   GameLogic::Send_Recover(t, 8);
   GameLogic::SendBuff(t, 1001, {0.5f});
-  ASSERT_EQ(t->hits.size(), 4u);
-  EXPECT_EQ(t->hits[1].soundid, t->HittedEffectID());  // the target's own hit sound
-  EXPECT_EQ(t->hits[2].soundid, t->HittedEffectID());
-  EXPECT_EQ(t->hits[3].type, HitType::Add);
-  ASSERT_EQ(t->buffs.size(), 1u);
-  EXPECT_EQ(t->buffs[0].entity, nullptr);
+  ASSERT_EQ(rec->hits.size(), 4u);
+  EXPECT_EQ(rec->hits[1].soundid, t->HittedEffectID());  // the target's own hit sound
+  EXPECT_EQ(rec->hits[2].soundid, t->HittedEffectID());
+  EXPECT_EQ(rec->hits[3].type, HitType::Add);
+  ASSERT_EQ(rec->buffs.size(), 1u);
+  EXPECT_EQ(rec->buffs[0].entity, nullptr);
   engine::Object::Destroy(t->gameObject());
   GameLogic::SendHit_Skill(t, -5);
   GameLogic::SendHit_Skill(nullptr, -5);
-  EXPECT_EQ(t->hits.size(), 4u);
+  EXPECT_EQ(rec->hits.size(), 4u);
 }
 
 TEST_F(HitCommandTest, ElementNamesAreExact) {

@@ -1,16 +1,42 @@
-// The root component of a battle entity and the hero's kind, in the thin form the app core needs until
-// the battle entities are built: the entity's own clock, whether it is the hero, and its movement and
-// attack controllers.
+// The root of every fighting entity (hero, monsters, bosses, summoned units, pets, part bodies,
+// towers): the behaviour on its template's root object. Built from one CharacterStat row by Init, it
+// owns the entity's numbers, animation front, colliders, command handlers, action queue, weapon, model
+// and HP bar, runs the entity's frame work, hands commands to its handlers and tears it all down
+// again. Its events let skills, buffs, AI and screens follow what happens to it.
+// Show, model, collider and super-armour requests are counters (on while above 0), so hide and show
+// requests come in pairs.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
 
+#include "engine/base/Event.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
+#include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/HitStruct.h"
+#include "src/core/ActionBasic.h"
 
+struct CharacterStat;
 class MoveControl;
 class AttackControl;
+class AnimatorBase;
+class AnimationCtrlBase;
+class EntityHitCtrl;
+class WeaponBase;
+class BodyMask;
+class HitEdit;
+class HpSlider;
+class BulletBase;
+struct HittedData;
 
 // Attach and detach the hero's controllers on the joystick's events; end the current move.
 class MoveControl {
@@ -31,48 +57,328 @@ class AttackControl {
   bool moving = false;  // a move of the joystick is under way
 };
 
+// The CharacterStat TypeID of an entity.
+enum class EntityType : int32_t { Invalid = 0, Hero = 1, Soldier = 11, Boss = 21, Baby = 31, Tower = 33 };
+const char* EntityTypeName(EntityType type);
+
+enum class EntityState : int32_t { Normal = 0, Hitted = 1, Dead = 2 };
+
 class EntityBase : public engine::Behaviour {
  public:
-  virtual bool IsSelf() const { return false; }
-  // The CharacterStat TypeID (31 is a pet).
-  virtual int32_t GetEntityType() const { return m_Type; }
-  virtual bool GetIsDead() const { return m_EntityData != nullptr && m_EntityData->CurrentHP <= 0; }
+  EntityBase();
+  // A clone from a template starts unbuilt, with no handlers or listeners.
+  EntityBase(const EntityBase& other);
+  ~EntityBase() override;
 
-  // What the battle numbers tell the entity; neutral until the entity's presentation is built.
-  virtual void OnWillDead() {}
-  // The kill is credited to the killer (its kill events, the challenge's count); neutral for now.
-  virtual void OnDeadCommands(EntityBase* /*killer*/) {}
-  virtual void OnChangeHPAction(int64_t /*current*/, int64_t /*max*/, float /*fraction*/, int64_t /*counted*/,
-                                int64_t /*overflow*/) {}
-  virtual void OnFullHP() {}
-  virtual void OnMaxHpUpdate(int64_t /*before*/, int64_t /*max*/) {}
-  virtual void PlayEffect(int32_t /*fxId*/) {}
-  virtual void PlaySound(int32_t /*soundId*/) {}
-  // A command and its payload for the entity's controllers, in the order they were added; neutral
-  // until the controllers are built.
-  virtual void ExcuteCommend(EBattleAction /*action*/, const HitStruct& /*hs*/) {}
-  virtual void ExcuteCommend(EBattleAction /*action*/, const BattleStruct::BuffStruct& /*buff*/) {}
-  virtual void ExcuteCommend(EBattleAction /*action*/, const BattleStruct::DeadStruct& /*dead*/) {}
+  // --- Build and teardown ---
+  void Init(int32_t id);
+  void DeInit();
+  void DeInitLogic();
+  void DeInitMesh(bool showeffect);
+
+  // --- Commands and handlers ---
+  void ExcuteCommend(EBattleAction action, const HitStruct& hs) { ExcuteCommend(action, CommandData(&hs)); }
+  void ExcuteCommend(EBattleAction action, const BattleStruct::BuffStruct& buff) {
+    ExcuteCommend(action, CommandData(&buff));
+  }
+  void ExcuteCommend(EBattleAction action, const BattleStruct::DeadStruct& dead) {
+    ExcuteCommend(action, CommandData(&dead));
+  }
+  // Hands the command to every handler present at the start, in the order added; a handler removed
+  // meanwhile shortens the walk.
+  void ExcuteCommend(EBattleAction action, const CommandData& data);
+  template <typename T>
+  T* AddController();
+  template <typename T>
+  void RemoveController();
+  void RemoveControllers();
+  size_t ControllerCount() const { return ctrlsList.size(); }
+  EntityCtrlBase* GetController(size_t index) const { return index < ctrlsList.size() ? ctrlsList[index].get() : nullptr; }
+
+  // --- Weapon ---
+  virtual void InitWeapon(int32_t WeaponID);
+  void ChangeWeapon(int32_t WeaponID);
+  void PlayAttack();
+
+  // --- Show counters ---
+  void ShowHP(bool show);
+  void ShowMP(bool show);
+  void ShowMesh(bool show);
+  bool GetMeshShow() const { return showmeshcount > 0; }
+  void ShowEntity(bool show);
+  void ShowChallengeEntity(bool show);
+  void ShowBodyModel(bool show);
+
+  // --- Identity ---
+  // The player's hero of the running battle; false when there is no battle registry.
+  bool IsSelf() const;
+  bool GetIsDead() const { return m_EntityData == nullptr || m_EntityData->CurrentHP < 1; }
+  // Reported when still Invalid.
+  EntityType Type() const;
+  int32_t GetEntityType() const { return static_cast<int32_t>(m_Type); }
+  void SetEntityType(EntityType type);
+  void SetElite(bool elite) { m_bElite = elite; }
+  bool IsElite() const { return m_bElite; }
+  EntityState State() const { return m_State; }
+  engine::GameObject* Child() const { return child.get(); }
+  int32_t CallID() const { return mCallID; }
+  engine::Vector3 CallEndPos() const { return mCallEndPos; }
+  void SetCallID(int32_t id, engine::Vector3 endpos) {
+    mCallID = id;
+    mCallEndPos = endpos;
+  }
+  engine::Vector3 eulerAngles() const { return _eulerAngles; }
+  void SetEulerAngles(engine::Vector3 angles) { _eulerAngles = angles; }
+  engine::Rigidbody* rigid();
+  const std::string& _name();
+  engine::Vector3 position() const;
+  bool GetIsInCamera() const;
   // The Sound id this entity plays when hit (its CharacterStat HittedEffectID), 0 without a row.
   int32_t HittedEffectID() const;
 
-  int32_t m_Type = 0;
-  std::unique_ptr<EntityData> m_EntityData;
+  // The current target: a missing one, or a dead one that is not the hero, is replaced by the nearest.
+  EntityBase* m_HatredTarget();
+  void m_HatredTarget(EntityBase* target);
+  void AddHatredTarget(EntityBase*) {}
+  void CurrentHPUpdate() {}
 
-  // Seconds; grows by the scaled frame time in the entity's own steps, except while it is stunned.
-  float AliveTime = 0.0f;
+  // --- Hits, HP and death ---
+  bool GetCanHitted() const;
+  HittedData GetHittedData(bool bulletthrough, float bulletangle);
+  HittedData GetHittedData(BulletBase* bullet);
+  virtual void UpdateHittedTime();
+  virtual bool SetHitted(const HittedData& data);
+  void SetSuperArmor(bool value) { mSuperArmor += value ? 1 : -1; }
+  bool GetSuperArmor() const { return mSuperArmor > 0; }
+  engine::Vector3 GetHittedDirection() const { return HittedDirection; }
+  void SetCanHit(bool value);
+  void CantHitTargetShow(bool show);
+  void PlayHittedSound();
+  void PlaySound(int32_t soundid);
+  void PlayEffect(int32_t fxId);
+  // Only while alive; damage restarts the hit interval.
+  void ChangeHP(const HitStruct& hs);
+  void ChangeHP(EntityBase* entity, int64_t HP);
+  // No alive test: the resume and self-destroying monsters come this way.
+  void ChangeHPMust(const HitStruct& hs);
+  void ChangeHPMust(EntityBase* entity, int64_t HP);
+  virtual void DeadCallBack();
+  void DeadBefore() { OnDeadBefore(); }
+  void StartDeadOffSet() { Dead_bPlay = true; }
+  void UpdateDead();
+  void InitBossHP();
+  // Only kinds that can be bosses have boss HP; the root raises.
+  virtual int64_t GetBossHP();
+
+  // --- Splitting and room type ---
+  const std::string& DivideID() const { return mDivideID; }
+  // Once: a second id is ignored.
+  void DivideID(const std::string& id);
+  void DivideAction(float x, float z);
+  void OnDivideUpdate(float delta);
+  void RemoveDivideUpdate();
+  void SetRoomType(int32_t roomtype);
+  void SetEntityDivide(int32_t roomtype);
+
+  // --- Events ---
+  engine::Event<> Event_DeInit;
+  engine::Event<> Event_OnAttack;
+  engine::Event<bool> OnPlayHittedAction;
+  engine::Event<EntityBase*, engine::Vector3> OnKillAction;
+  engine::Event<EntityBase*, engine::Vector3> OnHitAction;
+  engine::Event<> OnSkillActionEnd;
+  engine::Event<> OnWillDead;
+  engine::Event<int64_t, int64_t, float, int64_t, int64_t> OnChangeHPAction;
+  engine::Event<int64_t, int64_t> OnMaxHpUpdate;
+  engine::Event<bool> OnFullMPAction;
+  engine::Event<EntityBase*> OnMonsterDeadAction;
+  engine::Event<int32_t> OnLevelUp;
+  engine::Event<int64_t> OnImmuneShield;
+  engine::Event<int64_t> OnHpShield;
+  engine::Event<const std::string&> OnHpShieldBreak;
+  engine::Event<bool> OnMoveEvent;
+  engine::Event<> OnMissAngel;
+  engine::Event<> OnMissDemon;
+  engine::Event<> OnMissSifu;
+  engine::Event<> OnMissShop;
+  engine::Event<> OnInBossRoom;
+  engine::Event<EntityBase*, int64_t> OnHitted;
+  engine::Event<int64_t> OnCrit;
+  engine::Event<> OnFullHP;
+  engine::Event<bool> OnDizzy;
+  engine::Event<> OnMiss;
+  engine::Event<EntityBase*> OnLight45;
+  engine::Event<> OnUsingHeroSkill;
+  engine::Event<> OnChangeBody;
+  engine::Event<> OnForceCancelSkill;
+  engine::Event<engine::Vector3> Event_PositionBy;
+
+  // A developer switch: while set and the game runs, holding the space key makes every entity attack.
+  static inline bool bDebugSpaceAttack = false;
+
+  // --- Identity and table data ---
+  std::string ClassName;
+  int32_t ClassID = 0;
+  const CharacterStat* m_Data = nullptr;
+  EntityType m_Type = EntityType::Invalid;
+  bool m_bElite = false;
+  bool bCall = false;
+  bool bDivide = false;
+  std::string mDivideID;
+  int32_t mCallID = 0;
+  engine::Vector3 mCallEndPos;
+  std::string _namep;
+
+  // --- Owned parts ---
+  std::unique_ptr<EntityData> m_EntityData;
+  std::unique_ptr<AnimatorBase> m_AniCtrl;
+  std::unique_ptr<AnimationCtrlBase> mAniCtrlBase;  // none without an action-state machine
+  std::unique_ptr<EntityHitCtrl> mHitCtrl;
+  std::vector<std::unique_ptr<EntityCtrlBase>> ctrlsList;
+  std::unique_ptr<ActionBattle> mAction;
   MoveControl m_MoveCtrl;
   AttackControl m_AttackCtrl;
+  std::unique_ptr<WeaponBase> m_Weapon;
+  engine::Ref<engine::GameObject> child;
+  BodyMask* m_Body = nullptr;
+  HitEdit* m_HitEdit = nullptr;
+  HpSlider* m_HPSlider = nullptr;
+  std::string HPSliderName = "HPSlider";
+  engine::Ref<engine::GameObject> CantHitTarget;
+  engine::Ref<engine::GameObject> HitTarget;
+
+  // --- Counters and flags ---
+  int32_t showhpcount = 1;
+  int32_t showmeshcount = 1;
+  int32_t collidercount = 1;
+  int32_t mSuperArmor = 0;
+  bool showchallenge = true;
+  bool bCanHit = true;
+  bool bFlyStone = false;
+  bool bFlyWater = false;
+
+  // --- Clocks (seconds) ---
+  // The entity's own clock: grows by the scaled frame time except while the entity is stunned.
+  float AliveTime = 0.0f;
+  float HittedLastTime = -1e9f;  // battle time of the last damage
+
+  // --- Hit reaction and death slide ---
+  float HittedX = 0.0f;
+  float HittedY = 0.0f;
+  engine::Vector3 HittedDirection;
+  float HittedAngle = 0.0f;
+  float HittedV = 0.0f;
+  EntityState m_State = EntityState::Normal;
+  bool Dead_bPlay = false;
+  int32_t Dead_PlayCount = 20;
+  int32_t Dead_CurrentCount = 0;
+  engine::Sequence mDeadSeq;
+
+  // --- Split move ---
+  engine::Vector3 dividemove;
+  int32_t divide_frame = 0;
+  int32_t divide_maxframe = 5;
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(engine::Collider* other) override { OnTriggerEnterExtra(other); }
+  void OnTriggerExit(engine::Collider* other) override { OnTriggerExitExtra(other); }
+  void OnCollisionEnter(const engine::Collision& collision) override { CollisionEnterExtra(collision); }
+  void OnCollisionExit(const engine::Collision& collision) override { CollisionExitExtra(collision); }
+
+  // --- The kinds' slots (the root does nothing unless said) ---
+  virtual void StartInit() {}
+  virtual void OnInitBefore() {}
+  virtual void OnInit() {}
+  virtual void OnDeInit() {}
+  virtual void OnDeInitLogic() {}
+  virtual void RemoveMove() {}
+  // Removes the buff handler, then RemoveMove.
+  virtual void OnDeadBefore();
+  virtual void OnCreateModel() {}
+  virtual void InitCharacter();
+  virtual void UpdateProcess(float delta);
+  virtual void UpdateFixed() {}
+  virtual void OnSetFlying(bool fly) {}
+  virtual HittedData OnHittedData(const HittedData& data, bool bulletthrough, float bulletangle);
+  // Reports: the root has no hit anchor.
+  virtual engine::Transform* GetHittedMask();
+  virtual void OnTriggerEnterExtra(engine::Collider* other) {}
+  virtual void OnTriggerExitExtra(engine::Collider* other) {}
+  virtual void CollisionEnterExtra(const engine::Collision& collision) {}
+  virtual void CollisionExitExtra(const engine::Collision& collision) {}
+  virtual void OnChangeHP(EntityBase* entity, int64_t HP) {}
+  virtual bool GetCanPositionBy() { return true; }
+  virtual void OnSetPositionBy(engine::Vector3 offset) {}
+
+ private:
+  void UpdateName();
+  void CreateModel();
+  void CreateHP();
+  void OnInitAfter();
+  void MissBossHP();
+  void RegisterController(EntityCtrlBase* ctrl);
+  void UnregisterController(EntityCtrlBase* ctrl);
+  // The counted collider switch (on while the count is above 0). The movement and collision block
+  // brings the entity's own SetCollider; until then the root's show and death paths come here.
+  void ColliderRequest(bool enable);
+  // One step of the split move; walls cut it short when the entity has a rigid body.
+  void DivideStep(engine::Vector3 offset);
+
+  // Handlers taken out while a command may still be running in them; dropped at the next frame.
+  std::vector<std::unique_ptr<EntityCtrlBase>> ctrlsRemoved;
+  engine::Ref<engine::Behaviour> m_HatredTargetP;  // an EntityBase
+  engine::Ref<engine::Rigidbody> _rigid;
+  engine::Vector3 _eulerAngles;
+  bool mDivideUpdate = false;
 };
 
+template <typename T>
+T* EntityBase::AddController() {
+  static_assert(std::is_base_of_v<EntityCtrlBase, T>, "handlers derive from EntityCtrlBase");
+  auto ctrl = std::make_unique<T>();
+  T* raw = ctrl.get();
+  raw->OnStart(raw->mActionsList);
+  raw->SetEntity(this);
+  ctrlsList.push_back(std::move(ctrl));
+  if (raw->UseUpdate()) RegisterController(raw);
+  return raw;
+}
+
+template <typename T>
+void EntityBase::RemoveController() {
+  for (size_t i = ctrlsList.size(); i-- > 0;) {
+    if (dynamic_cast<T*>(ctrlsList[i].get()) == nullptr) continue;
+    std::unique_ptr<EntityCtrlBase> ctrl = std::move(ctrlsList[i]);
+    if (ctrl->UseUpdate()) UnregisterController(ctrl.get());
+    ctrl->OnRemove();
+    ctrlsList.erase(ctrlsList.begin() + static_cast<std::ptrdiff_t>(i));
+    ctrlsRemoved.push_back(std::move(ctrl));
+    return;
+  }
+}
+
+// The player's hero, in the thin form the entity root needs until the hero is built: the "LevelUp:"
+// strings it keeps for its later level-ups.
 class EntityHero : public EntityBase {
  public:
-  bool IsSelf() const override { return true; }
+  void ExcuteLevelUpAttributes(const std::string& name, int64_t value) { mLevelUpAttributes.emplace_back(name, value); }
+  // The share of damage the hero's same-source reduction takes from a source by its object name.
+  float GetSameDamageReduce(const std::string& name) const { return 0.0f; }
+  std::vector<std::pair<std::string, int64_t>> mLevelUpAttributes;
 };
 
-// The hero's attribute set built from hero stats and equipment.
+// The hero's attribute set built from hero stats and equipment, in the thin form the entities need
+// until the hero's attributes are built: the pre-battle set the hero's numbers copy, and no run
+// multipliers.
 class SelfAttributeData {
  public:
   void Init() { initialised = true; }
+  // A run multiplier by name; none is known yet.
+  bool Excute(const std::string& name, int64_t value) { return false; }
   bool initialised = false;
+  EntityAttributeBase attribute;
+  float InGameExp = 0.0f;  // the run's experience bonus (0.1 = +10 %)
 };

@@ -1,10 +1,17 @@
+// The battle numbers' set-up, HP, revive, heals, attack numbers and counters. The damage intake is in
+// EntityData_Hurt.cpp, attribute strings, experience and elements in EntityData_Attributes.cpp.
 #include "src/battle/entity/EntityData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/Transform.h"
 #include "engine/tween/AnimationCurve.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityStandIns.h"
+#include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/entity/SoundManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
 #include "src/core/SdkManager.h"
@@ -12,6 +19,8 @@
 #include "src/save/LocalSave.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/models/DailyModels.h"
+#include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
 
 namespace {
@@ -22,7 +31,9 @@ constexpr int32_t kRebornFx = 3100012;
 constexpr int32_t kHealFx = 3100010;
 constexpr int32_t kHeroHealSound = 5000006;
 constexpr int32_t kRebornCurve = 100018;
-constexpr int32_t kPetType = 31;
+constexpr int32_t kDailyMode = 5001;
+// The daily mission whose runs go two levels higher.
+constexpr int32_t kLongDailyMission = 302;
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
   int64_t out = 0;
@@ -32,26 +43,97 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 
 }  // namespace
 
+const std::vector<std::pair<EElementType, EntityData::ElementDataClass>>& EntityData::ElementData() {
+  auto none = [](float r, float g, float b, float a) {
+    ElementDataClass e;
+    e.color = engine::Color(r, g, b, a);
+    return e;
+  };
+  auto make = [](int32_t tp, const char* trail, int32_t hp, const char* head, engine::Color color) {
+    ElementDataClass e;
+    e.TrailPriority = tp;
+    e.TrailPath = trail;
+    e.hasTrailPath = true;
+    e.HeadPriority = hp;
+    e.HeadPath = head;
+    e.hasHeadPath = true;
+    e.color = color;
+    return e;
+  };
+  static const std::vector<std::pair<EElementType, ElementDataClass>> table = {
+      {EElementType::eNone, none(0, 0, 0, 0)},
+      {EElementType::eThunder, make(0, "", 20, "Effect/Attributes/ThunderHead", engine::Color(1, 1, 49 / 255.0f, 1))},
+      {EElementType::eFire, make(0, "", 10, "Effect/Attributes/FireHead", engine::Color(1, 90 / 255.0f, 0, 1))},
+      {EElementType::eIce, make(10, "Effect/Attributes/IceTrail", 0, "", engine::Color(0, 244 / 255.0f, 1, 1))},
+      {EElementType::ePoison,
+       make(20, "Effect/Attributes/PoisonTrail", 0, "", engine::Color(165 / 255.0f, 0, 201 / 255.0f, 1))},
+      {EElementType::eThunderFire,
+       make(0, "", 20, "Effect/Attributes/ThunderFireHead", engine::Color(1, 1, 49 / 255.0f, 1))},
+      {EElementType::eMedusa, make(0, "", 0, "", engine::Color(75 / 255.0f, 1, 28 / 255.0f, 1))},
+      {EElementType::eSoulBlade, none(0, 0, 0, 0)},
+  };
+  return table;
+}
+
+EntityData::EntityData() {
+  for (const auto& [element, data] : ElementData())
+    if (element != EElementType::eThunderFire) mBuffAttrList.push_back({element, BuffAttrData{}});
+}
+
 EntityData::~EntityData() { DeInit(); }
 
 void EntityData::Init(EntityBase* entity, int32_t charID, const EntityAttributeBase* heroAttributes) {
   m_Entity = entity;
   CharID = charID;
   mDeadRecover = 1;
+  RunDataLinks& run = RunDataLinks::Get();
+  const bool self = entity != nullptr && entity->IsSelf();
+  if (heroAttributes == nullptr && self) heroAttributes = &GameLogic::SelfAttribute()->attribute;
   if (heroAttributes != nullptr) {
     attribute = EntityAttributeBase();
     heroAttributes->AttributeTo(attribute);
   } else {
     attribute = EntityAttributeBase(charID);
+    if (run.mMode() == kDailyMode) {
+      if (const DailyMissionStat* daily = run.GetDailyMissionStat()) {
+        ExcuteAttributes("HPMax + " + std::to_string(daily->HPMaxRatio));
+        ExcuteAttributes("Attack + " + std::to_string(daily->AttackRatio));
+        ExcuteAttributes("BodyHit + " + std::to_string(daily->BodyHitRatio));
+      }
+    }
   }
   attribute.OnHPUpdate = [this](int64_t before) { OnHPUpdate(before); };
   MaxHP = ScaledMaxHP();
   CurrentHP = MaxHP;
+  MaxLevel = run.mMode() == kDailyMode && run.dailyID() == kLongDailyMission ? 13 : 11;
   if (LocalSave* save = LocalSave::InstanceIfExists()) attribute.Reborn_Refresh_Count(save->BattleIn_GetRebornSkill());
+  if (entity != nullptr) {
+    UnsubscribeEntity();
+    mEntityTokens.push_back(entity->OnCrit.Add([this](int64_t crit) { OnCritEvent(crit); }));
+    mEntityTokens.push_back(entity->OnMonsterDeadAction.Add([this](EntityBase* dead) { OnMonsterDead(dead); }));
+    mEntityTokens.push_back(entity->Event_OnAttack.Add([this] { OnAttackCreate(); }));
+    mEntityTokens.push_back(entity->OnMoveEvent.Add([this](bool move) { OnMoveEvent(move); }));
+  }
   OnMoveEvent(false);
 }
 
+void EntityData::InitAfter() {
+  attribute.Shield_ValueAction = [this](int64_t added) { UpdateAttributeHpShieldValue(added); };
+  UpdateHpShieldView();
+}
+
+void EntityData::UnsubscribeEntity() {
+  if (m_Entity != nullptr && mEntityTokens.size() == 4) {
+    m_Entity->OnCrit.Remove(mEntityTokens[0]);
+    m_Entity->OnMonsterDeadAction.Remove(mEntityTokens[1]);
+    m_Entity->Event_OnAttack.Remove(mEntityTokens[2]);
+    m_Entity->OnMoveEvent.Remove(mEntityTokens[3]);
+  }
+  mEntityTokens.clear();
+}
+
 void EntityData::DeInit() {
+  UnsubscribeEntity();
   if (mRebornRunning) {
     mRebornRunning = false;
     Updater::RemoveUpdate("EntityData_Update.RebornUpdate", UpdateCallback::Of<&EntityData::RebornUpdate>(this));
@@ -62,7 +144,7 @@ void EntityData::DeInit() {
 int64_t EntityData::ScaledMaxHP() const {
   int64_t max = attribute.HPValue.Value;
   if (m_Entity == nullptr || !m_Entity->IsSelf()) {
-    max = EntityAttributeBase::ToLong((1.0f + enemyHpMaxPercent()) * static_cast<float>(max));
+    max = EntityAttributeBase::ToLong((1.0f + RunDataLinks::Get().enemyHpMaxPercent()) * static_cast<float>(max));
   }
   return max;
 }
@@ -75,10 +157,10 @@ float EntityData::GetHPPercent() const {
 int64_t EntityData::ChangeHP(EntityBase* source, int64_t HP) {
   int64_t c = HP;
   const bool self = m_Entity != nullptr && m_Entity->IsSelf();
-  if (m_Entity != nullptr && m_Entity->GetEntityType() == kPetType) {
+  if (m_Entity != nullptr && m_Entity->GetEntityType() == static_cast<int32_t>(EntityType::Baby)) {
     c = 0;
   } else if (self) {
-    if (c >= 1 && !Challenge_RecoverHP()) c = 0;
+    if (c >= 1 && !RunDataLinks::Get().Challenge_RecoverHP()) c = 0;
     if (mUnDead && SaturatingAdd(CurrentHP, c) < 1) c = 1 - CurrentHP;
     const int64_t after = SaturatingAdd(CurrentHP, c);
     if (after < 1 && mDeadRecover >= 1 && MaxHP > 0 &&
@@ -116,19 +198,25 @@ int64_t EntityData::ChangeHP(EntityBase* source, int64_t HP) {
   }
   if (c >= 1 && m_Entity != nullptr) {
     m_Entity->PlayEffect(kHealFx);
-    if (self) m_Entity->PlaySound(kHeroHealSound);
+    if (self) {
+      if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayBattleSpecial(kHeroHealSound, m_Entity->position());
+    }
   }
+  if (m_Entity != nullptr && m_Entity->m_HPSlider != nullptr && m_Entity->m_HPSlider->gameObject()->activeInHierarchy())
+    m_Entity->m_HPSlider->UpdateHP();
   if (m_Entity != nullptr && m_Entity->GetIsDead()) {
     BattleStruct::DeadStruct dead;
     dead.entity = m_Entity;
     m_Entity->ExcuteCommend(EBattleAction::EBattle_Action_Dead_Before, dead);
     m_Entity->ExcuteCommend(EBattleAction::EBattle_Action_Dead, dead);
-    if (source != nullptr) m_Entity->OnDeadCommands(source);
+    const bool splits = m_Entity->m_Data != nullptr && m_Entity->m_Data->Divide != 0;
+    if (!splits && source != nullptr) DoDeadCommand(source);
   }
   const float fraction = GetHPPercent();
   if (m_Entity != nullptr) {
     m_Entity->OnChangeHPAction(CurrentHP, MaxHP, fraction, counted, overflow);
     if (MaxHP == 0 || fraction == 1.0f) m_Entity->OnFullHP();
+    m_Entity->CurrentHPUpdate();
   }
   if (mHP2AttackSpeed >= 1) ExcuteAttributes("AttackSpeed%", -mHP2AttackSpeed);
   mHP2AttackSpeed = EntityAttributeBase::ToLong(attribute.HP2AttackSpeed.Value * 10000.0f * (1.0f - fraction));
@@ -139,12 +227,22 @@ int64_t EntityData::ChangeHP(EntityBase* source, int64_t HP) {
   return counted;
 }
 
+void EntityData::DoDeadCommand(EntityBase* killer) {
+  // The killer may be torn down by its own listeners: hold it weakly.
+  engine::Ref<EntityBase> k = killer;
+  killer->OnMonsterDeadAction(m_Entity);
+  if (k && k->IsSelf()) RunDataLinks::Get().Challenge_MonsterDead();
+  // A pet's or part body's kill is also its owner's: those kinds come with their own issue.
+  if (k) k->OnKillAction(m_Entity, m_Entity->HittedDirection);
+}
+
 void EntityData::OnHPUpdate(int64_t beforemaxhp) {
   // The earlier maximum is compared in the same scale as the new one, so a monster under the room's
   // extra HP does not grow past its maximum.
   const bool self = m_Entity != nullptr && m_Entity->IsSelf();
-  const int64_t before =
-      self ? beforemaxhp : EntityAttributeBase::ToLong((1.0f + enemyHpMaxPercent()) * static_cast<float>(beforemaxhp));
+  const int64_t before = self ? beforemaxhp
+                              : EntityAttributeBase::ToLong((1.0f + RunDataLinks::Get().enemyHpMaxPercent()) *
+                                                            static_cast<float>(beforemaxhp));
   MaxHP = std::max<int64_t>(ScaledMaxHP(), 1);
   const int64_t grow = MaxHP - before;
   if (grow > 0) CurrentHP = SaturatingAdd(CurrentHP, grow);
@@ -173,6 +271,64 @@ void EntityData::RebornUpdate(float) {
   GameLogic::SetBulletTime(curve != nullptr ? curve->Evaluate(elapsed / mRebornAllTime) : 1.0f);
 }
 
+// --- Heals ---
+
+void EntityData::SendRecover(int64_t amount) { GameLogic::Send_Recover(m_Entity, amount); }
+
+namespace {
+// A heal row's negative amount never kills: it stops at 1 HP.
+int64_t NotLethal(int64_t amount, int64_t current) { return SaturatingAdd(current, amount) <= 0 ? 1 - current : amount; }
+}  // namespace
+
+void EntityData::Attribute_HP(int64_t value) {
+  const float m = GameConfig::MapGood().GetHPAddPercent();
+  const float base = static_cast<float>(MathQor::CeilBig(static_cast<float>(attribute.GetHPBase()) * 0.05f));
+  const float a = ((1.0f + m) * static_cast<float>(value) + static_cast<float>(attribute.HPAdd.Value) + base) *
+                  (1.0f + attribute.HPAddPercent.Value) * (1.0f + GetHP2HPAddPercent());
+  SendRecover(NotLethal(EntityAttributeBase::ToLong(a), CurrentHP));
+}
+
+void EntityData::Attribute_HPPercent(int64_t value) {
+  const float m = GameConfig::MapGood().GetHPAddPercent();
+  const float a = (static_cast<float>(value) * static_cast<float>(attribute.HPValue.Value) / 10000.0f * (1.0f + m) +
+                   static_cast<float>(attribute.HPAdd.Value)) *
+                  (1.0f + attribute.HPAddPercent.Value) * (1.0f + GetHP2HPAddPercent());
+  SendRecover(NotLethal(EntityAttributeBase::ToLong(a), CurrentHP));
+}
+
+void EntityData::Attribute_HPBasePercent(int64_t value) {
+  const float m = GameConfig::MapGood().GetHPAddPercent();
+  const float a = (static_cast<float>(value) * static_cast<float>(attribute.GetHPBase()) / 10000.0f * (1.0f + m) +
+                   static_cast<float>(attribute.HPAdd.Value)) *
+                  (1.0f + attribute.HPAddPercent.Value);
+  SendRecover(NotLethal(EntityAttributeBase::ToLong(a), CurrentHP));
+}
+
+void EntityData::RegenBaseOnSelf(int64_t value) {
+  const float a = (static_cast<float>(value) + static_cast<float>(attribute.HPAdd.Value)) *
+                  (1.0f + attribute.HPAddPercent.Value) * (1.0f + GetHP2HPAddPercent());
+  SendRecover(EntityAttributeBase::ToLong(a));
+}
+
+void EntityData::OnCritEvent(int64_t) {
+  if (attribute.CritAddHP.Value > 0)
+    SendRecover(EntityAttributeBase::ToLong(attribute.CritAddHP.Value * static_cast<float>(MaxHP)));
+}
+
+void EntityData::ExcuteKillAdd() {
+  if (attribute.KillVampireResult > 0) SendRecover(attribute.KillVampireResult);
+}
+
+void EntityData::ExcuteHitAdd() {
+  if (attribute.HitVampireResult > 0) SendRecover(attribute.HitVampireResult);
+  if (attribute.LifeStealPercent.mValueCount > 0)
+    SendRecover(EntityAttributeBase::ToLong(attribute.LifeStealPercent.Value * static_cast<float>(GetAttackBase(0))));
+}
+
+float EntityData::GetHP2HPAddPercent() const { return attribute.HP2HPAddPercent.Value * (1.0f - GetHPPercent()); }
+
+// --- Attack numbers ---
+
 int64_t EntityData::GetAttackBase(int32_t attack) {
   attribute.AttackValue.UpdateValueCount(attack);
   const int64_t v = attribute.AttackValue.Value;
@@ -185,14 +341,70 @@ int64_t EntityData::GetAttack(int32_t attack) {
                                      static_cast<float>(GetAttackBase(attack)));
 }
 
-float EntityData::GetHP2HPAddPercent() const { return attribute.HP2HPAddPercent.Value * (1.0f - GetHPPercent()); }
-
-bool EntityData::ExcuteAttributes(const std::string& name, int64_t value) { return attribute.Excute(name, value); }
+// --- Counters ---
 
 void EntityData::Modify_Hit2Boost(int32_t maxStack, int64_t hit2attackspeed, int64_t hit2movespeed) {
   mHit2BoostMaxStack = maxStack;
   mHit2AttackSpeed = hit2attackspeed;
   mHit2MoveSpeed = hit2movespeed;
+}
+
+void EntityData::Modify_FlyStone(int32_t count) {
+  mFlyStoneCount += count;
+  // The flying switch of the colliders belongs to the movement operations; the flag is what hits read.
+  if (m_Entity != nullptr) m_Entity->bFlyStone = IsFlyStone();
+}
+
+void EntityData::Modify_FlyWater(int32_t count) {
+  mFlyWaterCount += count;
+  if (m_Entity != nullptr) m_Entity->bFlyWater = IsFlyWater();
+}
+
+void EntityData::Modify_ThroughEnemy(int32_t count, float ratio) {
+  const int32_t before = mThroughEnemy;
+  mThroughEnemy += count;
+  if (count > 0 && before == 0 && mThroughEnemy == 1) mThroughRatio = ratio;
+  if (count < 0 && mThroughEnemy == 0) mThroughRatio = 1.0f;
+}
+
+void EntityData::Modify_BabyResistBullet(int32_t count) {
+  // Pets switch their colliders with this count once pets and their collider operations exist.
+  mBabyResistBulletCount += count;
+}
+
+void EntityData::Modify_AllSpeed(int64_t value) { attribute.MoveSpeed.UpdateValuePercent(value); }
+
+void EntityData::UpdateDizzy(int32_t count) {
+  if (m_Entity != nullptr) {
+    if (count == 1 && DizzyCount == 0) {
+      if (m_Entity->m_AniCtrl != nullptr) m_Entity->m_AniCtrl->SendEvent("Dizzy");
+      m_Entity->OnDizzy(true);
+    } else if (count == -1 && DizzyCount == 1) {
+      m_Entity->OnDizzy(false);
+    }
+  }
+  DizzyCount += count;
+}
+
+bool EntityData::GetCanDizzy() {
+  const float now = Updater::AliveTime();
+  if (attribute.Monster_DizzyDelay.Value <= now - mDizzyTime) {
+    mDizzyTime = now;
+    return true;
+  }
+  return false;
+}
+
+float EntityData::GetBulletSpeedRatio(const BulletBase* bullet) {
+  float f = 1.0f;
+  if (m_Entity != nullptr && bullet != nullptr && mBulletSpeed1Range > 0 &&
+      (bullet->transform()->position() - m_Entity->position()).magnitude() < mBulletSpeed1Range)
+    f *= mBulletSpeed1Ratio;
+  if (m_Entity != nullptr && mBulletSpeedHittedCount > 0 &&
+      Updater::AliveTime() - m_Entity->HittedLastTime < mBulletSpeedHittedTime)
+    f *= mBulletSpeedHitted;
+  mBulletSpeed = f;
+  return f;
 }
 
 void EntityData::ExcuteHitBoost(bool isSelf) {

@@ -23,5 +23,9 @@ class SoundManager {
   virtual void PlaySoundByID(int32_t id) {}
   // A negative volume means the row's volume. Returns the audio object (none here).
   virtual engine::GameObject* PlayHitted(int32_t id, engine::Vector3 position, float volume) { return nullptr; }
+  // A battle sound row at a world position.
+  virtual void PlayBattleSpecial(int32_t id, engine::Vector3 position) {}
+  // The death sound of an entity row at its position.
+  virtual void PlayEntityDead(int32_t id, engine::Vector3 position) {}
   void StopBackgroundMusic() {}
 };

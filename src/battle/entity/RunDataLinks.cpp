@@ -1,0 +1,6 @@
+#include "src/battle/entity/RunDataLinks.h"
+
+RunDataLinks& RunDataLinks::Get() {
+  static RunDataLinks links;
+  return links;
+}

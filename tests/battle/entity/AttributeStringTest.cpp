@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Random.h"
+#include "src/battle/entity/EntityStandIns.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "tests/battle/entity/EntityTestSupport.h"
+
+namespace {
+
+class AttributeStringTest : public EntityTest {};
+
+TEST_F(AttributeStringTest, PrefixesRouteTheString) {
+  EntityHero* hero = BareHero(100, 100);
+  EntityData& d = *hero->m_EntityData;
+  d.AddBaby(Bare(10, 10, EntityType::Baby));
+  EXPECT_TRUE(d.ExcuteAttributes("Baby:Attack%", 500));
+  EXPECT_TRUE(d.ExcuteAttributes("Baby:HPMax", 500));
+  EXPECT_EQ(d.mBabyAttributes, (std::vector<std::string>{"Attack% + 5", "HPMax + 500"}));
+  EXPECT_FALSE(d.ExcuteAttributes("EquipBaby:Attack", 5));
+  EXPECT_TRUE(d.ExcuteAttributes("LevelUp:HPMax", 50));
+  EXPECT_EQ(d.MaxHP, 100);  // kept for the later level-ups
+  ASSERT_EQ(hero->mLevelUpAttributes.size(), 1u);
+  EXPECT_EQ(hero->mLevelUpAttributes[0], (std::pair<std::string, int64_t>{"HPMax", 50}));
+  // On a monster the level-up string goes to the attribute set under its full name: an unknown key.
+  EntityBase* monster = Bare(100, 100);
+  EXPECT_FALSE(monster->m_EntityData->ExcuteAttributes("LevelUp:HPMax", 50));
+  EXPECT_FALSE(monster->m_EntityData->ExcuteAttributes("NoSuchKey", 50));
+  EXPECT_TRUE(monster->m_EntityData->ExcuteAttributes("Gold", 50));
+  // "Invincible" counts: twice on and once off leaves it on.
+  monster->m_EntityData->ExcuteAttributes("Invincible", 1);
+  monster->m_EntityData->ExcuteAttributes("Invincible", 1);
+  monster->m_EntityData->ExcuteAttributes("Invincible", 0);
+  EXPECT_EQ(monster->m_EntityData->InvincibleCount, 1);
+}
+
+TEST_F(AttributeStringTest, FollowUpsOfAttackSpeedAndPetCounts) {
+  EntityBase* e = Bare(100, 100);
+  EntityData& d = *e->m_EntityData;
+  e->m_AniCtrl = std::make_unique<AnimatorBase>();
+  e->mAniCtrlBase = std::make_unique<AnimationCtrlBase>();
+  EXPECT_TRUE(d.ExcuteAttributes("AttackSpeed%", 2000));
+  EXPECT_FLOAT_EQ(d.attribute.AttackSpeed.Value, 0.2f);
+  EXPECT_FLOAT_EQ(e->mAniCtrlBase->GetSpeedFactor("AttackPrev"), 1.2f);
+  EXPECT_FLOAT_EQ(e->mAniCtrlBase->GetSpeedFactor("AttackEnd"), 1.2f);
+  d.ExcuteAttributes("BabyCountAttack%", 500);  // no pets: only the attribute itself
+  EXPECT_EQ(d.attribute.AttackValue.mValuePercent, 0);
+  for (int i = 0; i < 3; ++i) d.AddBaby(Bare(10, 10, EntityType::Baby));
+  d.ExcuteAttributes("BabyCountAttack%", 500);
+  EXPECT_EQ(d.attribute.AttackValue.mValuePercent, 1500);
+}
+
+TEST_F(AttributeStringTest, ExperienceByModeAndTheLevelCap) {
+  std::vector<float> gold;
+  RunDataLinks::Get().AddGold = [&gold](float g) { gold.push_back(g); };
+  struct Case {
+    const char* name;
+    int32_t mode;
+    float gold;
+    float exp;
+  } cases[] = {{"gold mode: nothing", 1010, -1, 0}, {"chapter mode at the score rate", 1001, 0, 10}};
+  const float rate = LocalModelManager::Instance().ChapterStatModel().GetScoreRate();
+  ASSERT_GT(rate, 0.0f);
+  GameLogic::SelfAttribute()->InGameExp = 0.5f;
+  for (const Case& c : cases) {
+    gold.clear();
+    RunDataLinks::Get().mMode = [&c] { return c.mode; };
+    EntityHero* hero = BareHero(100, 100);
+    hero->m_EntityData->ExcuteAttributes("Exp", 10);
+    if (c.gold < 0) {
+      EXPECT_TRUE(gold.empty()) << c.name;
+    } else {
+      ASSERT_EQ(gold.size(), 1u) << c.name;
+      EXPECT_FLOAT_EQ(gold[0], 1.5f * 10 * rate) << c.name;  // 15 at the first chapter's rate
+    }
+    EXPECT_FLOAT_EQ(hero->m_EntityData->Exp, c.exp) << c.name;
+  }
+  GameLogic::SelfAttribute()->InGameExp = 0.0f;
+  // At the maximum level experience is ignored until "MaxLevel" raises the cap.
+  EntityHero* hero = BareHero(100, 100);
+  EntityData& d = *hero->m_EntityData;
+  d.Level = d.MaxLevel;
+  d.AddExp(5);
+  EXPECT_EQ(d.Exp, 0);
+  d.ExcuteAttributes("MaxLevel", 2);
+  d.AddExp(5);
+  EXPECT_FLOAT_EQ(d.Exp, 5);
+}
+
+TEST_F(AttributeStringTest, HealRowsGoOutAsRecoverCommands) {
+  struct Case {
+    const char* name;
+    int64_t value;
+    int64_t hpAfter;
+  } cases[] = {
+      {"HPRecoverFixed", 30, 130},
+      {"HPRecoverFixed%", 1000, 200},  // 10 % of the base 1000
+      {"HPRecover%", 1000, 200},       // 10 % of the maximum
+      {"HPRecover", 10, 160},          // 10 + 5 % of the base
+      {"HPRecoverBase%", -5000, 100},  // a recover command never carries damage
+  };
+  for (const Case& c : cases) {
+    EntityBase* e = Bare(1000, 100);
+    auto* rec = e->AddController<RecordingCtrl>();
+    EXPECT_TRUE(e->m_EntityData->ExcuteAttributes(c.name, c.value)) << c.name;
+    EXPECT_EQ(e->m_EntityData->CurrentHP, c.hpAfter) << c.name;
+    ASSERT_EQ(rec->hits.size(), 1u) << c.name;
+    EXPECT_EQ(rec->hits[0].sourcetype, HitSourceType::eRecover) << c.name;
+  }
+}
+
+TEST_F(AttributeStringTest, ArrowElements) {
+  EntityData& d = *Bare(100, 100)->m_EntityData;
+  d.AddElement(EElementType::eFire);
+  EXPECT_EQ(d.ArrowHeadType, EElementType::eFire);
+  d.AddElement(EElementType::eThunder);
+  EXPECT_EQ(d.ArrowHeadType, EElementType::eThunderFire);
+  d.RemoveElement(EElementType::eFire);
+  EXPECT_EQ(d.ArrowHeadType, EElementType::eThunder);
+  d.AddElement(EElementType::eIce);
+  EXPECT_EQ(d.ArrowTrailType, EElementType::eIce);
+  d.AddElement(EElementType::ePoison);
+  EXPECT_EQ(d.ArrowTrailType, EElementType::ePoison);  // priority 20 over 10
+  EXPECT_EQ(d.GetElementCount(), 3);
+}
+
+TEST_F(AttributeStringTest, ExtraShotsFromTheSky) {
+  EntityBase* e = Bare(100, 100);
+  EntityData& d = *e->m_EntityData;
+  d.ExcuteAttributes("Attack", 100);
+  d.AddAttackMeteorite(AttackCallData(7001, 1.5f, 10));
+  d.AddAttackMeteorite(AttackCallData(7002, 1.0f, 15));
+  std::map<int32_t, int> shots;
+  int64_t attack = 0;
+  RunDataLinks::Get().CreateSlopeBullet = [&](EntityBase*, int32_t id, engine::Vector3 start, engine::Vector3, int64_t a) {
+    ++shots[id];
+    if (id == 7001) attack = a;
+    EXPECT_FLOAT_EQ(start.y, 21.0f);
+  };
+  engine::Random::InitState(12345);
+  const int attacks = 4000;
+  for (int i = 0; i < attacks; ++i) e->Event_OnAttack();
+  const int fired = shots[7001] + shots[7002];
+  EXPECT_NEAR(static_cast<float>(fired) / attacks, 0.25f, 0.03f);
+  EXPECT_NEAR(static_cast<float>(shots[7001]) / static_cast<float>(shots[7002]), 2.0f / 3.0f, 0.12f);
+  EXPECT_EQ(attack, 150);
+}
+
+}  // namespace

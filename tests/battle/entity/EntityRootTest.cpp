@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldSettings.h"
+#include "src/battle/entity/EntityHitCtrl.h"
+#include "src/battle/entity/EntityStandIns.h"
+#include "src/core/LayerManager.h"
+#include "src/core/Updater.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
+#include "tests/battle/entity/EntityTestSupport.h"
+
+namespace {
+
+// A kind that can be a boss: its boss HP is its maximum.
+class TestBoss : public EntityBase {
+ public:
+  int64_t GetBossHP() override { return m_EntityData->MaxHP; }
+};
+
+// A handler that takes the next one out when a command reaches it.
+class RemovingCtrl : public EntityCtrlBase {
+ public:
+  void ExcuteCommend(EBattleAction, const CommandData&) override { m_Entity->RemoveController<RecordingCtrl>(); }
+  const char* Name() const override { return "RemovingCtrl"; }
+};
+
+// A weapon that counts its shots.
+class CountingWeapon : public WeaponBase {
+ public:
+  void Attack() override { ++*shots; }
+  int* shots = nullptr;
+};
+
+class EntityRootTest : public EntityTest {
+ protected:
+  void TearDown() override {
+    EntityBase::bDebugSpaceAttack = false;
+    engine::Input::Reset();
+    EntityTest::TearDown();
+  }
+};
+
+TEST_F(EntityRootTest, TwoEntitiesFightToTheDeath) {
+  EntityBase* shooter = Build(3001, {-3, 0, 0});
+  EntityBase* target = Build(3001, {3, 0, 0});
+  engine::Ref<EntityBase> alive = target;
+  ASSERT_EQ(target->m_EntityData->MaxHP, 120);
+  auto* rec = target->AddController<RecordingCtrl>();
+  int kills = 0, monsterDead = 0, hitEvents = 0;
+  shooter->OnKillAction += [&kills](EntityBase*, engine::Vector3) { ++kills; };
+  shooter->OnMonsterDeadAction += [&monsterDead](EntityBase*) { ++monsterDead; };
+  shooter->OnHitAction += [&hitEvents](EntityBase*, engine::Vector3) { ++hitEvents; };
+  HitBulletStruct weapon;
+  weapon.weaponStat = LocalModelManager::Instance().WeaponStatModel().GetBeanById(4001);
+  GameLogic::ScriptedFloat = [](float, float) { return 0.5f; };
+  const int64_t expected[] = {70, 20, 0};  // 120 less 50 a hit, never below 0
+  for (int64_t hp : expected) {
+    GameLogic::SendHit_Bullet(target, shooter, -50, HitType::Normal, &weapon);
+    EXPECT_EQ(target->m_EntityData->CurrentHP, hp);
+  }
+  GameLogic::SendHit_Bullet(target, shooter, -50, HitType::Normal, &weapon);  // a dead entity takes no hits
+  int deadBefore = 0, dead = 0;
+  for (EBattleAction a : rec->actions) {
+    deadBefore += a == EBattleAction::EBattle_Action_Dead_Before;
+    dead += a == EBattleAction::EBattle_Action_Dead;
+  }
+  EXPECT_EQ(deadBefore, 1);
+  EXPECT_EQ(dead, 1);
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(monsterDead, 1);
+  EXPECT_EQ(hitEvents, 3);
+  EXPECT_EQ(sound.dead, (std::vector<int32_t>{target->m_Data->DeadSoundID}));
+  EXPECT_FALSE(target->mHitCtrl->m_CapsuleCollider->enabled());
+  EXPECT_EQ(target->ControllerCount(), 0u);
+  // The body stays for 0.8 x the "Dead" clip (1 s without an action-state machine).
+  Frames(6, 0.1f);
+  EXPECT_TRUE(alive);
+  Frames(3, 0.1f);
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(EntityRootTest, BuildOrderAndIdentity) {
+  engine::LogCapture log;
+  EntityBase* e = Build(3001);
+  EXPECT_NE(log.Text().find("@LOG EntityBase.Init id:3001"), std::string::npos);
+  EXPECT_EQ(e->Type(), EntityType::Soldier);
+  EXPECT_EQ(e->gameObject()->name().rfind("Entity_Soldier_3001_", 0), 0u);
+  ASSERT_EQ(e->ControllerCount(), 2u);
+  EXPECT_STREQ(e->GetController(0)->Name(), "EntityLifeCtrl");  // the life handler always comes first
+  EXPECT_STREQ(e->GetController(1)->Name(), "BuffCtrl");
+  EXPECT_NE(e->m_HitEdit, nullptr);
+  EXPECT_FALSE(e->rigid()->frozen());
+  EXPECT_TRUE(Build(6001)->rigid()->frozen());  // Speed 0: never pushed
+  // A template without its hit-reaction component is reported and still built.
+  EntityBase* bare = engine::GameObject::Create("NoTemplate")->AddComponent<EntityBase>();
+  bare->ClassName = "NoTemplate";
+  bare->Init(3002);
+  EXPECT_NE(log.Text().find(" dont have HitEdit!!!"), std::string::npos);
+  EXPECT_EQ(bare->m_EntityData->MaxHP, 80);
+  // A missing row is reported and the entity is built on the empty attribute set.
+  EntityBase* none = engine::GameObject::Create("NoRow")->AddComponent<EntityBase>();
+  none->Init(424242);
+  EXPECT_EQ(none->m_EntityData->MaxHP, 0);
+  EXPECT_EQ(none->Type(), EntityType::Invalid);
+  EXPECT_NE(log.Text().find("EntityType Invalid"), std::string::npos);
+}
+
+TEST_F(EntityRootTest, BossHPAndTheRootsRaise) {
+  std::vector<int64_t> bossMax, bossChanges;
+  RunDataLinks::Get().AddBossMaxHP = [&bossMax](int64_t hp) { bossMax.push_back(hp); };
+  RunDataLinks::Get().BossChangeHP = [&bossChanges](int64_t change) { bossChanges.push_back(change); };
+  EXPECT_THROW(engine::GameObject::Create("Boss")->AddComponent<EntityBase>()->Init(5001), std::logic_error);
+  TestBoss* boss = engine::GameObject::Create("Boss")->AddComponent<TestBoss>();
+  boss->Init(5001);
+  EXPECT_EQ(boss->showhpcount, 0);  // its HP shows in the battle screen
+  TestBoss* piece = engine::GameObject::Create("Piece")->AddComponent<TestBoss>();
+  piece->bDivide = true;
+  piece->Init(5001);
+  EXPECT_EQ(piece->showhpcount, 1);
+  EXPECT_EQ(bossMax, (std::vector<int64_t>{3000}));  // only the boss that was not split off
+  boss->ChangeHP(nullptr, -100);
+  piece->ChangeHP(nullptr, -50);
+  EXPECT_EQ(bossChanges, (std::vector<int64_t>{-100, -50}));
+  TestBoss* splitType = engine::GameObject::Create("Matriarch")->AddComponent<TestBoss>();
+  splitType->Init(5002);
+  EXPECT_EQ(splitType->showhpcount, 1);  // a split type keeps its bar
+}
+
+TEST_F(EntityRootTest, CountersHandlersAndTarget) {
+  EntityBase* e = Build(3001);
+  e->ShowEntity(false);  // the challenge rule
+  e->ShowEntity(false);  // a skill
+  e->ShowEntity(true);
+  EXPECT_FALSE(e->mHitCtrl->m_CapsuleCollider->enabled());
+  e->ShowEntity(true);
+  EXPECT_TRUE(e->mHitCtrl->m_CapsuleCollider->enabled());
+  EXPECT_EQ(e->showhpcount, 1);
+
+  // A handler removed during a delivery shortens the walk: the one that moved into its place is not
+  // visited this time, and the walk never runs past the end.
+  EntityBase* h = Bare(100, 100);
+  h->AddController<RemovingCtrl>();
+  h->AddController<RecordingCtrl>();
+  auto* moved = h->AddController<RecordingCtrl>();
+  GameLogic::Send_Recover(h, 1);
+  EXPECT_TRUE(moved->actions.empty());
+  EXPECT_EQ(h->ControllerCount(), 3u);  // life, removing, the second recorder
+  GameLogic::Send_Recover(h, 1);
+  EXPECT_EQ(h->ControllerCount(), 2u);
+
+  // A monster's dead target is replaced; the hero is kept even at 0 HP.
+  EntityHero* hero = BareHero(100, 100);
+  EntityBase* other = Bare(100, 100);
+  RunDataLinks::Get().FindTarget = [other](EntityBase*) { return other; };
+  EntityBase* monster = Bare(100, 100);
+  EntityBase* victim = Bare(100, 100);
+  monster->m_HatredTarget(victim);
+  victim->m_EntityData->CurrentHP = 0;
+  EXPECT_EQ(monster->m_HatredTarget(), other);
+  monster->m_HatredTarget(hero);
+  hero->m_EntityData->CurrentHP = 0;
+  EXPECT_EQ(monster->m_HatredTarget(), hero);
+}
+
+TEST_F(EntityRootTest, FrameWorkStandsStillWhilePausedAndWhileStunned) {
+  EntityBase* e = Build(3001);
+  const float start = e->AliveTime;
+  Frames(4, 0.25f);
+  EXPECT_NEAR(e->AliveTime - start, 1.0f, 1e-4f);
+  GameLogic::SetPause(true);
+  Frames(4, 0.25f);
+  GameLogic::SetPause(false);
+  EXPECT_NEAR(e->AliveTime - start, 1.0f, 1e-4f);
+  e->m_EntityData->UpdateDizzy(1);
+  Frames(4, 0.25f);
+  EXPECT_NEAR(e->AliveTime - start, 1.0f, 1e-4f);
+}
+
+TEST_F(EntityRootTest, HitsKnockBackAndKillCallbacks) {
+  EntityBase* e = Build(3001);
+  BulletBase* bullet = engine::GameObject::Create("Bullet")->AddComponent<BulletBase>();
+  bullet->transform()->SetEulerAngles({0, 90, 0});
+  int killed = 0;
+  bullet->OnKill = [&killed] { ++killed; };
+  HitBulletStruct data;
+  data.weaponStat = LocalModelManager::Instance().WeaponStatModel().GetBeanById(4001);
+  data.bullet = bullet;
+  GameLogic::ScriptedFloat = [](float, float) { return 0.5f; };
+  GameLogic::SendHit_Bullet(e, nullptr, -10, HitType::Normal, &data);
+  EXPECT_NEAR(e->GetHittedDirection().x, data.weaponStat->BackRatio * e->m_Data->BackRatio, 1e-4f);
+  // Super armour keeps the direction of the last hit that knocked it back.
+  e->SetSuperArmor(true);
+  bullet->transform()->SetEulerAngles({0, 0, 0});
+  GameLogic::SendHit_Bullet(e, nullptr, -10, HitType::Normal, &data);
+  EXPECT_NEAR(e->GetHittedDirection().z, 0.0f, 1e-4f);
+  GameLogic::SendHit_Trap(e, -1000);  // a trap's kill calls no bullet back
+  EXPECT_EQ(killed, 0);
+  EntityBase* second = Build(3001);
+  GameLogic::SendHit_Bullet(second, nullptr, -1000, HitType::Normal, &data);
+  GameLogic::SendHit_Bullet(second, nullptr, -1000, HitType::Normal, &data);
+  EXPECT_EQ(killed, 1);
+}
+
+TEST_F(EntityRootTest, SplitPiecesMoveFiveStepsAndStopAtWalls) {
+  std::vector<std::string> groups;
+  RunDataLinks::Get().AddDivide = [&groups](const std::string& id, int32_t, int32_t) { groups.push_back(id); };
+  EntityBase* piece = Build(3001);
+  piece->DivideID("77");
+  piece->DivideID("78");
+  EXPECT_EQ(piece->DivideID(), "77");
+  EXPECT_EQ(groups, (std::vector<std::string>{"77"}));
+  // A wall whose near face is 2 units to the right; the piece is sent 4 units that way.
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->SetLayer(LayerManager::MapOutWall);
+  wall->transform()->SetPosition({2.5f, 0, 0});
+  wall->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 10});
+  engine::Physics::SyncTransforms();
+  piece->DivideAction(4.0f, 0.0f);
+  Frames(8, 0.05f);
+  EXPECT_EQ(piece->divide_frame, 5);
+  EXPECT_LT(piece->position().x, 1.6f);
+  EXPECT_GT(piece->position().x, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntityRootTest, TheAttackKeyIsADeveloperSwitchAndNeverFiresWhilePaused) {
+  EntityBase* e = Build(3001);
+  int shots = 0;
+  auto weapon = std::make_unique<CountingWeapon>();
+  weapon->shots = &shots;
+  e->m_Weapon = std::move(weapon);
+  engine::Input::KeyDown(engine::KeyCode::Space);
+  engine::Input::BeginFrame();  // the host applies input before each frame
+  Frames(2, 0.1f);
+  EXPECT_EQ(shots, 0);  // off by default
+  EntityBase::bDebugSpaceAttack = true;
+  Frames(2, 0.1f);
+  EXPECT_EQ(shots, 2);
+  GameLogic::SetPause(true);
+  Frames(2, 0.1f);
+  GameLogic::SetPause(false);
+  EXPECT_EQ(shots, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture's two bodies drawn top down: the left one under its HP shield, the right one's death
+// effect where it fell. The picture goes to the temporary folder.
+TEST_F(EntityRootTest, AFightDrawnWithTheShieldAndTheDeathEffect) {
+  engine::Screen::SetSize(1080, 1920);
+  engine::WorldSettings::Reload();
+  engine::GameObject* eye = engine::GameObject::Create("Camera");
+  eye->SetTag("MainCamera");
+  engine::Camera* camera = eye->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(5.0f);
+  camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.12f, 1));
+  EntityBase* left = Build(3001, {-2, 0, 0});
+  EntityBase* right = Build(3001, {2, 0, 0});
+  right->m_Body = right->Child()->AddComponent<BodyMask>();  // a body to play the death effect at
+  left->m_EntityData->UpdateHpShieldValue(50, "KillBossShield");
+  ASSERT_TRUE(left->m_EntityData->mShieldObj);
+  GameLogic::SendHit_Skill(right, -1000);
+  Frames(9, 0.1f);
+  engine::GameObject* die = FindByName("Effect/Battle/eff_die", false);
+  ASSERT_NE(die, nullptr);
+  EXPECT_NEAR(die->transform()->position().x, 2.0f, 1e-3f);
+  // Both effect templates load without a report.
+  engine::LogCapture log;
+  EXPECT_NE(engine::Resources::LoadPrefab("Effect/Battle/eff_die"), nullptr);
+  EXPECT_NE(engine::Resources::LoadPrefab("Effect/Battle/Shield"), nullptr);
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  engine::Renderer::RenderFrame(engine::Screen::designWidth(), engine::Screen::designHeight(), engine::Color::black());
+  const std::string path = (std::filesystem::temp_directory_path() / "dorvelin-entity-fight.png").string();
+  EXPECT_TRUE(engine::Renderer::target()->SavePNG(path));
+  std::cout << "entity picture: " << path << "\n";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/goods/Goods1151.h"
 #include "src/battle/goods/Goods2001.h"
 #include "src/core/LayerManager.h"
@@ -15,16 +16,30 @@ namespace {
 
 using engine::Vector3;
 
-class TestHero : public EntityHero {
+// Records the hits and buffs the goods send to the hero, as one of its command handlers.
+class CommandLog : public EntityCtrlBase {
  public:
-  void ExcuteCommend(EBattleAction action, const HitStruct& hs) override {
-    if (action == EBattleAction::EBattle_Action_Hitted_Once) hits.push_back({Updater::AliveTime(), hs.before_hit});
+  void OnStart(std::vector<EBattleAction>& actIds) override {
+    actIds.push_back(EBattleAction::EBattle_Action_Hitted_Once);
+    actIds.push_back(EBattleAction::EBattle_Action_Add_Buff);
   }
-  void ExcuteCommend(EBattleAction action, const BattleStruct::BuffStruct& buff) override {
-    if (action == EBattleAction::EBattle_Action_Add_Buff) buffs.push_back(buff.buffId);
+  void ExcuteCommend(EBattleAction action, const CommandData& data) override {
+    if (const HitStruct* const* hs = std::get_if<const HitStruct*>(&data);
+        hs != nullptr && action == EBattleAction::EBattle_Action_Hitted_Once)
+      hits.push_back({Updater::AliveTime(), (*hs)->before_hit});
+    if (const BattleStruct::BuffStruct* const* buff = std::get_if<const BattleStruct::BuffStruct*>(&data);
+        buff != nullptr && action == EBattleAction::EBattle_Action_Add_Buff)
+      buffs.push_back((*buff)->buffId);
   }
+  const char* Name() const override { return "CommandLog"; }
   std::vector<std::pair<float, int64_t>> hits;
   std::vector<int32_t> buffs;
+};
+
+class TestHero : public EntityHero {
+ public:
+  static constexpr int32_t kHeroRow = 1001;  // the archer's CharacterStat row
+  CommandLog* log = nullptr;
 };
 
 class GoodsTest : public room_build::RoomBuildTest {
@@ -37,6 +52,9 @@ class GoodsTest : public room_build::RoomBuildTest {
     o->AddComponent<engine::Rigidbody>();
     o->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
     hero = o->AddComponent<TestHero>();
+    hero->m_EntityData = std::make_unique<EntityData>();
+    hero->m_EntityData->Init(hero, TestHero::kHeroRow);
+    hero->log = hero->AddController<CommandLog>();
     room_build::SetSelf(release, hero);
   }
   engine::GameObject* Place(int32_t id, Vector3 at) {
@@ -59,32 +77,32 @@ TEST_F(GoodsTest, ABuffFloorBuffsAtMostTenTimesASecondWhileTheHeroStandsOnIt) {
   Frames(1);
   MoveHero({0, 0, 0});
   Frames(60);
-  const size_t inASecond = hero->buffs.size();
+  const size_t inASecond = hero->log->buffs.size();
   EXPECT_GE(inASecond, 8u);
   EXPECT_LE(inASecond, 10u);
-  EXPECT_TRUE(std::all_of(hero->buffs.begin(), hero->buffs.end(), [](int32_t id) { return id == 1020; }));
+  EXPECT_TRUE(std::all_of(hero->log->buffs.begin(), hero->log->buffs.end(), [](int32_t id) { return id == 1020; }));
   MoveHero(kAway);
   Frames(2);
-  const size_t off = hero->buffs.size();
+  const size_t off = hero->log->buffs.size();
   Frames(30);
-  EXPECT_EQ(hero->buffs.size(), off) << "stepping off stops it";
+  EXPECT_EQ(hero->log->buffs.size(), off) << "stepping off stops it";
 
   GoodsLinks::Get().bFlyStone = [](EntityBase&) { return true; };
   MoveHero({0, 0, 0});
   Frames(30);
-  EXPECT_EQ(hero->buffs.size(), off) << "a flying hero starts nothing";
+  EXPECT_EQ(hero->log->buffs.size(), off) << "a flying hero starts nothing";
 }
 
 TEST_F(GoodsTest, AFireVentBurnsTwoSecondsOfEveryFour) {
   Place(1003, {0, 0, 0});
   MoveHero({0, 0, 0});
   Frames(60 * 3);
-  EXPECT_TRUE(hero->hits.empty()) << "out of reach until the first burst";
+  EXPECT_TRUE(hero->log->hits.empty()) << "out of reach until the first burst";
   Frames(60 * 6);  // bursts at 4 s and 8 s, each entered once
-  ASSERT_EQ(hero->hits.size(), 2u);
-  EXPECT_NEAR(hero->hits[0].first, 4.0f, 0.05f);
-  EXPECT_NEAR(hero->hits[1].first, 8.0f, 0.05f);
-  EXPECT_EQ(hero->hits[0].second, -20);
+  ASSERT_EQ(hero->log->hits.size(), 2u);
+  EXPECT_NEAR(hero->log->hits[0].first, 4.0f, 0.05f);
+  EXPECT_NEAR(hero->log->hits[1].first, 8.0f, 0.05f);
+  EXPECT_EQ(hero->log->hits[0].second, -20);
 }
 
 TEST_F(GoodsTest, TwoSpikeTrapsShareTheHerosHalfSecondCooldown) {
@@ -93,16 +111,16 @@ TEST_F(GoodsTest, TwoSpikeTrapsShareTheHerosHalfSecondCooldown) {
   Frames(1);
   MoveHero({0, 0, 0});  // on both
   Frames(130);
-  ASSERT_GE(hero->hits.size(), 2u);
-  for (size_t i = 1; i < hero->hits.size(); ++i) {
-    EXPECT_GT(hero->hits[i].first - hero->hits[i - 1].first, 0.5f) << "one hit per half second at most";
+  ASSERT_GE(hero->log->hits.size(), 2u);
+  for (size_t i = 1; i < hero->log->hits.size(); ++i) {
+    EXPECT_GT(hero->log->hits[i].first - hero->log->hits[i - 1].first, 0.5f) << "one hit per half second at most";
   }
   // The first trap's own second is still running at 0.5 s: it takes the half second without hitting.
-  EXPECT_EQ(hero->hits.size(), 3u);
+  EXPECT_EQ(hero->log->hits.size(), 3u);
   GoodsLinks::Get().bFlyStone = [](EntityBase&) { return true; };
-  const size_t before = hero->hits.size();
+  const size_t before = hero->log->hits.size();
   Frames(120);
-  EXPECT_EQ(hero->hits.size(), before) << "spikes miss a flying hero";
+  EXPECT_EQ(hero->log->hits.size(), before) << "spikes miss a flying hero";
 }
 
 TEST_F(GoodsTest, ABladeTurnsTwoDegreesAFrameAndCutsTheHero) {
@@ -113,8 +131,8 @@ TEST_F(GoodsTest, ABladeTurnsTwoDegreesAFrameAndCutsTheHero) {
   GoodsLinks::Get().bFlyStone = [](EntityBase&) { return true; };
   MoveHero({0, 0, 0});
   Frames(2);
-  ASSERT_FALSE(hero->hits.empty()) << "flying or not";
-  EXPECT_EQ(hero->hits.front().second, -20);
+  ASSERT_FALSE(hero->log->hits.empty()) << "flying or not";
+  EXPECT_EQ(hero->log->hits.front().second, -20);
 }
 
 TEST_F(GoodsTest, DoorsTakeTheHeroToTheOtherAndBackOnceRearmed) {
@@ -169,7 +187,7 @@ TEST_F(GoodsTest, ASlidingTrapWhoseEndsMeetTurnsEveryFrameInPlace) {
   // It hurts the hero on the ground that it touches.
   MoveHero({1, 0, 1});
   Frames(2);
-  EXPECT_EQ(hero->hits.size(), 1u);
+  EXPECT_EQ(hero->log->hits.size(), 1u);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using engine::UiTestDriver;
 
 constexpr int64_t kNow = 1719878400;  // 2024-07-02 00:00:00 UTC
-const std::string kBar = "UIRoot/Front2/CurrencyUIPanel/offset";
+const std::string kBar = "UIRoot/Front2/CurrencyUIPanel/offset/bar";
 
 class CurrencyBarTest : public UiWindowTest {
  protected:
@@ -27,7 +27,7 @@ class CurrencyBarTest : public UiWindowTest {
   }
   CurrencyUICtrl* Bar() {
     engine::GameObject* o = UiTestDriver::Find(kBar);
-    return o != nullptr ? o->GetComponent<CurrencyUICtrl>() : nullptr;
+    return o != nullptr ? o->transform()->parent()->gameObject()->GetComponent<CurrencyUICtrl>() : nullptr;
   }
 };
 

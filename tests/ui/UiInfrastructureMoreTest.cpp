@@ -64,12 +64,14 @@ TEST_F(UiInfrastructureMoreTest, CaptionLinesSpanTheParentAroundTheText) {
 }
 
 TEST_F(UiInfrastructureMoreTest, TheMaskCatchesTouchesOutsideItsTargetOnly) {
+  engine::RectTransform* backdrop = MakeRect("Backdrop", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {720, 1280});
+  backdrop->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(0.85f, 0.8f, 0.65f, 1));
   engine::RectTransform* maskRect = MakeRect("Mask", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {720, 1280});
   auto* mask = maskRect->gameObject()->AddComponent<HighLightMask>();
   mask->SetColor(engine::Color(0, 0, 0, 0.7f));
   engine::RectTransform* target = MakeRect("Target", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 200});
   target->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.8f, 0.3f, 1));
-  target->SetAsFirstSibling();
+  target->SetSiblingIndex(1);  // over the backdrop, under the mask
   engine::Canvas::UpdateLayouts();
   const engine::Vector2 inside = {360, 640 + 200};  // world, y up
   const engine::Vector2 outside = {50, 50};

@@ -1,17 +1,12 @@
 // The touch feedback: on every press of the primary pointer its effect rectangle jumps to the touch and
 // plays its clip, and OnTouch is told. The app takes one pointer only.
 #pragma once
-#include "engine/anim/Animation.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/scene/GameObject.h"
 #include <functional>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 class HUDTouchFeedBack : public engine::Behaviour {
  public:

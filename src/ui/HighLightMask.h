@@ -1,16 +1,10 @@
 // A dark layer over its whole rectangle with a rectangular hole over a target (the control the tutorial
 // wants pressed): touches inside the target's rectangle pass through, every other touch is caught.
 #pragma once
-#include "engine/anim/Animation.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/scene/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
-
+#include "engine/ui/RectTransform.h"
 
 class HighLightMask : public engine::Graphic, public engine::RaycastFilter {
  public:

@@ -2,21 +2,16 @@
 // its sprite as active and enables the canvas of the page with the button's sibling index; leaving a
 // button idles every tab but the selected one.
 #pragma once
-#include "engine/anim/Animation.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/scene/GameObject.h"
 #include <functional>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/EventSystem.h"
-
+#include "engine/ui/Image.h"
 
 class SimpleTabGroup;
 

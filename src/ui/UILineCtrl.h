@@ -2,19 +2,14 @@
 // text grows (and go negative when the text is wider than the parent: nothing clamps them).
 // UILineCtrl makes its UILineCtrlOne from the shared template on first use.
 #pragma once
-#include "engine/anim/Animation.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/scene/GameObject.h"
 #include <cstdint>
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 class UILineCtrlOne : public engine::Behaviour {
  public:

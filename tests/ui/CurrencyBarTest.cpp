@@ -10,6 +10,7 @@
 #include "src/ui/CurrencyFlyCtrl.h"
 #include "src/ui/CurrencyUICtrl.h"
 #include "src/ui/NotifyConst.h"
+#include "src/ui/SpriteManager.h"
 #include "tests/ui/UiWindowTestEnv.h"
 
 namespace {
@@ -145,6 +146,35 @@ TEST_F(CurrencyBarTest, ASecondBarFlyWhileOneRunsIsDropped) {
   CurrencyFlyCtrl::UseCurrency(CurrencyType::Gold, 3, {360, 640, 0}, [&] { done += 10; });
   UiTestDriver::Frames(200);
   EXPECT_EQ(done, 1);
+}
+
+// The equipment bar registers under the shared bar name: the manager finds it open and closes it.
+TEST_F(CurrencyBarTest, TheSharedBarNameOpensAndClosesEveryBar) {
+  WindowUI::ShowCurrency(WindowID::WindowID_CurrencyEquip);
+  UiTestDriver::Frames(1);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_CurrencyEquip));
+  EXPECT_TRUE(Facade::Instance().HasMediator("CurrencyModuleMediator"));
+  WindowUI::CloseCurrency();
+  EXPECT_FALSE(Facade::Instance().HasMediator("CurrencyModuleMediator"));
+}
+
+// The key part of a bar: a count below 1 shows its magnitude with the fill, and the icon changes with
+// the sign.
+TEST_F(CurrencyBarTest, TheKeyPartShowsNegativeCountsAsAFill) {
+  engine::GameObject* part = engine::GameObject::Create("KeyPart", GameNode::m_Front());
+  part->AddComponent<engine::RectTransform>();
+  auto* keys = part->AddComponent<CurrencyKeyCtrl>();
+  engine::GameObject* icon = engine::GameObject::Create("Icon", part->transform());
+  icon->AddComponent<engine::RectTransform>();
+  keys->Image_Key = icon->AddComponent<engine::Image>();
+  struct Case { int32_t current; const char* sprite; };
+  for (Case c : {Case{-3, "Currency_Key2"}, Case{-1, "Currency_Key2"}, Case{4, "Currency_Key"}}) {
+    keys->SetProgress(c.current, 5);
+    EXPECT_EQ(keys->Image_Key->sprite(), SpriteManager::GetUICommon(c.sprite)) << c.current;
+  }
+  engine::LogCapture log;
+  keys->SetProgress(2, 0);
+  EXPECT_TRUE(log.Contains("SetProgress(2, 0) is invalid!"));
 }
 
 }  // namespace

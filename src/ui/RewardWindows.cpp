@@ -92,7 +92,8 @@ void RewardSimpleUICtrl::InitUI() {
   }
   const int32_t columns = n <= 3 ? n : ColumCount;
   engine::Sequence seq = mSeqPool.Get();
-  seq.SetUpdate(true);
+  engine::Ref<RewardSimpleUICtrl> self(this);
+  seq.SetUpdate(true).SetLink([self] { return static_cast<bool>(self); });
   for (int32_t i = 0; i < n; ++i) {
     const DropModel::DropData entry = list[i];
     seq.AppendCallback([this, i, columns, entry] {
@@ -185,9 +186,13 @@ void RewardShowUICtrl::InitUI() {
   if (mGetCtrl) mGetCtrl->SetActive(false);
   mState = EState::eDoing;
   currentIndex = 0;
-  for (DropModel::DropData& entry : mEquipTransfer) entry.OnClose = [this] { OnOneUIClose(); };
-  UiLinks::Get().PlaySound(kSoundRevealStart);
   engine::Ref<RewardShowUICtrl> self(this);
+  for (DropModel::DropData& entry : mEquipTransfer) {
+    entry.OnClose = [self] {
+      if (self) self->OnOneUIClose();
+    };
+  }
+  UiLinks::Get().PlaySound(kSoundRevealStart);
   engine::Tweens::DelayedCall(0.2f, [self] {
     if (!self) return;
     UiLinks::Get().PlaySound(kSoundRevealFirst);

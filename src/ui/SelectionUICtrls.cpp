@@ -63,7 +63,7 @@ void PropOneItemSelection::OnInit() {
 }
 
 void PropOneItemSelection::OnClicked() {
-  if (!data || data->type != PropType::eItemSelection || !selectionData) return;
+  if (!OpenOnClick || !data || data->type != PropType::eItemSelection || !selectionData) return;
   ItemSelectionProxy::Transfer transfer;
   transfer.Datas = {*selectionData};
   engine::Ref<PropOneItemSelection> self(this);
@@ -213,6 +213,7 @@ void ItemSelectionUIPanel::SetBaseRewardData() {
     PropOneItemSelection* slot = listRewards[i].get();
     if (slot == nullptr) continue;
     slot->gameObject()->SetActive(true);
+    slot->OpenOnClick = false;
     slot->InitItemSelection(listData[i].id, listData[i].count);
     const engine::Vector3 p = slot->transform()->localPosition();
     slot->transform()->SetLocalPosition({StripX(width, spacing, strip, static_cast<int32_t>(i)), p.y, p.z});

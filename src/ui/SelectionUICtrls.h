@@ -59,6 +59,8 @@ class PropOneItemSelection : public PropOneEquip {
   int32_t ID = 0;
   std::optional<PropOneBase::ItemSelectionData> selectionData;
   engine::SpritePtr defaultIcon;
+  // A tap opens the item selection; off for the selection window's own slots, which a tap makes current.
+  bool OpenOnClick = true;
 
  protected:
   void OnAwake() override;

@@ -46,6 +46,7 @@ struct NotifyConst {
     static constexpr const char* GetEvent_GetGoldPosition = "GetEvent_GetGoldPosition";
     static constexpr const char* GetEvent_GetDiamondPosition = "GetEvent_GetDiamondPosition";
     static constexpr const char* GetEvent_GetKeyPosition = "GetEvent_GetKeyPosition";
+    static constexpr const char* GetEvent_GetLevelExpPosition = "GetEvent_GetLevelExpPosition";
   };
   struct Guide {
     static constexpr const char* MainPage_CardGuide = "MainPage_CardGuide";

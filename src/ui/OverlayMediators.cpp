@@ -59,4 +59,6 @@ void RegisterUiWindows() {
   registry.Register<PopWindowOneMediator>("PopWindowOneMediator");
   registry.Register<NetDoingMediator>("NetDoingMediator");
   registry.Register<ConfirmPopupMediator>("ConfirmPopupMediator");
+  RegisterCurrencyWindows();
+  RegisterRewardWindows();
 }

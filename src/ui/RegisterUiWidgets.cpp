@@ -90,7 +90,10 @@ void ReadPropOne(PropOneBase& p, const FieldReader& f) {
 
 }  // namespace
 
+void RegisterWindowWidgets();
+
 void RegisterUiWidgets() {
+  RegisterWindowWidgets();
   ComponentTypes::Register<FrontEventCtrl>("FrontEventCtrl");
   ComponentTypes::Register<EventSystemCtrl>("EventSystemCtrl");
   ComponentTypes::Register<AutoApplySafeArea>("AutoApplySafeArea");

@@ -3,3 +3,7 @@
 #pragma once
 
 void RegisterUiWindows();
+
+// The window classes of the shared widgets: the currency bars, the reward and the selection pop-ups.
+void RegisterCurrencyWindows();
+void RegisterRewardWindows();

@@ -4,6 +4,7 @@
 #include "src/core/CoreLinks.h"
 #include "src/core/Links.h"
 #include "src/save/SaveLinks.h"
+#include "src/tables/TableLinks.h"
 #include "src/ui/Facade.h"
 #include "src/ui/RegisterUiWindows.h"
 #include "src/ui/TipsUIManager.h"
@@ -31,6 +32,9 @@ std::vector<std::string> UiLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, BattleStylePrefix);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetGameState);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetGameState);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogScreenShow);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetKeyBuySource);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, BoxOpenGetInit);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, BattleNeedGuide);
   return neutral;
 }
@@ -42,4 +46,9 @@ void InstallUiLinks() {
   save.SendNotification = [](const std::string& name) { Facade::Instance().SendNotification(name); };
   save.ShowWindow = [](int32_t windowId) { WindowUI::ShowWindow(static_cast<WindowID>(windowId)); };
   save.ShowTip = [](const std::string& textId) { TipsUIManager::Instance().Show(UiTexts::Get(textId)); };
+  save.ShowPushNotiReward = [](const std::vector<DropModel::DropData>& rewards, const std::string& descId,
+                               const std::string& titleId) { WindowUI::ShowPushNotiReward(rewards, descId, titleId); };
+  TableLinks::Get().ShowRewardSimple = [](const std::vector<DropModel::DropData>& rewards) {
+    WindowUI::ShowRewardSimple(rewards, nullptr);
+  };
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "src/tables/models/DropModel.h"
+
 class FormatArg;
 namespace engine {
 class GameObject;
@@ -35,6 +37,17 @@ struct UiLinks {
   std::function<int32_t()> GetGameState = [] { return 0; };
   // GameManager.SetGameState, which itself closes the windows of the other state. Neutral: nothing.
   std::function<void(int32_t state)> SetGameState = [](int32_t) {};
+  // AnalyticsManager.LogScreenShow: a window of the logged list opened (action "SHOW"). Neutral: no event.
+  std::function<void(int32_t windowId, const std::string& action)> LogScreenShow = [](int32_t, const std::string&) {};
+  // KeyBuyUICtrl.mSource: who opens the key purchase next (1 the currency bar). Neutral: nothing kept.
+  std::function<void(int32_t source)> SetKeyBuySource = [](int32_t) {};
+  // BoxOpenGetCtrl.Init of the chest screens' all-rewards panel: plays the list in the panel, then done.
+  // Neutral: done at once.
+  std::function<void(engine::GameObject* panel, const std::vector<DropModel::DropData>& list,
+                     std::function<void()> done)>
+      BoxOpenGetInit = [](engine::GameObject*, const std::vector<DropModel::DropData>&, std::function<void()> done) {
+        if (done) done();
+      };
   // The tutorial's first-battle guide is running (the back key then does nothing). Neutral: false.
   std::function<bool()> BattleNeedGuide = [] { return false; };
 

@@ -1,11 +1,17 @@
 #include "src/ui/WindowUI.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "engine/base/ClassRegistry.h"
+#include "engine/base/Preferences.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/SdkManager.h"
+#include "src/save/LocalPrefsConst.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LoginPackets.h"
 #include "src/ui/Facade.h"
 #include "src/ui/NetDoingProxy.h"
 #include "src/ui/PopWindowOneProxy.h"
@@ -34,6 +40,14 @@ void EraseFirst(std::vector<WindowID>& list, WindowID id) {
 }
 
 engine::Sequence g_trimmer;
+
+// The name a row's mediator registers under: its class name, but for the classes that register under
+// a shared name (the currency bars all as "CurrencyModuleMediator").
+const std::string& MediatorNameOf(const UIResourceDefine::WindowData& row) {
+  const auto& shared = WindowUI::SharedMediatorNames();
+  auto it = shared.find(row.ClassName);
+  return it != shared.end() ? it->second : row.ClassName;
+}
 }  // namespace
 
 void WindowUI::Init() {
@@ -44,6 +58,9 @@ void WindowUI::Init() {
 }
 
 void WindowUI::ShowWindow(WindowID id) {
+  if (std::find(logWindowList.begin(), logWindowList.end(), id) != logWindowList.end()) {
+    UiLinks::Get().LogScreenShow(static_cast<int32_t>(id), "SHOW");
+  }
   if (id == WindowID::WindowID_Invaild) return;
   const UIResourceDefine::WindowData* row = Row(id);
   if (row == nullptr) return;
@@ -66,7 +83,7 @@ void WindowUI::ShowWindowInternal(WindowID id) {
   const UIResourceDefine::WindowData* row = Row(id);
   if (row == nullptr) return;
   // An open window is not opened again: recording it twice would leave a closed window in the lists.
-  if (Facade::Instance().HasMediator(row->ClassName)) return;
+  if (Facade::Instance().HasMediator(MediatorNameOf(*row))) return;
   std::unique_ptr<WindowMediator> mediator = engine::ClassRegistry<WindowMediator>::Instance().Create(row->ClassName);
   if (!mediator) {
     SdkManager::Bugly_Report("WindowUI", "window " + std::to_string(static_cast<int32_t>(id)) + " has no class " +
@@ -99,36 +116,113 @@ void WindowUI::CloseWindow(WindowID id) {
   }
 }
 
-void WindowUI::ShowPopWindowUI(const std::string& title, const std::string& content, std::function<void()> callback) {
-  auto open = [title, content, callback] {
-    Facade::Instance().RegisterProxy(std::make_shared<PopWindowProxy>(PopWindowProxy::Transfer{title, content, callback}));
-    ShowWindow(WindowID::WindowID_PopWindow);
-  };
-  if (IsWindowOpened(WindowID::WindowID_PopWindow)) {
-    mPendingOpen.emplace_back(WindowID::WindowID_PopWindow, open);
+void WindowUI::OpenOrQueue(WindowID id, std::function<void()> open) {
+  if (IsWindowOpened(id)) {
+    mPendingOpen.emplace_back(id, std::move(open));
     return;
   }
   open();
 }
 
+namespace {
+template <typename P>
+void Register(typename P::Transfer transfer) {
+  Facade::Instance().RegisterProxy(std::make_shared<P>(std::move(transfer)));
+}
+}  // namespace
+
+void WindowUI::ShowPopWindowUI(const std::string& title, const std::string& content, std::function<void()> callback) {
+  OpenOrQueue(WindowID::WindowID_PopWindow, [title, content, callback] {
+    Register<PopWindowProxy>({title, content, callback});
+    ShowWindow(WindowID::WindowID_PopWindow);
+  });
+}
+
 void WindowUI::ShowPopWindowOneUI(const std::string& title, const std::string& content, const std::string& sure,
                                   bool closebuttonshow, std::function<void()> callback) {
-  auto open = [title, content, sure, closebuttonshow, callback] {
-    Facade::Instance().RegisterProxy(std::make_shared<PopWindowOneProxy>(
-        PopWindowOneProxy::Transfer{title, content, sure, callback, closebuttonshow}));
+  OpenOrQueue(WindowID::WindowID_PopWindowOne, [title, content, sure, closebuttonshow, callback] {
+    Register<PopWindowOneProxy>({title, content, sure, callback, closebuttonshow});
     ShowWindow(WindowID::WindowID_PopWindowOne);
-  };
-  if (IsWindowOpened(WindowID::WindowID_PopWindowOne)) {
-    mPendingOpen.emplace_back(WindowID::WindowID_PopWindowOne, open);
-    return;
-  }
-  open();
+  });
+}
+
+void WindowUI::ShowRewardSimple(const std::vector<DropModel::DropData>& list, std::function<void()> callback) {
+  if (list.empty()) return;
+  OpenOrQueue(WindowID::WindowID_RewardSimple, [list, callback] {
+    Register<RewardSimpleProxy>({list, callback});
+    ShowWindow(WindowID::WindowID_RewardSimple);
+  });
+}
+
+void WindowUI::ShowPushNotiReward(const std::vector<DropModel::DropData>& list, const std::string& text,
+                                  const std::string& title) {
+  if (list.empty()) return;
+  OpenOrQueue(WindowID::WindowID_PushNotiReward, [list, text, title] {
+    Register<PushNotiRewardProxy>({list, text, title});
+    ShowWindow(WindowID::WindowID_PushNotiReward);
+  });
+}
+
+void WindowUI::ShowGoldBuy(CoinExchangeSource buytype, int64_t gold, std::function<void(int32_t)> callback) {
+  OpenOrQueue(WindowID::WindowID_GoldBuy, [buytype, gold, callback] {
+    Register<GoldBuyModuleProxy>({buytype, gold, callback});
+    ShowWindow(WindowID::WindowID_GoldBuy);
+  });
+}
+
+void WindowUI::ShowShopSingle(ShopSingleProxy::SingleType type, std::function<void()> onclose) {
+  OpenOrQueue(WindowID::WindowID_ShopSingle, [type, onclose] {
+    auto proxy = std::make_shared<ShopSingleProxy>(ShopSingleProxy::Transfer{type});
+    proxy->Event_Para0 = onclose;
+    Facade::Instance().RegisterProxy(proxy);
+    ShowWindow(WindowID::WindowID_ShopSingle);
+  });
+}
+
+void WindowUI::ShowServerAssert(int64_t assertendtime) {
+  OpenOrQueue(WindowID::WindowID_ServerAssert, [assertendtime] {
+    Register<ServerAssertProxy>({assertendtime});
+    ShowWindow(WindowID::WindowID_ServerAssert);
+  });
+}
+
+void WindowUI::ShowRewardUI(const std::vector<DropModel::DropData>& list) {
+  OpenOrQueue(WindowID::WindowID_RewardShow, [list] {
+    Register<RewardShowProxy>({list});
+    ShowWindow(WindowID::WindowID_RewardShow);
+  });
+}
+
+void WindowUI::ShowAdInsideUI(AdInsideProxy::EnterSource source, std::function<void()> finish_callback) {
+  OpenOrQueue(WindowID::WindowID_AdInside, [source, finish_callback] {
+    Register<AdInsideProxy>({source, finish_callback});
+    ShowWindow(WindowID::WindowID_AdInside);
+  });
+}
+
+void WindowUI::TryLogin() {
+  LocalSave* save = LocalSave::Instance();
+  save->TryLogin([](bool same, std::shared_ptr<CRespUserLoginPacket> answer) {
+    LocalSave* save = LocalSave::Instance();
+    const uint64_t saved = save->GetServerUserID();
+    if (same || saved == 0 || !answer || answer->m_nUserRawId == saved) return;
+    ChangeAccountProxy::Transfer transfer;
+    transfer.callback_sure = [answer] {
+      LocalSave* save = LocalSave::Instance();
+      save->RefreshUserIDFromTemp();
+      engine::Preferences::DeleteKey(LocalPrefsConst::Level_CurrentChapter_Local);
+      save->DoLoginCallBack(answer.get(), [] { ReOpenMain(); });
+    };
+    transfer.callback_confirm = [] { LocalSave::Instance()->SetUserTemp("", ""); };
+    Register<ChangeAccountProxy>(std::move(transfer));
+    ShowWindow(WindowID::WindowID_ChangeAccount);
+  });
 }
 
 void WindowUI::CloseWindowInternal(WindowID id) {
   const UIResourceDefine::WindowData* row = Row(id);
   if (row == nullptr) return;
-  Facade::Instance().RemoveMediator(row->ClassName);
+  Facade::Instance().RemoveMediator(MediatorNameOf(*row));
   if (row->State == kUnrecorded) return;
   auto it = std::find(mAllList.begin(), mAllList.end(), id);
   if (it == mAllList.end()) return;
@@ -143,7 +237,7 @@ void WindowUI::AddCloseWindow(WindowID id, int32_t state) {
 
 bool WindowUI::IsWindowOpened(WindowID id) {
   const UIResourceDefine::WindowData* row = UIResourceDefine::Get(id);
-  return row != nullptr && Facade::Instance().HasMediator(row->ClassName);
+  return row != nullptr && Facade::Instance().HasMediator(MediatorNameOf(*row));
 }
 
 bool WindowUI::isRootWindow() { return !mAllList.empty() && mAllList.back() == WindowID::WindowID_Main; }
@@ -265,7 +359,7 @@ void WindowUI::OnUpdate() {
 }
 
 void WindowUI::ResetForTest() {
-  for (const auto& row : UIResourceDefine::Rows()) Facade::Instance().RemoveMediator(row.second.ClassName);
+  for (const auto& row : UIResourceDefine::Rows()) Facade::Instance().RemoveMediator(MediatorNameOf(row.second));
   mInGameList.clear();
   mOutGameList.clear();
   mAllList.clear();

@@ -4,12 +4,15 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "src/tables/models/DropModel.h"
 #include "src/ui/BattleLoadProxy.h"
 #include "src/ui/WindowID.h"
+#include "src/ui/WindowProxies.h"
 
 class WindowUI {
  public:
@@ -42,6 +45,20 @@ class WindowUI {
   static void ShowPopWindowUI(const std::string& title, const std::string& content, std::function<void()> callback);
   static void ShowPopWindowOneUI(const std::string& title, const std::string& content, const std::string& sure,
                                  bool closebuttonshow, std::function<void()> callback);
+  // The other typed openings: the arguments in the window's proxy, then the window. Opened while open,
+  // the window opens again with the new arguments once it closes. Empty reward lists open nothing
+  // (the reveal window excepted).
+  static void ShowRewardSimple(const std::vector<DropModel::DropData>& list, std::function<void()> callback);
+  static void ShowPushNotiReward(const std::vector<DropModel::DropData>& list, const std::string& text,
+                                 const std::string& title);
+  static void ShowGoldBuy(CoinExchangeSource buytype, int64_t gold, std::function<void(int32_t)> callback);
+  static void ShowShopSingle(ShopSingleProxy::SingleType type, std::function<void()> onclose);
+  static void ShowServerAssert(int64_t assertendtime);
+  static void ShowRewardUI(const std::vector<DropModel::DropData>& list);
+  static void ShowAdInsideUI(AdInsideProxy::EnterSource source, std::function<void()> finish_callback);
+  // Logs in again; when the server names another account than the saved one, asks the player which to
+  // keep (ChangeAccount), and taking the server's reopens the main screen.
+  static void TryLogin();
   // The main screen anew behind the loading window: every window closed but the mask, the battle
   // loading and the busy overlay, the lists emptied, Main opened.
   static void ReOpenMain();
@@ -62,6 +79,13 @@ class WindowUI {
   static inline engine::Event<WindowID, const std::vector<WindowID>&> OnInGameWindowOpen;
   static inline engine::Event<WindowID, const std::vector<WindowID>&> OnInGameWindowClose;
 
+  // Classes whose mediators register under another name than their class's (the window's row names
+  // the class; the facade knows the name).
+  static void ShareMediatorName(const std::string& className, const std::string& mediatorName) {
+    mSharedNames[className] = mediatorName;
+  }
+  static const std::map<std::string, std::string>& SharedMediatorNames() { return mSharedNames; }
+
   // No window open, counters at 0, the view cache forgotten (tests).
   static void ResetForTest();
 
@@ -70,6 +94,8 @@ class WindowUI {
   static void CloseWindowInternal(WindowID id);
   static void AddOpenWindow(WindowID id, int32_t state);
   static void AddCloseWindow(WindowID id, int32_t state);
+  // Runs the opening now, or after the window closes when it is open.
+  static void OpenOrQueue(WindowID id, std::function<void()> open);
 
   static inline WindowID mCurrentCurrencyID = WindowID::WindowID_Invaild;
   static inline WindowID mBeforeCurrencyID = WindowID::WindowID_Invaild;
@@ -79,8 +105,13 @@ class WindowUI {
   static inline std::vector<WindowID> mOutGameList;
   static inline std::vector<WindowID> mAllList;
   static inline bool Update_bInit = false;
+  static inline std::map<std::string, std::string> mSharedNames;
   // Typed openings waiting for their window to close, in call order.
   static inline std::vector<std::pair<WindowID, std::function<void()>>> mPendingOpen;
+  static inline const std::vector<WindowID> logWindowList = {
+      WindowID::WindowID_EventBlackShop, WindowID::WindowID_EventFirstShop, WindowID::WindowID_Shop,
+      WindowID::WindowID_ShopSingle,     WindowID::WindowID_AdHarvestFast,  WindowID::WindowID_KeyBuy,
+      WindowID::WindowID_HeroList,       WindowID::WindowID_HeroUpgrade};
   static inline const std::vector<WindowID> ignoreReturnWindows = {WindowID::WindowID_BattleReborn,
                                                                    WindowID::WindowID_GameOver};
 };

@@ -1,0 +1,38 @@
+// Makes new instances of the shared item templates: by path, by path with a component wanted, and the
+// fixed creators of the items whose classes are built. Every instance belongs to the caller.
+#pragma once
+#include <string>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+class PropOneEquip;
+class UILineCtrlOne;
+
+class UIResourceCreator {
+ public:
+  static UIResourceCreator& Instance();
+
+  // A new instance of the template, parented (normalised) when a parent is given; none when missing.
+  engine::GameObject* Create(const std::string& path, engine::Transform* parent = nullptr);
+  // The component of a new instance; none (and the instance destroyed) when it lacks it.
+  template <typename T>
+  T* Get(const std::string& path, engine::Transform* parent = nullptr) {
+    engine::GameObject* o = Create(path, parent);
+    if (o == nullptr) return nullptr;
+    T* component = o->GetComponent<T>();
+    if (component == nullptr) Missing(o, path);
+    return component;
+  }
+
+  PropOneEquip* GetPropOneEquip(engine::Transform* parent = nullptr);
+  UILineCtrlOne* GetUILineOne(engine::Transform* parent = nullptr);
+  engine::GameObject* GetEquipOne_UP(engine::Transform* parent = nullptr);
+
+ private:
+  static void Missing(engine::GameObject* o, const std::string& path);
+};

@@ -1,0 +1,63 @@
+// Set-up of the window tests: the widget test scene with the shipped UI root, texts and a holder, the
+// links installed and the window manager emptied.
+#pragma once
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/base/WallClock.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/UiTestDriver.h"
+#include "src/hub/HoldManager.h"
+#include "src/tables/HeroTables.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/LanguageModel.h"
+#include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
+#include "tests/ui/UiWidgetTestEnv.h"
+
+class UiWindowTest : public UiWidgetTest {
+ protected:
+  void SetUp() override {
+    UiWidgetTest::SetUp();
+    engine::Object::Destroy(canvas->gameObject());
+    engine::Object::Destroy(engine::GameObject::Find("EventSystem"));
+    engine::UiTestDriver::Frames(1);
+    ASSERT_NE(engine::Resources::Instantiate("Scene/UIRoot"), nullptr);
+    GameNode::ResetForTest();
+    static const bool tables = [] {
+      LocalModelManager::Instance().Init();
+      return true;
+    }();
+    (void)tables;
+    static ConfigLanguage table;  // the shipped texts
+    static const bool loaded = [] {
+      auto text = engine::Resources::LoadText("Configs/ConfigLanguage.txt");
+      if (text) table.LoadFromTextAsset("ConfigLanguage", *text);
+      return text.has_value();
+    }();
+    ASSERT_TRUE(loaded);
+    LocalModelManager::Instance().LanguageModel().Init(table);
+    engine::GameObject::Create("GameRoot")->AddComponent<HoldManager>();
+    InstallGameLinks();
+    WindowUI::ResetForTest();
+    LocalSave::Instance()->InitData();
+  }
+  void TearDown() override {
+    WindowUI::ResetForTest();
+    engine::Time::SetTimeScale(1.0f);
+    engine::WallClock::SetFixedUtcMs(std::nullopt);
+    UiWidgetTest::TearDown();
+  }
+  // The object's path from its root, for the test driver.
+  static std::string PathOf(const engine::GameObject* o) {
+    std::string path;
+    for (const engine::Transform* t = o != nullptr ? o->transform() : nullptr; t != nullptr; t = t->parent()) {
+      path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+    }
+    return path;
+  }
+  static void Shot(const std::string& name) {
+    EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(std::string(DORVELIN_UI_OUTPUT_DIR) + "/" + name + ".png"));
+  }
+};

@@ -126,7 +126,8 @@ BulletBase::BulletBase(const BulletBase& other)
       HitSputter_hitratio(other.HitSputter_hitratio),
       mClassName(other.mClassName) {}
 
-BulletBase::~BulletBase() = default;
+// A bullet destroyed mid-flight (a trim, the room's end) kills the sequences that would call it.
+BulletBase::~BulletBase() { mSeqPool.Clear(); }
 
 void BulletBase::Awake() {
   gameObject()->GetComponents(boxList);

@@ -22,3 +22,8 @@ void RegisterBullets() {
     });
   }
 }
+
+void RegisterWeaponFolder() {
+  RegisterBullets();
+  RegisterWeapons(WeaponBase::Registry());
+}

@@ -30,7 +30,11 @@ constexpr float kBackward = 180.0f;
 
 }  // namespace
 
-WeaponBase::~WeaponBase() = default;
+WeaponBase::~WeaponBase() {
+  // A weapon dropped without its uninstall leaves nothing behind that could call it.
+  mSeqPool.Clear();
+  if (mDizzyToken != 0 && m_Entity != nullptr) WeaponLinks::Get().UnsubscribeDizzy(m_Entity, mDizzyToken);
+}
 
 std::unique_ptr<WeaponBase> WeaponBase::InitWeapon(EntityBase* entity, int32_t id) {
   const std::string name = "Weapon" + std::to_string(id);

@@ -162,3 +162,5 @@ class WeaponSprintBase : public WeaponBase {
 
 // The weapon classes by name ("Weapon" + id), filled by this folder's registration.
 void RegisterWeapons(engine::ClassRegistry<WeaponBase>& registry);
+// This folder's one registration at start-up: the bullet component types and the weapon classes.
+void RegisterWeaponFolder();

@@ -116,6 +116,24 @@ TEST_F(VolleyTest, BulletContinueFiresQueuedVolleysThatAStunDrops) {
   }
 }
 
+TEST_F(VolleyTest, NothingOfADroppedWeaponRunsLater) {
+  Dummy* monster = Entity(3003, 0, -4);
+  monster->m_EntityData->attribute.Bullet_Continue.InitValueCount(5);
+  std::function<void(bool)> dizzy;
+  WeaponLinks::Get().SubscribeDizzy = [&](EntityBase*, std::function<void(bool)> f) {
+    dizzy = std::move(f);
+    return 1;
+  };
+  WeaponLinks::Get().UnsubscribeDizzy = [&](EntityBase*, int32_t) { dizzy = nullptr; };
+  auto weapon = WeaponBase::InitWeapon(monster, 4003);
+  weapon->Attack();
+  weapon.reset();
+  EXPECT_FALSE(dizzy);
+  const size_t flying = engine::Object::FindObjectsOfType<BulletBase>().size();
+  Frames(40);
+  EXPECT_LE(engine::Object::FindObjectsOfType<BulletBase>().size(), flying);
+}
+
 TEST_F(VolleyTest, UninstallRestoresClipsAndSpeedOnce) {
   Dummy* monster = Entity(3001, 0, 0);
   std::vector<float> speeds;

@@ -74,8 +74,7 @@ class WeaponTest : public HubTest {
       engine::RegisterAnimComponents();
       engine::RegisterPhysicsComponents();
       engine::RegisterWorldComponents();
-      RegisterBullets();
-      RegisterWeapons(WeaponBase::Registry());
+      RegisterWeaponFolder();
       return true;
     }();
     (void)registered;

@@ -133,6 +133,11 @@ void BulletBase::Awake() {
   gameObject()->GetComponents(boxList);
   gameObject()->GetComponents(sphereList);
   gameObject()->GetComponents(capsuleList);
+  // The colliders are the shapes the sweep reads: they stay out of the physics world, so that taking a
+  // bullet from its pool and flying a thousand of them costs no bodies; bBoxEnable is their switch.
+  for (engine::BoxCollider* c : boxList) c->SetEnabled(false);
+  for (engine::SphereCollider* c : sphereList) c->SetEnabled(false);
+  for (engine::CapsuleCollider* c : capsuleList) c->SetEnabled(false);
   AwakeInit();
 }
 
@@ -294,12 +299,7 @@ void BulletBase::BulletModelShow(bool show) {
 
 void BulletBase::AddCantHit(EntityBase* entity) { mHitList.emplace_back(entity); }
 
-void BulletBase::BoxEnable(bool enable) {
-  bBoxEnable = enable;
-  for (engine::BoxCollider* c : boxList) c->SetEnabled(enable);
-  for (engine::SphereCollider* c : sphereList) c->SetEnabled(enable);
-  for (engine::CapsuleCollider* c : capsuleList) c->SetEnabled(enable);
-}
+void BulletBase::BoxEnable(bool enable) { bBoxEnable = enable; }
 
 void BulletBase::ShadowShow(bool show) {
   if (shadowGameObject) shadowGameObject->SetActive(show);

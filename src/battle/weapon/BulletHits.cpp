@@ -91,7 +91,7 @@ void BulletBase::TriggerTest_Base() {
     const engine::Vector3 n = len > 0.00001f ? moveDirection / len : engine::Vector3::zero();
     hits = engine::Physics::RaycastAll(P - n * b, moveDirection, d + b, mask);
   } else if (!boxList.empty()) {
-    if (!boxList[0]->enabled()) return;
+    if (!bBoxEnable) return;
     const float sx = t->localScale().x;
     for (engine::BoxCollider* box : boxList) {
       const engine::Vector3 centre = t->TransformPoint(box->center() - engine::Vector3(0.0f, 0.0f, b));
@@ -101,12 +101,12 @@ void BulletBase::TriggerTest_Base() {
     }
     hits = joined;
   } else if (!sphereList.empty()) {
-    if (!sphereList[0]->enabled()) return;
+    if (!bBoxEnable) return;
     const float r = t->localScale().x * sphereList[0]->radius();
     hits = engine::Physics::SphereCastAll(P - moveDirection * b, r, moveDirection, d + b, mask);
   } else if (!capsuleList.empty()) {
     engine::CapsuleCollider* c = capsuleList[0];
-    if (!c->enabled()) return;
+    if (!bBoxEnable) return;
     const engine::Vector3 up(0.0f, (c->height() - 1.0f) / 2.0f, 0.0f);
     const engine::Vector3 back = moveDirection * b;
     hits = engine::Physics::CapsuleCastAll(P + up - back, P - up - back, t->localScale().x * c->radius(), moveDirection, d + b,

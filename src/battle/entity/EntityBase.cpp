@@ -293,11 +293,7 @@ void EntityBase::RemoveControllers() {
 // --- Weapon ---
 
 void EntityBase::InitWeapon(int32_t WeaponID) {
-  std::unique_ptr<WeaponBase> weapon =
-      engine::ClassRegistry<WeaponBase>::Instance().Create("Weapon" + std::to_string(WeaponID));
-  if (weapon == nullptr) weapon = std::make_unique<WeaponBase>();
-  m_Weapon = std::move(weapon);
-  m_Weapon->Init(this, WeaponID);
+  m_Weapon = WeaponBase::InitWeapon(this, WeaponID);
 }
 
 void EntityBase::ChangeWeapon(int32_t WeaponID) {
@@ -387,4 +383,3 @@ int64_t EntityBase::GetBossHP() {
 
 engine::Transform* BodyMask::DeadNode() const { return transform(); }
 engine::Transform* BodyMask::EffectMask() const { return transform(); }
-float BulletBase::Yaw() const { return transform()->eulerAngles().y; }

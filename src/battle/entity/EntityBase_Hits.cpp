@@ -102,7 +102,7 @@ void EntityBase::ChangeHPMust(const HitStruct& hs) {
   ChangeHPMust(hs.source, hs.real_hit);
   if (GetIsDead() && hs.sourcetype == HitSourceType::eBullet && hs.bulletdata != nullptr &&
       hs.bulletdata->bullet != nullptr && hs.bulletdata->bullet->OnKill)
-    hs.bulletdata->bullet->OnKill();
+    hs.bulletdata->bullet->OnKill(this);
 }
 
 void EntityBase::ChangeHPMust(EntityBase* entity, int64_t HP) {

@@ -10,6 +10,7 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityStandIns.h"
+#include "src/battle/weapon/BulletTransmit.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
 #include "src/core/Updater.h"
@@ -44,7 +45,7 @@ HitStruct EntityData::GetHurt(HitStruct hs) {
   float a = static_cast<float>(hs.before_hit);
   EntityBase* source = Exists(hs.source) ? hs.source : nullptr;
   const EntityType targetType = m_Entity != nullptr ? m_Entity->m_Type : EntityType::Invalid;
-  const BulletBase* bullet = hs.bulletdata != nullptr ? hs.bulletdata->bullet : nullptr;
+  BulletBase* bullet = hs.bulletdata != nullptr ? hs.bulletdata->bullet : nullptr;
   if (hs.sourcetype == HitSourceType::eBullet && source != nullptr && source->m_EntityData != nullptr) {
     const EntityAttributeBase& s = source->m_EntityData->attribute;
     const float m = s.AttackModify.Value();
@@ -100,13 +101,13 @@ HitStruct EntityData::GetHurt(HitStruct hs) {
     a *= 1.0f - r;
     if (source != nullptr && source->m_EntityData != nullptr) {
       const EntityAttributeBase& s = source->m_EntityData->attribute;
-      const bool ownChances = hs.sourcetype == HitSourceType::eBullet && bullet != nullptr;
-      const float super = ownChances ? bullet->mBulletTransmit.CritSuperRate : s.CritSuperRate.Value;
+      const bool ownChances = hs.sourcetype == HitSourceType::eBullet && bullet != nullptr && bullet->Transmit() != nullptr;
+      const float super = ownChances ? bullet->Transmit()->CritSuperRate : s.CritSuperRate.Value;
       if (Roll() < super) {
         hs.type = HitType::Crit;
         a *= s.CritSuperValue.Value;
       } else {
-        const float crit = (ownChances ? bullet->mBulletTransmit.CritRate : s.CritRate.Value) - attribute.CritDefRate.Value;
+        const float crit = (ownChances ? bullet->Transmit()->CritRate : s.CritRate.Value) - attribute.CritDefRate.Value;
         if (Roll() < crit) {
           hs.type = HitType::Crit;
           a *= s.CritValue.Value;

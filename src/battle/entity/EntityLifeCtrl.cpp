@@ -187,7 +187,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(HitStruct hs) {
     if (hs.real_hit < 0 && e->m_Data != nullptr && e->m_Data->HittedEffectID != 0) e->PlayEffect(e->m_Data->HittedEffectID);
     if (hs.bulletdata != nullptr) {
       if (Exists(source) && source->m_EntityData != nullptr && source->m_EntityData->mLight45 >= 1 &&
-          bullet != nullptr && !bullet->bLight45)
+          bullet != nullptr && !bullet->GetLight45())
         source->OnLight45(e);
       else if (weapon != nullptr && weapon->HittedEffectID != 0)
         GameLogic::PlayEffect(weapon->HittedEffectID, e->position());

@@ -1,6 +1,6 @@
 // Thin stand-ins of the classes the entity root calls that other issues build: the action-state
 // machine and its front, the HP bar, the body mask, the hit-reaction component and its data, the
-// weapon and the buff handler. Each keeps its real name and only the operations the root calls, doing
+// buff handler. Each keeps its real name and only the operations the root calls, doing
 // the neutral thing; the issue that builds the real class replaces its part of this file.
 #pragma once
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include "engine/scene/Behaviour.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/HitStruct.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/WeaponBase.h"
 
 namespace engine {
 class Transform;
@@ -91,36 +93,6 @@ struct HittedData {
   float angle = 0.0f;  // degrees, the bullet's yaw
   bool GetCanHitted() const { return type != EHittedType::eInvincible; }
   bool GetPlayHitted() const { return type != EHittedType::eDefence; }
-};
-
-// The weapon an entity fires; the classes "Weapon" + id derive from it.
-class WeaponBase {
- public:
-  virtual ~WeaponBase() = default;
-  virtual void Init(EntityBase* entity, int32_t weaponID) {
-    m_Entity = entity;
-    WeaponID = weaponID;
-  }
-  virtual void Attack() {}
-  virtual void UnInstall() {}
-  EntityBase* m_Entity = nullptr;
-  int32_t WeaponID = 0;
-};
-
-// The bullet of a bullet hit (a component on the flying object): its yaw, its kill callback and whether
-// it already carries the chain light.
-class BulletBase : public engine::Behaviour {
- public:
-  // Degrees about the vertical axis, from the object's rotation.
-  float Yaw() const;
-  std::vector<float> GetBuffArgs() const { return {}; }
-  // The shot's own crit chances (its payload).
-  struct BulletTransmit {
-    float CritRate = 0.0f;
-    float CritSuperRate = 0.0f;
-  } mBulletTransmit;
-  bool bLight45 = false;
-  std::function<void()> OnKill;
 };
 
 // The buff handler: the second handler of every entity, removed before its death.

@@ -42,7 +42,7 @@ class RemovingCtrl : public EntityCtrlBase {
 // A weapon that counts its shots.
 class CountingWeapon : public WeaponBase {
  public:
-  void Attack() override { ++*shots; }
+  void OnAttack(const std::vector<float>&) override { ++*shots; }
   int* shots = nullptr;
 };
 
@@ -196,7 +196,7 @@ TEST_F(EntityRootTest, HitsKnockBackAndKillCallbacks) {
   BulletBase* bullet = engine::GameObject::Create("Bullet")->AddComponent<BulletBase>();
   bullet->transform()->SetEulerAngles({0, 90, 0});
   int killed = 0;
-  bullet->OnKill = [&killed] { ++killed; };
+  bullet->OnKill = [&killed](EntityBase*) { ++killed; };
   HitBulletStruct data;
   data.weaponStat = LocalModelManager::Instance().WeaponStatModel().GetBeanById(4001);
   data.bullet = bullet;

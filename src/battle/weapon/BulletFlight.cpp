@@ -1,0 +1,272 @@
+// A bullet's per-frame life: the order of its steps, the four ballistic kinds, heading, homing, spin,
+// shadow, growth, aimed landing points, the knock-away and the out-of-room and alive-time ends.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "src/battle/room/GameManager.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletTransmit.h"
+#include "src/battle/weapon/WeaponLinks.h"
+#include "src/core/ConditionBase.h"
+#include "src/core/GameLogic.h"
+#include "src/core/LayerManager.h"
+#include "src/core/MathQor.h"
+#include "src/core/SdkManager.h"
+#include "src/core/Updater.h"
+#include "src/core/Utils.h"
+#include "src/tables/models/EntityModels.h"
+
+namespace {
+
+// Half the room's extent in x and z: a bullet beyond it has left the room.
+constexpr float kFarLimit = 30.0f;
+// Growing bullets: full size at the muzzle, back to 1 at 5 units, left alone beyond 7.
+constexpr float kGrowEnd = 5.0f;
+constexpr float kGrowRange = 7.0f;
+constexpr float kGrowExtra = 0.5f;
+// Knock-away: how fast the bullet flies off, fades and shrinks, per second.
+constexpr float kCatapultSpeed = 6.0f;
+constexpr float kCatapultFade = 4.0f;
+constexpr float kCatapultShrink = 0.6f;
+constexpr float kCatapultGone = 0.4f;
+constexpr float kShadowHeight = 0.1f;
+constexpr float kLookCameraPitch = -35.0f;
+
+void SetLayerDeep(engine::Transform* t, int32_t layer) {
+  t->gameObject()->SetLayer(layer);
+  for (engine::Transform* child : t->children()) SetLayerDeep(child, layer);
+}
+
+}  // namespace
+
+float BulletBase::FrameDistance() const { return mSpeed * mSpeedRatio * Updater::delta(); }
+
+engine::Vector3 BulletBase::GetMoveDirection(float angle) const {
+  float z = MathQor::Cos(angle);
+  if (bZScale()) z *= GameLogic::RoomScaleZ;
+  return engine::Vector3(MathQor::Sin(angle), 0.0f, z);
+}
+
+void BulletBase::UpdateMoveDirection() {
+  moveX = MathQor::Sin(bulletAngle);
+  moveY = MathQor::Cos(bulletAngle);
+  if (bZScale()) moveY *= GameLogic::RoomScaleZ;
+  if (bFlyRotate) {
+    const engine::Vector3 e = transform()->eulerAngles();
+    transform()->SetRotation(engine::Quaternion::Euler(e.x, Utils::getAngle(moveX, moveY), e.z));
+  }
+  moveDirection = engine::Vector3(moveX, 0.0f, moveY);
+}
+
+void BulletBase::UpdateProcess() {
+  ChallengeHide();
+  if (m_Entity == nullptr || WeaponLinks::Get().GetTeam(m_Entity) != 1) {
+    EntityBase* hero = GameLogic::Self();
+    mSpeedRatio = hero != nullptr ? WeaponLinks::Get().GetBulletSpeedRatio(hero, this) : 1.0f;
+  }
+  UpdateScale();
+  TriggerTest();
+  ShadowUpdate();
+  RotateDeal();
+  CheckFar();
+  if (mCondition && mCondition->IsEnd()) {
+    mCondition.reset();
+    overDistance();
+  }
+}
+
+void BulletBase::ChallengeHide() {
+  const float range = WeaponLinks::Get().Challenge_MonsterHideRange();
+  if (range < 0.0f || (m_Entity != nullptr && WeaponLinks::Get().IsSelf(m_Entity))) return;
+  EntityBase* hero = GameLogic::Self();
+  if (hero == nullptr) return;
+  const engine::Vector3 p = transform()->position();
+  const engine::Vector3 h = hero->transform()->position();
+  const float dx = p.x - h.x, dz = p.z - h.z;
+  const bool show = std::sqrt(dx * dx + dz * dz) <= range;
+  if (show == bShowBullet) return;
+  bShowBullet = show;
+  SetLayerDeep(transform(), show ? LayerManager::Bullet : LayerManager::Hide);
+}
+
+void BulletBase::UpdateScale() {
+  if (m_Entity == nullptr || !WeaponLinks::Get().GetShotNumbers(m_Entity).BulletScale || CurrentDistance > kGrowRange) return;
+  const float factor = CurrentDistance <= kGrowEnd ? 1.0f + kGrowExtra * (kGrowEnd - CurrentDistance) / kGrowEnd : 1.0f;
+  bulletscale = factor;
+  transform()->SetLocalScale(engine::Vector3(factor, factor, factor));
+  // The damage follows the size the bullet has now, whatever the frame rate: the factor applied last
+  // frame is taken back before this frame's is applied.
+  if (mBulletTransmit) {
+    mBulletTransmit->attackratio *= factor / mAppliedScaleRatio;
+    mAppliedScaleRatio = factor;
+  }
+}
+
+void BulletBase::OnUpdate() {
+  if (!bbMoveEnable || bExcuteReboundWall) return;
+  const float d = FrameDistance();
+  engine::Transform* t = transform();
+  switch (m_Data->Ballistic) {
+    case 0:
+      OnMove();
+      if (CurrentDistance >= mDistance) overDistance();
+      break;
+    case 1:
+      t->SetPosition(t->position() + moveDirection * d);
+      CurrentDistance += d;
+      if (mDistance <= CurrentDistance) overDistance();
+      break;
+    case 2: {
+      CurrentDistance += d;
+      engine::Vector3 p = t->position();
+      p.x += d * moveX;
+      p.z += d * moveY;
+      const float fraction = CurrentDistance / PosFromStart2Target;
+      p.y = (Parabola_Curve ? Parabola_Curve->Evaluate(fraction) : 0.0f) * Parabola_MaxHeight;
+      t->SetPosition(p);
+      if (fraction >= 1.0f) {
+        if (m_Data->DeadSoundID != 0) WeaponLinks::Get().PlayBulletDead(m_Data->DeadSoundID, p);
+        ParabolaOver();
+      }
+      break;
+    }
+    case 3: {
+      CurrentDistance += d;
+      engine::Vector3 p = t->position();
+      p.x += moveX * d;
+      p.z += moveY * d;
+      const float fraction = CurrentDistance / PosFromStart2Target;
+      p.y = (Horizontal_Curve ? Horizontal_Curve->Evaluate(fraction) : 0.0f) * StartPositionY;
+      t->SetPosition(p);
+      if (fraction >= 1.0f) overDistance();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void BulletBase::OnMove() {
+  const float d = FrameDistance();
+  transform()->SetPosition(transform()->position() + engine::Vector3(moveX, 0.0f, moveY) * d);
+  CurrentDistance += d;
+}
+
+void BulletBase::ParabolaOver() {
+  if (!bFlyCantHit()) {
+    overDistance();
+    return;
+  }
+  BoxEnable(true);
+  bbMoveEnable = false;
+  TrailShow(false);
+  ShadowShow(false);
+  ShowDeadEffect();
+  if (childMesh) childMesh->gameObject()->SetActive(false);
+  engine::Sequence seq = mSeqPool.Get();
+  seq.AppendInterval(0.1f);
+  seq.AppendCallback([this] { HitHero(nullptr); });
+  seq.SetUpdate(false);
+}
+
+void BulletBase::OnBulletTrack() {
+  if (!mBulletTransmit || !mBulletTransmit->attribute || mBulletTransmit->attribute->ArrowTrack.Value <= 0 || m_Entity == nullptr)
+    return;
+  if (!bGetTrackTarget) {
+    bGetTrackTarget = true;
+    mTrackTarget = WeaponLinks::Get().FindTargetExclude(nullptr);
+  }
+  EntityBase* target = mTrackTarget;
+  if (target == nullptr || WeaponLinks::Get().GetIsDead(target)) return;
+  const engine::Vector3 d = target->transform()->position() - transform()->position();
+  bulletAngle = Utils::getAngle(d.x, d.z);
+  UpdateMoveDirection();
+}
+
+void BulletBase::ShadowUpdate() {
+  if (!shadow) return;
+  shadow->SetLocalPosition(engine::Vector3::zero());
+  engine::Vector3 p = shadow->position();
+  p.y = kShadowHeight;
+  shadow->SetPosition(p);
+  shadow->SetRotation(engine::Quaternion::Euler(90.0f, transform()->eulerAngles().y, 0.0f));
+}
+
+void BulletBase::RotateDeal() {
+  if (!bbMoveEnable) return;
+  if (m_Data->LookCamera != 0 && childMesh) childMesh->SetRotation(engine::Quaternion::Euler(kLookCameraPitch, 0.0f, 0.0f));
+  if (m_Data->RotateSpeed <= 0.0f) return;
+  engine::Transform* spin = rotateTran ? rotateTran.get() : childMesh.get();
+  if (spin == nullptr) return;
+  engine::Vector3 e = spin->localEulerAngles();
+  e.y += m_Data->RotateSpeed;
+  spin->SetLocalEulerAngles(e);
+}
+
+void BulletBase::CheckFar() {
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr || release->Game()->RoomState() != RoomState::Runing) return;
+  const engine::Vector3 p = transform()->position();
+  if (std::fabs(p.x) > kFarLimit || std::fabs(p.z) > kFarLimit) overDistance();
+}
+
+void BulletBase::SetTarget(EntityBase* entity, int32_t size) {
+  if (entity != nullptr) {
+    Target = entity;
+    const engine::Vector3 at = entity->transform()->position();
+    std::vector<engine::Vector3> cells = WeaponLinks::Get().GetRoundEmpty(at, size);
+    TargetPosition = cells.empty() ? at : cells[static_cast<size_t>(GameLogic::Random(0, static_cast<int32_t>(cells.size())))];
+    const float dx = TargetPosition.x - StartPosition.x, dz = TargetPosition.z - StartPosition.z;
+    PosFromStart2Target = std::max(0.01f, std::sqrt(dx * dx + dz * dz));
+  }
+  RefreshParabola();
+}
+
+void BulletBase::SetPosFromTarget(float dis) {
+  PosFromStart2Target = dis;
+  RefreshParabola();
+}
+
+void BulletBase::RefreshParabola() {
+  if (m_Data == nullptr || m_Data->Ballistic != 2 || !Parabola_Curve || Parabola_Curve->length() == 0) return;
+  std::vector<engine::Keyframe> keys = Parabola_Curve->keys();
+  keys[0].time = 0.0f;
+  keys[0].value = Parabola_MaxHeight != 0.0f ? StartPositionY / Parabola_MaxHeight : 0.0f;
+  Parabola_Curve = engine::AnimationCurve(std::move(keys));
+}
+
+void BulletBase::Catapult() {
+  if (!meshAlphaAction)
+    SdkManager::Bugly_Report("BulletBase_Skill.Catapult",
+                             Utils::FormatString("子弹ID:{0} 弹飞效果 必须有meshAlphaAction", bulletID));
+  const float yaw = transform()->eulerAngles().y;
+  const float angle = GameLogic::Random(yaw + 120.0f, yaw + 240.0f);
+  catapult_x = MathQor::Sin(angle);
+  catapult_z = MathQor::Cos(angle);
+  catapult_alpha = 1.0f;
+  catapult_scale = 1.0f;
+  bbMoveEnable = false;
+  BoxEnable(false);
+  mCatapultStep = std::make_unique<UpdaterRegistration>("BulletBase_Skill.Catapult", [this](float delta) { CatapultStep(delta); });
+  mCatapultStep->Add(false);
+}
+
+void BulletBase::CatapultStep(float delta) {
+  engine::Transform* t = transform();
+  t->SetPosition(t->position() + engine::Vector3(catapult_x, 0.0f, catapult_z) * (delta * kCatapultSpeed));
+  catapult_alpha -= delta * kCatapultFade;
+  catapult_scale -= delta * kCatapultShrink;
+  t->SetLocalScale(engine::Vector3(catapult_scale, catapult_scale, catapult_scale));
+  const float alpha = catapult_alpha;
+  std::function<void(float)> fade = meshAlphaAction;
+  if (catapult_alpha < kCatapultGone) {
+    catapult_alpha = 0.0f;
+    bInit = false;
+    Cache();  // its clean-up ends this step's registration
+    if (fade) fade(0.0f);
+    return;
+  }
+  if (fade) fade(alpha);
+}

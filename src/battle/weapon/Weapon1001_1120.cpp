@@ -1,0 +1,58 @@
+// Hero and common-monster weapon classes that hook the attack animation.
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/scene/GameObject.h"
+#include "src/battle/weapon/WeaponBase.h"
+#include "src/battle/weapon/WeaponClassNames.h"
+#include "src/battle/weapon/WeaponLinks.h"
+
+namespace {
+
+// The bow: the hand model's part "child/gong" bends with the wind-up, lets go with the follow-through and
+// springs back when the attack is cut short. The attack is the default volley.
+class Weapon1001 : public WeaponBase {
+ public:
+  engine::Ref<engine::Animation> weaponAni;
+
+ protected:
+  void OnInstall() override {
+    engine::GameObject* hand = Entity() != nullptr ? WeaponLinks::Get().GetWeaponHand(Entity()) : nullptr;
+    engine::Transform* gong = hand != nullptr ? hand->transform()->Find("child/gong") : nullptr;
+    weaponAni = gong != nullptr ? gong->gameObject()->GetComponent<engine::Animation>() : nullptr;
+    if (weaponAni) weaponAni->SetEnabled(true);
+    OnAttackStartStartAction.Set([this] { Play("weapon1001_prev"); });
+    OnAttackEndStartAction.Set([this] { Play("weapon1001_end"); });
+    OnAttackInterruptAction.Set([this] { Play("weapon1001_reset"); });
+  }
+  void OnUnInstall() override {
+    if (weaponAni) weaponAni->SetEnabled(false);
+    OnAttackStartStartAction.Clear();
+    OnAttackEndStartAction.Clear();
+    OnAttackInterruptAction.Clear();
+  }
+
+ private:
+  void Play(const char* clip) {
+    if (weaponAni) weaponAni->Play(clip);
+  }
+};
+
+template <typename T>
+void Named(engine::ClassRegistry<WeaponBase>& registry, const std::string& name) {
+  registry.Register(name, [name] {
+    auto weapon = std::make_unique<T>();
+    weapon->SetClassName(name);
+    return std::unique_ptr<WeaponBase>(std::move(weapon));
+  });
+}
+
+}  // namespace
+
+void RegisterWeapon1001_1120(engine::ClassRegistry<WeaponBase>& registry) {
+  Named<Weapon1001>(registry, "Weapon1001");
+  Named<Weapon1001>(registry, "Weapon1010101");
+  Named<Weapon1001>(registry, "Weapon1010102");
+  Named<Weapon1001>(registry, "Weapon1010103");
+  Named<Weapon1001>(registry, "Weapon1010104");
+}

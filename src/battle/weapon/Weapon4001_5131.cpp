@@ -1,0 +1,41 @@
+// Monster and boss weapon classes that fire volleys.
+#include <string>
+
+#include "src/battle/weapon/WeaponBase.h"
+#include "src/battle/weapon/WeaponClassNames.h"
+#include "src/battle/weapon/WeaponLinks.h"
+
+namespace {
+
+// The boss's fan: one cry, then three shots at -30, 0 and 30 degrees.
+class Weapon5001 : public WeaponBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    if (Entity() == nullptr) return;
+    WeaponLinks::Get().PlayBulletCreate(kSound, Entity()->transform()->position());
+    for (float angle : {-kSpread, 0.0f, kSpread}) CreateBulletOverride(engine::Vector3(), angle);
+  }
+
+ private:
+  static constexpr int32_t kSound = 2005001;
+  static constexpr float kSpread = 30.0f;
+};
+
+template <typename T>
+void Named(engine::ClassRegistry<WeaponBase>& registry, const std::string& name) {
+  registry.Register(name, [name] {
+    auto weapon = std::make_unique<T>();
+    weapon->SetClassName(name);
+    return std::unique_ptr<WeaponBase>(std::move(weapon));
+  });
+}
+
+}  // namespace
+
+void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
+  // The plain weapon, marked: these ids fire the default volley of their row.
+  Named<WeaponBase>(registry, "Weapon4001");
+  Named<WeaponBase>(registry, "Weapon4002");
+  Named<WeaponBase>(registry, "Weapon4003");
+  Named<Weapon5001>(registry, "Weapon5001");
+}

@@ -1,0 +1,301 @@
+#include "src/battle/weapon/WeaponBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletManager.h"
+#include "src/battle/weapon/BulletTransmit.h"
+#include "src/battle/weapon/WeaponLinks.h"
+#include "src/core/Debugger.h"
+#include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
+#include "src/core/MathQor.h"
+#include "src/core/SdkManager.h"
+#include "src/core/Updater.h"
+#include "src/core/Utils.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
+
+namespace {
+
+// Parallel bullets of a row stand this far apart (world units), centred on the anchor.
+constexpr float kRowSpacing = 0.7f;
+// The wait between two volleys of one attack, seconds.
+constexpr float kContinueWait = 0.1f;
+constexpr float kQuarterTurn = 90.0f;
+constexpr float kBackward = 180.0f;
+
+}  // namespace
+
+WeaponBase::~WeaponBase() {
+  // A weapon dropped without its uninstall leaves nothing behind that could call it.
+  mSeqPool.Clear();
+  if (mDizzyToken != 0 && m_Entity != nullptr) WeaponLinks::Get().UnsubscribeDizzy(m_Entity, mDizzyToken);
+}
+
+std::unique_ptr<WeaponBase> WeaponBase::InitWeapon(EntityBase* entity, int32_t id) {
+  const std::string name = "Weapon" + std::to_string(id);
+  std::unique_ptr<WeaponBase> weapon = Registry().Create(name);
+  if (weapon == nullptr) {
+    SdkManager::Bugly_Report("WeaponBase", Utils::FormatString("InitWeapon {0} has no class: the plain weapon fires.", name));
+    weapon = std::make_unique<WeaponBase>();
+  }
+  weapon->Init(entity, id);
+  return weapon;
+}
+
+void WeaponBase::Init(EntityBase* entity, int32_t weaponid) {
+  m_Entity = entity;
+  BulletID = weaponid;
+  m_Data = LocalModelManager::Instance().WeaponStatModel().GetBeanById(weaponid);
+  if (m_Data == nullptr) {
+    SdkManager::Bugly_Report("WeaponBase", Utils::FormatString("Init weapon {0} has no WeaponStat row.", weaponid));
+    static const WeaponStat kNone{};
+    m_Data = &kNone;
+  }
+  OnInit();
+  Install();
+}
+
+float WeaponBase::AttackSpeed() const {
+  if (m_Data->AttackSpeed > 0.0f) return m_Data->AttackSpeed;
+  SdkManager::Bugly_Report("WeaponBase", Utils::FormatString("Weapon {0} AttackSpeed {1} is not above 0: 1 is used.",
+                                                             m_Data->WeaponID, m_Data->AttackSpeed));
+  return 1.0f;
+}
+
+bool WeaponBase::IsHero() const { return m_Entity != nullptr && WeaponLinks::Get().IsSelf(m_Entity); }
+
+void WeaponBase::Install() {
+  if (bInit) return;
+  EntityBase* entity = Entity();
+  if (entity == nullptr) return;
+  bInit = true;
+  const WeaponLinks& links = WeaponLinks::Get();
+  if (mDizzyToken == 0) mDizzyToken = links.SubscribeDizzy(entity, [this](bool value) { OnDizzy(value); });
+  links.WeaponHandUpdate(entity, BulletID, m_Data->WeaponNode);
+  if (links.HasAnimator(entity)) {
+    prevAttackPrev = links.GetAttackClip(entity, kAttackPrev);
+    prevAttackEnd = links.GetAttackClip(entity, kAttackEnd);
+    links.SetAttackClip(entity, kAttackPrev, m_Data->AttackPrevString);
+    links.SetAttackClip(entity, kAttackEnd, m_Data->AttackEndString);
+  }
+  if (!mAttackEndHooked) {
+    mAttackEndHooked = true;
+    OnAttackEndEndAction.Add([this] { OnAttackEnd(); });
+  }
+  links.InitWeaponSpeed(entity, AttackSpeed());
+  action = std::make_unique<ActionBasic>();
+  action->Init(false);
+  OnInstall();
+}
+
+void WeaponBase::UnInstall() { UnInstallInternal(false); }
+
+void WeaponBase::UnInstallInternal(bool keepDizzy) {
+  mSeqPool.Clear();
+  if (!bInit) return;
+  bInit = false;
+  const WeaponLinks& links = WeaponLinks::Get();
+  if (EntityBase* entity = Entity()) {
+    if (!keepDizzy && mDizzyToken != 0) {
+      links.UnsubscribeDizzy(entity, mDizzyToken);
+      mDizzyToken = 0;
+    }
+    if (links.HasAnimator(entity)) {
+      links.SetAttackClip(entity, kAttackPrev, prevAttackPrev);
+      links.SetAttackClip(entity, kAttackEnd, prevAttackEnd);
+      links.InitWeaponSpeed(entity, 1.0f / AttackSpeed());
+    }
+  }
+  if (action) {
+    action->DeInit();
+    action.reset();
+  }
+  OnUnInstall();
+}
+
+void WeaponBase::OnDizzy(bool value) {
+  if (!bDizzyRemove) return;
+  if (!IsHero()) {
+    UnInstall();
+    return;
+  }
+  // The hero keeps its weapon for the battle: a stun drops what is queued, the end of the last stun
+  // installs it again.
+  if (value) UnInstallInternal(true);
+  else Install();
+}
+
+void WeaponBase::OnAttack(const std::vector<float>&) {
+  CreateBullets();
+  EntityBase* entity = Entity();
+  if (entity == nullptr || entity->m_EntityData == nullptr || !action) return;
+  const int64_t count = entity->m_EntityData->attribute.Bullet_Continue.Value;
+  for (int64_t i = 1; i < count; ++i) {
+    action->AddActionWait(kContinueWait);
+    action->AddActionDelegate([this] { CreateBullets(); });
+  }
+}
+
+void WeaponBase::CreateBullets() {
+  EntityBase* entity = Entity();
+  if (entity == nullptr || entity->m_EntityData == nullptr) return;
+  const EntityAttributeBase& a = entity->m_EntityData->attribute;
+  CreateBullets_(a.Bullet_Forward.Value, 0.0f);
+  CreateBullets_(a.Bullet_Backward.Value, kBackward);
+  CreateBullets_Side(a.Bullet_ForSide.Value);
+  CreateBullets_LeftRight(a.Bullet_Side.Value);
+}
+
+void WeaponBase::CreateBullets_(int64_t count, float rotaoffset) {
+  if (count <= 0) return;
+  const float r = GameLogic::Random(-m_Data->RandomAngle, m_Data->RandomAngle);
+  for (int64_t i = 0; i < count; ++i) {
+    const float x = kRowSpacing * static_cast<float>(i) - kRowSpacing * 0.5f * static_cast<float>(count - 1);
+    if (BulletBase* bullet = CreateBullet(engine::Vector3(x, 0.0f, 0.0f), rotaoffset + r)) {
+      SetBaseAttribute(bullet);
+      bullet->SetTarget(Target, ParabolaSize);
+    }
+  }
+}
+
+void WeaponBase::CreateBullets_Side(int64_t count) {
+  if (count <= 0) return;
+  const float r = GameLogic::Random(-m_Data->RandomAngle, m_Data->RandomAngle);
+  const float d = kQuarterTurn / static_cast<float>(count + 1);
+  auto fire = [this](float rota) {
+    if (BulletBase* bullet = CreateBullet(engine::Vector3(), rota)) {
+      SetBaseAttribute(bullet);
+      bullet->SetTarget(Target, ParabolaSize);
+    }
+  };
+  for (int64_t i = 1; i <= count; ++i) fire(r - d * static_cast<float>(i));
+  for (int64_t i = 1; i <= count; ++i) fire(d * static_cast<float>(i) - r);
+}
+
+void WeaponBase::CreateBullets_LeftRight(int64_t count) {
+  if (count <= 0) return;
+  const float r = GameLogic::Random(-m_Data->RandomAngle, m_Data->RandomAngle);
+  for (float side : {kQuarterTurn, -kQuarterTurn}) {
+    for (int64_t i = 0; i < count; ++i) {
+      const float z = kRowSpacing * static_cast<float>(i) - kRowSpacing * 0.5f * static_cast<float>(count - 1);
+      if (BulletBase* bullet = CreateBullet(engine::Vector3(0.0f, 0.0f, z), r + side)) {
+        SetBaseAttribute(bullet);
+        bullet->SetTarget(Target, ParabolaSize);
+      }
+    }
+  }
+}
+
+BulletBase* WeaponBase::CreateBullet(engine::Vector3 offsetpos, float rota) {
+  EntityBase* entity = Entity();
+  ReleaseManager* release = GameLogic::Release();
+  if (entity == nullptr || release == nullptr) return nullptr;
+  const WeaponLinks& links = WeaponLinks::Get();
+  engine::GameObject* o = nullptr;
+  if (IsHero()) {
+    o = release->PlayerBullet()->Get(BulletID);
+    const float scale = links.GetBodyScale(entity);
+    if (scale != 0.0f) offsetpos = offsetpos / scale;
+  } else {
+    o = GameLogic::BulletGet(BulletID);
+  }
+  BulletBase* bullet = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+  if (bullet == nullptr) return nullptr;
+  engine::Transform* node = links.GetBulletCreateNode(entity, m_Data->CreateNode);
+  o->transform()->SetParent(node != nullptr ? node : entity->transform(), false);
+  o->transform()->SetLocalPosition(offsetpos);
+  o->transform()->SetParent(GameNode::m_PoolParent(), true);
+  o->transform()->SetRotation(engine::Quaternion::Euler(0.0f, links.GetFacing(entity) + rota, 0.0f));
+  o->transform()->SetLocalScale(engine::Vector3::one());
+  OnBulletCreate(bullet);
+  bullet->Init(entity, BulletID);
+  bullet->SetLastBullet(links.GetLastBullet(entity));
+  links.SetLastBullet(entity, bullet);
+  return bullet;
+}
+
+void WeaponBase::SetBaseAttribute(BulletBase* bullet) {
+  bullet->SetBulletAttribute(std::make_unique<BulletTransmit>(Entity(), BulletID, bClear, true, true));
+}
+
+BulletBase* WeaponBase::CreateBulletOverride(engine::Vector3 offsetpos, float rota) {
+  const float s = GameLogic::Random(-m_Data->RandomAngle, m_Data->RandomAngle);
+  BulletBase* bullet = CreateBullet(offsetpos, rota + s);
+  if (bullet == nullptr) return nullptr;
+  SetBaseAttribute(bullet);
+  bullet->SetTarget(Target, 1);
+  return bullet;
+}
+
+void WeaponBase::SetAttackEndActionEnd(bool value) {
+  const bool rising = !_attackend_actionend && value;
+  _attackend_actionend = value;
+  if (rising) Event2EntityAttack();
+}
+
+void WeaponBase::OnAttackEnd() {
+  _attack_ani_end = true;
+  if (_attackend_actionend) Event2EntityAttack();
+}
+
+void WeaponBase::Event2EntityAttack() {
+  Debugger::Log(Utils::FormatString("WeaponBase,.Event2EntityAttack 2012 start _attack_ani_end {0} {1}", _attack_ani_end,
+                                    _attackend_actionend));
+  if (_attack_ani_end && Event_EntityAttack_AttackEnd.Count() > 0) Event_EntityAttack_AttackEnd();
+}
+
+// The engine's world drawing has no render queues: a flying body's weapon is ordered by the body's
+// sorting order instead, so there is nothing to switch here.
+void WeaponBase::SetFlying(bool) {}
+
+// --- Dash weapons ---
+
+WeaponSprintBase::WeaponSprintBase() = default;
+WeaponSprintBase::~WeaponSprintBase() = default;
+
+void WeaponSprintBase::OnInstall() {
+  mUpdate = std::make_unique<UpdaterRegistration>("WeaponSprintBase", [this](float delta) { OnUpdate(delta); });
+  mUpdate->Add(false);
+  OnAttackStartStartAction.Set([this] { DashStart(); });
+  OnAttackStartEndAction.Set([this] { bStart = false; });
+}
+
+void WeaponSprintBase::OnUnInstall() {
+  mUpdate.reset();
+  OnAttackStartStartAction.Clear();
+  OnAttackStartEndAction.Clear();
+}
+
+void WeaponSprintBase::DashStart() {
+  EntityBase* entity = Entity();
+  if (entity == nullptr) return;
+  bStart = true;
+  percentbefore = 0.0f;
+  starttime = Updater::AliveTime() + delaytime;
+  const float facing = WeaponLinks::Get().GetFacing(entity);
+  x = MathQor::Sin(facing);
+  y = MathQor::Cos(facing);
+  startpos = entity->transform()->position();
+  engine::Vector3 dir(x, 0.0f, y);
+  dir = dir.magnitude() > 0.00001f ? dir.normalized() : engine::Vector3::zero();
+  endpos = startpos + dir * distance;
+}
+
+void WeaponSprintBase::OnUpdate(float) {
+  EntityBase* entity = Entity();
+  if (!bStart || entity == nullptr) return;
+  const float now = Updater::AliveTime();
+  if (now < starttime) return;
+  percent = std::clamp((now - starttime) / updatetime, 0.0f, 1.0f);
+  percentchange = percent - percentbefore;
+  percentbefore = percent;
+  currentmove = (endpos - startpos) * percentchange;
+  WeaponLinks::Get().SetPositionBy(entity, currentmove);
+  OnUpdateMove(currentmove.magnitude());
+  if (percent >= 1.0f) bStart = false;
+}

@@ -1,0 +1,111 @@
+#include <cmath>
+
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/PresentationModels.h"
+#include "tests/battle/weapon/WeaponTestSupport.h"
+
+namespace weapon_test {
+namespace {
+
+using FlightTest = WeaponTest;
+
+TEST_F(FlightTest, AStraightBulletEndsInTheFrameThatReachesItsRange) {
+  struct Case {
+    float speed;
+    int frames;
+    float distance;
+  } cases[] = {{54.0f, 12, 10.8f}, {48.0f, 13, 10.4f}};  // 0.9 and 0.8 a frame: never clamped to 10
+  for (const Case& c : cases) {
+    BulletBase* b = Fire(nullptr, 3001, 0, -7, 0);
+    ASSERT_NE(b, nullptr);
+    b->mDistance = 10;
+    b->mSpeed = c.speed;
+    Frames(c.frames - 1);
+    EXPECT_TRUE(b->bMoveEnable()) << c.speed;
+    Frames(1);
+    EXPECT_FALSE(b->bMoveEnable()) << c.speed;
+    EXPECT_NEAR(b->CurrentDistance, c.distance, 1e-3) << c.speed;
+  }
+}
+
+TEST_F(FlightTest, NothingMovesWhilePaused) {
+  BulletBase* b = Fire(nullptr, 3001, 0, 0, 90);
+  GameLogic::SetPause(true);
+  Frames(10);
+  EXPECT_FLOAT_EQ(b->transform()->position().x, 0.0f);
+  GameLogic::SetPause(false);
+  Frames(1);
+  EXPECT_GT(b->transform()->position().x, 0.0f);
+}
+
+TEST_F(FlightTest, AHorizontalShotFallsToTheGroundOverFiveUnits) {
+  BulletBase* b = Fire(nullptr, 3001, 0, -6, 0);
+  b->transform()->SetPosition({0, 1, -6});
+  b->Init(nullptr, 3001);
+  b->SetBulletAttribute(std::make_unique<BulletTransmit>(nullptr, 3001, true, false, false));
+  Reshape(b, [](WeaponStat& row) { row.Ballistic = 3; });
+  b->Horizontal_Curve = *LocalModelManager::Instance().CurveModel().GetCurve(100003);
+  b->mSpeed = 6;  // 0.1 a frame
+  Frames(25);
+  EXPECT_TRUE(b->bMoveEnable());
+  EXPECT_NEAR(b->transform()->position().y, b->Horizontal_Curve->Evaluate(2.5f / 5.0f), 1e-3);
+  Frames(26);  // 5 units and a little: the fraction reaches 1
+  EXPECT_FALSE(b->bMoveEnable());
+  EXPECT_NEAR(b->transform()->position().y, 0.0f, 1e-3);
+}
+
+TEST_F(FlightTest, EachParabolaKeepsItsOwnStartHeight) {
+  BulletBase* low = Fire(nullptr, 5001, 0, -6, 0);
+  BulletBase* high = Fire(nullptr, 5001, 2, -6, 0);
+  high->StartPositionY = 1.0f;
+  low->SetPosFromTarget(4);
+  high->SetPosFromTarget(4);
+  EXPECT_FLOAT_EQ(low->Parabola_Curve->Evaluate(0), 0.0f);
+  EXPECT_FLOAT_EQ(high->Parabola_Curve->Evaluate(0), 1.0f / high->Parabola_MaxHeight);
+  EXPECT_FLOAT_EQ(LocalModelManager::Instance().CurveModel().GetCurve(100002)->Evaluate(0), 0.0f);
+}
+
+TEST_F(FlightTest, RotateSpeedTenSpinsSixHundredDegreesASecond) {
+  BulletBase* b = Fire(nullptr, 4001, 0, -6, 0);
+  Reshape(b, [](WeaponStat& row) { row.RotateSpeed = 10; });
+  b->mSpeed = 1;
+  ASSERT_TRUE(b->rotateTran);
+  Frames(60);
+  const float yaw = b->rotateTran->localEulerAngles().y;
+  EXPECT_NEAR(std::fmod(yaw + 360.0f, 360.0f), 240.0f, 0.5f);  // 600 degrees
+}
+
+TEST_F(FlightTest, AHomingShotFollowsItsTargetAndKeepsItsHeadingWhenItDies) {
+  DummyHero* hero = Hero(0, -6);
+  Dummy* monster = Entity(3001, 4, 0);
+  BulletBase* b = Fire(hero, 3001, 0, -6, 0);
+  b->mBulletTransmit->attribute->ArrowTrack.InitValueCount(1);
+  b->mSpeed = 1;
+  Frames(1);
+  const float aimed = b->bulletAngle;
+  EXPECT_NEAR(aimed, Utils::getAngle(4.0f, 6.0f), 0.5f);
+  monster->m_EntityData->CurrentHP = 0;
+  monster->transform()->SetPosition({-4, 0, 0});
+  Frames(5);
+  EXPECT_NEAR(b->bulletAngle, aimed, 0.5f);
+}
+
+TEST_F(FlightTest, AGrowingBulletsDamageFollowsItsCurrentSize) {
+  Dummy* owner = Entity(3001, 0, -6);
+  WeaponLinks::Get().GetShotNumbers = [](const EntityBase*) {
+    ShotNumbers n;
+    n.BulletScale = true;
+    return n;
+  };
+  BulletBase* b = Fire(owner, 4001, 0, -6, 0);
+  b->mSpeed = 60;  // 1 a frame
+  Frames(1);
+  EXPECT_NEAR(b->mBulletTransmit->attackratio, 1.5f, 1e-4);
+  Frames(3);
+  EXPECT_NEAR(b->mBulletTransmit->attackratio, 1.0f + 0.5f * 2.0f / 5.0f, 1e-4);
+  Frames(4);
+  EXPECT_NEAR(b->mBulletTransmit->attackratio, 1.0f, 1e-4);
+}
+
+}  // namespace
+}  // namespace weapon_test

@@ -52,8 +52,8 @@ Text* Txt(RectTransform* rt, const std::string& s, int size) {
   return t;
 }
 
-// Returns the number of graphics on the screen.
-int BuildBagScreen() {
+// Returns the number of graphics on the screen, drawn once to count them when draw is set.
+int BuildBagScreen(bool draw = true) {
   FrameLoop::ResetForTest();
   Paths::SetContentDir(DORVELIN_CONTENT_DIR);
   GameObject* root = GameObject::Create("Canvas");
@@ -95,6 +95,7 @@ int BuildBagScreen() {
     tab->gameObject()->AddComponent<Button>();
     Txt(Rect("Label", tab, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Tab " + std::to_string(i), 30);
   }
+  if (!draw) return 0;
   RenderTarget probe(720, 1280);
   return Canvas::DrawAll(probe.painter());
 }
@@ -148,23 +149,28 @@ double FrameSeconds() {
   return benchsupport::ThreadSeconds() - t0;
 }
 
-// The screen opened anew in every iteration with nothing cached: its first frames (up to the one in
-// which its looks have settled and their pictures are cached) against the frames after, in the same
-// run. ratio is the slowest opening frame over the mean settled frame; worst_open_ms the slowest
-// opening frame seen in the whole run.
+// The screen opened anew in every iteration with no picture cached: its frames from the first one that
+// draws it (the one it was built in) until a frame caches nothing and holds nothing back, against the
+// frames after, in the same run. ratio is the slowest opening frame over the mean settled frame;
+// worst_open_ms the slowest opening frame seen in the whole run (the first, with cold text caches, among
+// them); open_frames how many frames the opening took.
 void BM_ScreenOpenAgainstSettled(benchmark::State& state) {
-  constexpr int kOpeningFrames = SettledLook::kSettledFrames + 2;
+  constexpr int kMaxOpeningFrames = 120;
   constexpr int kSettledFrames = 8;
-  double openWorstSum = 0.0, openWorst = 0.0, settled = 0.0;
+  double openWorstSum = 0.0, openWorst = 0.0, settled = 0.0, openFrames = 0.0;
   int64_t settledCount = 0, openAllocations = 0, settledAllocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ImageBakery::Clear();
-    BuildBagScreen();
+    BuildBagScreen(false);
     state.ResumeTiming();
     double worst = 0.0;
     benchsupport::AllocationScope opening;
-    for (int i = 0; i < kOpeningFrames; ++i) worst = std::max(worst, FrameSeconds());
+    for (int i = 0; i < kMaxOpeningFrames; ++i) {
+      worst = std::max(worst, FrameSeconds());
+      openFrames += 1.0;
+      if (i >= SettledLook::kSettledFrames && ImageBakery::bakedInPass() == 0 && ImageBakery::deferredInPass() == 0) break;
+    }
     openAllocations += opening.count();
     benchsupport::AllocationScope steady;
     for (int i = 0; i < kSettledFrames; ++i) settled += FrameSeconds();
@@ -179,6 +185,7 @@ void BM_ScreenOpenAgainstSettled(benchmark::State& state) {
   state.counters["worst_open_ms"] = 1e3 * openWorst;
   state.counters["settled_frame_ms"] = 1e3 * settledMean;
   state.counters["ratio"] = openWorstSum / iterations / settledMean;
+  state.counters["open_frames"] = openFrames / iterations;
   state.counters["allocs_opening"] = static_cast<double>(openAllocations) / iterations;
   state.counters["allocs_per_settled_frame"] = static_cast<double>(settledAllocations) / static_cast<double>(settledCount);
   FrameLoop::ResetForTest();

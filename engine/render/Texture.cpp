@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -147,15 +151,31 @@ Texture Texture::FromArgb(int32_t width, int32_t height, const void* rows, int32
       std::memcpy(out, in, static_cast<size_t>(width) * 4);
       continue;
     }
-    for (int32_t x = 0; x < width; ++x) {
+    auto one = [&](int32_t x) {
       const uint32_t p = in[x], a = p >> 24;
       if (a == 0 || a == 255) {
         out[x] = p;
-        continue;
+        return;
       }
       const uint8_t* d = divided.data() + static_cast<size_t>(a) * 256;
       out[x] = (a << 24) | (uint32_t{d[(p >> 16) & 0xFF]} << 16) | (uint32_t{d[(p >> 8) & 0xFF]} << 8) | d[p & 0xFF];
+    };
+    int32_t x = 0;
+#if defined(__SSE2__)
+    // Four at a time where every alpha is 0 or 255 (most of a UI picture): those keep their colours.
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    for (; x + 4 <= width; x += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+      const __m128i alpha = _mm_and_si128(v, alphaBits);
+      const __m128i kept = _mm_or_si128(_mm_cmpeq_epi32(alpha, alphaBits), _mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
+      if (_mm_movemask_epi8(kept) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), v);
+      } else {
+        for (int32_t i = 0; i < 4; ++i) one(x + i);
+      }
     }
+#endif
+    for (; x < width; ++x) one(x);
   }
   return Texture(Data::Adopt(surface));
 }

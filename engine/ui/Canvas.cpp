@@ -12,6 +12,7 @@
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
@@ -228,6 +229,11 @@ void Canvas::UpdateLayouts() {
 int32_t Canvas::DrawAll(Painter& painter) {
   UpdateLayouts();
   UIDrawContext ctx{painter, static_cast<float>(painter.height())};
+  // One pass of the picture cache: what it draws anew in this frame is bounded.
+  struct Pass {
+    Pass() { ImageBakery::BeginPass(); }
+    ~Pass() { ImageBakery::EndPass(); }
+  } pass;
   for (const Batch& b : Batches()) DrawNode(b.canvas->gameObject(), ctx, true);
   return ctx.drawn;
 }

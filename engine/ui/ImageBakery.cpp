@@ -23,6 +23,12 @@ struct Cache {
   std::unordered_map<std::string, std::list<Entry>::iterator> index;
   int64_t pixels = 0;
   int64_t budget = 8 * 1024 * 1024;
+  // The running draw pass.
+  bool inPass = false;
+  int64_t passBudget = 256 * 1024;
+  int64_t passPixels = 0;
+  int32_t passBaked = 0;
+  int32_t passDeferred = 0;
 
   void EvictTo(int64_t limit) {
     while (pixels > limit && !entries.empty()) {
@@ -76,8 +82,14 @@ Texture ImageBakery::Get(const std::string& key, int32_t width, int32_t height,
     c.entries.splice(c.entries.begin(), c.entries, found->second);
     return found->second->texture;
   }
+  if (c.inPass && c.passBaked > 0 && c.passPixels + size > c.passBudget) {
+    ++c.passDeferred;
+    return Texture();
+  }
   Texture baked = Bake(width, height, draw);
   if (baked.empty()) return baked;
+  c.passPixels += size;
+  ++c.passBaked;
   c.EvictTo(c.budget - size);
   c.entries.push_front(Entry{key, baked, size, std::move(keep)});
   c.index.emplace(key, c.entries.begin());
@@ -99,6 +111,22 @@ void ImageBakery::SetBudget(int64_t pixels) {
   c.budget = pixels < 0 ? 0 : pixels;
   c.EvictTo(c.budget);
 }
+
+void ImageBakery::BeginPass() {
+  Cache& c = TheCache();
+  c.inPass = true;
+  c.passPixels = 0;
+  c.passBaked = 0;
+  c.passDeferred = 0;
+}
+
+void ImageBakery::EndPass() { TheCache().inPass = false; }
+
+void ImageBakery::SetPassBudget(int64_t pixels) { TheCache().passBudget = pixels < 0 ? 0 : pixels; }
+
+int32_t ImageBakery::bakedInPass() { return TheCache().passBaked; }
+
+int32_t ImageBakery::deferredInPass() { return TheCache().passDeferred; }
 
 bool SettledLook::Observe(const std::string& key) {
   if (key == key_) {

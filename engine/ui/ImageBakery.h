@@ -29,6 +29,19 @@ class ImageBakery {
   static int64_t cachedPixels();
   // Pixels kept at most (default 8 M, 32 MB).
   static void SetBudget(int64_t pixels);
+
+  // A draw pass (the UI's drawing of one frame) draws at most this many new pixels into the cache
+  // (default 256 K, a quarter of the design screen), the first picture of a pass whatever its size: a
+  // screen that opens, or settles after its opening tween, with hundreds of new looks caches them over
+  // a few frames instead of stalling one. A picture over the pass's budget comes back empty and is
+  // drawn directly, as an unsettled one is, until a later pass caches it. Outside a pass nothing is
+  // held back.
+  static void BeginPass();
+  static void EndPass();
+  static void SetPassBudget(int64_t pixels);
+  // Of the last pass (or the running one): pictures drawn into the cache, and pictures held back.
+  static int32_t bakedInPass();
+  static int32_t deferredInPass();
 };
 
 // The key of a cached picture, written from the raw values the look depends on (no text formatting,

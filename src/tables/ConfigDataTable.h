@@ -2,6 +2,7 @@
 // tab-separated text file by column position. Each table class derives from it with its record type;
 // the registry ConfigManager owns one object per table file for the life of the app.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -37,7 +38,13 @@ class TableText {
    private:
     std::string_view text_;
     size_t pos_ = 0;
+    // The next '\r' at or after pos_ (npos: none up to the end), found again only once passed, so
+    // that a text with "\n" line ends is searched for it once in all.
+    size_t carriage_ = 0;
   };
+
+  // The number of lines after the first (an upper bound of a table's rows, to size its records once).
+  static size_t CountLinesAfterHeader(std::string_view text);
 
   // Splits at every tab into cells (reusing the vector); two tabs in a row make an empty cell.
   static void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
@@ -185,6 +192,9 @@ class ConfigDataTable {
     std::string_view table = name;
     if (const size_t slash = table.find_last_of("/\\"); slash != std::string_view::npos) table.remove_prefix(slash + 1);
     if (const size_t dot = table.find('.'); dot != std::string_view::npos) table = table.substr(0, dot);
+    if (const size_t most = records.size() + TableText::CountLinesAfterHeader(text); most > records.capacity()) {
+      records.reserve(std::max(most, 2 * records.capacity()));
+    }
     int counter = 0;
     while (reader.Next(line)) {
       ++counter;
@@ -194,16 +204,17 @@ class ConfigDataTable {
         TableText::ReportShortLine(fromAsset ? "textasset" : "config", name, counter, cells.size(), fields.size());
         continue;
       }
-      TDataRecord record;
+      // Filled in place: a record is never moved or copied while loading.
+      TDataRecord& record = records.emplace_back();
       bool converted = true;
       for (size_t i = 0; i < fields.size(); ++i) {
         converted = fields[i].set(record, cells[i], table) && converted;
       }
       if (!converted && fromAsset) {
+        records.pop_back();
         TableText::ReportBadCell(name, counter);
         continue;
       }
-      records.push_back(std::move(record));
     }
   }
 };

@@ -49,19 +49,24 @@ bool TableText::Read(const std::string& path, bool useAppDataPath, std::string& 
 
 TableText::LineReader::LineReader(std::string_view text) : text_(text) {
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+  const void* found = pos_ < text_.size() ? std::memchr(text_.data() + pos_, '\r', text_.size() - pos_) : nullptr;
+  carriage_ = found ? static_cast<size_t>(static_cast<const char*>(found) - text_.data()) : std::string_view::npos;
 }
 
 bool TableText::LineReader::Next(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
-  // memchr finds the next '\n' many bytes at a time; a lone '\r' (old Mac line ends) is looked for
-  // only inside the line it found, so ordinary text is scanned once.
+  // memchr finds the next '\n' many bytes at a time; the next lone '\r' (old Mac line ends) is kept
+  // from one line to the next, so ordinary text is scanned for it once.
   const char* begin = text_.data() + pos_;
   const size_t left = text_.size() - pos_;
   const void* newline = std::memchr(begin, '\n', left);
   const size_t lineLength = newline ? static_cast<size_t>(static_cast<const char*>(newline) - begin) : left;
-  const void* carriage = std::memchr(begin, '\r', lineLength);
+  if (carriage_ != std::string_view::npos && carriage_ < pos_) {
+    const void* found = std::memchr(begin, '\r', left);
+    carriage_ = found ? static_cast<size_t>(static_cast<const char*>(found) - text_.data()) : std::string_view::npos;
+  }
   size_t end = std::string_view::npos;
-  if (carriage) end = pos_ + static_cast<size_t>(static_cast<const char*>(carriage) - begin);
+  if (carriage_ != std::string_view::npos && carriage_ < pos_ + lineLength) end = carriage_;
   else if (newline) end = pos_ + lineLength;
   if (end == std::string_view::npos) {
     line = text_.substr(pos_);
@@ -72,6 +77,16 @@ bool TableText::LineReader::Next(std::string_view& line) {
   pos_ = end + 1;
   if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
   return true;
+}
+
+size_t TableText::CountLinesAfterHeader(std::string_view text) {
+  size_t lines = 0;
+  for (const char *at = text.data(), *end = at + text.size(); at < end; ++lines) {
+    const void* newline = std::memchr(at, '\n', static_cast<size_t>(end - at));
+    if (newline == nullptr) break;
+    at = static_cast<const char*>(newline) + 1;
+  }
+  return lines;
 }
 
 void TableText::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {

@@ -1,9 +1,14 @@
 // The table file format: cell rules, line rules, error lines and key indexes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <locale>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/culture/Culture.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/KeyedConfigTable.h"
 #include "tests/tables/TablesTestSupport.h"
@@ -66,6 +71,36 @@ TEST(ConfigDataTable, CellsConvertByColumnType) {
   EXPECT_EQ(ConvertData<std::string>("\\n\\n"), "\n\n");
   EXPECT_EQ(ConvertData<std::string>("a\\b"), "a\\b");
   EXPECT_EQ(ConvertData<std::string>("\"quoted\""), "\"quoted\"");
+}
+
+// Plain numbers are read by the table's own short path; every cell reads exactly as the general
+// readers read it (bit for bit), at the edges of the short path and beyond them.
+TEST(ConfigDataTable, PlainNumberCellsReadAsTheGeneralReaders) {
+  std::vector<std::string> cells = {"0", "-0", "007", "-", "", "1.", ".5", "-.5", "0.1", "-0.0", "2.50", "1.2.3", "1-",
+                                    "32767", "32768", "-32768", "-32769", "9999", "-9999", "99999",
+                                    "2147483647", "2147483648", "-2147483648", "-2147483649", "999999999", "1000000000",
+                                    "999999999999999999", "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+                                    "123456789012345", "1234567890123456", "0.123456789012345", "0.1234567890123456",
+                                    "12345678.9012345", "340282356779733661637539395458142568448", "3.4e38", "1e400"};
+  std::mt19937 rng(7);
+  for (int i = 0; i < 3000; ++i) {
+    std::string cell = rng() % 4 == 0 ? "-" : "";
+    const int whole = 1 + static_cast<int>(rng() % 12), fraction = static_cast<int>(rng() % 8);
+    for (int d = 0; d < whole; ++d) cell += static_cast<char>('0' + rng() % 10);
+    if (fraction > 0 && rng() % 2 == 0) {
+      cell += '.';
+      for (int d = 0; d < fraction; ++d) cell += static_cast<char>('0' + rng() % 10);
+    }
+    cells.push_back(cell);
+  }
+  auto same = [](auto a, auto b) { return a.has_value() == b.has_value() && (!a || std::memcmp(&*a, &*b, sizeof(*a)) == 0); };
+  for (const std::string& cell : cells) {
+    EXPECT_TRUE(same(ConvertInt16Cell(cell), engine::Culture::ParseInt16(cell))) << cell;
+    EXPECT_TRUE(same(ConvertInt32Cell(cell), engine::Culture::ParseInt32(cell))) << cell;
+    EXPECT_TRUE(same(ConvertInt64Cell(cell), engine::Culture::ParseInt64(cell))) << cell;
+    EXPECT_TRUE(same(ConvertFloatCell(cell), engine::Culture::ParseFloat(cell))) << cell;
+    EXPECT_TRUE(same(ConvertDoubleCell(cell), engine::Culture::ParseDouble(cell))) << cell;
+  }
 }
 
 TEST(ConfigDataTable, CellsThatDoNotConvertKeepTheDefaultAndTheRecord) {
@@ -177,7 +212,8 @@ TEST(ConfigDataTable, CarriageReturnLineEndsLoadTheSame) {
     crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     cr += c == '\n' ? '\r' : c;
   }
-  for (const std::string& text : {crlf, cr, "\xEF\xBB\xBF" + lf}) {
+  const std::string mixed = "LevelID\tNotes\tExp\r\n1\ta\t10\r2\tb\t20\n";
+  for (const std::string& text : {crlf, cr, "\xEF\xBB\xBF" + lf, mixed}) {
     dir.Write("t.txt", text);
     ConfigExp table;
     table.LoadFromAssetPath(dir / "t.txt", false);

@@ -264,6 +264,47 @@ inline AlphaSpans::Kind KindOf(uint32_t pixel) {
   return a == 0 ? AlphaSpans::Kind::Clear : (a == 255 ? AlphaSpans::Kind::Opaque : AlphaSpans::Kind::Mixed);
 }
 
+// The clear, opaque and mixed runs of one row, short clear and opaque runs joined to the mixed ones
+// (as AlphaSpans cuts an image's rows), into out.
+void RowKinds(const uint32_t* row, int32_t n, std::vector<AlphaSpans::Span>* out) {
+  out->clear();
+  for (int32_t x = 0; x < n;) {
+    const AlphaSpans::Kind kind = KindOf(row[x]);
+    int32_t end = x + 1;
+    while (end < n && KindOf(row[end]) == kind) ++end;
+    AlphaSpans::Span span{x, end, kind};
+    if (span.kind != AlphaSpans::Kind::Mixed && end - x < kMinSpan) span.kind = AlphaSpans::Kind::Mixed;
+    if (!out->empty() && out->back().kind == span.kind) out->back().end = end;
+    else out->push_back(span);
+    x = end;
+  }
+}
+
+// A stretched row over the destination by its runs: clear pixels keep what is there, opaque ones
+// replace it (or fade over it), mixed ones blend; the same pixels as blending the whole row.
+void BlendRowByKinds(uint32_t* d, const uint32_t* s, const std::vector<AlphaSpans::Span>& kinds, Tint tint) {
+  const bool plain = tint.plain();
+  const bool faded = (tint.r & tint.g & tint.b) == 255;
+  for (const AlphaSpans::Span& span : kinds) {
+    const int32_t n = span.end - span.begin;
+    uint32_t* to = d + span.begin;
+    const uint32_t* from = s + span.begin;
+    switch (span.kind) {
+      case AlphaSpans::Kind::Clear:
+        break;
+      case AlphaSpans::Kind::Opaque:
+        if (plain) std::memcpy(to, from, static_cast<size_t>(n) * 4);
+        else if (faded) FadeOpaqueRow(to, from, n, tint.a);
+        else ModulatedRow(to, from, n, tint);
+        break;
+      case AlphaSpans::Kind::Mixed:
+        if (plain) BlendRow(to, from, n);
+        else ModulatedRow(to, from, n, tint);
+        break;
+    }
+  }
+}
+
 }  // namespace
 
 AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
@@ -408,22 +449,57 @@ void StretchCopy(const Block& dst, const Stretch& st, int32_t x, int32_t y, bool
   const bool direct = opaque && tint.plain();
   scratch->row.resize(static_cast<size_t>(dst.width));
   uint32_t twice[4];
+  // A picture row depends only on its two source rows (the columns first..last + 1 of them) and the
+  // weight down; two equal source rows give the row across whatever the weight. Stretched panels
+  // repeat rows by the hundred (a panel's middle, its side edges), so a row that would come out as
+  // the one before is copied instead of sampled again.
+  const size_t rowBytes = single ? 4 : static_cast<size_t>(last + 2 - first) * 4;
+  const uint32_t* lastTop = nullptr;
+  const uint32_t* lastBottom = nullptr;
+  int32_t lastWeight = -1;
+  bool lastEqual = false;
+  const uint32_t* lastOut = nullptr;
+  bool kindsFound = false;
   for (int32_t r = 0; r < dst.height; ++r) {
     Axis::Sample v = down.At(y + r);
     const uint32_t* top = Row(st.image, st.fromY + v.first) + st.fromX;
     const uint32_t* bottom = Row(st.image, st.fromY + v.second) + st.fromX;
-    if (single) {
-      twice[0] = twice[1] = top[0];
-      twice[2] = twice[3] = bottom[0];
-      top = twice;
-      bottom = twice + 2;
-    }
+    const uint32_t* from = top + (single ? 0 : first);
+    const bool equal = top == bottom || std::memcmp(from, bottom + (single ? 0 : first), rowBytes) == 0;
+    const bool repeat =
+        lastOut != nullptr &&
+        (equal ? lastEqual && (top == lastTop || std::memcmp(from, lastTop + (single ? 0 : first), rowBytes) == 0)
+               : !lastEqual && top == lastTop && bottom == lastBottom && v.weight == lastWeight);
     uint32_t* d = Row(dst, r);
     uint32_t* out = direct ? d : scratch->row.data();
-    BilinearRow(out, dst.width, top, bottom, first, last, columns.data(), v.weight, &scratch->down, single ? 2 : st.fromW);
+    if (repeat) {
+      if (direct) std::memcpy(d, lastOut, static_cast<size_t>(dst.width) * 4);
+    } else {
+      lastTop = top;
+      lastBottom = bottom;
+      lastWeight = v.weight;
+      lastEqual = equal;
+      if (single) {
+        twice[0] = twice[1] = top[0];
+        twice[2] = twice[3] = bottom[0];
+        top = twice;
+        bottom = twice + 2;
+      }
+      BilinearRow(out, dst.width, top, bottom, first, last, columns.data(), v.weight, &scratch->down,
+                  single ? 2 : st.fromW);
+      kindsFound = false;
+    }
+    lastOut = out;
     if (direct) continue;
-    if (tint.plain()) BlendRow(d, out, dst.width);
-    else ModulatedRow(d, out, dst.width, tint);
+    if (!repeat) {
+      if (tint.plain()) BlendRow(d, out, dst.width);
+      else ModulatedRow(d, out, dst.width, tint);
+      continue;
+    }
+    // A repeated row is cut into its runs once, then copied run by run.
+    if (!kindsFound) RowKinds(out, dst.width, &scratch->kinds);
+    kindsFound = true;
+    BlendRowByKinds(d, out, scratch->kinds, tint);
   }
 }
 

@@ -86,6 +86,7 @@ struct StretchScratch {
   std::vector<uint32_t> row;
   std::vector<int32_t> columns;
   std::vector<uint16_t> down;
+  std::vector<AlphaSpans::Span> kinds;  // of the row last stretched
 };
 // The part of the stretched picture with its top left at (x, y), dst's size, over dst: replacing
 // it when the image is opaque and the tint plain, else blended (tinted) as the copies above.

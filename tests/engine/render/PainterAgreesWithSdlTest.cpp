@@ -121,6 +121,17 @@ struct Draw {
   std::optional<SDL_Rect> clip;
 };
 
+// The same image with runs of equal rows (as a panel's middle and side edges have), the row of each
+// run's start repeated over the run.
+Image RepeatRows(Image image, int run) {
+  for (int y = 0; y < image.h; ++y) {
+    for (int x = 0; x < image.w; ++x) {
+      image.pixels[static_cast<size_t>(y) * image.w + x] = image.pixels[static_cast<size_t>(y - y % run) * image.w + x];
+    }
+  }
+  return image;
+}
+
 struct Case {
   std::string name;
   std::vector<Image> images;
@@ -228,6 +239,8 @@ TEST(PainterAgreesWithSdl, FillsCopiesAndStretches) {
   const Image opaque = MakeImage(24, 16, true, 3);
   Image nearlyOpaque = MakeImage(24, 16, true, 4);
   nearlyOpaque.pixels[37].a = 254;  // one pixel keeps the image from being copied without blending
+  const Image banded = RepeatRows(MakeImage(30, 20, false, 5), 4);
+  const Image bandedOpaque = RepeatRows(MakeImage(24, 16, true, 6), 3);
   const Draw ground = Copy(0, Rect(0, 0, kW, kH));
   const std::vector<Case> cases = {
       {"opaque fill at fractions", {backdrop}, {ground, Fill(Rect(3.7f, 2.2f, 10.6f, 5.9f), Color(0.9f, 0.2f, 0.4f))}},
@@ -259,6 +272,18 @@ TEST(PainterAgreesWithSdl, FillsCopiesAndStretches) {
        {ground, Clipped(Copy(1, Rect(20, -6, 37, 21)), SDL_Rect{25, 0, 23, 9})}},
       {"a strip of one pixel stretched", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(4, 4, 35, 20)), Rect(12, 3, 1, 9))}},
       {"stretched part of an image", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(5, 6, 33, 19)), Rect(4, 2, 11, 15))}},
+      // Rows that come out as the row before are copied, not sampled again.
+      {"stretched tall over repeated rows", {backdrop, banded}, {ground, FromPart(Copy(1, Rect(2, 1, 45, 30)), Rect(0, 2, 30, 9))}},
+      {"opaque stretched tall over repeated rows",
+       {backdrop, bandedOpaque},
+       {ground, FromPart(Copy(1, Rect(1, 0, 40, 31)), Rect(3, 1, 20, 7))}},
+      {"repeated rows tinted and faded",
+       {backdrop, banded},
+       {ground, FromPart(Copy(1, Rect(0, 2, 47, 29), Color(0.4f, 0.9f, 1.0f), 0.8f), Rect(0, 0, 30, 12))}},
+      {"repeated rows faded", {backdrop, banded}, {ground, FromPart(Copy(1, Rect(3, 0, 44, 32), Color::white(), 0.55f), Rect(2, 4, 27, 8))}},
+      {"a strip of one pixel over repeated rows",
+       {backdrop, banded},
+       {ground, FromPart(Copy(1, Rect(6, 1, 30, 29)), Rect(20, 0, 1, 10))}},
   };
   for (const Case& c : cases) ExpectSamePixels(c);
 }

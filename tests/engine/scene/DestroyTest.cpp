@@ -1,5 +1,7 @@
 // Deferred destruction and weak references: the game asks "is it still alive" through Refs only.
 #include <gmock/gmock.h>
+#include <algorithm>
+#include <random>
 
 #include <string>
 #include <vector>
@@ -127,6 +129,45 @@ TEST_F(DestroyTest, DeferredDestroysKeepSiblingOrder) {
   EXPECT_EQ(children[2]->transform()->GetSiblingIndex(), 0);
   EXPECT_EQ(list->GetSiblingIndex(), 0) << "the root before it went too";
   EXPECT_EQ(last->transform()->GetSiblingIndex(), 1);
+}
+
+// Many frames of spawns, deferred and immediate destroys and reorders beside a model list: every
+// sibling keeps its place and its index, through more frames than the list keeps its closings for.
+TEST_F(DestroyTest, SiblingIndicesHoldOverManyFramesOfSpawnsAndDestroys) {
+  engine::Transform* list = GameObject::Create("List")->transform();
+  std::vector<engine::Transform*> model;
+  std::mt19937 rng(3);
+  int made = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int i = 0; i < 6; ++i) {
+      model.push_back(GameObject::Create(std::to_string(made++), list)->transform());
+    }
+    std::vector<engine::Transform*> doomed;
+    for (int i = 0; i < 4 && model.size() > 2; ++i) {
+      const size_t at = rng() % model.size();
+      if (std::find(doomed.begin(), doomed.end(), model[at]) == doomed.end()) doomed.push_back(model[at]);
+    }
+    for (engine::Transform* t : doomed) Object::Destroy(t->gameObject());
+    if (frame % 7 == 3) {  // moved while the destroys wait
+      const size_t at = rng() % model.size();
+      const int32_t to = static_cast<int32_t>(rng() % model.size());
+      engine::Transform* moved = model[at];
+      moved->SetSiblingIndex(to);
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+      model.insert(model.begin() + std::min<std::ptrdiff_t>(to, static_cast<std::ptrdiff_t>(model.size())), moved);
+    }
+    FrameLoop::Step(0.01f);
+    for (engine::Transform* t : doomed) model.erase(std::find(model.begin(), model.end(), t));
+    if (frame % 11 == 5) {  // an immediate destroy closes the list up at once
+      const size_t at = rng() % model.size();
+      Object::DestroyImmediate(model[at]->gameObject());
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    ASSERT_EQ(list->children(), model) << "frame " << frame;
+    for (size_t i = 0; i < model.size(); i += 1 + frame % 3) {
+      ASSERT_EQ(model[i]->GetSiblingIndex(), static_cast<int32_t>(i)) << "frame " << frame;
+    }
+  }
 }
 
 TEST_F(DestroyTest, RefsCopyReassignAndOutliveObjects) {

@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/ScreenLabels.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIMaterial.h"
@@ -278,6 +279,35 @@ TEST_F(GraphicLooksTest, SettledLooksDrawAnewWhenTheirColourSizeOrTextChanges) {
   draw(4);  // settled again: the cached picture shows the new look
   EXPECT_EQ(target.GetPixel(360 + 80, 640), Color32(Color::green()));
   EXPECT_NE(labelPixels(), before);
+}
+
+// A screen that settles with more new pictures than one pass may cache takes them over several
+// passes: each pass caches up to its budget (its first picture whatever the size), the others are drawn
+// directly meanwhile, and every frame shows the same pixels.
+TEST_F(GraphicLooksTest, NewPicturesAreCachedOverSeveralPassesWithinThePassBudget) {
+  ImageBakery::Clear();
+  ImageBakery::SetPassBudget(100 * 1000);
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* big = MakeRect("Big", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  big->gameObject()->AddComponent<Image>()->SetColor(Color(0.2f, 0.3f, 0.4f));  // over the budget alone
+  for (int i = 0; i < 9; ++i) {
+    RectTransform* box = MakeRect("Box" + std::to_string(i), canvas, {0, 0}, {0, 0}, {0, 0},
+                                  {20.0f + 230 * (i % 3), 20.0f + 230 * (i / 3)}, {200, 200});
+    box->gameObject()->AddComponent<Image>()->SetColor(Color(0.1f * i, 1.0f - 0.1f * i, 0.5f));
+  }
+  std::unique_ptr<RenderTarget> direct = Draw();
+  std::vector<int> baked;
+  for (int frame = 0; frame < 12; ++frame) {
+    std::unique_ptr<RenderTarget> now = Draw();
+    baked.push_back(ImageBakery::bakedInPass());
+    for (int y = 0; y < 1280; y += 9) {
+      for (int x = 0; x < 720; x += 9) ASSERT_EQ(now->GetPixel(x, y), direct->GetPixel(x, y)) << "frame " << frame;
+    }
+  }
+  ImageBakery::SetPassBudget(256 * 1024);
+  // Settled in the second frame: the big picture alone, then two of the 40,000-pixel boxes a pass.
+  EXPECT_EQ(baked, (std::vector<int>{0, 1, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ImageBakery::cachedPixels(), 720 * 1280 + 9 * 200 * 200);
 }
 
 }  // namespace

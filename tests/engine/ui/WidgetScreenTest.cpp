@@ -247,10 +247,13 @@ TEST_P(WidgetScreenTest, SettledImagesDrawTheSameFromTheirCachedPictures) {
   first.Clear(Color(0.9f, 0.9f, 0.9f, 1));
   Canvas::DrawAll(first.painter());
   RenderTarget later(720, 1280);
-  for (int i = 0; i < 4; ++i) {  // past the frames a look needs to settle
+  // Past the frames a look needs to settle, and until no picture waits for a pass to cache it.
+  for (int i = 0; i < 40; ++i) {
     later.Clear(Color(0.9f, 0.9f, 0.9f, 1));
     Canvas::DrawAll(later.painter());
+    if (i > SettledLook::kSettledFrames && ImageBakery::bakedInPass() == 0 && ImageBakery::deferredInPass() == 0) break;
   }
+  EXPECT_EQ(ImageBakery::deferredInPass(), 0);
   EXPECT_GT(ImageBakery::cachedPixels(), 0);
   int differing = 0;
   for (int y = 0; y < 1280; y += 7) {

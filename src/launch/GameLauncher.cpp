@@ -1,6 +1,7 @@
 #include "src/launch/GameLauncher.h"
 
 #include "engine/base/Log.h"
+#include "engine/culture/Culture.h"
 #include "engine/base/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clipboard.h"
@@ -37,10 +38,12 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
-// The play time runs on the server's clock: before any backend log-in stored it, nothing is counted.
+// The play time runs on the server's clock: before any backend log-in stored it (missing, unreadable, or
+// the offline mark of 0 or less), nothing is counted.
 bool ServerTimeKnown() {
   if (!engine::Preferences::HasKey("ServerTimestamp")) return false;
-  return engine::Preferences::GetString("ServerTimestamp") != "-1";
+  std::optional<int64_t> stored = engine::Culture::ParseInt64(engine::Preferences::GetString("ServerTimestamp"));
+  return stored && *stored > 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ class StartUpTest : public ::testing::Test {
     }
     e2e::ChildProcess game(DORVELIN_E2E_DRIVER, args);
     EXPECT_TRUE(game.started());
-    return game.Wait();
+    // The time-out runs play 2 minutes and more of game time: on a busy machine that takes a while.
+    return game.Wait(std::chrono::seconds(frames > 3600 ? 500 : 120));
   }
   std::string Data() const { return (dir_ / "data").string(); }
   std::string File(const std::string& name) const { return (dir_ / name).string(); }

@@ -15,6 +15,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
 #include "src/core/GameLogic.h"
@@ -63,6 +64,8 @@ void Fresh() {
   fs::create_directories(data);
   engine::Paths::SetDataDir(data.string());
   engine::Preferences::DeleteAll();
+  // The intro's story sequence of the run before still targets its view.
+  engine::Tweens::KillAll();
   engine::FrameLoop::ResetForTest();
   WindowUI::ResetForTest();
   MediatorBase::ResetCtrlsForTest();

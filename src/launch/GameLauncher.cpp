@@ -108,6 +108,8 @@ void GameLauncher::BannedGame(const std::string& reason, const std::string& time
   SetText(banned_Reason, reason);
   SetText(banned_Time, time);
   SetText(banned_Device, AccountFlow::PlayFabId());
+  // The sign-in is over: its overlay does not go on under the notice.
+  SetActive(authenUI, false);
   SetActive(banned, true);
   if (banned_Copy) banned_Copy->onClick = [this] { CopyDeviceIDToClipboard(); };
 }

@@ -22,6 +22,8 @@ ServiceState& S() {
   return state;
 }
 
+constexpr int64_t kMaxId = 1'000'000'000;  // ids beyond it (a damaged file) are not continued from
+
 std::string ListPath() { return Files::Join(Paths::DataDir(), LocalNotifications::FileName); }
 
 void Store() {
@@ -46,20 +48,35 @@ void Load() {
     Log::Warning("LocalNotifications: " + ListPath() + " is not a list; it starts empty");
     return;
   }
+  // A field of the wrong type reads as its default: the list is ours, but the file is on the player's disk.
+  auto str = [](const nlohmann::json& e, const char* key) {
+    auto it = e.find(key);
+    return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  auto flag = [](const nlohmann::json& e, const char* key) {
+    auto it = e.find(key);
+    return it != e.end() && it->is_boolean() && it->get<bool>();
+  };
+  auto number = [](const nlohmann::json& e, const char* key) -> std::optional<int64_t> {
+    auto it = e.find(key);
+    if (it == e.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<int64_t>();
+  };
   for (const auto& entry : doc) {
     if (!entry.is_object()) continue;
     LocalNotifications::Notification n;
-    n.id = entry.value("id", 0);
-    n.title = entry.value("title", "");
-    n.body = entry.value("body", "");
-    n.group = entry.value("group", "");
-    n.deliveryUtcMs = entry.value("deliveryUtcMs", int64_t{0});
-    n.smallIcon = entry.value("smallIcon", "");
-    n.largeIcon = entry.value("largeIcon", "");
-    n.autoCancel = entry.value("autoCancel", false);
-    n.reschedule = entry.value("reschedule", false);
-    n.past = entry.value("past", false);
-    if (entry.contains("badgeNumber") && entry["badgeNumber"].is_number_integer()) n.badgeNumber = entry["badgeNumber"].get<int32_t>();
+    const int64_t id = number(entry, "id").value_or(0);
+    n.id = id > 0 && id < kMaxId ? static_cast<int32_t>(id) : 0;
+    n.title = str(entry, "title");
+    n.body = str(entry, "body");
+    n.group = str(entry, "group");
+    n.deliveryUtcMs = number(entry, "deliveryUtcMs").value_or(0);
+    n.smallIcon = str(entry, "smallIcon");
+    n.largeIcon = str(entry, "largeIcon");
+    n.autoCancel = flag(entry, "autoCancel");
+    n.reschedule = flag(entry, "reschedule");
+    n.past = flag(entry, "past");
+    if (auto badge = number(entry, "badgeNumber")) n.badgeNumber = static_cast<int32_t>(*badge);
     if (n.id >= S().nextId) S().nextId = n.id + 1;
     S().pending.push_back(std::move(n));
   }

@@ -2,14 +2,19 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/AppHost.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
+#include "src/battle/goods/GoodsRegistration.h"
+#include "src/battle/weapon/WeaponBase.h"
 #include "src/hub/GameLinks.h"
+#include "src/launch/RegisterLaunch.h"
 #include "src/save/LocalSave.h"
 #include "src/ui/RegisterUiWidgets.h"
+#include "src/ui/standins/RegisterUiStandIns.h"
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -21,8 +26,23 @@ void AttachGameStart() {
     engine::RegisterWorldComponents();
     RegisterUiWidgets();
     RegisterEntityComponents();
-    // Every library's links, then the design tables, then the save.
-    if (std::string problem = StartGameData(); !problem.empty()) engine::AppHost::FailStart(problem);
+    RegisterWeaponFolder();
+    RegisterGoods();
+    // Every library's links and the checks that the content and the save folder can be used; the tables
+    // and the save are loaded by the launcher once the account flow has settled.
+    if (std::string problem = StartGameData(); !problem.empty()) {
+      engine::AppHost::FailStart(problem);
+      return;
+    }
+    RegisterLaunch();
+    RegisterUiStandIns();
+    // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
+    engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);
+    if (scene == nullptr) {
+      engine::AppHost::FailStart(std::string("The scene ") + GameScenePath + " cannot be loaded; reinstall the game");
+      return;
+    }
+    AddHolders(scene);
   };
   // Whatever the player changed last is on disk before the process ends.
   engine::AppHost::OnQuit() += [] {

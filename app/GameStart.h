@@ -1,5 +1,7 @@
-// The game's own start-up, attached to the app host: what must exist before the first frame. The full
-// launch sequence (account, save, first window) grows here as its subsystems arrive.
+// The game's own start-up, attached to the app host: the component types, the links, the checks that the
+// game can run, then the one scene, whose launcher starts the game.
 #pragma once
+
+inline constexpr const char* GameScenePath = "Scene/Game";
 
 void AttachGameStart();

@@ -1,7 +1,8 @@
 # The game's layers from the bottom up. A library may link and include only libraries of a lower rank:
 # the engine knows no game; the runtime kit sits on the engine; the tables and the save build on the kit;
-# the online services, the UI, the battle and the screens stand on the save; the hub and the app are on
-# top. A lower layer that must reach a higher one does so through a `...Links` struct.
+# the online services, the UI, the battle and the screens stand on the save; the hub, the launch (the
+# scene's start-up components and the start screens) and the app are on top. A lower layer that must
+# reach a higher one does so through a `...Links` struct.
 set(DORVELIN_LAYERS
   "engine:engine_"
   "core:game_core"
@@ -12,6 +13,7 @@ set(DORVELIN_LAYERS
   "battle:game_battle"
   "screens:game_screens"
   "hub:game_hub"
+  "launch:game_launch"
   "app:dorvelin")
 
 # The rank of a layer name ("save") or a target name ("game_save", "engine_ui"), -1 for anything else.

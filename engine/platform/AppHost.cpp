@@ -12,6 +12,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/internal/QuitSignals.h"
 #include "engine/platform/internal/StartChecks.h"
 #include "engine/platform/internal/WindowDriver.h"
@@ -138,6 +139,10 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
     return 2;
   }
 
+  // A phone tells a starting app that it is not paused before its first frame; the game's pause
+  // handling counts on that call (the window driver itself reports only minimise and restore).
+  FrameLoop::SendApplicationPause(false);
+
   while (options.frames < 0 || h.frames < options.frames) {
     if (int signal = QuitSignals::Take()) {
       Log::Info(std::string("AppHost: ") + QuitSignals::Name(signal) + " received, quitting");
@@ -147,6 +152,8 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
     if (FrameLoop::QuitRequested()) break;
     if (windowed && window.paused() && !Application::runInBackground()) {
       window.Idle();
+      // Minimised, the game is in the background: its local notifications come due now.
+      LocalNotifications::ShowDue();
       continue;
     }
     Input::BeginFrame();

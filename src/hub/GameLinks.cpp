@@ -140,9 +140,6 @@ std::string StartGameData() {
     return "The save cannot be opened: content/settings/save.json is missing or lacks a usable EncryptKey, PrefsKey "
            "or PrefsIV. Reinstall the game; no save file was touched";
   }
-  if (std::string problem = SaveStartCheck::CheckFolder(); !problem.empty()) return problem;
-  LocalModelManager::Instance().Init();
-  TableLoadReport::LogSummary();
-  SaveStartCheck::InitSave();
-  return {};
+  // The tables and the save are loaded by the launcher, once the account flow has settled.
+  return SaveStartCheck::CheckFolder();
 }

@@ -1,5 +1,5 @@
 // The one place where start-up hands every library's answers to the links of the libraries below it,
-// and the start of the game's data: links, then the design tables, then the save.
+// and the checks that the game's data can be used before anything is read.
 #pragma once
 #include <string>
 
@@ -10,7 +10,7 @@ void InstallEngineLinks();
 // Every install (online, save, UI, battle, hub); in debug builds then logs the links that still answer
 // neutrally (what is not built yet).
 void InstallGameLinks();
-// InstallGameLinks, then the table models built, then the save opened. The tables never read the save
-// while they are built, so the order is only the natural one. Returns the line that says why the game
-// cannot start (content without tables, an unusable save cipher or save folder), else "".
+// InstallGameLinks, then the checks that the game can start at all: content that holds tables, a usable
+// save cipher and save folder. Nothing is read yet: the launcher loads the tables and opens the save.
+// Returns the line that says why the game cannot start, else "".
 std::string StartGameData();

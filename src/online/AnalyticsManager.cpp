@@ -22,3 +22,13 @@ void AnalyticsManager::LogSpendVirtualCurrency(const std::string& name, int64_t 
 void AnalyticsManager::LogCompleteChapter(int32_t chapter) {
   engine::Log::Info("analytics complete_chapter" + std::to_string(chapter));
 }
+
+void AnalyticsManager::LogAppStart(const std::string& reason, const std::string& localVersion,
+                                   const std::string& cloudVersion, const std::string& playfabid) {
+  engine::Log::Info("analytics app_start reason=" + reason + " localVersion=" + localVersion +
+                    " cloudVersion=" + cloudVersion + " playfabid=" + playfabid);
+}
+
+void AnalyticsManager::LogAppEnd() { engine::Log::Info("analytics app_end"); }
+
+void AnalyticsManager::LogConversionPlay20Minutes() { engine::Log::Info("analytics play_20_minutes"); }

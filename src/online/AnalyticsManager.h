@@ -11,4 +11,13 @@ class AnalyticsManager {
   static void LogSpendVirtualCurrency(const std::string& name, int64_t amount, const std::string& context);
   // "complete_chapter" followed by the chapter number.
   static void LogCompleteChapter(int32_t chapter);
+  // The start's user properties (none are kept yet) and "app_start" with "reason", "localVersion",
+  // "cloudVersion" and "playfabid".
+  static void SetUserProperties() {}
+  static void LogAppStart(const std::string& reason, const std::string& localVersion, const std::string& cloudVersion,
+                          const std::string& playfabid);
+  // "app_end" when the app goes to the background or quits.
+  static void LogAppEnd();
+  // The conversion event for 20 minutes of play.
+  static void LogConversionPlay20Minutes();
 };

@@ -6,6 +6,7 @@
 
 // Daily-quest actions the save reports.
 enum class QuestProp : int32_t {
+  DailyLogin = 0,
   UpgradeEquipment = 5,
   UpgradeHero = 6,
   ConsumeEnergy = 13,

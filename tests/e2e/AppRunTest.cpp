@@ -85,10 +85,11 @@ TEST_F(AppRunTest, QuitSignalsTakeTheQuitPath) {
     e2e::ChildProcess game(DORVELIN_BINARY, {"--headless", "--data-dir", Path("data")});
     ASSERT_TRUE(game.started());
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Log().find("AppHost: started") == std::string::npos && std::chrono::steady_clock::now() < until) {
+    // Once the launcher has opened the save (on the first frame, when the account flow answers offline).
+    while (Log().find("Save: began a new save") == std::string::npos && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ASSERT_NE(Log().find("AppHost: started"), std::string::npos);
+    ASSERT_NE(Log().find("Save: began a new save"), std::string::npos);
     game.Signal(signal);
     EXPECT_EQ(game.Wait(), 0);
     std::string log = Log();

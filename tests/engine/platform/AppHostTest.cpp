@@ -16,7 +16,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
 
 using engine::AppHost;
 using engine::AppOptions;
@@ -77,6 +79,23 @@ TEST_F(AppHostTest, HeadlessRunStepsTheFramesWithAFixedDelta) {
   EXPECT_NE(log.find("stopped after 2 frames"), std::string::npos);
   EXPECT_EQ(log.find("stopped after 5 frames"), std::string::npos);
   EXPECT_NE(previous.find("stopped after 5 frames"), std::string::npos);
+}
+
+// A phone tells a starting app that it runs before its first frame: one pause call with false, which the
+// objects made at start receive before their first update.
+TEST_F(AppHostTest, TheAppHearsItIsNotPausedBeforeItsFirstFrame) {
+  struct Listener : engine::Behaviour {
+    std::vector<std::string>* calls = nullptr;
+    void OnApplicationPause(bool paused) override { calls->push_back(paused ? "pause" : "resume"); }
+    void Update() override {
+      if (calls->empty() || calls->back() != "update") calls->push_back("update");
+    }
+  };
+  std::vector<std::string> calls;
+  AppHost::OnStart().Add([&] { engine::GameObject::Create("Listener")->AddComponent<Listener>()->calls = &calls; });
+  options_.frames = 2;
+  EXPECT_EQ(AppHost::Run(options_), 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"resume", "update"}));
 }
 
 TEST_F(AppHostTest, QuitFromTheGameEndsTheRunThroughTheQuitPath) {

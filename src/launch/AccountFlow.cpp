@@ -1,0 +1,77 @@
+#include "src/launch/AccountFlow.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/scene/Time.h"
+#include "src/core/SdkManager.h"
+#include "src/launch/GameLauncher.h"
+#include "src/save/LocalPrefsEncrypt.h"
+
+AccountFlow::Switch AccountFlow::ReadSwitch() {
+  Switch out;
+  auto text = engine::Files::ReadAll(engine::Files::Join(engine::Paths::DataDir(), SwitchFile));
+  if (!text) return out;
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!doc.is_object()) {
+    SdkManager::Bugly_Report("AccountFlow", std::string(SwitchFile) + " is not a JSON object; the log-in fails offline");
+    return out;
+  }
+  const std::string answer = doc.value("answer", "offline");
+  if (answer == "none") {
+    out.answer = Answer::None;
+  } else if (answer == "ban") {
+    out.answer = Answer::Ban;
+  } else if (answer != "offline") {
+    SdkManager::Bugly_Report("AccountFlow", "unknown answer '" + answer + "'; the log-in fails offline");
+  }
+  if (doc.contains("delaySeconds") && doc["delaySeconds"].is_number()) out.delaySeconds = doc["delaySeconds"].get<float>();
+  out.accountId = doc.value("accountId", "");
+  out.banReason = doc.value("banReason", "");
+  out.banTime = doc.value("banTime", "");
+  return out;
+}
+
+void AccountFlow::Start() {
+  mSwitch = ReadSwitch();
+  mStartTime = engine::Time::time();
+}
+
+// In Update, not Start: every scene component has had its first frame's start, the launcher among them.
+void AccountFlow::Update() {
+  if (mSettled || mSwitch.answer == Answer::None) return;
+  if (engine::Time::time() - mStartTime < mSwitch.delaySeconds) return;
+  Settle();
+}
+
+void AccountFlow::Settle() {
+  mSettled = true;
+  GameLauncher* launcher = GameLauncher::Instance();
+  if (launcher == nullptr) {
+    SdkManager::Bugly_Report("AccountFlow", "no launcher to report the log-in to");
+    return;
+  }
+  if (mSwitch.answer == Answer::Ban) {
+    mPlayFabId = mSwitch.accountId;
+    launcher->SetUIDShow(mPlayFabId);
+    engine::Log::Info("[AccountFlow] the backend refused the log-in: banned");
+    launcher->BannedGame(mSwitch.banReason, mSwitch.banTime);
+    return;
+  }
+  engine::Log::Info("[AccountFlow] log-in failed (offline)");
+  launcher->LauncherGame("", "", "");
+}
+
+void AccountFlow::InitSdks() {}
+
+void AccountFlow::RecordFirstSetupTime() {
+  if (LocalPrefsEncrypt::HasKey("set_first_setup_time")) return;
+  LocalPrefsEncrypt::SetLong("set_first_setup_time", engine::WallClock::UtcNowSeconds());
+}
+
+void AccountFlow::GetTileDataAfterLaunch() {
+  if (mPlayFabId.empty()) return;
+  engine::Log::Info("[AccountFlow] no backend to read the title data from");
+}

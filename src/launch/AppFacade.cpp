@@ -1,0 +1,22 @@
+#include "src/launch/AppFacade.h"
+
+#include "src/battle/entity/SoundManager.h"
+#include "src/core/GameLogic.h"
+#include "src/hub/HoldManager.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
+#include "src/ui/WindowUI.h"
+
+void AppFacade::InitializeView() {
+  Facade::InitializeView();
+  if (LocalPrefsEncrypt::HasKey(FirstStartKey)) {
+    LocalSave::Instance()->DoLogin_Start(nullptr);
+    WindowUI::ShowWindow(WindowID::WindowID_Login);
+    return;
+  }
+  LocalPrefsEncrypt::SetInt(FirstStartKey, 0);
+  if (HoldManager* hold = GameLogic::Hold()) {
+    if (SoundManager* sound = hold->Sound()) sound->StopBackgroundMusic();
+  }
+  WindowUI::ShowWindow(WindowID::WindowID_VideoPlay);
+}

@@ -1,0 +1,139 @@
+#include "src/launch/ApplicationEvent.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/core/GameLogic.h"
+#include "src/hub/HoldManager.h"
+#include "src/online/AnalyticsManager.h"
+#include "src/online/NetManager.h"
+#include "src/save/LocalPrefsMgr.h"
+#include "src/save/LocalSave.h"
+#include "src/save/StandInRecords.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ShopModels.h"
+#include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
+
+namespace {
+
+// The tutorial's card, equipment, hero and artifact guides, asked in that order whether one starts a
+// step now. None of them is built yet: none starts.
+bool AnyGuideStarts() { return false; }
+
+// The daily-login reward and the idle reward are records of later subsystems; until they are built,
+// nothing is due.
+bool DailyLoginRewardDue() { return false; }
+bool IdleRewardCollectable() { return false; }
+
+}  // namespace
+
+void ApplicationEvent::Awake() {
+  _Instance = this;
+  mOpenHandler = WindowUI::OnInGameWindowOpen.Add(
+      [this](WindowID id, const std::vector<WindowID>& windows) { OnWindowOpen(id, windows); });
+  mCloseHandler = WindowUI::OnInGameWindowClose.Add(
+      [this](WindowID id, const std::vector<WindowID>& windows) { OnWindowClose(id, windows); });
+}
+
+void ApplicationEvent::OnDestroy() {
+  WindowUI::OnInGameWindowOpen.Remove(mOpenHandler);
+  WindowUI::OnInGameWindowClose.Remove(mCloseHandler);
+  if (_Instance == this) _Instance = nullptr;
+}
+
+void ApplicationEvent::OnWindowOpen(WindowID id, const std::vector<WindowID>& windows) {
+  if (id == WindowID::WindowID_Main) return;
+  bCheckOnlyMain = false;
+  bOnlyMain = false;
+}
+
+void ApplicationEvent::OnWindowClose(WindowID id, const std::vector<WindowID>& windows) {
+  if (windows.size() == 1 && windows[0] == WindowID::WindowID_Main) {
+    bCheckOnlyMain = true;
+    bOnlyMain = true;
+  }
+}
+
+void ApplicationEvent::EndOfFrame() {
+  if (bCheckOnlyMain) OnlyMainCheck();
+  if (GameLogic::InGame()) {
+    LocalPrefsMgr::PrefDataInt& counter = LocalPrefsMgr::Instance().gametime;
+    gametime = counter.value;
+    currentgametime = static_cast<int32_t>(engine::Time::realtimeSinceStartup());
+    if (currentgametime != lastgametime) {
+      lastgametime = currentgametime;
+      ++gametime;
+      counter.value = gametime;
+    }
+  }
+}
+
+void ApplicationEvent::OnlyMainCheck() {
+  bCheckOnlyMain = false;
+  if (!AnyGuideStarts()) OnOnlyMain.Invoke();
+  Facade::Instance().SendNotification("MainUI_UpdatePage");
+}
+
+void ApplicationEvent::OnApplicationPause(bool paused) {
+  // The platform's first call after the start only says that the app runs.
+  if (bFirstInGame) {
+    bFirstInGame = false;
+    return;
+  }
+  isPause = paused;
+  OnAppPause.Invoke(paused);
+  if (paused) {
+    LocalPrefsMgr::Instance().gametime.flush();
+    AnalyticsManager::LogAppEnd();
+    return;
+  }
+  if (!GameLogic::InGame()) return;
+  HoldManager* hold = GameLogic::Hold();
+  const bool defence = hold != nullptr && hold->BattleData() != nullptr &&
+                       hold->BattleData()->mMode == static_cast<int32_t>(GameMode::eMatchDefenceTime);
+  if (!defence && !GameLogic::Paused() && !WindowUI::IsWindowOpened(WindowID::WindowID_Pause)) {
+    WindowUI::ShowWindow(WindowID::WindowID_Pause);
+  }
+}
+
+void ApplicationEvent::OnApplicationQuit() {
+  LocalPrefsMgr::Instance().gametime.flush();
+  AnalyticsManager::LogAppEnd();
+  bQuit = true;
+}
+
+bool ApplicationEvent::check_app_start() {
+  LocalSave* save = LocalSave::Instance();
+  save->BattleIn_CheckInit();
+  LocalModelManager::Instance().ShopModel().CheckStaterPackOffer();
+  if (DailyLoginRewardDue()) WindowUI::ShowWindow(WindowID::WindowID_DailyLoginReward);
+  if (QuestManager::QuestData* quest = save->mQuest()) quest->CheckQuest(QuestProp::DailyLogin, 1);
+  bool result = false;
+  if (save->BattleIn_GetIn()) {
+    WindowUI::ShowWindow(WindowID::WindowID_CheckBattleIn);
+    result = true;
+  } else if (NetManager::NetTime() > 0 && IdleRewardCollectable() && save->Card_GetHarvestAvailable()) {
+    WindowUI::ShowWindow(WindowID::WindowID_AdHarvest);
+    result = true;
+  }
+  save->CheckUnlockNewChapter();
+  return result;
+}
+
+void ApplicationEvent::on_gamecenter_change(const std::string& message) {
+  engine::Log::Info("授权 on_gamecenter_change = " + message);
+}
+
+void ApplicationEvent::on_login_callback(const std::string& gamecenterid) {
+  engine::Log::Info("授权 on_login_callback = " + gamecenterid);
+  if (login_callback) engine::Log::Info("授权 on_login_callback success!!!");
+}
+
+void ApplicationEvent::ResetForTest() {
+  _Instance = nullptr;
+  bQuit = false;
+  login_callback = nullptr;
+  OnAppPause.Clear();
+  OnOnlyMain.Clear();
+}

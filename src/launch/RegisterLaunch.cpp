@@ -1,0 +1,45 @@
+#include "src/launch/RegisterLaunch.h"
+
+#include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/hub/HoldManager.h"
+#include "src/launch/AccountFlow.h"
+#include "src/launch/ApplicationEvent.h"
+#include "src/launch/GameLauncher.h"
+#include "src/launch/NotificationManager.h"
+#include "src/launch/StartScreens.h"
+#include "src/ui/ButtonCtrl.h"
+
+void RegisterLaunch() {
+  using engine::ComponentTypes;
+  using engine::FieldReader;
+  ComponentTypes::Register<ApplicationEvent>("ApplicationEvent");
+  ComponentTypes::Register<GameNotificationsManager>("GameNotificationsManager");
+  ComponentTypes::Register<NotificationManager>("NotificationManager");
+  ComponentTypes::Register<AccountFlow>("AccountFlow");
+  ComponentTypes::Register<GameLauncher>("GameLauncher", [](GameLauncher& g, const FieldReader& f) {
+    f.Ref("cover", g.cover);
+    f.Ref("banned", g.banned);
+    f.Ref("banned_Time", g.banned_Time);
+    f.Ref("banned_Reason", g.banned_Reason);
+    f.Ref("banned_Device", g.banned_Device);
+    f.Ref("banned_Copy", g.banned_Copy);
+    f.Ref("Text_UID", g.Text_UID);
+    f.Ref("Text_version", g.Text_version);
+    f.Ref("UID", g.UID);
+    f.Ref("authenUI", g.authenUI);
+  });
+  RegisterStartScreens();
+}
+
+void AddHolders(engine::GameObject* scene) {
+  if (scene == nullptr) return;
+  // The holders own their services and have no copies: they are added to the scene's instance, not
+  // cloned from the template.
+  engine::Transform* hold = scene->transform()->Find("HoldManager");
+  engine::Transform* release = scene->transform()->Find("ReleaseManager");
+  (hold ? hold->gameObject() : scene)->AddComponent<HoldManager>();
+  (release ? release->gameObject() : scene)->AddComponent<ReleaseManager>();
+}

@@ -1,0 +1,12 @@
+// The scene's start-up components for the prefab loader (the application events, the local notifications,
+// the launcher and the account flow) and the start screens' windows. Called once at start-up, after the UI's
+// own registrations.
+#pragma once
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+void RegisterLaunch();
+// The persistent holder and the per-battle registry on the scene's "HoldManager" and "ReleaseManager".
+void AddHolders(engine::GameObject* scene);

@@ -1,0 +1,133 @@
+#include "src/launch/StartScreens.h"
+
+#include "engine/assets/ComponentTypes.h"
+#include "engine/base/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "src/battle/entity/SoundManager.h"
+#include "src/core/GameLogic.h"
+#include "src/hub/HoldManager.h"
+#include "src/launch/ApplicationEvent.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Extra.h"
+#include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
+
+namespace {
+
+engine::Color Clear() { return engine::Color(1.0f, 1.0f, 1.0f, 0.0f); }
+
+template <typename G>
+void MakeClear(const engine::Ref<G>& graphic) {
+  if (graphic) graphic->SetColor(Clear());
+}
+
+}  // namespace
+
+void LoginUICtrl::OnLogin() {
+  if (mCanvasGroup) mCanvasGroup->SetAlpha(1.0f);
+  // Not kept in seq_loading: closing the window early does not stop the checks.
+  engine::Sequence open = engine::Tweens::NewSequence();
+  open.AppendInterval(MainAt).AppendCallback([] { WindowUI::ShowWindow(WindowID::WindowID_Main); });
+  open.AppendInterval(FadeAfter);
+  if (mCanvasGroup) open.Append(engine::UiTweens::Fade(mCanvasGroup.get(), 0.0f, FadeSeconds).SetEase(engine::Ease::Linear));
+  open.AppendCallback([] {
+    if (ApplicationEvent* events = ApplicationEvent::Instance()) events->check_app_start();
+    WindowUI::CloseWindow(WindowID::WindowID_Login);
+  });
+}
+
+void LoginUICtrl::KillSequence() {
+  if (seq_loading) seq_loading.Kill();
+}
+
+void VideoUICtrl::OnInit() {
+  mLoginSate = 0;
+  if (LocalSave* save = LocalSave::InstanceIfExists()) save->DoLogin_Start(nullptr);
+  bStartLogin = false;
+  MakeClear(Text_1);
+  MakeClear(Text_2);
+  MakeClear(Image_Boss);
+  MakeClear(Image_Hero);
+  if (Image_Hero) {
+    if (auto* rect = Image_Hero->gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0.0f, -300.0f});
+  }
+  if (seq) seq.Kill();
+  seq = engine::Tweens::NewSequence();
+  seq.AppendCallback([this] {
+    if (Image_Boss) {
+      const int32_t sound = introSound;
+      engine::UiTweens::Fade(Image_Boss.get(), 1.0f, 1.0f).OnComplete([sound] {
+        if (HoldManager* hold = GameLogic::Hold()) {
+          if (SoundManager* manager = hold->Sound()) manager->PlaySoundByID(sound);
+        }
+      });
+    }
+    if (Text_1) {
+      engine::Sequence text = engine::Tweens::NewSequence();
+      text.AppendInterval(0.5f).Append(engine::UiTweens::Fade(Text_1.get(), 1.0f, 1.0f));
+    }
+  });
+  seq.AppendInterval(2.0f);
+  seq.AppendCallback([this] { MakeClear(Text_1); });
+  if (Image_Hero) {
+    seq.Append(engine::UiTweens::Fade(Image_Hero.get(), 1.0f, 1.0f));
+    if (auto* rect = Image_Hero->gameObject()->GetComponent<engine::RectTransform>()) {
+      seq.Join(engine::UiTweens::AnchorPosY(rect, 0.0f, 1.0f));
+    }
+  } else {
+    seq.AppendInterval(1.0f);
+  }
+  if (Text_2) {
+    seq.Append(engine::UiTweens::Fade(Text_2.get(), 1.0f, 1.0f));
+  } else {
+    seq.AppendInterval(1.0f);
+  }
+  seq.AppendInterval(1.0f);
+  seq.AppendCallback([this] { MakeClear(Text_2); });
+  seq.AppendCallback([this] { StoryEnd(); });
+}
+
+void VideoUICtrl::StoryEnd() {
+  bStartLogin = true;
+  WindowUI::CloseWindow(WindowID::WindowID_VideoPlay);
+  LocalSave* save = LocalSave::Instance();
+  if (save->SaveExtra()->guidebattleProcess == 0) {
+    GameLogic::PlayBattle_Main();
+    return;
+  }
+  WindowUI::ShowWindow(WindowID::WindowID_Main);
+  WindowUI::ShowMask(true);
+  WindowUI::ShowMask(false);
+}
+
+void VideoUICtrl::SetTexts() {
+  if (Text_1) Text_1->SetText(UiTexts::Get("cg_text_1"));
+  if (Text_2) Text_2->SetText(UiTexts::Get("cg_text_2"));
+}
+
+void RegisterStartScreens() {
+  using engine::ComponentTypes;
+  using engine::FieldReader;
+  auto& windows = engine::ClassRegistry<WindowMediator>::Instance();
+  windows.Register<LoginMediator>("LoginMediator");
+  windows.Register<VideoMediator>("VideoMediator");
+  ComponentTypes::Register<LoginUICtrl>("LoginUICtrl", [](LoginUICtrl& c, const FieldReader& f) {
+    f.Ref("loginobj", c.loginobj);
+    f.Ref("Image_BG", c.Image_BG);
+    f.Ref("Image_Splash1", c.Image_Splash1);
+    f.Ref("mCanvasGroup", c.mCanvasGroup);
+  });
+  ComponentTypes::Register<VideoUICtrl>("VideoUICtrl", [](VideoUICtrl& c, const FieldReader& f) {
+    f.Ref("Image_Boss", c.Image_Boss);
+    f.Ref("Image_Hero", c.Image_Hero);
+    f.Ref("Text_1", c.Text_1);
+    f.Ref("Text_2", c.Text_2);
+    c.introSound = f.Int("introSound", c.introSound);
+  });
+}

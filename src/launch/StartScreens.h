@@ -1,0 +1,71 @@
+// The two start screens. On the very first start the intro window plays a short story card and sends the
+// new player straight into the guided first battle; on every later start the Login window shows briefly,
+// opens Main, fades out over it and runs the start-of-app checks.
+#pragma once
+#include <cstdint>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/ui/MediatorBase.h"
+#include "src/ui/MediatorCtrlBase.h"
+
+class LoginMediator : public MediatorBase {
+ public:
+  LoginMediator() : MediatorBase("LoginMediator", "LoginUIPanel") {}
+};
+
+class VideoMediator : public MediatorBase {
+ public:
+  VideoMediator() : MediatorBase("VideoMediator", "VideoUIPanel") {}
+};
+
+class LoginUICtrl : public MediatorCtrlBase {
+ public:
+  static constexpr float MainAt = 0.2f;     // seconds after opening when Main opens
+  static constexpr float FadeAfter = 0.3f;  // seconds after Main before the fade
+  static constexpr float FadeSeconds = 0.5f;
+
+  engine::Ref<engine::GameObject> loginobj;
+  engine::Ref<engine::Image> Image_BG;
+  engine::Ref<engine::Image> Image_Splash1;
+  engine::Ref<engine::CanvasGroup> mCanvasGroup;
+  engine::Sequence seq_loading;
+
+  void OnInitBefore() override { bInitSize = false; }
+  void OnOpen() override { OnLogin(); }
+  void OnClose() override { KillSequence(); }
+  void KillSequence();
+
+ private:
+  void OnLogin();
+};
+
+class VideoUICtrl : public MediatorCtrlBase {
+ public:
+  engine::Ref<engine::Image> Image_Boss;
+  engine::Ref<engine::Image> Image_Hero;
+  engine::Ref<engine::Text> Text_1;
+  engine::Ref<engine::Text> Text_2;
+  bool bStartLogin = false;
+  bool bShowNet = false;
+  int32_t mLoginSate = 0;
+  engine::Sequence seq;
+  engine::Sequence seq_login;
+  int32_t introSound = 0;  // the sound the boss appears with (set in the template)
+
+  void OnInit() override;
+  void OnOpen() override { SetTexts(); }
+  void OnClose() override { seq.Kill(); }
+  void OnLanguageChange() override { SetTexts(); }
+
+ private:
+  void SetTexts();
+  void StoryEnd();
+};
+
+// The window classes and their view controllers, for the window manager and the prefab loader.
+void RegisterStartScreens();

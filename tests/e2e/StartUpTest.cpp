@@ -1,0 +1,129 @@
+// The start paths played whole and headless through the test driver (the game with a script of actions):
+// the first start's intro and guided battle, later starts through Login, the back key, and the account
+// flow's answers (none, late, ban).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "tests/e2e/ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBattleButton = "Game/UIRoot/InGame/GameUI/BattleUIPanel/Button_Main";
+constexpr const char* kMainTitle = "Game/UIRoot/Main/MainUIPanel/Title";
+constexpr const char* kIntroText = "Game/UIRoot/FrontMask/VideoUIPanel/offset/Text_1";
+constexpr const char* kBanCopy = "Game/GameLauncher/Banned/bg/Button_Copy";
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dorvelin-start-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+
+  // One run of the driver: the script's actions, then the game's arguments. Returns the exit code.
+  int Run(int frames, const std::vector<std::string>& script) {
+    std::vector<std::string> args = script;
+    for (const std::string& a : {std::string("--headless"), std::string("--frames"), std::to_string(frames),
+                                 std::string("--seed"), std::string("5"), std::string("--data-dir"), Data()}) {
+      args.push_back(a);
+    }
+    e2e::ChildProcess game(DORVELIN_E2E_DRIVER, args);
+    EXPECT_TRUE(game.started());
+    // The time-out runs play 2 minutes and more of game time: on a busy machine that takes a while.
+    return game.Wait(std::chrono::seconds(frames > 3600 ? 500 : 120));
+  }
+  std::string Data() const { return (dir_ / "data").string(); }
+  std::string File(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Log() const { return engine::Files::ReadAll(Data() + "/log.txt").value_or(""); }
+  static int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+  void Switch(const std::string& json) { engine::Files::WriteAtomic(Data() + "/account_standin.json", json); }
+
+  fs::path dir_;
+};
+
+TEST_F(StartUpTest, FirstStartPlaysTheIntoThenTheBattleThenLaterStartsGoThroughLogin) {
+  // The intro's first line is up at 1.7 s; the story ends at 5 s and the guided battle starts; the
+  // battle stand-in's button opens Main with its currency bar.
+  ASSERT_EQ(Run(480, {"--at", "100", "shot", File("intro.png"), "--at", "100", "text", kIntroText,
+                      "--at", "400", "click", kBattleButton, "--at", "470", "shot", File("main.png"),
+                      "--at", "470", "text", kMainTitle}),
+            0);
+  std::string log = Log();
+  EXPECT_EQ(Count(log, "[GameLauncher] LauncherGame "), 1) << log;
+  EXPECT_NE(log.find("text " + std::string(kIntroText) + " = The Warden of the Deep"), std::string::npos) << log;
+  EXPECT_NE(log.find("@LOG GameLogic.PlayBattle_Main"), std::string::npos) << log;
+  EXPECT_NE(log.find("text " + std::string(kMainTitle) + " = Dorvelin"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(File("intro.png")));
+  EXPECT_TRUE(fs::exists(File("main.png")));
+
+  // "first_cg" was stored: the next start shows Login, and Main is open at 0.2 s (frame 12 ends at 0.217 s).
+  ASSERT_EQ(Run(90, {"--at", "10", "text", kMainTitle, "--at", "13", "text", kMainTitle, "--at", "5", "shot",
+                     File("login.png")}),
+            0);
+  log = Log();
+  EXPECT_NE(log.find("text " + std::string(kMainTitle) + " = <none>"), std::string::npos) << log;
+  EXPECT_NE(log.find("text " + std::string(kMainTitle) + " = Dorvelin"), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "[GameLauncher] LauncherGame "), 1) << log;
+  EXPECT_EQ(Count(log, "analytics app_start"), 1) << log;
+  EXPECT_EQ(log.find("PlayBattle_Main"), std::string::npos) << log;
+}
+
+TEST_F(StartUpTest, BackKeyOnMainShowsTheHintThenQuitsOnASecondPressWithinTwoSeconds) {
+  ASSERT_EQ(Run(3, {}), 0);  // the first start, which stores "first_cg"
+  // Presses 2.5 s apart: the hint twice, no quit. The first comes at 1 s, within 2 s of the start.
+  ASSERT_EQ(Run(260, {"--at", "60", "key", "escape", "--at", "210", "key", "escape"}), 0);
+  std::string log = Log();
+  EXPECT_EQ(Count(log, "press again to quit"), 2) << log;
+  EXPECT_NE(log.find("stopped after 260 frames"), std::string::npos) << log;
+  // 1.5 s apart: a clean quit before the frame limit, the save written.
+  ASSERT_EQ(Run(600, {"--at", "60", "key", "escape", "--at", "150", "key", "escape"}), 0);
+  log = Log();
+  EXPECT_EQ(Count(log, "press again to quit"), 1) << log;
+  EXPECT_NE(log.find("quitting"), std::string::npos) << log;
+  EXPECT_EQ(log.find("stopped after 600 frames"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(Data() + "/Save"));
+}
+
+TEST_F(StartUpTest, WithoutAnAnswerTheTimeOutStartsTheGameAndALateAnswerChangesNothing) {
+  Switch(R"({"answer": "offline", "delaySeconds": 125})");
+  ASSERT_EQ(Run(60 * 128, {"--at", "7150", "text", kMainTitle}), 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("text " + std::string(kMainTitle) + " = <none>"), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "[GameLauncher] LauncherGame "), 1) << log;
+  EXPECT_NE(log.find("[GameLauncher] LauncherGame timeout"), std::string::npos) << log;
+  EXPECT_NE(log.find("analytics app_start reason=timeout localVersion= cloudVersion="), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "analytics app_start"), 1) << log;
+}
+
+TEST_F(StartUpTest, ABannedAccountSeesTheNoticeCopiesItsAccountIdAndNeverStarts) {
+  Switch(R"({"answer": "ban", "accountId": "ACC-4242", "banReason": "cheating", "banTime": "2026-12-31"})");
+  ASSERT_EQ(Run(60 * 150, {"--at", "20", "shot", File("ban.png"), "--at", "30", "click", kBanCopy, "--at", "40",
+                           "clipboard", "--at", "20", "text", "Game/GameLauncher/Banned/bg/Text_Device"}),
+            0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("clipboard = ACC-4242"), std::string::npos) << log;
+  EXPECT_NE(log.find("Text_Device = ACC-4242"), std::string::npos) << log;
+  EXPECT_EQ(log.find("LauncherGame"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(File("ban.png")));
+}
+
+}  // namespace

@@ -212,7 +212,16 @@ void RegisterBuffAlone1002_1102(engine::ClassRegistry<BuffAloneBase>& r) {
   r.Register("BuffAlone1039", [] { return std::make_unique<BuffAlone1009>(1040); });
   r.Register<BuffAlone1015>("BuffAlone1015");
   r.Register<BuffAlone1016>("BuffAlone1016");
-  for (int32_t id = 10601; id <= 10610; ++id) r.Register<BuffAlone1016>("BuffAlone" + std::to_string(id));
+  r.Register<BuffAlone1016>("BuffAlone10601");
+  r.Register<BuffAlone1016>("BuffAlone10602");
+  r.Register<BuffAlone1016>("BuffAlone10603");
+  r.Register<BuffAlone1016>("BuffAlone10604");
+  r.Register<BuffAlone1016>("BuffAlone10605");
+  r.Register<BuffAlone1016>("BuffAlone10606");
+  r.Register<BuffAlone1016>("BuffAlone10607");
+  r.Register<BuffAlone1016>("BuffAlone10608");
+  r.Register<BuffAlone1016>("BuffAlone10609");
+  r.Register<BuffAlone1016>("BuffAlone10610");
   r.Register<BuffAlone1101>("BuffAlone1101");
   r.Register<BuffAlone1102>("BuffAlone1102");
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "src/battle/skill/BuffEntityPort.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
@@ -156,10 +157,14 @@ void BuffAloneBase::CreateEffect() {
   engine::GameObject* o = GameLogic::EffectGet(fx->Path);
   if (o == nullptr) return;
   o->transform()->SetParent(node->transform(), false);
-  o->transform()->SetLocalPosition(engine::Vector3::zero());
+  auto* rect = dynamic_cast<engine::RectTransform*>(o->transform());
+  if (fx->Node == kNodeHPBar && rect != nullptr) {
+    rect->SetAnchoredPosition(engine::Vector2::zero());
+  } else {
+    o->transform()->SetLocalPosition(engine::Vector3::zero());
+  }
   o->transform()->SetLocalRotation(engine::Quaternion::identity());
   o->transform()->SetLocalScale(engine::Vector3::one());
-  (void)kNodeHPBar;  // the HP bar's anchored position is its local zero here
   effect = o;
 }
 

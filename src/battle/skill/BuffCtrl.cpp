@@ -89,9 +89,22 @@ void BuffCtrl::RemoveBuff(int32_t buffId) {
   std::unique_ptr<BuffAloneBase> buff = std::move(it->second);
   mBuffs.erase(it);
   if (buff != nullptr) buff->Remove();
+  Retire(std::move(buff));
+}
+
+void BuffCtrl::Retire(std::unique_ptr<BuffAloneBase> buff) {
+  if (mInUpdate && buff != nullptr) mRetired.push_back(std::move(buff));
 }
 
 void BuffCtrl::OnUpdate(float delta) {
+  struct Scope {
+    BuffCtrl& ctrl;
+    explicit Scope(BuffCtrl& c) : ctrl(c) { ctrl.mInUpdate = true; }
+    ~Scope() {
+      ctrl.mInUpdate = false;
+      ctrl.mRetired.clear();
+    }
+  } scope(*this);
   removeList.clear();
   std::vector<int32_t> ids;
   ids.reserve(mBuffs.size());
@@ -116,6 +129,7 @@ void BuffCtrl::OnUpdate(float delta) {
       std::unique_ptr<BuffAloneBase> owned = std::move(mOverBuffs[i]);
       mOverBuffs.erase(mOverBuffs.begin() + static_cast<std::ptrdiff_t>(i));
       owned->Remove();
+      Retire(std::move(owned));
     }
   }
 }
@@ -125,11 +139,16 @@ void BuffCtrl::OnRemove() {
   mUpdating = false;
   std::map<int32_t, std::unique_ptr<BuffAloneBase>> buffs = std::move(mBuffs);
   mBuffs.clear();
-  for (auto& entry : buffs)
+  for (auto& entry : buffs) {
     if (entry.second != nullptr) entry.second->Remove();
+    Retire(std::move(entry.second));
+  }
   std::vector<std::unique_ptr<BuffAloneBase>> over = std::move(mOverBuffs);
   mOverBuffs.clear();
-  for (auto& buff : over) buff->Remove();
+  for (auto& buff : over) {
+    buff->Remove();
+    Retire(std::move(buff));
+  }
 }
 
 const BuffAloneBase* BuffCtrl::FindBuff(int32_t buffId) const {

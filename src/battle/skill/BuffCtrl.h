@@ -47,4 +47,9 @@ class BuffCtrl {
   std::vector<int32_t> removeList;
   UpdaterRegistration mUpdate;
   bool mUpdating = false;
+  // Buffs removed while the update runs (by a command or the carrier's death from inside a buff's own
+  // step) live until the update has finished with them.
+  void Retire(std::unique_ptr<BuffAloneBase> buff);
+  bool mInUpdate = false;
+  std::vector<std::unique_ptr<BuffAloneBase>> mRetired;
 };

@@ -49,7 +49,8 @@ struct BuffEntityPort {
   // ThunderLineCtrl.UpdateEntity on a pooled "Effect/Attributes/ThunderLine".
   std::function<void(EntityBase* from, EntityBase* to)> ThunderLine = [](EntityBase*, EntityBase*) {};
   // A pooled "Effect/Attributes/LifeLine" between two entities (LifeLineCtrl.UpdateEntity); onCache runs when
-  // the line returns itself to the pool. LifeLineUpdate re-points a line, LifeLineCache stops and returns it.
+  // the line returns itself to the pool (either end died). LifeLineUpdate re-points a line; LifeLineCache stops
+  // it and returns it to the pool, after which its onCache never runs.
   std::function<engine::GameObject*(std::function<void()> onCache)> LifeLineGet =
       [](std::function<void()>) { return static_cast<engine::GameObject*>(nullptr); };
   std::function<void(engine::GameObject* line, EntityBase* from, EntityBase* to)> LifeLineUpdate =

@@ -6,15 +6,19 @@
 
 namespace {
 
+void EnsureBuffClasses() {
+  static bool registered = [] {
+    RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
+    return true;
+  }();
+  (void)registered;
+}
+
 class BuffClassesTest : public BuffTest {
  protected:
   void SetUp() override {
     BuffTest::SetUp();
-    static bool registered = [] {
-      RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
-      return true;
-    }();
-    (void)registered;
+    EnsureBuffClasses();
     Rows({
         "1002|sound on refresh|0|0|0|0|||||||2000|0",
         "1006|scaled|0|0|0|0||FixedDamage - 10|||||2000|0",
@@ -126,10 +130,17 @@ TEST_F(BuffClassesTest, ChickenForbidsTheHerosAttacksUntilItEnds) {
   EXPECT_EQ(model, "");
 }
 
-TEST_F(BuffClassesTest, EveryShippedBuffWithAClassIsRegistered) {
+// Every class can be reached from a shipped row, and so can every buff an aura spreads; any other shipped
+// row runs as the plain base.
+TEST(BuffRegistryTest, EveryClassAndSpreadBuffHasAShippedRow) {
+  EnsureBuffClasses();
+  tables_test::LoadShippedTables();
   const auto& registry = engine::ClassRegistry<BuffAloneBase>::Instance();
-  for (int32_t id : {1002, 1006, 1008, 1009, 1011, 1013, 1015, 1016, 1017, 1039, 1101, 1102, 10601, 10610})
-    EXPECT_TRUE(registry.Has("BuffAlone" + std::to_string(id))) << id;
+  const BuffAloneModel& rows = LocalModelManager::Instance().BuffAloneModel();
+  EXPECT_EQ(registry.Names().size(), 22u);
+  for (const std::string& name : registry.Names())
+    EXPECT_NE(rows.GetBeanById(std::stoi(name.substr(std::string("BuffAlone").size()))), nullptr) << name;
+  for (int32_t spread : {1010, 1012, 1014, 1040}) EXPECT_NE(rows.GetBeanById(spread), nullptr) << spread;
 }
 
 }  // namespace

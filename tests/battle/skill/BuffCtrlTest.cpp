@@ -182,6 +182,17 @@ TEST_F(BuffCtrlTest, DeathTakesEverythingOffAtOnce) {
   EXPECT_EQ(e->tints[EElementType::eFire], 0);
   EXPECT_EQ(e->ctrl.FindBuff(5), nullptr);
   EXPECT_EQ(e->ctrl.OverBuffCount(), 0u);
+
+  // A tick that kills its carrier removes every buff from inside the handler's own update.
+  ArenaEntity* dying = Make(10);
+  Send(dying, 5);
+  Send(dying, 7);
+  Send(dying, 2);
+  dying->dieOnHit = true;
+  RunTo(1.0f);
+  EXPECT_EQ(dying->hits.size(), 2u);  // the stacking first effect, then the killing tick
+  EXPECT_EQ(dying->ctrl.FindBuff(7), nullptr);
+  EXPECT_EQ(dying->ctrl.OverBuffCount(), 0u);
 }
 
 }  // namespace

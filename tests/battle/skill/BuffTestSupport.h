@@ -20,7 +20,12 @@
 class ArenaEntity : public EntityBase {
  public:
   void ExcuteCommend(EBattleAction action, const HitStruct& hs) override {
-    if (action == EBattleAction::EBattle_Action_Hitted_Once) hits.push_back(hs);
+    if (action != EBattleAction::EBattle_Action_Hitted_Once) return;
+    hits.push_back(hs);
+    if (dieOnHit) {  // the monster's death takes its buff handler off
+      handled = false;
+      ctrl.OnRemove();
+    }
   }
   void ExcuteCommend(EBattleAction action, const BattleStruct::BuffStruct& buff) override {
     if (handled) ctrl.ExcuteCommend(action, buff);
@@ -34,6 +39,7 @@ class ArenaEntity : public EntityBase {
 
   BuffCtrl ctrl;
   bool handled = true;
+  bool dieOnHit = false;
   int32_t team = 2;
   int32_t dizzy = 0;
   bool canDizzy = true;

@@ -1,6 +1,6 @@
 // The buff handlers of 200 arena entities over steady frames: with three ticking buffs each (a burn, a
-// stacking poison and a timed wound, sent again as they run out) and, side by side, the same handlers
-// holding no buff. Items are buff updates, so the per-item time of the first is the cost of one buff's
+// wound and an aura's burn, refreshed every half second so that they never run out) and, side by side,
+// the same handlers holding no buff. Items are buff updates, so the per-item time of the first is the cost of one buff's
 // update and the ratio of the two frame times is the buffs' weight.
 #include <benchmark/benchmark.h>
 
@@ -21,8 +21,9 @@
 namespace {
 
 constexpr int kEntities = 200;
-// Shipped rows that tick: the burn, the stacking poison, the wound.
-constexpr int32_t kBuffs[] = {1001, 1005, 1006};
+// Shipped rows that tick: the burn, the wound, the aura's burn (the shortest, 1 s).
+constexpr int32_t kBuffs[] = {1001, 1006, 1010};
+constexpr int kRefreshFrames = 30;
 
 class BenchEntity : public EntityBase {
  public:
@@ -62,16 +63,12 @@ void RunFrames(benchmark::State& state, bool withBuffs) {
     e->ctrl.OnStart(ids);
     entities.push_back(e);
   }
-  auto resend = [&] {
-    if (!withBuffs) return;
-    for (BenchEntity* e : entities) {
-      if (e->ctrl.FindBuff(kBuffs[0]) == nullptr) GameLogic::SendBuff(e, e, kBuffs[0], {});
-      if (e->ctrl.OverBuffCount() == 0) GameLogic::SendBuff(e, e, kBuffs[1], {});
-      if (e->ctrl.FindBuff(kBuffs[2]) == nullptr) GameLogic::SendBuff(e, e, kBuffs[2], {});
-    }
-  };
+  int64_t frame = 0;
   for (auto _ : state) {
-    resend();
+    if (withBuffs && frame % kRefreshFrames == 0)
+      for (BenchEntity* e : entities)
+        for (int32_t id : kBuffs) GameLogic::SendBuff(e, e, id, {});
+    ++frame;
     engine::FrameLoop::Step(1.0f / 60.0f);
   }
   int64_t hits = 0;

@@ -154,7 +154,7 @@ void BuffAloneBase::CreateEffect() {
   if (fx == nullptr) return;
   engine::GameObject* node = port.GetKetNode(carrier, fx->Node);
   if (node == nullptr) return;
-  engine::GameObject* o = GameLogic::EffectGet(fx->Path);
+  engine::GameObject* o = port.EffectGet(fx->Path);
   if (o == nullptr) return;
   o->transform()->SetParent(node->transform(), false);
   auto* rect = dynamic_cast<engine::RectTransform*>(o->transform());
@@ -327,7 +327,7 @@ void BuffAloneBase::RemoveEffect() {
     if (EntityBase* carrier = Carrier()) BuffEntityPort::Get().SetDefaultTexture(carrier);
     return;
   }
-  if (engine::GameObject* o = effect.get()) GameLogic::EffectCache(o);
+  if (engine::GameObject* o = effect.get()) BuffEntityPort::Get().EffectCache(o);
   effect = nullptr;
 }
 

@@ -106,8 +106,9 @@ void BuffCtrl::OnUpdate(float delta) {
     }
   } scope(*this);
   removeList.clear();
-  std::vector<int32_t> ids;
-  ids.reserve(mBuffs.size());
+  // A snapshot of the ids: the map may change during the loop.
+  std::vector<int32_t>& ids = mIds;
+  ids.clear();
   for (const auto& entry : mBuffs) ids.push_back(entry.first);
   for (int32_t id : ids) {
     auto it = mBuffs.find(id);

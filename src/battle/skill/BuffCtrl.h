@@ -45,6 +45,7 @@ class BuffCtrl {
   std::map<int32_t, std::unique_ptr<BuffAloneBase>> mBuffs;
   std::vector<std::unique_ptr<BuffAloneBase>> mOverBuffs;
   std::vector<int32_t> removeList;
+  std::vector<int32_t> mIds;  // reused by every update
   UpdaterRegistration mUpdate;
   bool mUpdating = false;
   // Buffs removed while the update runs (by a command or the carrier's death from inside a buff's own

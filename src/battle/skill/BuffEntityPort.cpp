@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
 
@@ -24,6 +26,9 @@ void DeliverBuffHit(EntityBase* carrier, EntityBase* source, int32_t buffid, con
 BuffEntityPort MakeDefault() {
   BuffEntityPort port;
   port.ExcuteBuffs = DeliverBuffHit;
+  port.EffectCache = [](engine::GameObject* o) {
+    if (o != nullptr) engine::Object::Destroy(o);
+  };
   port.GetKetNode = [](EntityBase* e, int32_t) { return e != nullptr ? e->gameObject() : nullptr; };
   port.PlaySound = [](EntityBase* e, int32_t id) {
     if (e != nullptr) e->PlaySound(id);

@@ -30,6 +30,12 @@ struct BuffEntityPort {
   std::function<void(EntityBase*, EElementType)> RemoveElement = [](EntityBase*, EElementType) {};
   std::function<void(EntityBase*, const std::string&)> SetBodyTexture = [](EntityBase*, const std::string&) {};
   std::function<void(EntityBase*)> SetDefaultTexture = [](EntityBase*) {};
+  // The battle's effect pool (GameLogic.EffectGet / EffectCache, which live above the battle): neutral, no
+  // effect object; a returned one is destroyed.
+  std::function<engine::GameObject*(const std::string& path)> EffectGet = [](const std::string&) {
+    return static_cast<engine::GameObject*>(nullptr);
+  };
+  std::function<void(engine::GameObject*)> EffectCache;
   // EntityBase.GetKetNode: the anchor an effect hangs under; the default is the entity's own object.
   std::function<engine::GameObject*(EntityBase*, int32_t node)> GetKetNode;
   // The weapon attack added to the base attack (WeaponStat.Attack), 0 without a weapon.

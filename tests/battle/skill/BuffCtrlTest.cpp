@@ -25,6 +25,7 @@ class BuffCtrlTest : public BuffTest {
         "13|chance without args|0|0|3|0|||||||1000|0",
         "14|petrified|0|0|1|100|Att_Petrified||||||2000|0",
         "15|broken line|0|0|0|0||FixedDamage -|FixedDamage - 1000|||||1000|0",
+        "16|thunder with a fixed term|0|0|0|0|Att_Thunder|OtherFixedDamage - 9;SelfAttack% - 50;Range + 3|||||500|0",
     });
   }
 };
@@ -157,6 +158,11 @@ TEST_F(BuffCtrlTest, ThunderStrikesEveryEnemyInRangeButTheCarrier) {
   EXPECT_EQ(near->hits[0].element, EElementType::eThunder);
   EXPECT_TRUE(far->hits.empty());
   EXPECT_EQ(carrier->sounds, (std::vector<int32_t>{5000010}));
+
+  // Without a source only the fixed terms strike.
+  Send(carrier, 16);
+  EXPECT_TRUE(carrier->hits.empty());
+  EXPECT_EQ(near->Amounts(), (std::vector<int64_t>{-100, -9}));
 }
 
 TEST_F(BuffCtrlTest, BadRowsAddNothing) {

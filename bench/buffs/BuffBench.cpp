@@ -1,0 +1,91 @@
+// The buff handlers of 200 arena entities over steady frames: with three ticking buffs each (a burn, a
+// wound and an aura's burn, refreshed every half second so that they never run out) and, side by side,
+// the same handlers holding no buff. Items are buff updates, so the per-item time of the first is the cost of one buff's
+// update and the ratio of the two frame times is the buffs' weight.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/skill/BuffCtrl.h"
+#include "src/core/GameLogic.h"
+#include "src/tables/ConfigManager.h"
+#include "src/tables/LocalModelManager.h"
+
+namespace {
+
+constexpr int kEntities = 200;
+// Shipped rows that tick: the burn, the wound, the aura's burn (the shortest, 1 s).
+constexpr int32_t kBuffs[] = {1001, 1006, 1010};
+constexpr int kRefreshFrames = 30;
+
+class BenchEntity : public EntityBase {
+ public:
+  void ExcuteCommend(EBattleAction action, const HitStruct&) override {
+    if (action == EBattleAction::EBattle_Action_Hitted_Once) ++hits;
+  }
+  void ExcuteCommend(EBattleAction action, const BattleStruct::BuffStruct& buff) override {
+    ctrl.ExcuteCommend(action, buff);
+  }
+  BuffCtrl ctrl;
+  int64_t hits = 0;
+};
+
+void LoadShippedTables() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+  engine::Paths::SetDataDir((std::filesystem::temp_directory_path() / "dorvelin-bench-buffs-none").string());
+  LocalModelManager::Instance().Init();
+}
+
+void RunFrames(benchmark::State& state, bool withBuffs) {
+  LoadShippedTables();
+  engine::FrameLoop::ResetForTest();
+  GameLogic::ResetForTest();
+  std::vector<BenchEntity*> entities;
+  for (int i = 0; i < kEntities; ++i) {
+    BenchEntity* e = engine::GameObject::Create("Arena")->AddComponent<BenchEntity>();
+    e->m_EntityData = std::make_unique<EntityData>();
+    e->m_EntityData->m_Entity = e;
+    e->m_EntityData->MaxHP = e->m_EntityData->CurrentHP = 1000000;
+    e->m_EntityData->attribute.AttackValue.InitValueCount(100);
+    e->ctrl.Init(e);
+    std::vector<EBattleAction> ids;
+    e->ctrl.OnStart(ids);
+    entities.push_back(e);
+  }
+  int64_t frame = 0;
+  for (auto _ : state) {
+    if (withBuffs && frame % kRefreshFrames == 0)
+      for (BenchEntity* e : entities)
+        for (int32_t id : kBuffs) GameLogic::SendBuff(e, e, id, {});
+    ++frame;
+    engine::FrameLoop::Step(1.0f / 60.0f);
+  }
+  int64_t hits = 0;
+  for (BenchEntity* e : entities) {
+    hits += e->hits;
+    e->ctrl.OnRemove();
+  }
+  state.counters["hits"] = static_cast<double>(hits);
+  state.SetItemsProcessed(state.iterations() * kEntities * (withBuffs ? 3 : 1));
+  engine::FrameLoop::ResetForTest();
+}
+
+void BM_BuffFrame_ThreeTickingBuffs(benchmark::State& state) { RunFrames(state, true); }
+void BM_BuffFrame_NoBuffs(benchmark::State& state) { RunFrames(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_BuffFrame_NoBuffs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuffFrame_ThreeTickingBuffs)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+// The buff handler of one entity: serves the add-buff and remove-buff commands, keeps the non-stacking
+// buffs by id and the stacking instances in order of arrival, and updates them every frame on the
+// updater's scaled list until they run out.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "src/battle/entity/HitStruct.h"
+#include "src/battle/skill/BuffAloneBase.h"
+#include "src/core/Updater.h"
+
+struct BuffAlone;
+class EntityBase;
+
+class BuffCtrl {
+ public:
+  BuffCtrl();
+  ~BuffCtrl();
+  BuffCtrl(const BuffCtrl&) = delete;
+  BuffCtrl& operator=(const BuffCtrl&) = delete;
+
+  // Binds the handler to its entity; the entity calls it once when it adds its handlers.
+  void Init(EntityBase* entity) { m_Entity = entity; }
+  // Appends the two commands served and starts the per-frame update.
+  void OnStart(std::vector<EBattleAction>& actIds);
+  void ExcuteCommend(EBattleAction id, const BattleStruct::BuffStruct& action);
+  void OnUpdate(float delta);
+  // Removes every buff and stops the per-frame update (the handler is taken off its entity).
+  void OnRemove();
+
+  void AddBuff(const BattleStruct::BuffStruct& data);
+  void RemoveBuff(const BattleStruct::BuffStruct& data);
+  void RemoveBuff(int32_t buffId);
+  std::unique_ptr<BuffAloneBase> getBuff(const BattleStruct::BuffStruct& data, const BuffAlone& row);
+
+  // What is running (tests and tools).
+  const BuffAloneBase* FindBuff(int32_t buffId) const;
+  size_t OverBuffCount() const { return mOverBuffs.size(); }
+  const std::vector<std::unique_ptr<BuffAloneBase>>& OverBuffs() const { return mOverBuffs; }
+
+ private:
+  EntityBase* m_Entity = nullptr;
+  std::map<int32_t, std::unique_ptr<BuffAloneBase>> mBuffs;
+  std::vector<std::unique_ptr<BuffAloneBase>> mOverBuffs;
+  std::vector<int32_t> removeList;
+  std::vector<int32_t> mIds;  // reused by every update
+  UpdaterRegistration mUpdate;
+  bool mUpdating = false;
+  // Buffs removed while the update runs (by a command or the carrier's death from inside a buff's own
+  // step) live until the update has finished with them.
+  void Retire(std::unique_ptr<BuffAloneBase> buff);
+  bool mInUpdate = false;
+  std::vector<std::unique_ptr<BuffAloneBase>> mRetired;
+};

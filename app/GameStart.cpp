@@ -8,7 +8,10 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
+#include "engine/base/ClassRegistry.h"
 #include "src/battle/goods/GoodsRegistration.h"
+#include "src/battle/skill/BuffAloneBase.h"
+#include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/hub/GameLinks.h"
 #include "src/launch/RegisterLaunch.h"
@@ -28,6 +31,7 @@ void AttachGameStart() {
     RegisterEntityComponents();
     RegisterWeaponFolder();
     RegisterGoods();
+    RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
     // Every library's links and the checks that the content and the save folder can be used; the tables
     // and the save are loaded by the launcher once the account flow has settled.
     if (std::string problem = StartGameData(); !problem.empty()) {

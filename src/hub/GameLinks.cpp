@@ -12,6 +12,7 @@
 #include "src/core/Links.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
+#include "src/hub/RunHubLinks.h"
 #include "src/online/OnlineLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
@@ -48,7 +49,7 @@ std::string BattleStylePrefix() {
     return "0101";
   }
   const int32_t room = release->Mode()->RoomGenerate->GetCurrentRoomID();
-  switch (static_cast<GameMode>(hold->BattleData()->mMode)) {
+  switch (hold->BattleData()->GetMode()) {
     case GameMode::eChapter:
       return LocalModelManager::Instance().ChapterStatModel().GetStyleString(room);
     case GameMode::eTower: {
@@ -105,6 +106,7 @@ void InstallHubLinks() {
     return language ? language->GetLanguageByTID(tid) : std::string();
   };
   SaveLinks::Get().PlaySound = PlayHolderSound;
+  InstallRunHubLinks();
   InstallUiAnswers();
 }
 

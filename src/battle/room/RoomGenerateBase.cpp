@@ -214,7 +214,7 @@ void RoomGenerateBase::GotoNextDoor() {
     L().SetHeroAbsorb(false);
   }
   if (currentRoomID == 0) return;
-  // The map modifiers of the room are read from the rules through the table links when asked.
+  GameConfig::MapGood().Init();
   if (room.IsBossRoom() && L().HasHero()) L().HeroInBossRoom();
   const float z = Restoring() ? -room.playery : room.playery;
   L().SetHeroPosition(engine::Vector3(0.0f, 0.0f, z));

@@ -160,6 +160,34 @@ TEST_F(BattleRunDataTest, LootMergesStackablesInFrontAndRestoresExactlyFromTheWr
   EXPECT_EQ(Data().EquipCount(), 1);
 }
 
+TEST_F(BattleRunDataTest, SetTmxTakesKindHeightAndTemplateFromTheMap) {
+  Data().SetMode(GameMode::eLevel, BattleSource::eWorld);
+  struct Case {
+    const char* tmx;
+    RoomGenerateBase::RoomType type;
+    int32_t height;
+    int32_t resources;
+  };
+  const Case cases[] = {
+      {"1101", RoomGenerateBase::RoomType::eNormal, 21, 1},
+      {"Level_M_0_9901", RoomGenerateBase::RoomType::eNormal, 15, 2},
+      {"Level_B_1_0005", RoomGenerateBase::RoomType::eBoss, 21, 1},
+      {"Level_E_1_nomap", RoomGenerateBase::RoomType::eEvent, 11, 3},  // missing: reported, height 11
+      {"Level_D_1_nomap", RoomGenerateBase::RoomType::eDefence, 11, 3},
+  };
+  for (const Case& c : cases) {
+    RoomGenerateBase::Room room;
+    room.SetRoomID(4);
+    EXPECT_EQ(room.RoomHeight, 21);
+    EXPECT_EQ(room.ResourcesID, 1);
+    room.SetTmx(c.tmx);
+    EXPECT_EQ(room.roomType, c.type) << c.tmx;
+    EXPECT_EQ(room.RoomHeight, c.height) << c.tmx;
+    EXPECT_EQ(room.ResourcesID, c.resources) << c.tmx;
+    EXPECT_FLOAT_EQ(room.playery, -c.height * 0.5f - 1.0f) << c.tmx;
+  }
+}
+
 TEST_F(BattleRunDataTest, FirstShopBossBarAndEnemyBonus) {
   Data().InitFirstShop();
   EXPECT_TRUE(Data().GetFirstShopBuy(2));  // out of range: reported, counts as bought

@@ -34,6 +34,16 @@
 #include "tests/hub/RecordingSound.h"
 #include "tests/tables/TablesTestSupport.h"
 
+// The battle's sounds in the order asked for; the preload's silent warm-up plays are left out.
+class RunSound : public SoundManager {
+ public:
+  engine::GameObject* PlayHitted(int32_t id, engine::Vector3, float volume) override {
+    if (volume != 0.0f) mPlayed.push_back(id);
+    return nullptr;
+  }
+  std::vector<int32_t> mPlayed;
+};
+
 class RunTest : public HubTest {
  protected:
   void SetUp() override {
@@ -98,7 +108,7 @@ class RunTest : public HubTest {
     bool operator==(const Good&) const = default;
   };
   HoldManager* hold = nullptr;
-  RecordingSound sound;
+  RunSound sound;
   engine::Vector3 heroPosition;
   int32_t enemies = 0;
   int32_t enemiesPerRoom = 0;

@@ -3,6 +3,7 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/battle/run/RunInstall.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/tables/TableLinks.h"
@@ -12,6 +13,7 @@ void InstallBattleLinks() {
     if (entity.m_EntityData != nullptr) entity.m_EntityData->ExcuteAttributes(name, value);
   };
   CoreLinks::Get().Entity_AliveTime = [](EntityBase* entity) { return entity->AliveTime; };
+  InstallRunLinks();
   CoreLinks::Get().RoomRunning = [] {
     ReleaseManager* release = GameLogic::Release();
     return release != nullptr && release->Game()->roomState == RoomState::Runing;

@@ -13,6 +13,7 @@
 #include "src/core/Links.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
+#include "src/hub/RunHubLinks.h"
 #include "src/online/OnlineLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
@@ -49,7 +50,7 @@ std::string BattleStylePrefix() {
     return "0101";
   }
   const int32_t room = release->Mode()->RoomGenerate->GetCurrentRoomID();
-  switch (static_cast<GameMode>(hold->BattleData()->mMode)) {
+  switch (hold->BattleData()->GetMode()) {
     case GameMode::eChapter:
       return LocalModelManager::Instance().ChapterStatModel().GetStyleString(room);
     case GameMode::eTower: {
@@ -112,6 +113,7 @@ void InstallHubLinks() {
     return hold != nullptr ? hold->Sound() : nullptr;
   };
   // --- end battle entities ---
+  InstallRunHubLinks();
   InstallUiAnswers();
 }
 

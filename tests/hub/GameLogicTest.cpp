@@ -152,7 +152,7 @@ TEST_F(GameLogicTest, ChapterBattleSpendsKeysAndDrawsATransaction) {
   EXPECT_EQ(save->GetKey(), 20 - cost);
   EXPECT_EQ(save->SaveExtra()->mTransID, trans + 1);
   EXPECT_EQ(hold->BattleData()->mMode, 1001);
-  EXPECT_EQ(hold->BattleData()->mSource, BattleSource::eWorld);
+  EXPECT_EQ(hold->BattleData()->mEnterSource, BattleSource::eWorld);
   EXPECT_EQ(sound.mPlayed, (std::vector<int32_t>{1000003}));
   // The battle-loading window gets its arguments (until its class is built, the loading runs at once).
   auto proxy = Facade::Instance().RetrieveProxy(BattleLoadProxy::NAME);

@@ -92,7 +92,8 @@ TEST_F(TypedOpeningsTest, AnotherServerAccountAsksWhichToKeep) {
   ASSERT_TRUE(transfer->callback_sure && transfer->callback_confirm);
   transfer->callback_sure();
   EXPECT_EQ(save->GetUserID(), "other-account");
-  EXPECT_FALSE(engine::Preferences::HasKey(LocalPrefsConst::Level_CurrentChapter_Local));
+  // The old account's chapter is forgotten (the battle data may write the new account's one back).
+  EXPECT_NE(engine::Preferences::GetInt(LocalPrefsConst::Level_CurrentChapter_Local, 0), 4);
   EXPECT_EQ(save->GetServerUserID(), 222u);
 }
 

@@ -1,10 +1,206 @@
 #include "src/battle/room/ReleaseManager.h"
 
-#include "src/core/GameLogic.h"
-#include "src/battle/room/GameManager.h"
-#include "src/core/GameNode.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "src/battle/ai/FindPath.h"
+#include "src/battle/entity/CameraControlM.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
+#include "src/battle/room/GameManager.h"
+#include "src/battle/run/HeroDropCtrl.h"
+#include "src/battle/run/RoomGenerators.h"
+#include "src/battle/run/RunLinks.h"
+#include "src/battle/run/RunSettings.h"
+#include "src/battle/skill/GameFormManager.h"
 #include "src/battle/weapon/BulletManager.h"
+#include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
+#include "src/core/GameTools.h"
+#include "src/core/SdkManager.h"
+#include "src/core/TimeClock.h"
+#include "src/core/Updater.h"
+#include "src/core/Utils.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Hero.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/DropModel.h"
+#include "src/ui/TipsManager.h"
+#include "src/ui/WindowUI.h"
+
+namespace {
+const RunSettings& S() { return RunSettings::Get(); }
+RunLinks& L() { return RunLinks::Get(); }
+}  // namespace
+
+// --- ReleaseModeManager ---
+
+ReleaseModeManager::ReleaseModeManager() : mMode(GameMode::eLevel) {}
+
+ReleaseModeManager::~ReleaseModeManager() = default;
+
+void ReleaseModeManager::Init() {
+  GameLogic::SetInGame(true);
+  Updater::GetUpdater();
+  L().BattleDataReset();
+  // The hero's in-battle multipliers are cleared with the hero's attribute set (SelfAttributeData.ClearBattle).
+  mRoomToken = OnGotoNextRoom.Add([this](const RoomGenerateBase::Room& room) { OnGotoNextRoomEvent(room); });
+  mSkillRoomToken = OnGotoNextRoom.Add([](const RoomGenerateBase::Room&) { RunLinks::Get().SkillEffectsRoomEnd(); });
+  L().SkillEffectsInit();
+  mStartTime = engine::Time::unscaledTime();
+  mMode = L().BattleData()->GetMode();
+  CreateHero();
+  if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_Restore();
+  CreateJoy();
+  SwitchMode();
+  // Without a generator the battle cannot be played: it was reported, its resume record cleared, and the
+  // player is back on the main window.
+  if (RoomGenerate == nullptr) return;
+  start_HeroDrop();
+}
+
+void ReleaseModeManager::CreateHero() {
+  engine::Log::Info("@LOG CreatePlayer");
+  engine::GameObject* node = engine::Resources::Instantiate(S().heroTemplate, GameNode::m_Battle());
+  BattleModuleData& data = *L().BattleData();
+  LocalSave* save = LocalSave::InstanceIfExists();
+  const int32_t heroId = save ? save->GetHeroID() : 0;
+  // Attribute kinds: 0 from the save with pets, 1 the bare hero (no gear, no pets), 2 the trial hero.
+  if (mMode == GameMode::eDaily && data.dailyID == S().nudeDailyID) {
+    L().InitHero(node, heroId, 1, false);
+  } else if (mMode == GameMode::eTestHero) {
+    const LocalSave::HeroOne* trial = save ? save->GetTestHero() : nullptr;
+    L().InitHero(node, trial ? heroId : 0, 2, false);
+  } else {
+    L().InitHero(node, heroId, 0, true);
+  }
+  L().SetHeroPosition(engine::Vector3(0.0f, S().waitHeight, 0.0f));
+  if (node != nullptr && !L().HasHero()) node->transform()->SetPosition(engine::Vector3(0.0f, S().waitHeight, 0.0f));
+  L().ResetCamera();
+}
+
+void ReleaseModeManager::CreateJoy() {
+  engine::Log::Info("@LOG CreateJoy");
+  engine::GameObject* joy = engine::Resources::Instantiate(S().joyTemplate, GameNode::m_Joy());
+  MoveJoy = joy;
+  if (joy == nullptr) {
+    SdkManager::Bugly_Report("ReleaseModeManager", "CreateJoy: " + S().joyTemplate + " is missing");
+    return;
+  }
+  joy->transform()->SetLocalPosition(engine::Vector3());
+  joy->transform()->SetLocalScale(engine::Vector3::one());
+  joy->SetActive(false);
+}
+
+void ReleaseModeManager::SwitchMode() {
+  engine::Log::Info("@LOG SwitchMode");
+  if (L().BattleNeedGuide()) {
+    StartGenerator(std::make_unique<RoomGenerateLevelGuide>());
+  } else {
+    SwitchModeNotGuide();
+  }
+}
+
+std::unique_ptr<RoomGenerateBase> ReleaseModeManager::CreateGenerator(GameMode mode) {
+  switch (mode) {
+    case GameMode::eLevel: return std::make_unique<RoomGenerateLevel>();
+    case GameMode::eTower: return std::make_unique<RoomGenerateTower>();
+    case GameMode::eDaily: return std::make_unique<RoomGenerateDaily>();
+    case GameMode::eTestHero: return std::make_unique<RoomGenerateTestHero>();
+    // The activity, challenge, dodge and defence generators come with those modes.
+    default: return nullptr;
+  }
+}
+
+void ReleaseModeManager::SwitchModeNotGuide() {
+  std::unique_ptr<RoomGenerateBase> generator = CreateGenerator(mMode);
+  if (!generator) {
+    SdkManager::Bugly_Report("ReleaseModeManager",
+                             Utils::FormatString("SwitchModeNotGuide In {0} the GameNode.{1} is not achieve!", "ReleaseModeManager",
+                                                 static_cast<int32_t>(mMode)));
+    // Nothing can be built: the resume record is cleared so that the next start does not come back here.
+    if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_DeInit();
+    if (ReleaseManager* release = GameLogic::Release()) release->Game()->SetGameState(GameManager::GameState::eMain);
+    L().CloseWindow(static_cast<int32_t>(WindowID::WindowID_Battle));
+    L().ShowWindow(static_cast<int32_t>(WindowID::WindowID_Main));
+    mRoomGenerate.reset();
+    RoomGenerate = nullptr;
+    return;
+  }
+  if (mMode == GameMode::eBombDodge) L().SetHeroCollidersScale(S().bombDodgeColliderScale);
+  StartGenerator(std::move(generator));
+}
+
+void ReleaseModeManager::StartGenerator(std::unique_ptr<RoomGenerateBase> generator) {
+  mRoomGenerate = std::move(generator);
+  RoomGenerate = mRoomGenerate.get();
+  RoomGenerate->Init();
+  RoomGenerate->StartGame();
+  RoomGenerate->SetGuideEndAction([this] { GuideEndAction(); });
+}
+
+void ReleaseModeManager::GuideEndAction() {
+  if (RoomGenerate) RoomGenerate->DeInit();
+  // The tutorial generator is kept alive until this call returns: it is the caller.
+  std::unique_ptr<RoomGenerateBase> tutorial = std::move(mRoomGenerate);
+  RoomGenerate = nullptr;
+  std::unique_ptr<RoomGenerateBase> generator = CreateGenerator(mMode);
+  if (!generator) {
+    SdkManager::Bugly_Report("ReleaseModeManager",
+                             Utils::FormatString("SwitchModeNotGuide In {0} the GameNode.{1} is not achieve!", "ReleaseModeManager",
+                                                 static_cast<int32_t>(mMode)));
+    return;
+  }
+  StartGenerator(std::move(generator));
+  RoomGenerate->EnterDoor();
+  // The tutorial generator may be the caller (its loading step): it is kept until the battle ends.
+  mRetiredGenerator = std::move(tutorial);
+}
+
+void ReleaseModeManager::start_HeroDrop() {
+  engine::Log::Info("@LOG startdrop");
+  mHeroDrop = std::make_unique<HeroDropCtrl>();
+  mHeroDrop->Init();
+  mHeroDrop->StartDrop();
+}
+
+void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
+  L().MapEffectClear();
+  L().DeadGoodDeInit();
+}
+
+void ReleaseModeManager::SetGoodsParent(engine::Transform* parent) { goodsParent = parent; }
+engine::Transform* ReleaseModeManager::GoodsParent() const { return goodsParent.get(); }
+
+void ReleaseModeManager::EnterDoor() {
+  if (RoomGenerate) RoomGenerate->EnterDoor();
+}
+
+void ReleaseModeManager::PlayerDead() {
+  if (RoomGenerate) RoomGenerate->PlayerDead();
+}
+
+void ReleaseModeManager::CreateGoods(engine::Vector3 position, int32_t radius) {
+  L().PlayBattleSound(S().dropSound, position);
+  L().StartDrop(position, radius, goodsParent.get());
+}
+
+void ReleaseModeManager::DeInit() {
+  L().SkillEffectsDeInit();
+  OnGotoNextRoom.Remove(mRoomToken);
+  L().DeadGoodDeInit();
+  if (RoomGenerate) RoomGenerate->DeInit();
+  mRoomGenerate.reset();
+  mRetiredGenerator.reset();
+  RoomGenerate = nullptr;
+  mHeroDrop.reset();
+}
+
+// --- ReleaseManager ---
 
 ReleaseManager::ReleaseManager() = default;
 ReleaseManager::~ReleaseManager() = default;
@@ -39,12 +235,49 @@ EntityCacheManager* ReleaseManager::EntityCache() {
   if (!mEntityCache) mEntityCache = std::make_unique<EntityCacheManager>();
   return mEntityCache.get();
 }
+GameFormManager* ReleaseManager::Form() {
+  if (!mForm) mForm = std::make_unique<GameFormManager>();
+  return mForm.get();
+}
+FindPath* ReleaseManager::Path() {
+  if (!mPath) mPath = std::make_unique<FindPath>();
+  return mPath.get();
+}
 ReleaseModeManager* ReleaseManager::Mode() {
   if (!mMode) mMode = std::make_unique<ReleaseModeManager>();
   return mMode.get();
 }
 
 void ReleaseManager::Release() {
+  engine::Time::SetTimeScale(1.0f);
+  Bullet();
+  PlayerBullet();
+  L().BulletRelease();
+  Effect()->Release();
+  Form()->Release();
+  L().FormRelease();
+  L().GoodsCreateRelease();
+  if (mPath) mPath->DeInit();
+  EntityCache();
+  L().EntityCacheRelease();
+  Entity();
+  L().EntityDeInit();
+  Mode()->DeInit();
+  MapEffect();
+  L().MapEffectRelease();
+  LocalModelManager::Instance().DropModel().ClearGoldDrop();
+  TipsManager::Instance().Clear();
+  if (Updater::bCreate()) {
+    Updater::GetUpdater()->OnRelease();
+    Updater::UpdaterDeinit();
+  }
+  L().DoorDataDeInit();
+  if (engine::GameObject* battle = GameNode::m_Battle()->gameObject()) engine::Object::DestroyImmediate(battle);
+  GameTools::DestroyChildren(GameNode::MapCacheNode());
+  L().SoundDeInit();
+  L().MapCreatorDeinit();
+  TimeClock::Clear();
+  GameTools::DestroyChildren(GameNode::m_HP());
   if (mGame) mGame->Release();
   mGame.reset();
   mEntity.reset();
@@ -53,5 +286,7 @@ void ReleaseManager::Release() {
   mEffect.reset();
   mMapEffect.reset();
   mEntityCache.reset();
+  mForm.reset();
+  mPath.reset();
   mMode.reset();
 }

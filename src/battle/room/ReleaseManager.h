@@ -1,22 +1,29 @@
-// The per-battle registry, in the thin form the app core needs until the rooms and game modes are
-// built: the battle's game manager, entity registry, pools and mode driver, each made on first use and
-// dropped together by Release at the end of a battle. A scene component that registers itself with
-// GameLogic when it wakes.
+// The per-battle registry: the battle's game state, entity registry, bullet and effect pools, encounter
+// pools, path finder and the mode driver, each made on first use and released together, in one fixed
+// order, when the battle ends. A scene component that registers itself with GameLogic when it wakes;
+// every per-battle object reaches the battle's services through it.
 #pragma once
 #include <memory>
 
+#include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "src/battle/room/RoomGenerateBase.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 class GameManager;
 class EntityHero;
 class BulletManager;
 class EffectManager;
 class MapEffectManager;
 class EntityCacheManager;
+class GameFormManager;
+class FindPath;
+class HeroDropCtrl;
+enum class GameMode : int32_t;
 
 // The running battle's entities; the thin form knows only the hero.
 class EntityManager {
@@ -28,18 +35,54 @@ class EntityManager {
   EntityHero* mSelf = nullptr;
 };
 
-class RoomGenerateBase {
- public:
-  enum class RoomType { eInvalid = 0, eNormal = 1, eEvent = 2, eBoss = 3, eDefence = 4 };
-  static void PreloadMap(int32_t id) {}
-  int32_t GetCurrentRoomID() const { return 0; }
-};
-
-// The running battle's mode driver: the move joystick and the room generator.
+// The running battle's mode driver: starts the battle (hero, resume, joystick, room generator, drop-in),
+// forwards door, death and drop requests to the generator and carries the two room events.
 class ReleaseModeManager {
  public:
+  ReleaseModeManager();
+  ~ReleaseModeManager();
+
+  void Init();
+  void DeInit();
+  void CreateHero();
+  void CreateJoy();
+  void SwitchMode();
+  void SwitchModeNotGuide();
+  void start_HeroDrop();
+  void GuideEndAction();
+  void OnGotoNextRoomEvent(const RoomGenerateBase::Room& room);
+  int32_t GetCurrentRoomID() const { return RoomGenerate ? RoomGenerate->GetCurrentRoomID() : 0; }
+  GameMode GetMode() const { return mMode; }
+  engine::GameObject* GetMoveJoy() const { return MoveJoy.get(); }
+  void SetGoodsParent(engine::Transform* parent);
+  engine::Transform* GoodsParent() const;
+  void EnterDoor();
+  void PlayerDead();
+  // Sound at the position, then the dead monster's goods scattered around it (radius in grid cells).
+  void CreateGoods(engine::Vector3 position, int32_t radius);
+  float StartTime() const { return mStartTime; }
+  HeroDropCtrl* HeroDrop() const { return mHeroDrop.get(); }
+
+  engine::Event<const RoomGenerateBase::Room&> OnGotoNextRoom;
+  engine::Event<const RoomGenerateBase::Room&> OnOpenDoor;
   engine::Ref<engine::GameObject> MoveJoy;
+  // The active room generator (read by many; owned by mRoomGenerate, or set by a test).
   RoomGenerateBase* RoomGenerate = nullptr;
+
+ private:
+  // The generator of a mode, none for a mode without one (reported).
+  static std::unique_ptr<RoomGenerateBase> CreateGenerator(GameMode mode);
+  void StartGenerator(std::unique_ptr<RoomGenerateBase> generator);
+  void DropHeroDrop();
+
+  GameMode mMode;
+  std::unique_ptr<RoomGenerateBase> mRoomGenerate;
+  std::unique_ptr<RoomGenerateBase> mRetiredGenerator;
+  std::unique_ptr<HeroDropCtrl> mHeroDrop;
+  engine::Ref<engine::Transform> goodsParent;
+  float mStartTime = 0;
+  engine::Event<const RoomGenerateBase::Room&>::Token mRoomToken{};
+  engine::Event<const RoomGenerateBase::Room&>::Token mSkillRoomToken{};
 };
 
 class ReleaseManager : public engine::Behaviour {
@@ -54,8 +97,13 @@ class ReleaseManager : public engine::Behaviour {
   EffectManager* Effect();
   MapEffectManager* MapEffect();
   EntityCacheManager* EntityCache();
+  GameFormManager* Form();
+  // MapCreatorCtrl and GoodsCreate join here with the room builder and the goods (their calls go through
+  // RunLinks until then).
+  FindPath* Path();
   ReleaseModeManager* Mode();
-  // Ends the battle's game manager and forgets every per-battle object.
+  bool HasPath() const { return mPath != nullptr; }
+  // Tears the battle down in a fixed order and forgets every service.
   void Release();
 
  protected:
@@ -69,5 +117,7 @@ class ReleaseManager : public engine::Behaviour {
   std::unique_ptr<EffectManager> mEffect;
   std::unique_ptr<MapEffectManager> mMapEffect;
   std::unique_ptr<EntityCacheManager> mEntityCache;
+  std::unique_ptr<GameFormManager> mForm;
+  std::unique_ptr<FindPath> mPath;
   std::unique_ptr<ReleaseModeManager> mMode;
 };

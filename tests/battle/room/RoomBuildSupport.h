@@ -21,6 +21,7 @@
 #include "src/battle/goods/GoodsBase.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/battle/run/RoomControlBase.h"
 #include "src/core/GameLogic.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/tables/TablesTestSupport.h"
@@ -84,6 +85,7 @@ class RoomBuildTest : public HubTest {
     engine::RegisterPhysicsComponents();
     engine::RegisterAnimComponents();
     RegisterGoods();
+    RegisterRunComponents();
     GoodsLinks::Get() = GoodsLinks();
     GoodsLinks::ClearTrapCooldowns();
     Goods1151::ReleaseDoors();

@@ -60,6 +60,7 @@ struct Shipped {
   std::string id;
   GameMode mode;
   int32_t chapter;
+  int32_t dailyID = 0;
 };
 
 std::vector<Shipped> ShippedMaps() {
@@ -71,6 +72,11 @@ std::vector<Shipped> ShippedMaps() {
     Shipped s{entry.path().stem().string(), GameMode::eLevel, 1};
     if (folder.rfind("eLevel/Main", 0) == 0) s.chapter = std::stoi(folder.substr(11));
     if (folder == "eTestHero") s.mode = GameMode::eTestHero;
+    if (folder == "etower") s.mode = GameMode::eTower;
+    if (folder.rfind("daily", 0) == 0) {
+      s.mode = GameMode::eDaily;
+      s.dailyID = std::stoi(folder.substr(5));
+    }
     maps.push_back(s);
   }
   std::sort(maps.begin(), maps.end(), [](const Shipped& a, const Shipped& b) { return a.id < b.id; });
@@ -87,6 +93,7 @@ TEST_F(RoomGalleryTest, EveryShippedMapBuildsInItsTemplateAndIsDrawn) {
     context = MapPathContext{};
     context.mode = map.mode;
     context.chapter = map.chapter;
+    context.dailyID = map.dailyID;
     context.tiledID = models.ChapterStatModel().GetTiledID(map.chapter);
     creator->GetFormat().SetContext(context);
     // The chapter's first style, as the room generator picks the template.

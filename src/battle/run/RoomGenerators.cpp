@@ -1,0 +1,246 @@
+#include "src/battle/run/RoomGenerators.h"
+
+#include <stdexcept>
+
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/run/GameModeBase.h"
+#include "src/battle/run/RoomControlBase.h"
+#include "src/battle/run/RunLinks.h"
+#include "src/battle/run/RunSettings.h"
+#include "src/core/CompositeFormat.h"
+#include "src/core/GameLogic.h"
+#include "src/core/SdkManager.h"
+#include "src/core/Utils.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Extra.h"
+#include "src/save/LocalSave_Hero.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/DailyModels.h"
+#include "src/tables/models/ShopMysticModel.h"
+#include "src/tables/models/TowerModels.h"
+#include "src/ui/BattleLoadProxy.h"
+#include "src/ui/WindowUI.h"
+
+namespace {
+
+const RunSettings& S() { return RunSettings::Get(); }
+RunLinks& L() { return RunLinks::Get(); }
+BattleModuleData& Data() { return *L().BattleData(); }
+LocalSave* Save() { return LocalSave::InstanceIfExists(); }
+LocalModelManager& Tables() { return LocalModelManager::Instance(); }
+
+std::vector<std::string> RulesTmxIds(int32_t roomid, int32_t count) {
+  GameModeBase* rules = Data().mModeData.get();
+  return rules ? rules->GetTmxIds(roomid, count) : std::vector<std::string>();
+}
+
+// Wave rooms are built with the wave-room calls of the room builder; until then a wave chapter or floor
+// plays its rooms as ordinary rooms.
+void ReportWaveRoom(const char* generator, bool wave) {
+  if (wave) SdkManager::Bugly_Report(generator, "a wave chapter or floor is played as ordinary rooms");
+}
+
+}  // namespace
+
+void RoomSignUpdate(RoomControlBase* ctrl, int32_t roomid) {
+  if (ctrl == nullptr) return;
+  ctrl->SetText(roomid == 0 ? std::string() : std::to_string(roomid));
+}
+
+// --- Chapter ---
+
+bool RoomGenerateLevel::IsLastRoom() {
+  return Tables().ChapterStatModel().IsMaxLevel(Data().Level_CurrentChapter(), currentRoomID);
+}
+
+void RoomGenerateLevel::OnStartGame() {
+  maxRoomID = Tables().ChapterStatModel().GetTotalStageOfChapter(Data().Level_CurrentChapter());
+  ReportWaveRoom(ClassName(), Tables().ChapterStatModel().is_wave_room(Data().Level_CurrentChapter()));
+}
+
+void RoomGenerateLevel::OnStartGameEnd() {
+  RoomSignUpdate(RoomCtrl(), currentRoomID);
+  LocalSave* save = Save();
+  if (currentRoomID == 0 && Data().GetMode() == GameMode::eLevel && Data().Level_CurrentChapter() >= S().goldWheelMinChapter &&
+      !(save && save->BattleIn_GetGoldTurn())) {
+    L().CreateGoodExtra(S().goldWheelGood, S().goldWheelCell.x, S().goldWheelCell.y);
+  }
+}
+
+std::string RoomGenerateLevel::OnGetTmxID(int32_t roomid) {
+  LocalSave* save = Save();
+  const int32_t count = save ? save->SaveExtra()->GetLayerCount(Data().Level_CurrentChapter(), roomid) : 0;
+  return RandomTmx(RulesTmxIds(roomid, count));
+}
+
+void RoomGenerateLevel::OnEnterDoorAfter() { RoomSignUpdate(RoomCtrl(), currentRoomID); }
+
+void RoomGenerateLevel::OnOpenDoor() {
+  if (bossdeadecentid == currentRoomID) return;
+  bossdeadecentid = currentRoomID;
+  if (currentRoomID == 0 || (S().quietRoomEvery > 0 && currentRoomID % S().quietRoomEvery == 0)) return;
+  if (currentRoomID == 1) L().CreateOneGoods(S().firstRoomGood, S().firstRoomGoodCell.x, S().firstRoomGoodCell.y);
+  const int32_t chapter = Data().Level_CurrentChapter();
+  ShopMysticModel& shop = Tables().ShopMysticModel();
+  if (bShowMysticShop) {
+    shop.AddRatio(chapter);
+  } else if (shop.RandomShop(chapter, currentRoomID, static_cast<int32_t>(GetCurrentRoomType()))) {
+    bShowMysticShop = true;
+    L().CreateOneGoods(S().mysticShopGood, S().mysticShopCell.x, S().mysticShopCell.y);
+  }
+}
+
+void RoomGenerateLevel::OnEnd() {
+  LocalSave* save = Save();
+  if (save == nullptr || save->SaveExtra()->alreadyRating) {
+    RoomGenerateBase::OnEnd();
+    return;
+  }
+  save->BattleIn_DeInit();
+  L().ShowWindow(static_cast<int32_t>(WindowID::WindowID_Rate));
+}
+
+void RoomGenerateLevel::OnReceiveEvent(const std::string& eventName, const std::any&) {
+  // A name this generator does not know is a programming error, the one that throws.
+  throw std::runtime_error(Utils::FormatString("{0}.OnReceiveEvent Receive [{1}] is not expected!", ClassName(), eventName));
+}
+
+void RoomGenerateLevel::OnDeInit() { CacheMap(CurrentMap()); }
+
+// --- Daily ---
+
+void RoomGenerateDaily::OnStartGame() {
+  const ::DailyType* type = Data().DailyType();
+  firstRoomID = type ? type->FirstLevel - 1 : 0;
+  switch (Data().mDailyTypeEnum()) {
+    case DailyTypeEnum::Endless: L().LogEventEndless("start", 0); break;
+    case DailyTypeEnum::Event: L().LogEventBoss("start", 0); break;
+    case DailyTypeEnum::DualBoss: L().LogEventDualBoss("start", 0, Save() ? Save()->Stage_GetCurrentChapter() : 1); break;
+    default: break;
+  }
+}
+
+void RoomGenerateDaily::OnStartGameEnd() {
+  RoomSignUpdate(RoomCtrl(), currentRoomID);
+  if (currentRoomID != 0 || Data().GetMode() != GameMode::eDaily) return;
+  LocalSave* save = Save();
+  const RunCell cell = S().dailyStartGoodCell;
+  if (Data().mDailyTypeEnum() == DailyTypeEnum::Endless && !(save && save->BattleIn_GetFirstMagician())) {
+    L().CreateGoodExtra(S().firstMagicianGood, cell.x, cell.y);
+  } else if (Data().mDailyTypeEnum() == DailyTypeEnum::Event && !(save && save->BattleIn_GetTowerChooseSkill())) {
+    L().CreateGoodExtra(S().skillChoiceGood, cell.x, cell.y);
+  }
+}
+
+std::string RoomGenerateDaily::OnGetTmxID(int32_t roomid) { return RandomTmx(RulesTmxIds(roomid + firstRoomID, 0)); }
+
+void RoomGenerateDaily::OnEnterDoorBefore() {
+  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) L().LogEventDefense("start", currentRoomID);
+}
+
+void RoomGenerateDaily::OnEnterDoorAfter() {
+  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) L().LogEventDefense("end", currentRoomID);
+  RoomSignUpdate(RoomCtrl(), currentRoomID);
+}
+
+void RoomGenerateDaily::OnOpenDoor() {
+  if (bossdeadecentid == currentRoomID) return;
+  bossdeadecentid = currentRoomID;
+  if (GetCurrentRoomType() == RoomType::eDefence) L().HideTerrain();
+  if (currentRoomID == 1) L().CreateOneGoods(S().firstRoomGood, S().firstRoomGoodCell.x, S().firstRoomGoodCell.y);
+}
+
+void RoomGenerateDaily::OnDeInit() { CacheMap(CurrentMap()); }
+
+// --- Tower ---
+
+void RoomGenerateTower::OnStartGame() {
+  maxRoomID = 1;
+  const Tower* floor = Data().TowerData();
+  ReportWaveRoom(ClassName(), floor != nullptr && floor->GameType == 1);
+}
+
+void RoomGenerateTower::OnStartGameEnd() {
+  RoomSignUpdate(RoomCtrl(), currentRoomID);
+  LocalSave* save = Save();
+  if (!(save && save->BattleIn_GetTowerChooseSkill())) {
+    L().CreateGoodExtra(S().towerSkillGood, S().towerSkillGoodCell.x, S().towerSkillGoodCell.y);
+  }
+}
+
+std::string RoomGenerateTower::OnGetTmxID(int32_t) { return RandomTmx(RulesTmxIds(0, 0)); }
+
+void RoomGenerateTower::OnEnterDoorAfter() { RoomSignUpdate(RoomCtrl(), currentRoomID); }
+
+void RoomGenerateTower::OnDeInit() { CacheMap(CurrentMap()); }
+
+// --- Trial hero ---
+
+void RoomGenerateTestHero::OnStartGameEnd() {
+  RoomSignUpdate(RoomCtrl(), currentRoomID);
+  L().CreateGoodExtra(S().testHeroGood, S().testHeroGoodCell.x, S().testHeroGoodCell.y);
+}
+
+std::string RoomGenerateTestHero::OnGetTmxID(int32_t) { return RandomTmx(RulesTmxIds(0, 0)); }
+
+void RoomGenerateTestHero::OnEnterDoorAfter() {
+  if (currentRoomID == maxRoomID) {
+    LocalSave* save = Save();
+    const LocalSave::HeroOne* trial = save ? save->GetTestHero() : nullptr;
+    const int32_t base = (trial ? trial->HeroID : 0) * 10;
+    for (int32_t offset : S().testHeroSkillOffsets) L().HeroLearnSkill(base + offset);
+    for (int32_t skill : S().testHeroSkills) L().HeroLearnSkill(skill);
+    L().HeroShowMP(true);
+    L().HeroMpChargeable(true);
+  }
+  RoomSignUpdate(RoomCtrl(), currentRoomID);
+}
+
+bool RoomGenerateTestHero::CanOpenDoor() {
+  if (currentRoomID >= maxRoomID) return false;
+  return RoomGenerateBase::CanOpenDoor();
+}
+
+void RoomGenerateTestHero::OnDeInit() { CacheMap(CurrentMap()); }
+
+// --- Tutorial ---
+
+void RoomGenerateLevelGuide::OnStartGame() { maxRoomID = S().guideLastRoom; }
+
+std::string RoomGenerateLevelGuide::OnGetTmxID(int32_t roomid) {
+  const FormatArg arg(roomid);
+  std::string id;
+  CompositeFormat::Append(id, S().guideTmx, &arg, 1);
+  return id;
+}
+
+void RoomGenerateLevelGuide::OnEnterDoorAfter() {
+  if (currentRoomID == 1) L().LogTutorialBegin();
+  L().LogTutorialStep("battle", currentRoomID);
+  RoomControlBase* ctrl = RoomCtrl();
+  if (currentRoomID < maxRoomID) {
+    if (ctrl) {
+      ctrl->SetText(std::string());
+      ctrl->LayerShow(false);
+    }
+    return;
+  }
+  if (ctrl) {
+    ctrl->LayerShow(true);
+    ctrl->SetText(S().guideLastRoomSign);
+  }
+  for (int32_t skill : S().guideSkills) L().HeroLearnSkill(skill);
+  L().HeroShowMP(true);
+  L().HeroMpChargeable(true);
+}
+
+void RoomGenerateLevelGuide::OnEnd() {
+  L().HeroChangeMP(S().guideEndMP);
+  L().HeroShowMP(false);
+  L().HeroMpChargeable(false);
+  L().HeroShowFullMpEffect(false);
+  for (auto it = S().guideSkills.rbegin(); it != S().guideSkills.rend(); ++it) L().HeroRemoveSkill(*it);
+  WindowUI::ShowLoading([this] { if (mGuidEndAction) mGuidEndAction(); }, [] {}, [] {}, BattleLoadProxy::LoadingType::eMiss);
+}

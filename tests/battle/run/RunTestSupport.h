@@ -1,0 +1,120 @@
+// The battle run headless: the shipped tables, a started save of player 7, the holders as the scene makes
+// them, the run's links installed, and the entity calls answered by a small fake hero and enemy count.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/run/RunLinks.h"
+#include "src/battle/run/RunMaps.h"
+#include "src/hub/HoldManager.h"
+#include "src/hub/RunHubLinks.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_BattleIn.h"
+#include "src/save/LocalSave_UserInfo.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/world/WorldComponents.h"
+#include "src/core/Updater.h"
+#include "src/screens/main/GuideManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterModel.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/DailyModels.h"
+#include "src/tables/models/PresentationModels.h"
+#include "tests/hub/HubTestSupport.h"
+#include "tests/hub/RecordingSound.h"
+#include "tests/tables/TablesTestSupport.h"
+
+// The battle's sounds in the order asked for; the preload's silent warm-up plays are left out.
+class RunSound : public SoundManager {
+ public:
+  engine::GameObject* PlayHitted(int32_t id, engine::Vector3, float volume) override {
+    if (volume != 0.0f) mPlayed.push_back(id);
+    return nullptr;
+  }
+  std::vector<int32_t> mPlayed;
+};
+
+class RunTest : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    tables_test::LoadShippedTables();
+    engine::RegisterUiComponents();
+    engine::RegisterWorldComponents();
+    engine::RegisterPhysicsComponents();
+    RunLinks::Reset();
+    RunMaps::Clear();
+    LocalSave::InstallTableLinks();
+    InstallBattleLinks();
+    InstallRunHubLinks();
+    StartSave();
+    MakeHolders();
+    FakeEntities();
+  }
+  void TearDown() override {
+    if (ReleaseManager* release = GameLogic::Release()) release->Release();
+    RunLinks::Reset();
+    HubTest::TearDown();
+  }
+
+  LocalSave* StartSave() {
+    LocalSave* save = LocalSave::Instance();
+    save->InitData();
+    save->userInfo->ServerUserID = 7;
+    return save;
+  }
+  void MakeHolders() {
+    engine::GameObject* root = engine::GameObject::Create("GameRoot");
+    hold = root->AddComponent<HoldManager>();
+    root->AddComponent<ReleaseManager>();
+    hold->SetSound(&sound);
+    hold->Guide()->bBattleNeedGuide = false;
+  }
+  void FakeEntities() {
+    RunLinks& links = RunLinks::Get();
+    links.HasHero = [] { return true; };
+    links.HeroPosition = [this] { return heroPosition; };
+    links.SetHeroPosition = [this](engine::Vector3 p) { heroPosition = p; };
+    links.GetActiveEntityCount = [this] { return enemies; };
+    links.MonstersClear = [this] { enemies = 0; };
+    links.CreateOneGoods = [this](int32_t id, int32_t x, int32_t y) { goods.push_back({id, x, y}); };
+    links.CreateGoodExtra = [this](int32_t id, int32_t x, int32_t y) { goods.push_back({id, x, y}); };
+    links.CreateMap = [this](RoomControlBase*, int32_t room, int32_t, const std::string& tmx) {
+      built.push_back(std::to_string(room) + ":" + tmx);
+      enemies = enemiesPerRoom;
+    };
+    links.HeroLearnSkill = [this](int32_t id) { learned.push_back(id); };
+    links.ShowWindow = [this](int32_t id) { windows.push_back(id); };
+  }
+  BattleModuleData& Data() { return *hold->BattleData(); }
+  ReleaseModeManager* Mode() { return GameLogic::Release()->Mode(); }
+  RoomGenerateBase* Rooms() { return Mode()->RoomGenerate; }
+  void Step(float seconds, float dt = 0.05f) {
+    for (float t = 0; t < seconds - 1e-4f; t += dt) engine::FrameLoop::Step(dt);
+  }
+
+  struct Good {
+    int32_t id, x, y;
+    bool operator==(const Good&) const = default;
+  };
+  HoldManager* hold = nullptr;
+  RunSound sound;
+  engine::Vector3 heroPosition;
+  int32_t enemies = 0;
+  int32_t enemiesPerRoom = 0;
+  std::vector<Good> goods;
+  std::vector<std::string> built;
+  std::vector<int32_t> learned;
+  std::vector<int32_t> windows;  // ids opened
+  bool Opened(WindowID id) const { return std::find(windows.begin(), windows.end(), static_cast<int32_t>(id)) != windows.end(); }
+};

@@ -1,6 +1,6 @@
 // Thin stand-ins of the classes the entity root calls that other issues build: the action-state
 // machine and its front, the HP bar, the body mask, the hit-reaction component and its data, the
-// buff handler. Each keeps its real name and only the operations the root calls, doing
+// level-progress animator. Each keeps its real name and only the operations the root calls, doing
 // the neutral thing; the issue that builds the real class replaces its part of this file.
 #pragma once
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/HitStruct.h"
+#include "src/battle/skill/BuffCtrl.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/WeaponBase.h"
 
@@ -93,17 +94,6 @@ struct HittedData {
   float angle = 0.0f;  // degrees, the bullet's yaw
   bool GetCanHitted() const { return type != EHittedType::eInvincible; }
   bool GetPlayHitted() const { return type != EHittedType::eDefence; }
-};
-
-// The buff handler: the second handler of every entity, removed before its death.
-class BuffCtrl : public EntityCtrlBase {
- public:
-  void OnStart(std::vector<EBattleAction>& actIds) override {
-    actIds.push_back(EBattleAction::EBattle_Action_Add_Buff);
-    actIds.push_back(EBattleAction::EBattle_Action_Remove_Buff);
-  }
-  void ExcuteCommend(EBattleAction id, const CommandData& data) override {}
-  const char* Name() const override { return "BuffCtrl"; }
 };
 
 // The level-progress animator of the battle screen: counts level-ups against the experience each level

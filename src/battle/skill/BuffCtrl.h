@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/core/Updater.h"
@@ -14,21 +15,27 @@
 struct BuffAlone;
 class EntityBase;
 
-class BuffCtrl {
+class BuffCtrl : public EntityCtrlBase {
  public:
   BuffCtrl();
-  ~BuffCtrl();
+  ~BuffCtrl() override;
   BuffCtrl(const BuffCtrl&) = delete;
   BuffCtrl& operator=(const BuffCtrl&) = delete;
 
   // Binds the handler to its entity; the entity calls it once when it adds its handlers.
-  void Init(EntityBase* entity) { m_Entity = entity; }
-  // Appends the two commands served and starts the per-frame update.
-  void OnStart(std::vector<EBattleAction>& actIds);
+  void Init(EntityBase* entity) { SetEntity(entity); }
+  // Appends the two commands served and starts the per-frame update (on the updater's scaled list, not
+  // the entity's handler updates).
+  void OnStart(std::vector<EBattleAction>& actIds) override;
+  // As one of the entity's handlers: the buff commands, every other command ignored.
+  void ExcuteCommend(EBattleAction id, const CommandData& data) override {
+    if (const BattleStruct::BuffStruct* const* buff = std::get_if<const BattleStruct::BuffStruct*>(&data)) ExcuteCommend(id, **buff);
+  }
   void ExcuteCommend(EBattleAction id, const BattleStruct::BuffStruct& action);
-  void OnUpdate(float delta);
+  void OnUpdate(float delta) override;
   // Removes every buff and stops the per-frame update (the handler is taken off its entity).
-  void OnRemove();
+  void OnRemove() override;
+  const char* Name() const override { return "BuffCtrl"; }
 
   void AddBuff(const BattleStruct::BuffStruct& data);
   void RemoveBuff(const BattleStruct::BuffStruct& data);
@@ -41,7 +48,6 @@ class BuffCtrl {
   const std::vector<std::unique_ptr<BuffAloneBase>>& OverBuffs() const { return mOverBuffs; }
 
  private:
-  EntityBase* m_Entity = nullptr;
   std::map<int32_t, std::unique_ptr<BuffAloneBase>> mBuffs;
   std::vector<std::unique_ptr<BuffAloneBase>> mOverBuffs;
   std::vector<int32_t> removeList;

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/skill/BuffCtrl.h"
 #include "src/battle/skill/BuffEntityPort.h"
 #include "src/tables/BattleTables.h"
@@ -19,18 +20,27 @@
 
 class ArenaEntity : public EntityBase {
  public:
-  void ExcuteCommend(EBattleAction action, const HitStruct& hs) override {
-    if (action != EBattleAction::EBattle_Action_Hitted_Once) return;
+  // The entity's one command handler here: records hits and hands buff commands to the entity's own
+  // buff handler while it is on.
+  class Commands : public EntityCtrlBase {
+   public:
+    void ExcuteCommend(EBattleAction action, const CommandData& data) override {
+      if (const HitStruct* const* hs = std::get_if<const HitStruct*>(&data)) {
+        if (action == EBattleAction::EBattle_Action_Hitted_Once) owner->OnHit(**hs);
+      } else if (const BattleStruct::BuffStruct* const* buff = std::get_if<const BattleStruct::BuffStruct*>(&data)) {
+        if (owner->handled) owner->ctrl.ExcuteCommend(action, **buff);
+      }
+    }
+    const char* Name() const override { return "ArenaCommands"; }
+    ArenaEntity* owner = nullptr;
+  };
+  void OnHit(const HitStruct& hs) {
     hits.push_back(hs);
     if (dieOnHit) {  // the monster's death takes its buff handler off
       handled = false;
       ctrl.OnRemove();
     }
   }
-  void ExcuteCommend(EBattleAction action, const BattleStruct::BuffStruct& buff) override {
-    if (handled) ctrl.ExcuteCommend(action, buff);
-  }
-  void PlaySound(int32_t id) override { sounds.push_back(id); }
   std::vector<int64_t> Amounts() const {
     std::vector<int64_t> out;
     for (const HitStruct& h : hits) out.push_back(h.before_hit);
@@ -57,6 +67,7 @@ class BuffTest : public HubTest {
     HubTest::SetUp();
     BuffEntityPort::Reset();
     BuffEntityPort& p = BuffEntityPort::Get();
+    p.PlaySound = [](EntityBase* e, int32_t id) { As(e)->sounds.push_back(id); };
     p.UpdateDizzy = [](EntityBase* e, int32_t n) { As(e)->dizzy += n; };
     p.GetCanDizzy = [](EntityBase* e) { return As(e)->canDizzy; };
     p.ResetDizzyTime = [](EntityBase* e) { As(e)->canDizzy = true; };
@@ -109,7 +120,8 @@ class BuffTest : public HubTest {
     e->m_EntityData->m_Entity = e;
     e->m_EntityData->MaxHP = e->m_EntityData->CurrentHP = 1000;
     e->team = team;
-    e->m_Type = type;
+    e->m_Type = static_cast<EntityType>(type);
+    e->AddController<ArenaEntity::Commands>()->owner = e;
     e->ctrl.Init(e);
     std::vector<EBattleAction> ids;
     e->ctrl.OnStart(ids);

@@ -38,21 +38,12 @@ class Weapon1001 : public WeaponBase {
   }
 };
 
-template <typename T>
-void Named(engine::ClassRegistry<WeaponBase>& registry, const std::string& name) {
-  registry.Register(name, [name] {
-    auto weapon = std::make_unique<T>();
-    weapon->SetClassName(name);
-    return std::unique_ptr<WeaponBase>(std::move(weapon));
-  });
-}
-
 }  // namespace
 
 void RegisterWeapon1001_1120(engine::ClassRegistry<WeaponBase>& registry) {
-  Named<Weapon1001>(registry, "Weapon1001");
-  Named<Weapon1001>(registry, "Weapon1010101");
-  Named<Weapon1001>(registry, "Weapon1010102");
-  Named<Weapon1001>(registry, "Weapon1010103");
-  Named<Weapon1001>(registry, "Weapon1010104");
+  RegisterWeaponClass<Weapon1001>(registry, "Weapon1001");
+  RegisterWeaponClass<Weapon1001>(registry, "Weapon1010101");
+  RegisterWeaponClass<Weapon1001>(registry, "Weapon1010102");
+  RegisterWeaponClass<Weapon1001>(registry, "Weapon1010103");
+  RegisterWeaponClass<Weapon1001>(registry, "Weapon1010104");
 }

@@ -21,21 +21,12 @@ class Weapon5001 : public WeaponBase {
   static constexpr float kSpread = 30.0f;
 };
 
-template <typename T>
-void Named(engine::ClassRegistry<WeaponBase>& registry, const std::string& name) {
-  registry.Register(name, [name] {
-    auto weapon = std::make_unique<T>();
-    weapon->SetClassName(name);
-    return std::unique_ptr<WeaponBase>(std::move(weapon));
-  });
-}
-
 }  // namespace
 
 void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   // The plain weapon, marked: these ids fire the default volley of their row.
-  Named<WeaponBase>(registry, "Weapon4001");
-  Named<WeaponBase>(registry, "Weapon4002");
-  Named<WeaponBase>(registry, "Weapon4003");
-  Named<Weapon5001>(registry, "Weapon5001");
+  RegisterWeaponClass<WeaponBase>(registry, "Weapon4001");
+  RegisterWeaponClass<WeaponBase>(registry, "Weapon4002");
+  RegisterWeaponClass<WeaponBase>(registry, "Weapon4003");
+  RegisterWeaponClass<Weapon5001>(registry, "Weapon5001");
 }

@@ -160,6 +160,16 @@ class WeaponSprintBase : public WeaponBase {
   std::unique_ptr<UpdaterRegistration> mUpdate;
 };
 
+// Registers class T under name; the weapon it makes reports that name as its class name.
+template <typename T>
+void RegisterWeaponClass(engine::ClassRegistry<WeaponBase>& registry, const std::string& name) {
+  registry.Register(name, [name] {
+    auto weapon = std::make_unique<T>();
+    weapon->SetClassName(name);
+    return std::unique_ptr<WeaponBase>(std::move(weapon));
+  });
+}
+
 // The weapon classes by name ("Weapon" + id), filled by this folder's registration.
 void RegisterWeapons(engine::ClassRegistry<WeaponBase>& registry);
 // This folder's one registration at start-up: the bullet component types and the weapon classes.

@@ -59,6 +59,7 @@ class EntityData {
   void Modify_Hit2Boost(int32_t maxStack, int64_t hit2attackspeed, int64_t hit2movespeed);
   void Modify_HittedInterval(float value) { HittedInterval += value; }
   void AddSureMissCount(int32_t count) { SureMissCount += count; }
+  bool IsDizzy() const { return DizzyCount > 0; }
 
   // One hit landed (isSelf false: a stack more) or taken by the hero (true: stacks cleared).
   void ExcuteHitBoost(bool isSelf);
@@ -85,6 +86,7 @@ class EntityData {
   StaticAddData mStaticReduce;
   bool mStaticReduceMade = false;
   int32_t SureMissCount = 0;
+  int32_t DizzyCount = 0;
   int32_t MaxLevel = 11;
   int32_t Level = 1;
   float mRebornStartTime = 0;  // unscaled seconds

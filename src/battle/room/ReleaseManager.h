@@ -18,15 +18,7 @@ class EffectManager;
 class MapEffectManager;
 class EntityCacheManager;
 
-// The running battle's entities; the thin form knows only the hero.
-class EntityManager {
- public:
-  EntityHero* GetSelf() const { return mSelf; }
-  void SetSelf(EntityHero* hero) { mSelf = hero; }
-
- private:
-  EntityHero* mSelf = nullptr;
-};
+#include "src/battle/entity/EntityManager.h"
 
 class RoomGenerateBase {
  public:

@@ -26,7 +26,7 @@ struct Arena {
     auto make = [](int32_t type, engine::Vector3 at) {
       engine::GameObject* o = engine::GameObject::Create("e");
       EntityBase* e = type == 1 ? o->AddComponent<EntityHero>() : o->AddComponent<EntityBase>();
-      e->m_Type = type;
+      e->m_Type = static_cast<EntityType>(type);
       e->m_EntityData = std::make_unique<EntityData>();
       e->m_EntityData->CurrentHP = 100;
       e->SetPosition(at);

@@ -26,6 +26,10 @@ class SelfAttributeData;
 class EntityBase;
 class EntityHero;
 struct HitStruct;
+struct BattleDropData;
+namespace engine {
+class AnimationCurve;
+}
 struct HitBulletStruct;
 enum class HitType : int32_t;
 enum class HitSourceType : int32_t;
@@ -127,6 +131,26 @@ class GameLogic {
   static void SendBuff(EntityBase* target, int32_t buffid, const std::vector<float>& args);
   // "Att_Fire", "Att_Poison", "Att_Thunder", "Att_Ice", "Att_Medusa", "Att_SoulBlade" (exact); else eNone.
   static EElementType GetElement(const std::string& value);
+
+  // --- Combat helpers (defined by the battle) ---
+  // 0 for none; 1 for the hero and the pets and part bodies of the hero; 2 for everyone else.
+  static int32_t GetTeam(const EntityBase* entity);
+  static bool IsSameTeam(const EntityBase* me, const EntityBase* other);
+  // The next shot serial; it runs on over the whole app run.
+  static int32_t GetBulletID();
+  // exp / 10 large orbs, then exp mod 10 small ones.
+  static std::vector<BattleDropData> GetExpList(int32_t exp);
+  // The maximum HP an entity of that id has in the running battle (without the elite doubling).
+  static int64_t GetMaxHP(int32_t entityid);
+  // Curve 0 (position), 1 (scale) or 2 (transparency) of the floating number of a hit type.
+  static const engine::AnimationCurve* GetHPChangerAnimation(HitType type, int32_t curve);
+  // Whether me has a free line of fire to other (walls and the map's edge block it); tells other.
+  static bool GetCanHit(EntityBase* me, EntityBase* other);
+  // Whether stones or water lie on the straight way from self to other.
+  static bool CheckLine(EntityBase* self, EntityBase* other);
+  static EntityBase* FindTarget(EntityBase* self);
+  static std::vector<EntityBase*> FindMultiTarget(EntityBase* self, int32_t count);
+  static inline int32_t BulletID = 0;
 
   // --- Design metrics and render resolution ---
   // Recomputes the metrics from the device screen (the start-up path calls it).

@@ -267,17 +267,26 @@ TEST_F(GameLogicTest, JoystickLocking) {
   GameManager* game = release->Game();
   game->JoyEnable(false);  // no hero yet: nothing happens
   EntityHero* hero = engine::GameObject::Create("hero")->AddComponent<EntityHero>();
+  hero->m_Type = EntityType::Hero;
+  hero->m_EntityData = std::make_unique<EntityData>();  // alive
+  EntityAttributeBase none;
+  hero->m_EntityData->Init(hero, 0, &none);
+  hero->m_EntityData->CurrentHP = 1;
+  hero->m_MoveCtrl.Init(hero);
+  hero->m_AttackCtrl.Init(hero);
   release->Entity()->SetSelf(hero);
   engine::GameObject* joy = engine::GameObject::Create("MoveJoy");
   release->Mode()->MoveJoy = joy;
   game->JoyEnable(true);
-  EXPECT_TRUE(hero->m_MoveCtrl.registered);
-  EXPECT_TRUE(hero->m_AttackCtrl.registered);
-  hero->m_MoveCtrl.moving = hero->m_AttackCtrl.moving = true;
+  EXPECT_TRUE(hero->m_MoveCtrl.bRegister);
+  EXPECT_TRUE(hero->m_AttackCtrl.bRegister);
+  JoyData move;
+  move.name = "MoveJoy";
+  hero->m_MoveCtrl.OnMoveStart(move);
+  EXPECT_TRUE(hero->m_MoveCtrl.GetMoving());
   game->JoyEnable(false);
-  EXPECT_FALSE(hero->m_MoveCtrl.registered);
-  EXPECT_FALSE(hero->m_MoveCtrl.moving);
-  EXPECT_FALSE(hero->m_AttackCtrl.moving);
+  EXPECT_FALSE(hero->m_MoveCtrl.bRegister);
+  EXPECT_FALSE(hero->m_MoveCtrl.GetMoving());
   EXPECT_FALSE(joy->activeSelf());
   game->JoyEnable(true);
   EXPECT_TRUE(joy->activeSelf());

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/EntityHitCtrl.h"
+#include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/room/BattlePools.h"
@@ -251,10 +252,7 @@ void EntityBase::ShowBodyModel(bool show) {
   if (m_Body != nullptr) m_Body->gameObject()->SetActive(show);
 }
 
-void EntityBase::ColliderRequest(bool enable) {
-  collidercount += enable ? 1 : -1;
-  if (mHitCtrl != nullptr) mHitCtrl->SetCollider(collidercount > 0);
-}
+void EntityBase::ColliderRequest(bool enable) { SetCollider(enable); }
 
 // --- Commands and handlers ---
 
@@ -324,9 +322,8 @@ void EntityBase::DeInit() {
 void EntityBase::DeInitLogic() {
   Event_DeInit();
   RunDataLinks::Get().RemoveLogic(this);
-  // The move and attack controllers end with their own issue's DeInit; the stand-ins only stop.
-  m_AttackCtrl.OnMoveEnd();
-  m_MoveCtrl.OnMoveEnd();
+  m_AttackCtrl.DeInit();
+  m_MoveCtrl.DeInit();
   if (m_HitEdit != nullptr) m_HitEdit->DeInit();
   if (mAction != nullptr) mAction->DeInit();
   if (m_Body != nullptr) m_Body->DeInit();
@@ -379,7 +376,3 @@ int64_t EntityBase::GetBossHP() {
   throw std::logic_error("Entity " + std::to_string(charID) + " not achieve [GetBossHP]");
 }
 
-// --- Stand-ins' anchors ---
-
-engine::Transform* BodyMask::DeadNode() const { return transform(); }
-engine::Transform* BodyMask::EffectMask() const { return transform(); }

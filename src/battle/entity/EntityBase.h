@@ -7,6 +7,7 @@
 // requests come in pairs.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,14 +21,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "src/battle/entity/AttackControl.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityState.h"
 #include "src/battle/entity/HitStruct.h"
+#include "src/battle/entity/MoveControl.h"
 #include "src/core/ActionBasic.h"
 
 struct CharacterStat;
-class MoveControl;
-class AttackControl;
 class AnimatorBase;
 class AnimationCtrlBase;
 class EntityHitCtrl;
@@ -38,30 +40,10 @@ class HpSlider;
 class BulletBase;
 struct HittedData;
 
-// Attach and detach the hero's controllers on the joystick's events; end the current move.
-class MoveControl {
- public:
-  void RegisterJoyEvent() { registered = true; }
-  void RemoveJoyEvent() { registered = false; }
-  void OnMoveEnd() { moving = false; }
-  bool registered = false;
-  bool moving = false;  // a move of the joystick is under way
-};
-
-class AttackControl {
- public:
-  void RegisterJoyEvent() { registered = true; }
-  void RemoveJoyEvent() { registered = false; }
-  void OnMoveEnd() { moving = false; }
-  bool registered = false;
-  bool moving = false;  // a move of the joystick is under way
-};
-
 // The CharacterStat TypeID of an entity.
 enum class EntityType : int32_t { Invalid = 0, Hero = 1, Soldier = 11, Boss = 21, Baby = 31, Tower = 33 };
 const char* EntityTypeName(EntityType type);
 
-enum class EntityState : int32_t { Normal = 0, Hitted = 1, Dead = 2 };
 
 class EntityBase : public engine::Behaviour {
  public:
@@ -139,6 +121,8 @@ class EntityBase : public engine::Behaviour {
   // The current target: a missing one, or a dead one that is not the hero, is replaced by the nearest.
   EntityBase* m_HatredTarget();
   void m_HatredTarget(EntityBase* target);
+  // The target as it stands, without the refresh.
+  EntityBase* m_HatredTargetRaw() const { return static_cast<EntityBase*>(m_HatredTargetP.get()); }
   void AddHatredTarget(EntityBase*) {}
   void CurrentHPUpdate() {}
 
@@ -238,6 +222,55 @@ class EntityBase : public engine::Behaviour {
   std::unique_ptr<ActionBattle> mAction;
   MoveControl m_MoveCtrl;
   AttackControl m_AttackCtrl;
+
+  // --- Movement and collision ---
+  void SetPosition(engine::Vector3 p);
+  // A push cut short by walls and obstacles (GetMoveDistance); nothing when the entity refuses pushes.
+  void SetPositionBy(engine::Vector3 offset);
+  // The movement controller's entry: nothing while stunned.
+  void SelfMoveBy(engine::Vector3 offset);
+  // What is left of offset against walls, stones and water (the hero's is left whole: its rigid body
+  // slides along walls).
+  engine::Vector3 GetMoveDistance(engine::Vector3 offset);
+  void SetPositionByInternal(engine::Vector3 offset);
+  void SetFlying(bool fly);
+  void SetFlyWater(bool fly);
+  void SetFlyStone(bool fly);
+  bool GetFlying() const { return bFlyStone; }
+  // One obstacle collider ("Entity2Stone", "Entity2Water", "Entity2MapOutWall") off while flying.
+  void SetFlyOne(const std::string& layer, bool fly);
+  void SetObstacleCollider(bool value);
+  // Counted: every collider of the entity is on exactly while the count is above 0.
+  virtual void SetCollider(bool enable);
+  bool GetColliderEnable() const { return mColliderEnable; }
+  void RemoveColliders();
+  void SetTrigger(bool value);
+  bool GetTrigger() const;
+  bool GetColliderTrigger() const { return GetTrigger(); }
+  float GetColliderHeight() const;
+  // The capsule radius of the body collider (0 without one).
+  float GetCollidersSize() const;
+  void SetCollidersScale(float scale);
+  void SetBodyScale(float value);
+  // The owner of a summoned unit, pet or part body; none for the others.
+  virtual const EntityBase* GetParentEntity() const { return nullptr; }
+  engine::Vector3 _position;  // the last position known, read once the object is gone
+  engine::Vector3 SetPositionBy_P;
+  bool mColliderEnable = true;
+  int32_t mTriggerCount = 0;
+
+  // --- Orbiting objects: follow rings per follower id, spinners, part-body caps ---
+  struct PartBodyData;
+  class RotateFollowData;
+  class RotateClass;
+  class RotateBallClass;
+  void AddRotateFollow(EntityBase* entity);
+  void RemoveRotateFollow(EntityBase* entity);
+  engine::Vector3 GetRotateFollowPosition(EntityBase* entity);
+  void SetRotateFollowIndex(int32_t key, int32_t index) { mRotateFollowIndex[key] = index; }
+  int32_t GetRotateFollowIndex(int32_t key) const;
+  std::map<int32_t, std::unique_ptr<RotateFollowData>> mRotateFollows;
+  std::map<int32_t, int32_t> mRotateFollowIndex;
   std::unique_ptr<WeaponBase> m_Weapon;
   engine::Ref<engine::GameObject> child;
   BodyMask* m_Body = nullptr;
@@ -321,10 +354,9 @@ class EntityBase : public engine::Behaviour {
   void MissBossHP();
   void RegisterController(EntityCtrlBase* ctrl);
   void UnregisterController(EntityCtrlBase* ctrl);
-  // The counted collider switch (on while the count is above 0). The movement and collision block
-  // brings the entity's own SetCollider; until then the root's show and death paths come here.
+  // The show and death paths' collider switch: the counted SetCollider.
   void ColliderRequest(bool enable);
-  // One step of the split move; walls cut it short when the entity has a rigid body.
+  // One step of the split move: a push cut short by walls and obstacles.
   void DivideStep(engine::Vector3 offset);
 
   // Handlers taken out while a command may still be running in them; dropped at the next frame.

@@ -48,7 +48,7 @@ void EntityBase::UpdateHittedTime() { HittedLastTime = Updater::AliveTime(); }
 
 bool EntityBase::SetHitted(const HittedData& data) {
   if (mSuperArmor > 0) return false;
-  HittedAngle = data.angle;
+  HittedAngle = data.angle();
   HittedX = MathQor::Sin(HittedAngle) * data.backtatio;
   HittedY = MathQor::Cos(HittedAngle) * data.backtatio;
   HittedDirection = engine::Vector3(HittedX, 0.0f, HittedY);
@@ -200,9 +200,4 @@ void EntityBase::RemoveDivideUpdate() {
   Updater::RemoveUpdate(std::to_string(charID) + ".DivideAction", UpdateCallback::Of<&EntityBase::OnDivideUpdate>(this));
 }
 
-void EntityBase::DivideStep(engine::Vector3 offset) {
-  if (engine::Rigidbody* body = rigid())
-    body->MoveBy(offset);
-  else
-    transform()->SetPosition(transform()->position() + offset);
-}
+void EntityBase::DivideStep(engine::Vector3 offset) { SetPositionBy(offset); }

@@ -280,7 +280,7 @@ void EntityData::UpdateHpShieldEffect() {
   const int64_t sum = HpShieldValue();
   if (sum > 0 && !mShieldObj && m_Entity != nullptr) {
     if (engine::GameObject* o = GameLogic::EffectGet(kShieldEffect)) {
-      engine::Transform* anchor = m_Entity->m_Body != nullptr ? m_Entity->m_Body->EffectMask() : m_Entity->transform();
+      engine::Transform* anchor = m_Entity->m_Body != nullptr && m_Entity->m_Body->EffectMask ? m_Entity->m_Body->EffectMask.get() : m_Entity->transform();
       GameTools::SetParentNormal(o->transform(), anchor);
       mShieldObj = o;
     }

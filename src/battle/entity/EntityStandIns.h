@@ -1,7 +1,5 @@
-// Thin stand-ins of the classes the entity root calls that other issues build: the action-state
-// machine and its front, the HP bar, the body mask, the hit-reaction component and its data, the
-// level-progress animator. Each keeps its real name and only the operations the root calls, doing
-// the neutral thing; the issue that builds the real class replaces its part of this file.
+// A thin stand-in of a class the entity root calls that a later issue builds: the level-progress
+// animator. It keeps its real name and only the operations the root calls, doing the neutral thing.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -11,8 +9,13 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityCtrlBase.h"
+#include "src/battle/entity/HitEdit.h"
 #include "src/battle/entity/HitStruct.h"
+#include "src/battle/entity/HittedData.h"
+#include "src/battle/entity/HpSlider.h"
 #include "src/battle/skill/BuffCtrl.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/WeaponBase.h"
@@ -22,79 +25,6 @@ class Transform;
 }
 class EntityBase;
 class BulletBase;
-
-// The action-state machine: the speed factor of each animation state (1 + the changes).
-class AnimationCtrlBase {
- public:
-  void UpdateAnimationSpeed(const std::string& state, float delta) { speedFactors[state] += delta; }
-  void UpdateWeaponSpeed(float delta) { weaponSpeed += delta; }
-  float GetSpeedFactor(const std::string& state) const {
-    auto it = speedFactors.find(state);
-    return 1.0f + (it == speedFactors.end() ? 0.0f : it->second);
-  }
-  std::map<std::string, float> speedFactors;  // changes from 1
-  float weaponSpeed = 0.0f;                    // change from 1
-};
-
-// The entity's animation front: events to the machine, clip times, the death fall. Without a machine
-// every clip lasts 1 s.
-class AnimatorBase {
- public:
-  virtual ~AnimatorBase() = default;
-  virtual void Init(EntityBase* entity) { m_Entity = entity; }
-  void DeInit() { m_Entity = nullptr; }
-  void SendEvent(const std::string& name) {}
-  void DeadDown() {}
-  float GetAnimationTime(const std::string& name) const { return 1.0f; }
-  EntityBase* m_Entity = nullptr;
-};
-
-// The HP bar over an entity.
-class HpSlider : public engine::Behaviour {
- public:
-  void Init(EntityBase* entity) { m_Entity = entity; }
-  void DeInit() { m_Entity = nullptr; }
-  void ShowHP(bool show) { gameObject()->SetActive(show); }
-  void ShowMP(bool show) {}
-  void UpdateHP() {}
-  EntityBase* m_Entity = nullptr;
-};
-
-// The model's body: anchors, visibility and the hit flash.
-class BodyMask : public engine::Behaviour {
- public:
-  void SetEntity(EntityBase* entity) { m_Entity = entity; }
-  void DeInit() {}
-  void DeadDown() {}
-  void CacheEffect() {}
-  void Hitted(engine::Vector3 direction, HitType hittype) {}
-  // The death anchor and the effect anchor; the body's own object until the body names them.
-  engine::Transform* DeadNode() const;
-  engine::Transform* EffectMask() const;
-  bool bVisible = true;
-  EntityBase* m_Entity = nullptr;
-};
-
-// The template's hit-reaction component.
-class HitEdit : public engine::Behaviour {
- public:
-  void Init(EntityBase* entity) { m_Entity = entity; }
-  void DeInit() { m_Entity = nullptr; }
-  EntityBase* m_Entity = nullptr;
-};
-
-// The reaction data of one hit: whether it lands, its strength and knock-back.
-enum class EHittedType : int32_t { eInvincible = 0, eNormal = 1, eDefence = 2 };
-struct HittedData {
-  EHittedType type = EHittedType::eNormal;
-  float hitratio = 1.0f;
-  float backtatio = 1.0f;
-  BulletBase* bullet = nullptr;
-  HitType hittype = HitType::Normal;
-  float angle = 0.0f;  // degrees, the bullet's yaw
-  bool GetCanHitted() const { return type != EHittedType::eInvincible; }
-  bool GetPlayHitted() const { return type != EHittedType::eDefence; }
-};
 
 // The level-progress animator of the battle screen: counts level-ups against the experience each level
 // needs, carrying the remainder over.

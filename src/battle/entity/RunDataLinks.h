@@ -1,6 +1,6 @@
-// What the entity code asks of the running battle's run data, room generator, map and entity registry,
-// none of which is built yet. Each member holds its neutral answer until the room side fills it in;
-// tests set them to stage a room. Main thread only.
+// What the entity code asks of the running battle's run data, room generator, map and entity registry.
+// Each member holds its neutral answer until the room side fills it in (the registry's two go to the
+// battle's entity registry when there is one); tests set them to stage a room. Main thread only.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -36,11 +36,12 @@ struct RunDataLinks {
   // RoomGenerateBase.MonsterDead; nothing without a room generator.
   std::function<void(EntityBase* entity)> MonsterDead = [](EntityBase*) {};
   // --- EntityManager ---
-  std::function<void(EntityBase* entity)> RemoveLogic = [](EntityBase*) {};
+  // The battle's entity registry, when there is one.
+  std::function<void(EntityBase* entity)> RemoveLogic = [](EntityBase* entity) { RegistryRemoveLogic(entity); };
   std::function<void(const std::string& divideid, int32_t charid, int32_t entitytype)> AddDivide =
       [](const std::string&, int32_t, int32_t) {};
   // GameLogic.FindTarget: the nearest living, active opponent; none without a registry.
-  std::function<EntityBase*(EntityBase* entity)> FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
+  std::function<EntityBase*(EntityBase* entity)> FindTarget = [](EntityBase* entity) { return GameLogic_FindTarget(entity); };
   // --- Bullets ---
   // BulletManager.CreateSlopeBullet: a bullet of the id falling from start to end, with its payload's
   // attack. Neutral: nothing is fired.
@@ -58,5 +59,7 @@ struct RunDataLinks {
   std::function<SoundManager*()> Sound = []() -> SoundManager* { return nullptr; };
 
   static RunDataLinks& Get();
+  static void RegistryRemoveLogic(EntityBase* entity);
+  static EntityBase* GameLogic_FindTarget(EntityBase* entity);
   static void Reset() { Get() = {}; }
 };

@@ -68,13 +68,4 @@ class MapEffectManager {
   StandInPool pool_;
 };
 
-// Entity models by resource path, idle under GameNode::m_PoolParent.
-class EntityCacheManager {
- public:
-  engine::GameObject* Get(const std::string& key);
-  void InitPool(const std::string& key);
-  void Cache(engine::GameObject* o, int32_t maxcount);
-
- private:
-  StandInPool pool_;
-};
+#include "src/battle/entity/EntityCacheManager.h"

@@ -25,15 +25,7 @@ class FindPath;
 class HeroDropCtrl;
 enum class GameMode : int32_t;
 
-// The running battle's entities; the thin form knows only the hero.
-class EntityManager {
- public:
-  EntityHero* GetSelf() const { return mSelf; }
-  void SetSelf(EntityHero* hero) { mSelf = hero; }
-
- private:
-  EntityHero* mSelf = nullptr;
-};
+#include "src/battle/entity/EntityManager.h"
 
 // The running battle's mode driver: starts the battle (hero, resume, joystick, room generator, drop-in),
 // forwards door, death and drop requests to the generator and carries the two room events.

@@ -45,8 +45,8 @@ TEST_F(AttributeStringTest, FollowUpsOfAttackSpeedAndPetCounts) {
   e->mAniCtrlBase = std::make_unique<AnimationCtrlBase>();
   EXPECT_TRUE(d.ExcuteAttributes("AttackSpeed%", 2000));
   EXPECT_FLOAT_EQ(d.attribute.AttackSpeed.Value, 0.2f);
-  EXPECT_FLOAT_EQ(e->mAniCtrlBase->GetSpeedFactor("AttackPrev"), 1.2f);
-  EXPECT_FLOAT_EQ(e->mAniCtrlBase->GetSpeedFactor("AttackEnd"), 1.2f);
+  EXPECT_FLOAT_EQ(e->mAniCtrlBase->GetState("AttackPrev")->GetSpeed(), 1.2f);
+  EXPECT_FLOAT_EQ(e->mAniCtrlBase->GetState("AttackEnd")->GetSpeed(), 1.2f);
   d.ExcuteAttributes("BabyCountAttack%", 500);  // no pets: only the attribute itself
   EXPECT_EQ(d.attribute.AttackValue.mValuePercent, 0);
   for (int i = 0; i < 3; ++i) d.AddBaby(Bare(10, 10, EntityType::Baby));

@@ -276,7 +276,7 @@ TEST_F(EntityRootTest, AFightDrawnWithTheShieldAndTheDeathEffect) {
   camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.12f, 1));
   EntityBase* left = Build(3001, {-2, 0, 0});
   EntityBase* right = Build(3001, {2, 0, 0});
-  right->m_Body = right->Child()->AddComponent<BodyMask>();  // a body to play the death effect at
+  ASSERT_NE(right->m_Body, nullptr);  // the model's body, where the death effect plays
   left->m_EntityData->UpdateHpShieldValue(50, "KillBossShield");
   ASSERT_TRUE(left->m_EntityData->mShieldObj);
   GameLogic::SendHit_Skill(right, -1000);

@@ -1,23 +1,40 @@
-// Shared set-up of the entity tests: the shipped tables, a battle registry, the room's answers back to
-// neutral, a sound player that records what it was asked for, and two ways to make an entity: bare
-// numbers on an unbuilt root, or a root built from the plain test template (tests/fixtures/battle).
+// Shared set-up of the entity tests: the shipped tables, a small battle (the holders with their
+// registry), the entity components known to prefabs, the room's answers back to neutral, a sound player
+// that records what it was asked for, and the ways to make an entity: bare numbers on an unbuilt root,
+// a root built from the plain test template (tests/fixtures/battle), or numbers with a model child and
+// optionally a clip component with clips of given lengths.
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityCtrlBase.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SoundManager.h"
+#include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameLogic.h"
+#include "src/hub/HoldManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/tables/TablesTestSupport.h"
 
@@ -46,6 +63,32 @@ class RecordingCtrl : public EntityCtrlBase {
   std::vector<BattleStruct::BuffStruct> buffs;
 };
 
+namespace entity_test {
+
+// An entity whose parent (for the team rule) and kind are set by the test.
+class TestEntity : public EntityBase {
+ public:
+  const EntityBase* GetParentEntity() const override { return parent; }
+  EntityBase* parent = nullptr;
+};
+
+class TestHero : public EntityHero {};
+
+// A weapon that only counts what it is told (no bullets): attacks, stick touches, the flying flag.
+class CountingWeapon : public WeaponBase {
+ public:
+  void AttackJoyTouchDown() override { ++touchDowns; }
+  void AttackJoyTouchUp() override { ++touchUps; }
+  int32_t attacks = 0, touchDowns = 0, touchUps = 0;
+
+ protected:
+  void OnAttack(const std::vector<float>&) override { ++attacks; }
+};
+
+inline int32_t Attacks(EntityBase* e) { return static_cast<CountingWeapon*>(e->m_Weapon.get())->attacks; }
+
+}  // namespace entity_test
+
 class EntityTest : public HubTest {
  protected:
   void SetUp() override {
@@ -53,14 +96,26 @@ class EntityTest : public HubTest {
     tables_test::LoadShippedTables();
     RunDataLinks::Reset();
     RunDataLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
-    engine::GameObject::Create("GameRoot")->AddComponent<ReleaseManager>();
+    engine::RegisterSceneComponents();
+    engine::RegisterUiComponents();
+    engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterWorldComponents();
+    RegisterEntityComponents();
+    engine::GameObject* root = engine::GameObject::Create("GameRoot");
+    root->AddComponent<HoldManager>();
+    release = root->AddComponent<ReleaseManager>();
+    release->Game()->SetRunning();
   }
   void TearDown() override {
     GameLogic::ScriptedRange = nullptr;
     GameLogic::ScriptedFloat = nullptr;
+    AttackControl::Challenge_AttackEnable = [] { return true; };
     RunDataLinks::Reset();
     HubTest::TearDown();
   }
+
+  EntityManager* Registry() { return release->Entity(); }
 
   // Numbers of maxHP (HP hp) on a root that was never built, with the life handler attached.
   template <typename T = EntityBase>
@@ -90,14 +145,6 @@ class EntityTest : public HubTest {
   }
   // The plain test template built as the CharacterStat row id, at position.
   EntityBase* Build(int32_t id, engine::Vector3 position = {}) {
-    static const bool registered = [] {
-      engine::RegisterSceneComponents();
-      engine::RegisterPhysicsComponents();
-      engine::RegisterWorldComponents();
-      RegisterEntityComponents();
-      return true;
-    }();
-    (void)registered;
     const std::string content = engine::Paths::ContentDir();
     engine::Paths::SetContentDir(std::string(DORVELIN_FIXTURES_DIR) + "/battle");
     engine::GameObject* o = engine::Resources::Instantiate("TestEntity");
@@ -108,5 +155,63 @@ class EntityTest : public HubTest {
     return e;
   }
 
+  // Numbers with maxHP (and that HP) (a hero becomes the battle's hero), a model child and, when clips are given, a clip component on it.
+  template <typename T = entity_test::TestEntity>
+  T* Make(int32_t type, engine::Vector3 at, int64_t maxHP = 100, const std::map<std::string, float>& clips = {}) {
+    engine::GameObject* o = engine::GameObject::Create("Entity" + std::to_string(++made));
+    T* e = o->AddComponent<T>();
+    e->m_Type = static_cast<EntityType>(type);
+    e->m_EntityData = std::make_unique<EntityData>();
+    EntityAttributeBase none;
+    e->m_EntityData->Init(e, 0, type == 1 ? &none : nullptr);
+    e->m_EntityData->ExcuteAttributes("HPMax", maxHP);
+    e->m_EntityData->CurrentHP = maxHP;
+    engine::GameObject* model = engine::GameObject::Create("Model", o->transform());
+    e->child = model;
+    if (!clips.empty()) {
+      auto* ani = model->AddComponent<engine::Animation>();
+      ani->playAutomatically = false;
+      for (const auto& [name, length] : clips) ani->AddClip(std::make_shared<engine::AnimationClip>(name, length));
+      animations[e] = ani;
+    }
+    e->SetPosition(at);
+    // A hero made here is the battle's hero.
+    if constexpr (std::is_base_of_v<EntityHero, T>) Registry()->SetSelf(e);
+    return e;
+  }
+
+  // The animation front and machine; the clip component of Make when there is one.
+  void StartMachine(EntityBase* e) {
+    e->m_AniCtrl = std::make_unique<AnimatorBase>();
+    e->m_AniCtrl->Init(e);
+    if (auto it = animations.find(e); it != animations.end()) {
+      e->mAniCtrlBase->SetAnimation(it->second);
+      e->mAniCtrlBase->SendEvent("Idle", true);
+    }
+  }
+
+  static void Frames(int n, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < n; ++i) engine::FrameLoop::Step(dt);
+  }
+
   RecordingSound sound;
+  ReleaseManager* release = nullptr;
+  std::map<EntityBase*, engine::Animation*> animations;
+  int made = 0;
 };
+
+namespace entity_test {
+
+using ::EntityTest;
+
+// Every clip of the machine's states, each lasting `length` seconds.
+inline std::map<std::string, float> AllClips(float length = 0.5f) {
+  std::map<std::string, float> clips;
+  for (const char* s : {"Idle", "Run", "Hitted", "AttackPrev", "AttackEnd", "Dead", "Call", "Skill", "Continuous",
+                        "Dizzy", "SkillEnd"}) {
+    clips[s] = length;
+  }
+  return clips;
+}
+
+}  // namespace entity_test

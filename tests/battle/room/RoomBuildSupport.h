@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/goods/Goods1151.h"
 #include "src/battle/goods/GoodsBase.h"
 #include "src/battle/goods/GoodsRegistration.h"
@@ -84,6 +85,7 @@ class RoomBuildTest : public HubTest {
     engine::RegisterWorldComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterAnimComponents();
+    RegisterEntityComponents();  // the monsters' models carry body masks
     RegisterGoods();
     RegisterRunComponents();
     GoodsLinks::Get() = GoodsLinks();

@@ -1,0 +1,121 @@
+// The combat helpers of GameLogic that the battle's entities, bullets, skills and AI share: teams, the
+// line of fire, the shot serial, experience orbs, the maximum HP of an id and the floating numbers'
+// curves.
+#include <array>
+#include <map>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleDropData.h"
+#include "src/battle/entity/BodyMask.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/core/GameLogic.h"
+#include "src/core/LayerManager.h"
+#include "src/core/Utils.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/PresentationModels.h"
+
+namespace {
+constexpr int32_t kTypeHero = 1;
+constexpr int32_t kCurvePosition = 100013;
+constexpr int32_t kCurveScale = 100014;
+constexpr int32_t kCurveAlpha = 100015;
+constexpr int32_t kCurveCrit = 100016;
+constexpr int32_t kCurveHeadShot = 100017;
+
+int32_t Bit(int32_t layer) { return layer >= 0 ? (1 << layer) : 0; }
+
+EntityManager* Registry() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Entity() : nullptr;
+}
+}  // namespace
+
+int32_t GameLogic::GetTeam(const EntityBase* entity) {
+  if (entity == nullptr) return 0;
+  if (entity->GetEntityType() == kTypeHero) return 1;
+  const EntityBase* parent = entity->GetParentEntity();
+  return parent != nullptr && parent->GetEntityType() == kTypeHero ? 1 : 2;
+}
+
+bool GameLogic::IsSameTeam(const EntityBase* me, const EntityBase* other) { return GetTeam(me) == GetTeam(other); }
+
+int32_t GameLogic::GetBulletID() { return BulletID++; }
+
+std::vector<BattleDropData> GameLogic::GetExpList(int32_t exp) {
+  std::vector<BattleDropData> list;
+  if (exp <= 0) return list;
+  for (int32_t i = 0; i < exp / 10; ++i) list.push_back({FoodType::eExp, static_cast<int32_t>(FoodOneType::eExp02), 0});
+  for (int32_t i = 0; i < exp % 10; ++i) list.push_back({FoodType::eExp, static_cast<int32_t>(FoodOneType::eExp01), 0});
+  return list;
+}
+
+int64_t GameLogic::GetMaxHP(int32_t entityid) {
+  EntityAttributeBase attribute(entityid);
+  return attribute.HPValue.ValueLong();
+}
+
+const engine::AnimationCurve* GameLogic::GetHPChangerAnimation(HitType type, int32_t curve) {
+  static std::map<HitType, std::array<const engine::AnimationCurve*, 3>> mAnimationList;
+  auto it = mAnimationList.find(type);
+  if (it == mAnimationList.end()) {
+    const int32_t position = type == HitType::HeadShot ? kCurveHeadShot : type == HitType::Crit ? kCurveCrit : kCurvePosition;
+    const CurveModel& model = LocalModelManager::Instance().CurveModel();
+    it = mAnimationList.emplace(type, std::array<const engine::AnimationCurve*, 3>{
+                                          model.GetCurve(position), model.GetCurve(kCurveScale), model.GetCurve(kCurveAlpha)})
+             .first;
+  }
+  return curve >= 0 && curve < 3 ? it->second[static_cast<size_t>(curve)] : nullptr;
+}
+
+bool GameLogic::GetCanHit(EntityBase* me, EntityBase* other) {
+  if (me == nullptr || !me->child || other == nullptr || !other->GetMeshShow() || other->position().y < -1.0f) {
+    return false;
+  }
+  engine::Transform* model = me->child->transform();
+  const engine::Vector3 saved = model->localEulerAngles();
+  const engine::Vector3 toOther = other->position() - me->position();
+  model->SetLocalEulerAngles(engine::Vector3(0.0f, Utils::getAngle(toOther.x, toOther.z), 0.0f));
+  engine::Transform* muzzle = me->m_Body != nullptr && me->m_Body->LeftBullet ? me->m_Body->LeftBullet.get() : nullptr;
+  engine::Vector3 from = muzzle != nullptr ? muzzle->position() : me->position();
+  engine::Vector3 dir = other->position() - from;
+  dir.y = 0.0f;
+  from.y = 0.0f;
+  const int32_t mask = Bit(LayerManager::Bullet2Map) | Bit(LayerManager::MapOutWall);
+  bool blocked = false;
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, dir, dir.magnitude(), mask)) {
+    const int32_t layer = hit.collider->gameObject()->layer();
+    if (layer == LayerManager::Bullet2Map || layer == LayerManager::MapOutWall) blocked = true;
+  }
+  model->SetLocalEulerAngles(saved);
+  other->SetCanHit(!blocked);
+  return !blocked;
+}
+
+bool GameLogic::CheckLine(EntityBase* self, EntityBase* other) {
+  if (self == nullptr || other == nullptr) return false;
+  const engine::Vector3 diff = other->position() - self->position();
+  const float d = diff.magnitude();
+  const engine::Vector3 dir = d <= 1e-5f ? engine::Vector3() : diff / d;
+  const int32_t mask = Bit(LayerManager::Stone) | Bit(LayerManager::Waters);
+  for (const engine::RaycastHit& hit : engine::Physics::SphereCastAll(self->position() + dir * 0.01f, self->GetCollidersSize(),
+                                                                       dir, d - 0.5f - 0.01f, mask)) {
+    const int32_t layer = hit.collider->gameObject()->layer();
+    if (layer == LayerManager::Stone || layer == LayerManager::Waters) return true;
+  }
+  return false;
+}
+
+EntityBase* GameLogic::FindTarget(EntityBase* self) {
+  EntityManager* registry = Registry();
+  return registry != nullptr ? registry->GetNearTarget(self) : nullptr;
+}
+
+std::vector<EntityBase*> GameLogic::FindMultiTarget(EntityBase* self, int32_t count) {
+  EntityManager* registry = Registry();
+  return registry != nullptr ? registry->GetMultiTarget(self, count) : std::vector<EntityBase*>();
+}

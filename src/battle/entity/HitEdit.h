@@ -1,0 +1,66 @@
+// The hit presentation of one entity, a component on its root object: the strength of the white hit
+// flash over the time since the hit (a curve squeezed to the flash length) and the squash and jolt the
+// body plays on every hit reaction, through two small state-machine animators.
+#pragma once
+#include <cstdint>
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/AnimationCurve.h"
+
+class EntityBase;
+
+class HitEdit : public engine::Behaviour {
+ public:
+  enum class EHittedScaleAnimation : int32_t {
+    eNone = 0,
+    jelly_likebat = 1,
+    jelly_likeflower = 2,
+    jelly_likestone = 3,
+    jelly_likeghost = 4,
+    jelly_likestonesmall1 = 5,
+    jelly_likestonesmall2 = 6
+  };
+  enum class EHittedPositionAnimation : int32_t { eNone = 0, pos_likestone = 1 };
+  static const char* Name(EHittedScaleAnimation a);
+  static const char* Name(EHittedPositionAnimation a);
+
+  void Init(EntityBase* entity);
+  void DeInit();
+  // The machine's hit callback: restarts or plays the squash.
+  void HittedAnimationCallBack();
+  void HittedPosAni();
+  float GetHittedWhiteByTime(float t) const;
+  bool IsHittedWhiteEnd(float t) const { return t >= HittedWhiteTime; }
+  // The restart sequences, once per scaled frame.
+  void OnUpdate(float delta);
+
+  float HittedWhiteTime = 0.3f;  // seconds
+  engine::AnimationCurve HittedWhiteCurve;
+  float HittedWhiteMax = 1.0f;
+  EHittedScaleAnimation HittedScaleAnimation = EHittedScaleAnimation::eNone;
+  EHittedPositionAnimation HittedPositionAnimation = EHittedPositionAnimation::eNone;
+
+  EntityBase* m_Entity = nullptr;
+  engine::Ref<engine::Animator> m_AnimatorJelly;
+  engine::Ref<engine::Animator> m_AnimatorPosition;
+  const char* mHittedScaleAnimation = "eNone";
+  const char* mHittedPositionAnimation = "eNone";
+  bool bPlayJelly = false;
+  int32_t mPlayJellyFrame = 0;
+  bool bPlayPosition = false;
+  int32_t mPlayPositionFrame = 0;
+
+  // The curve's keys moved so that the last falls at length (value and tangents kept).
+  static engine::AnimationCurve Rescale(const engine::AnimationCurve& curve, float length);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  static void Restart(engine::Animator* animator, const char* state, bool& playing, int32_t& frame);
+  static void Step(engine::Animator* animator, const char* state, bool& playing, int32_t& frame);
+  bool registered_ = false;
+};

@@ -1,0 +1,143 @@
+// Movement and attack control: the walk and its suspension by an attack, the monster's curving walk,
+// knock-back, the foot marker, the facing turn, and the hero's automatic attack and target markers.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "src/battle/entity/ScrollCircle.h"
+#include "tests/battle/entity/EntityTestSupport.h"
+
+namespace {
+
+using entity_test::AllClips;
+
+JoyData Move(float angle, float length = 60.0f) {
+  JoyData d;
+  d.name = "MoveJoy";
+  d.action = "Run";
+  d.UpdateDirectionByAngle(angle);
+  d.length = length;
+  return d;
+}
+
+class MoveAttackTest : public entity_test::EntityTest {
+ protected:
+  template <typename T = entity_test::TestEntity>
+  T* Walker(int32_t type, engine::Vector3 at = {}) {
+    T* e = Make<T>(type, at, 100, AllClips(0.3f));
+    e->m_EntityData->ExcuteAttributes("MoveSpeed", 300);
+    e->m_EntityData->ExcuteAttributes("RotateSpeed", 90);
+    e->m_Weapon = std::make_unique<entity_test::CountingWeapon>();
+    StartMachine(e);
+    e->m_MoveCtrl.Init(e);
+    e->m_AttackCtrl.Init(e);
+    e->m_MoveCtrl.Start();
+    e->m_AttackCtrl.Start();
+    return e;
+  }
+  static std::string State(EntityBase* e) { return e->mAniCtrlBase->GetCurrentState()->name; }
+};
+
+TEST_F(MoveAttackTest, JoyDataRevertAndMoveDirection) {
+  struct Case {
+    float angle, reverted;
+  } cases[] = {{90, 270}, {270, 90}, {0, 180}, {-90, 90}};
+  for (const Case& c : cases) {
+    JoyData d = Move(c.angle);
+    d.Revert();
+    EXPECT_FLOAT_EQ(d.angle, c.reverted) << c.angle;
+  }
+  JoyData d = Move(0);
+  d._moveDirection = engine::Vector3(1, 0, 0);
+  EXPECT_FLOAT_EQ(d.MoveDirection().x, 1.0f);
+}
+
+TEST_F(MoveAttackTest, AnAttackSuspendsTheWalkAndADragResumesIt) {
+  auto* hero = Walker<entity_test::TestHero>(1);
+  ScrollCircle::On_JoyTouchStart.Invoke(Move(90));
+  ScrollCircle::On_JoyTouching.Invoke(Move(90));
+  EXPECT_TRUE(hero->m_MoveCtrl.GetMoving());
+  EXPECT_EQ(State(hero), "Run");
+  JoyData attack;
+  attack.name = "AttackJoy";
+  hero->m_AttackCtrl.OnMoveStart(attack);
+  EXPECT_FALSE(hero->m_MoveCtrl.GetMoving());
+  EXPECT_TRUE(hero->m_MoveCtrl.GetTouchMove());
+  EXPECT_EQ(State(hero), "AttackPrev");  // the walk end's "Idle" is refused by the attack
+  ScrollCircle::On_JoyTouching.Invoke(Move(90));
+  EXPECT_FALSE(hero->m_MoveCtrl.GetMoving());  // still attacking
+  Frames(45);                                    // the attack has played
+  EXPECT_EQ(State(hero), "Run");                 // the held stick returns the machine to running
+  ScrollCircle::On_JoyTouching.Invoke(Move(90));
+  EXPECT_TRUE(hero->m_MoveCtrl.GetMoving());
+  ScrollCircle::On_JoyTouchEnd.Invoke(Move(90));
+  EXPECT_FALSE(hero->m_MoveCtrl.GetMoving());
+  EXPECT_EQ(State(hero), "Idle");
+}
+
+TEST_F(MoveAttackTest, AMonsterCurvesTowardItsNewHeading) {
+  EntityBase* m = Walker(11);
+  m->m_AttackCtrl.SetRotate(0);
+  m->m_MoveCtrl.AIMoveStart(Move(90));
+  m->m_MoveCtrl.AIMoving(Move(90));
+  // It first walks along its facing (+z), and bends toward +x as its body turns at 90 degrees a second.
+  EXPECT_NEAR(m->m_MoveCtrl.MoveDirection.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(m->m_MoveCtrl.MoveDirection.z, 3.0f, 1e-4f);
+  for (int i = 0; i < 30; ++i) {
+    m->m_AttackCtrl.UpdateProgress(1.0f / 60.0f);
+    m->m_MoveCtrl.OnMoveSpeedUpdate();
+  }
+  EXPECT_NEAR(m->m_AttackCtrl.GetCurrentAngle(), 45.0f, 0.1f);
+  EXPECT_NEAR(m->m_MoveCtrl.MoveDirection.x, m->m_MoveCtrl.MoveDirection.z, 1e-3f);
+}
+
+TEST_F(MoveAttackTest, KnockBackAndStun) {
+  EntityBase* m = Walker(11);
+  m->m_State = EntityState::Hitted;
+  m->HittedDirection = engine::Vector3(1, 0, 0);
+  const float dt = 0.02f;
+  float x = 0.0f;
+  for (float speed : {30.0f, 20.0f, 10.0f}) {  // the steps the hit handling drives
+    m->HittedV = speed;
+    m->m_MoveCtrl.UpdateProgress(dt);
+    x += speed * dt;
+    EXPECT_NEAR(m->position().x, x, 1e-4f) << speed;
+  }
+  m->m_EntityData->DizzyCount = 1;  // a stunned entity does not move
+  m->m_MoveCtrl.UpdateProgress(dt);
+  EXPECT_NEAR(m->position().x, x, 1e-4f);
+}
+
+TEST_F(MoveAttackTest, FootMarkerUndoesTheDepthStretch) {
+  struct Case {
+    engine::Vector3 direction, expected;
+  } cases[] = {{{1, 0, 0}, {1, 0, 0}}, {{0, 0, 1.23f}, {0, 0, 1}}};
+  for (const Case& c : cases) {
+    JoyData d = Move(0);
+    d.direction = c.direction;
+    const engine::Vector3 p = MoveControl::FootMarkerPosition(d);
+    EXPECT_NEAR(p.x, c.expected.x, 1e-5f);
+    EXPECT_NEAR(p.z, c.expected.z, 1e-5f);
+  }
+}
+
+TEST_F(MoveAttackTest, ATurnIsOverWithinOneDegree) {
+  EntityBase* m = Walker(11);
+  struct Case {
+    float current;
+    bool over;
+  } cases[] = {{89.0f, false}, {89.01f, true}, {90.0f, true}};
+  for (const Case& c : cases) {
+    m->m_AttackCtrl.RotateHero(90.0f);
+    m->m_AttackCtrl.updateangley = c.current;
+    EXPECT_EQ(m->m_AttackCtrl.RotateOver(), c.over) << c.current;
+  }
+}
+
+TEST_F(MoveAttackTest, WithNoEnemyTheHeroNeverAttacks) {
+  auto* hero = Walker<entity_test::TestHero>(1);
+  for (int i = 0; i < 30; ++i) hero->m_AttackCtrl.UpdateProgress(1.0f / 60.0f);
+  EXPECT_EQ(State(hero), "Idle");  // no enemy: no attack
+  EXPECT_FALSE(hero->m_AttackCtrl.TargetShown());
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The entity registry's target queries and the combat helpers: ties, sectors across 0 degrees, shuffles
+// that leave the registry alone, removals during a walk, teams, orbs, the child cache and the line of fire.
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "engine/physics/Collider.h"
+#include "src/battle/entity/BattleDropData.h"
+#include "src/core/LayerManager.h"
+#include "src/tables/models/PresentationModels.h"
+#include "tests/battle/entity/EntityTestSupport.h"
+
+namespace {
+
+class RegistryTest : public entity_test::EntityTest {
+ protected:
+  void SetUp() override {
+    EntityTest::SetUp();
+    hero = Make<entity_test::TestHero>(1, {});
+  }
+  EntityBase* Monster(engine::Vector3 at) {
+    EntityBase* m = Make(11, at);
+    Registry()->Add(m);
+    return m;
+  }
+  entity_test::TestHero* hero = nullptr;
+};
+
+TEST_F(RegistryTest, NearestKeepsTheFirstOfEqualsAndSkipsLowAndDeadOnes) {
+  EntityBase* a = Monster({3, 0, 0});
+  EntityBase* b = Monster({-3, 0, 0});
+  EXPECT_EQ(Registry()->GetNearTarget(hero), a);
+  EXPECT_EQ(Registry()->GetNearEntity(hero, 3.0f, false), nullptr);  // strictly closer than the range
+  EXPECT_EQ(Registry()->GetNearEntity(hero, 3.01f, false), a);
+  a->SetPosition({3, -0.5f, 0});  // below the ground (dropping in)
+  EXPECT_EQ(Registry()->GetNearTarget(hero), b);
+  b->m_EntityData->CurrentHP = 0;
+  EXPECT_EQ(Registry()->GetNearTarget(hero), nullptr);
+  EXPECT_EQ(Registry()->GetNearTarget(a), hero);  // a monster's opponents are the hero's side
+}
+
+TEST_F(RegistryTest, SectorsAcrossZeroDegrees) {
+  struct Case {
+    float heading, middle, offset;
+    bool inside;
+  } cases[] = {{5, 350, 20, true}, {340, 350, 10, true}, {339, 350, 10, false}, {90, 0, 90, true}, {180, 0, 90, false}};
+  for (const Case& c : cases) EXPECT_EQ(EntityManager::InSector(c.heading, c.middle, c.offset), c.inside) << c.heading;
+  EntityBase* front = Monster({0.2f, 0, 2});
+  Monster({0, 0, -2});
+  const auto& sector = Registry()->GetSectorEntities(hero, 5.0f, 350.0f, 20.0f, false);
+  ASSERT_EQ(sector.size(), 1u);
+  EXPECT_EQ(sector[0], front);
+}
+
+TEST_F(RegistryTest, MultiTargetsAndRemovalsLeaveTheRegistryWalkable) {
+  std::vector<EntityBase*> monsters;
+  for (int i = 0; i < 5; ++i) monsters.push_back(Monster({static_cast<float>(i + 1), 0, 0}));
+  const auto& three = Registry()->GetMultiTarget(hero, 3);
+  EXPECT_EQ(three.size(), 3u);
+  const auto& list = Registry()->GetEntities();
+  for (size_t i = 0; i < monsters.size(); ++i) EXPECT_EQ(list[i].get(), monsters[i]) << "registry order kept";
+  EXPECT_EQ(Registry()->GetMultiTarget(hero, 5).size(), 5u);
+  // A removal while walking the list handed out: the walk goes on over every slot.
+  int walked = 0;
+  for (const auto& ref : list) {
+    if (ref.get() == monsters[1]) Registry()->RemoveLogic(monsters[3]);
+    ++walked;
+  }
+  EXPECT_EQ(walked, 5);
+  EXPECT_EQ(Registry()->GetEntityCount(), 4);
+}
+
+TEST_F(RegistryTest, RandomEntityTowersAndTheChildCache) {
+  EXPECT_EQ(Registry()->GetRandomEntity(hero, 10, false), nullptr);
+  EntityBase* only = Monster({1, 0, 0});
+  for (int start : {0}) {
+    (void)start;
+    EXPECT_EQ(Registry()->GetRandomEntity(hero, 10, false), only);
+  }
+  EntityBase* tower = Make(33, {4, 0, 0});
+  Registry()->AddTower(tower);
+  Registry()->AddTower(tower);  // reported, kept once
+  EXPECT_EQ(Registry()->GetRoundEntities(hero, 10, false).size(), 1u);  // towers are not targets
+  engine::GameObject* stray = engine::GameObject::Create("stray");
+  EXPECT_EQ(Registry()->GetEntityByChild(stray), nullptr);
+  EXPECT_EQ(Registry()->GetEntityByChild(stray), nullptr);
+  EXPECT_EQ(Registry()->GetEntityByChild(only->gameObject()), only);
+  // The cached object goes; an object made later may take its address and is looked up afresh.
+  engine::Object::Destroy(stray);
+  Frames(1);
+  engine::GameObject* later = engine::GameObject::Create("later");
+  auto* e = later->AddComponent<entity_test::TestEntity>();
+  EXPECT_EQ(Registry()->GetEntityByChild(later), e);
+}
+
+TEST_F(RegistryTest, TeamsAndOrbs) {
+  EntityBase* pet = Make(31, {});
+  static_cast<entity_test::TestEntity*>(pet)->parent = hero;
+  EntityBase* monster = Make(11, {});
+  EntityBase* raised = Make(11, {});
+  static_cast<entity_test::TestEntity*>(raised)->parent = monster;
+  EXPECT_EQ(GameLogic::GetTeam(pet), 1);
+  EXPECT_EQ(GameLogic::GetTeam(raised), 2);
+  EXPECT_EQ(GameLogic::GetTeam(nullptr), 0);
+  EXPECT_TRUE(GameLogic::IsSameTeam(nullptr, nullptr));
+  EXPECT_FALSE(GameLogic::IsSameTeam(hero, nullptr));
+  struct Case {
+    int32_t exp, large, small;
+  } cases[] = {{37, 3, 7}, {10, 1, 0}, {9, 0, 9}, {110, 11, 0}, {0, 0, 0}, {-5, 0, 0}};
+  for (const Case& c : cases) {
+    const std::vector<BattleDropData> orbs = GameLogic::GetExpList(c.exp);
+    ASSERT_EQ(static_cast<int32_t>(orbs.size()), c.large + c.small) << c.exp;
+    for (int32_t i = 0; i < c.large + c.small; ++i) {
+      EXPECT_EQ(orbs[static_cast<size_t>(i)].childtype, i < c.large ? 3002 : 3001);
+      EXPECT_EQ(orbs[static_cast<size_t>(i)].type, FoodType::eExp);
+    }
+  }
+  const int32_t first = GameLogic::GetBulletID();
+  EXPECT_EQ(GameLogic::GetBulletID(), first + 1);
+  EXPECT_NE(GameLogic::GetHPChangerAnimation(HitType::Block, 0), nullptr);
+  EXPECT_EQ(GameLogic::GetHPChangerAnimation(HitType::Block, 0),
+            LocalModelManager::Instance().CurveModel().GetCurve(100013));
+  EXPECT_EQ(GameLogic::GetHPChangerAnimation(HitType::HeadShot, 0),
+            LocalModelManager::Instance().CurveModel().GetCurve(100017));
+}
+
+TEST_F(RegistryTest, LineOfFireThroughWallsAndBelowTheMap) {
+  EntityBase* near = Monster({0, 0, 4});
+  EXPECT_TRUE(GameLogic::GetCanHit(hero, near));
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->SetLayer(LayerManager::Bullet2Map);
+  wall->transform()->SetPosition({0, 2, 2});  // raised: heights do not matter
+  wall->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 0.5f});
+  Frames(1);
+  EXPECT_FALSE(GameLogic::GetCanHit(hero, near));
+  EXPECT_FALSE(near->bCanHit);
+  EntityBase* under = Monster({3, -1.5f, 0});
+  under->bCanHit = true;
+  EXPECT_FALSE(GameLogic::GetCanHit(hero, under));
+  EXPECT_TRUE(under->bCanHit);  // no cast, the marker untouched
+  // Behind the wall the camera search still falls back to the nearest on screen.
+}
+
+}  // namespace

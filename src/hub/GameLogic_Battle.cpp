@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/SelfAttributeData.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HPChanger.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/entity/SoundManager.h"

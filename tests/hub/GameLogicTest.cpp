@@ -10,6 +10,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HPChanger.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/room/ReleaseManager.h"

@@ -8,6 +8,7 @@
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HpSlider.h"
 #include "src/battle/entity/ScrollCircle.h"

@@ -1,6 +1,7 @@
 // The entity root: build, frame work, commands, weapon, show counters and teardown. Hits, HP, death
 // and splitting are in EntityBase_Hits.cpp.
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/input/Input.h"

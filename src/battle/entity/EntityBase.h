@@ -391,26 +391,3 @@ void EntityBase::RemoveController() {
     return;
   }
 }
-
-// The player's hero, in the thin form the entity root needs until the hero is built: the "LevelUp:"
-// strings it keeps for its later level-ups.
-class EntityHero : public EntityBase {
- public:
-  void ExcuteLevelUpAttributes(const std::string& name, int64_t value) { mLevelUpAttributes.emplace_back(name, value); }
-  // The share of damage the hero's same-source reduction takes from a source by its object name.
-  float GetSameDamageReduce(const std::string& name) const { return 0.0f; }
-  std::vector<std::pair<std::string, int64_t>> mLevelUpAttributes;
-};
-
-// The hero's attribute set built from hero stats and equipment, in the thin form the entities need
-// until the hero's attributes are built: the pre-battle set the hero's numbers copy, and no run
-// multipliers.
-class SelfAttributeData {
- public:
-  void Init() { initialised = true; }
-  // A run multiplier by name; none is known yet.
-  bool Excute(const std::string& name, int64_t value) { return false; }
-  bool initialised = false;
-  EntityAttributeBase attribute;
-  float InGameExp = 0.0f;  // the run's experience bonus (0.1 = +10 %)
-};

@@ -2,7 +2,9 @@
 // numbers handle themselves), experience and level, arrow elements, pet lists and the weighted calls.
 #include <algorithm>
 
+#include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/RunDataLinks.h"

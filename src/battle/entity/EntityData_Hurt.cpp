@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/weapon/BulletTransmit.h"

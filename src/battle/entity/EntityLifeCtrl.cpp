@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/RunDataLinks.h"

@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/core/ArrayExtensions.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/goods/Goods1151.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/room/BattlePools.h"

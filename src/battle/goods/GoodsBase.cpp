@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"

@@ -4,6 +4,7 @@
 #include "src/core/GameLogic.h"
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/ui/WindowUI.h"
 

@@ -9,6 +9,7 @@
 #include "src/battle/ai/FindPath.h"
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/GameManager.h"

@@ -1,3 +1,4 @@
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/RoomGenerateBase.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/BuffEntityPort.h"
 #include "src/battle/skill/SkillRegistration.h"

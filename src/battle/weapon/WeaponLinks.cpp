@@ -1,3 +1,4 @@
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/weapon/WeaponLinks.h"
 
 #include <cmath>

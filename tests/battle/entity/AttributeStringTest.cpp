@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "src/battle/entity/SelfAttributeData.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"

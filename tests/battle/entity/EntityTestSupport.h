@@ -23,6 +23,7 @@
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/RegisterEntityComponents.h"

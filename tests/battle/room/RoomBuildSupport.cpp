@@ -1,5 +1,6 @@
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/ReleaseManager.h"
 
 namespace room_build {

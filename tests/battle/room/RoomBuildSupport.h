@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/goods/Goods1151.h"
 #include "src/battle/goods/GoodsBase.h"

@@ -18,6 +18,7 @@
 #include "engine/scene/Time.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,12 +83,15 @@ size_t ReadAndSplit(const DataSet& set, const std::vector<std::string>& tables) 
   return cellCount;
 }
 
-void LoadAll(const DataSet& set) {
+// The loaded tables are handed back so that their teardown (which the game does once, at quit) stays
+// out of the timed load.
+std::unique_ptr<ConfigManager> LoadAll(const DataSet& set) {
   engine::Paths::SetDataDir(set.dir.string());
   ConfigManager::SetIsLoadedConfigLocal(false);
-  ConfigManager manager;
-  manager.LoadAllConfigLocal();
-  benchmark::DoNotOptimize(manager.configLanguage.get());
+  auto manager = std::make_unique<ConfigManager>();
+  manager->LoadAllConfigLocal();
+  benchmark::DoNotOptimize(manager->configLanguage.get());
+  return manager;
 }
 
 void LoadAgainstReadAndSplit(benchmark::State& state, int copies) {
@@ -100,13 +104,15 @@ void LoadAgainstReadAndSplit(benchmark::State& state, int copies) {
   for (auto _ : state) {
     benchsupport::AllocationScope counted;
     const double t0 = benchsupport::ThreadSeconds();
-    LoadAll(set);
+    std::unique_ptr<ConfigManager> loaded = LoadAll(set);
     const double t1 = benchsupport::ThreadSeconds();
     loadAllocations += counted.count();
+    loaded.reset();
+    const double t1Freed = benchsupport::ThreadSeconds();
     benchmark::DoNotOptimize(ReadAndSplit(set, tables));
     const double t2 = benchsupport::ThreadSeconds();
     load += t1 - t0;
-    raw += t2 - t1;
+    raw += t2 - t1Freed;
   }
   const double iterations = static_cast<double>(state.iterations());
   state.counters["tables"] = static_cast<double>(tables.size());

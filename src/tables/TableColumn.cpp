@@ -106,12 +106,63 @@ std::string ConvertStringCell(std::string_view cell) {
   return text;
 }
 
-TextList ConvertTextListCell(std::string_view cell) { return SplitList(ConvertStringCell(cell), ';'); }
+namespace {
+
+// The items of a list cell without an escaped line break are read straight from the cell, with no
+// text made for the cell or its items; a cell holding "\\n" takes the general road.
+bool HasEscapedBreak(std::string_view cell) { return cell.find("\\n") != std::string_view::npos; }
+
+template <typename Item>
+void ForEachItem(std::string_view cell, Item&& item) {
+  size_t start = 0;
+  while (true) {
+    const size_t end = cell.find(';', start);
+    if (end == std::string_view::npos) {
+      item(cell.substr(start));
+      return;
+    }
+    item(cell.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+size_t ItemCount(std::string_view cell) {
+  size_t count = 1;
+  for (char c : cell) count += c == ';';
+  return count;
+}
+
+}  // namespace
+
+TextList ConvertTextListCell(std::string_view cell) {
+  if (HasEscapedBreak(cell)) return SplitList(ConvertStringCell(cell), ';');
+  TextList items;
+  if (cell.empty()) return items;
+  items.reserve(ItemCount(cell));
+  ForEachItem(cell, [&](std::string_view item) { items.emplace_back(item); });
+  return items;
+}
 
 IntList ConvertIntListCell(std::string_view cell, std::string_view table, std::string_view column) {
-  return ToInts(ConvertTextListCell(cell), table, column);
+  if (HasEscapedBreak(cell)) return ToInts(SplitList(ConvertStringCell(cell), ';'), table, column);
+  IntList values;
+  if (cell.empty()) return values;
+  values.reserve(ItemCount(cell));
+  ForEachItem(cell, [&](std::string_view item) {
+    int64_t v = 0;
+    values.push_back(PlainWhole(item, 9, v) ? static_cast<int32_t>(v) : ToInt(item, table, column));
+  });
+  return values;
 }
 
 FloatList ConvertFloatListCell(std::string_view cell, std::string_view table, std::string_view column) {
-  return ToFloats(ConvertTextListCell(cell), table, column);
+  if (HasEscapedBreak(cell)) return ToFloats(SplitList(ConvertStringCell(cell), ';'), table, column);
+  FloatList values;
+  if (cell.empty()) return values;
+  values.reserve(ItemCount(cell));
+  ForEachItem(cell, [&](std::string_view item) {
+    double v = 0;
+    values.push_back(PlainReal(item, v) ? static_cast<float>(v) : ToFloat(item, table, column));
+  });
+  return values;
 }

@@ -57,13 +57,15 @@ std::vector<int32_t> ToInts(const std::vector<std::string>& items, std::string_v
   return values;
 }
 
+float ToFloat(std::string_view item, std::string_view table, std::string_view column) {
+  if (const std::optional<float> value = engine::Culture::ParseFloat(item)) return *value;
+  ReportItem(item, table, column, "a number");
+  return 0.0f;
+}
+
 std::vector<float> ToFloats(const std::vector<std::string>& items, std::string_view table, std::string_view column) {
   std::vector<float> values;
   values.reserve(items.size());
-  for (const std::string& item : items) {
-    const std::optional<float> value = engine::Culture::ParseFloat(item);
-    if (!value) ReportItem(item, table, column, "a number");
-    values.push_back(value.value_or(0.0f));
-  }
+  for (const std::string& item : items) values.push_back(ToFloat(item, table, column));
   return values;
 }

@@ -25,3 +25,5 @@ std::vector<int32_t> ToInts(const std::vector<std::string>& items, std::string_v
 std::vector<float> ToFloats(const std::vector<std::string>& items, std::string_view table, std::string_view column);
 // One item; 0 (reported the same way) when it does not read.
 int32_t ToInt(std::string_view item, std::string_view table, std::string_view column);
+// A list item read as a number; a bad one is reported and reads as 0.
+float ToFloat(std::string_view item, std::string_view table, std::string_view column);

@@ -82,9 +82,17 @@ TEST(Files, ProbeSaysWhyAFolderCannotBeWritten) {
   EXPECT_EQ(why.rfind("cannot create " + (dir / "file/below"), 0), 0u) << why;
 }
 
-TEST(Files, MissingFileReadsAsNothing) {
+TEST(Files, MissingFileOrFolderReadsAsNothingAndAFileArrivesWhole) {
   TempDir dir;
   EXPECT_FALSE(Files::ReadAll(dir / "absent.txt").has_value());
+  EXPECT_FALSE(Files::ReadAll(dir.str()).has_value());
+  std::string big(100001, 'a');
+  big[0] = '\0';
+  big.back() = 'z';
+  ASSERT_TRUE(Files::WriteAtomic(dir / "big.bin", big));
+  EXPECT_EQ(Files::ReadAll(dir / "big.bin").value(), big);
+  ASSERT_TRUE(Files::WriteAtomic(dir / "empty.txt", ""));
+  EXPECT_EQ(Files::ReadAll(dir / "empty.txt").value(), "");
 }
 
 TEST(Paths, SafeRelativePaths) {

@@ -105,7 +105,7 @@ bool EntityData::ExcuteAttributes(const std::string& name, int64_t value) {
       return true;
     }
     const float v = static_cast<float>(value);
-    run.AddGold((1.0f + GameLogic::SelfAttribute()->InGameExp) * v * rate);
+    run.AddGold((1.0f + GameLogic::SelfAttribute()->InGameExp.Value) * v * rate);
     AddExp((1.0f + attribute.ExpGet.Value) * v);
   } else if (name == "BodyHitParentAttack%" || name == "AttackParentAttack%") {
     // Only summoned units with a live parent take these; the summoned kinds come with their own issue.

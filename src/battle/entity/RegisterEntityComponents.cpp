@@ -8,6 +8,9 @@
 #include "src/battle/entity/AutoDespawn.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
+// --- hero: the hero's component ---
+#include "src/battle/entity/EntityHero.h"
+// --- end hero ---
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/entity/HpSlider.h"
 
@@ -73,4 +76,7 @@ void RegisterEntityComponents() {
   ComponentTypes::Register<AutoDespawn>("AutoDespawn", [](AutoDespawn& a, const FieldReader& f) {
     a.DespawnTime = f.Float("DespawnTime", a.DespawnTime);
   });
+  // --- hero: the hero's component ---
+  RegisterHeroComponents();
+  // --- end hero ---
 }

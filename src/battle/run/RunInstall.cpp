@@ -3,6 +3,9 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
+// --- hero: the hero's run links ---
+#include "src/battle/run/HeroRunLinks.h"
+// --- end hero ---
 #include "src/battle/run/RoomControlBase.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/core/GameLogic.h"
@@ -73,4 +76,7 @@ void InstallRunLinks() {
   save.restore.AddEquipInternal = [](const LocalSave::EquipOne& equip) { Data().AddEquipInternal(equip); };
   // The drop rules copy the limits and counters once they are built (DropManager.SetDropLimit, SetDropCount).
   save.restore.SetDropLimits = [] { Data().SetDropLimit(); };
+  // --- hero: the hero's run links ---
+  InstallHeroRunLinks();
+  // --- end hero ---
 }

@@ -67,7 +67,7 @@ TEST_F(AttributeStringTest, ExperienceByModeAndTheLevelCap) {
   } cases[] = {{"gold mode: nothing", 1010, -1, 0}, {"chapter mode at the score rate", 1001, 0, 10}};
   const float rate = LocalModelManager::Instance().ChapterStatModel().GetScoreRate();
   ASSERT_GT(rate, 0.0f);
-  GameLogic::SelfAttribute()->InGameExp = 0.5f;
+  GameLogic::SelfAttribute()->InGameExp.InitValuePercent(5000);
   for (const Case& c : cases) {
     gold.clear();
     RunDataLinks::Get().mMode = [&c] { return c.mode; };
@@ -81,7 +81,7 @@ TEST_F(AttributeStringTest, ExperienceByModeAndTheLevelCap) {
     }
     EXPECT_FLOAT_EQ(hero->m_EntityData->Exp, c.exp) << c.name;
   }
-  GameLogic::SelfAttribute()->InGameExp = 0.0f;
+  GameLogic::SelfAttribute()->InGameExp.InitValuePercent(0);
   // At the maximum level experience is ignored until "MaxLevel" raises the cap.
   EntityHero* hero = BareHero(100, 100);
   EntityData& d = *hero->m_EntityData;

@@ -10,6 +10,9 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/entity/HpSlider.h"
+// --- monsters: the monster folder ---
+#include "src/battle/entity/monster/RegisterMonsterComponents.h"
+// --- end monsters ---
 
 namespace {
 using engine::ComponentTypes;
@@ -73,4 +76,7 @@ void RegisterEntityComponents() {
   ComponentTypes::Register<AutoDespawn>("AutoDespawn", [](AutoDespawn& a, const FieldReader& f) {
     a.DespawnTime = f.Float("DespawnTime", a.DespawnTime);
   });
+  // --- monsters: the monster kinds and per-id classes ---
+  RegisterMonsterComponents();
+  // --- end monsters ---
 }

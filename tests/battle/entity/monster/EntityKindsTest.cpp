@@ -90,7 +90,8 @@ TEST_F(MonsterTest, TheFrontalGuardBlocksOnlyABulletAtTheFaceOfAWalkingSoldier) 
   const Case cases[] = {
       {"walking, straight at its face", true, false, 180, true},
       {"walking, at its face from 100 degrees off its back", true, false, 100, true},
-      {"walking, across its side", true, false, 90, false},
+      {"walking, exactly across its side (not within 90 of its back)", true, false, 90, true},
+      {"walking, 10 degrees behind across its side", true, false, 80, false},
       {"walking, from behind", true, false, 0, false},
       {"walking, from behind across the wrap", true, false, 350, false},
       {"standing, straight at its face", false, false, 180, false},

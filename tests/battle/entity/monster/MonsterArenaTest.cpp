@@ -123,6 +123,9 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
   EntityHero* hero = Attacker({-1.5f, 0, -4.5f});
   Frames(2);
   EXPECT_EQ(RunLinks::Get().GetActiveEntityCount(), 2);
+  const std::string start = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/MonsterArenaStart.png";
+  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(start));
+  std::cout << "arena picture: " << start << "\n";
 
   // The shots: the hero's weapon row, an attack of 70. Every reduction of the elite's numbers is 0
   // here, so each hit is the attack, the last one what is left.

@@ -13,6 +13,9 @@
 // --- end hero ---
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/entity/HpSlider.h"
+// --- monsters: the monster folder ---
+#include "src/battle/entity/monster/RegisterMonsterComponents.h"
+// --- end monsters ---
 
 namespace {
 using engine::ComponentTypes;
@@ -79,4 +82,7 @@ void RegisterEntityComponents() {
   // --- hero: the hero's component ---
   RegisterHeroComponents();
   // --- end hero ---
+  // --- monsters: the monster kinds and per-id classes ---
+  RegisterMonsterComponents();
+  // --- end monsters ---
 }

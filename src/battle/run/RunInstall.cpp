@@ -13,6 +13,9 @@
 #include "src/tables/TableLinks.h"
 #include "src/tables/models/DailyModels.h"
 #include "src/ui/WindowUI.h"
+// --- monsters: the monster folder ---
+#include "src/battle/entity/monster/MonsterRunLinks.h"
+// --- end monsters ---
 
 namespace {
 
@@ -31,6 +34,9 @@ void InstallRunLinks() {
     RegisterRunComponents();
     registered = true;
   }
+  // --- monsters: the monster side of the run's links ---
+  InstallMonsterRunLinks();
+  // --- end monsters ---
 
   TableLinks& tables = TableLinks::Get();
   tables.BattleMode = [] { return Data().mMode; };

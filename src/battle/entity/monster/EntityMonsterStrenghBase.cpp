@@ -1,0 +1,25 @@
+#include "src/battle/entity/monster/EntityMonsterStrenghBase.h"
+
+#include "engine/scene/GameObject.h"
+#include "src/battle/entity/BodyMask.h"
+#include "src/battle/entity/monster/MonsterLinks.h"
+#include "src/battle/entity/monster/MonsterSettings.h"
+#include "src/core/GameLogic.h"
+#include "src/core/GameTools.h"
+
+void EntityMonsterStrenghBase::StartInit() {
+  EntityMonsterBase::StartInit();
+  if (m_Body != nullptr) m_Body->SetStrengh();
+  engine::GameObject* effect = GameLogic::EffectGet(MonsterSettings::Get().strenghEffect);
+  if (effect == nullptr) return;
+  effect_strengh = effect;
+  engine::GameObject* parent = m_Body != nullptr && m_Body->AnimatorBodyObj ? m_Body->AnimatorBodyObj.get() : gameObject();
+  GameTools::SetParentNormal(effect, parent);
+  MonsterLinks::Get().StrenghInitMesh(effect, this);
+}
+
+void EntityMonsterStrenghBase::OnDeInit() {
+  EntityMonsterBase::OnDeInit();
+  if (effect_strengh) GameLogic::EffectCache(effect_strengh.get());
+  effect_strengh = nullptr;
+}

@@ -57,6 +57,7 @@ void EntityPartBodyBase::SetAliveTime(float time) {
 
 void EntityPartBodyBase::UpdateProcess(float delta) {
   EntityCallBase::UpdateProcess(delta);
+  if (mEnded) return;
   if (!GetIsDead()) m_AttackCtrl.UpdateProgress(delta);
   if (mCondition != nullptr && mCondition->IsEnd()) {
     mCondition.reset();
@@ -82,6 +83,7 @@ void EntityPartBodyBase::RaiseRemove() {
 }
 
 void EntityPartBodyBase::RemoveSelf(bool gotonextroom) {
+  if (mEnded) return;
   if (EntityManager* registry = Registry()) {
     registry->RemovePartBody(this, gotonextroom);
   } else {
@@ -90,6 +92,7 @@ void EntityPartBodyBase::RemoveSelf(bool gotonextroom) {
 }
 
 void EntityPartBodyBase::OnDeInitLogic() {
+  mEnded = true;
   if (mRoomSubscribed) {
     if (ReleaseManager* release = GameLogic::Release()) release->Mode()->OnGotoNextRoom.Remove(mRoomToken);
     mRoomSubscribed = false;
@@ -100,7 +103,7 @@ void EntityPartBodyBase::OnDeInitLogic() {
 }
 
 void EntityPartBodyBase::ContactHitOnce(engine::Collider* other) {
-  if (other == nullptr || GetIsDead() || m_EntityData == nullptr) return;
+  if (mEnded || other == nullptr || GetIsDead() || m_EntityData == nullptr) return;
   const int32_t layer = other->gameObject()->layer();
   if (layer != LayerManager::Player && layer != LayerManager::Fly) return;
   EntityManager* registry = Registry();

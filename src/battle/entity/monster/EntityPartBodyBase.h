@@ -50,4 +50,5 @@ class EntityPartBodyBase : public EntityCallBase {
  private:
   engine::Event<const RoomGenerateBase::Room&>::Token mRoomToken = 0;
   bool mRoomSubscribed = false;
+  bool mEnded = false;  // torn down: a second end (life time and contact in one frame) does nothing
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/HittedData.h"
+#include "src/battle/entity/monster/EntityMove1007Ctrl.h"
 #include "src/battle/entity/monster/EntityPartBodyBase.h"
 #include "src/battle/entity/monster/EntityTowerBase.h"
 #include "src/core/LayerManager.h"
@@ -56,8 +57,25 @@ TEST_F(MonsterTest, EveryKindAndPerIdClassIsAComponentByName) {
         "EntityTower8002", "EntityTower8003", "EntityTower8004", "EntityTower8005"}) {
     EXPECT_TRUE(engine::ComponentTypes::Has(name)) << name;
   }
-  // Every shipped template names a registered class, and the settings name only registered classes.
+  // The settings name only registered classes.
   for (const auto& [name, data] : MonsterSettings::Get().classes) EXPECT_TRUE(engine::ComponentTypes::Has(name)) << name;
+  // Every shipped template loads with its kind.
+  for (const char* path : {"Game/Soldier/SoldierNode3001", "Game/Soldier/SoldierNode3002", "Game/Soldier/SoldierNode3003",
+                           "Game/Soldier/SoldierNode3004", "Game/Boss/BossNode5001", "Game/Boss/BossNode5002",
+                           "Game/Tower/TowerNode6001", "Game/PartBody/PartBodyNode1801"}) {
+    engine::GameObject* o = engine::Resources::Instantiate(path);
+    ASSERT_NE(o, nullptr) << path;
+    EXPECT_NE(o->GetComponent<EntityCallBase>(), nullptr) << path;
+  }
+  // The charge's collision reporter passes each collision on.
+  engine::GameObject* charge = engine::Resources::Instantiate("Game/SkillPrefab/CollisionCtrl1007");
+  ASSERT_NE(charge, nullptr);
+  auto* ctrl = charge->GetComponent<EntityMove1007Ctrl>();
+  ASSERT_NE(ctrl, nullptr);
+  int reported = 0;
+  ctrl->CollisionEnterAction = [&](const engine::Collision&) { ++reported; };
+  ctrl->SendCollisionEnter(engine::Collision());
+  EXPECT_EQ(reported, 1);
 }
 
 TEST_F(MonsterTest, ASplitBossBarCountsItsChildrenByTheirMaximumHp) {
@@ -205,6 +223,10 @@ TEST_F(PartBodyTest, AContactBodyHitsTheFirstOpponentOnceAndGoes) {
   EXPECT_EQ(monster->m_EntityData->CurrentHP, monster->m_EntityData->MaxHP - 60);  // the body's BodyAttack
   EXPECT_EQ(removed, (std::vector<int32_t>{1801}));
   EXPECT_EQ(sound.played.back(), 4100001);
+  // Gone for the rest of the frame too: a second touch before the object is destroyed does nothing.
+  body->SendTriggerEnter(collider);
+  EXPECT_EQ(monster->m_EntityData->CurrentHP, monster->m_EntityData->MaxHP - 60);
+  EXPECT_EQ(removed.size(), 1u);
 }
 
 TEST_F(PartBodyTest, FollowersCircle120DegreesApartAndCloseUpWhenOneLeaves) {

@@ -18,6 +18,12 @@
 #include "src/save/LocalSave.h"
 #include "src/ui/RegisterUiWidgets.h"
 #include "src/ui/standins/RegisterUiStandIns.h"
+// --- home: the home screen's windows and its links ---
+#include "src/core/GameLogic.h"
+#include "src/hub/HoldManager.h"
+#include "src/launch/ApplicationEvent.h"
+#include "src/screens/main/MainScreenLinks.h"
+// --- end home ---
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -39,6 +45,10 @@ void AttachGameStart() {
       return;
     }
     RegisterLaunch();
+    // --- home: the home screen's windows and its links ---
+    RegisterMainScreens({[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
+                         &ApplicationEvent::OnOnlyMain});
+    // --- end home ---
     RegisterUiStandIns();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);

@@ -61,17 +61,6 @@ class BattleStandIn : public WindowMediator {
   void OnLanguageChange() override {}
 };
 
-// The main screen until the main menu is built; it opens the currency bar as the real one does.
-class MainStandIn : public WindowMediator {
- public:
-  MainStandIn() : WindowMediator("MainModuleMediator", "StandIn/MainUIPanel") {}
-
- protected:
-  void OnRegisterEvery() override { WindowUI::ShowCurrency(WindowID::WindowID_Currency); }
-  void OnRemoveAfter() override { WindowUI::CloseCurrency(); }
-  void OnLanguageChange() override {}
-};
-
 // The currency bar: gold, gems and energy keys of the save.
 class CurrencyStandIn : public WindowMediator {
  public:
@@ -98,6 +87,5 @@ void RegisterUiStandIns() {
   // Register keeps the first class under a name: a real window registered before wins.
   registry.Register<BattleLoadStandIn>("BattleLoadMediator");
   registry.Register<BattleStandIn>("BattleModuleMediator");
-  registry.Register<MainStandIn>("MainModuleMediator");
   registry.Register<CurrencyStandIn>("CurrencyModuleMediator");
 }

@@ -1,0 +1,38 @@
+// The home screen's ways to the services above the screens: the tutorial held by the service holder, the
+// app's only-Main moment, the menu music and the account-level bar of the battle-page widgets. Each holds
+// its neutral answer until start-up hands the real one in through RegisterMainScreens.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/base/Event.h"
+
+class GuideManager;
+namespace engine {
+class GameObject;
+class Sequence;
+}  // namespace engine
+
+struct MainScreenLinks {
+  // HoldManager.Guide. Neutral: none (every guide counts as idle).
+  std::function<GuideManager*()> Guide = [] { return static_cast<GuideManager*>(nullptr); };
+  // ApplicationEvent.OnOnlyMain. Neutral: none (the moment never comes).
+  engine::Event<>* OnOnlyMain = nullptr;
+  // SoundManager.PlayBackgroundMusic of the menu track. Neutral: silence.
+  std::function<void()> PlayMenuMusic = [] {};
+  // The account-level bar (MainUIBattleLevelCtrl) on a widget object: UpdateLevel, and AddExpAnimation
+  // appending to a sequence and answering its length. Neutral: reported, no animation, nothing written.
+  std::function<void(engine::GameObject* bar)> LevelBarUpdateLevel = [](engine::GameObject*) {};
+  std::function<float(engine::GameObject* bar, int32_t addexp, engine::Sequence* parent)> LevelBarAddExpAnimation =
+      NoLevelBar;
+
+  static MainScreenLinks& Get();
+  static void Reset() { Get() = {}; }
+
+ private:
+  static float NoLevelBar(engine::GameObject* bar, int32_t addexp, engine::Sequence* parent);
+};
+
+// The home screen's windows and the view components of its templates; the links the caller hands in.
+// Start-up calls it once, before the stand-ins of windows not built yet are registered.
+void RegisterMainScreens(MainScreenLinks links);

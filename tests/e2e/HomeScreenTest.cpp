@@ -1,0 +1,65 @@
+// The home screen played whole and headless through the test driver: a start past the first one reaches
+// the Main window on the battle page with its tab bar and currency bar; a tab press and the way back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "tests/e2e/ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMain = "Game/UIRoot/Main/MainUIPanel";
+
+class HomeScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dorvelin-home-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+  int Run(int frames, const std::vector<std::string>& script) {
+    std::vector<std::string> args = script;
+    for (const std::string& a : {std::string("--headless"), std::string("--frames"), std::to_string(frames),
+                                 std::string("--seed"), std::string("5"), std::string("--data-dir"), Data()}) {
+      args.push_back(a);
+    }
+    e2e::ChildProcess game(DORVELIN_E2E_DRIVER, args);
+    EXPECT_TRUE(game.started());
+    return game.Wait(std::chrono::seconds(120));
+  }
+  std::string Data() const { return (dir_ / "data").string(); }
+  std::string File(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Log() const { return engine::Files::ReadAll(Data() + "/log.txt").value_or(""); }
+  static std::string Tab(int i) { return std::string(kMain) + "/Down/Button_" + std::to_string(i) + "/child/child/Button"; }
+
+  fs::path dir_;
+};
+
+TEST_F(HomeScreenTest, ALaterStartReachesTheBattlePageAndATabPressShowsItsPage) {
+  ASSERT_EQ(Run(3, {}), 0);  // the first start, which stores "first_cg"
+  const std::string soon = std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/Text_Soon";
+  ASSERT_EQ(Run(260, {"--at", "60", "shot", File("home.png"), "--at", "60", "text", Tab(2) + "/fg/Text",
+                      "--at", "60", "text", Tab(4) + "/fg/Text", "--at", "70", "click", Tab(0), "--at", "150",
+                      "shot", File("shop.png"), "--at", "150", "text", soon, "--at", "160", "click", Tab(2),
+                      "--at", "250", "shot", File("back.png")}),
+            0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("text " + Tab(2) + "/fg/Text = Battle"), std::string::npos) << log;
+  EXPECT_NE(log.find("text " + Tab(4) + "/fg/Text = Events"), std::string::npos) << log;
+  EXPECT_NE(log.find("text " + soon + " = Coming soon"), std::string::npos) << log;
+  EXPECT_EQ(log.find("nothing to click"), std::string::npos) << log;
+  for (const char* shot : {"home.png", "shop.png", "back.png"}) EXPECT_TRUE(fs::exists(File(shot))) << shot;
+}
+
+}  // namespace

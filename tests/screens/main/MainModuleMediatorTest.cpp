@@ -1,0 +1,229 @@
+// The Main window: tab presses and page switches with the tabs' clips, the tab locks, the badges, quest
+// navigation, the notifications it forwards to the pages, and a picture of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/tween/Tweens.h"
+#include "src/save/LocalSave_Shop.h"
+#include "src/save/LocalSave_TimeBox.h"
+#include "src/save/StandInRecords.h"
+#include "src/ui/Facade.h"
+#include "src/ui/NotifyConst.h"
+#include "src/ui/TipsUIManager.h"
+#include "tests/screens/main/MainScreenTestEnv.h"
+
+namespace {
+
+using engine::UiTestDriver;
+
+class MainModuleMediatorTest : public MainScreenTest {
+ protected:
+  // Every tab open: both guides past idle and chapter 2 reached.
+  void UnlockAll() {
+    guide.mEquip.process = 1;
+    guide.mCard.process = 1;
+    SetChapter(2);
+  }
+};
+
+TEST_F(MainModuleMediatorTest, OpensOnTheBattlePageWithItsTabWideAndThePagesBuiltLazily) {
+  MainModuleMediator* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->currentPage, 2);
+  EXPECT_EQ(TabWidth(2), 240.0f);
+  for (int32_t i : {0, 1, 3, 4}) EXPECT_EQ(TabWidth(i), 120.0f) << i;
+  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(PlayingClip(i), "Button_Init" + std::to_string(i)) << i;
+  // Page 0 is built with the view, page 2 when it is brought in; 1, 3 and 4 not yet.
+  EXPECT_NE(MainModuleMediator::mPageDatas[0]->PageCtrl->View(), nullptr);
+  EXPECT_NE(MainModuleMediator::mPageDatas[2]->PageCtrl->View(), nullptr);
+  EXPECT_EQ(MainModuleMediator::mPageDatas[3]->PageCtrl->View(), nullptr);
+  // Built, opened with its texts, then the tab bar's recount requests forwarded, and the window's texts.
+  EXPECT_EQ(RecordingPageCtrl::calls,
+            (std::vector<std::string>{"init", "open", "language", "note MainUI_EquipRedCountUpdate",
+                                      "note MainUI_CardRedCountUpdate", "language"}));
+  EXPECT_EQ(UiTestDriver::ReadText(TabButton(2) + "/fg/Text").value_or(""), "Battle");
+  EXPECT_EQ(UiTestDriver::ReadText(TabButton(0) + "/fg/Text").value_or(""), "Shop");
+  // The placeholder page shows its text.
+  EXPECT_EQ(UiTestDriver::ReadText(std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/Text_Soon")
+                .value_or(""),
+            "Coming soon");
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Currency));
+  Shot("main_window");
+}
+
+// (from, to, clips in play order on the tabs passed and the one brought in)
+TEST_F(MainModuleMediatorTest, TabPressesSwitchPagesAndPlayTheClipsOfEveryTabPassed) {
+  UnlockAll();
+  MainModuleMediator* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  const std::vector<std::tuple<int32_t, int32_t, std::vector<std::string>>> cases = {
+      {2, 4, {"Button_RightOut2", "Button_RightOutMove3", "Button_RightIn4"}},
+      {4, 1, {"Button_LeftOut4", "Button_LeftOutMove3", "Button_LeftOutMove2", "Button_LeftIn1"}},
+      {1, 0, {"Button_LeftOut1", "Button_LeftIn0"}},
+      {0, 2, {"Button_RightOut0", "Button_RightOutMove1", "Button_RightIn2"}},
+  };
+  for (const auto& [from, to, clips] : cases) {
+    ASSERT_EQ(main->currentPage, from);
+    ASSERT_TRUE(UiTestDriver::Click(TabButton(to)));
+    EXPECT_EQ(main->currentPage, to);
+    const int32_t step = to < from ? -1 : 1;
+    size_t k = 0;
+    for (int32_t page = from; page != to + step; page += step, ++k) {
+      ASSERT_LT(k, clips.size());
+      EXPECT_EQ(PlayingClip(page), clips[k]) << from << " to " << to;
+      EXPECT_EQ(TabWidth(page), page == to ? 240.0f : 120.0f) << page;
+    }
+    EXPECT_EQ(k, clips.size());
+    UiTestDriver::Frames(90);  // the glide settles
+    EXPECT_EQ(MainModuleMediator::mScrollRect->CurrentPage(), to);
+    // The highlight follows the scroll position: -240 on page 0 to +240 on page 4.
+    EXPECT_NEAR(MainModuleMediator::mButtonFront->anchoredPosition().x, -240.0f + 120.0f * to, 2.0f);
+  }
+  // The page already shown: nothing switches, no clip restarts.
+  ASSERT_TRUE(UiTestDriver::Click(TabButton(2)));
+  EXPECT_EQ(main->currentPage, 2);
+  EXPECT_EQ(PlayingClip(2), "Button_RightIn2");
+  // The battle page was closed while away and opened again on return.
+  EXPECT_NE(std::find(RecordingPageCtrl::calls.begin(), RecordingPageCtrl::calls.end(), "close"),
+            RecordingPageCtrl::calls.end());
+}
+
+TEST_F(MainModuleMediatorTest, ChapterOneLocksTheEventTabItsBadgeItsSwipeAndShowsItsTip) {
+  guide.mCard.process = 1;
+  DailyMissionOne fresh;
+  fresh.IsNew = true;
+  LocalSave::Instance()->mDailyMissionData()->ListMission.push_back(fresh);
+  MainModuleMediator* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  MainDownCtrl* down = MainModuleMediator::mDownCtrl.get();
+  EXPECT_TRUE(down->GetLock(4));
+  EXPECT_TRUE(Active(TabButton(4) + "/fg/Lock"));
+  EXPECT_FALSE(Active(TabButton(4) + "/fg/Image"));
+  EXPECT_FALSE(Active(TabButton(4) + "/fg/RedNode/child"));
+  // Tabs 1 (equipment guide idle) and 4 locked, 0, 2 and 3 open.
+  EXPECT_EQ((std::vector<bool>(down->locks.begin(), down->locks.end())),
+            (std::vector<bool>{false, true, false, false, true}));
+  // Pressing it shows the tip and switches nothing.
+  ASSERT_TRUE(UiTestDriver::Click(TabButton(4)));
+  EXPECT_EQ(main->currentPage, 2);
+  EXPECT_NE(TipsUIManager::Instance().Find("Unlocks after clearing chapter 1"), nullptr);
+  // A swipe right from page 3 stays on page 3: page 4 is locked.
+  ASSERT_TRUE(UiTestDriver::Click(TabButton(3)));
+  UiTestDriver::Frames(90);
+  ASSERT_EQ(main->currentPage, 3);
+  UiTestDriver::Drag({600.0f, 640.0f}, {200.0f, 640.0f}, 6);
+  UiTestDriver::Frames(90);
+  EXPECT_EQ(main->currentPage, 3);
+  EXPECT_EQ(MainModuleMediator::mScrollRect->CurrentPage(), 3);
+  // A swipe left from page 3 lands on 2.
+  UiTestDriver::Drag({200.0f, 640.0f}, {600.0f, 640.0f}, 6);
+  UiTestDriver::Frames(90);
+  EXPECT_EQ(main->currentPage, 2);
+  // Tab 2 never locks.
+  down->UpdateLock(2, true);
+  EXPECT_FALSE(down->GetLock(2));
+  // From chapter 2 the tab opens and its badge shows the new mission.
+  SetChapter(2);
+  main->update_page();
+  EXPECT_FALSE(down->GetLock(4));
+  EXPECT_TRUE(Active(TabButton(4) + "/fg/RedNode/child"));
+  // Pressing it clears the mark until the next badge update.
+  ASSERT_TRUE(UiTestDriver::Click(TabButton(4)));
+  EXPECT_FALSE(Active(TabButton(4) + "/fg/RedNode/child"));
+}
+
+TEST_F(MainModuleMediatorTest, BadgesFollowChestsOffersAndTheGuides) {
+  MainModuleMediator* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  MainDownCtrl* down = MainModuleMediator::mDownCtrl.get();
+  LocalSave* save = LocalSave::Instance();
+  const std::string shopBadge = TabButton(0) + "/fg/RedNode/child";
+  // No free chest (a new save has none until the timers run): the "new" mark follows the offers' flag.
+  const int32_t free = save->GetDiamondBoxFreeCount(LocalSave::TimeBoxType::BoxChoose_DiamondLarge) +
+                       save->GetDiamondBoxFreeCount(LocalSave::TimeBoxType::BoxChoose_DiamondNormal);
+  if (free == 0) {
+    save->mShopOffer()->SetNotify(true);
+    Facade::Instance().SendNotification(NotifyConst::MainUI::ShopRedCountUpdate);
+    EXPECT_TRUE(Active(shopBadge));
+    save->mShopOffer()->SetNotify(false);
+    Facade::Instance().SendNotification(NotifyConst::MainUI::ShopRedCountUpdate);
+    EXPECT_FALSE(Active(shopBadge));
+  }
+  // A free chest shows its count whatever the flag.
+  save->Modify_DiamondExtraCount(LocalSave::TimeBoxType::BoxChoose_DiamondNormal, 2);
+  EXPECT_TRUE(Active(shopBadge));
+  // A count on a locked tab shows nothing, and unlocking does not bring it back until the next count.
+  down->SetRedCount(1, 5);
+  EXPECT_FALSE(Active(TabButton(1) + "/fg/RedNode/child"));
+  down->UpdateLock(1, false);
+  EXPECT_FALSE(Active(TabButton(1) + "/fg/RedNode/child"));
+  down->SetRedCount(1, 5);
+  EXPECT_TRUE(Active(TabButton(1) + "/fg/RedNode/child"));
+  // While the equipment guide is idle the recount locks the tab again and clears its badge.
+  main->UpdateEquipRedCount();
+  EXPECT_TRUE(down->GetLock(1));
+  EXPECT_FALSE(Active(TabButton(1) + "/fg/RedNode/child"));
+  // The talent mark needs the card guide past idle; with it, the draw's gold and level decide.
+  main->UpdateCardRedCount();
+  EXPECT_FALSE(Active(TabButton(3) + "/fg/RedNode/child"));
+  guide.mCard.process = 1;
+  save->Modify_Gold(1000000, false, "test");
+  const bool due = !save->Card_GetAllMax() && save->GetMainLevel() >= save->Card_GetNeedLevel();
+  EXPECT_EQ(Active(TabButton(3) + "/fg/RedNode/child"), due);  // the gold event recounts it
+}
+
+// (quest id, page after, window asked for)
+TEST_F(MainModuleMediatorTest, QuestNavigationGoesToItsPageOrWindowAndUnknownIdsToTheBattlePage) {
+  UnlockAll();
+  MainModuleMediator* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  const std::vector<std::tuple<int32_t, int32_t>> cases = {
+      {2, 0}, {3, 0}, {7, 0}, {5, 1}, {6, 1}, {12, 1}, {4, 2}, {99, 2}, {-3, 2}, {1, 2}, {8, 2}, {9, 2},
+  };
+  for (const auto& [quest, page] : cases) {
+    main->TouchPage(2);
+    Facade::Instance().SendNotification(NotifyConst::MainUI::QuestNavigate, std::any(quest));
+    EXPECT_EQ(main->currentPage, page) << quest;
+  }
+  // A body that is not a number counts as an unknown id.
+  main->TouchPage(4);
+  Facade::Instance().SendNotification(NotifyConst::MainUI::QuestNavigate, std::any(std::string("x")));
+  EXPECT_EQ(main->currentPage, 2);
+}
+
+TEST_F(MainModuleMediatorTest, NotificationsReachEveryBuiltPageAndTheWindowsOwnHandlers) {
+  UnlockAll();
+  MainModuleMediator* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  RecordingPageCtrl::calls.clear();
+  // Page 3 is not built: the wrapper ignores what it is sent; page 2 hears it.
+  Facade::Instance().SendNotification(NotifyConst::MainUI::MailUpdate);
+  EXPECT_EQ(RecordingPageCtrl::calls, (std::vector<std::string>{"note MainUI_MailUpdate"}));
+  EXPECT_EQ(std::any_cast<std::string>(main->GetEvent("answer")), "page 2");
+  EXPECT_FALSE(main->GetEvent("nothing").has_value());
+  Facade::Instance().SendNotification(NotifyConst::MainUI::GotoPage_4);
+  EXPECT_EQ(main->currentPage, 4);
+  Facade::Instance().SendNotification(NotifyConst::MainUI::GotoShop);
+  EXPECT_EQ(main->currentPage, 0);
+  // Gold won: a fly under the mask; none for 0.
+  Facade::Instance().SendNotification(NotifyConst::MainUI::GetGold, std::any(int32_t{0}));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Mask));
+  // The trial hero's return: page 1, then the hero list asked for; not again while on page 1.
+  Facade::Instance().SendNotification(NotifyConst::MainUI::BackToTestHero);
+  EXPECT_EQ(main->currentPage, 1);
+  // The only-Main moment runs the window's subscriber; after closing the window it is gone.
+  onlyMain.Invoke();
+  WindowUI::CloseWindow(WindowID::WindowID_Main);
+  EXPECT_EQ(MainModuleMediator::Current(), nullptr);
+  onlyMain.Invoke();
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Currency));
+  // Reopened: a new mediator on page 2 over the kept view.
+  main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->currentPage, 2);
+  EXPECT_EQ(TabWidth(1), 120.0f);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "src/battle/run/RunInstall.h"
 
+#include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
@@ -73,4 +74,7 @@ void InstallRunLinks() {
   save.restore.AddEquipInternal = [](const LocalSave::EquipOne& equip) { Data().AddEquipInternal(equip); };
   // The drop rules copy the limits and counters once they are built (DropManager.SetDropLimit, SetDropCount).
   save.restore.SetDropLimits = [] { Data().SetDropLimit(); };
+  // --- entskills: the map-effect pool's links, the weapons' entity rows, the buffs' entity port ---
+  InstallEntitySkillRunLinks();
+  // --- end entskills ---
 }

@@ -13,6 +13,7 @@
 
 namespace {
 constexpr engine::Vector3 kParked{10000.0f, 0.0f, 0.0f};
+constexpr const char* kTemplateSuffix = " (template)";
 }
 
 EffectManager::EffectManager() {
@@ -152,7 +153,8 @@ engine::GameObject* MapEffectManager::GetClone(const std::string& key) {
   const engine::GameObject* prefab = ResourceManager::Store().LoadPrefab(key);
   if (prefab == nullptr) return nullptr;
   engine::GameObject* clone = engine::Object::Instantiate(prefab, GameNode::m_PoolMapParent());
-  clone->SetName(key);
+  // Not named key: the template is no effect in play, and a search of the scene by path must not find it.
+  clone->SetName(key + kTemplateSuffix);
   clone->transform()->SetPosition(kParked);
   clone->SetActive(false);
   mCloneList[key] = clone;

@@ -8,6 +8,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
+#include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/skill/BuffAloneBase.h"
@@ -35,6 +36,7 @@ void AttachGameStart() {
     engine::RegisterWorldComponents();
     RegisterUiWidgets();
     RegisterEntityComponents();
+    RegisterEntitySkillComponents();  // --- entskills: line effects, super skills --- end entskills ---
     RegisterWeaponFolder();
     RegisterGoods();
     RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());

@@ -27,6 +27,7 @@
 #include "src/battle/entity/EntityState.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/entity/MoveControl.h"
+#include "src/battle/skill/SkillArgs.h"
 #include "src/core/ActionBasic.h"
 
 struct CharacterStat;
@@ -39,6 +40,10 @@ class HitEdit;
 class HpSlider;
 class BulletBase;
 struct HittedData;
+class SkillBase;
+namespace engine {
+struct Quaternion;
+}
 
 // The CharacterStat TypeID of an entity.
 enum class EntityType : int32_t { Invalid = 0, Hero = 1, Soldier = 11, Boss = 21, Baby = 31, Tower = 33 };
@@ -139,7 +144,7 @@ class EntityBase : public engine::Behaviour {
   void CantHitTargetShow(bool show);
   void PlayHittedSound();
   void PlaySound(int32_t soundid);
-  void PlayEffect(int32_t fxId);
+  engine::GameObject* PlayEffect(int32_t fxId);
   // Only while alive; damage restarts the hit interval.
   void ChangeHP(const HitStruct& hs);
   void ChangeHP(EntityBase* entity, int64_t HP);
@@ -271,6 +276,76 @@ class EntityBase : public engine::Behaviour {
   int32_t GetRotateFollowIndex(int32_t key) const;
   std::map<int32_t, std::unique_ptr<RotateFollowData>> mRotateFollows;
   std::map<int32_t, int32_t> mRotateFollowIndex;
+
+  // --- entskills: skills, debuffs, effects at anchors, part bodies, rings, weapon hand, goods ---
+  // Learned skills (one per id, recorded for the resume), the row's own skills (one per id), attribute
+  // and stacking skills (repeats allowed); only learned skills can be removed one by one.
+  void AddSkill(int32_t skillId, const SkillArgs& args = {});
+  void AddSkillInternal(int32_t skillId, const SkillArgs& args = {});
+  void BattleInInitSkill(int32_t skillId);
+  void AddSkillAuto(int32_t skillId, const SkillArgs& args = {});
+  void AddSkillAttribute(int32_t skillId, const SkillArgs& args = {});
+  void AddSkillOverLying(int32_t skillId, const SkillArgs& args = {});
+  void AddSkillBaby(int32_t skillId, const SkillArgs& args = {});
+  void AddSkillTest(int32_t skillId);
+  void RemoveSkill(int32_t skillId);
+  const std::vector<int32_t>& GetSkillList() const { return skillidList; }
+  void UnInstallAllSkills();
+  // The debuff ids the entity's shots carry (repeats allowed); shared with shots still in flight.
+  void AddDebuff(int32_t id);
+  void RemoveDebuff(int32_t id);
+  std::vector<int32_t>& GetDebuffList() { return *DebuffList; }
+  void AddThunder2Round(EntityBase* target, int32_t debuffid, float ThunderRatio);
+  void AddThunder2Round(EntityBase* target, int32_t debuffid, float ThunderRatio, float range);
+  // An Fx row's effect from the map-effect pool at the row's anchor (none for an unknown id).
+  engine::GameObject* PlayEffect(int32_t fxId, engine::Vector3 pos);
+  engine::GameObject* PlayEffect(int32_t fxId, engine::Vector3 pos, const engine::Quaternion& rotation);
+  engine::GameObject* GetEffect(int32_t fxId) { return PlayEffect(fxId); }
+  // The same for an effect path and anchor index (the row's Path and Node).
+  engine::GameObject* PlayEffectAt(const std::string& path, int32_t node, engine::Vector3 pos,
+                                   const engine::Quaternion& rotation);
+  // 1 Body, 2 and 8 EffectMask, 3 HPMask, 4 FootMask, 5 HeadMask, 6 BulletHitMask, 7 the HP bar, 9 the
+  // root; none otherwise (and none for a body anchor without a body).
+  engine::Transform* GetKetNode(int32_t index);
+  // 10 and up the body's extra fire points, 2 the root, 1 FootMask, else LeftBullet (the root without a body).
+  engine::Transform* GetBulletCreateNode(int32_t index);
+  // A part body of the id at pos under the battle, counted against its cap; none past the cap. The
+  // entity that comes back is the template's root behaviour.
+  EntityBase* CreatePartBody(int32_t partbodyid, engine::Vector3 pos, float time);
+  void OnPartBodyRemove(int32_t partbodyid);
+  const PartBodyData* GetPartBodyData(int32_t partbodyid) const;
+  void AddNewRotateAttribute(engine::GameObject* o);
+  void RemoveRotateAttribute(engine::GameObject* o);
+  void AddNewRotateShield(engine::GameObject* o);
+  void RemoveRotateShield(engine::GameObject* o);
+  void AddNewRotateSword(engine::GameObject* o);
+  void RemoveRotateSword(engine::GameObject* o);
+  // Teardown: the rings and the follow groups stop turning.
+  void StopRotates();
+  void WeaponHandUpdate();
+  // The same for a weapon row's id and node while the weapon is being installed.
+  void WeaponHandUpdate(int32_t weaponid, int32_t weaponnode);
+  virtual void WeaponHandShow(bool show);
+  engine::GameObject* GetWeaponHand() const { return m_WeaponHand.get(); }
+  void GetGoods(int32_t goodid);
+  void BattleInGetGoods(int32_t goodid);
+  // The body swap: the new body (and its object as the model) takes the old one's place, its clips
+  // drive the action states when it has any; raises OnChangeBody.
+  void ChangeBodyMask(BodyMask* body);
+  std::map<int32_t, std::unique_ptr<SkillBase>> skillsList;
+  std::vector<int32_t> skillidList;
+  std::map<int32_t, std::unique_ptr<SkillBase>> skillsAutoList;
+  std::vector<std::unique_ptr<SkillBase>> skillsAttributeList;
+  std::vector<std::unique_ptr<SkillBase>> skillsOverlyingList;
+  std::shared_ptr<std::vector<int32_t>> DebuffList = std::make_shared<std::vector<int32_t>>();
+  std::map<int32_t, std::unique_ptr<PartBodyData>> mPartBodyList;  // made on first use from the settings
+  int32_t PartBody_AliveCount = 0;
+  int32_t PartBody_MaxCount = 10;
+  std::unique_ptr<RotateBallClass> mRotateAttribute;
+  std::unique_ptr<RotateBallClass> mRotateSword;
+  std::unique_ptr<RotateClass> mRotateShield;
+  engine::Ref<engine::GameObject> m_WeaponHand;
+  // --- end entskills ---
   std::unique_ptr<WeaponBase> m_Weapon;
   engine::Ref<engine::GameObject> child;
   BodyMask* m_Body = nullptr;

@@ -79,11 +79,6 @@ void EntityBase::PlaySound(int32_t soundid) {
   if (SoundManager* sound = Sound()) sound->PlayHitted(soundid, position(), -1.0f);
 }
 
-void EntityBase::PlayEffect(int32_t fxId) {
-  // The map-effect pool and the anchors are the presentation's; until then an Fx row plays at the root.
-  GameLogic::PlayEffect(fxId, position());
-}
-
 // --- HP entry points ---
 
 void EntityBase::ChangeHP(const HitStruct& hs) {

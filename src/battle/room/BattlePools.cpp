@@ -6,12 +6,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/EntityAttachSettings.h"
 #include "src/core/GameNode.h"
 #include "src/core/ResourceManager.h"
 #include "src/core/Updater.h"
 
 namespace {
 constexpr engine::Vector3 kParked{10000.0f, 0.0f, 0.0f};
+constexpr const char* kTemplateSuffix = " (template)";
 }
 
 EffectManager::EffectManager() {
@@ -114,9 +116,138 @@ void EffectManager::Release() {
   mTimeList.clear();
 }
 
-engine::GameObject* MapEffectManager::Get(const std::string& key) { return pool_.Get(key); }
-void MapEffectManager::Cache(engine::GameObject* o) {
-  if (o) pool_.Cache(o->name(), o, GameNode::m_PoolMapParent(), 0);
-}
-bool MapEffectManager::check_is_map_effect(const engine::GameObject* o) const { return pool_.InUse(o); }
+// --- MapEffectManager ---
 
+MapEffectManager::MapEffectManager() : perCount(EntityAttachSettings::Get().mapEffectPerCount) {}
+
+MapEffectManager::~MapEffectManager() = default;
+
+engine::GameObject* MapEffectManager::Get(const std::string& key, engine::Transform* parent) {
+  if (parent == nullptr) parent = GameNode::m_PoolMapParent();
+  auto idle = mEffectList.find(key);
+  if (idle != mEffectList.end()) {
+    // Objects destroyed by others while idle are skipped.
+    while (!idle->second.empty()) {
+      engine::GameObject* o = idle->second.front().get();
+      idle->second.pop_front();
+      if (o == nullptr || o->destroyPending()) continue;
+      o->SetActive(true);
+      UseSet(key, o);
+      return o;
+    }
+  }
+  engine::GameObject* clone = GetClone(key);
+  if (clone == nullptr) return nullptr;
+  clone->SetActive(true);
+  engine::GameObject* o = engine::Object::Instantiate(clone, parent);
+  clone->SetActive(false);
+  o->SetName(key);
+  o->SetActive(true);
+  UseSet(key, o);
+  return o;
+}
+
+engine::GameObject* MapEffectManager::GetClone(const std::string& key) {
+  auto it = mCloneList.find(key);
+  if (it != mCloneList.end() && it->second) return it->second.get();
+  const engine::GameObject* prefab = ResourceManager::Store().LoadPrefab(key);
+  if (prefab == nullptr) return nullptr;
+  engine::GameObject* clone = engine::Object::Instantiate(prefab, GameNode::m_PoolMapParent());
+  // Not named key: the template is no effect in play, and a search of the scene by path must not find it.
+  clone->SetName(key + kTemplateSuffix);
+  clone->transform()->SetPosition(kParked);
+  clone->SetActive(false);
+  mCloneList[key] = clone;
+  return clone;
+}
+
+void MapEffectManager::Cache(engine::GameObject* o, engine::Transform* parent, bool useremove) {
+  if (o == nullptr) return;
+  // A second return of an object already waiting here must not queue it twice.
+  if (IsIdle(o)) return;
+  if (parent == nullptr) parent = GameNode::m_PoolMapParent();
+  o->transform()->SetParent(parent);
+  o->SetActive(false);
+  if (useremove) UseRemove(o);
+  auto& queue = mEffectList[o->name()];
+  if (static_cast<int32_t>(queue.size()) >= perCount) {
+    engine::Object::Destroy(o);
+    return;
+  }
+  queue.push_back(o);
+}
+
+void MapEffectManager::UseSet(const std::string& key, engine::GameObject* o) {
+  if (o == nullptr) return;
+  auto& list = mUseList[key];
+  for (const auto& ref : list)
+    if (ref.get() == o) return;
+  list.emplace_back(o);
+}
+
+void MapEffectManager::UseRemove(engine::GameObject* o) {
+  if (o == nullptr) return;
+  auto it = mUseList.find(o->name());
+  if (it == mUseList.end()) return;
+  std::erase_if(it->second, [o](const auto& ref) { return ref.get() == o || ref.get() == nullptr; });
+}
+
+bool MapEffectManager::IsInUse(const engine::GameObject* o) const {
+  if (o == nullptr) return false;
+  auto it = mUseList.find(o->name());
+  if (it == mUseList.end()) return false;
+  for (const auto& ref : it->second)
+    if (ref.get() == o) return true;
+  return false;
+}
+
+bool MapEffectManager::IsIdle(const engine::GameObject* o) const {
+  auto it = mEffectList.find(o->name());
+  if (it == mEffectList.end()) return false;
+  for (const auto& ref : it->second)
+    if (ref.get() == o) return true;
+  return false;
+}
+
+bool MapEffectManager::check_is_map_effect(const engine::GameObject* o) const {
+  return o != nullptr && (IsInUse(o) || IsIdle(o));
+}
+
+void MapEffectManager::MapCache() {
+  // The lists are taken out first: the returned objects leave the in-use bookkeeping for good, so no
+  // object is idle and in use at once after a room change.
+  std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> used = std::move(mUseList);
+  mUseList.clear();
+  for (auto& [key, list] : used)
+    for (const auto& ref : list)
+      if (engine::GameObject* o = ref.get()) Cache(o, GameNode::m_PoolMapParent(), false);
+}
+
+void MapEffectManager::Release() {
+  MapCache();
+  for (auto& [key, queue] : mEffectList)
+    for (const auto& ref : queue)
+      if (engine::GameObject* o = ref.get()) engine::Object::Destroy(o);
+  if (engine::Transform* node = GameNode::m_PoolMapParent()) {
+    for (int i = node->childCount() - 1; i >= 0; --i) engine::Object::Destroy(node->GetChild(i)->gameObject());
+  }
+  mUseList.clear();
+  mEffectList.clear();
+  mCloneList.clear();
+}
+
+int32_t MapEffectManager::IdleCount(const std::string& key) const {
+  auto it = mEffectList.find(key);
+  if (it == mEffectList.end()) return 0;
+  int32_t n = 0;
+  for (const auto& ref : it->second) n += ref.get() != nullptr ? 1 : 0;
+  return n;
+}
+
+int32_t MapEffectManager::UseCount(const std::string& key) const {
+  auto it = mUseList.find(key);
+  if (it == mUseList.end()) return 0;
+  int32_t n = 0;
+  for (const auto& ref : it->second) n += ref.get() != nullptr ? 1 : 0;
+  return n;
+}

@@ -1,14 +1,13 @@
-// The battle's effect, map-effect and entity-model pools as the app core reaches them, in the thin form
-// it needs until the battle builds them (the bullets' pool is BulletManager). Owned by ReleaseManager.
+// The battle's effect and map-effect pools as the app core reaches them (the bullets' pool is
+// BulletManager, the models' EntityCacheManager). Owned by ReleaseManager.
 #pragma once
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Ref.h"
-
-#include "src/battle/room/StandInPool.h"
 
 namespace engine {
 class GameObject;
@@ -56,16 +55,47 @@ class EffectManager {
   bool timerOn_ = false;
 };
 
-// Map effects by resource path, idle under GameNode::m_PoolMapParent.
+// The battle's pool of map effects (effects placed in the world, death puffs, goods and Fx effects) by
+// resource path; every object handed out is named after its path. Each path's template is instantiated
+// once per battle and parked far away; objects are copies of it. An object is either in use (listed
+// under its path) or idle (queued, inactive, under the map pool anchor), never both and never queued
+// twice; at most perCount idle copies wait per path, a surplus return is destroyed. One per battle.
 class MapEffectManager {
  public:
-  engine::GameObject* Get(const std::string& key);
-  void Cache(engine::GameObject* o);
-  // Whether o is one of this pool's objects in use.
+  MapEffectManager();
+  ~MapEffectManager();
+  MapEffectManager(const MapEffectManager&) = delete;
+  MapEffectManager& operator=(const MapEffectManager&) = delete;
+
+  // An active object of the path (parented under parent when new; the map pool anchor by default), or
+  // none when the path has no template.
+  engine::GameObject* Get(const std::string& key, engine::Transform* parent = nullptr);
+  // Takes o back inactive under parent (the map pool anchor by default); an object already idle here is
+  // left as it is.
+  void Cache(engine::GameObject* o, engine::Transform* parent = nullptr, bool useremove = true);
+  void UseSet(const std::string& key, engine::GameObject* o);
+  void UseRemove(engine::GameObject* o);
+  engine::GameObject* GetClone(const std::string& key);
+  // Whether o is one of this pool's objects (in use, or idle after a room change), so that a holder's
+  // late return comes back here and not to the effect pool.
   bool check_is_map_effect(const engine::GameObject* o) const;
+  bool IsInUse(const engine::GameObject* o) const;
+  // The room change: every object in use back to the pool.
+  void MapCache();
+  void Clear() { MapCache(); }
+  // The battle's end: every object back, then every idle object, template and child of the anchor gone.
+  void Release();
+  int32_t IdleCount(const std::string& key) const;
+  int32_t UseCount(const std::string& key) const;
+
+  int32_t perCount = 0;  // most idle objects kept per path
 
  private:
-  StandInPool pool_;
+  bool IsIdle(const engine::GameObject* o) const;
+
+  std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> mEffectList;
+  std::map<std::string, engine::Ref<engine::GameObject>> mCloneList;
+  std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> mUseList;
 };
 
 #include "src/battle/entity/EntityCacheManager.h"

@@ -1,5 +1,6 @@
 #include "src/battle/run/RunInstall.h"
 
+#include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
@@ -85,4 +86,7 @@ void InstallRunLinks() {
   // --- hero: the hero's run links ---
   InstallHeroRunLinks();
   // --- end hero ---
+  // --- entskills: the map-effect pool's links, the weapons' entity rows, the buffs' entity port ---
+  InstallEntitySkillRunLinks();
+  // --- end entskills ---
 }

@@ -132,7 +132,8 @@ TEST_F(EntityRootTest, BossHPAndTheRootsRaise) {
   piece->bDivide = true;
   piece->Init(5001);
   EXPECT_EQ(piece->showhpcount, 1);
-  EXPECT_EQ(bossMax, (std::vector<int64_t>{3000}));  // only the boss that was not split off
+  // Only the boss that was not split off; its row's own skill 1000103 ("HPMax% + 50") is in.
+  EXPECT_EQ(bossMax, (std::vector<int64_t>{4500}));
   boss->ChangeHP(nullptr, -100);
   piece->ChangeHP(nullptr, -50);
   EXPECT_EQ(bossChanges, (std::vector<int64_t>{-100, -50}));

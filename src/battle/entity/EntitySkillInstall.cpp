@@ -1,0 +1,263 @@
+#include "src/battle/entity/EntitySkillInstall.h"
+
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BodyMask.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/LineEffects.h"
+#include "src/battle/room/BattlePools.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/run/RunLinks.h"
+#include "src/battle/skill/BuffEntityPort.h"
+#include "src/battle/skill/SuperSkillBase.h"
+#include "src/battle/weapon/WeaponBase.h"
+#include "src/battle/weapon/WeaponLinks.h"
+#include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
+#include "src/tables/models/EntityModels.h"
+
+namespace {
+
+constexpr const char* kLifeLine = "Effect/Attributes/LifeLine";
+// Idle copies the model pool keeps of a transformation's model (one carrier at a time is the rule).
+constexpr int32_t kSwapModelsKept = 1;
+
+EntityManager* Registry() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Entity() : nullptr;
+}
+
+void InstallWeaponRows() {
+  WeaponLinks& l = WeaponLinks::Get();
+  l.GetShotNumbers = [](const EntityBase* e) {
+    ShotNumbers n;
+    const EntityData* d = e != nullptr ? e->m_EntityData.get() : nullptr;
+    if (d == nullptr) return n;
+    n.BulletSpeed = d->BulletSpeed;
+    n.mThroughEnemy = d->mThroughEnemy;
+    n.mThroughRatio = d->mThroughRatio;
+    n.mHitCreate2 = d->mHitCreate2;
+    n.mHitCreate2Percent = d->mHitCreate2Percent;
+    n.mBulletSputter = d->mBulletSputter;
+    n.ArrowTrailType = d->ArrowTrailType;
+    n.ArrowHeadType = d->ArrowHeadType;
+    n.BulletScale = d->GetBulletScale();
+    return n;
+  };
+  l.DebuffList = [](EntityBase* e) { return e->DebuffList; };
+  l.GetLastBullet = [](EntityBase* e) -> BulletBase* { return e->m_EntityData ? e->m_EntityData->mLastBullet : nullptr; };
+  l.SetLastBullet = [](EntityBase* e, BulletBase* b) {
+    if (e->m_EntityData) e->m_EntityData->mLastBullet = b;
+  };
+  l.GetBulletCreateNode = [](EntityBase* e, int32_t index) { return e->GetBulletCreateNode(index); };
+  l.GetKetNode = [](EntityBase* e, int32_t index) { return e->GetKetNode(index); };
+  l.GetBodyScale = [](const EntityBase* e) { return e->m_Body != nullptr ? e->m_Body->GetBodyScale() : 1.0f; };
+  l.GetBulletSpeedRatio = [](EntityBase* hero, BulletBase* b) {
+    return hero->m_EntityData ? hero->m_EntityData->GetBulletSpeedRatio(b) : 1.0f;
+  };
+  l.SubscribeDizzy = [](EntityBase* e, std::function<void(bool)> f) {
+    return static_cast<int32_t>(e->OnDizzy.Add(std::move(f)));
+  };
+  l.UnsubscribeDizzy = [](EntityBase* e, int32_t token) {
+    if (token != 0) e->OnDizzy.Remove(static_cast<engine::Event<bool>::Token>(token));
+  };
+  l.HasAnimator = [](EntityBase* e) { return e->mAniCtrlBase != nullptr; };
+  l.GetAttackClip = [](EntityBase* e, const std::string& state) {
+    return e->mAniCtrlBase ? e->mAniCtrlBase->GetAnimationValue(state) : std::string();
+  };
+  l.SetAttackClip = [](EntityBase* e, const std::string& state, const std::string& clip) {
+    if (e->mAniCtrlBase) e->mAniCtrlBase->SetAnimationValue(state, clip);
+  };
+  l.InitWeaponSpeed = [](EntityBase* e, float factor) {
+    if (e->mAniCtrlBase) e->mAniCtrlBase->InitWeaponSpeed(factor);
+  };
+  l.WeaponHandUpdate = [](EntityBase* e, int32_t weaponid, int32_t weaponnode) {
+    e->WeaponHandUpdate(weaponid, weaponnode);
+    return e->GetWeaponHand();
+  };
+  l.GetWeaponHand = [](EntityBase* e) { return e->GetWeaponHand(); };
+  l.SetPositionBy = [](EntityBase* e, engine::Vector3 step) { e->SetPositionBy(step); };
+  l.GetCallEndPos = [](EntityBase* e) { return e->CallEndPos(); };
+  l.GetEntityByChild = [](engine::GameObject* o) -> EntityBase* {
+    EntityManager* registry = Registry();
+    return registry != nullptr ? registry->GetEntityByChild(o) : nullptr;
+  };
+  l.FindArrowEject = [](EntityBase* hit) -> EntityBase* {
+    EntityManager* registry = Registry();
+    return registry != nullptr ? registry->FindArrowEject(hit) : nullptr;
+  };
+  l.GetSectorEntities = [](EntityBase* centre, float range, float middleangle, float offsetangle, bool sameteam) {
+    EntityManager* registry = Registry();
+    if (registry == nullptr) return std::vector<EntityBase*>();
+    return std::vector<EntityBase*>(registry->GetSectorEntities(centre, range, middleangle, offsetangle, sameteam));
+  };
+  l.FindTargetExclude = [](EntityBase* exclude) -> EntityBase* {
+    EntityManager* registry = Registry();
+    return registry != nullptr ? registry->FindTargetExclude(exclude) : nullptr;
+  };
+}
+
+// The bodies a transformation put aside, by carrier, until the transformation ends.
+struct SwappedBody {
+  engine::Ref<EntityBase> carrier;
+  engine::Ref<BodyMask> own;
+  engine::Ref<engine::GameObject> model;
+};
+std::vector<SwappedBody>& Swapped() {
+  static std::vector<SwappedBody> list;
+  return list;
+}
+
+void ChangeToModel(EntityBase* e, const std::string& path) {
+  if (e == nullptr || e->m_Body == nullptr) return;
+  for (const SwappedBody& s : Swapped())
+    if (s.carrier.get() == e) return;  // already transformed
+  engine::GameObject* model = GameLogic::EntityGet(path);
+  BodyMask* body = model != nullptr ? model->GetComponent<BodyMask>() : nullptr;
+  if (body == nullptr) {
+    if (model != nullptr) GameLogic::EntityCache(model, kSwapModelsKept);
+    return;
+  }
+  Swapped().push_back({e, e->m_Body, model});
+  model->transform()->SetParent(e->transform(), false);
+  model->transform()->SetLocalPosition(engine::Vector3());
+  model->transform()->SetLocalRotation(engine::Quaternion::identity());
+  model->transform()->SetLocalScale(engine::Vector3::one());
+  // The own body stops following the carrier while it is put aside (it starts again when it comes back).
+  e->m_Body->DeInit();
+  e->ShowBodyModel(false);
+  e->ChangeBodyMask(body);
+}
+
+void RestoreBody(EntityBase* e) {
+  auto& list = Swapped();
+  std::erase_if(list, [](const SwappedBody& s) { return !s.carrier; });
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->carrier.get() != e) continue;
+    SwappedBody s = *it;
+    list.erase(it);
+    if (BodyMask* swapped = e->m_Body; swapped != nullptr && swapped != s.own.get()) swapped->DeInit();
+    if (BodyMask* own = s.own.get()) {
+      e->ChangeBodyMask(own);
+      e->ShowBodyModel(true);
+    }
+    if (engine::GameObject* model = s.model.get()) GameLogic::EntityCache(model, kSwapModelsKept);
+    return;
+  }
+}
+
+LifeLineCtrl* LifeLineOf(engine::GameObject* o) { return o != nullptr ? o->GetComponent<LifeLineCtrl>() : nullptr; }
+
+void InstallBuffPort() {
+  BuffEntityPort& p = BuffEntityPort::Get();
+  p.UpdateDizzy = [](EntityBase* e, int32_t count) {
+    if (e->m_EntityData) e->m_EntityData->UpdateDizzy(count);
+  };
+  p.GetCanDizzy = [](EntityBase* e) { return e->m_EntityData != nullptr && e->m_EntityData->GetCanDizzy(); };
+  p.ResetDizzyTime = [](EntityBase* e) {
+    if (e->m_EntityData) e->m_EntityData->ResetDizzyTime();
+  };
+  p.AddElement = [](EntityBase* e, EElementType kind) {
+    if (e->m_Body != nullptr) e->m_Body->AddElement(kind);
+  };
+  p.RemoveElement = [](EntityBase* e, EElementType kind) {
+    if (e->m_Body != nullptr) e->m_Body->RemoveElement(kind);
+  };
+  p.SetBodyTexture = [](EntityBase* e, const std::string& texture) {
+    if (e->m_Body != nullptr) e->m_Body->SetTexture(texture);
+  };
+  p.SetDefaultTexture = [](EntityBase* e) {
+    if (e->m_Body != nullptr) e->m_Body->SetDefaultTexture();
+  };
+  p.EffectGet = [](const std::string& path) { return GameLogic::EffectGet(path); };
+  p.EffectCache = [](engine::GameObject* o) { GameLogic::EffectCache(o); };
+  p.GetKetNode = [](EntityBase* e, int32_t node) -> engine::GameObject* {
+    engine::Transform* t = e->GetKetNode(node);
+    return t != nullptr ? t->gameObject() : nullptr;
+  };
+  p.WeaponAttack = [](EntityBase* e) {
+    return e->m_Weapon != nullptr && e->m_Weapon->m_Data != nullptr ? e->m_Weapon->m_Data->Attack : 0;
+  };
+  p.GetRoundEntities = [](EntityBase* e, float range, bool haveself) {
+    EntityManager* registry = Registry();
+    return registry != nullptr ? registry->GetRoundEntities(e, range, haveself) : std::vector<EntityBase*>();
+  };
+  p.GetRoundSelfEntities = [](EntityBase* e, float range) {
+    EntityManager* registry = Registry();
+    if (registry == nullptr) return std::vector<EntityBase*>();
+    return std::vector<EntityBase*>(registry->GetRoundSelfEntities(e, range, false));
+  };
+  p.GetNearEntity = [](EntityBase* e, float range) -> EntityBase* {
+    EntityManager* registry = Registry();
+    return registry != nullptr ? registry->GetNearEntity(e, range, false) : nullptr;
+  };
+  p.LifeLineGet = [](std::function<void()> onCache) -> engine::GameObject* {
+    engine::GameObject* o = GameLogic::EffectGet(kLifeLine);
+    LifeLineCtrl* ctrl = LifeLineOf(o);
+    if (ctrl == nullptr) {
+      if (o != nullptr) GameLogic::EffectCache(o);
+      return nullptr;
+    }
+    o->transform()->SetParent(GameNode::m_PoolParent(), true);
+    ctrl->mCacheEvent = std::move(onCache);
+    return o;
+  };
+  p.LifeLineUpdate = [](engine::GameObject* line, EntityBase* from, EntityBase* to) {
+    if (LifeLineCtrl* ctrl = LifeLineOf(line)) ctrl->UpdateEntity(from, to);
+  };
+  p.LifeLineCache = [](engine::GameObject* line) {
+    LifeLineCtrl* ctrl = LifeLineOf(line);
+    if (ctrl == nullptr || !ctrl->Running()) return;
+    ctrl->mCacheEvent = nullptr;  // stopped from outside: its holder already knows
+    ctrl->Cache();
+  };
+  p.PetParent = [](EntityBase* e) -> EntityBase* {
+    if (e->m_Type != EntityType::Baby) return nullptr;
+    return const_cast<EntityBase*>(e->GetParentEntity());
+  };
+  p.OnForceCancelSkill = [](EntityBase* e) { e->OnForceCancelSkill.Invoke(); };
+  p.SetAttackable = [](EntityBase* e, bool on) {
+    if (e != nullptr) e->m_AttackCtrl.SetCanAttack(on);
+  };
+  p.KeepRunning = [](EntityBase* e) {
+    if (e->mAniCtrlBase) e->mAniCtrlBase->UpdateTouch();
+  };
+  p.SendAnimEvent = [](EntityBase* e, const std::string& name) {
+    if (e->m_AniCtrl) e->m_AniCtrl->SendEvent(name);
+  };
+  p.ChangeToModel = ChangeToModel;
+  p.RestoreBody = RestoreBody;
+  p.PunchUp = [](EntityBase* e, float height, float seconds) {
+    engine::Transform* body = e->Child() != nullptr ? e->Child()->transform() : e->transform();
+    engine::TransformTweens::PunchPosition(body, engine::Vector3(0.0f, height, 0.0f), seconds, 1, 0.0f);
+  };
+}
+
+}  // namespace
+
+void InstallEntitySkillRunLinks() {
+  RunLinks& run = RunLinks::Get();
+  run.MapEffectClear = [] {
+    if (ReleaseManager* release = GameLogic::Release()) release->MapEffect()->Clear();
+  };
+  run.MapEffectRelease = [] {
+    if (ReleaseManager* release = GameLogic::Release()) release->MapEffect()->Release();
+  };
+  InstallWeaponRows();
+  InstallBuffPort();
+}
+
+void RegisterEntitySkillComponents() {
+  RegisterLineEffects();
+  static bool superSkills = false;
+  if (!superSkills) {
+    superSkills = true;
+    RegisterSuperSkills(SuperSkillBase::Registry());
+  }
+}

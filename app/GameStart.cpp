@@ -10,6 +10,7 @@
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/goods/GoodsRegistration.h"
+#include "src/battle/present/RegisterPresent.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/WeaponBase.h"
@@ -31,6 +32,7 @@ void AttachGameStart() {
     RegisterEntityComponents();
     RegisterWeaponFolder();
     RegisterGoods();
+    RegisterPresentComponents();  // --- present ---
     RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
     // Every library's links and the checks that the content and the save folder can be used; the tables
     // and the save are loaded by the launcher once the account flow has settled.

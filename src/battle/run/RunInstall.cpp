@@ -1,6 +1,7 @@
 #include "src/battle/run/RunInstall.h"
 
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/present/RegisterPresent.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/run/RoomControlBase.h"
@@ -73,4 +74,7 @@ void InstallRunLinks() {
   save.restore.AddEquipInternal = [](const LocalSave::EquipOne& equip) { Data().AddEquipInternal(equip); };
   // The drop rules copy the limits and counters once they are built (DropManager.SetDropLimit, SetDropCount).
   save.restore.SetDropLimits = [] { Data().SetDropLimit(); };
+  // --- present: the camera and the sound manager ---
+  InstallPresentRunLinks();
+  // --- end present ---
 }

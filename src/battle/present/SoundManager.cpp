@@ -238,5 +238,9 @@ void SoundManager::Update() {
 void SoundManager::DeInit() {
   _soundDictionary.clear();
   _soundObjDic.clear();
-  GameTools::DestroyChildren(GameNode::SoundNode());
+  // Objects still playing would hand themselves back before the destruction takes effect.
+  engine::Transform* node = GameNode::SoundNode();
+  for (int32_t i = 0; i < node->childCount(); ++i)
+    if (AutoDespawnSound* despawn = node->GetChild(i)->GetComponent<AutoDespawnSound>()) despawn->callback = nullptr;
+  GameTools::DestroyChildren(node);
 }

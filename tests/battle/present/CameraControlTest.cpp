@@ -23,7 +23,8 @@ TEST_F(PresentTest, SizesFollowTheScreenAndTheOpeningZoomReachesThePlayedSize) {
   } cases[] = {{1280, 1.0f}, {1560, 1560.0f / 1280.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screenHeight);
-    engine::Screen::SetSize(720, c.screenHeight);
+    GameLogic::ScreenWidth = 720;
+    GameLogic::ScreenHeight = c.screenHeight;
     GameLogic::InitDesignMetrics();
     ASSERT_EQ(GameLogic::Height, c.screenHeight);
     camera->ResetCameraSize();
@@ -134,32 +135,35 @@ TEST_F(CameraFollowTest, PlacesTheRigAndReadsItsBounds) {
 }
 
 TEST_F(CameraFollowTest, MapEditDragsTheDepthOnly) {
+  // The build phase calls the drag once a frame, after the frame's input has been read.
+  auto frame = [&] {
+    engine::Input::BeginFrame();
+    camera->DragCamera();
+  };
   camera->SetCameraMode(CameraControlM::CameraMode::MapEdit);
   camera->SetCameraPosition(0, 0, 5);
   engine::Input::PointerDown(0, {360, 600});
-  Step(1);
-  camera->DragCamera();
+  frame();
+  EXPECT_FLOAT_EQ(Rig().z, 5.0f);  // pressing only remembers where
   engine::Input::PointerMove(0, {300, 728});  // 128 pixels: a tenth of the view's height
-  Step(1);
-  camera->DragCamera();
+  frame();
   EXPECT_FLOAT_EQ(Rig().x, 0.0f);
   EXPECT_NEAR(std::fabs(Rig().z - 5.0f), 0.1f * 20.0f, 1e-3f);
   const float dragged = Rig().z;
-  Step(1);
-  camera->DragCamera();  // held still: no further move
+  frame();  // held still: no further move
   EXPECT_FLOAT_EQ(Rig().z, dragged);
   engine::Input::PointerUp(0, {300, 728});
-  Step(1);
+  frame();
   // Outside map edit the drag does nothing.
   camera->SetCameraMode(CameraControlM::CameraMode::Follow_Verticle);
   GameLogic::SetPause(true);
   engine::Input::PointerDown(0, {360, 600});
-  Step(1);
-  camera->DragCamera();
+  frame();
   engine::Input::PointerMove(0, {360, 900});
-  Step(1);
-  camera->DragCamera();
+  frame();
   EXPECT_FLOAT_EQ(Rig().z, dragged);
+  engine::Input::PointerUp(0, {360, 900});
+  frame();
   GameLogic::SetPause(false);
 }
 

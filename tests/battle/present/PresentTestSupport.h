@@ -26,6 +26,8 @@ class PresentTest : public entity_test::EntityTest {
     InstallPresentRunLinks();
     engine::Screen::SetSize(720, 1280);
     engine::WorldSettings::Reload();
+    GameLogic::ScreenWidth = 720;
+    GameLogic::ScreenHeight = 1280;
     GameLogic::InitDesignMetrics();
     rig = engine::Resources::Instantiate("Scene/CameraControlM");
     camera = rig->GetComponent<CameraControlM>();

@@ -18,7 +18,7 @@ namespace {
 
 using present_test::PresentTest;
 
-class PresentationTest : public PresentTest {
+class PresentComponentsTest : public PresentTest {
  protected:
   // An entity at `at` whose body's anchor stands `height` above it.
   EntityBase* WithBody(engine::Vector3 at, float height) {
@@ -40,7 +40,7 @@ class PresentationTest : public PresentTest {
   }
 };
 
-TEST_F(PresentationTest, TheLightningLineSpansTheTwoBodiesInThreeDimensions) {
+TEST_F(PresentComponentsTest, TheLightningLineSpansTheTwoBodiesInThreeDimensions) {
   struct Case {
     const char* name;
     engine::Vector3 from, to;
@@ -87,7 +87,7 @@ TEST_F(PresentationTest, TheLightningLineSpansTheTwoBodiesInThreeDimensions) {
   }
 }
 
-TEST_F(PresentationTest, TheWaveGrowsToScaleTenInTwoSecondsOfBattleTimeAndGoes) {
+TEST_F(PresentComponentsTest, TheWaveGrowsToScaleTenInTwoSecondsOfBattleTimeAndGoes) {
   engine::GameObject* wave = engine::GameObject::Create("Wave");
   engine::GameObject* plane = engine::GameObject::Create("Plane", wave->transform());
   engine::Ref<WaveControl> control = wave->AddComponent<WaveControl>();
@@ -105,7 +105,7 @@ TEST_F(PresentationTest, TheWaveGrowsToScaleTenInTwoSecondsOfBattleTimeAndGoes) 
   EXPECT_FALSE(control);  // destroyed once 2 s have passed
 }
 
-TEST_F(PresentationTest, TheFixedMarkerKeepsItsWorldRotation) {
+TEST_F(PresentComponentsTest, TheFixedMarkerKeepsItsWorldRotation) {
   engine::GameObject* holder = engine::GameObject::Create("Holder");
   engine::GameObject* marker = engine::GameObject::Create("Marker", holder->transform());
   engine::GameObject::Create("child", marker->transform());
@@ -120,7 +120,7 @@ TEST_F(PresentationTest, TheFixedMarkerKeepsItsWorldRotation) {
   }
 }
 
-TEST_F(PresentationTest, NeverPooledResourcesComeFreshUnderTheirParent) {
+TEST_F(PresentComponentsTest, NeverPooledResourcesComeFreshUnderTheirParent) {
   engine::GameObject* parent = engine::GameObject::Create("Monster");
   parent->transform()->SetPosition({2, 3, 4});
   Entity3097BaseCtrl* base = BattleResourceCreator::Instance().Get3097Base(parent->transform());
@@ -142,7 +142,7 @@ TEST_F(PresentationTest, NeverPooledResourcesComeFreshUnderTheirParent) {
   EXPECT_EQ(creator.Get("Game/None", nullptr), nullptr);
 }
 
-TEST_F(PresentationTest, AFrameWithLightningBetweenMonsters) {
+TEST_F(PresentComponentsTest, AFrameWithLightningBetweenMonsters) {
   GameLogic::SetInGame(true);
   camera->ResetCameraSize();
   auto monster = [&](int32_t id, engine::Vector3 at) {

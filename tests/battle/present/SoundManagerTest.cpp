@@ -65,7 +65,7 @@ TEST_F(PresentTest, EffectsPickTheirClipAndVolumeFromTheRow) {
       {"a hit wall adds the id", [&] { return manager->PlayBulletHitWall(2, {}); }, "Sound/Battle/wall2", 0.8f},
       {"a named clip", [&] { return manager->PlayAtPoint("Battle/door", {}, 0.6f); }, "Sound/Battle/door", 0.6f},
       {"no Sound row", [&] { return manager->PlayHitted(999, {}, -1.0f); }, "", 0.0f},
-      {"no clip for the row and id", [&] { return manager->PlayBulletDead(1001, {}); }, "", 0.0f},
+      {"no clip for the row and id", [&] { return manager->PlayBulletDead(1002, {}); }, "", 0.0f},
       {"no clip of that name", [&] { return manager->PlayAtPoint("Battle/none", {}, 1.0f); }, "", 0.0f},
   };
   for (const Case& c : cases) {

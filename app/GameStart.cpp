@@ -11,6 +11,7 @@
 #include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/goods/GoodsRegistration.h"
+#include "src/battle/present/RegisterPresent.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/WeaponBase.h"
@@ -39,6 +40,7 @@ void AttachGameStart() {
     RegisterEntitySkillComponents();  // --- entskills: line effects, super skills --- end entskills ---
     RegisterWeaponFolder();
     RegisterGoods();
+    RegisterPresentComponents();  // --- present ---
     RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
     // Every library's links and the checks that the content and the save folder can be used; the tables
     // and the save are loaded by the launcher once the account flow has settled.

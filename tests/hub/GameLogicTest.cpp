@@ -191,10 +191,11 @@ TEST_F(GameLogicTest, GameStateOverEndsTheBattle) {
   ReleaseManager* release = GameLogic::Release();
   engine::GameObject* joy = engine::GameObject::Create("MoveJoy");
   release->Mode()->MoveJoy = joy;
-  CameraControlM::Instance().offset = engine::Vector3(1, 0, 2);
+  CameraControlM* camera = engine::GameObject::Create("CameraControlM")->AddComponent<CameraControlM>();
+  camera->SetCameraPosition(1, 0, 2);
   GameLogic::SetGameState(GameLogic::EGameState::Gaming);
   GameLogic::SetGameState(GameLogic::EGameState::Over);
-  EXPECT_EQ(CameraControlM::Instance().offset, engine::Vector3());
+  EXPECT_EQ(camera->GetCameraPosition(), engine::Vector3());
   EXPECT_EQ(release->Mode()->MoveJoy.get(), nullptr);
   engine::FrameLoop::Step(0.1f);
   EXPECT_EQ(engine::GameObject::Find("MoveJoy"), nullptr);

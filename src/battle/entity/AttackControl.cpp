@@ -12,6 +12,7 @@
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HpSlider.h"
 #include "src/battle/entity/ScrollCircle.h"
+#include "src/battle/present/AttackCtrl_Bomberman.h"  // --- present ---
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
@@ -50,6 +51,12 @@ void AttackControl::Init(EntityBase* entity) {
 void AttackControl::Start() {
   RegisterJoyEvent();
   OnStart();
+  // --- present: the bomb timer ---
+  if (Challenge_BombermanEnable() && !mBomberman) {
+    mBomberman.reset(new AttackCtrl_Bomberman());
+    mBomberman->Init(m_EntityHero);
+  }
+  // --- end present ---
 }
 
 bool AttackControl::IsPlayerHero() const { return m_EntityHero != nullptr && m_EntityHero->IsSelf(); }
@@ -72,6 +79,7 @@ void AttackControl::RemoveJoyEvent() {
 
 void AttackControl::DeInit() {
   RemoveJoyEvent();
+  mBomberman.reset();  // --- present ---
   OnDestroys();
 }
 
@@ -166,6 +174,7 @@ void AttackControl::SetRotate(float angle) {
 void AttackControl::UpdateProgress() { UpdateProgress(Updater::delta()); }
 
 void AttackControl::UpdateProgress(float dt) {
+  if (mBomberman) mBomberman->Update();  // --- present ---
   EntityBase* e = m_EntityHero;
   if (!bCanRotateP || e == nullptr || e->GetIsDead() || e->m_EntityData == nullptr || e->m_EntityData->IsDizzy()) {
     return;

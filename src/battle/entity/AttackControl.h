@@ -5,6 +5,7 @@
 // it and starts the weapon's attack cycle, and shows the target markers on that enemy.
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
@@ -18,6 +19,7 @@ class Animation;
 }  // namespace engine
 class EntityBase;
 class EntityHero;
+class AttackCtrl_Bomberman;  // --- present: the bomb timer ---
 
 class AttackControl {
  public:
@@ -88,6 +90,13 @@ class AttackControl {
   std::function<bool()> OnRotateOverEvent;
   // Whether the hero may attack now (the running challenge's rule); true without a challenge.
   static inline std::function<bool()> Challenge_AttackEnable = [] { return true; };
+  // --- present: the bomb timer of the bomb-laying rule (made at Start while the challenge has it) ---
+  static inline std::function<bool()> Challenge_BombermanEnable = [] { return false; };
+  struct BombermanDelete {
+    void operator()(AttackCtrl_Bomberman* timer) const;
+  };
+  std::unique_ptr<AttackCtrl_Bomberman, BombermanDelete> mBomberman;
+  // --- end present ---
 
   // The player's hero.
   // The previous target, held weakly (EntityBase is a behaviour).

@@ -1,15 +1,3 @@
-// The battle camera, in the thin form the app core needs until the battle presentation is built.
+// The battle camera lives with the battle's presentation; this path stays so that includes of it build.
 #pragma once
-#include "engine/math/Vector3.h"
-
-class CameraControlM {
- public:
-  static CameraControlM& Instance() {
-    static CameraControlM instance;
-    return instance;
-  }
-  // The camera back over the room's origin.
-  void CameraPositionZero() { offset = engine::Vector3(); }
-  // Where the camera stands from the room's origin.
-  engine::Vector3 offset;
-};
+#include "src/battle/present/CameraControlM.h"

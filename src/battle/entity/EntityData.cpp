@@ -54,10 +54,8 @@ const std::vector<std::pair<EElementType, EntityData::ElementDataClass>>& Entity
     ElementDataClass e;
     e.TrailPriority = tp;
     e.TrailPath = trail;
-    e.hasTrailPath = true;
     e.HeadPriority = hp;
     e.HeadPath = head;
-    e.hasHeadPath = true;
     e.color = color;
     return e;
   };

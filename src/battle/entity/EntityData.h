@@ -36,14 +36,13 @@ class EntityData {
     float attack = 1.0f;
     float resistance = 0.0f;
   };
-  // How an element looks on the entity's arrows.
+  // How an element looks on the entity's arrows. The table is shared by every entity, so the element's
+  // counts (count, attack, resistance) are each entity's own, in BuffAttrData.
   struct ElementDataClass {
     int32_t TrailPriority = 0;
-    std::string TrailPath;
-    bool hasTrailPath = false;
+    std::string TrailPath;  // empty: the element draws no trail
     int32_t HeadPriority = 0;
-    std::string HeadPath;
-    bool hasHeadPath = false;
+    std::string HeadPath;  // empty: no head effect
     engine::Color color;
   };
 

@@ -47,6 +47,6 @@ void GameManager::JoyEnable(bool enable) {
 }
 
 void GameManager::EndGame() {
-  CameraControlM::Instance().CameraPositionZero();
+  if (CameraControlM* camera = CameraControlM::Instance()) camera->CameraPositionZero();
   RemoveJoy();
 }

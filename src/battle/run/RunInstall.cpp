@@ -2,6 +2,7 @@
 
 #include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/present/RegisterPresent.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
 // --- hero: the hero's run links ---
@@ -89,4 +90,7 @@ void InstallRunLinks() {
   // --- entskills: the map-effect pool's links, the weapons' entity rows, the buffs' entity port ---
   InstallEntitySkillRunLinks();
   // --- end entskills ---
+  // --- present: the camera and the sound manager ---
+  InstallPresentRunLinks();
+  // --- end present ---
 }

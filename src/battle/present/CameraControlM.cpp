@@ -1,0 +1,206 @@
+#include "src/battle/present/CameraControlM.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/world/Camera.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/present/CameraStartCtrl.h"
+#include "src/battle/present/PresentSettings.h"
+#include "src/battle/room/GameManager.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/core/GameLogic.h"
+#include "src/core/SdkManager.h"
+#include "src/core/Updater.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/PresentationModels.h"
+
+namespace {
+
+const PresentSettings& S() { return PresentSettings::Get(); }
+
+constexpr const char* kCameraPath = "Child/Camera";
+
+}  // namespace
+
+// --- CameraStartCtrl ---
+
+CameraStartCtrl::CameraStartCtrl(engine::Camera* camera_, float startsize_, float endsize_, float time_,
+                                 std::function<void()> onEnd)
+    : camera(camera_), startsize(startsize_), endsize(endsize_), time(time_), OnEnd(std::move(onEnd)) {}
+
+CameraStartCtrl::~CameraStartCtrl() { DeInit(); }
+
+void CameraStartCtrl::Begin() {
+  if (bInit) return;
+  bInit = true;
+  starttime = Updater::AliveTime();
+  Updater::AddUpdate("CameraStartCtrl", UpdateCallback::Of<&CameraStartCtrl::OnUpdate>(this), false);
+}
+
+void CameraStartCtrl::DeInit() {
+  if (!bInit) return;
+  bInit = false;
+  Updater::RemoveUpdate("CameraStartCtrl", UpdateCallback::Of<&CameraStartCtrl::OnUpdate>(this));
+}
+
+void CameraStartCtrl::OnUpdate(float) {
+  const float t = time > 0.0f ? (Updater::AliveTime() - starttime) / time : 1.0f;
+  if (t < 1.0f) {
+    if (camera) camera->SetOrthographicSize(startsize + t * (endsize - startsize));
+    return;
+  }
+  if (camera) camera->SetOrthographicSize(endsize);
+  DeInit();
+  if (OnEnd) OnEnd();
+}
+
+// --- CameraControlM ---
+
+CameraControlM::CameraControlM()
+    : distanceDamp(S().distanceDamp), speed(S().cameraSpeed), dragSpeed(S().dragSpeed) {}
+
+// A copy is a new rig component: same settings, its own zoom and instance registration.
+CameraControlM::CameraControlM(const CameraControlM& other)
+    : PauseObject(other),
+      m_Camera(other.m_Camera),
+      uiCamera(other.uiCamera),
+      minx(other.minx),
+      maxx(other.maxx),
+      miny(other.miny),
+      maxy(other.maxy),
+      distanceDamp(other.distanceDamp),
+      speed(other.speed),
+      dragSpeed(other.dragSpeed),
+      mode(other.mode) {}
+
+CameraControlM::~CameraControlM() {
+  if (sInstance == this) sInstance = nullptr;
+}
+
+float CameraControlM::AspectRatio() {
+  if (GameLogic::Width <= 0 || GameLogic::Height <= 0) return 1.0f;
+  const float design = static_cast<float>(GameLogic::DesignWidth) / static_cast<float>(GameLogic::DesignHeight);
+  const float screen = static_cast<float>(GameLogic::Width) / static_cast<float>(GameLogic::Height);
+  return design / screen;
+}
+
+void CameraControlM::Awake() {
+  sInstance = this;
+  if (engine::Transform* t = transform()->Find(kCameraPath)) m_Camera = t->GetComponent<engine::Camera>();
+  if (!m_Camera) SdkManager::Bugly_Report("CameraControlM", std::string("the rig has no camera at ") + kCameraPath);
+  mCameraStartSize = S().cameraStartSize * AspectRatio();
+  if (m_Camera) m_Camera->SetOrthographicSize(mCameraStartSize);
+  if (uiCamera) {
+    engine::Transform* ui = uiCamera->transform();
+    ui->SetLocalPosition(engine::Vector3(GameLogic::Width * 0.5f, GameLogic::Height * 0.5f, ui->localPosition().z * 0.5f));
+  }
+}
+
+void CameraControlM::OnDestroy() {
+  RemoveStartAnimate();
+  if (sInstance == this) sInstance = nullptr;
+}
+
+engine::Camera* CameraControlM::M_Camera() const { return m_Camera.get(); }
+
+void CameraControlM::ResetCameraSize() {
+  // The screen may have been measured after the rig woke: the size follows the current metrics.
+  mCameraStartSize = S().cameraStartSize * AspectRatio();
+  if (m_Camera) m_Camera->SetOrthographicSize(mCameraStartSize);
+}
+
+void CameraControlM::PlayStartAnimate(std::function<void()> callback) {
+  ResetCameraSize();
+  RemoveStartAnimate();
+  const float r = AspectRatio();
+  mStartCtrl = std::make_unique<CameraStartCtrl>(m_Camera.get(), S().cameraStartSize * r, S().cameraEndSize * r,
+                                                 S().startZoomTime, std::move(callback));
+  mStartCtrl->Begin();
+}
+
+void CameraControlM::RemoveStartAnimate() {
+  if (mStartCtrl) mStartCtrl->DeInit();
+  mStartCtrl.reset();
+}
+
+bool CameraControlM::StartAnimating() const { return mStartCtrl && mStartCtrl->bInit; }
+
+void CameraControlM::ResetCameraPosition() {
+  EntityHero* hero = GameLogic::Self();
+  if (hero == nullptr) {
+    CameraPositionZero();
+    return;
+  }
+  transform()->SetPosition(engine::Vector3(0.0f, 0.0f, hero->position().z));
+  Bounds();
+}
+
+void CameraControlM::CameraPositionZero() { transform()->SetPosition(engine::Vector3()); }
+
+void CameraControlM::SetCameraPosition(float x, float y, float z) { transform()->SetPosition(engine::Vector3(x, y, z)); }
+
+engine::Vector3 CameraControlM::GetCameraPosition() const { return transform()->position(); }
+
+void CameraControlM::ResetCameraSpeed() { speed = S().cameraSpeed; }
+
+void CameraControlM::SetCurrentRoom(int32_t roomId) {
+  const Room* row = LocalModelManager::Instance().RoomModel().GetBeanById(roomId);
+  if (row == nullptr || row->CameraRound.size() < 4) {
+    SdkManager::Bugly_Report("CameraControlM", "Room " + std::to_string(roomId) + " has no CameraRound of four numbers");
+    return;
+  }
+  minx = row->CameraRound[0];
+  maxx = row->CameraRound[1];
+  miny = row->CameraRound[2];
+  maxy = row->CameraRound[3];
+}
+
+engine::Vector3 CameraControlM::GetCameraEndPosition() const {
+  const engine::Vector3 p = GetCameraPosition();
+  return engine::Vector3(p.x == minx ? maxx : minx, p.y, 0.0f);
+}
+
+void CameraControlM::Bounds() {
+  engine::Vector3 p = transform()->position();
+  const float clamped = p.x < minx ? minx : (p.x > maxx ? maxx : p.x);
+  if (clamped != p.x) {
+    p.x = clamped;
+    transform()->SetPosition(p);
+  }
+}
+
+void CameraControlM::FixedUpdate() { FollowStep(engine::Time::fixedDeltaTime()); }
+
+void CameraControlM::FollowStep(float dt) {
+  if (mode == CameraMode::MapEdit || GameLogic::Paused() || !GameLogic::InGame()) return;
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr) return;
+  const ::RoomState state = release->Game()->RoomState();
+  if (state != ::RoomState::Runing && state != ::RoomState::Throughing) return;
+  EntityHero* hero = GameLogic::Self();
+  if (hero == nullptr || hero->GetIsDead()) return;
+  const engine::Vector3 target = hero->position();
+  if (CameraFollow) {
+    transform()->SetPosition(target);
+    return;
+  }
+  transform()->SetPosition(engine::Vector3::SmoothDamp(transform()->position(), target, velocity, distanceDamp, dt));
+  Bounds();
+}
+
+void CameraControlM::DragCamera() {
+  if (mode != CameraMode::MapEdit || !GameLogic::InGame() || !m_Camera) return;
+  const engine::Vector2 pointer = engine::Input::mousePosition();
+  const engine::Vector3 now(pointer.x, pointer.y, 0.0f);
+  if (engine::Input::GetMouseButtonDown(0)) {
+    dragOrigin = now;
+    return;
+  }
+  if (!engine::Input::GetMouseButton(0)) return;
+  const engine::Vector3 moved =
+      m_Camera->ScreenToViewportPoint(now) - m_Camera->ScreenToViewportPoint(dragOrigin);
+  transform()->SetPosition(transform()->position() + engine::Vector3(0.0f, 0.0f, -(moved.y * dragSpeed)));
+  dragOrigin = now;
+}

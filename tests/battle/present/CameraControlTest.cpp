@@ -1,0 +1,170 @@
+// The battle camera: its sizes on screens of two heights, the opening zoom, the follow of the hero with
+// the rig's x held by the empty bounds, the developer's exact follow, pauses, and the map-edit drag.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
+#include "src/battle/room/GameManager.h"
+#include "tests/battle/present/PresentTestSupport.h"
+
+namespace {
+
+using present_test::PresentTest;
+
+float Size(CameraControlM* c) { return c->M_Camera()->orthographicSize(); }
+
+TEST_F(PresentTest, SizesFollowTheScreenAndTheOpeningZoomReachesThePlayedSize) {
+  struct Case {
+    int32_t screenHeight;  // on a 720-wide screen
+    float r;
+  } cases[] = {{1280, 1.0f}, {1560, 1560.0f / 1280.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screenHeight);
+    GameLogic::ScreenWidth = 720;
+    GameLogic::ScreenHeight = c.screenHeight;
+    GameLogic::InitDesignMetrics();
+    ASSERT_EQ(GameLogic::Height, c.screenHeight);
+    camera->ResetCameraSize();
+    EXPECT_FLOAT_EQ(Size(camera), 6.0f * c.r);
+    camera->PlayStartAnimate();
+    Step(10);  // 1/6 s: on the way
+    EXPECT_GT(Size(camera), 6.0f * c.r);
+    EXPECT_LT(Size(camera), 10.5f * c.r);
+    Step(12);  // past 0.35 s
+    EXPECT_FLOAT_EQ(Size(camera), 10.5f * c.r);
+    EXPECT_FALSE(camera->StartAnimating());
+  }
+}
+
+TEST_F(PresentTest, TheZoomRestartsFromTheStartSizeStandsStillWhilePausedAndCallsBackOnce) {
+  int ended = 0;
+  camera->PlayStartAnimate([&] { ++ended; });
+  Step(12);  // 0.2 s in
+  const float midway = Size(camera);
+  EXPECT_GT(midway, 6.0f);
+  GameLogic::SetPause(true);
+  Step(30);
+  EXPECT_FLOAT_EQ(Size(camera), midway);
+  GameLogic::SetPause(false);
+  camera->PlayStartAnimate([&] { ++ended; });
+  EXPECT_FLOAT_EQ(Size(camera), 6.0f);
+  Step(12);  // 0.2 s after the restart: not yet at the end
+  EXPECT_LT(Size(camera), 10.5f);
+  Step(10);
+  EXPECT_FLOAT_EQ(Size(camera), 10.5f);
+  EXPECT_EQ(ended, 1);  // the first zoom was stopped, not finished
+}
+
+class CameraFollowTest : public PresentTest {
+ protected:
+  void SetUp() override {
+    PresentTest::SetUp();
+    hero = BareHero(100, 100);
+    hero->transform()->SetPosition({4, 0, 12});
+    GameLogic::SetInGame(true);
+    release->Game()->SetRunning();
+  }
+  void TearDown() override {
+    GameLogic::SetInGame(false);
+    PresentTest::TearDown();
+  }
+  engine::Vector3 Rig() const { return camera->GetCameraPosition(); }
+  EntityHero* hero = nullptr;
+};
+
+TEST_F(CameraFollowTest, FollowsTheHerosDepthWithXHeldAtZero) {
+  Step(90);  // 1.5 s of physics steps
+  EXPECT_FLOAT_EQ(Rig().x, 0.0f);
+  EXPECT_NEAR(Rig().z, 12.0f, 0.01f);
+  // Smoothed: a jump of the hero is not followed in one step.
+  hero->transform()->SetPosition({-5, 0, 20});
+  Step(2);
+  EXPECT_GT(Rig().z, 12.0f);
+  EXPECT_LT(Rig().z, 19.0f);
+  EXPECT_FLOAT_EQ(Rig().x, 0.0f);
+  // The developer switch puts the rig exactly on the hero, x included.
+  CameraControlM::CameraFollow = true;
+  Step(2);
+  EXPECT_EQ(Rig(), engine::Vector3(-5, 0, 20));
+}
+
+TEST_F(CameraFollowTest, StandsStillWhenPausedOutsideAPlayedRoomInMapEditOrWithADeadHero) {
+  struct Case {
+    const char* name;
+    std::function<void()> set, undo;
+  } cases[] = {
+      {"paused", [] { GameLogic::SetPause(true); }, [] { GameLogic::SetPause(false); }},
+      {"no battle scene", [] { GameLogic::SetInGame(false); }, [] { GameLogic::SetInGame(true); }},
+      {"room waiting", [&] { release->Game()->SetRoomState(RoomState::Wait); }, [&] { release->Game()->SetRunning(); }},
+      {"map edit", [&] { camera->SetCameraMode(CameraControlM::CameraMode::MapEdit); },
+       [&] { camera->SetCameraMode(CameraControlM::CameraMode::Follow_Verticle); }},
+      {"hero dead", [&] { hero->m_EntityData->CurrentHP = 0; }, [&] { hero->m_EntityData->CurrentHP = 100; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera->CameraPositionZero();
+    c.set();
+    Step(30);
+    EXPECT_EQ(Rig(), engine::Vector3());
+    c.undo();
+  }
+  release->Game()->SetRoomState(RoomState::Throughing);  // the door trip follows too
+  Step(30);
+  EXPECT_GT(Rig().z, 5.0f);
+}
+
+TEST_F(CameraFollowTest, PlacesTheRigAndReadsItsBounds) {
+  camera->ResetCameraPosition();
+  EXPECT_EQ(Rig(), engine::Vector3(0, 0, 12));
+  camera->SetCameraPosition(1, 2, 3);
+  EXPECT_EQ(camera->GetCameraEndPosition(), engine::Vector3(0, 2, 0));  // x not at minx: minx
+  camera->SetCameraPosition(0, 2, 3);
+  EXPECT_EQ(camera->GetCameraEndPosition(), engine::Vector3(0, 2, 0));  // at minx: maxx, both 0
+  camera->SetCameraSpeed(5);
+  EXPECT_FLOAT_EQ(camera->GetCameraSpeed(), 5.0f);
+  RunLinks::Get().CameraFollowDefault();  // the drop-in's hand-over
+  EXPECT_FLOAT_EQ(camera->GetCameraSpeed(), 30.0f);
+  EXPECT_EQ(camera->GetCameraMode(), CameraControlM::CameraMode::Follow_Verticle);
+  GameLogic::Release()->Entity()->SetSelf(nullptr);
+  camera->SetCameraPosition(1, 2, 3);
+  RunLinks::Get().ResetCamera();
+  EXPECT_EQ(Rig(), engine::Vector3());  // no hero: the origin
+}
+
+TEST_F(CameraFollowTest, MapEditDragsTheDepthOnly) {
+  // The build phase calls the drag once a frame, after the frame's input has been read.
+  auto frame = [&] {
+    engine::Input::BeginFrame();
+    camera->DragCamera();
+  };
+  camera->SetCameraMode(CameraControlM::CameraMode::MapEdit);
+  camera->SetCameraPosition(0, 0, 5);
+  engine::Input::PointerDown(0, {360, 600});
+  frame();
+  EXPECT_FLOAT_EQ(Rig().z, 5.0f);  // pressing only remembers where
+  engine::Input::PointerMove(0, {300, 728});  // 128 pixels: a tenth of the view's height
+  frame();
+  EXPECT_FLOAT_EQ(Rig().x, 0.0f);
+  EXPECT_NEAR(std::fabs(Rig().z - 5.0f), 0.1f * 20.0f, 1e-3f);
+  const float dragged = Rig().z;
+  frame();  // held still: no further move
+  EXPECT_FLOAT_EQ(Rig().z, dragged);
+  engine::Input::PointerUp(0, {300, 728});
+  frame();
+  // Outside map edit the drag does nothing.
+  camera->SetCameraMode(CameraControlM::CameraMode::Follow_Verticle);
+  GameLogic::SetPause(true);
+  engine::Input::PointerDown(0, {360, 600});
+  frame();
+  engine::Input::PointerMove(0, {360, 900});
+  frame();
+  EXPECT_FLOAT_EQ(Rig().z, dragged);
+  engine::Input::PointerUp(0, {360, 900});
+  frame();
+  GameLogic::SetPause(false);
+}
+
+}  // namespace

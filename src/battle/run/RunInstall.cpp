@@ -1,5 +1,8 @@
 #include "src/battle/run/RunInstall.h"
 
+// --- drops: the drops' install ---
+#include "src/battle/drop/DropRunLinks.h"
+// --- end drops ---
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
@@ -73,4 +76,7 @@ void InstallRunLinks() {
   save.restore.AddEquipInternal = [](const LocalSave::EquipOne& equip) { Data().AddEquipInternal(equip); };
   // The drop rules copy the limits and counters once they are built (DropManager.SetDropLimit, SetDropCount).
   save.restore.SetDropLimits = [] { Data().SetDropLimit(); };
+  // --- drops: the scatter, its end and the resumed drop counters ---
+  InstallDropRunLinks();
+  // --- end drops ---
 }

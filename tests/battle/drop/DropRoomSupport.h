@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiComponents.h"
@@ -36,13 +37,14 @@ class DropHero : public EntityHero {
 class DropRoomTest : public room_build::RoomBuildTest {
  protected:
   void SetUp() override {
-    RoomBuildTest::SetUp();
+    // Templates cached by earlier tests of the process may have been read without these components.
+    engine::Resources::ClearForTest();
     engine::RegisterUiComponents();
+    RoomBuildTest::SetUp();
     RunLinks::Reset();
     DropLinks::Reset();
     DropLinks::ClearAbsorbTimes();
     InstallBattleLinks();  // the pick-ups' rows reach the hero's numbers; the drops' links
-
     RunLinks::Get().PlayBattleSound = [this](int32_t id, engine::Vector3) { sounds.push_back(id); };
     LocalSave* save = LocalSave::Instance();
     save->InitData();

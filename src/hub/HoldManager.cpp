@@ -9,7 +9,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/weapon/BulletManager.h"
-#include "src/battle/room/DropManager.h"
+#include "src/battle/drop/DropManager.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/SoundManager.h"

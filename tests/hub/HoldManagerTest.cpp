@@ -5,7 +5,7 @@
 #include "src/core/ResourceManager.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/weapon/BulletManager.h"
-#include "src/battle/room/DropManager.h"
+#include "src/battle/drop/DropManager.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/SoundManager.h"
@@ -41,9 +41,9 @@ TEST_F(HoldManagerTest, RegistersAndMakesItsServicesOnce) {
 }
 
 TEST_F(HoldManagerTest, PreloadWarmsThePools) {
-  hold->Drop()->SetDropCount(3);
+  hold->Drop()->level_dropequip = 3;  // reloaded from the save (none here)
   hold->BattleDataReset();
-  EXPECT_EQ(hold->Drop()->GetDropCount(), 0);
+  EXPECT_EQ(hold->Drop()->level_dropequip, 0);
   EXPECT_EQ(hold->PreLoadCount(), 0);
   EXPECT_EQ(release->PlayerBullet()->IdleCount(3001), 5);
   EXPECT_EQ(release->Bullet()->IdleCount(1001), 2);

@@ -185,9 +185,9 @@ void ReleaseModeManager::PlayerDead() {
   if (RoomGenerate) RoomGenerate->PlayerDead();
 }
 
-void ReleaseModeManager::CreateGoods(engine::Vector3 position, int32_t radius) {
+void ReleaseModeManager::CreateGoods(engine::Vector3 position, std::vector<BattleDropData> list, int32_t radius) {
   L().PlayBattleSound(S().dropSound, position);
-  L().StartDrop(position, radius, goodsParent.get());
+  L().StartDrop(position, std::move(list), radius, goodsParent.get());
 }
 
 void ReleaseModeManager::DeInit() {

@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "src/battle/entity/BattleDropData.h"
 #include "src/battle/room/RoomGenerateBase.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ class ReleaseModeManager {
   void EnterDoor();
   void PlayerDead();
   // Sound at the position, then the dead monster's goods scattered around it (radius in grid cells).
-  void CreateGoods(engine::Vector3 position, int32_t radius);
+  void CreateGoods(engine::Vector3 position, std::vector<BattleDropData> list, int32_t radius);
   float StartTime() const { return mStartTime; }
   HeroDropCtrl* HeroDrop() const { return mHeroDrop.get(); }
 

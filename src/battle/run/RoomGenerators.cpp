@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+// --- drops: the drop rules ---
+#include "src/battle/drop/DropManager.h"
+// --- end drops ---
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
@@ -75,7 +78,12 @@ std::string RoomGenerateLevel::OnGetTmxID(int32_t roomid) {
   return RandomTmx(RulesTmxIds(roomid, count));
 }
 
-void RoomGenerateLevel::OnEnterDoorAfter() { RoomSignUpdate(RoomCtrl(), currentRoomID); }
+void RoomGenerateLevel::OnEnterDoorAfter() {
+  RoomSignUpdate(RoomCtrl(), currentRoomID);
+  // --- drops: the drop rules count on from what was picked up ---
+  L().Drop()->SetDropCount();
+  // --- end drops ---
+}
 
 void RoomGenerateLevel::OnOpenDoor() {
   if (bossdeadecentid == currentRoomID) return;
@@ -143,6 +151,9 @@ void RoomGenerateDaily::OnEnterDoorBefore() {
 void RoomGenerateDaily::OnEnterDoorAfter() {
   if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) L().LogEventDefense("end", currentRoomID);
   RoomSignUpdate(RoomCtrl(), currentRoomID);
+  // --- drops: the drop rules count on from what was picked up ---
+  L().Drop()->SetDropCount();
+  // --- end drops ---
 }
 
 void RoomGenerateDaily::OnOpenDoor() {

@@ -1,6 +1,9 @@
 #include "src/battle/run/RunInstall.h"
 
 #include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
+// --- drops: the drops' install ---
+#include "src/battle/drop/DropRunLinks.h"
+// --- end drops ---
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/present/RegisterPresent.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -93,4 +96,7 @@ void InstallRunLinks() {
   // --- present: the camera and the sound manager ---
   InstallPresentRunLinks();
   // --- end present ---
+  // --- drops: the scatter, its end and the resumed drop counters ---
+  InstallDropRunLinks();
+  // --- end drops ---
 }

@@ -1,7 +1,7 @@
 #include "src/battle/run/RunLinks.h"
 
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/room/DropManager.h"
+#include "src/battle/drop/DropManager.h"
 #include "src/ui/WindowUI.h"
 
 RunLinks& RunLinks::Get() {

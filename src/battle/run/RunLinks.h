@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "src/battle/entity/BattleDropData.h"
 
 namespace engine {
 class GameObject;
@@ -110,9 +111,9 @@ struct RunLinks {
   std::function<void()> FormRelease = [] {};         // GameFormManager.Release
   std::function<void()> GoodsCreateRelease = [] {};  // GoodsCreateManager.Release
   std::function<void()> DoorDataDeInit = [] {};      // Goods1151.DoorData.DeInit
-  // DeadGoodMgr.StartDrop(position, drops, radius, parent); drops kept opaque until the drop scatter lands.
-  std::function<void(engine::Vector3 position, int32_t radius, engine::Transform* parent)> StartDrop =
-      [](engine::Vector3, int32_t, engine::Transform*) {};
+  // DeadGoodMgr.StartDrop(position, drops, radius, parent). Neutral: nothing scattered.
+  std::function<void(engine::Vector3 position, std::vector<BattleDropData> drops, int32_t radius, engine::Transform* parent)>
+      StartDrop = [](engine::Vector3, std::vector<BattleDropData>, int32_t, engine::Transform*) {};
   std::function<void()> DeadGoodDeInit = [] {};
   // ChooseSkillProxy with its transfer type, then the skill-choice window. Neutral: the window only.
   std::function<void(int32_t type)> OpenChooseSkill = [](int32_t) {};

@@ -18,6 +18,7 @@
 #include "src/save/LocalSave.h"
 #include "src/ui/RegisterUiWidgets.h"
 #include "src/ui/standins/RegisterUiStandIns.h"
+#include "src/screens/battle/RegisterBattleScreens.h"  // battleui
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -39,6 +40,7 @@ void AttachGameStart() {
       return;
     }
     RegisterLaunch();
+    RegisterBattleScreens();  // --- battleui: the battle window, loading screen and resume dialog ---
     RegisterUiStandIns();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);

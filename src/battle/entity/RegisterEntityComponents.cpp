@@ -1,5 +1,7 @@
 #include "src/battle/entity/RegisterEntityComponents.h"
 
+#include "src/battle/entity/ScrollCircle.h"  // battleui
+
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
@@ -73,4 +75,7 @@ void RegisterEntityComponents() {
   ComponentTypes::Register<AutoDespawn>("AutoDespawn", [](AutoDespawn& a, const FieldReader& f) {
     a.DespawnTime = f.Float("DespawnTime", a.DespawnTime);
   });
+  // --- battleui: the joystick of the battle screens ---
+  RegisterScrollCircle();
+  // --- end battleui ---
 }

@@ -75,6 +75,8 @@ class BattleScreensTest : public UiWindowTest {
     hero->m_EntityData = std::make_unique<EntityData>();
     EntityAttributeBase none;
     hero->m_EntityData->Init(hero, 0, &none);
+    hero->m_EntityData->ExcuteAttributes("HPMax", 100);
+    hero->m_EntityData->CurrentHP = 100;
     hero->m_EntityData->Level = level;
     return hero;
   }

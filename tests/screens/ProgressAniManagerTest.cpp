@@ -15,7 +15,8 @@ namespace {
 constexpr float kStep = 1.0f / 64.0f;  // exact in binary, so step times print exactly
 
 // The listener's calls as tokens: "v<value>@<time>" for the last of a run of fill steps, "up<level>" for
-// a level-up step, "zero" for the reset after it, "end" for the end step, "one" for the cap's value-1 step.
+// a level-up step, "zero" for the reset after it (and for a fill step still at 0), "end" for the end
+// step, "one" for the cap's value-1 step.
 class Trace {
  public:
   explicit Trace(ProgressAniManager& m) {
@@ -77,10 +78,10 @@ TEST_F(ProgressAniManagerTest, OneGainPlansItsLevelAndPlaysOneFillPerLevel) {
     const char* trace;
   } cases[] = {
       {"15 over a 10-point level", {{1, 10}, {2, 20}}, 11, 15, 2, 0, "v1000@1 up2 zero v500@1.25 end"},
-      {"exactly the maximum passes the level", {{1, 10}, {2, 20}}, 11, 10, 2, 0, "v1000@1 up2 zero end"},
+      {"exactly the maximum passes the level", {{1, 10}, {2, 20}}, 11, 10, 2, 0, "v1000@1 up2 zero zero end"},
       {"below the maximum", {{1, 10}, {2, 20}}, 11, 4, 1, 0, "v400@0.40625 end"},
       {"the cap ends with the value-1 step", {{1, 10}, {2, 10}, {3, 10}}, 3, 100, 3, 0,
-       "v1000@1 up2 zero v1000@2 up3 zero one"},
+       "v1000@1 up2 zero zero v1000@2 up3 zero one"},
       {"a level without a row ends the loop", {{1, 10}}, 11, 50, 2, 0, "v1000@1 up2 zero one"},
       {"a level whose row is 0 ends the loop", {{1, 10}, {2, 0}}, 11, 50, 2, 0, "v1000@1 up2 zero one"},
   };

@@ -42,21 +42,30 @@ class ResumeBattleRunTest : public BattleScreensTest {
     engine::Paths::SetDataDir(previousDataDir);
     fs::remove_all(dataDir);
   }
-  // A run cut off in room 2 with 30 gold: written to the data folder, then the process "restarts": the
+  // A run cut off in room 1 with 30 gold: written to the data folder, then the process "restarts": the
   // save is read again from the files and the app-start check runs.
   std::string WriteSnapshotAndRestart() {
     LocalSave::ResetForTest();
     LocalSave* save = LocalSave::Instance();
     save->InitData();
     StartBattle(GameMode::eLevel);
-    const std::string tmx = GameLogic::Release()->Mode()->RoomGenerate->GetRoom(2)->TMXID;
-    save->BattleIn_UpdateRoomID(2);
+    Seconds(1.5f);  // the hero has landed in room 0; through its door to room 1
+    GameLogic::Release()->Game()->SetRoomState(RoomState::Throughing);
+    GameLogic::Release()->Mode()->EnterDoor();
+    GameLogic::Release()->Game()->SetRunning();
+    const RoomGenerateBase::Room* room = GameLogic::Release()->Mode()->RoomGenerate->GetRoom(1);
+    const std::string tmx = room ? room->TMXID : std::string();
+    EXPECT_FALSE(tmx.empty());
+    save->BattleIn_UpdateRoomID(1);
     save->BattleIn_UpdateTmxID(tmx);
     save->BattleIn_UpdateGold(30.0f);
     save->BattleIn_SetHaveBattle(true);
     EXPECT_TRUE(save->FlushAtQuit());
     WindowUI::ResetForTest();
     GameLogic::Release()->Release();
+    // The process ends: its views go with it.
+    if (engine::Transform* view = GameNode::m_InGame()->Find("BattleUI")) engine::Object::Destroy(view->gameObject());
+    UiTestDriver::Frames(1);
     BattleModuleMediator::ResetForTest();
     LocalSave::ResetForTest();
     LocalSave::Instance()->InitData();
@@ -102,9 +111,9 @@ TEST_F(ResumeBattleRunTest, SurePlaysTheSnapshotsRoomWithItsHudAndJoystick) {
   ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Battle));
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn));
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad));
-  EXPECT_EQ(GameLogic::Release()->Mode()->GetCurrentRoomID(), 2);
+  EXPECT_EQ(GameLogic::Release()->Mode()->GetCurrentRoomID(), 1);
   ASSERT_FALSE(built.empty());
-  EXPECT_EQ(built.front(), "2:" + tmx);
+  EXPECT_EQ(built.front(), "1:" + tmx);
   EXPECT_EQ(LocalSave::Instance()->GetKey(), keys);  // resuming spends no key
 
   // The hero is still a stand-in: a bare one at level 3, its move controller on the joystick.

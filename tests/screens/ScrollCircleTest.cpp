@@ -76,6 +76,8 @@ TEST_F(ScrollCircleTest, RadiiComeFromTheTuningValues) {
   ASSERT_FALSE(events.empty());
   EXPECT_FLOAT_EQ(events.back().second.length, 0.0f);
   EXPECT_EQ(events.back().second.direction, engine::Vector3());
+  UiTestDriver::FingerUp(0, {kAt.x + 150, kAt.y});
+  UiTestDriver::Frames(1);
 }
 
 TEST_F(ScrollCircleTest, ADragGivesItsDirectionAngleAndLength) {

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -71,8 +72,10 @@ void ScrollCircle::OnValueChange() {
 }
 
 engine::Vector3 ScrollCircle::GetPos(engine::Vector2 screen) {
-  const float w = GameLogic::Width > 0 ? static_cast<float>(GameLogic::Width) : static_cast<float>(GameLogic::DesignWidth);
-  const float h = GameLogic::Height > 0 ? static_cast<float>(GameLogic::Height) : static_cast<float>(GameLogic::DesignHeight);
+  // The event system reports design pixels over the whole UI, y up: the design width and the height
+  // that follows from the screen's aspect.
+  const float w = static_cast<float>(engine::Screen::designWidth());
+  const float h = static_cast<float>(engine::Screen::designHeight());
   return engine::Vector3((screen.x / w - 0.5f) * w, (screen.y / h - 0.5f) * h, 0.0f);
 }
 

@@ -142,10 +142,8 @@ void BattleUIBossHPCtrl::OnUpdate(float delta) {
 
 void BattleBossHPCtrl::Awake() { BossHPWidth = static_cast<int32_t>(Width(BossHP_FG.get())); }
 
-BattleBossHPCtrl::~BattleBossHPCtrl() = default;
-
 void BattleBossHPCtrl::Init() {
-  if (!mBossHPCtrl) mBossHPCtrl = std::make_unique<BattleUIBossHPCtrl>(BossHP_FGReduce1.get(), BossHP_FGReduce.get(), BossHPWidth);
+  if (!mBossHPCtrl) mBossHPCtrl = std::make_shared<BattleUIBossHPCtrl>(BossHP_FGReduce1.get(), BossHP_FGReduce.get(), BossHPWidth);
 }
 
 void BattleBossHPCtrl::Show(bool show) {

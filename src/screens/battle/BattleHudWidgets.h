@@ -72,7 +72,6 @@ class BattleUIBossHPCtrl {
 class BattleBossHPCtrl : public engine::Behaviour {
  public:
   static constexpr const char* BossAnimationName = "BossHPShow";
-  ~BattleBossHPCtrl() override;
   void Init();
   void Show(bool show);
   bool IsShow() const { return bShow; }
@@ -84,7 +83,8 @@ class BattleBossHPCtrl : public engine::Behaviour {
   engine::Ref<engine::Animator> Ani_Boss;
   int32_t BossHPWidth = 0;
   bool bShow = true;
-  std::unique_ptr<BattleUIBossHPCtrl> mBossHPCtrl;
+  // Shared so that the component stays copyable (a clone of the template starts without one).
+  std::shared_ptr<BattleUIBossHPCtrl> mBossHPCtrl;
 
  protected:
   void Awake() override;

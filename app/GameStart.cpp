@@ -26,6 +26,7 @@
 #include "src/launch/ApplicationEvent.h"
 #include "src/screens/main/MainScreenLinks.h"
 // --- end home ---
+#include "src/screens/battle/RegisterBattleScreens.h"  // battleui
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -53,6 +54,7 @@ void AttachGameStart() {
     RegisterMainScreens({[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
                          &ApplicationEvent::OnOnlyMain});
     // --- end home ---
+    RegisterBattleScreens();  // --- battleui: the battle window, loading screen and resume dialog ---
     RegisterUiStandIns();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kBattleButton = "Game/UIRoot/InGame/GameUI/BattleUIPanel/Button_Main";
+constexpr const char* kBattleGold = "Game/UIRoot/InGame/GameUI/BattleUI/BattleLevelPanel/Gold/Text_Gold";
 constexpr const char* kMainTitle = "Game/UIRoot/Main/MainUIPanel/Down/Button_2/child/child/Button/fg/Text";
 constexpr const char* kIntroText = "Game/UIRoot/FrontMask/VideoUIPanel/offset/Text_1";
 constexpr const char* kBanCopy = "Game/GameLauncher/Banned/bg/Button_Copy";
@@ -74,20 +74,24 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, FirstStartPlaysTheIntoThenTheBattleThenLaterStartsGoThroughLogin) {
-  // The intro's first line is up at 1.7 s; the story ends at 5 s and the guided battle starts; the
-  // battle stand-in's button opens Main with its currency bar.
+  // The intro's first line is up at 1.7 s; the story ends at 5 s and the guided battle starts behind the
+  // loading cover: its HUD shows the run's gold.
   ASSERT_EQ(Run(480, {"--at", "100", "shot", File("intro.png"), "--at", "100", "text", kIntroText,
-                      "--at", "400", "click", kBattleButton, "--at", "470", "shot", File("main.png"),
-                      "--at", "470", "text", kMainTitle}),
+                      "--at", "470", "shot", File("battle.png"), "--at", "470", "text", kBattleGold}),
             0);
   std::string log = Log();
   EXPECT_EQ(Count(log, "[GameLauncher] LauncherGame "), 1) << log;
   EXPECT_NE(log.find("text " + std::string(kIntroText) + " = The Warden of the Deep"), std::string::npos) << log;
   EXPECT_NE(log.find("@LOG GameLogic.PlayBattle_Main"), std::string::npos) << log;
-  EXPECT_NE(log.find("text " + std::string(kMainTitle) + " = Battle"), std::string::npos) << log;
-  EXPECT_EQ(ErrorsBesidesTheBattlePage(log), "") << log;
+  EXPECT_NE(log.find("text " + std::string(kBattleGold) + " = 0"), std::string::npos) << log;
+  // The run now starts for real and reports what its unbuilt parts lack (the hero's template); the start
+  // screens and the battle's own windows report nothing.
+  for (const char* part : {"Prefab 'UIPanel", "WindowMediator", "BattleModuleMediator", "BattleLoadMediator", "MediatorBase",
+                           "ScrollCircle", "HPChanger", "GameLauncher"}) {
+    EXPECT_EQ(log.find(std::string("[error] ") + part), std::string::npos) << part << "\n" << log;
+  }
   EXPECT_TRUE(fs::exists(File("intro.png")));
-  EXPECT_TRUE(fs::exists(File("main.png")));
+  EXPECT_TRUE(fs::exists(File("battle.png")));
 
   // "first_cg" was stored: the next start shows Login, and Main is open at 0.2 s (frame 12 ends at 0.217 s).
   ASSERT_EQ(Run(90, {"--at", "10", "text", kMainTitle, "--at", "13", "text", kMainTitle, "--at", "5", "shot",

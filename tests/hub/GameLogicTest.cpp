@@ -11,7 +11,7 @@
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/HPChanger.h"
+#include "src/screens/battle/HPChanger.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/SoundManager.h"
@@ -234,9 +234,9 @@ TEST_F(GameLogicTest, CriticalHeroHitsShakeOnlyInARunningRoom) {
   HPChanger* changer = nullptr;
   for (HPChanger* c : engine::Object::FindObjectsOfType<HPChanger>()) changer = c;  // the newest
   ASSERT_NE(changer, nullptr);
-  EXPECT_EQ(changer->hit.type, HitType::HPMaxChange);
-  EXPECT_EQ(changer->hit.real_hit, 120);
-  EXPECT_EQ(changer->target, hero);
+  EXPECT_EQ(changer->mHitType, HitType::HPMaxChange);
+  EXPECT_TRUE(changer->Flying());
+  EXPECT_EQ(changer->m_Entity.get(), hero);
 }
 
 TEST_F(GameLogicTest, EffectsByFxRowAtAPosition) {

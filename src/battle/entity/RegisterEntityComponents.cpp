@@ -1,5 +1,7 @@
 #include "src/battle/entity/RegisterEntityComponents.h"
 
+#include "src/battle/entity/ScrollCircle.h"  // battleui
+
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
@@ -85,4 +87,7 @@ void RegisterEntityComponents() {
   // --- monsters: the monster kinds and per-id classes ---
   RegisterMonsterComponents();
   // --- end monsters ---
+  // --- battleui: the joystick of the battle screens ---
+  RegisterScrollCircle();
+  // --- end battleui ---
 }

@@ -1,7 +1,5 @@
-// Stand-ins for the windows of screens not built yet, so that every start path can be played: the battle
-// loading (runs the loading, closes itself, runs the end actions), the battle (a panel whose button opens
-// Main) and the currency bar when no real one is registered. Each issue that builds the real window
-// replaces its stand-in.
+// The stand-in for a window of a screen not built yet: the currency bar when no real one is registered.
+// The issue that builds the real window replaces it.
 #pragma once
 
 // Registers the stand-ins whose names no real window class has taken. Call after the real registrations.

@@ -79,7 +79,9 @@ TEST_F(AttributeStringTest, ExperienceByModeAndTheLevelCap) {
       ASSERT_EQ(gold.size(), 1u) << c.name;
       EXPECT_FLOAT_EQ(gold[0], 1.5f * 10 * rate) << c.name;  // 15 at the first chapter's rate
     }
-    EXPECT_FLOAT_EQ(hero->m_EntityData->Exp, c.exp) << c.name;
+    // The gain reaches the level bar's animator in hundredths.
+    const ProgressAniManager* bar = hero->m_EntityData->exp_data.get();
+    EXPECT_FLOAT_EQ(bar ? bar->currentaddvalue : 0.0f, c.exp * 100) << c.name;
   }
   GameLogic::SelfAttribute()->InGameExp.InitValuePercent(0);
   // At the maximum level experience is ignored until "MaxLevel" raises the cap.
@@ -87,10 +89,11 @@ TEST_F(AttributeStringTest, ExperienceByModeAndTheLevelCap) {
   EntityData& d = *hero->m_EntityData;
   d.Level = d.MaxLevel;
   d.AddExp(5);
-  EXPECT_EQ(d.Exp, 0);
+  EXPECT_TRUE(d.exp_data == nullptr || d.exp_data->currentaddvalue == 0.0f);
   d.ExcuteAttributes("MaxLevel", 2);
   d.AddExp(5);
-  EXPECT_FLOAT_EQ(d.Exp, 5);
+  ASSERT_NE(d.exp_data, nullptr);
+  EXPECT_FLOAT_EQ(d.exp_data->currentaddvalue, 500);
 }
 
 TEST_F(AttributeStringTest, HealRowsGoOutAsRecoverCommands) {

@@ -4,7 +4,7 @@
 
 #include "src/battle/entity/EntityHitCtrl.h"
 #include "src/battle/entity/EntityStandIns.h"
-#include "src/battle/entity/HPChanger.h"
+#include "src/screens/battle/HPChanger.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
 #include "src/tables/LocalModelManager.h"
@@ -34,7 +34,7 @@ class HitPipelineTest : public EntityTest {
           if (o->name() == "Game/UI/HPChanger" && o->GetComponent<HPChanger>() != nullptr) last = o->GetComponent<HPChanger>();
         },
         true);
-    return last != nullptr ? last->hit.type : HitType::HPMaxChange;
+    return last != nullptr ? last->mHitType : HitType::HPMaxChange;
   }
   HitBulletStruct weapon;
   float roll = 0.5f;           // every float draw not queued

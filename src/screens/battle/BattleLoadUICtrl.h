@@ -1,0 +1,56 @@
+// The battle loading screen (window 20): a short full-screen cover that hides a switch of scene content.
+// It runs the caller's loading action while it covers everything and the two end actions while it
+// uncovers; the game is paused from the opening until the uncovering starts. Both sequences run on real
+// time, so they go on while the game is paused.
+#pragma once
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "src/ui/ButtonCtrl.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
+#include "src/ui/BattleLoadProxy.h"
+#include "src/ui/MediatorCtrlBase.h"
+
+
+class BattleLoadUICtrl : public MediatorCtrlBase {
+ public:
+  static constexpr const char* ShowAnimationName = "LoadShow";
+  static constexpr const char* MissAnimationName = "LoadMiss";
+
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void OnLanguageChange() override;
+
+  engine::Ref<engine::Animator> ani;
+  engine::Ref<engine::CanvasGroup> ani_canvasgroup;
+  engine::Ref<engine::Text> Text_Content;
+  engine::Ref<engine::GameObject> loadingparent;
+  float anitime = 0.0f;
+  BattleLoadProxy::BattleLoadData loaddata;
+
+ private:
+  void Uncover();
+  void SetCameras(bool enabled);
+  engine::Sequence mCover;
+  engine::Sequence mUncover;
+};
+
+// The resume-battle dialog (window 52): continue the interrupted run from its snapshot, or refuse and lose
+// it. Continuing spends no key; refusing, or the back key while the dialog shows, deletes the snapshot.
+class CheckBattleInUICtrl : public MediatorCtrlBase {
+ public:
+  void OnInit() override;
+  void OnLanguageChange() override;
+  void OnSure();
+  void OnRefuse();
+
+  engine::Ref<ButtonCtrl> Button_Sure;
+  engine::Ref<ButtonCtrl> Button_Refuse;
+  engine::Ref<engine::Text> Text_Title, Text_Content, Text_Sure, Text_Refuse;
+
+ protected:
+  void Update() override;
+};

@@ -1,0 +1,154 @@
+#include "src/screens/battle/BattleModuleMediator.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/run/RunLinks.h"
+#include "src/core/GameLogic.h"
+#include "src/core/GameTools.h"
+#include "src/core/SdkManager.h"
+#include "src/core/Utils.h"
+#include "src/screens/battle/BattleScreenLinks.h"
+#include "src/ui/NotifyConst.h"
+
+namespace {
+// The mode's enumerator name, or its number for a value that has none.
+std::string ModeText(GameMode mode) {
+  switch (mode) {
+    case GameMode::eLevel: return "eLevel";
+    case GameMode::eGold1: return "eGold1";
+    case GameMode::eChest1: return "eChest1";
+    case GameMode::eChallenge101: return "eChallenge101";
+    case GameMode::eChallenge102: return "eChallenge102";
+    case GameMode::eChallenge103: return "eChallenge103";
+    case GameMode::eChallenge104: return "eChallenge104";
+    case GameMode::eBomberman: return "eBomberman";
+    case GameMode::eBombDodge: return "eBombDodge";
+    case GameMode::eFlyDodge: return "eFlyDodge";
+    case GameMode::eMatchDefenceTime: return "eMatchDefenceTime";
+    case GameMode::eTower: return "eTower";
+    case GameMode::eDaily: return "eDaily";
+    case GameMode::eTestHero: return "eTestHero";
+  }
+  return std::to_string(static_cast<int32_t>(mode));
+}
+
+MediatorCtrlBase* FindCtrl(engine::GameObject* o) {
+  if (o == nullptr) return nullptr;
+  if (auto* c = o->GetComponent<MediatorCtrlBase>()) return c;
+  return o->GetComponentInChildren<MediatorCtrlBase>(true);
+}
+}  // namespace
+
+const char* BattleModuleMediator::PanelOf(GameMode mode) {
+  switch (mode) {
+    case GameMode::eLevel:
+    case GameMode::eGold1:
+    case GameMode::eChest1:
+    case GameMode::eChallenge101:
+    case GameMode::eChallenge102:
+    case GameMode::eChallenge103:
+    case GameMode::eChallenge104:
+    case GameMode::eBomberman:
+    case GameMode::eFlyDodge:
+    case GameMode::eTower:
+    case GameMode::eDaily: return "BattleLevelPanel";
+    case GameMode::eBombDodge: return "BattleChallengePanel101";
+    case GameMode::eMatchDefenceTime: return "BattleMatchDefenceTime";
+    case GameMode::eTestHero: return "BattleTestHeroPanel";
+  }
+  return nullptr;
+}
+
+MediatorCtrlBase* BattleModuleMediator::ModeCtrl(GameMode mode) {
+  auto it = mModeCtrlList.find(mode);
+  return it == mModeCtrlList.end() ? nullptr : it->second.get();
+}
+
+void BattleModuleMediator::ResetForTest() {
+  mModeCtrlList.clear();
+  mCurrentModeCtrl = nullptr;
+}
+
+std::vector<std::string> BattleModuleMediator::OnListNotificationInterests() {
+  return {NotifyConst::BATTLE_GAMEOVER,
+          NotifyConst::BATTLE_UI_BOSSHP_UPDATE,
+          NotifyConst::BATTLE_LEVEL_UP,
+          NotifyConst::BATTLE_EXP_UP,
+          NotifyConst::BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE,
+          NotifyConst::BATTLE_ROOM_TYPE,
+          NotifyConst::PUB_UI_UPDATE_CURRENCY,
+          NotifyConst::BATTLE_GET_GOLD,
+          NotifyConst::Mode_Greedy::CurrentWaveOver,
+          NotifyConst::Mode_Greedy::UpdateCurrentWave,
+          NotifyConst::Mode_DefenceOne::CurrentWaveOver,
+          NotifyConst::Mode_DefenceOne::UpdateCurrentWave,
+          NotifyConst::Mode_Adventure::CurrentWaveOver,
+          NotifyConst::Mode_Adventure::UpdateCurrentWave,
+          NotifyConst::Mode_Level::Currency_BattleKey,
+          NotifyConst::Mode_DodgeBullets::UpdateWave,
+          "MatchDefenceTime_me_dead",
+          NotifyConst::BattleUI::level_wave_update};
+}
+
+void BattleModuleMediator::OnRegisterEvery() {
+  BattleModuleData* data = RunLinks::Get().BattleData();
+  const GameMode mode = data != nullptr ? data->GetMode() : GameMode::eLevel;
+  // A view dropped by the window cache counts as none (the Ref reads empty).
+  mCurrentModeCtrl = ModeCtrl(mode);
+  if (!mCurrentModeCtrl) {
+    const char* panel = PanelOf(mode);
+    if (panel == nullptr) {
+      SdkManager::Bugly_Report(NAME, Utils::FormatString("In {0} the GameNode.{1} is not achieve!", NAME, ModeText(mode)));
+      return;
+    }
+    engine::GameObject* o = engine::Resources::Instantiate(std::string("UIPanel/BattleUI/") + panel);
+    if (o == nullptr) {
+      SdkManager::Bugly_Report(NAME, std::string("no HUD panel ") + panel);
+      return;
+    }
+    if (View() != nullptr) GameTools::SetParentNormal(o->transform(), View()->transform());
+    MediatorCtrlBase* ctrl = FindCtrl(o);
+    if (ctrl == nullptr) {
+      SdkManager::Bugly_Report(NAME, std::string(panel) + " carries no HUD controller");
+      return;
+    }
+    ctrl->Init();
+    mCurrentModeCtrl = ctrl;
+    mModeCtrlList[mode] = ctrl;
+  } else {
+    engine::GameObject* view = mCurrentModeCtrl->gameObject();
+    // The panel's root holds the controller or its parent does: activate and raise the panel itself.
+    engine::Transform* panel = view->transform();
+    while (panel->parent() != nullptr && View() != nullptr && panel->parent() != View()->transform()) panel = panel->parent();
+    panel->gameObject()->SetActive(true);
+    panel->SetAsLastSibling();
+  }
+  if (ReleaseManager* release = GameLogic::Release()) release->Mode()->Init();
+  BattleScreenLinks::Get().CameraResetSize();
+  if (mCurrentModeCtrl) mCurrentModeCtrl->Open();
+  if (mCurrentModeCtrl) mCurrentModeCtrl->OnLanguageChange();
+  if (data != nullptr) data->Challenge_Start();
+}
+
+void BattleModuleMediator::OnHandleNotification(const Notification& notification) {
+  if (mCurrentModeCtrl) mCurrentModeCtrl->OnHandleNotification(notification);
+}
+
+std::any BattleModuleMediator::GetEvent(const std::string& eventName) {
+  return mCurrentModeCtrl ? mCurrentModeCtrl->OnGetEvent(eventName) : std::any();
+}
+
+void BattleModuleMediator::OnLanguageChange() {
+  if (mCurrentModeCtrl) mCurrentModeCtrl->OnLanguageChange();
+}
+
+void BattleModuleMediator::OnRemoveAfter() {
+  if (!mCurrentModeCtrl) return;
+  MediatorCtrlBase* ctrl = mCurrentModeCtrl.get();
+  ctrl->Close();
+  engine::Transform* panel = ctrl->transform();
+  while (panel->parent() != nullptr && View() != nullptr && panel->parent() != View()->transform()) panel = panel->parent();
+  panel->gameObject()->SetActive(false);
+}

@@ -1,0 +1,48 @@
+// The battle window (window 3): open for the whole of a battle, it owns no widgets of its own. It picks
+// the HUD of the running game mode (one built per mode and kept across battles), starts the run through
+// the mode driver and hands every battle notification, query and language change to that HUD.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/ui/MediatorCtrlBase.h"
+#include "src/ui/WindowMediator.h"
+
+class BattleModuleMediator : public WindowMediator {
+ public:
+  static constexpr const char* NAME = "BattleModuleMediator";
+  static constexpr const char* Event_GetGoldPosition = "Event_GetGoldPosition";
+
+  BattleModuleMediator() : WindowMediator(NAME, "BattleUI") {}
+
+  // The HUD panel of a mode below "UIPanel/BattleUI/"; none for a mode without a HUD.
+  static const char* PanelOf(GameMode mode);
+  static MediatorCtrlBase* CurrentModeCtrl() { return mCurrentModeCtrl.get(); }
+  static MediatorCtrlBase* ModeCtrl(GameMode mode);
+  static void ResetForTest();
+
+  std::any GetEvent(const std::string& eventName) override;
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override;
+  void OnRegisterOnce() override {}
+  void OnRegisterEvery() override;
+  void OnHandleNotification(const Notification& notification) override;
+  void OnLanguageChange() override;
+  void OnRemoveAfter() override;
+
+ private:
+  static inline std::map<GameMode, engine::Ref<MediatorCtrlBase>> mModeCtrlList;
+  static inline engine::Ref<MediatorCtrlBase> mCurrentModeCtrl;
+};
+
+// The window-argument proxy of the battle window; nothing creates or reads one.
+#include "src/ui/Proxy.h"
+class BattleProxy : public Proxy {
+ public:
+  static constexpr const char* NAME = "BattleProxy";
+  explicit BattleProxy(std::any data) : Proxy(NAME, std::move(data)) {}
+};

@@ -1,0 +1,32 @@
+// What the battle screens ask of parts of the game not built yet: the battle music and camera moves, the
+// hero's level-up show, the skill choice's arguments, analytics and the advert network. Every member
+// holds its neutral answer (noted beside it) until its provider fills it. Main thread only.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct BattleScreenLinks {
+  // SoundManager.PlayBackgroundMusic(eBattle). Neutral: no music.
+  std::function<void()> PlayBattleMusic = [] {};
+  // CameraControlM.PlayStartAnimate(nullptr) / ResetCameraSize. Neutral: the camera stays.
+  std::function<void()> CameraPlayStartAnimate = [] {};
+  std::function<void()> CameraResetSize = [] {};
+  // EntityHero.LevelUp on the hero: the camera shake and effect 3000012. Neutral: nothing shown.
+  std::function<void()> HeroLevelUp = [] {};
+  // Registers ChooseSkillProxy with a transfer of this type before window 11 opens. Neutral: no proxy.
+  std::function<void(int32_t type)> RegisterChooseSkillProxy = [](int32_t) {};
+  // AnalyticsManager.LogGameStart(source, chapter, gear, gearlv, hero). Neutral: no event.
+  std::function<void(const std::string& source, int32_t chapter, const std::string& gear, const std::string& gearlv,
+                     const std::string& hero)>
+      LogGameStart = [](const std::string&, int32_t, const std::string&, const std::string&, const std::string&) {};
+  // LocalSave.EquipData.GetEquipString and LocalSave.HeroData.GetHeroString (their first two texts are
+  // the equipment summary, the third the hero's). Neutral: empty texts.
+  std::function<std::string(int32_t index)> GetEquipString = [](int32_t) { return std::string(); };
+  std::function<std::string()> GetHeroString = [] { return std::string(); };
+  // A rewarded video is available and the placement "Revival" is not capped. Neutral: no video.
+  std::function<bool()> RevivalVideoReady = [] { return false; };
+
+  static BattleScreenLinks& Get();
+  static void Reset() { Get() = {}; }
+};

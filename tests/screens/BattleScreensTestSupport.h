@@ -1,0 +1,97 @@
+// The battle screens headless: the window tests' scene (the shipped UI root, texts, tables, holder and
+// links), the battle registry beside the holder, the battle screens and the joystick registered, and the
+// run's entity calls answered by a small fake hero and enemy count, as the run's own tests do.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/WorldComponents.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/RegisterEntityComponents.h"
+#include "src/battle/entity/ScrollCircle.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/run/RunLinks.h"
+#include "src/core/Updater.h"
+#include "src/screens/battle/BattleModuleMediator.h"
+#include "src/screens/battle/BattleScreenLinks.h"
+#include "src/screens/battle/RegisterBattleScreens.h"
+#include "src/screens/main/GuideManager.h"
+#include "tests/ui/UiWindowTestEnv.h"
+
+class BattleScreensTest : public UiWindowTest {
+ protected:
+  void SetUp() override {
+    UiWindowTest::SetUp();
+    engine::RegisterWorldComponents();
+    engine::RegisterPhysicsComponents();
+    RegisterEntityComponents();
+    RegisterBattleScreens();
+    BattleModuleMediator::ResetForTest();
+    BattleScreenLinks::Reset();
+    ScrollCircle::OnDoubleClick = nullptr;
+    engine::GameObject* root = engine::GameObject::Find("GameRoot");
+    hold = root->GetComponent<HoldManager>();
+    root->AddComponent<ReleaseManager>();
+    hold->Guide()->bBattleNeedGuide = false;
+    RunLinks& links = RunLinks::Get();
+    links.HasHero = [] { return true; };
+    links.HeroPosition = [this] { return heroPosition; };
+    links.SetHeroPosition = [this](engine::Vector3 p) { heroPosition = p; };
+    links.GetActiveEntityCount = [this] { return enemies; };
+    links.MonstersClear = [this] { enemies = 0; };
+    links.CreateMap = [this](RoomControlBase*, int32_t room, int32_t, const std::string& tmx) {
+      built.push_back(std::to_string(room) + ":" + tmx);
+    };
+    BattleScreenLinks::Get().RegisterChooseSkillProxy = [this](int32_t type) { choices.push_back(type); };
+  }
+  void TearDown() override {
+    if (ReleaseManager* release = GameLogic::Release()) release->Release();
+    BattleModuleMediator::ResetForTest();
+    BattleScreenLinks::Reset();
+    ScrollCircle::OnDoubleClick = nullptr;
+    ScrollCircle::On_JoyTouchStart.Clear();
+    ScrollCircle::On_JoyTouching.Clear();
+    ScrollCircle::On_JoyTouchEnd.Clear();
+    RunLinks::Reset();
+    GameLogic::SetInGame(false);
+    UiWindowTest::TearDown();
+  }
+
+  BattleModuleData& Data() { return *hold->BattleData(); }
+  void StartBattle(GameMode mode) {
+    Data().SetMode(mode, BattleSource::eWorld);
+    WindowUI::ShowWindow(WindowID::WindowID_Battle);
+  }
+  // A bare hero as the battle's hero: numbers only, at the level given.
+  EntityHero* BareHero(int32_t level = 1) {
+    EntityHero* hero = engine::GameObject::Create("Hero")->AddComponent<EntityHero>();
+    GameLogic::Release()->Entity()->SetSelf(hero);
+    hero->m_Type = EntityType::Hero;
+    hero->m_EntityData = std::make_unique<EntityData>();
+    EntityAttributeBase none;
+    hero->m_EntityData->Init(hero, 0, &none);
+    hero->m_EntityData->ExcuteAttributes("HPMax", 100);
+    hero->m_EntityData->CurrentHP = 100;
+    hero->m_EntityData->Level = level;
+    return hero;
+  }
+  static void Seconds(float seconds) {
+    engine::UiTestDriver::Frames(static_cast<int32_t>(seconds * 60.0f + 0.5f));
+  }
+  static std::string TextOf(engine::GameObject* root, const std::string& path) {
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+
+  HoldManager* hold = nullptr;
+  engine::Vector3 heroPosition;
+  int32_t enemies = 0;
+  std::vector<std::string> built;
+  std::vector<int32_t> choices;  // skill choices opened, by transfer type
+};

@@ -15,6 +15,7 @@
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/hub/GameLinks.h"
 #include "src/launch/RegisterLaunch.h"
+#include "src/screens/main/RegisterBattlePage.h"  // --- battlepage ---
 #include "src/save/LocalSave.h"
 #include "src/ui/RegisterUiWidgets.h"
 #include "src/ui/standins/RegisterUiStandIns.h"
@@ -39,6 +40,7 @@ void AttachGameStart() {
       return;
     }
     RegisterLaunch();
+    RegisterBattlePage();  // --- battlepage: the battle page, the chapter windows and the key window ---
     RegisterUiStandIns();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);

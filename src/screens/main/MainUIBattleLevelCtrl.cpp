@@ -51,7 +51,7 @@ float MainUIBattleLevelCtrl::AddExpAnimation(int32_t addexp, engine::Sequence* s
   while (exp + gain >= need) {
     const float duration = (1.0f - static_cast<float>(exp) / static_cast<float>(need)) * progresstime;
     if (animate) {
-      sub.Append(engine::Tweens::Float(mProgress ? mProgress->Value() : 0.0f, 1.0f, duration, [self](float v) {
+      sub.Append(engine::Tweens::Float(static_cast<float>(exp) / static_cast<float>(need), 1.0f, duration, [self](float v) {
                    if (self && self->mProgress) self->mProgress->SetValue(v);
                  }).SetUpdate(true));
       const int32_t reached = level + 1;

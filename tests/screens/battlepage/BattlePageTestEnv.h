@@ -107,6 +107,7 @@ class BattlePageTest : public UiWindowTest {
     page->Init();
     page->OnLanguageChange();
     page->Open();
+    mForward.reset();  // one forwarder at a time: they share a name
     mForward = std::make_unique<Forward>(page);
     return page;
   }

@@ -7,7 +7,9 @@
 #include "src/screens/main/ScrollIntStageListCtrl.h"
 #include "src/screens/main/StageListUICtrl.h"
 #include "src/screens/main/UnlockStageProxy.h"
+#include "src/screens/main/NextChapterUICtrl.h"
 #include "src/screens/main/UnlockStageSkillCtrl.h"
+#include "src/screens/main/UnlockStageUICtrl.h"
 #include "src/ui/UiTexts.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
@@ -15,12 +17,7 @@ namespace {
 
 using engine::UiTestDriver;
 
-const std::string kList = "UIRoot/Front2/StageListUIPanel/offset/window/";
-
-StageListUICtrl* List() {
-  engine::GameObject* o = UiTestDriver::Find("UIRoot/Front2/StageListUIPanel/offset");
-  return o ? o->GetComponent<StageListUICtrl>() : nullptr;
-}
+StageListUICtrl* List() { return engine::Object::FindObjectOfType<StageListUICtrl>(); }
 
 TEST_F(BattlePageTest, TheListHasACardPerChapterAndAComingSoonCard) {
   SetCampaign(3, 20, 1, 20);
@@ -75,7 +72,9 @@ TEST_F(BattlePageTest, SevenUnlockedSkillsLieFiveAndTwo) {
   Facade::Instance().RegisterProxy(std::make_shared<UnlockStageProxy>(UnlockStageProxy::Transfer{3}));
   WindowUI::ShowWindow(WindowID::WindowID_UnlockStage);
   UiTestDriver::Frames(300);
-  engine::GameObject* icons = UiTestDriver::Find("UIRoot/Front2/UnlockStageUIPanel/offset/skill/icons");
+  UnlockStageSkillCtrl* skills = engine::Object::FindObjectOfType<UnlockStageSkillCtrl>();
+  ASSERT_NE(skills, nullptr);
+  engine::GameObject* icons = skills->child.get();
   ASSERT_NE(icons, nullptr);
   std::vector<engine::Vector3> at;
   for (engine::Transform* t : icons->transform()->children()) {
@@ -88,7 +87,9 @@ TEST_F(BattlePageTest, SevenUnlockedSkillsLieFiveAndTwo) {
     EXPECT_NEAR(at[i].x, -2.0f * step + static_cast<float>(i % 5) * step, 0.5f);
     EXPECT_NEAR(at[i].y, i < 5 ? 0.0f : -step, 0.5f);
   }
-  EXPECT_NE(UiTestDriver::Find("UIRoot/Front2/UnlockStageUIPanel/offset/Button_Close"), nullptr);
+  auto* window = engine::Object::FindObjectOfType<UnlockStageUICtrl>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->Button_Close->gameObject()->activeSelf());
   Shot("UnlockStage");
 }
 
@@ -105,8 +106,9 @@ TEST_F(BattlePageTest, TheNextChapterBannerClosesAfterItsClip) {
   SetCampaign(2, 10, 2, 20);
   WindowUI::ShowWindow(WindowID::WindowID_NextChapter);
   UiTestDriver::Frames(2);
-  EXPECT_EQ(UiTestDriver::ReadText("UIRoot/FrontEvent/PopupNextChapter/offset/banner/txtChapter"),
-            UiTexts::Get("ChapterIndex_x", {2}));
+  auto* banner = engine::Object::FindObjectOfType<NextChapterUICtrl>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->txtChapter->text(), UiTexts::Get("ChapterIndex_x", {2}));
   UiTestDriver::Frames(60);
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_NextChapter));
   UiTestDriver::Frames(80);

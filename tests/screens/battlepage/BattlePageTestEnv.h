@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassRegistry.h"
 #include "engine/base/Files.h"
 #include "engine/base/Preferences.h"
 #include "engine/tween/Tweens.h"

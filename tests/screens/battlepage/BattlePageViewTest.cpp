@@ -51,8 +51,8 @@ TEST_F(BattlePageTest, TheTowerOpensAfter99ClearedStages) {
     TipsUIManager::Instance().ResetForTest();
     MainUIPageBattlePlusCtrl* page = OpenPage();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->btnTowerUIEffect->gameObject()->activeSelf(), locked);
-    EXPECT_EQ(page->btnTowerBorderUIEffect->gameObject()->activeSelf(), locked);
+    EXPECT_EQ(page->btnTowerUIEffect->activeSelf(), locked);
+    EXPECT_EQ(page->btnTowerBorderUIEffect->activeSelf(), locked);
     page->Tower.button->onClick();
     EXPECT_EQ(TipsUIManager::Instance().Find(UiTexts::Get("UI_TOWER_UNLOCK")) != nullptr, locked);
     // Below 50 stages there is no pass button; the season is closed while the pass record is thin.

@@ -17,6 +17,7 @@
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/hub/GameLinks.h"
 #include "src/launch/RegisterLaunch.h"
+#include "src/screens/main/RegisterBattlePage.h"  // --- battlepage ---
 #include "src/save/LocalSave.h"
 #include "src/ui/RegisterUiWidgets.h"
 #include "src/ui/standins/RegisterUiStandIns.h"
@@ -55,6 +56,7 @@ void AttachGameStart() {
                          &ApplicationEvent::OnOnlyMain});
     // --- end home ---
     RegisterBattleScreens();  // --- battleui: the battle window, loading screen and resume dialog ---
+    RegisterBattlePage();  // --- battlepage: the battle page, the chapter windows and the key window ---
     RegisterUiStandIns();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);

@@ -1,0 +1,8 @@
+#include "src/screens/main/BattlePageData.h"
+
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/run/RunLinks.h"
+
+BattleModuleData& BattlePageData::Battle() { return *RunLinks::Get().BattleData(); }
+int32_t BattlePageData::SelectedChapter() { return Battle().Level_CurrentChapter(); }
+void BattlePageData::SelectChapter(int32_t chapter) { Battle().Level_CurrentChapter(chapter); }

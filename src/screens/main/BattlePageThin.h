@@ -1,0 +1,66 @@
+// What the battle page and its windows read of the quest, mail, shop, offer, pass and event records and
+// report to analytics, in thin form until those subsystems are built. Each member carries the real
+// name it stands for; every record answers "nothing to show" (0 or false) and every report is one log
+// line "analytics <event> ..." like the other analytics events. The subsystems that build the real
+// operations replace the calls and this file.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class BattlePageThin {
+ public:
+  // MailManager.LocalMail.GetRedCount
+  static int32_t Mail_GetRedCount() { return 0; }
+  // AchievementManager.AchievementData.HaveRewardAvailable
+  static int32_t Achievement_HaveRewardAvailable() { return 0; }
+  // QuestManager.QuestData.CountRewardAvailable(type)
+  static int32_t Quest_CountRewardAvailable(int32_t type) { return 0; }
+  // QuestManager.QuestData.CheckQuest(prop, value): logged
+  static void Quest_CheckQuest(int32_t prop, int32_t value);
+  // BattlePassManager.BattlePassData.rewardAvailable / the season being open / the pass bought
+  static bool BattlePass_rewardAvailable() { return false; }
+  static bool BattlePass_SeasonOpen() { return false; }
+  static bool BattlePass_isPassUnlocked() { return false; }
+  // GrowthFundingManager.GemFundingData / ShardFundingData rewards available
+  static int32_t GemFunding_RewardCount() { return 0; }
+  static int32_t ShardFunding_RewardCount() { return 0; }
+  // ShopDailyData.IsNew / SetIsNew
+  static bool ShopDaily_IsNew() { return false; }
+  static void ShopDaily_SetIsNew(bool) {}
+  // LocalSave.LimitTimeOfferData.HaveOfferAvailable / haveNewOffer
+  static bool LimitTimeOffer_HaveOfferAvailable() { return false; }
+  static bool LimitTimeOffer_haveNewOffer() { return false; }
+  // PersonalOfferDataManager.PersonalOfferData.HaveOfferAvailable / the first of listQueueOffer (0: none)
+  static bool PersonalOffer_HaveOfferAvailable() { return false; }
+  static int32_t PersonalOffer_FirstQueued() { return 0; }
+  // LocalEventManager: LocalEventInfo.isEventEnded, EventExchangeData / EventDailyLoginData
+  // .hasRewardAvailable, EventDealData.isDealPurchased(id)
+  static bool LocalEvent_isEventEnded() { return true; }
+  static bool EventExchange_hasRewardAvailable() { return false; }
+  static bool EventDailyLogin_hasRewardAvailable() { return false; }
+  static bool EventDeal_isDealPurchased(int32_t) { return true; }
+  // RecurringEventData.IsAvailable / IsRecurringNoti / IsLuckyWheelNoti
+  static bool Recurring_IsAvailable() { return false; }
+  static bool Recurring_IsRecurringNoti() { return false; }
+  static bool Recurring_IsLuckyWheelNoti() { return false; }
+  // LocalSave.SocialLinkReward.hasRewardAvailable
+  static bool SocialLink_hasRewardAvailable() { return false; }
+  // LocalSave.HarvestData.can_reward
+  static bool Harvest_can_reward() { return false; }
+  // The advert network: a rewarded video ready, a placement capped, showing one. Until the network's
+  // stand-in exists no video is ready and only the placement named in adsCapped is capped.
+  static bool Ads_IsRewardedVideoAvailable() { return adsReady; }
+  static bool Ads_IsPlacementCapped(const std::string& placement) { return !placement.empty() && placement == adsCapped; }
+  static void Ads_ShowRewardedVideo(const std::string& placement);
+  static inline bool adsReady = false;
+  static inline std::string adsCapped;
+
+  // AnalyticsManager.LogLevelUp / LogConversionPlay4Times / LogConversionPlay5Times / LogEventStrength
+  // / LogEventAd
+  static void LogLevelUp(int32_t level);
+  static void LogConversionPlay4Times();
+  static void LogConversionPlay5Times();
+  static void LogEventStrength(const std::string& step, int32_t source, const std::string& result,
+                               const std::string& reason, int64_t gems);
+  static void LogEventAd(const std::string& source, const std::string& step, const std::string& result);
+};

@@ -1,0 +1,26 @@
+// A gold coin that hops on the ground of its local plane (z grows downwards: below 0 in the air) with
+// friction and bounces, then flies to a target in world space and hides.
+#pragma once
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+
+class GoldDropFake3D : public engine::Behaviour {
+ public:
+  void SpawnGold(engine::Vector3 startPos, engine::Vector3 endPos, float delayCollect, float moveTime);
+  // One physics step of the hop (public for the tests).
+  void Step();
+
+  engine::Ref<engine::Transform> objShadow;
+  float gravity = 1.0f;
+  float friction = 0.3f;
+  float xspeed = 0.0f;  // units per physics step
+  float yspeed = 0.0f;
+  float zspeed = 0.0f;
+  float z = 0.0f;
+
+ protected:
+  void FixedUpdate() override { Step(); }
+};

@@ -1,0 +1,304 @@
+#include "src/screens/main/MainUIPageBattlePlusCtrl.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/core/GameLogic.h"
+#include "src/core/PlatformHelper.h"
+#include "src/core/SdkManager.h"
+#include "src/core/Utils.h"
+#include "src/online/NetManager.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Stage.h"
+#include "src/screens/main/AfkChestUICtrl.h"
+#include "src/screens/main/BattlePageData.h"
+#include "src/screens/main/BattlePagePlay.h"
+#include "src/screens/main/BattlePageThin.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/ui/ButtonCtrl.h"
+#include "src/ui/ETips.h"
+#include "src/ui/Notification.h"
+#include "src/ui/NotifyConst.h"
+#include "src/ui/RedNodeCtrl.h"
+#include "src/ui/SpriteManager.h"
+#include "src/ui/TipsUIManager.h"
+#include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
+
+namespace {
+constexpr int32_t kDailyQuest = 1;  // QuestType of the daily quests
+
+int32_t Cleared() { return LocalSave::Instance()->mStage()->TotalStageCleared; }
+
+void Bind(MainUIPageBattlePlusCtrl::Shortcut& s, std::function<void()> action) {
+  if (s.button) s.button->onClick = std::move(action);
+}
+void Badge(MainUIPageBattlePlusCtrl::Shortcut& s, int32_t value) {
+  if (s.badge) s.badge->SetValue(value);
+}
+void Show(MainUIPageBattlePlusCtrl::Shortcut& s, bool show) {
+  if (s.parent) s.parent->SetActive(show);
+}
+void Label(MainUIPageBattlePlusCtrl::Shortcut& s, const char* id) {
+  if (s.label) s.label->SetText(UiTexts::Get(id));
+}
+void OpenWindow(WindowID id) { WindowUI::ShowWindow(id); }
+}  // namespace
+
+void MainUIPageBattlePlusCtrl::OnInit() {
+  Bind(Setting, [] { OpenWindow(WindowID::WindowID_Setting); });
+  if (btnChooseMap) btnChooseMap->onClick = [] { OpenWindow(WindowID::WindowID_StageList); };
+  Bind(Tower, [] {
+    if (Cleared() > kTowerUnlockStages) {
+      OpenWindow(WindowID::WindowID_Tower);
+    } else {
+      TipsUIManager::Instance().Show(UiTexts::Get("UI_TOWER_UNLOCK"));
+    }
+  });
+  Bind(Mail, [] { OpenWindow(WindowID::WindowID_Mail); });
+  Bind(Harvest, [] {
+    if (!LocalSave::Instance()->Card_GetHarvestAvailable()) {
+      TipsUIManager::Instance().Show(UiTexts::Get("UI_AFK_REWARD_NOT_READY"));
+    } else if (NetManager::NetTime() > 0) {
+      OpenWindow(WindowID::WindowID_AdHarvest);
+    } else {
+      TipsUIManager::Instance().Show(ETips::Tips_NetError, {});
+    }
+  });
+  Bind(DailyLogin, [] { OpenWindow(WindowID::WindowID_DailyLoginReward); });
+  Bind(LayerBox, [] { OpenWindow(WindowID::WindowID_LayerBox); });
+  Bind(Quest, [] { OpenWindow(WindowID::WindowID_QuestAndAchieve); });
+  Bind(BattlePass, [this] {
+    if (Cleared() > kPassUnlockStages) {
+      OpenWindow(WindowID::WindowID_BattlePass);
+    } else {
+      TipsUIManager::Instance().Show(Text_Unlock_BP);
+    }
+  });
+  Bind(GrowthFunding, [] { OpenWindow(WindowID::WindowID_GrowthFunding); });
+  Bind(ShopDaily, [this] {
+    BattlePageThin::ShopDaily_SetIsNew(false);
+    OpenWindow(WindowID::WindowID_ShopDaily);
+    UpdateShopDailyRedCount();
+  });
+  Bind(LimitOffer, [] { OpenWindow(WindowID::WindowID_LimitTimeOffer); });
+  Bind(PersonalOffer, [] { OpenWindow(WindowID::WindowID_PersonalOfferPanel); });
+  Bind(Event, [] { OpenWindow(WindowID::WindowID_EventViewUI); });
+  Bind(Recurring, [] { OpenWindow(WindowID::WindowID_RecurringEvent); });
+  Bind(LuckyWheel, [] { OpenWindow(WindowID::WindowID_LuckyWheel); });
+  for (Shortcut* s : {&Setting, &Tower, &Mail, &Harvest, &DailyLogin, &LayerBox, &Quest, &BattlePass, &GrowthFunding,
+                      &ShopDaily, &LimitOffer, &PersonalOffer, &Event, &Recurring, &LuckyWheel}) {
+    if (s->badge) s->badge->SetType(s == &Mail ? RedNodeType::eRedCount : RedNodeType::eWarning);
+  }
+  if (Setting.button) Setting.button->gameObject()->SetActive(false);
+  Show(Event, !BattlePageThin::LocalEvent_isEventEnded());
+  const bool recurring = BattlePageThin::Recurring_IsAvailable();
+  Show(Recurring, recurring);
+  Show(LuckyWheel, recurring);
+  UpdateRecurringEventRedCount();
+  UpdateLuckyWheelRedCount();
+  if (battleui) {
+    if (auto* own = dynamic_cast<engine::RectTransform*>(transform())) battleui->SetSizeDelta(own->sizeDelta());
+  }
+  const float notch = static_cast<float>(PlatformHelper::GetFringeHeight());
+  for (const auto& panel : {progressPanel, leftSidePanel, rightSidePanel}) {
+    if (panel) panel->SetAnchoredPositionY(panel->anchoredPosition().y - notch);
+  }
+}
+
+void MainUIPageBattlePlusCtrl::OnOpen() {
+  if (battleui) battleui->gameObject()->SetActive(true);
+  currentChapter = BattlePageData::SelectedChapter();
+  if (btnStart) btnStart->onClick = [this] { OnClickPlay(); };
+  UpdateProgressBoard();
+  UpdateChestState();
+  UpdateMailView();
+  UpdateQandAView();
+  UpdateBattleRedCount();
+  UpdateLimitOfferState();
+  UpdateSettingRedCount();
+  UpdateGrowthPassCount();
+  UpdateEventDealRedCount();
+  UpdateShopDailyRedCount();
+  UpdatePersonalOfferState();
+  CheckPopupPersonalOffer();
+  CheckUnlockTower();
+  CheckUnlockBP();
+  LocalSave::Instance()->CheckUnlockNewChapter();
+}
+
+void MainUIPageBattlePlusCtrl::OnClose() {
+  if (mChestCtrl) mChestCtrl->Show(false);
+  if (battleui) battleui->gameObject()->SetActive(false);
+}
+
+void MainUIPageBattlePlusCtrl::OnClickPlay() {
+  BattlePagePlay::Click("MainUIPageBattlePlusCtrl", [] {
+    OnPlayCampaign();
+    GameLogic::PlayBattle_Main();
+  });
+}
+
+void MainUIPageBattlePlusCtrl::OnPlayCampaign() {
+  const int32_t times = engine::Preferences::GetInt(PlayTimesPref, 0) + 1;
+  engine::Log::Info("OnPlayCampaign after" + std::to_string(times));
+  engine::Preferences::SetInt(PlayTimesPref, times);
+  if (times == 4) BattlePageThin::LogConversionPlay4Times();
+  if (times == 5) BattlePageThin::LogConversionPlay5Times();
+}
+
+void MainUIPageBattlePlusCtrl::UpdateProgressBoard() {
+  if (imgMapisland) imgMapisland->SetSprite(SpriteManager::GetMapIsland(currentChapter));
+  LocalSave* save = LocalSave::Instance();
+  const auto boxes = save->mBoxChapter()->GetListBoxByChapter(currentChapter);
+  const int32_t cleared = save->mStage()->TotalStageCleared;
+  if (txtCurrentStage) {
+    if (boxes.empty() || boxes[0] == nullptr) {
+      // A chapter needs a first chest to count its stages; without one it reads as cleared.
+      SdkManager::Bugly_Report("MainUIPageBattlePlusCtrl",
+                               Utils::FormatString("chapter {0} has no BoxChapter row", currentChapter));
+      txtCurrentStage->SetText(UiTexts::Get("UI_CLEARED"));
+    } else if (boxes[0]->TotalStage() >= cleared) {
+      const int32_t stage = boxes[0]->Stage();
+      txtCurrentStage->SetText(Utils::FormatString("{0}:{1}/{2}", UiTexts::Get("UI_STAGE"),
+                                                   cleared + stage - boxes[0]->TotalStage(), stage));
+    } else {
+      txtCurrentStage->SetText(UiTexts::Get("UI_CLEARED"));
+    }
+  }
+  if (txtCurrentChapter) {
+    txtCurrentChapter->SetText(LocalModelManager::Instance().ChapterStatModel().GetChapterFullName(currentChapter));
+  }
+}
+
+void MainUIPageBattlePlusCtrl::UpdateChestState() {
+  if (!mChestCtrl) return;
+  mChestCtrl->Show(true);
+  mChestCtrl->RefreshView();
+}
+
+void MainUIPageBattlePlusCtrl::UpdateMailView() {
+  const int32_t count = BattlePageThin::Mail_GetRedCount();
+  Badge(Mail, count);
+  Show(Mail, count >= 1);
+}
+
+void MainUIPageBattlePlusCtrl::UpdateQandAView() {
+  Badge(Quest, BattlePageThin::Achievement_HaveRewardAvailable() + BattlePageThin::Quest_CountRewardAvailable(kDailyQuest));
+}
+
+void MainUIPageBattlePlusCtrl::UpdateBattleRedCount() { Badge(BattlePass, BattlePageThin::BattlePass_rewardAvailable() ? 1 : 0); }
+
+void MainUIPageBattlePlusCtrl::UpdateLimitOfferState() {
+  const bool available = BattlePageThin::LimitTimeOffer_HaveOfferAvailable();
+  Show(LimitOffer, available);
+  Badge(LimitOffer, BattlePageThin::LimitTimeOffer_haveNewOffer() ? 1 : 0);
+  if (!available && WindowUI::IsWindowOpened(WindowID::WindowID_LimitTimeOffer)) {
+    WindowUI::CloseWindow(WindowID::WindowID_LimitTimeOffer);
+  }
+}
+
+void MainUIPageBattlePlusCtrl::UpdateSettingRedCount() { Badge(Setting, BattlePageThin::SocialLink_hasRewardAvailable() ? 1 : 0); }
+
+void MainUIPageBattlePlusCtrl::UpdateGrowthPassCount() {
+  Badge(GrowthFunding, BattlePageThin::GemFunding_RewardCount() + BattlePageThin::ShardFunding_RewardCount());
+}
+
+void MainUIPageBattlePlusCtrl::UpdateEventDealRedCount() {
+  const bool any = BattlePageThin::EventExchange_hasRewardAvailable() ||
+                   !BattlePageThin::EventDeal_isDealPurchased(kEventDealId) ||
+                   BattlePageThin::EventDailyLogin_hasRewardAvailable();
+  Badge(Event, any ? 1 : 0);
+}
+
+void MainUIPageBattlePlusCtrl::UpdateShopDailyRedCount() { Badge(ShopDaily, BattlePageThin::ShopDaily_IsNew() ? 1 : 0); }
+
+void MainUIPageBattlePlusCtrl::UpdatePersonalOfferState() {
+  const bool available = BattlePageThin::PersonalOffer_HaveOfferAvailable();
+  Badge(PersonalOffer, available ? 1 : 0);
+  Show(PersonalOffer, available);
+  if (!available && WindowUI::IsWindowOpened(WindowID::WindowID_PersonalOfferPanel)) {
+    WindowUI::CloseWindow(WindowID::WindowID_PersonalOfferPanel);
+  }
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_PersonalOfferPopup)) WindowUI::CloseWindow(WindowID::WindowID_PersonalOfferPopup);
+}
+
+void MainUIPageBattlePlusCtrl::UpdateRecurringEventRedCount() { Badge(Recurring, BattlePageThin::Recurring_IsRecurringNoti() ? 1 : 0); }
+
+void MainUIPageBattlePlusCtrl::UpdateLuckyWheelRedCount() { Badge(LuckyWheel, BattlePageThin::Recurring_IsLuckyWheelNoti() ? 1 : 0); }
+
+void MainUIPageBattlePlusCtrl::CheckPopupPersonalOffer() {
+  // The pop-up's proxy carries the queued offer; none is ever queued while the offers are thin.
+  if (BattlePageThin::PersonalOffer_FirstQueued() != 0) OpenWindow(WindowID::WindowID_PersonalOfferPopup);
+}
+
+void MainUIPageBattlePlusCtrl::CheckUnlockTower() {
+  const bool locked = Cleared() <= kTowerUnlockStages;
+  if (btnTowerUIEffect) btnTowerUIEffect->SetActive(locked);
+  if (btnTowerBorderUIEffect) btnTowerBorderUIEffect->SetActive(locked);
+}
+
+void MainUIPageBattlePlusCtrl::CheckUnlockBP() {
+  Show(BattlePass, Cleared() > kPassUnlockStages && BattlePageThin::BattlePass_SeasonOpen());
+}
+
+void MainUIPageBattlePlusCtrl::OnHandleNotification(const Notification& notification) {
+  const std::string& name = notification.Name;
+  if (name.empty() || name == NotifyConst::PUB_NETCONNECT_UPDATE) return;
+  if (name == NotifyConst::MainUI::MailUpdate) {
+    UpdateMailView();
+  } else if (name == NotifyConst::MainUI::LayerUpdate) {
+    currentChapter = BattlePageData::SelectedChapter();
+    UpdateProgressBoard();
+    UpdateChestState();
+    OnLanguageChange();
+  } else if (name == NotifyConst::MainUI::QuestAndAchievement) {
+    UpdateQandAView();
+  } else if (name == NotifyConst::MainUI::InitBattlePass) {
+    CheckUnlockBP();
+  } else if (name == NotifyConst::MainUI::BattlePass) {
+    UpdateBattleRedCount();
+  } else if (name == NotifyConst::MainUI::LimitTimeOffer) {
+    UpdateLimitOfferState();
+  } else if (name == NotifyConst::MainUI::PersonalOffer) {
+    UpdatePersonalOfferState();
+  } else if (name == NotifyConst::MainUI::SocialLinkReward) {
+    UpdateSettingRedCount();
+  } else if (name == NotifyConst::GrowthFunding::UpdateNoti || name == NotifyConst::GrowthFunding::UpdateUI) {
+    UpdateGrowthPassCount();
+  } else if (name == "Event_Deal" || name == "Event_DailyLogin" || name == "Event_Exchange") {
+    UpdateEventDealRedCount();
+  } else if (name == NotifyConst::RecurringUI::UpdateRecurringNoti) {
+    UpdateRecurringEventRedCount();
+  } else if (name == NotifyConst::RecurringUI::UpdateLuckyWheelNoti) {
+    UpdateLuckyWheelRedCount();
+  }
+}
+
+void MainUIPageBattlePlusCtrl::OnLanguageChange() {
+  Label(Setting, "设置_标题");
+  Label(Tower, "UI_TOWER");
+  Label(Mail, "邮件标题");
+  Label(Quest, "Title_Quest");
+  Label(BattlePass, "UI_VeltorPass");
+  Label(GrowthFunding, "UI_GROWTH_FUNDING");
+  Label(ShopDaily, "UI_DAILY_SHOP_TITTLE");
+  Label(LimitOffer, "limited_offer_ui");
+  Label(PersonalOffer, "UI_PERSONAL_OFFER_TITLE");
+  Label(Event, "ui_event_name");
+  for (auto [s, id] : {std::pair{&Recurring, "UI_RECURRING_EVENT"}, std::pair{&LuckyWheel, "UI_LUCKY_WHEEL"}}) {
+    const std::string text = UiTexts::Get(id);
+    if (!text.empty() && s->label) s->label->SetText(text);
+  }
+  if (txtStart) txtStart->SetText(UiTexts::Get("Main_StartGame"));
+  Text_Unlock_BP = UiTexts::Get("UI_BP_UNLOCK");
+  if (txtCurrentChapter) {
+    txtCurrentChapter->SetText(LocalModelManager::Instance().ChapterStatModel().GetChapterFullName(currentChapter));
+  }
+}

@@ -1,0 +1,39 @@
+// The chapter-unlocked window (21): the new chapter's title, picture and story line fading in one after
+// another, then the battle skills it brings, then the close button.
+#pragma once
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
+#include "src/screens/main/UnlockStageProxy.h"
+#include "src/ui/MediatorCtrlBase.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "src/screens/main/UnlockStageLevelCtrl.h"
+#include "src/screens/main/UnlockStageSkillCtrl.h"
+#include "src/ui/ButtonCtrl.h"
+
+
+class UnlockStageUICtrl : public MediatorCtrlBase {
+ public:
+  static constexpr float kStep = 0.3f;  // seconds of each fade and of each pause
+
+  void OnInit() override;
+  void OnOpen() override;
+  void InitUI();
+  void OnClose() override;
+  void OnLanguageChange() override;
+
+  engine::Ref<ButtonCtrl> Button_Close;
+  engine::Ref<engine::Text> Text_Title;
+  engine::Ref<engine::Text> Text_Close;
+  engine::Ref<engine::Text> Text_Info;
+  engine::Ref<engine::CanvasGroup> titlecanvas;
+  engine::Ref<engine::CanvasGroup> levelcanvas;
+  engine::Ref<engine::CanvasGroup> infocanvas;
+  engine::Ref<engine::CanvasGroup> skillcanvas;
+  engine::Ref<UnlockStageLevelCtrl> mLevelCtrl;
+  engine::Ref<UnlockStageSkillCtrl> mSkillCtrl;
+  UnlockStageProxy::Transfer mTransfer;
+
+ private:
+  engine::Sequence seq;
+};

@@ -1,0 +1,125 @@
+#include "src/screens/shop/KeyBuyUICtrl.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/save/LocalSave.h"
+#include "src/save/SaveLinks.h"
+#include "src/screens/main/BattlePageThin.h"
+#include "src/tables/GameConfig.h"
+#include "src/tables/models/DropModel.h"
+#include "src/ui/ButtonCtrl.h"
+#include "src/ui/CurrencyFlyCtrl.h"
+#include "src/ui/ETips.h"
+#include "src/ui/GoldTextCtrl.h"
+#include "src/ui/TipsUIManager.h"
+#include "src/ui/UiLinks.h"
+#include "src/ui/UiTexts.h"
+#include "src/ui/WindowProxies.h"
+#include "src/ui/WindowUI.h"
+
+namespace {
+constexpr int32_t kOpenSound = 1000013;    // the window-opening sound of the Sound table
+constexpr int32_t kPurchaseEnergy = 8;     // QuestProp PurchaseEnergy
+constexpr float kAdIconGap = 10.0f;
+
+void CloseSelf() { WindowUI::CloseWindow(WindowID::WindowID_KeyBuy); }
+std::string Times(int64_t n) { return "x" + std::to_string(n); }
+}  // namespace
+
+void KeyBuyUICtrl::OnInit() {
+  if (auto* rt = Text_AdGet ? dynamic_cast<engine::RectTransform*>(Text_AdGet->transform()) : nullptr) {
+    Text_AdGetX = rt->anchoredPosition().x;
+  }
+  KeyCount = GameConfig::GetMaxKeyCount();
+  adCount = GameConfig::GetAdKeyCount();
+  if (Button_Close) Button_Close->onClick = [] { CloseSelf(); };
+  if (Button_Shadow) Button_Shadow->onClick = [] { CloseSelf(); };
+  if (Button_Ad) {
+    Button_Ad->SetDepondNet(true);
+    Button_Ad->onClick = [this] { RequestVideo(); };
+  }
+  if (Button_Buy) Button_Buy->onClick = [this] { BuyWithGems(); };
+  if (Button_BuyNotFree) Button_BuyNotFree->onClick = [this] { BuyWithGems(); };
+}
+
+void KeyBuyUICtrl::OnOpen() {
+  mOpen = true;
+  bAdReward = false;
+  UiLinks::Get().PlaySound(kOpenSound);
+  // The key count follows the battle pass, which may have been bought since the window was made.
+  KeyCount = GameConfig::GetMaxKeyCount();
+  needdiamond = GameConfig::GetKeyBuyDiamond();
+  if (Text_Content) Text_Content->SetText(UiTexts::Get("key_buy_content", {KeyCount}));
+  if (Text_DiamondCount) Text_DiamondCount->SetText(Times(KeyCount));
+  if (Text_NotFreeCount) Text_NotFreeCount->SetText(Times(KeyCount));
+  if (Text_AdCount) Text_AdCount->SetText(Times(adCount));
+  if (Text_AdLast) {
+    Text_AdLast->SetText(BattlePageThin::Ads_IsPlacementCapped(AdPlacement) ? UiTexts::Get("UI_Ad_Not_Available") : "");
+  }
+  if (Image_Ad) Image_Ad->gameObject()->SetActive(true);
+  if (mAdCtrl) {
+    mAdCtrl->SetInterval(kAdIconGap);
+    mAdCtrl->SetValue(std::string("Ads"));
+  }
+  if (freeparent) freeparent->SetActive(true);
+  if (notfreeparent) notfreeparent->SetActive(false);
+  for (const auto& gems : {mDiamondCtrl, mNotFreeDiamondCtrl}) {
+    if (!gems) continue;
+    gems->SetCurrencyType(CurrencyType::Diamond);
+    gems->UseTextRed();
+    gems->SetValue(static_cast<int32_t>(needdiamond));
+  }
+}
+
+void KeyBuyUICtrl::OnClose() { mOpen = false; }
+
+void KeyBuyUICtrl::OnLanguageChange() {
+  if (Text_Title) Text_Title->SetText(UiTexts::Get("key_buy_title"));
+  if (Text_AdGet) Text_AdGet->SetText(UiTexts::Get("BoxChoose_Free"));
+}
+
+void KeyBuyUICtrl::BuyWithGems() {
+  LocalSave* save = LocalSave::Instance();
+  if (save->GetDiamond() < needdiamond) {
+    WindowUI::ShowShopSingle(ShopSingleProxy::SingleType::eDiamond, nullptr);
+    return;
+  }
+  save->Modify_Key(KeyCount, true);
+  save->Modify_Diamond(-needdiamond, true, "Buy Energy");
+  CurrencyFlyCtrl::PlayGet(CurrencyType::Key, KeyCount, nullptr, nullptr, false);
+  CloseSelf();
+  BattlePageThin::Quest_CheckQuest(kPurchaseEnergy, 1);
+  BattlePageThin::LogEventStrength("FINISH", static_cast<int32_t>(mSource), "SUCCESS", "", needdiamond);
+}
+
+void KeyBuyUICtrl::RequestVideo() {
+  if (!SaveLinks::Get().IsNetConnect()) {
+    TipsUIManager::Instance().Show(ETips::Tips_NetError, {});
+    return;
+  }
+  const bool ready = BattlePageThin::Ads_IsRewardedVideoAvailable();
+  const bool capped = BattlePageThin::Ads_IsPlacementCapped(AdPlacement);
+  if (ready && !capped) {
+    BattlePageThin::Ads_ShowRewardedVideo(AdPlacement);
+    BattlePageThin::LogEventAd("eKey", "IMPRESSION", "SUCCESS");
+    return;
+  }
+  engine::Log::Info("KeyBuy video ready:" + std::to_string(ready) + " capped:" + std::to_string(capped));
+  TipsUIManager::Instance().Show(ETips::Tips_AdNotReady, {});
+}
+
+void KeyBuyUICtrl::OnAdReward(const std::string& placement) {
+  if (!mOpen) return;
+  if (placement != AdPlacement) {
+    engine::Log::Info("KeyBuy reward of another placement: " + placement);
+    return;
+  }
+  bAdReward = true;
+  if (adCount > 0) LocalSave::Instance()->Modify_Key(adCount, true);
+  BattlePageThin::Quest_CheckQuest(kPurchaseEnergy, 1);
+  CurrencyFlyCtrl::PlayGet(CurrencyType::Key, adCount, nullptr, nullptr, false);
+  CloseSelf();
+}

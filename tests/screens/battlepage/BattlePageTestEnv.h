@@ -1,0 +1,144 @@
+// Set-up of the battle page's tests: the window test scene with the page's classes and the stand-ins
+// registered, and three design tables replaced by small fixtures (sixteen chapters, a level table with
+// a top level of 10, a chapter that unlocks seven skills). The page is built from its template and
+// receives notifications as the Main window would pass them on.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/ClassRegistry.h"
+#include "engine/base/Files.h"
+#include "engine/base/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTestDriver.h"
+#include "src/screens/main/BattlePageData.h"
+#include "src/screens/main/BattlePageThin.h"
+#include "src/screens/main/LevelUpProxy.h"
+#include "src/screens/main/MainUIPageBattlePlusCtrl.h"
+#include "src/screens/main/RegisterBattlePage.h"
+#include "src/save/LocalSave_Stage.h"
+#include "src/tables/BattleTables.h"
+#include "src/tables/HeroTables.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/ProgressModels.h"
+#include "src/tables/models/SkillModels.h"
+#include "src/ui/MediatorBase.h"
+#include "src/ui/UIResourceDefine.h"
+#include "src/ui/standins/RegisterUiStandIns.h"
+#include "tests/ui/UiWindowTestEnv.h"
+
+// The level-up window until the level-up screens exist: records each level it is opened for, then
+// closes and runs its close action on the next frame.
+class LevelUpWindowFake : public WindowMediator {
+ public:
+  LevelUpWindowFake() : WindowMediator("LevelUpMediator", "StandIn/MainUIPanel") {}
+  static inline std::vector<int32_t> levels;
+
+ protected:
+  void OnRegisterEvery() override {
+    auto proxy = Facade::Instance().RetrieveProxy(LevelUpProxy::NAME);
+    const auto* t = proxy ? std::any_cast<LevelUpProxy::Transfer>(&proxy->Data) : nullptr;
+    if (t == nullptr) return;
+    levels.push_back(t->level);
+    auto onclose = t->onclose;
+    engine::Tweens::NewSequence().AppendInterval(0.0f).AppendCallback([onclose] {
+      WindowUI::CloseWindow(WindowID::WindowID_LevelUp);
+      if (onclose) onclose();
+    }).SetUpdate(true);
+  }
+  void OnLanguageChange() override {}
+};
+
+class BattlePageTest : public UiWindowTest {
+ protected:
+  void SetUp() override {
+    static const bool fixtures = [] {
+      // Before the shipped tables: each model takes the first table it is given.
+      auto read = [](const char* name) {
+        auto text = engine::Files::ReadAll(std::string(DORVELIN_FIXTURES_DIR) + "/battlepage/" + name + ".txt");
+        return text.value_or("");
+      };
+      static ConfigChapterStat chapters;
+      chapters.LoadFromTextAsset("ConfigChapterStat", read("ConfigChapterStat"));
+      static ConfigAccountLevel levels;
+      levels.LoadFromTextAsset("ConfigAccountLevel", read("ConfigAccountLevel"));
+      static ConfigSkillChapter skills;
+      skills.LoadFromTextAsset("ConfigSkillChapter", read("ConfigSkillChapter"));
+      LocalModelManager& models = LocalModelManager::Instance();
+      models.ChapterStatModel().Init(chapters);
+      models.AccountLevelModel().Init(levels);
+      models.SkillChapterModel().Init(skills);
+      return true;
+    }();
+    (void)fixtures;
+    UiWindowTest::SetUp();
+    RegisterBattlePage();
+    engine::ClassRegistry<WindowMediator>::Instance().Register<LevelUpWindowFake>("LevelUpMediator");
+    RegisterUiStandIns();
+    LevelUpWindowFake::levels.clear();
+    BattlePageThin::adsReady = false;
+    BattlePageThin::adsCapped.clear();
+  }
+  void TearDown() override {
+    mForward.reset();
+    UiWindowTest::TearDown();
+  }
+
+  // The save's campaign: highest chapter, cleared stages, the selected chapter and the keys.
+  static void SetCampaign(int32_t chapter, int32_t cleared, int32_t selected, int32_t keys) {
+    LocalSave* save = LocalSave::Instance();
+    save->mStage()->CurrentChapter = chapter;
+    save->mStage()->TotalStageCleared = cleared;
+    save->mStage()->FirstIn = false;
+    BattlePageData::SelectChapter(selected);
+    save->UserInfo_SetKey(keys);
+  }
+  static void SetOnline(bool online) { engine::Preferences::SetString("ServerTimestamp", online ? "0" : "-1"); }
+
+  // The battle page built from its template under the UI root, initialised and opened.
+  MainUIPageBattlePlusCtrl* OpenPage() {
+    engine::GameObject* root = engine::GameObject::Find("UIRoot");
+    engine::GameObject* view = engine::Resources::Instantiate("UIPanel/MainUI/2BattlePlus", root ? root->transform() : nullptr);
+    if (view == nullptr) return nullptr;
+    engine::Transform* offset = view->transform()->Find("offset");
+    MainUIPageBattlePlusCtrl* page = offset ? offset->gameObject()->GetComponent<MainUIPageBattlePlusCtrl>() : nullptr;
+    if (page == nullptr) return nullptr;
+    page->Init();
+    page->OnLanguageChange();
+    page->Open();
+    mForward.reset();  // one forwarder at a time: they share a name
+    mForward = std::make_unique<Forward>(page);
+    return page;
+  }
+
+  std::string PageText(const std::string& path) {
+    return engine::UiTestDriver::ReadText("UIRoot/2BattlePlus/offset/battleui/" + path).value_or("<none>");
+  }
+
+ private:
+  // Passes every notification to the page, as the Main window does.
+  class Forward {
+   public:
+    explicit Forward(MediatorCtrlBase* page) : mMediator(std::make_shared<Listener>(page)) {
+      Facade::Instance().RegisterMediator(mMediator);
+    }
+    ~Forward() { Facade::Instance().RemoveMediator(mMediator->MediatorName()); }
+
+   private:
+    class Listener : public Mediator {
+     public:
+      explicit Listener(MediatorCtrlBase* page) : Mediator("BattlePageForward"), mPage(page) {}
+      std::vector<std::string> ListNotificationInterests() override {
+        return {"MainUI_LayerUpdate", "MainUI_MailUpdate", "MainUI_QAUpdate"};
+      }
+      void HandleNotification(const Notification& n) override {
+        if (mPage) mPage->OnHandleNotification(n);
+      }
+      engine::Ref<MediatorCtrlBase> mPage;
+    };
+    std::shared_ptr<Listener> mMediator;
+  };
+  std::unique_ptr<Forward> mForward;
+};

@@ -1,0 +1,75 @@
+// The battle page drawn from its template: the progress board, its fault for a chapter without chests,
+// the fixed tower threshold, a chapter change redrawing the page, and a picture of it.
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/ui/TipsUIManager.h"
+#include "src/ui/UiTexts.h"
+#include "tests/screens/battlepage/BattlePageTestEnv.h"
+
+namespace {
+
+using engine::UiTestDriver;
+
+struct BoardCase {
+  const char* name;
+  int32_t chapter, cleared;
+  std::string line;  // "" for the cleared text
+  bool reported;
+};
+
+TEST_F(BattlePageTest, ProgressBoardCountsTowardsTheChaptersFirstChest) {
+  const std::string stage = UiTexts::Get("UI_STAGE");
+  const BoardCase cases[] = {
+      {"new chapter 1", 1, 0, stage + ":0/3", false},
+      {"two stages in", 1, 2, stage + ":2/3", false},
+      {"past the first chest", 1, 4, "", false},
+      // Chapter 3 has no chest row: a table error, shown as cleared.
+      {"no chest row", 3, 25, "", true},
+  };
+  for (const BoardCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCampaign(c.chapter, c.cleared, c.chapter, 20);
+    engine::LogCapture log;
+    MainUIPageBattlePlusCtrl* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(PageText("progressPanel/txtCurrentStage"), c.line.empty() ? UiTexts::Get("UI_CLEARED") : c.line);
+    EXPECT_EQ(PageText("progressPanel/txtCurrentChapter"),
+              LocalModelManager::Instance().ChapterStatModel().GetChapterFullName(c.chapter));
+    EXPECT_EQ(log.Contains("has no BoxChapter row"), c.reported);
+    engine::Object::Destroy(page->transform()->parent()->gameObject());
+    UiTestDriver::Frames(1);
+  }
+}
+
+TEST_F(BattlePageTest, TheTowerOpensAfter99ClearedStages) {
+  for (auto [cleared, locked] : {std::pair{99, true}, std::pair{100, false}}) {
+    SCOPED_TRACE(cleared);
+    SetCampaign(1, cleared, 1, 20);
+    TipsUIManager::Instance().ResetForTest();
+    MainUIPageBattlePlusCtrl* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->btnTowerUIEffect->activeSelf(), locked);
+    EXPECT_EQ(page->btnTowerBorderUIEffect->activeSelf(), locked);
+    page->Tower.button->onClick();
+    EXPECT_EQ(TipsUIManager::Instance().Find(UiTexts::Get("UI_TOWER_UNLOCK")) != nullptr, locked);
+    // Below 50 stages there is no pass button; the season is closed while the pass record is thin.
+    EXPECT_FALSE(page->BattlePass.parent->activeSelf());
+    EXPECT_FALSE(page->Setting.button->gameObject()->activeSelf());
+    EXPECT_FALSE(page->Mail.parent->activeSelf());  // no mail with a badge
+    engine::Object::Destroy(page->transform()->parent()->gameObject());
+    UiTestDriver::Frames(1);
+  }
+}
+
+TEST_F(BattlePageTest, PageOfChapterOneOnScreen) {
+  SetCampaign(2, 2, 1, 20);
+  ASSERT_NE(OpenPage(), nullptr);
+  UiTestDriver::Frames(3);
+  EXPECT_EQ(PageText("StartHolder/btnStart/txtStart"), UiTexts::Get("Main_StartGame"));
+  Shot("BattlePage");
+}
+
+}  // namespace

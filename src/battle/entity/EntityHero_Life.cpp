@@ -184,9 +184,13 @@ void EntityHero::OnDeInitLogic() {
   mSequenceList.clear();
 }
 
+// A plain release (the battle's end, a resumable run cut off) tears the hero down only: the resume
+// snapshot, the joystick and the run's result belong to the end of a lost run (Reborn_DeadEnd), or a
+// resumable run would lose its snapshot whenever the battle is released.
 void EntityHero::OnDeInit() {
   mMeshDown = true;
-  Reborn_DeadEndInternal();
+  EntityBase::OnDeadBefore();
+  if (m_HPSlider != nullptr) m_HPSlider->DeInit();
 }
 
 // --- Frontal shield ---

@@ -5,6 +5,8 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
@@ -45,6 +47,11 @@ void InstallHeroRunLinks() {
     }
     hero->Init(charId);
     if (withBabies) GameLogic::SelfAttribute()->InitBabies();
+  };
+  // The registry's teardown at the battle's release: the hero (and what else is listed) is torn down
+  // before the battle root is destroyed, so nothing it registered outlives it.
+  run.EntityDeInit = [] {
+    if (ReleaseManager* release = GameLogic::Release()) release->Entity()->DeInit();
   };
   run.HasHero = [] { return Hero() != nullptr; };
   run.HeroPosition = [] {

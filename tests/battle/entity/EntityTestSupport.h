@@ -73,7 +73,11 @@ class TestEntity : public EntityBase {
   EntityBase* parent = nullptr;
 };
 
-class TestHero : public EntityHero {};
+// The hero without its own frame work: the tests drive its attack controller themselves.
+class TestHero : public EntityHero {
+ protected:
+  void UpdateProcess(float delta) override { EntityBase::UpdateProcess(delta); }
+};
 
 // A weapon that only counts what it is told (no bullets): attacks, stick touches, the flying flag.
 class CountingWeapon : public WeaponBase {

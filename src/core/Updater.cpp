@@ -125,7 +125,12 @@ void Updater::RemoveFixedUpdate(const LateCallback& callback) {
 }
 
 void Updater::UpdaterDeinit() {
-  if (Updater* u = g_updater.get()) engine::Object::Destroy(u->gameObject());
+  if (Updater* u = g_updater.get()) {
+    // The object goes at the end of the frame; until then it must call nobody: what registered with it
+    // may be freed meanwhile and can no longer find it to unregister.
+    u->lists_ = std::make_shared<Lists>();
+    engine::Object::Destroy(u->gameObject());
+  }
   g_updater.Reset();
   g_bCreate = false;
 }

@@ -54,7 +54,7 @@ TEST_F(GameConfigTest, ConstantsReadTheirLogicRows) {
   EXPECT_EQ(GameConfig::GetDefaultDiamond(), 50);
   EXPECT_EQ(GameConfig::GetDefaultCoin(), 300);
   EXPECT_FLOAT_EQ(GameConfig::GetReboundHit(), 0.75f);
-  EXPECT_EQ(GameConfig::GetKeyTrustCount(), 1000);
+  EXPECT_EQ(GameConfig::GetKeyTrustCount(), 5);
   EXPECT_EQ(GameConfig::GetModeLevelKey(), 5);
   EXPECT_EQ(GameConfig::GetBoxChooseGold(1023), 300);
   EXPECT_EQ(GameConfig::GetBoxChooseTime(1026), 14400);

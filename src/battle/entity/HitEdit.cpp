@@ -66,19 +66,27 @@ void HitEdit::Init(EntityBase* entity) {
   }
   if (!registered_) {
     registered_ = true;
-    Updater::AddUpdate(UpdateName(entity), UpdateCallback::Of<&HitEdit::OnUpdate>(this), false);
+    registeredName_ = UpdateName(entity);
+    Updater::AddUpdate(registeredName_, UpdateCallback::Of<&HitEdit::OnUpdate>(this), false);
   }
 }
+
+void HitEdit::Unregister() {
+  if (!registered_) return;
+  registered_ = false;
+  Updater::RemoveUpdate(registeredName_, UpdateCallback::Of<&HitEdit::OnUpdate>(this));
+}
+
+void HitEdit::OnDestroy() { Unregister(); }
+
+HitEdit::~HitEdit() { Unregister(); }
 
 void HitEdit::DeInit() {
   if (m_AnimatorJelly) engine::Object::Destroy(m_AnimatorJelly.get());
   if (m_AnimatorPosition) engine::Object::Destroy(m_AnimatorPosition.get());
   m_AnimatorJelly = nullptr;
   m_AnimatorPosition = nullptr;
-  if (registered_) {
-    registered_ = false;
-    Updater::RemoveUpdate(UpdateName(m_Entity), UpdateCallback::Of<&HitEdit::OnUpdate>(this));
-  }
+  Unregister();
 }
 
 void HitEdit::OnEnable() {

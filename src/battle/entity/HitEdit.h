@@ -3,6 +3,7 @@
 // body plays on every hit reaction, through two small state-machine animators.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Behaviour.h"
@@ -25,6 +26,11 @@ class HitEdit : public engine::Behaviour {
   enum class EHittedPositionAnimation : int32_t { eNone = 0, pos_likestone = 1 };
   static const char* Name(EHittedScaleAnimation a);
   static const char* Name(EHittedPositionAnimation a);
+
+  HitEdit() = default;
+  HitEdit(const HitEdit&) = default;
+  // A component freed without its teardown (a battle's release) leaves no frame callback behind.
+  ~HitEdit() override;
 
   void Init(EntityBase* entity);
   void DeInit();
@@ -58,9 +64,12 @@ class HitEdit : public engine::Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   static void Restart(engine::Animator* animator, const char* state, bool& playing, int32_t& frame);
   static void Step(engine::Animator* animator, const char* state, bool& playing, int32_t& frame);
+  void Unregister();
   bool registered_ = false;
+  std::string registeredName_;
 };

@@ -24,6 +24,7 @@
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ProgressModels.h"
 #include "src/tables/models/SkillModels.h"
+#include "src/ui/BattleLoadProxy.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/UIResourceDefine.h"
 #include "src/ui/standins/RegisterUiStandIns.h"
@@ -33,7 +34,7 @@
 // closes and runs its close action on the next frame.
 class LevelUpWindowFake : public WindowMediator {
  public:
-  LevelUpWindowFake() : WindowMediator("LevelUpMediator", "StandIn/MainUIPanel") {}
+  LevelUpWindowFake() : WindowMediator("LevelUpMediator", "StandIn/CurrencyUIPanel") {}
   static inline std::vector<int32_t> levels;
 
  protected:
@@ -48,6 +49,38 @@ class LevelUpWindowFake : public WindowMediator {
       if (onclose) onclose();
     }).SetUpdate(true);
   }
+  void OnLanguageChange() override {}
+};
+
+// The battle's loading screen as the page sees it: runs the loading at once, closes itself on the next
+// frame, then runs its two end actions.
+class BattleLoadWindowFake : public WindowMediator {
+ public:
+  BattleLoadWindowFake() : WindowMediator("BattleLoadMediator", "StandIn/CurrencyUIPanel") {}
+
+ protected:
+  void OnRegisterEvery() override {
+    engine::Tweens::NewSequence().AppendInterval(0.0f).AppendCallback([] {
+      std::shared_ptr<Proxy> proxy = Facade::Instance().RetrieveProxy(BattleLoadProxy::NAME);
+      BattleLoadProxy::BattleLoadData data;
+      if (proxy) {
+        if (const auto* held = std::any_cast<BattleLoadProxy::BattleLoadData>(&proxy->Data)) data = *held;
+      }
+      if (data.LoadingDo) data.LoadingDo();
+      WindowUI::CloseWindow(WindowID::WindowID_BattleLoad);
+      if (data.LoadEnd1Do) data.LoadEnd1Do();
+      if (data.LoadEnd2Do) data.LoadEnd2Do();
+    }).SetUpdate(true);
+  }
+  void OnLanguageChange() override {}
+};
+
+// The battle window as the page sees it: it only opens.
+class BattleWindowFake : public WindowMediator {
+ public:
+  BattleWindowFake() : WindowMediator("BattleModuleMediator", "StandIn/CurrencyUIPanel") {}
+
+ protected:
   void OnLanguageChange() override {}
 };
 
@@ -76,6 +109,8 @@ class BattlePageTest : public UiWindowTest {
     UiWindowTest::SetUp();
     RegisterBattlePage();
     engine::ClassRegistry<WindowMediator>::Instance().Register<LevelUpWindowFake>("LevelUpMediator");
+    engine::ClassRegistry<WindowMediator>::Instance().Register<BattleLoadWindowFake>("BattleLoadMediator");
+    engine::ClassRegistry<WindowMediator>::Instance().Register<BattleWindowFake>("BattleModuleMediator");
     RegisterUiStandIns();
     LevelUpWindowFake::levels.clear();
     BattlePageThin::adsReady = false;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "src/save/LocalSave_UserInfo.h"
+#include "src/screens/shop/KeyBuyUICtrl.h"
 #include "src/tables/GameConfig.h"
 #include "src/ui/TipsUIManager.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"

@@ -8,6 +8,6 @@ MonsterLinks& MonsterLinks::Get() {
   return links;
 }
 
-void MonsterLinks::ModeCreateGoods(engine::Vector3 position, int32_t radius) {
-  if (ReleaseManager* release = GameLogic::Release()) release->Mode()->CreateGoods(position, radius);
+void MonsterLinks::ModeCreateGoods(engine::Vector3 position, const std::vector<BattleDropData>& list, int32_t radius) {
+  if (ReleaseManager* release = GameLogic::Release()) release->Mode()->CreateGoods(position, list, radius);
 }

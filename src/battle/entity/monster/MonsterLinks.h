@@ -15,12 +15,11 @@ class GameObject;
 }
 
 struct MonsterLinks {
-  // ReleaseModeManager.CreateGoods(position, list, radius in cells). Neutral: the mode driver's
-  // CreateGoods(position, radius), which plays the drop sound; the list waits for the drop scatter.
+  // ReleaseModeManager.CreateGoods(position, list, radius in cells): the mode driver scatters the list.
   std::function<void(EntityBase* monster, engine::Vector3 position, const std::vector<BattleDropData>& list,
                      int32_t radius)>
-      CreateGoods = [](EntityBase*, engine::Vector3 position, const std::vector<BattleDropData>&, int32_t radius) {
-        ModeCreateGoods(position, radius);
+      CreateGoods = [](EntityBase*, engine::Vector3 position, const std::vector<BattleDropData>& list, int32_t radius) {
+        ModeCreateGoods(position, list, radius);
       };
   // StrenghEffectCtrl.InitMesh(entity) on the effect object. Neutral: the emitter keeps its own shape.
   std::function<void(engine::GameObject* effect, EntityBase* entity)> StrenghInitMesh = [](engine::GameObject*,
@@ -28,5 +27,5 @@ struct MonsterLinks {
 
   static MonsterLinks& Get();
   static void Reset() { Get() = {}; }
-  static void ModeCreateGoods(engine::Vector3 position, int32_t radius);
+  static void ModeCreateGoods(engine::Vector3 position, const std::vector<BattleDropData>& list, int32_t radius);
 };

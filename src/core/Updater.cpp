@@ -10,7 +10,13 @@ engine::Ref<Updater> g_updater;
 bool g_bCreate = false;
 
 Updater* Live() { return g_bCreate ? g_updater.get() : nullptr; }
+std::weak_ptr<void> g_doomedLists;
 }  // namespace
+
+Updater::Lists* Updater::RemovalLists() {
+  if (Updater* u = Live()) return u->lists_.get();
+  return static_cast<Lists*>(g_doomedLists.lock().get());
+}
 
 Updater* Updater::GetUpdater() {
   if (Updater* live = g_updater.get()) return live;
@@ -94,10 +100,10 @@ void Updater::AddUpdate(const std::string& name, const UpdateCallback& callback,
 }
 
 void Updater::RemoveUpdate(const std::string& name, const UpdateCallback& callback) {
-  Updater* u = Live();
-  if (u == nullptr) return;
-  u->lists_->onUpdate.RemoveLast(callback);
-  u->lists_->onUpdateIgnoreTime.RemoveLast(callback);
+  Lists* lists = RemovalLists();
+  if (lists == nullptr) return;
+  lists->onUpdate.RemoveLast(callback);
+  lists->onUpdateIgnoreTime.RemoveLast(callback);
 }
 
 void Updater::AddUpdateUI(const UpdateCallback& callback, bool IgnoreTimeScale) {
@@ -106,29 +112,29 @@ void Updater::AddUpdateUI(const UpdateCallback& callback, bool IgnoreTimeScale) 
 }
 
 void Updater::RemoveUpdateUI(const UpdateCallback& callback) {
-  Updater* u = Live();
-  if (u == nullptr) return;
-  u->lists_->onUpdateUI.RemoveLast(callback);
-  u->lists_->onUpdateUIIgnoreTime.RemoveLast(callback);
+  Lists* lists = RemovalLists();
+  if (lists == nullptr) return;
+  lists->onUpdateUI.RemoveLast(callback);
+  lists->onUpdateUIIgnoreTime.RemoveLast(callback);
 }
 
 void Updater::AddLateUpdate(const LateCallback& callback) { GetUpdater()->lists_->onLateUpdate.Append(callback); }
 
 void Updater::RemoveLateUpdate(const LateCallback& callback) {
-  if (Updater* u = Live()) u->lists_->onLateUpdate.RemoveLast(callback);
+  if (Lists* lists = RemovalLists()) lists->onLateUpdate.RemoveLast(callback);
 }
 
 void Updater::AddFixedUpdate(const LateCallback& callback) { GetUpdater()->lists_->onFixedUpdate.Append(callback); }
 
 void Updater::RemoveFixedUpdate(const LateCallback& callback) {
-  if (Updater* u = Live()) u->lists_->onFixedUpdate.RemoveLast(callback);
+  if (Lists* lists = RemovalLists()) lists->onFixedUpdate.RemoveLast(callback);
 }
 
 void Updater::UpdaterDeinit() {
   if (Updater* u = g_updater.get()) {
-    // The object goes at the end of the frame; until then it must call nobody: what registered with it
-    // may be freed meanwhile and can no longer find it to unregister.
-    u->lists_ = std::make_shared<Lists>();
+    // The object goes at the end of the frame and may dispatch until then: what registered with it and
+    // is freed meanwhile still unregisters from its lists.
+    g_doomedLists = u->lists_;
     engine::Object::Destroy(u->gameObject());
   }
   g_updater.Reset();

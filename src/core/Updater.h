@@ -87,6 +87,9 @@ class Updater : public engine::Behaviour {
   };
   template <typename... Args>
   void Dispatch(List<Args...> Lists::*list, Args... args);
+  // The lists a removal goes to: the live updater's, or those of one de-initialised but not yet gone
+  // (its object is destroyed at the end of the frame and may still dispatch until then).
+  static Lists* RemovalLists();
 
   // Shared with a running dispatch, so that the lists outlive an updater destroyed during one.
   std::shared_ptr<Lists> lists_ = std::make_shared<Lists>();

@@ -240,10 +240,10 @@ TEST_F(GameLogicTest, CriticalHeroHitsShakeOnlyInARunningRoom) {
 }
 
 TEST_F(GameLogicTest, EffectsByFxRowAtAPosition) {
-  core_fixtures::LoadTables();  // fx 9001 is "Effect/Spark"
+  core_fixtures::LoadTables();  // fx 9001 is "Effect/Battle/Heal"
   MakeHolders();
   GameLogic::PlayEffect(9001, {1, 0, 2});
-  engine::GameObject* spark = FindByName("Effect/Spark");
+  engine::GameObject* spark = FindByName("Effect/Battle/Heal");
   ASSERT_NE(spark, nullptr);
   EXPECT_EQ(spark->transform()->position(), engine::Vector3(1, 0, 2));
   // A map effect goes back to the map-effect pool, under its parent.

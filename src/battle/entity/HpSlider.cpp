@@ -45,6 +45,7 @@ float HpSlider::HPFraction() const {
 void HpSlider::Init(EntityBase* owner) {
   if (!child) FindParts();
   entity = owner;
+  entityAlive_ = owner;
   if (owner == nullptr || owner->m_EntityData == nullptr) return;
   maxHP = static_cast<float>(owner->m_EntityData->MaxHP) * kWidthCap;
   if (owner->IsSelf()) OnMaxHPUpdateInternal();

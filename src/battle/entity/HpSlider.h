@@ -60,6 +60,7 @@ class HpSlider : public engine::Behaviour {
   engine::Ref<engine::RectTransform> rectParent, rectHPBG, rectHPReduce, rectHP, rectShield, rectMP;
 
   EntityBase* entity = nullptr;
+  engine::Ref<engine::Behaviour> entityAlive_;  // the entity, null once it is freed
   bool bReducingHP = false;
   float minReduceScale = 0.008f;
   float reducesHP = 0.0f;
@@ -77,7 +78,11 @@ class HpSlider : public engine::Behaviour {
  protected:
   void Awake() override;
   void Update() override { StepFrame(); }
-  void LateUpdate() override { Place(); }
+  void LateUpdate() override {
+    // The bar lives in the UI layer: its entity can be freed without a teardown (a battle's release).
+    if (entity != nullptr && !entityAlive_) entity = nullptr;
+    Place();
+  }
 
  private:
   void FindParts();

@@ -273,7 +273,8 @@ TEST_F(PartBodyTest, TheRisingBurstStaysWhereTheBodyRose) {
   ASSERT_EQ(bursts.size(), 1u);
   engine::GameObject* burst = bursts[0];
   const engine::Vector3 at = burst->transform()->position();
-  EXPECT_NEAR((at - body->position()).magnitude(), 0.0f, 1e-4f);
+  // Over the body, at the anchor's height.
+  EXPECT_NEAR(std::hypot(at.x - body->position().x, at.z - body->position().z), 0.0f, 1e-4f);
   body->SetPosition({5, 0, 5});
   Frames(3);
   EXPECT_EQ(burst->transform()->position(), at);

@@ -165,9 +165,13 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
   EXPECT_EQ(CountOf(scatters[0].list, FoodType::eExp, static_cast<int32_t>(FoodOneType::eExp02)), 1);
   EXPECT_EQ(CountOf(scatters[0].list, FoodType::eExp, static_cast<int32_t>(FoodOneType::eExp01)), 2);
   EXPECT_EQ(CountOf(scatters[0].list, FoodType::eHP, static_cast<int32_t>(FoodOneType::eHP0020)), 2);
-  // The death effect once the death clip has mostly played.
-  Frames(90);
-  EXPECT_EQ(Named("Effect/Battle/eff_die").size(), 1u);
+  // The death effect once the death clip has mostly played (it despawns itself soon after).
+  bool deathEffect = false;
+  for (int i = 0; i < 90 && !deathEffect; ++i) {
+    Frames(1);
+    deathEffect = Named("Effect/Battle/eff_die").size() == 1u;
+  }
+  EXPECT_TRUE(deathEffect);
 
   // The attacker walks into the soldier and keeps pushing: its contact damage every 1.2 s.
   const int64_t body = soldier->m_EntityData->GetBodyHit();

@@ -203,7 +203,7 @@ int32_t RoomMapFormat::RoomResourceIDOfHeight(int32_t height) {
   return 1;
 }
 
-const char* RoomMapFormat::ModeName(GameMode mode) {
+const char* RoomMapFormat::KnownModeName(GameMode mode) {
   switch (mode) {
     case GameMode::eLevel: return "eLevel";
     case GameMode::eGold1: return "eGold1";
@@ -220,7 +220,12 @@ const char* RoomMapFormat::ModeName(GameMode mode) {
     case GameMode::eDaily: return "eDaily";
     case GameMode::eTestHero: return "eTestHero";
   }
-  return "eLevel";
+  return nullptr;
+}
+
+const char* RoomMapFormat::ModeName(GameMode mode) {
+  const char* name = KnownModeName(mode);
+  return name != nullptr ? name : "eLevel";
 }
 
 std::string RoomMapFormat::GetTmxPath(std::string_view tmxid) const {

@@ -105,7 +105,10 @@ class RoomMapFormat {
   // The layout an ordinary room is built from: one of the map's layers, uniformly at random.
   static const TiledMapLayer& PickLayer(const TiledMap& map);
 
+  // The mode's enumerator name; "eLevel" for a value that has none.
   static const char* ModeName(GameMode mode);
+  // The same, or nullptr for a value that has none.
+  static const char* KnownModeName(GameMode mode);
 
  private:
   MapPathContext mContext;

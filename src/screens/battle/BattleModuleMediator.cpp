@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/battle/room/RoomMapFormat.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
@@ -15,23 +16,8 @@
 namespace {
 // The mode's enumerator name, or its number for a value that has none.
 std::string ModeText(GameMode mode) {
-  switch (mode) {
-    case GameMode::eLevel: return "eLevel";
-    case GameMode::eGold1: return "eGold1";
-    case GameMode::eChest1: return "eChest1";
-    case GameMode::eChallenge101: return "eChallenge101";
-    case GameMode::eChallenge102: return "eChallenge102";
-    case GameMode::eChallenge103: return "eChallenge103";
-    case GameMode::eChallenge104: return "eChallenge104";
-    case GameMode::eBomberman: return "eBomberman";
-    case GameMode::eBombDodge: return "eBombDodge";
-    case GameMode::eFlyDodge: return "eFlyDodge";
-    case GameMode::eMatchDefenceTime: return "eMatchDefenceTime";
-    case GameMode::eTower: return "eTower";
-    case GameMode::eDaily: return "eDaily";
-    case GameMode::eTestHero: return "eTestHero";
-  }
-  return std::to_string(static_cast<int32_t>(mode));
+  const char* name = RoomMapFormat::KnownModeName(mode);
+  return name != nullptr ? name : std::to_string(static_cast<int32_t>(mode));
 }
 
 MediatorCtrlBase* FindCtrl(engine::GameObject* o) {

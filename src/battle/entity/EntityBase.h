@@ -277,6 +277,22 @@ class EntityBase : public engine::Behaviour {
   std::map<int32_t, std::unique_ptr<RotateFollowData>> mRotateFollows;
   std::map<int32_t, int32_t> mRotateFollowIndex;
 
+  // --- pets: what an owner keeps for its pets ---
+  // The pet skills installed on this entity; BabiesClone installs each of them on the entity itself.
+  void AddBabySkillID(int32_t id) { mBabySkillIds.push_back(id); }
+  void RemoveBabySkillID(int32_t id);
+  void BabiesClone();
+  // The numbers "BabyArgs" gave, in order; 0 with a report for an index outside the list.
+  void SetBabyArgs(int64_t value) { mBabyArgs.push_back(value); }
+  int64_t GetBabyArgs(int32_t index) const;
+  // Ground slots around the owner that pet moves hand out in turn (a negative index counts as 0).
+  int32_t GetBabyGroundIndex() { return mBabyGroundIndex++; }
+  engine::Vector3 GetBabyGroundPos(int32_t index) const;
+  std::vector<int32_t> mBabySkillIds;
+  std::vector<int64_t> mBabyArgs;
+  int32_t mBabyGroundIndex = 0;
+  // --- end pets ---
+
   // --- entskills: skills, debuffs, effects at anchors, part bodies, rings, weapon hand, goods ---
   // Learned skills (one per id, recorded for the resume), the row's own skills (one per id), attribute
   // and stacking skills (repeats allowed); only learned skills can be removed one by one.

@@ -11,6 +11,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityStandIns.h"
+#include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SoundManager.h"
 #include "src/core/GameLogic.h"
@@ -367,8 +368,10 @@ void EntityData::Modify_ThroughEnemy(int32_t count, float ratio) {
 }
 
 void EntityData::Modify_BabyResistBullet(int32_t count) {
-  // Pets switch their colliders with this count once pets and their collider operations exist.
+  const bool before = GetBabyResistBullet();
   mBabyResistBulletCount += count;
+  const bool after = GetBabyResistBullet();
+  if (before != after) ForEachBaby([after](EntityBabyBase* pet) { pet->SetCollider(after); });
 }
 
 void EntityData::Modify_AllSpeed(int64_t value) { attribute.MoveSpeed.UpdateValuePercent(value); }

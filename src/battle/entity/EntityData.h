@@ -5,6 +5,7 @@
 // Invariant: after every ChangeHP and maximum change, 0 <= CurrentHP <= MaxHP and MaxHP >= 1 once set.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 class EntityBase;
 class BulletBase;
 class ProgressAniManager;
+class EntityBabyBase;
 
 class EntityData {
  public:
@@ -129,7 +131,9 @@ class EntityData {
   void RemoveBaby(EntityBase* baby);
   void AddBabyAttribute(const std::string& value);
   void RemoveBabyAttribute(const std::string& value);
-  void AddBabyLearnSkillId(int32_t id) { mBabySkillIds.push_back(id); }
+  void AddBabyLearnSkillId(int32_t id);
+  // Every pet of this entity, in list order.
+  void ForEachBaby(const std::function<void(EntityBabyBase*)>& action);
   void AddAttackMeteorite(const AttackCallData& data) { mAttackMeteorite.Add(data, data.weight); }
   void OnAttackCreate();
   void AddDeadCall(const DeadCallData& data) { mCallWeight.Add(data, data.weight); }

@@ -7,6 +7,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityStandIns.h"
+#include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
@@ -84,7 +85,7 @@ bool EntityData::ExcuteAttributes(const std::string& name, int64_t value) {
   } else if (name == "HPRecoverFixed%") {
     SendRecover(MathQor::CeilToInt(static_cast<float>(value) * static_cast<float>(attribute.GetHPBase()) / 10000.0f));
   } else if (name == "BabyArgs") {
-    // Pets read their argument from the owner once pets exist.
+    if (m_Entity != nullptr) m_Entity->SetBabyArgs(value);
   } else if (name == "BulletSpeed%") {
     BulletSpeed += static_cast<float>(value);
   } else if (name == "Gold") {
@@ -127,14 +128,27 @@ void EntityData::UpdateBodyScale() {
 
 void EntityData::RemoveBaby(EntityBase* baby) { mBabies.erase(std::remove(mBabies.begin(), mBabies.end(), baby), mBabies.end()); }
 
+void EntityData::ForEachBaby(const std::function<void(EntityBabyBase*)>& action) {
+  // A copy: a pet's refresh may change the owner's list.
+  const std::vector<EntityBase*> babies = mBabies;
+  for (EntityBase* baby : babies)
+    if (auto* pet = dynamic_cast<EntityBabyBase*>(baby)) action(pet);
+}
+
 void EntityData::AddBabyAttribute(const std::string& value) {
-  // Every pet re-reads the list (EntityBabyBase.UpdateAttributes) once pets exist.
   mBabyAttributes.push_back(value);
+  ForEachBaby([](EntityBabyBase* pet) { pet->UpdateAttributes(); });
 }
 
 void EntityData::RemoveBabyAttribute(const std::string& value) {
   auto it = std::find(mBabyAttributes.begin(), mBabyAttributes.end(), value);
   if (it != mBabyAttributes.end()) mBabyAttributes.erase(it);
+  ForEachBaby([](EntityBabyBase* pet) { pet->UpdateAttributes(); });
+}
+
+void EntityData::AddBabyLearnSkillId(int32_t id) {
+  mBabySkillIds.push_back(id);
+  ForEachBaby([](EntityBabyBase* pet) { pet->UpdateSkillIds(); });
 }
 
 // --- Elements ---

@@ -45,6 +45,8 @@ void ProgressAniManager::Init(int32_t level, float value, const std::map<int32_t
 
 float ProgressAniManager::getcurrentmax() const { return MaxOf(levellist, currentlevel); }
 
+ProgressAniManager::~ProgressAniManager() { KillSequence(); }
+
 void ProgressAniManager::KillSequence() {
   if (seq.IsActive()) seq.Kill();
   seq = engine::Sequence();

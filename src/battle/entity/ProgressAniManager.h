@@ -57,6 +57,10 @@ class ProgressAniManager {
   using UpdateCallback = std::function<void(ProgressTransfer&)>;
 
   ProgressAniManager();
+  // A gain still playing reads this object: it stops with it.
+  ~ProgressAniManager();
+  ProgressAniManager(const ProgressAniManager&) = delete;
+  ProgressAniManager& operator=(const ProgressAniManager&) = delete;
 
   void Init(int32_t level, float value, const std::map<int32_t, float>& list);
   // Plans the gain and plays it; returns the running sequence.

@@ -116,6 +116,16 @@ MonsterSettings Load() {
   Get(p, "partBody", "hitSound", s.partBodyHitSound);
   Pair(p, "partBody", "followX", s.followX);
   Pair(p, "partBody", "followZ", s.followZ);
+  const engine::Json& b = Section(doc, "baby");
+  Get(b, "baby", "modelPath", s.babyModelPath);
+  Get(b, "baby", "roomAngle", s.babyRoomAngle);
+  Get(b, "baby", "roomDistance", s.babyRoomDistance);
+  std::vector<std::vector<float>> slots;
+  Get(b, "baby", "groundSlots", slots);
+  for (const auto& slot : slots) {
+    if (slot.size() == 2) s.babyGroundSlots.emplace_back(slot[0], slot[1]);
+    else Report("baby.groundSlots holds an entry that is not (x, z)");
+  }
   const engine::Json& g = Section(doc, "guard");
   Get(g, "guard", "fx", s.guardFx);
   Get(g, "guard", "hitRatio", s.guardHitRatio);

@@ -45,6 +45,11 @@ struct MonsterSettings {
   std::string partBodyModelPath;
   int32_t partBodyBurstFx = 0, partBodyHitSound = 0;
   float followX[2] = {0, 0}, followZ[2] = {0, 0};
+  // pet: the ground slots around its owner and where it lands beside the hero in a new room
+  std::string babyModelPath;
+  std::vector<std::pair<float, float>> babyGroundSlots;  // (x, z) relative to the owner
+  float babyRoomAngle = 0.0f;     // degrees either side of the hero's +z
+  float babyRoomDistance = 0.0f;  // at most this far from the hero
   // frontal guard
   int32_t guardFx = 0;
   float guardHitRatio = 1.0f, guardBackRatio = 1.0f, guardFrontAngle = 0.0f;

@@ -1,6 +1,7 @@
 #include "src/battle/entity/monster/RegisterMonsterComponents.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/entity/monster/EntityBossBase.h"
 #include "src/battle/entity/monster/EntityMonsterStrenghBase.h"
 #include "src/battle/entity/monster/EntityMove1007Ctrl.h"
@@ -23,6 +24,7 @@ void RegisterMonsterComponents() {
   Register<EntityBossBase>("EntityBossBase");
   Register<EntityTowerBase>("EntityTowerBase");
   Register<EntityPartBodyBase>("EntityPartBodyBase");
+  Register<EntityBabyBase>("EntityBabyBase");
   engine::ComponentTypes::Register<EntityParentBase>("EntityParentBase");
   engine::ComponentTypes::Register<EntityMove1007Ctrl>("EntityMove1007Ctrl");
   monster_families::RegisterEntityBoss5004_5060();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,11 @@ class ProgressAniManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Tweens::KillAll(); }
   void TearDown() override { engine::Tweens::KillAll(); }
-  static ProgressAniManager Make(const std::map<int32_t, float>& levels, int32_t cap, int32_t level = 1, float value = 0) {
-    ProgressAniManager m;
-    m.GetLevelCap = [cap] { return cap; };
-    m.Init(level, value, levels);
+  static std::unique_ptr<ProgressAniManager> Make(const std::map<int32_t, float>& levels, int32_t cap, int32_t level = 1,
+                                                  float value = 0) {
+    auto m = std::make_unique<ProgressAniManager>();
+    m->GetLevelCap = [cap] { return cap; };
+    m->Init(level, value, levels);
     return m;
   }
 };
@@ -86,7 +88,8 @@ TEST_F(ProgressAniManagerTest, OneGainPlansItsLevelAndPlaysOneFillPerLevel) {
       {"a level whose row is 0 ends the loop", {{1, 10}, {2, 0}}, 11, 50, 2, 0, "v1000@1 up2 zero one"},
   };
   for (const Case& c : cases) {
-    ProgressAniManager m = Make(c.levels, c.cap);
+    const auto owned = Make(c.levels, c.cap);
+    ProgressAniManager& m = *owned;
     Trace trace(m);
     m.Play(c.gain);
     EXPECT_EQ(m.currentlevel, c.level) << c.name;
@@ -98,7 +101,8 @@ TEST_F(ProgressAniManagerTest, OneGainPlansItsLevelAndPlaysOneFillPerLevel) {
 }
 
 TEST_F(ProgressAniManagerTest, ASecondGainCarriesWhatTheBarHasNotShown) {
-  ProgressAniManager m = Make({{1, 10}, {2, 20}}, 11);
+  const auto owned = Make({{1, 10}, {2, 20}}, 11);
+  ProgressAniManager& m = *owned;
   Trace trace(m);
   m.Play(15);
   trace.Run(0.3f);
@@ -116,7 +120,8 @@ TEST_F(ProgressAniManagerTest, ASecondGainCarriesWhatTheBarHasNotShown) {
 TEST_F(ProgressAniManagerTest, AMissingRowIsReportedOnceAndTheTransferPrintsItsState) {
   std::vector<std::string> lines;
   const int sink = engine::Log::AddSink([&lines](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
-  ProgressAniManager m = Make({{1, 10}}, 99, 7);
+  const auto owned = Make({{1, 10}}, 99, 7);
+  ProgressAniManager& m = *owned;
   m.Play(1);
   m.Play(1);
   engine::Log::RemoveSink(sink);

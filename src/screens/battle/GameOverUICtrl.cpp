@@ -483,8 +483,23 @@ void GameOverLevelCtrl::OnClose() {
   if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
 }
 
+void GameOverLevelCtrl::OnDestroy() {
+  // The timeline's tweens hold this view's parts: they end with it.
+  mSeq.Kill();
+  mGetSeq.Kill();
+  mCloseFade.Kill();
+}
+
 void GameOverLevelCtrl::OnLanguageChange() {
   LocalModelManager& models = LocalModelManager::Instance();
+  if (Image_Title)
+    if (engine::Transform* t = Image_Title->transform()->Find("Text")) {
+      if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(UiTexts::Get("GameOver_Title"));
+    }
+  if (Image_NewBest)
+    if (engine::Transform* t = Image_NewBest->transform()->Find("Text")) {
+      if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(UiTexts::Get("GameOver_NewBest"));
+    }
   if (Text_ReachLevel) Text_ReachLevel->SetText(UiTexts::Get("GameOver_Reach"));
   if (Text_GoldName) Text_GoldName->SetText(UiTexts::Get("GameOver_Gold"));
   if (Text_Beat)

@@ -116,6 +116,9 @@ class GameOverLevelCtrl : public GameOverModeCtrlBase {
   int32_t mode = 0;
   bool bClosable = false;  // the end step has run
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void ResetView();
   void Settle();

@@ -3,6 +3,7 @@
 #include "src/screens/battle/PauseSound.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -91,6 +92,11 @@ void PauseUICtrl::InitUI() {
 void PauseUICtrl::OnLanguageChange() {
   if (mLineCtrl) mLineCtrl->SetText(UiTexts::Get("暂停_技能学习"));
   if (Text_Title) Text_Title->SetText(UiTexts::Get("暂停_标题"));
+  // The two buttons' own labels.
+  for (auto [button, tid] : {std::pair{Button_Continue.get(), "暂停_继续"}, std::pair{Button_Home.get(), "暂停_主页"}}) {
+    engine::Transform* t = button ? button->transform()->Find("Text") : nullptr;
+    if (auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr) text->SetText(UiTexts::Get(tid));
+  }
 }
 
 void PauseUICtrl::UpdateSound() {

@@ -72,6 +72,9 @@ void RateModuleMediator::OnLanguageChange() {
   if (mTitle) mTitle->SetText(UiTexts::Get("点赞标题"));
   if (mOkLabel) mOkLabel->SetText(UiTexts::Get("rate_UI"));
   if (mCancelLabel) mCancelLabel->SetText(UiTexts::Get("点赞拒绝"));
+  if (engine::Transform* t = View() ? View()->transform()->Find("UserReportingPrefab/Text") : nullptr) {
+    if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(UiTexts::Get("feedback_form_UI"));
+  }
 }
 
 void RateModuleMediator::OnClickStar(int32_t index) {

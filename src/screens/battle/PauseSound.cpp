@@ -1,14 +1,10 @@
 #include "src/screens/battle/PauseSound.h"
 
+#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
-#include "src/core/GameLogic.h"
-#include "src/hub/HoldManager.h"
 
 namespace {
-SoundManager* Sound() {
-  HoldManager* hold = GameLogic::Hold();
-  return hold ? hold->Sound() : nullptr;
-}
+SoundManager* Sound() { return RunDataLinks::Get().Sound(); }
 }  // namespace
 
 bool PauseSound::IsOn() {

@@ -218,6 +218,17 @@ TEST_F(ChooseSkillTest, ASmallDrawRepeatsItsSkillsAndAnEmptyOneClosesAtOnce) {
   EXPECT_FALSE(GameLogic::Paused());
 }
 
+TEST_F(ChooseSkillTest, TheRunsDropInOpensTheChoiceThroughItsLink) {
+  PoolHero(kPool);
+  BattleScreenLinks::InstallRunLinks();
+  RunLinks::Get().OpenChooseSkill(1);  // what the hero's drop-in calls for a first-join choice
+  auto* c = engine::Object::FindObjectOfType<ChooseSkillUICtrl>();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->mTransfer.has_value());
+  EXPECT_EQ(c->mTransfer->type, ChooseSkillProxy::ChooseSkillType::eFirstJoin);
+  EXPECT_FALSE(c->buttonAds->gameObject()->activeSelf());
+}
+
 TEST_F(ChooseSkillTest, WindowPng) {
   PoolHero(kPool);
   Open(0);

@@ -44,6 +44,8 @@ class BattleExpCtrl : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  // Its sequences call into the bar: they end with it (a battle view freed early, say).
+  void OnDestroy() override { mSequencePool.Clear(); }
 
  private:
   engine::Vector3 mBarAnchor;

@@ -1,5 +1,7 @@
 #include "src/screens/battle/BattleModuleMediator.h"
 
+#include "src/screens/battle/GameOverUICtrl.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -79,6 +81,7 @@ std::vector<std::string> BattleModuleMediator::OnListNotificationInterests() {
 }
 
 void BattleModuleMediator::OnRegisterEvery() {
+  GameOverModuleMediator::NewRun();  // a new run: its game over settles once
   BattleModuleData* data = RunLinks::Get().BattleData();
   const GameMode mode = data != nullptr ? data->GetMode() : GameMode::eLevel;
   // A view dropped by the window cache counts as none (the Ref reads empty).

@@ -1,6 +1,19 @@
 #include "src/screens/battle/BattleScreenLinks.h"
 
+#include "src/battle/run/RunLinks.h"
+#include "src/screens/battle/ChooseSkillProxy.h"
+#include "src/ui/WindowUI.h"
+
+void ChooseSkillProxy_Register(int32_t type) { ChooseSkillProxy::Register(type); }
+
 BattleScreenLinks& BattleScreenLinks::Get() {
   static BattleScreenLinks links;
   return links;
+}
+
+void BattleScreenLinks::InstallRunLinks() {
+  RunLinks::Get().OpenChooseSkill = [](int32_t type) {
+    Get().RegisterChooseSkillProxy(type);
+    WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);
+  };
 }

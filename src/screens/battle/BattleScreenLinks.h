@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+// ChooseSkillProxy::Register, reachable without the proxy's header.
+void ChooseSkillProxy_Register(int32_t type);
+
 struct BattleScreenLinks {
   // SoundManager.PlayBackgroundMusic(eBattle). Neutral: no music.
   std::function<void()> PlayBattleMusic = [] {};
@@ -14,8 +17,9 @@ struct BattleScreenLinks {
   std::function<void()> CameraResetSize = [] {};
   // EntityHero.LevelUp on the hero: the camera shake and effect 3000012. Neutral: nothing shown.
   std::function<void()> HeroLevelUp = [] {};
-  // Registers ChooseSkillProxy with a transfer of this type before window 11 opens. Neutral: no proxy.
-  std::function<void(int32_t type)> RegisterChooseSkillProxy = [](int32_t) {};
+  // Registers ChooseSkillProxy with a transfer of this type before window 11 opens (a test may record
+  // the openings instead).
+  std::function<void(int32_t type)> RegisterChooseSkillProxy = [](int32_t type) { ChooseSkillProxy_Register(type); };
   // AnalyticsManager.LogGameStart(source, chapter, gear, gearlv, hero). Neutral: no event.
   std::function<void(const std::string& source, int32_t chapter, const std::string& gear, const std::string& gearlv,
                      const std::string& hero)>
@@ -28,5 +32,7 @@ struct BattleScreenLinks {
   std::function<bool()> RevivalVideoReady = [] { return false; };
 
   static BattleScreenLinks& Get();
+  // Fills the run's links that open the battle's flow windows (the skill choice at the hero's drop-in).
+  static void InstallRunLinks();
   static void Reset() { Get() = {}; }
 };

@@ -41,8 +41,10 @@ float MainUIBattleLevelCtrl::AddExpAnimation(int32_t addexp, engine::Sequence* s
   const bool animate = seqparent != nullptr && static_cast<bool>(*seqparent);
   engine::Sequence sub;
   if (animate) sub = engine::Tweens::NewSequence().SetUpdate(true);
-  // The parent is held by value in the callbacks: the caller's handle may be gone when they run.
-  const engine::Sequence parent = animate ? *seqparent : engine::Sequence();
+  // The parent owns the steps appended to it, so a step holds it weakly: a strong handle in a step's
+  // callback would keep the parent and the step alive through each other forever.
+  std::weak_ptr<engine::detail::TweenCore> parent;
+  if (animate) parent = seqparent->core();
   int64_t exp = save->GetExp();
   int64_t gain = addexp;
   int32_t need = Levels().GetExp(level);
@@ -56,13 +58,11 @@ float MainUIBattleLevelCtrl::AddExpAnimation(int32_t addexp, engine::Sequence* s
                  }).SetUpdate(true));
       const int32_t reached = level + 1;
       sub.AppendCallback([parent, reached] {
-        engine::Sequence held = parent;
-        held.Pause();
+        if (auto core = parent.lock()) engine::Sequence(core).Pause();
         LevelUpProxy::Transfer transfer;
         transfer.level = reached;
         transfer.onclose = [parent] {
-          engine::Sequence resumed = parent;
-          resumed.Play();
+          if (auto core = parent.lock()) engine::Sequence(core).Play();
         };
         Facade::Instance().RegisterProxy(std::make_shared<LevelUpProxy>(std::move(transfer)));
         WindowUI::ShowWindow(WindowID::WindowID_LevelUp);

@@ -17,6 +17,8 @@
 #include "src/screens/main/LevelUpProxy.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/screens/main/RegisterBattlePage.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/core/GameLogic.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
@@ -107,6 +109,9 @@ class BattlePageTest : public UiWindowTest {
     }();
     (void)fixtures;
     UiWindowTest::SetUp();
+    // The per-battle registry holds the game state the window system reads: without it the state stays
+    // "out of battle" and the battle window (in battle only) is refused.
+    engine::GameObject::Find("GameRoot")->AddComponent<ReleaseManager>();
     RegisterBattlePage();
     engine::ClassRegistry<WindowMediator>::Instance().Register<LevelUpWindowFake>("LevelUpMediator");
     engine::ClassRegistry<WindowMediator>::Instance().Register<BattleLoadWindowFake>("BattleLoadMediator");
@@ -118,6 +123,7 @@ class BattlePageTest : public UiWindowTest {
   }
   void TearDown() override {
     mForward.reset();
+    if (ReleaseManager* release = GameLogic::Release()) release->Release();
     UiWindowTest::TearDown();
   }
 

@@ -55,7 +55,6 @@ TEST_F(ClassicPageTest, MainLineStateAndTheChapterFirstEntry) {
 }
 
 TEST_F(ClassicPageTest, PlayByPathStartsTheBattleAfterTheDelay) {
-  GTEST_SKIP() << "the tap on the play button does not reach it in this fixture yet";
   const int32_t cost = GameConfig::GetModeLevelKey();
   SetCampaign(1, 0, 1, cost + 1);
   SetOnline(true);
@@ -63,7 +62,8 @@ TEST_F(ClassicPageTest, PlayByPathStartsTheBattleAfterTheDelay) {
   ASSERT_NE(page, nullptr);
   UiTestDriver::Frames(2);
   NoteRecorder notes({"UseCurrencyKey"});
-  ASSERT_TRUE(UiTestDriver::Click(PathOf(page->Button_Start->gameObject()), 1));
+  // The button acts two frames after the release.
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(page->Button_Start->gameObject()), 2));
   EXPECT_EQ(notes.notes(), std::vector<std::string>{"UseCurrencyKey"});
   EXPECT_EQ(LocalSave::Instance()->GetKey(), cost + 1);
   UiTestDriver::Frames(40);

@@ -38,7 +38,6 @@ struct ExpCase {
 };
 
 TEST_F(LevelBarTest, EachLevelGainedOpensItsWindowAndTheSaveHoldsTheRest) {
-  GTEST_SKIP() << "a level-up step holds its parent sequence, which holds the step: a cycle to break first";
   const ExpCase cases[] = {
       {"two levels and a part", 3, 50, 170, {4, 5}, 5, 20, 0.1f, 1.6f},
       {"exactly the need", 3, 50, 50, {4}, 4, 0, 0.0f, 0.5f},

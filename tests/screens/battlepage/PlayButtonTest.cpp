@@ -7,6 +7,7 @@
 #include "src/screens/shop/KeyBuyUICtrl.h"
 #include "src/tables/GameConfig.h"
 #include "src/ui/TipsUIManager.h"
+#include "src/ui/UiLinks.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
 
@@ -23,7 +24,6 @@ class PlayButtonTest : public BattlePageTest {
 };
 
 TEST_F(PlayButtonTest, OnlineTheStartSpendsTheKeys04SecondsLaterAndCountsTheRun) {
-  GTEST_SKIP() << "the tap on the play button does not reach it in this fixture yet";
   const int32_t cost = GameConfig::GetModeLevelKey();
   SetCampaign(1, 0, 1, cost);
   SetOnline(true);
@@ -31,7 +31,8 @@ TEST_F(PlayButtonTest, OnlineTheStartSpendsTheKeys04SecondsLaterAndCountsTheRun)
   ASSERT_NE(OpenPage(), nullptr);
   UiTestDriver::Frames(2);
   NoteRecorder notes({"UseCurrencyKey"});
-  ASSERT_TRUE(UiTestDriver::Click(kStart, 1));
+  // The button acts two frames after the release.
+  ASSERT_TRUE(UiTestDriver::Click(kStart, 2));
   EXPECT_EQ(notes.notes(), std::vector<std::string>{"UseCurrencyKey"});
   EXPECT_EQ(LocalSave::Instance()->GetKey(), cost);  // the button spends nothing
   EXPECT_EQ(WindowUI::MaskCount(), 1);
@@ -59,7 +60,6 @@ struct OfflineCase {
 };
 
 TEST_F(PlayButtonTest, OfflineTheAllowanceIsSpentBeforeTheKeysAreLookedAt) {
-  GTEST_SKIP() << "the tap on the play button does not reach it in this fixture yet";
   const int32_t cost = GameConfig::GetModeLevelKey();
   const OfflineCase cases[] = {
       {"allowance equal to the cost", cost, cost, 0, true, false, false},
@@ -71,6 +71,7 @@ TEST_F(PlayButtonTest, OfflineTheAllowanceIsSpentBeforeTheKeysAreLookedAt) {
   for (const OfflineCase& c : cases) {
     SCOPED_TRACE(c.name);
     WindowUI::ResetForTest();
+    UiLinks::Get().SetGameState(0);  // the last case's battle is over
     TipsUIManager::Instance().ResetForTest();
     SetCampaign(1, 0, 1, c.keys);
     SetAllowance(c.allowance);

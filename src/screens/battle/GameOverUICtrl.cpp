@@ -1,0 +1,583 @@
+#include "src/screens/battle/GameOverUICtrl.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/run/RunLinks.h"
+#include "src/core/GameLogic.h"
+#include "src/core/GameTools.h"
+#include "src/core/LocalObjctPool.h"
+#include "src/core/SdkManager.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Extra.h"
+#include "src/save/LocalSave_Stage.h"
+#include "src/screens/battle/BattleScreenLinks.h"
+#include "src/screens/battle/BattleScreensThin.h"
+#include "src/screens/main/BattlePageThin.h"
+#include "src/screens/main/MainUIBattleLevelCtrl.h"
+#include "src/tables/GameConfig.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/DailyModels.h"
+#include "src/tables/models/PresentationModels.h"
+#include "src/tables/models/ProgressModels.h"
+#include "src/ui/ButtonCtrl.h"
+#include "src/ui/Facade.h"
+#include "src/ui/NotifyConst.h"
+#include "src/ui/PropOneEquip.h"
+#include "src/ui/UIResourceCreator.h"
+#include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
+
+namespace {
+
+constexpr int32_t kDailyEndless = 302, kDailyDefense = 401, kDailyEvent = 501, kDailyDualBoss = 601;
+constexpr const char* kNewBestPref = "game_end_newbest";
+// Quest kinds the settlement advances (QuestData.CheckQuest).
+constexpr int32_t kQuestPlayNormalMode = 1, kQuestKillEnemy = 2, kQuestKillBoss = 3;
+// Artifacts unlocked by a stage reached, by their position in the artifact list.
+struct StageArtifact {
+  int32_t daily, stage, artifact;
+};
+constexpr StageArtifact kDailyArtifacts[] = {{kDailyEndless, 10, 1}, {kDailyEndless, 25, 6}, {kDailyDefense, 20, 7}};
+struct ChapterArtifact {
+  int32_t chapter, artifact;
+};
+constexpr ChapterArtifact kChapterArtifacts[] = {{5, 3}, {2, 4}};
+
+BattleModuleData& Data() { return *RunLinks::Get().BattleData(); }
+
+void SetScale(engine::Transform* t, float s) {
+  if (t) t->SetLocalScale({s, s, s});
+}
+template <typename T>
+engine::Transform* T_(const engine::Ref<T>& r) {
+  return r ? r->transform() : nullptr;
+}
+void Show(engine::GameObject* o, bool show) {
+  if (o) o->SetActive(show);
+}
+template <typename T>
+void ShowC(const engine::Ref<T>& r, bool show) {
+  if (r) r->gameObject()->SetActive(show);
+}
+engine::Tween ScaleTo(engine::Transform* t, float to, float seconds) {
+  return engine::TransformTweens::Scale(t, to, seconds).SetEase(engine::Ease::OutBack);
+}
+
+}  // namespace
+
+// --- widgets ---
+
+void GameOverChallengeCtrl::Show(bool show) {
+  if (child) child->SetActive(show);
+}
+
+void GameOverChallengeCtrl::SetContent(const std::string& text) {
+  if (Text_Content) Text_Content->SetText(text);
+}
+
+void GameOver_NoNetCtrl::Start() {
+  if (!Image_NoNet) return;
+  mFade = engine::Tweens::NewSequence()
+              .Append(engine::UiTweens::Fade(Image_NoNet.get(), 0.0f, 1.0f))
+              .Append(engine::UiTweens::Fade(Image_NoNet.get(), 1.0f, 1.0f))
+              .SetLoops(-1)
+              .SetUpdate(true);
+}
+
+void GameOver_NoNetCtrl::OnDestroy() { mFade.Kill(); }
+
+void GameOver_NoNetCtrl::SetShow(bool show) {
+  if (child) child->SetActive(show);
+}
+
+void GameOver_NoNetCtrl::OnLanguageUpdate() {
+  if (Text_NoNet) Text_NoNet->SetText(UiTexts::Get("GameOver_NoNet"));
+}
+
+// --- GameOverLevelCtrl ---
+
+int32_t GameOverLevelCtrl::GoldFactor(int32_t t) {
+  switch (t) {
+    case 14: case 18: return 2;  // Reward_Gold2, Reward_All2
+    case 15: case 19: return 3;  // Reward_Gold3, Reward_All3
+    default: return 1;
+  }
+}
+
+int32_t GameOverLevelCtrl::ItemFactor(int32_t t) {
+  switch (t) {
+    case 16: case 18: return 2;  // Reward_Item2, Reward_All2
+    case 17: case 19: return 3;  // Reward_Item3, Reward_All3
+    default: return 1;
+  }
+}
+
+engine::Vector2 GameOverLevelCtrl::CellPosition(int32_t k) {
+  return {static_cast<float>(k % LineCount) * DropWidth - 2.0f * DropWidth,
+          -DropTop - static_cast<float>(k / LineCount) * DropHeight};
+}
+
+float GameOverLevelCtrl::ContentHeight(int32_t n) {
+  return static_cast<float>((n + LineCount - 1) / LineCount) * DropHeight;
+}
+
+void GameOverLevelCtrl::OnInit() {
+  if (Image_BG) imagebgy = Image_BG->sizeDelta().y;
+  if (Image_Title) imagetitlex = Image_Title->sizeDelta().x;
+  PropOneEquip* cell = UIResourceCreator::Instance().GetPropOneEquip(transform());
+  if (cell != nullptr) {
+    copyitem = cell->gameObject();
+    cell->gameObject()->SetActive(false);
+    mPool = LocalObjctPool::Create(transform());
+    mPool->CreateCache<PropOneEquip>(cell->gameObject());
+  }
+  if (Button_Close) Button_Close->onClick = [this] { OnClickClose(); };
+}
+
+void GameOverLevelCtrl::ResetView() {
+  if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(true);
+  mNetBackState = 0;
+  bShowGot = false;
+  bClosable = false;
+  if (mChallengeCtrl) mChallengeCtrl->Show(Data().Challenge_ismainchallenge());
+  if (mPool) mPool->Collect<PropOneEquip>();
+  mDropList.clear();
+  if (mNoNetCtrl) mNoNetCtrl->SetShow(false);
+  if (topnode) topnode->SetAnchoredPosition({0.0f, -200.0f});
+  Show(Image_NewBest.get(), false);
+  ShowC(Text_ReachLevel, false);
+  Show(stageparent.get(), false);
+  Show(bestparent.get(), false);
+  Show(getparent.get(), false);
+  Show(getparents.get(), false);
+  ShowC(Button_Close, false);
+  ShowC(Text_Close, false);
+  ShowC(Image_Title, false);
+  ShowC(Image_BG, false);
+  ShowC(Title_Left, false);
+  ShowC(Title_Right, false);
+  ShowC(mLevelCtrl, false);
+  ShowC(Text_Beat, false);
+  ShowC(Text_Stage, false);
+  SetScale(Image_NewBest ? Image_NewBest->transform() : nullptr, startscale);
+  SetScale(T_(Text_ReachLevel), startscale);
+  if (Image_Title) Image_Title->SetSizeDelta({0.0f, Image_Title->sizeDelta().y});
+  if (Image_BG) Image_BG->SetSizeDelta({Image_BG->sizeDelta().x, 0.0f});
+  SetScale(T_(Title_Left), 1.0f);
+  SetScale(T_(Title_Right), 1.0f);
+  SetScale(stageparent ? stageparent->transform() : nullptr, 0.3f);
+  SetScale(bestparent ? bestparent->transform() : nullptr, 0.3f);
+  SetScale(getparent ? getparent->transform() : nullptr, TextStartScale);
+  SetScale(getparents ? getparents->transform() : nullptr, TextStartScale);
+  SetScale(T_(mLevelCtrl), 0.3f);
+}
+
+void GameOverLevelCtrl::OnOpen() {
+  mSeq.Kill();
+  mGetSeq.Kill();
+  mCloseFade.Kill();
+  ResetView();
+  Settle();
+}
+
+void GameOverLevelCtrl::Settle() {
+  BattleModuleData& data = Data();
+  LocalModelManager& models = LocalModelManager::Instance();
+  LocalSave* save = LocalSave::Instance();
+  const bool grant = !GameOverModuleMediator::bRunSettled;
+  GameOverModuleMediator::bRunSettled = true;
+
+  gostage = data.layer;
+  mode = data.mMode;
+  const int32_t daily = data.dailyID;
+  getexp = 0;
+  if (mode == static_cast<int32_t>(GameMode::eDaily)) {
+    getexp = models.DailyMissionStatModel().GetExp();
+    if (grant) {
+      for (const StageArtifact& a : kDailyArtifacts)
+        if (daily == a.daily && gostage >= a.stage) BattleScreensThin::ArtifactCheckUnlock(a.artifact);
+    }
+  } else if (mode == static_cast<int32_t>(GameMode::eLevel)) {
+    ShowC(Text_Beat, true);
+    ShowC(Text_Stage, true);
+    getexp = models.ChapterStatModel().GetExp();
+    gochapter = data.Level_CurrentChapter();
+    allStage = gostage + models.ChapterStatModel().GetTotalStage(gochapter - 1);
+    if (grant) {
+      if (allStage == models.ChapterStatModel().GetTotalStage(gochapter)) {
+        for (const ChapterArtifact& a : kChapterArtifacts)
+          if (gochapter == a.chapter) BattleScreensThin::ArtifactCheckUnlock(a.artifact);
+      }
+      save->mStage()->UpdateMaxLevel(allStage);
+    }
+  }
+  if (!grant) getexp = 0;
+  if (mLevelCtrl) mLevelCtrl->UpdateLevel();
+  getgold = static_cast<int32_t>(data.gold);
+  bNewBest = save->mStage()->bNewBestLevel;
+  save->mStage()->bNewBestLevel = false;
+
+  const int32_t reward = static_cast<int32_t>(data.mRewardType);
+  getgold *= GoldFactor(reward);
+  const int32_t items = ItemFactor(reward);
+  mEquipDatas.clear();
+  for (const LocalSave::EquipOne& e : data.mEquips) {
+    if (e.Overlying()) {
+      LocalSave::EquipOne stack = e;
+      stack.Count *= items;
+      mEquipDatas.push_back(stack);
+    } else {
+      for (int32_t i = 0; i < items; ++i) mEquipDatas.push_back(e);
+    }
+  }
+  if (!grant) {
+    // The run was settled by an earlier opening: the result is shown again, nothing is granted twice.
+    getgold = 0;
+    mEquipDatas.clear();
+  }
+
+  const int32_t newbest = bNewBest ? 0 : LocalPrefsEncrypt::GetInt(kNewBestPref, 0) + 1;
+  LocalPrefsEncrypt::SetInt(kNewBestPref, newbest);
+
+  if (grant) {
+    if (mode == static_cast<int32_t>(GameMode::eDaily)) {
+      if (daily == kDailyEndless) BattleScreensThin::LogEventEndless("end", gostage);
+      if (daily == kDailyDefense) BattleScreensThin::LogEventDefense("finish", gostage);
+      if (daily == kDailyDualBoss)
+        BattleScreensThin::LogEventDualBoss("finish", gostage, save->mStage()->CurrentChapter);
+    } else if (mode == static_cast<int32_t>(GameMode::eLevel)) {
+      BattleScreensThin::GameEnd e;
+      e.survive_times = GameConfig::GetRebornCount() - data.mRebornCount;
+      e.gold = getgold;
+      e.equipment = static_cast<int32_t>(mEquipDatas.size());
+      e.chapter = gochapter;
+      e.layer = gostage;
+      e.newbest = newbest;
+      e.exp = getexp;
+      e.levelupcount = models.AccountLevelModel().GetLevelUpCount(getexp);
+      e.level = save->GetMainLevel() + e.levelupcount;
+      e.gear = BattleScreenLinks::Get().GetEquipString(0);
+      e.gearlv = BattleScreenLinks::Get().GetEquipString(1);
+      e.hero = BattleScreenLinks::Get().GetHeroString();
+      BattleScreensThin::LogGameEnd(e);
+    }
+    BattlePageThin::Quest_CheckQuest(kQuestPlayNormalMode, 1);
+    BattlePageThin::Quest_CheckQuest(kQuestKillEnemy, data.GetKillMonsters());
+    BattlePageThin::Quest_CheckQuest(kQuestKillBoss, data.GetKillBoss());
+  }
+
+  BuildTimeline();  // writes the account experience
+
+  if (grant) {
+    std::vector<DropModel::DropData> list;
+    if (!mEquipDatas.empty()) {
+      for (const LocalSave::EquipOne& e : mEquipDatas)
+        BattleScreensThin::LogEventEquipment("GET", e.EquipID, e.Count, 1);
+    }
+    if (getexp > 0) list.emplace_back(PropType::eCurrency, 1001, getexp);
+    for (const LocalSave::EquipOne& e : mEquipDatas) list.emplace_back(PropType::eEquip, e.EquipID, e.Count);
+    BattleScreensThin::GetItemPacket(list, allStage);
+    // The gold is written now, so that leaving the game on this screen keeps it; the close only plays
+    // its flight into the home screen's counter.
+    save->Modify_Gold(getgold, false, "Game Over");
+    // Settled: an interrupted run can no longer be resumed and granted again.
+    save->BattleIn_DeInit();
+  }
+  mNetBackState = 2;
+}
+
+void GameOverLevelCtrl::PlaceTitle() {
+  if (!Image_Title) return;
+  const float w = Image_Title->sizeDelta().x;
+  if (Title_Left) Title_Left->SetAnchoredPositionX(-(w / 2.0f) - 20.0f);
+  if (Title_Right) Title_Right->SetAnchoredPositionX(w / 2.0f + 20.0f);
+}
+
+void GameOverLevelCtrl::BuildTimeline() {
+  engine::Ref<GameOverLevelCtrl> self = this;
+  PlaceTitle();
+  if (Text_Stage) Text_Stage->SetText(UiTexts::Get("ChapterIndex_x", {gochapter}));
+  if (Text_Layer) Text_Layer->SetText(std::to_string(gostage));
+  mSeq = engine::Tweens::NewSequence().SetUpdate(true);
+  mSeq.AppendInterval(0.2f);
+  if (bNewBest && Image_NewBest) {
+    mSeq.AppendCallback([self] {
+      if (self && self->Image_NewBest) self->Image_NewBest->SetActive(true);
+    });
+    mSeq.Append(ScaleTo(Image_NewBest->transform(), 1.0f, 0.3f));
+  }
+  mSeq.AppendCallback([self] {
+    if (!self) return;
+    ShowC(self->Image_Title, true);
+    ShowC(self->Title_Left, true);
+    ShowC(self->Title_Right, true);
+  });
+  if (Image_Title) {
+    engine::RectTransform* title = Image_Title.get();
+    engine::Tween grow = engine::UiTweens::SizeDelta(title, {imagetitlex, title->sizeDelta().y}, 0.4f)
+                             .SetEase(engine::Ease::OutBack)
+                             .OnUpdate([self] {
+                               if (self) self->PlaceTitle();
+                             });
+    mSeq.Append(grow);
+  }
+  if (Image_BG) {
+    engine::RectTransform* bg = Image_BG.get();
+    engine::Sequence second = engine::Tweens::NewSequence();
+    second.AppendInterval(0.25f).AppendCallback([self] {
+      if (self) ShowC(self->Image_BG, true);
+    });
+    second.Append(engine::UiTweens::SizeDelta(bg, {bg->sizeDelta().x, imagebgy}, 0.3f).SetEase(engine::Ease::OutBack));
+    mSeq.Join(second);
+  }
+  mSeq.AppendInterval(0.3f);
+  mSeq.AppendCallback([self] {
+    if (!self) return;
+    ShowC(self->Text_ReachLevel, true);
+    Show(self->stageparent.get(), true);
+    ShowC(self->mLevelCtrl, true);
+  });
+  if (Text_ReachLevel) mSeq.Append(ScaleTo(Text_ReachLevel->transform(), 1.0f, 0.2f));
+  if (stageparent) mSeq.Append(ScaleTo(stageparent->transform(), 1.0f, 0.2f));
+  if (mLevelCtrl) mSeq.Append(ScaleTo(mLevelCtrl->transform(), 0.9f, 0.2f));
+  mSeq.AppendInterval(0.1f);
+  if (getexp > 0 && mLevelCtrl) mLevelCtrl->AddExpAnimation(getexp, &mSeq);
+  mSeq.AppendCallback([self] {
+    if (self) Show(self->bestparent.get(), true);
+  });
+  if (bestparent) mSeq.Append(ScaleTo(bestparent->transform(), 1.0f, 0.2f));
+  mSeq.AppendInterval(0.1f);
+  if (getgold >= 1 || !mEquipDatas.empty()) {
+    if (topnode) mSeq.Append(engine::UiTweens::AnchorPosY(topnode.get(), -30.0f, 0.2f));
+    mSeq.AppendInterval(0.1f);
+    mSeq.AppendCallback([self] {
+      if (self) self->PlayGet();
+    });
+  } else {
+    mSeq.AppendCallback([self] {
+      if (self) self->EndStep();
+    });
+  }
+}
+
+void GameOverLevelCtrl::PlayGet() {
+  if (bShowGot) return;
+  bShowGot = true;
+  engine::Ref<GameOverLevelCtrl> self = this;
+  mGetSeq = engine::Tweens::NewSequence().SetUpdate(true);
+  mGetSeq.AppendCallback([self] {
+    if (self) Show(self->getparent.get(), true);
+  });
+  if (getparent) mGetSeq.Append(engine::TransformTweens::Scale(getparent->transform(), 1.0f, playTime));
+  mGetSeq.AppendInterval(playTime);
+  mGetSeq.AppendCallback([self] {
+    if (self) Show(self->getparents.get(), true);
+  });
+  if (getparents) mGetSeq.Append(engine::TransformTweens::Scale(getparents->transform(), 1.0f, playTime));
+  mGetSeq.AppendInterval(playTime);
+  const bool gold = getgold > 0;
+  const int32_t n = static_cast<int32_t>(mEquipDatas.size()) + (gold ? 1 : 0);
+  mGetSeq.AppendCallback([self, n] {
+    if (!self) return;
+    if (self->mScrollContent) {
+      self->mScrollContent->SetSizeDelta({self->mScrollContent->sizeDelta().x, ContentHeight(n)});
+      self->mScrollContent->SetAnchoredPositionY(0.0f);
+    }
+    if (self->viewpoint) self->viewpoint->SetEnabled(n > 2 * LineCount);
+  });
+  auto addCell = [self](int32_t k, std::function<void(PropOneEquip*)> init) {
+    if (!self || self->mPool == nullptr || !self->mScrollContent) return;
+    PropOneEquip* cell = self->mPool->DeQueue<PropOneEquip>();
+    if (cell == nullptr) return;
+    GameTools::SetParentNormal(cell->gameObject(), self->mScrollContent->gameObject());
+    init(cell);
+    self->mDropList.push_back(cell);
+    if (auto* rect = cell->gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(CellPosition(k));
+    cell->transform()->SetLocalScale({TextStartScale, TextStartScale, TextStartScale});
+    engine::TransformTweens::Scale(cell->transform(), EquipScale, DropTime).SetUpdate(true);
+  };
+  if (gold) {
+    const int32_t amount = getgold;
+    mGetSeq.AppendCallback([addCell, amount] {
+      addCell(0, [amount](PropOneEquip* c) { c->InitCurrency(static_cast<int32_t>(CurrencyType::Gold), amount); });
+    });
+    mGetSeq.AppendInterval(DropTime);
+  }
+  for (size_t i = 0; i < mEquipDatas.size(); ++i) {
+    const int32_t k = static_cast<int32_t>(i) + (gold ? 1 : 0);
+    const int32_t id = mEquipDatas[i].EquipID, count = mEquipDatas[i].Count;
+    mGetSeq.AppendCallback([addCell, k, id, count] {
+      addCell(k, [id, count](PropOneEquip* c) {
+        c->SetAlreadyGet(true);
+        c->InitEquip(id, count);
+      });
+    });
+    mGetSeq.AppendInterval(0.22f);
+  }
+  mGetSeq.AppendCallback([self] {
+    if (self) self->EndStep();
+  });
+}
+
+void GameOverLevelCtrl::EndStep() {
+  engine::Ref<GameOverLevelCtrl> self = this;
+  engine::Tweens::DelayedCall(
+      0.2f,
+      [self] {
+        if (!self) return;
+        ShowC(self->Text_Close, true);
+        ShowC(self->Button_Close, true);
+        self->bClosable = true;
+        if (self->Text_Close) {
+          engine::Text* text = self->Text_Close.get();
+          text->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+          self->mCloseFade = engine::Tweens::NewSequence()
+                                 .Append(engine::UiTweens::Fade(text, 1.0f, 1.5f))
+                                 .SetLoops(-1, engine::LoopType::Yoyo)
+                                 .SetUpdate(true);
+        }
+      },
+      true);
+}
+
+void GameOverLevelCtrl::OnClickClose() {
+  engine::Log::Info("@LOG GameOverLevelCtrl.OnClickClose");
+  const int32_t gold = getgold;
+  const int32_t runMode = mode;
+  WindowUI::ShowLoading(
+      [gold, runMode] {
+        engine::Log::Info("@LOG GameOverLevelCtrl.OnClickClose");
+        WindowUI::ShowWindow(WindowID::WindowID_Main);
+        if (runMode == static_cast<int32_t>(GameMode::eDaily))
+          Facade::Instance().SendNotification(NotifyConst::MainUI::GotoPage_4);
+        if (runMode == static_cast<int32_t>(GameMode::eTestHero))
+          Facade::Instance().SendNotification(NotifyConst::MainUI::BackToTestHero);
+        // The gold was written at the settlement; this plays its flight to the home screen's counter.
+        if (gold >= 1) Facade::Instance().SendNotification(NotifyConst::MainUI::GetGold, gold);
+        engine::Log::Info("[PlayFab SetUserData] OnClickClose, GameOverLevelCtrl");
+        BattleScreensThin::SetUserDataToServer(false);
+      },
+      nullptr, nullptr, BattleLoadProxy::LoadingType::eMiss);
+}
+
+void GameOverLevelCtrl::OnClose() {
+  mSeq.Kill();
+  mGetSeq.Kill();
+  mCloseFade.Kill();
+  if (mPool) mPool->Collect<PropOneEquip>();
+  mDropList.clear();
+  if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
+}
+
+void GameOverLevelCtrl::OnDestroy() {
+  // The timeline's tweens hold this view's parts: they end with it.
+  mSeq.Kill();
+  mGetSeq.Kill();
+  mCloseFade.Kill();
+}
+
+void GameOverLevelCtrl::OnLanguageChange() {
+  LocalModelManager& models = LocalModelManager::Instance();
+  if (Image_Title)
+    if (engine::Transform* t = Image_Title->transform()->Find("Text")) {
+      if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(UiTexts::Get("GameOver_Title"));
+    }
+  if (Image_NewBest)
+    if (engine::Transform* t = Image_NewBest->transform()->Find("Text")) {
+      if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(UiTexts::Get("GameOver_NewBest"));
+    }
+  if (Text_ReachLevel) Text_ReachLevel->SetText(UiTexts::Get("GameOver_Reach"));
+  if (Text_GoldName) Text_GoldName->SetText(UiTexts::Get("GameOver_Gold"));
+  if (Text_Beat)
+    Text_Beat->SetText(UiTexts::Get(
+        "击败", {models.BeatModel().GetBeat(models.ChapterStatModel().GetTotalStage(gochapter - 1) + gostage)}));
+  if (Text_Close) Text_Close->SetText(UiTexts::Get("TapToClose"));
+  if (Text_Get) Text_Get->SetText(UiTexts::Get("GameOver_Items"));
+  if (mNoNetCtrl) mNoNetCtrl->OnLanguageUpdate();
+}
+
+// --- GameOverModuleMediator ---
+
+const char* GameOverModuleMediator::TemplateName(int32_t m, int32_t daily) {
+  if (m >= 2101 && m <= 2104) return "GameOverChallenge";
+  switch (m) {
+    case 3101: return "GameOverMatchDefenceTime";
+    case 4001: return "GameOverTower";
+    case 5001: return daily == kDailyEvent ? "GameOverBossEvent" : "GameOverLevel";
+    case 1001: case 1010: case 1020: case 3001: case 3002: case 3003: case 6001: return "GameOverLevel";
+    default: return nullptr;
+  }
+}
+
+void GameOverModuleMediator::OnRegisterEvery() {
+  BattleModuleData& data = Data();
+  GameOverMode key{data.mMode, data.dailyID};
+  auto it = mModeCtrlList.find(key);
+  mCurrentModeCtrl = it != mModeCtrlList.end() ? it->second : engine::Ref<MediatorCtrlBase>();
+  if (!mCurrentModeCtrl && View() != nullptr) {
+    const char* name = TemplateName(key.mMode, key.mDailyType);
+    if (name == nullptr) {
+      SdkManager::Bugly_Report(NAME, std::string("OnRegisterOnce In ") + NAME + " the GameNode." +
+                                         std::to_string(key.mMode) + " is not achieve!");
+      name = "GameOverLevel";
+    }
+    engine::GameObject* view = engine::Resources::Instantiate(std::string("UIPanel/GameOverUI/") + name);
+    // The tower, boss-event and defence views come with their own windows; until then the general
+    // controller settles those runs.
+    if (view == nullptr) view = engine::Resources::Instantiate("UIPanel/GameOverUI/GameOverLevel");
+    if (view != nullptr) {
+      GameTools::SetParentNormal(view, View());
+      MediatorCtrlBase* ctrl = view->GetComponentInChildren<MediatorCtrlBase>(true);
+      if (ctrl != nullptr) {
+        ctrl->Init();
+        mCurrentModeCtrl = ctrl;
+        mModeCtrlList[key] = ctrl;
+      }
+    }
+  }
+  GameLogic::SetPause(true);
+  if (mCurrentModeCtrl) {
+    mCurrentModeCtrl->Open();
+    mCurrentModeCtrl->OnLanguageChange();
+  }
+  LocalSave* save = LocalSave::Instance();
+  save->SaveExtra()->overopencount += 1;
+  save->SaveExtra()->Refresh();
+}
+
+void GameOverModuleMediator::OnRemoveAfter() {
+  BattleModuleData& data = Data();
+  data.activeid = 0;
+  data.Challenge_DeInit();
+  GameLogic::SetInGame(false);
+  GameLogic::SetPause(false);
+  if (mCurrentModeCtrl) mCurrentModeCtrl->Close();
+}
+
+void GameOverModuleMediator::OnHandleNotification(const Notification& n) {
+  if (mCurrentModeCtrl) mCurrentModeCtrl->OnHandleNotification(n);
+}
+
+void GameOverModuleMediator::OnLanguageChange() {
+  if (mCurrentModeCtrl) mCurrentModeCtrl->OnLanguageChange();
+}
+
+void GameOverModuleMediator::ResetForTest() {
+  mModeCtrlList.clear();
+  mCurrentModeCtrl = nullptr;
+  bRunSettled = false;
+}

@@ -1,5 +1,7 @@
 #include "src/battle/ai/AIBase.h"
 
+#include <set>
+
 #include "engine/scene/GameObject.h"
 #include "src/battle/ai/EntityAttackBase.h"
 #include "src/battle/ai/moves/AIMoveBase.h"
@@ -228,6 +230,24 @@ void AIBase::ActionChooseIf::OnForceEnd() {
 }
 
 // --- The AI ---
+
+std::unique_ptr<AIBase> AIBase::CreateFor(int32_t classId) {
+  const std::string name = "AI" + std::to_string(classId);
+  std::unique_ptr<AIBase> ai = Registry().Create(name);
+  if (ai != nullptr) {
+    ai->SetClassName(name);
+    return ai;
+  }
+  // Kinds meant to stand still have no class: said once per id and battle, not at every spawn.
+  static const void* battle = nullptr;
+  static std::set<int32_t> told;
+  if (battle != GameLogic::Release()) {
+    battle = GameLogic::Release();
+    told.clear();
+  }
+  if (told.insert(classId).second) Debugger::Log("AIBase", Utils::FormatString("{0} has no class: the entity stands.", name));
+  return nullptr;
+}
 
 AIBase::AIBase() = default;
 AIBase::~AIBase() = default;

@@ -214,6 +214,10 @@ class AIBase : public ActionBasic {
     });
   }
 
+  // The behaviour of an entity kind: the class "AI" + classId, reporting that name; none (one developer
+  // log line per id and battle) when no class has the name.
+  static std::unique_ptr<AIBase> CreateFor(int32_t classId);
+
   virtual void SetEntity(EntityBase* entity);
   EntityBase* GetEntity() const { return m_Entity; }
   virtual void DeadBefore() { OnDeadBefore(); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/core/Updater.h"
@@ -33,6 +34,21 @@ class AIEngineTest : public ai_test::AITest {
     return -1;
   }
 };
+
+TEST_F(AIEngineTest, AKindGetsTheClassOfItsIdUnderThatNameAndAKindWithoutOneIsToldOnce) {
+  AIBase::RegisterClass<TreeAI>(AIBase::Registry(), "AI9301");
+  std::unique_ptr<AIBase> ai = AIBase::CreateFor(9301);
+  ASSERT_NE(ai, nullptr);
+  EXPECT_EQ(ai->ClassName(), "AI9301");
+  EXPECT_EQ(ai->ClassID(), 9301);
+  engine::LogCapture capture;
+  EXPECT_EQ(AIBase::CreateFor(9124), nullptr);
+  EXPECT_EQ(AIBase::CreateFor(9124), nullptr);
+  const std::string text = capture.Text();
+  size_t lines = 0;
+  for (size_t at = text.find("AI9124"); at != std::string::npos; at = text.find("AI9124", at + 1)) ++lines;
+  EXPECT_EQ(lines, 1u);
+}
 
 TEST_F(AIEngineTest, TheFirstNodeWaitsForTheStartDelayOfItsKind) {
   struct Case {

@@ -89,6 +89,64 @@ TEST_F(AIMoveWalksTest, AChaseRunsAtItsTargetForItsTimeAndEndsWithoutOne) {
   }
 }
 
+TEST_F(AIMoveWalksTest, AFollowerSetsOffOnlyWhenItHasToAndStopsWithinHalfItsDistance) {
+  struct Case {
+    const char* name;
+    bool parent, parentWalks;
+    int32_t ownSpeed;
+    float gap;  // units between follower and parent
+    bool setsOff;
+  } cases[] = {{"standing parent near", true, false, 300, 3, false},
+               {"standing parent far", true, false, 300, 9, true},
+               {"no parent", false, false, 300, 9, false},
+               {"no speed of its own", true, false, 0, 9, false},
+               {"walking parent near", true, true, 300, 3, true}};
+  for (const Case& c : cases) {
+    auto* p = Walker(Cell(1, 12));
+    auto* e = Walker(p->position() + engine::Vector3(0, 0, c.gap));
+    e->m_EntityData->ExcuteAttributes("MoveSpeed", c.ownSpeed - 300);
+    if (c.parentWalks) {
+      JoyData walk;
+      walk.name = "MoveJoy";
+      walk.UpdateDirectionByAngle(90);
+      p->m_MoveCtrl.AIMoveStart(walk);
+    }
+    AIMove1010 move(e, c.parent ? p : nullptr, 5);
+    move.Init();
+    EXPECT_EQ(!move.IsEnd(), c.setsOff) << c.name;
+    if (!move.IsEnd()) {
+      EXPECT_NEAR(move.m_MoveData.direction.magnitude(), 1.5f, 1e-4f) << c.name;  // 1.5 times the parent's speed
+      move.ForceEnd();
+    }
+  }
+  // A far follower runs until it is within 2.5 units of its standing parent.
+  auto* p = Walker(Cell(5, 13));
+  auto* e = Walker(Cell(5, 3));
+  auto move = std::make_shared<AIMove1010>(e, p, 5);
+  Tree(e, [&](TreeAI& a) { AITree(a).Loop({move, std::make_shared<ai_test::Probe>(&log, "N", -1)}); });
+  for (int i = 0; i < 300 && !move->IsEnd(); ++i) Frames(1);
+  ASSERT_TRUE(move->IsEnd());
+  const float gap = (p->position() - e->position()).magnitude();
+  EXPECT_LT(gap, 2.5f);
+  EXPECT_GT(gap, 2.0f);
+}
+
+TEST_F(AIMoveWalksTest, AHangingMonsterSlowsWithItsLocalXToAStopAtMinusOne) {
+  Hero(Cell(5, 13));
+  struct Case {
+    float startx, x, factor;
+  } cases[] = {{4, 4, 1}, {4, 1.5f, 0.5f}, {4, -1, 0}, {4, -3, 0}, {-1, -1, 0}, {-2, 0, 0}};
+  for (const Case& c : cases) {
+    auto* e = Walker({c.startx, 0, 0});
+    AIMove1001 move(e);
+    move.Init();
+    e->SetPosition({c.x, 0, 0});
+    move.Update();
+    EXPECT_NEAR(move.m_MoveData.direction.magnitude(), c.factor, 1e-4f) << c.startx << " " << c.x;
+    move.ForceEnd();
+  }
+}
+
 TEST_F(AIMoveWalksTest, TheEmptyMoveNeverEndsByItself) {
   auto* e = Walker(Cell(2, 2));
   const engine::Vector3 at = e->position();

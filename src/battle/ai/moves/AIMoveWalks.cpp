@@ -1,8 +1,13 @@
 #include "src/battle/ai/moves/AIMoveWalks.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "engine/scene/Transform.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/core/ConditionBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Updater.h"
@@ -69,4 +74,68 @@ void AIMove1006::OnUpdate() {
     return;
   }
   AIMoving();
+}
+
+AIMove1010::AIMove1010(EntityBase* entity, EntityBase* parent, float fardis)
+    : AIMoveBase(entity, "AIMove1010"), fardis(fardis), parent(static_cast<engine::Object*>(parent)) {}
+
+EntityBase* AIMove1010::Parent() const { return dynamic_cast<EntityBase*>(parent.get()); }
+
+void AIMove1010::SteerToParent() {
+  EntityBase* p = Parent();
+  if (p == nullptr) return;  // the last command stays in force
+  const engine::Vector3 v = VectorToward(p->position());
+  Move_NextX = v.x;
+  Move_NextY = v.z;
+  SteerToward(v, speed);
+}
+
+void AIMove1010::OnInitBase() {
+  EntityBase* p = Parent();
+  const float own = m_Entity->m_EntityData != nullptr ? m_Entity->m_EntityData->GetSpeed() : 0.0f;
+  // No one to follow, or no speed to divide by: nothing to do.
+  if (p == nullptr || p->m_EntityData == nullptr || own <= 0.0f) {
+    End();
+    return;
+  }
+  if (!p->m_MoveCtrl.GetMoving() && (p->position() - m_Entity->position()).magnitude() < fardis + 2.0f) {
+    End();
+    return;
+  }
+  speed = p->m_EntityData->GetSpeed() / own * 1.5f;
+  SteerToParent();
+  AIMoveStart();
+}
+
+void AIMove1010::OnUpdate() {
+  SteerToParent();
+  AIMoving();
+  EntityBase* p = Parent();
+  if (p != nullptr && (p->position() - m_Entity->position()).magnitude() < fardis * 0.5f) End();
+}
+
+void AIMove1010::OnEnd() {
+  AIMoveEnd();
+  if (m_Entity->m_AniCtrl != nullptr) m_Entity->m_AniCtrl->SendEvent("Idle", true);
+}
+
+void AIMove1001::OnInitBase() {
+  startx = m_Entity->transform()->localPosition().x;
+  EntityHero* hero = GameLogic::Self();
+  if (hero == nullptr) {
+    unit = engine::Vector3();
+    return;
+  }
+  unit = VectorToward(hero->position());
+  SteerToward(unit);
+  AIMoveStart();
+}
+
+void AIMove1001::OnUpdate() {
+  AIMoving();
+  const float x = m_Entity->transform()->localPosition().x;
+  // At or below the end line (also a start there) the factor is 0.
+  const float span = startx - endx;
+  const float ratio = span > 0.0f ? (std::max(x, endx) - endx) / span : 0.0f;
+  m_MoveData.direction = unit * ratio;
 }

@@ -52,6 +52,46 @@ class AIMove1017 : public AIMove1006 {
   void SetHatred() override {}
 };
 
+// A pet or wisp catching up with the entity it follows at 1.5 times that entity's speed, until it is
+// within half the follow distance; it does not set off when its standing parent is nearer than
+// fardis + 2. Without a parent or with a speed of 0 of its own it does not set off at all.
+class AIMove1010 : public AIMoveBase {
+ public:
+  AIMove1010(EntityBase* entity, EntityBase* parent, float fardis);
+
+  float Move_NextX = 0, Move_NextY = 0;
+  float speed = 0;   // speed factor
+  float fardis = 0;  // units
+
+ protected:
+  void OnInitBase() override;
+  void OnUpdate() override;
+  void OnEnd() override;
+
+ private:
+  EntityBase* Parent() const;
+  void SteerToParent();
+  engine::Ref<engine::Object> parent;  // an EntityBase
+};
+
+// A hanging monster's approach toward the hero: the heading taken at the start, the speed factor
+// falling with the entity's local x from 1 at its start to 0 at x -1 and below. Never ends by itself.
+class AIMove1001 : public AIMoveBase {
+ public:
+  explicit AIMove1001(EntityBase* entity) : AIMoveBase(entity, "AIMove1001") {}
+
+  float startx = 0;
+  float endx = -1;
+
+ protected:
+  void OnInitBase() override;
+  void OnUpdate() override;
+  void OnEnd() override { AIMoveEnd(); }
+
+ private:
+  engine::Vector3 unit;
+};
+
 // No behaviour of its own: runs until its AI ends it.
 class AIMove1020 : public AIMoveBase {
  public:

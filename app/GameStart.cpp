@@ -28,6 +28,9 @@
 #include "src/screens/main/MainScreenLinks.h"
 // --- end home ---
 #include "src/screens/battle/RegisterBattleScreens.h"  // battleui
+// --- ai1 ---
+#include "src/battle/ai/AIBase.h"
+// --- end ai1 ---
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -41,6 +44,9 @@ void AttachGameStart() {
     RegisterEntityComponents();
     RegisterEntitySkillComponents();  // --- entskills: line effects, super skills --- end entskills ---
     RegisterWeaponFolder();
+    // --- ai1: the monster AI's classes by name ---
+    RegisterAIFolder();
+    // --- end ai1 ---
     RegisterGoods();
     RegisterPresentComponents();  // --- present ---
     RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());

@@ -1,28 +1,307 @@
-// A monster's behaviour: an action queue bound to one entity, chosen by the class name "AI" + the
-// entity's ClassID. This is the thin form the entities need until the monster AI is built: it binds,
-// starts and ends, and answers the room's calls with nothing.
+// A monster's behaviour: the AI of one entity, chosen by the class name "AI" + the entity's ClassID.
+// It keeps a cyclic list of top-level nodes built once by its class's OnInit and runs them one after
+// another for ever; the node kinds below (sequence, choices, waits, attacks, rotations, callbacks) and
+// the move actions (AIMoveBase) are its vocabulary. Owned by the entity's logic (EntityCallBase).
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/base/ClassRegistry.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
 #include "src/core/ActionBasic.h"
 
 class EntityBase;
+class EntityMonsterBase;
+class EntityAttackBase;
 
 class AIBase : public ActionBasic {
  public:
+  using Node = std::shared_ptr<ActionBasic::ActionBase>;
+
   // A summoned child of this behaviour is gone.
   struct RemoveCallData {
     int32_t entityId = 0;
     engine::Vector3 deadpos;
   };
 
-  virtual void SetEntity(EntityBase* entity) { m_Entity = entity; }
+  // Choose[cond](ResultTrue | ResultFalse): cond asked once at start; either child may be none.
+  class ActionChoose : public ActionBasic::ActionBase {
+   public:
+    std::function<bool()> Condition;
+    Node ResultTrue;
+    Node ResultFalse;
+    bool bResult = false;
+
+   protected:
+    void OnInit() override;
+    void OnUpdate() override;
+    void OnForceEnd() override;
+
+   private:
+    Node Chosen() const { return bResult ? ResultTrue : ResultFalse; }
+  };
+
+  // Children in order, each after the previous ended; stands still while the room does not run.
+  class ActionSequence : public ActionBasic::ActionBase {
+   public:
+    void AddAction(Node node);
+    std::vector<Node> list;
+    int32_t count = 0;
+    int32_t index = 0;
+
+   protected:
+    void OnInit() override { index = 0; }
+    void OnUpdate() override;
+    void OnForceEnd() override;
+  };
+
+  // Waits an integer number of ms drawn from [min, max) at each start.
+  class ActionWaitRandom : public ActionBasic::ActionBase {
+   public:
+    int32_t min = 0;  // ms
+    int32_t max = 0;  // ms
+    float startTime = 0.0f;
+    float waitTime = 0.0f;  // seconds
+
+   protected:
+    void OnInit() override;
+    void OnUpdate() override;
+    void OnForceEnd() override {}
+  };
+
+  class ActionMove : public ActionBasic::ActionBase {
+   public:
+    int32_t moveId = 0;
+    std::function<void(int32_t)> action;
+
+   protected:
+    void OnInit() override;
+    void OnForceEnd() override {}
+  };
+
+  class ActionDivide : public ActionBasic::ActionBase {
+   public:
+    int32_t entityId = 0;
+    int32_t count = 0;
+    std::function<void(int32_t, int32_t)> action;
+
+   protected:
+    void OnInit() override;
+    void OnForceEnd() override {}
+  };
+
+  class ActionCall : public ActionBasic::ActionBase {
+   public:
+    struct ActionCallData {
+      int32_t entityId = 0;
+    };
+    ActionCallData data;
+    std::function<void(const ActionCallData&)> action;
+
+   protected:
+    void OnInit() override;
+    void OnForceEnd() override {}
+  };
+
+  // Turns to a heading; ends once the attack control says the turn is over.
+  class ActionRotate : public ActionBasic::ActionBase {
+   public:
+    float angle = 0.0f;  // degrees
+    bool bRotate = false;
+
+   protected:
+    void OnInit() override { bRotate = true; }
+    void OnUpdate() override;
+    void OnForceEnd() override {}
+    virtual float FirstAngle() { return angle; }
+  };
+
+  // As ActionRotate, toward an entity fixed at build time.
+  class ActionRotateToEntity : public ActionRotate {
+   public:
+    engine::Ref<engine::Object> target;  // an EntityBase
+
+   protected:
+    float FirstAngle() override;
+  };
+
+  class ActionRotateToPos : public ActionRotate {
+   public:
+    engine::Vector3 pos;
+
+   protected:
+    float FirstAngle() override;
+  };
+
+  // Tracks an entity for `time` seconds.
+  class ActionRotateTime : public ActionBasic::ActionBase {
+   public:
+    engine::Ref<engine::Object> target;  // an EntityBase
+    float time = 0.0f;
+    float mTime = 0.0f;
+
+   protected:
+    void OnInit() override { mTime = time; }
+    void OnUpdate() override;
+    void OnForceEnd() override {}
+  };
+
+  // Turns toward the hatred target (unless bRotate is false), then attacks through a controller; ends
+  // when the attack is over.
+  class ActionAttack : public ActionBasic::ActionBase {
+   public:
+    int32_t attackId = 0;  // a WeaponStat id
+    AIBase* m_AIBase = nullptr;
+    bool bAttackSpecial = false;
+    bool bRotate = true;
+    bool bPlayAttack = false;
+
+   protected:
+    void OnInit() override;
+    void OnUpdate() override;
+    void OnForceEnd() override {}
+  };
+
+  // Random{w1 A, w2 B, ...}: one child by weight at each run; a force-ended run keeps its pick.
+  class ActionChooseRandom : public ActionBasic::ActionBase {
+   public:
+    void AddAction(int32_t weight, Node node);
+    std::vector<Node> actionList;
+    std::vector<int32_t> weightList;
+    int32_t allWeight = 0;
+    int32_t actionCount = 0;
+    int32_t currentIndex = -1;
+
+   protected:
+    void OnInit() override {}
+    void OnUpdate() override;
+    void OnForceEnd() override;
+
+   private:
+    int32_t Pick() const;
+  };
+
+  // ChooseIf{[if C1] A | [if C2] B | C}: the first child whose start condition holds or that has none.
+  class ActionChooseIf : public ActionBasic::ActionBase {
+   public:
+    void AddAction(Node node);
+    std::vector<Node> list;
+    int32_t count = 0;
+    int32_t index = 0;
+
+   protected:
+    void OnInit() override;
+    void OnUpdate() override;
+    void OnForceEnd() override;
+  };
+
+  AIBase();
+  ~AIBase() override;
+
+  // The registry of behaviours by class name; a class created through it reports that name.
+  static engine::ClassRegistry<AIBase>& Registry() { return engine::ClassRegistry<AIBase>::Instance(); }
+  template <typename T>
+  static void RegisterClass(engine::ClassRegistry<AIBase>& registry, const std::string& name) {
+    registry.Register(name, [name] {
+      auto ai = std::make_unique<T>();
+      ai->SetClassName(name);
+      return ai;
+    });
+  }
+
+  // The behaviour of an entity kind: the class "AI" + classId, reporting that name; none (one developer
+  // log line per id and battle) when no class has the name.
+  static std::unique_ptr<AIBase> CreateFor(int32_t classId);
+
+  virtual void SetEntity(EntityBase* entity);
   EntityBase* GetEntity() const { return m_Entity; }
-  virtual void DeadBefore() {}
-  virtual void RemoveMove() {}
+  virtual void DeadBefore() { OnDeadBefore(); }
+  // Force-ends the current top-level node when it is a move action.
+  virtual void RemoveMove();
   virtual void RemoveCall(const RemoveCallData&) {}
 
+  void SetClassName(const std::string& name);
+  const std::string& ClassName() const { return mClassName; }
+  int32_t ClassID() const { return pClassID; }
+
+  // --- Attacks ---
+  void Attack(int32_t AttackID, bool bRotate);
+  void AttackSpecial(int32_t AttackID, bool bRotate);
+  void RemoveAttack();
+  // No controller holds the attack back and the entity has left its attack states.
+  bool GetAttackEnd() const;
+  EntityAttackBase* CurrentAttack() const { return mEntityAttack.get(); }
+
+  // --- Conditions ---
+  bool GetIsAlive() const;
+  bool GetHaveHatred() const;
+
+  // --- Builders (each node bound to this AI's entity unless said) ---
+  Node GetActionWait(const std::string& name, int32_t waitTime);
+  std::shared_ptr<ActionWaitRandom> GetActionWaitRandom(const std::string& name, int32_t min, int32_t max);
+  std::shared_ptr<ActionAttack> GetActionAttack(const std::string& name, int32_t attackId, bool rotate);
+  std::shared_ptr<ActionAttack> GetActionAttackSpecial(const std::string& name, int32_t attackId, bool rotate);
+  // Seq(Attack; WaitRandom); a waitmaxtime of -1 means waittime.
+  std::shared_ptr<ActionSequence> GetActionAttackWait(int32_t attackID, int32_t waittime, int32_t waitmaxtime);
+  Node GetActionDelegate(std::function<void()> action);
+  std::shared_ptr<ActionSequence> GetActionWaitDelegate(int32_t time, std::function<void()> action);
+  Node GetActionRemoveMove();
+  Node GetActionRemoveAttack();
+  std::shared_ptr<ActionRotate> GetActionRotate(float angle);
+  std::shared_ptr<ActionRotateToEntity> GetActionRotateToEntity(EntityBase* target);
+  std::shared_ptr<ActionRotateToPos> GetActionRotateToPos(engine::Vector3 pos);
+
+  // Whether the running battle's room is in state Runing (false without a battle).
+  static bool RoomRunning();
+
+  // The start delays, in seconds.
+  float mRoomTime = 0.0f;
+  float mCreateNewTime = 0.3f;
+  bool IsDelayTime = true;
+  bool bLoopOnInit = false;
+  float actionTime = 0.0f;
+
  protected:
+  void OnInit1() override;
+  void OnDeInit() override;
+  void OnUpdate(float delta) override;
+  void OnActionClear() override { actionIndex = 0; }
+
+  // The hooks the AI classes override.
+  virtual void OnInitOnce() {}
+  virtual void OnInit() {}
+  virtual void OnElite() {}
+  virtual void OnAIDeInit() {}
+  virtual void OnDeadBefore() {}
+
+  // Clears the list, builds it again and appends the rebuild callback.
+  void RecallOnInit();
+  void RemoveCurrentAction();
+  template <typename T>
+  std::shared_ptr<T> Bind(std::shared_ptr<T> node, const std::string& name) {
+    node->name = name;
+    node->m_Entity = m_Entity;
+    return node;
+  }
+
   EntityBase* m_Entity = nullptr;
+  EntityMonsterBase* m_MonsterEntity = nullptr;
+  std::unique_ptr<EntityAttackBase> mEntityAttack;
+
+ private:
+  void Advance(int32_t k);
+  Node RecallNode();
+
+  std::string mClassName = "AIBase";
+  int32_t pClassID = 0;
+  // Expires with the AI: a node may end the entity (and this AI) in its own step.
+  std::shared_ptr<int> aiLife_ = std::make_shared<int>(0);
 };
+
+// The folder's registration: every AI and attack controller class by name.
+void RegisterAIFolder();

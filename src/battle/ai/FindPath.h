@@ -1,9 +1,5 @@
-// The battle's grid path finder, in the thin form the battle registry needs until the monster AI is
-// built: made on first use, de-initialised with the battle.
+// The battle's grid path finder as the battle registry holds it (made on first use, de-initialised with
+// the battle). The room folder's finder serves the registry and the bomb-dodge grid; the monsters' own
+// A* is ai::FindPath (AIFindPath.h). One class of this name only: two would break the link.
 #pragma once
-
-class FindPath {
- public:
-  // Unsubscribes it from the room-change event.
-  void DeInit() {}
-};
+#include "src/battle/room/FindPath.h"

@@ -29,4 +29,13 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4002");
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4003");
   RegisterWeaponClass<Weapon5001>(registry, "Weapon5001");
+  // --- ai1: the plain weapons of the monsters' attack controllers (EntityAttack + id) ---
+  for (const char* name : {
+      "Weapon1007", "Weapon1013", "Weapon1023", "Weapon1040", "Weapon1078", "Weapon10011", "Weapon10021",
+      "Weapon10031", "Weapon10041", "Weapon10051", "Weapon10061", "Weapon10071", "Weapon10081",
+      "Weapon10091", "Weapon10101", "Weapon10111", "Weapon10121", "Weapon5012", "Weapon5013", "Weapon5014",
+      "Weapon5038"}) {
+    RegisterWeaponClass<WeaponBase>(registry, name);
+  }
+  // --- end ai1 ---
 }

@@ -5,8 +5,11 @@
 #include "engine/anim/Animation.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/world/Camera.h"
 #include "engine/world/ParticleSystem.h"
+#include "engine/world/TextMesh.h"
 #include "src/screens/main/GuideArrowCtrl.h"
+#include "src/ui/UiTexts.h"
 #include "tests/screens/guide/GuideTestEnv.h"
 
 namespace {
@@ -94,6 +97,25 @@ TEST_F(GuideOverlayTest, TheFloorArrowHidesWithinFiveUnitsAndShowsBeyondSix) {
   // Outside a battle (no hero) a frame keeps the state.
   UiTestDriver::Frames(2);
   EXPECT_TRUE(arrow->bShow);
+}
+
+// A picture of the guide run's last room sign on a room floor, with its arrow towards the door.
+TEST_F(GuideOverlayTest, TheSignsLieOnTheRoomFloor) {
+  auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+  camera->gameObject()->SetTag("MainCamera");
+  camera->SetOrthographicSize(14.0f);
+  engine::GameObject* room = engine::Resources::Instantiate("Game/Map/Map010101", nullptr);
+  ASSERT_NE(room, nullptr);
+  for (int32_t index : {1, 4}) {
+    engine::GameObject* sign = GuideManager::GetGuideObj(index);
+    ASSERT_NE(sign, nullptr);
+    sign->transform()->SetParent(room->transform(), false);
+    UiTestDriver::Frames(1);
+    auto* text = sign->transform()->Find("text_content")->gameObject()->GetComponent<engine::TextMesh>();
+    EXPECT_EQ(text->text, UiTexts::Get("新手引导_" + std::to_string(index)));
+    Shot("guide_sign_" + std::to_string(index));
+    engine::Object::Destroy(sign);
+  }
 }
 
 }  // namespace

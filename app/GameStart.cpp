@@ -18,6 +18,7 @@
 #include "src/hub/GameLinks.h"
 #include "src/launch/RegisterLaunch.h"
 #include "src/screens/main/RegisterBattlePage.h"  // --- battlepage ---
+#include "src/screens/main/GuideScreens.h"  // --- tutorial --- end tutorial ---
 #include "src/save/LocalSave.h"
 #include "src/ui/RegisterUiWidgets.h"
 #include "src/ui/standins/RegisterUiStandIns.h"
@@ -63,6 +64,7 @@ void AttachGameStart() {
     // --- end home ---
     RegisterBattleScreens();  // --- battleui: the battle window, loading screen and resume dialog ---
     RegisterBattlePage();  // --- battlepage: the battle page, the chapter windows and the key window ---
+    RegisterGuideScreens();  // --- tutorial: the Guide window, the overlay and the floor arrow --- end tutorial ---
     RegisterUiStandIns();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);

@@ -1,3 +1,4 @@
+#include "src/screens/main/GuideScreens.h"  // --- tutorial --- end tutorial ---
 #include "src/hub/GameLinks.h"
 
 #include "engine/base/Files.h"
@@ -121,6 +122,9 @@ void InstallHubLinks() {
   // --- end present ---
   InstallRunHubLinks();
   InstallUiAnswers();
+  // --- tutorial: the save's, the battle run's and the back key's links to the holder's tutorial ---
+  InstallGuideLinks([] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; });
+  // --- end tutorial ---
 }
 
 void InstallGameLinks() {

@@ -10,6 +10,7 @@
 #include "src/save/LocalPrefsMgr.h"
 #include "src/save/LocalSave.h"
 #include "src/save/StandInRecords.h"
+#include "src/screens/main/GuideManager.h"  // --- tutorial --- end tutorial ---
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
 #include "src/ui/Facade.h"
@@ -17,9 +18,16 @@
 
 namespace {
 
-// The tutorial's card, equipment, hero and artifact guides, asked in that order whether one starts a
-// step now. None of them is built yet: none starts.
-bool AnyGuideStarts() { return false; }
+// --- tutorial: the card, equipment, hero and artifact guides, asked in that order; the first that starts ends the check ---
+bool AnyGuideStarts() {
+  GuideManager* guide = GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr;
+  if (guide == nullptr) return false;
+  for (int32_t i = 0; i < GuideManager::kGuideCount; ++i) {
+    if (guide->Guides(i)->CheckGuide()) return true;
+  }
+  return false;
+}
+// --- end tutorial ---
 
 // The daily-login reward and the idle reward are records of later subsystems; until they are built,
 // nothing is due.

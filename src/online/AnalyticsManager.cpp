@@ -32,3 +32,13 @@ void AnalyticsManager::LogAppStart(const std::string& reason, const std::string&
 void AnalyticsManager::LogAppEnd() { engine::Log::Info("analytics app_end"); }
 
 void AnalyticsManager::LogConversionPlay20Minutes() { engine::Log::Info("analytics play_20_minutes"); }
+
+// --- tutorial ---
+void AnalyticsManager::LogTutorialBegin() { engine::Log::Info("analytics tutorial_begin"); }
+
+void AnalyticsManager::LogTutorialStep(const std::string& id, const std::string& index) {
+  engine::Log::Info("analytics tutorial_step id=" + id + " index=" + index);
+}
+
+void AnalyticsManager::LogConversionTutorialComplete() { engine::Log::Info("analytics tutorial_complete"); }
+// --- end tutorial ---

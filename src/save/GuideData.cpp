@@ -1,5 +1,7 @@
 #include "src/save/LocalSave.h"
 
+#include <memory>
+
 #include "engine/base/Log.h"
 #include "src/core/SdkManager.h"
 #include "src/save/CounterChange.h"
@@ -30,9 +32,49 @@ void LocalSave::GuideData::check_diamondbox_first_open() {
     save->SetTimeBoxTime(BoxType::BoxChoose_DiamondNormal, now);
     save->SetTimeBoxTime(BoxType::BoxChoose_DiamondLarge, now);
   }
+  send_system_open(GAME_SYSTEM_DIAMONDBOX, [](const NetResponse&) {});
 }
 
 void LocalSave::GuideData::SetGameSystemMask(int64_t mask) {
   mGameSystemMask = mask;
   Refresh();
+}
+
+bool LocalSave::GuideData::CheckDiamondBox(engine::RectTransform* rect, int32_t index) {
+  if (index != mDiamondBox || (index != 0 && index != 1)) return false;
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (save == nullptr || save->GetDiamondBoxFreeCount(BoxType::BoxChoose_DiamondNormal) < 1) return false;
+  create_mask(rect);
+  return true;
+}
+
+void LocalSave::GuideData::create_mask(engine::RectTransform* rect) {
+  remove();
+  SaveLinks::Get().CreateGuideMask(rect);
+}
+
+void LocalSave::GuideData::remove() { SaveLinks::Get().RemoveGuideMask(); }
+
+void LocalSave::GuideData::SetGuideBoxIndex(int32_t index) {
+  if (index != mDiamondBox + 1) return;
+  mDiamondBox = index;
+  remove();
+  Refresh();
+}
+
+bool LocalSave::GuideData::ArtifactGetCanHaveGuide() {
+  if (!GameConfig::GetOpenArtifact() || mDiamondBox != 2 || mArtifact != 0) return false;
+  LocalSave* save = LocalSave::InstanceIfExists();
+  const EquipData* equips = save != nullptr ? save->GetEquips() : nullptr;
+  if (equips == nullptr) return false;
+  for (const ArtifactOne& one : equips->Artifacts) {
+    if (one.IsUnlock) return true;
+  }
+  return false;
+}
+
+void LocalSave::GuideData::send_system_open(int32_t index, std::function<void(const NetResponse& response)> callback) {
+  auto request = std::make_shared<CReqSyncGameSystemMask>();
+  request->m_syncMsg.m_nStatusCode = static_cast<uint16_t>(index);
+  SaveLinks::Get().SendInternal(request, SendType::eCache, std::move(callback));
 }

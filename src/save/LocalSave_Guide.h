@@ -3,9 +3,15 @@
 // only the base member until the menus and events screens bring their fields.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "src/save/LocalSave.h"
+#include "src/save/LoginPackets.h"
 #include "src/save/SavedRecord.h"
+
+namespace engine {
+class RectTransform;
+}
 
 class LocalSave::GuideData : public MainFileRecord {
  public:
@@ -17,10 +23,26 @@ class LocalSave::GuideData : public MainFileRecord {
 
   // Bit index of the mask; false outside the mask's digits.
   bool is_system_open(int32_t index) const;
-  // Opens the gem-chest system once: sets its bit, saves, and starts both gem chests' refill periods now.
+  // Opens the gem-chest system once: sets its bit, saves, starts both gem chests' refill periods now and
+  // tells the server (its answer is ignored).
   void check_diamondbox_first_open();
   // The mask of the server's log-in answer; saved.
   void SetGameSystemMask(int64_t mask);
+
+  // The free-chest guide: shows its overlay over rect and answers true only at its current step index
+  // (0 the shop tab, 1 the chest) while a free normal gem chest waits.
+  bool CheckDiamondBox(engine::RectTransform* rect, int32_t index);
+  // remove(), then the overlay over rect.
+  void create_mask(engine::RectTransform* rect);
+  // Takes the overlay away.
+  void remove();
+  // Moves the free-chest guide one step on: only the next step's index is taken; saved.
+  void SetGuideBoxIndex(int32_t index);
+  // The artifact guide may start: artifacts open, the free-chest guide done, the artifact guide not yet
+  // run, and an artifact unlocked (the worn one included).
+  bool ArtifactGetCanHaveGuide();
+  // Tells the server that a system opened (queued to be delivered); the answer goes to callback.
+  void send_system_open(int32_t index, std::function<void(const NetResponse& response)> callback);
 
   template <class V>
   void Fields(V& v) {

@@ -12,6 +12,7 @@
 // How a request is sent.
 enum class SendType : int32_t {
   eUDP = 0,
+  eCache = 1,  // kept in the persisted must-deliver queue until delivered
   eLoop = 3,  // sent again until it is answered
 };
 
@@ -19,6 +20,21 @@ enum class SendType : int32_t {
 class CProtocolBase {
  public:
   virtual ~CProtocolBase() = default;
+};
+
+// A status reply, also the body of a few requests: a status code and an info text.
+class CCommonRespMsg : public CProtocolBase {
+ public:
+  uint16_t m_nStatusCode = 0;
+  std::string m_strInfo;
+};
+
+// Tells the server that a game system has just been opened (message type 19): the system's index in the
+// status code, an empty info text.
+class CReqSyncGameSystemMask : public CProtocolBase {
+ public:
+  static constexpr int32_t MsgType = 19;
+  CCommonRespMsg m_syncMsg;
 };
 
 // The log-in request; the save sets none of its fields.

@@ -21,7 +21,8 @@ constexpr const char* kTabLabels[MainDownCtrl::kTabCount] = {"Main_Shop", "Main_
                                                               "Main_event"};
 
 // A guide's state; 0 (idle) without a tutorial.
-int32_t GuideState(GuideManager::GuideUIBase GuideManager::*guide) {
+template <class G>  // --- tutorial: each guide is of its own class --- end tutorial ---
+int32_t GuideState(G GuideManager::*guide) {
   GuideManager* manager = MainScreenLinks::Get().Guide();
   return manager != nullptr ? (manager->*guide).process : 0;
 }

@@ -12,7 +12,7 @@
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_TimeBox.h"
 #include "src/save/StandInRecords.h"
-#include "src/screens/main/GuideDataThin.h"
+#include "src/save/LocalSave_Guide.h"  // --- tutorial --- end tutorial ---
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/MainScreenLinks.h"
 #include "src/tables/models/DropModel.h"
@@ -40,10 +40,18 @@ enum class NavigateQuest : int32_t {
 };
 
 GuideManager* Guides() { return MainScreenLinks::Get().Guide(); }
-int32_t GuideState(GuideManager::GuideUIBase GuideManager::*guide) {
+// --- tutorial: each guide is of its own class ---
+template <class G>
+int32_t GuideState(G GuideManager::*guide) {
   GuideManager* manager = Guides();
   return manager != nullptr ? (manager->*guide).process : 0;
 }
+// The free-chest guide's record; none before the save exists.
+LocalSave::GuideData* FreeChestGuide() {
+  LocalSave* save = LocalSave::InstanceIfExists();
+  return save != nullptr ? save->mGuideData() : nullptr;
+}
+// --- end tutorial ---
 
 // A daily mission is flagged new.
 bool DailyMissionHaveNew(LocalSave& save) {
@@ -332,7 +340,7 @@ void MainModuleMediator::OnTabClick(int32_t tab) {
     guide->mArtifact.CurrentOver(0);
   }
   if (tab == 3 && guide != nullptr) guide->mCard.CurrentOver(0);
-  if (tab == 0) GuideDataThin::SetGuideBoxIndex(1);
+  if (tab == 0 && FreeChestGuide() != nullptr) FreeChestGuide()->SetGuideBoxIndex(1);  // --- tutorial --- end tutorial ---
   if (tab == 4 && mDownCtrl) {
     mDownCtrl->SetRedNodeType(4, RedNodeType::eRedCount);
     mDownCtrl->SetRedCount(4, 0);
@@ -453,7 +461,9 @@ void MainModuleMediator::QuestNavigating(const std::any& body) {
 }
 
 void MainModuleMediator::OnOnlyMain() {
-  GuideDataThin::CheckDiamondBox(mPageDatas[0] ? mPageDatas[0]->buttonrect.get() : nullptr, 0);
+  // --- tutorial: the free-chest guide's record ---
+  if (LocalSave::GuideData* chest = FreeChestGuide()) chest->CheckDiamondBox(mPageDatas[0] ? mPageDatas[0]->buttonrect.get() : nullptr, 0);
+  // --- end tutorial ---
   if (GuideManager* guide = Guides()) guide->mArtifact.StartGuide();
 }
 

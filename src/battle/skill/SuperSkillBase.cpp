@@ -15,16 +15,3 @@ void SuperSkillBase::Init(EntityHero* entity, const std::string& className) {
 }
 
 engine::ClassRegistry<SuperSkillBase>& SuperSkillBase::Registry() { return engine::ClassRegistry<SuperSkillBase>::Instance(); }
-
-void RegisterSuperSkills(engine::ClassRegistry<SuperSkillBase>& r) {
-  r.Register<SuperSkillBase>("SuperSkill1001");
-  r.Register<SuperSkillBase>("SuperSkill1002");
-  r.Register<SuperSkillBase>("SuperSkill1003");
-  r.Register<SuperSkillBase>("SuperSkill1004");
-  r.Register<SuperSkillBase>("SuperSkill1005");
-  r.Register<SuperSkillBase>("SuperSkill1006");
-  r.Register<SuperSkillBase>("SuperSkill1007");
-  r.Register<SuperSkillBase>("SuperSkill1008");
-  r.Register<SuperSkillBase>("SuperSkill1009");
-  r.Register<SuperSkillBase>("SuperSkill1010");
-}

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -29,6 +30,9 @@ class SuperSkillBase {
   EntityHero* m_Entity = nullptr;
 
   static engine::ClassRegistry<SuperSkillBase>& Registry();
+  // The class of "SuperSkill" + id initialised for the hero; none (reported, tag "SuperSkillBase") for an
+  // id without a class.
+  static std::unique_ptr<SuperSkillBase> Create(EntityHero* hero, int32_t skillid);
 
   // How a super skill's bullet is made: a bullet of the id taken from the battle's player bullet pool for
   // the hero at that position, heading angle degrees; none without a battle or a bullet of that id.

@@ -2,8 +2,16 @@
 // area, the timed clouds and the masteries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldSettings.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/skill/SkillAloneGoodCtrlBase.h"
 #include "src/battle/skill/SkillCreateBase.h"
@@ -217,6 +225,34 @@ TEST_F(SkillObjectsTest, MasteriesByTheirThreeDigitId) {
   EXPECT_EQ(SkillMasteryBase::Create(nullptr, "999x"), nullptr);
   EXPECT_EQ(SkillMasteryBase::Create(nullptr, "ab"), nullptr);
   EXPECT_TRUE(log.Contains("SkillMasteryBase:no class SkillMastery999"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillObjectsTest, PictureOfAShieldACloudAndALanding) {
+  engine::Screen::SetSize(1080, 1920);
+  engine::WorldSettings::Reload();
+  engine::GameObject* eye = engine::GameObject::Create("Camera");
+  eye->SetTag("MainCamera");
+  engine::Camera* camera = eye->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(6.0f);
+  camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.12f, 1));
+  EntityBase* shielded = Build(3001, {-2.5f, 0, -2});
+  shielded->AddSkillOverLying(1100001);
+  EntityBase* struck = Build(3001, {2.5f, 0, 2});
+  engine::GameObject* cloud = GameLogic::EffectGet("Game/SkillPrefab/SkillCreate1003");
+  ASSERT_NE(cloud, nullptr);
+  cloud->transform()->SetPosition(struck->position());
+  engine::GameObject* land = GameLogic::EffectGet("Effect/Boss/BossJumpHit5005");
+  ASSERT_NE(land, nullptr);
+  land->transform()->SetPosition({2.5f, 0, -3});
+  Frames(2, 0.05f);
+  engine::Renderer::RenderFrame(engine::Screen::designWidth(), engine::Screen::designHeight(), engine::Color::black());
+  const std::string path = (std::filesystem::temp_directory_path() / "dorvelin-skill-objects.png").string();
+  EXPECT_TRUE(engine::Renderer::target()->SavePNG(path));
+  std::cout << "skill objects picture: " << path << "\n";
 }
 
 }  // namespace

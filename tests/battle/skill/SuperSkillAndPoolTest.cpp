@@ -115,7 +115,10 @@ TEST_F(SuperSkillTest, HeroBuffsAndUnknownIds) {
     EXPECT_EQ(rec->buffs.back().buffId, buff) << name;
     EXPECT_EQ(rec->buffs.back().entity, nullptr) << name << ": no source";
   }
-  EXPECT_EQ(SuperSkillBase::Registry().Create("SuperSkill1011"), nullptr);
+  engine::LogCapture log;
+  EXPECT_EQ(SuperSkillBase::Create(hero, 1011), nullptr);
+  EXPECT_TRUE(log.Contains("SuperSkillBase:no class SuperSkill1011"));
+  EXPECT_NE(SuperSkillBase::Create(hero, 1005), nullptr);
 }
 
 class EncounterPoolTest : public SkillTest {};

@@ -62,7 +62,7 @@ void SkillAloneHero::UsingSkill() {
   if (!CheatManager::isCheatMP) {
     if (m_Entity->m_EntityData == nullptr || m_Entity->m_EntityData->GetMPPercent() != 1.0f) return;
     if (auto* hero = dynamic_cast<EntityHero*>(m_Entity)) {
-      hero->ChangeMP(-10000.0f);
+      hero->ChangeMP(-SkillSettings::Float("heroSkillMpCost"));
       hero->ShowFullMpEffect(false);
     }
   }

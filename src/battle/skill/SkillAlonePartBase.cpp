@@ -1,6 +1,7 @@
 #include "src/battle/skill/SkillAlonePartBase.h"
 
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/skill/SkillSettings.h"
 #include "src/core/WeightRandomDataBase.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/models/SkillModels.h"
@@ -22,7 +23,7 @@ void SkillAlonePartBase::Excute(const std::string& str) {
   if (good.goodType == String_CallID) {
     int32_t heroId = 0;
     if (LocalSave* save = LocalSave::InstanceIfExists()) heroId = save->GetHeroID();
-    partid = isHero ? heroId * 10 : static_cast<int32_t>(good.value);
+    partid = isHero ? heroId * SkillSettings::Int("heroPartIdStep") : static_cast<int32_t>(good.value);
   } else if (good.goodType == String_Time) {
     time = static_cast<float>(good.value) / 1000.0f;
   } else if (good.goodType == String_Weight) {

@@ -221,6 +221,18 @@ void EntityData::OnAttackCreate() {
                         MathQor::CeilToInt(data.hitratio * static_cast<float>(GetAttackBase(0))));
 }
 
+// --- skills1: the removal beside AddDeadCall ---
+bool EntityData::RemoveDeadCall(const std::function<bool(const DeadCallData&)>& match) {
+  for (auto it = mCallWeight.list.begin(); it != mCallWeight.list.end(); ++it) {
+    if (!match(*it)) continue;
+    mCallWeight.allweight -= it->weight;
+    mCallWeight.list.erase(it);
+    return true;
+  }
+  return false;
+}
+// --- end skills1 ---
+
 void EntityData::OnMonsterDead(EntityBase* dead) {
   const int32_t w = mCallWeight.GetAllWeight();
   if (w <= 0 || GameLogic::Random(0, 100) >= w) return;

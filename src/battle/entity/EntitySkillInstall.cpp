@@ -1,5 +1,6 @@
 #include "src/battle/entity/EntitySkillInstall.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -11,11 +12,15 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/LineEffects.h"
+#include "src/battle/present/ThunderLineCtrl.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/skill/BuffEntityPort.h"
+#include "src/battle/skill/SkillSettings.h"
 #include "src/battle/skill/SuperSkillBase.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/GameLogic.h"
@@ -25,12 +30,21 @@
 namespace {
 
 constexpr const char* kLifeLine = "Effect/Attributes/LifeLine";
+constexpr const char* kThunderLine = "Effect/Attributes/ThunderLine";
 // Idle copies the model pool keeps of a transformation's model (one carrier at a time is the rule).
 constexpr int32_t kSwapModelsKept = 1;
 
 EntityManager* Registry() {
   ReleaseManager* release = GameLogic::Release();
   return release != nullptr ? release->Entity() : nullptr;
+}
+
+// How an element looks on arrows (the entity's element table); the empty look for an unlisted element.
+const EntityData::ElementDataClass& ElementLook(EElementType type) {
+  static const EntityData::ElementDataClass none;
+  for (const auto& [element, look] : EntityData::ElementData())
+    if (element == type) return look;
+  return none;
 }
 
 void InstallWeaponRows() {
@@ -101,6 +115,8 @@ void InstallWeaponRows() {
     EntityManager* registry = Registry();
     return registry != nullptr ? registry->FindTargetExclude(exclude) : nullptr;
   };
+  l.ElementTrailPath = [](EElementType type) { return ElementLook(type).TrailPath; };
+  l.ElementHeadPath = [](EElementType type) { return ElementLook(type).HeadPath; };
 }
 
 // The bodies a transformation put aside, by carrier, until the transformation ends.
@@ -216,6 +232,29 @@ void InstallBuffPort() {
     if (ctrl == nullptr || !ctrl->Running()) return;
     ctrl->mCacheEvent = nullptr;  // stopped from outside: its holder already knows
     ctrl->Cache();
+  };
+  p.ThunderLine = [](EntityBase* from, EntityBase* to) {
+    engine::GameObject* o = GameLogic::EffectGet(kThunderLine);
+    ThunderLineCtrl* ctrl = o != nullptr ? o->GetComponent<ThunderLineCtrl>() : nullptr;
+    if (ctrl == nullptr) {
+      if (o != nullptr) GameLogic::EffectCache(o);
+      return;
+    }
+    o->transform()->SetParent(GameNode::m_PoolParent(), true);
+    ctrl->UpdateEntity(from, to);
+  };
+  p.ShootBullet = [](EntityBase* carrier, int32_t bulletId, EntityBase* target) {
+    ReleaseManager* release = GameLogic::Release();
+    if (carrier == nullptr || target == nullptr || release == nullptr) return false;
+    BulletManager* pool = carrier->IsSelf() ? release->PlayerBullet() : release->Bullet();
+    engine::Vector3 at = carrier->position();
+    at.y += SkillSettings::Float("shotHeight");
+    const engine::Vector3 to = target->position();
+    const float heading = std::atan2(to.x - at.x, to.z - at.z) * 180.0f / static_cast<float>(M_PI);
+    BulletBase* bullet = pool->CreateBullet(carrier, bulletId, at, heading);
+    if (bullet == nullptr) return false;
+    bullet->SetTarget(target, 1);
+    return true;
   };
   p.PetParent = [](EntityBase* e) -> EntityBase* {
     if (e->m_Type != EntityType::Baby) return nullptr;

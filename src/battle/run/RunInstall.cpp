@@ -1,6 +1,7 @@
 #include "src/battle/run/RunInstall.h"
 
 #include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
+#include "src/battle/skill/SkillInstall.h"  // --- skills1 ---
 // --- drops: the drops' install ---
 #include "src/battle/drop/DropRunLinks.h"
 // --- end drops ---
@@ -93,6 +94,9 @@ void InstallRunLinks() {
   // --- entskills: the map-effect pool's links, the weapons' entity rows, the buffs' entity port ---
   InstallEntitySkillRunLinks();
   // --- end entskills ---
+  // --- skills1: the skill-object registry's battle start, room change and end ---
+  InstallSkillRunLinks();
+  // --- end skills1 ---
   // --- present: the camera and the sound manager ---
   InstallPresentRunLinks();
   // --- end present ---

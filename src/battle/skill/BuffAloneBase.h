@@ -65,6 +65,8 @@ class BuffAloneBase {
 
   // The name it was registered under ("BuffAlone1009"), empty for the plain base.
   std::string ClassName;
+  // Unique over the app run: tells one stacking instance from another (a skill removes the ones it sent).
+  const uint64_t Serial = NextSerial();
 
   // Fields in the order of the row's description.
   int32_t _BuffID = 0;
@@ -87,6 +89,10 @@ class BuffAloneBase {
   float thunder_selfhit = 0;
 
  protected:
+  static uint64_t NextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+  }
   virtual void OnStart() {}
   virtual void OnResetBuffTime() {}
   virtual void OnRemove() {}

@@ -92,6 +92,18 @@ void BuffCtrl::RemoveBuff(int32_t buffId) {
   Retire(std::move(buff));
 }
 
+bool BuffCtrl::RemoveOverBuff(uint64_t serial) {
+  for (auto it = mOverBuffs.begin(); it != mOverBuffs.end(); ++it) {
+    if ((*it)->Serial != serial) continue;
+    std::unique_ptr<BuffAloneBase> owned = std::move(*it);
+    mOverBuffs.erase(it);
+    owned->Remove();
+    Retire(std::move(owned));
+    return true;
+  }
+  return false;
+}
+
 void BuffCtrl::Retire(std::unique_ptr<BuffAloneBase> buff) {
   if (mInUpdate && buff != nullptr) mRetired.push_back(std::move(buff));
 }

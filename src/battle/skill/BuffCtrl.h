@@ -40,6 +40,10 @@ class BuffCtrl : public EntityCtrlBase {
   void AddBuff(const BattleStruct::BuffStruct& data);
   void RemoveBuff(const BattleStruct::BuffStruct& data);
   void RemoveBuff(int32_t buffId);
+  // One stacking instance by its serial; false when it has already ended.
+  bool RemoveOverBuff(uint64_t serial);
+  // The serial of the newest stacking instance, 0 without any.
+  uint64_t LastOverSerial() const { return mOverBuffs.empty() ? 0 : mOverBuffs.back()->Serial; }
   std::unique_ptr<BuffAloneBase> getBuff(const BattleStruct::BuffStruct& data, const BuffAlone& row);
 
   // What is running (tests and tools).

@@ -1,6 +1,28 @@
 #include "src/battle/skill/SkillRegistration.h"
 
+#include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/skill/BuffAloneBase.h"
+#include "src/battle/skill/SkillAloneAttrGoodBase.h"
+#include "src/battle/skill/SkillAloneBase.h"
+#include "src/battle/skill/SkillAloneGoodCtrlBase.h"
+#include "src/battle/skill/SkillAloneImmuneShieldBase.h"
+#include "src/battle/skill/SkillMasteryBase.h"
 
-void RegisterSkill(engine::ClassRegistry<BuffAloneBase>& registry) { RegisterBuffAlone1002_1102(registry); }
+void RegisterSkillAloneFrames(engine::ClassRegistry<SkillAloneBase>& r) {
+  r.Register<SkillAloneImmuneShieldBase>("SkillAlone1005");
+}
+
+void RegisterSkillObjectComponents() {
+  engine::ComponentTypes::Register<SkillAloneAttrGoodBase>("SkillAloneAttrGoodBase");
+  engine::ComponentTypes::Register<SkillAloneGoodCtrlBase>("SkillAloneGoodCtrlBase");
+  RegisterBossJumpHit5005();
+  RegisterSkillCreate1003_1022();
+}
+
+void RegisterSkill(engine::ClassRegistry<BuffAloneBase>& registry) {
+  RegisterBuffAlone1002_1102(registry);
+  RegisterSkillAloneFrames(SkillAloneBase::Registry());
+  RegisterSkillMastery101(SkillMasteryBase::Registry());
+  RegisterSkillObjectComponents();
+}

@@ -6,7 +6,17 @@ template <typename Base>
 class ClassRegistry;
 }
 class BuffAloneBase;
+class SkillAloneBase;
+class SkillMasteryBase;
 
 void RegisterBuffAlone1002_1102(engine::ClassRegistry<BuffAloneBase>& registry);
-// Every buff class of the folder.
+// The effect classes that are a frame as it stands (an immune shield of S0 charges: 1005).
+void RegisterSkillAloneFrames(engine::ClassRegistry<SkillAloneBase>& registry);
+void RegisterSkillMastery101(engine::ClassRegistry<SkillMasteryBase>& registry);
+void RegisterSkillCreate1003_1022();
+void RegisterBossJumpHit5005();
+// The skill objects and the area with the prefab loader.
+void RegisterSkillObjectComponents();
+// Every buff class of the folder, and (into their own registries) every effect, mastery and skill-object
+// class; safe to call more than once.
 void RegisterSkill(engine::ClassRegistry<BuffAloneBase>& registry);

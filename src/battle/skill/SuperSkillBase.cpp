@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/base/ClassRegistry.h"
+#include "src/core/SdkManager.h"
 
 void SuperSkillBase::Init(EntityHero* entity, const std::string& className) {
   m_Entity = entity;
@@ -16,15 +17,13 @@ void SuperSkillBase::Init(EntityHero* entity, const std::string& className) {
 
 engine::ClassRegistry<SuperSkillBase>& SuperSkillBase::Registry() { return engine::ClassRegistry<SuperSkillBase>::Instance(); }
 
-void RegisterSuperSkills(engine::ClassRegistry<SuperSkillBase>& r) {
-  r.Register<SuperSkillBase>("SuperSkill1001");
-  r.Register<SuperSkillBase>("SuperSkill1002");
-  r.Register<SuperSkillBase>("SuperSkill1003");
-  r.Register<SuperSkillBase>("SuperSkill1004");
-  r.Register<SuperSkillBase>("SuperSkill1005");
-  r.Register<SuperSkillBase>("SuperSkill1006");
-  r.Register<SuperSkillBase>("SuperSkill1007");
-  r.Register<SuperSkillBase>("SuperSkill1008");
-  r.Register<SuperSkillBase>("SuperSkill1009");
-  r.Register<SuperSkillBase>("SuperSkill1010");
+std::unique_ptr<SuperSkillBase> SuperSkillBase::Create(EntityHero* hero, int32_t skillid) {
+  const std::string name = "SuperSkill" + std::to_string(skillid);
+  std::unique_ptr<SuperSkillBase> skill = Registry().Create(name);
+  if (skill == nullptr) {
+    SdkManager::Bugly_Report("SuperSkillBase", "no class " + name);
+    return nullptr;
+  }
+  skill->Init(hero, name);
+  return skill;
 }

@@ -1,0 +1,92 @@
+// What the buffs and skills ask of the entity side: the thunder line, the aimed shot, the element looks
+// of arrows; and the effect's owned takes released at its uninstall.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Object.h"
+#include "engine/tween/Tweens.h"
+#include "src/battle/present/RegisterPresent.h"
+#include "src/battle/present/ThunderLineCtrl.h"
+#include "src/battle/skill/SkillOwned.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/WeaponBase.h"
+#include "src/core/ActionBasic.h"
+#include "src/core/TimeClock.h"
+#include "src/core/Updater.h"
+#include "tests/battle/skill/SkillTestSupport.h"
+
+namespace {
+
+class SkillPortsTest : public SkillTest {
+ protected:
+  void SetUp() override {
+    SkillTest::SetUp();
+    RegisterPresentComponents();
+    RegisterWeaponFolder();
+  }
+};
+
+TEST_F(SkillPortsTest, ThunderLinesAimedShotsAndElementLooks) {
+  auto* hero = Fighter<entity_test::TestHero>(1);
+  EntityBase* monster = Fighter(11, {4, 0, 3});
+  BuffEntityPort::Get().ThunderLine(hero, monster);
+  bool drawn = false;
+  for (ThunderLineCtrl* line : engine::Object::FindObjectsOfType<ThunderLineCtrl>())
+    drawn |= line->to.get() == monster && line->from.get() == hero;
+  EXPECT_TRUE(drawn);
+
+  EXPECT_FALSE(BuffEntityPort::Get().ShootBullet(hero, 3001, nullptr)) << "no target, no bullet";
+  ASSERT_TRUE(BuffEntityPort::Get().ShootBullet(hero, 3001, monster));
+
+  const WeaponLinks& links = WeaponLinks::Get();
+  EXPECT_EQ(links.ElementTrailPath(EElementType::eIce), "Effect/Attributes/IceTrail");
+  EXPECT_EQ(links.ElementHeadPath(EElementType::eFire), "Effect/Attributes/FireHead");
+  EXPECT_EQ(links.ElementHeadPath(EElementType::eMedusa), "");
+  for (const auto& [element, look] : EntityData::ElementData()) {
+    for (const std::string& path : {look.TrailPath, look.HeadPath}) {
+      if (path.empty()) continue;
+      engine::GameObject* o = GameLogic::EffectGet(path);
+      EXPECT_NE(o, nullptr) << path;
+      if (o != nullptr) GameLogic::EffectCache(o);
+    }
+  }
+}
+
+TEST_F(SkillPortsTest, OwnedTakesAreReleasedNewestFirstAndOnce) {
+  engine::Event<> event;
+  int heard = 0, ticks = 0, clocks = 0, steps = 0;
+  const size_t clocksBefore = TimeClock::Count();
+  const size_t updatesBefore = Updater::GetUpdater()->UpdateCount();
+  ActionBasic queue;
+  {
+    SkillOwned owned;
+    owned.Subscribe(event, [&] { ++heard; });
+    owned.Clock("test", 10.0f, [&] { ++clocks; });
+    owned.Repeat("test", 0.1f, [&] { ++ticks; }, false, 0.0f);
+    owned.Update("test", UpdateCallback::Make(&owned, &steps, [&](float) { ++steps; }), false);
+    owned.Actions(&queue, false);
+    queue.AddActionWaitDelegate(10.0f, [&] { ++clocks; });
+    engine::Sequence seq = engine::Tweens::NewSequence();
+    seq.AppendInterval(10.0f).AppendCallback([&] { ++clocks; });
+    owned.Tween(seq);
+    event.Invoke();
+    Frames(30);
+    EXPECT_EQ(heard, 1);
+    EXPECT_GT(ticks, 0);
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(TimeClock::Count(), clocksBefore + 1);
+    owned.Release();
+    owned.Release();
+    EXPECT_EQ(owned.Count(), 0u);
+  }
+  const int ticksAtRelease = ticks, stepsAtRelease = steps;
+  event.Invoke();
+  Frames(60 * 11);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(ticks, ticksAtRelease);
+  EXPECT_EQ(steps, stepsAtRelease);
+  EXPECT_EQ(clocks, 0) << "no clock, queued action or tween outlived its release";
+  EXPECT_EQ(TimeClock::Count(), clocksBefore);
+  EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), updatesBefore);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "app/GameStart.h"
 
+#include "app/BattleScreenProviders.h"
+
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
@@ -56,6 +58,7 @@ void AttachGameStart() {
                          &ApplicationEvent::OnOnlyMain});
     // --- end home ---
     RegisterBattleScreens();  // --- battleui: the battle window, loading screen and resume dialog ---
+    InstallBattleScreenProviders();
     RegisterBattlePage();  // --- battlepage: the battle page, the chapter windows and the key window ---
     RegisterUiStandIns();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.

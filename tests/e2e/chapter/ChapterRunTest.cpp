@@ -44,6 +44,7 @@ namespace fs = std::filesystem;
 
 // Where the thumb rests on the joystick and how far a hold pushes it (design pixels).
 constexpr float kJoyX = 360.0f, kJoyY = 1000.0f, kJoyReach = 120.0f;
+constexpr const char* kGold = "Game/UIRoot/InGame/GameUI/BattleUI/BattleLevelPanel/Gold/Text_Gold";
 
 class ChapterRunTest : public ::testing::Test {
  protected:
@@ -247,6 +248,7 @@ class Player {
  public:
   // Called before the frame: a room entered waits for its build before it is counted.
   void Tick(int64_t frame) {
+    lastFrame_ = frame;
     if (pendingEnter_ && frame >= waitUntil_) {
       pendingEnter_ = false;
       EnterRoom(frame);
@@ -254,7 +256,7 @@ class Player {
     if (!pendingEnter_) BeforeFrame(frame);
   }
   void SetMaxRooms(int32_t n) { maxRooms_ = n; }
-  bool Done() const { return phase_ == Phase::kDone; }
+  bool Done() const { return phase_ == Phase::kDone && shots_.empty(); }
 
  private:
   // The monsters stand where the map put them: one the hero cannot see is walked toward for a moment;
@@ -299,6 +301,7 @@ class Player {
   }
 
  public:
+  std::string gold;               // the HUD's gold when the run stopped
   int32_t drags = 0;              // joystick holds that moved the hero
   int32_t releasesOnNearest = 0;  // releases after which the hero aimed at the nearest monster
 
@@ -350,7 +353,10 @@ class Player {
                    (e->GetIsDead() ? " dead" : " alive") + (e->gameObject()->activeInHierarchy() ? "" : " inactive"));
       }
     }
-    shots_.emplace_back(0, "end.png");
+    gold = engine::UiTestDriver::ReadText(kGold).value_or("<none>");
+    trace_.Add("gold " + gold);
+    // After the loading cover has lifted.
+    shots_.emplace_back(lastFrame_ + 100, "end.png");
     phase_ = Phase::kDone;
   }
   void Shot(int64_t frame, const std::string& name) { shots_.emplace_back(frame, name); }
@@ -385,6 +391,7 @@ class Player {
   int32_t sidestep_ = 0;
   int32_t approach_ = 0, idle_ = 0;
   int64_t lastHP_ = 0;
+  int64_t lastFrame_ = 0;
   int64_t releasedAt_ = 0;
   engine::Vector3 approachFrom_;
   engine::Vector3 lastPos_;
@@ -419,6 +426,9 @@ TEST_F(ChapterRunTest, TheBattleButtonLeadsIntoChapterOneWhoseRoomsAreClearedAnd
   EXPECT_GE(player.roomsCleared, 1);
   EXPECT_TRUE(trace.Has("walked through the door into room 2"));
   EXPECT_FALSE(player.heroDied);
+  // The joystick with the real hero: a hold walks it, and once the thumb lifts it aims at the nearest.
+  EXPECT_GT(player.drags, 0);
+  EXPECT_GT(player.releasesOnNearest, 0);
 }
 
 }  // namespace

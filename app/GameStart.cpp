@@ -1,5 +1,7 @@
 #include "app/GameStart.h"
 
+#include "app/BattleScreenProviders.h"
+
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
@@ -63,6 +65,7 @@ void AttachGameStart() {
                          &ApplicationEvent::OnOnlyMain});
     // --- end home ---
     RegisterBattleScreens();  // --- battleui: the battle window, loading screen and resume dialog ---
+    InstallBattleScreenProviders();
     RegisterBattlePage();  // --- battlepage: the battle page, the chapter windows and the key window ---
     RegisterGuideScreens();  // --- tutorial: the Guide window, the overlay and the floor arrow --- end tutorial ---
     RegisterUiStandIns();

@@ -335,7 +335,12 @@ void EntityBase::DeInitLogic() {
   if (m_HitEdit != nullptr) m_HitEdit->DeInit();
   if (mAction != nullptr) mAction->DeInit();
   if (m_Body != nullptr) m_Body->DeInit();
-  if (m_HPSlider != nullptr) m_HPSlider->DeInit();
+  // --- road: the bar goes at the end of the frame; nothing may reach it through the entity after that ---
+  if (m_HPSlider != nullptr) {
+    m_HPSlider->DeInit();
+    m_HPSlider = nullptr;
+  }
+  // --- end road ---
   if (m_Weapon != nullptr) {
     m_Weapon->UnInstall();
     m_Weapon.reset();

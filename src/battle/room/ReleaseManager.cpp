@@ -288,6 +288,7 @@ void ReleaseManager::Release() {
   mMapEffect.reset();
   mEntityCache.reset();
   mForm.reset();
+  mMapCreator.reset();
   mPath.reset();
   mMode.reset();
 }

@@ -24,6 +24,7 @@ class EntityCacheManager;
 class GameFormManager;
 class FindPath;
 class HeroDropCtrl;
+class MapCreator;
 enum class GameMode : int32_t;
 
 #include "src/battle/entity/EntityManager.h"
@@ -91,8 +92,9 @@ class ReleaseManager : public engine::Behaviour {
   MapEffectManager* MapEffect();
   EntityCacheManager* EntityCache();
   GameFormManager* Form();
-  // MapCreatorCtrl and GoodsCreate join here with the room builder and the goods (their calls go through
-  // RunLinks until then).
+  // The room builder; the goods creator joins here with the goods (its calls go through RunLinks until then).
+  MapCreator* MapCreatorCtrl();
+  bool HasMapCreator() const { return mMapCreator != nullptr; }
   FindPath* Path();
   ReleaseModeManager* Mode();
   bool HasPath() const { return mPath != nullptr; }
@@ -111,6 +113,12 @@ class ReleaseManager : public engine::Behaviour {
   std::unique_ptr<MapEffectManager> mMapEffect;
   std::unique_ptr<EntityCacheManager> mEntityCache;
   std::unique_ptr<GameFormManager> mForm;
+  // The builder is made and freed in ReleaseManager_Map.cpp (its grids and the monster AI's path finder
+  // do not meet in one file).
+  struct MapCreatorDelete {
+    void operator()(MapCreator* creator) const;
+  };
+  std::unique_ptr<MapCreator, MapCreatorDelete> mMapCreator;
   std::unique_ptr<FindPath> mPath;
   std::unique_ptr<ReleaseModeManager> mMode;
 };

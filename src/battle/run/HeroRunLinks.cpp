@@ -6,6 +6,10 @@
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/present/CameraControlM.h"
+#include "src/battle/present/SoundManager.h"
+#include "src/battle/weapon/WeaponLinks.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/core/GameLogic.h"
@@ -130,6 +134,32 @@ void InstallHeroRunLinks() {
     EntityData* n = Numbers();
     return n != nullptr && n->GetOnlyDemon() ? 1 : 0;
   };
+
+  // What the hero asks of the entity root, the battle camera and the footsteps, which are all here now.
+  HeroLinks& hero = HeroLinks::Get();
+  hero.AddSkillInternal = [](EntityHero* h, int32_t id) { h->AddSkillInternal(id); };
+  hero.AddSkillOverLying = [](EntityHero* h, int32_t id) { h->AddSkillOverLying(id); };
+  hero.RemoveSkill = [](EntityHero* h, int32_t id) { h->RemoveSkill(id); };
+  hero.AddSkillBaby = [](EntityHero* h, int32_t id, std::any argument) { h->AddSkillBaby(id, SkillArgs{std::move(argument)}); };
+  hero.CameraSpeed = [](float speed) {
+    if (CameraControlM* camera = CameraControlM::Instance()) camera->SetCameraSpeed(speed);
+  };
+  hero.SetCameraPosition = [](engine::Vector3 p) {
+    if (CameraControlM* camera = CameraControlM::Instance()) camera->SetCameraPosition(p.x, p.y, p.z);
+  };
+  hero.ResetCameraSpeed = [] {
+    if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraSpeed();
+  };
+  hero.PlayWalk = [] {
+    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayWalk();
+  };
+  hero.StopWalk = [] {
+    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->StopWalk();
+  };
+
+  // A shot leaves along the shooter's facing: the entity's own angles, which its attack controller turns
+  // with the model. The root object itself never turns.
+  WeaponLinks::Get().GetFacing = [](const EntityBase* e) { return e->eulerAngles().y; };
 
   TableLinks::Get().GetUpPercent = [](int32_t position) { return GameLogic::SelfAttribute()->GetUpPercent(position); };
 

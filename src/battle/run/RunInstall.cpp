@@ -12,6 +12,7 @@
 // --- hero: the hero's run links ---
 #include "src/battle/run/HeroRunLinks.h"
 // --- end hero ---
+#include "src/battle/run/RoomBuilderRunLinks.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/core/GameLogic.h"
@@ -88,6 +89,7 @@ void InstallRunLinks() {
   save.restore.AddEquipInternal = [](const LocalSave::EquipOne& equip) { Data().AddEquipInternal(equip); };
   // The drop rules copy the limits and counters once they are built (DropManager.SetDropLimit, SetDropCount).
   save.restore.SetDropLimits = [] { Data().SetDropLimit(); };
+  InstallRoomBuilderRunLinks();
   // --- hero: the hero's run links ---
   InstallHeroRunLinks();
   // --- end hero ---

@@ -16,7 +16,7 @@ RoomMapFormat& Held() {
 }
 }  // namespace
 
-RoomMapFormat& RunMaps::Maps() {
+MapPathContext RunMaps::Context() {
   BattleModuleData& data = *RunLinks::Get().BattleData();
   MapPathContext context;
   context.mode = data.GetMode();
@@ -28,8 +28,12 @@ RoomMapFormat& RunMaps::Maps() {
   context.dailyID = data.dailyID;
   context.mainChallenge = data.Challenge_ismainchallenge();
   if (ReleaseManager* release = GameLogic::Release()) context.roomID = release->Mode()->GetCurrentRoomID();
+  return context;
+}
+
+RoomMapFormat& RunMaps::Maps() {
   RoomMapFormat& maps = Held();
-  maps.SetContext(context);
+  maps.SetContext(Context());
   return maps;
 }
 

@@ -5,11 +5,14 @@
 #include <string>
 
 class RoomMapFormat;
+struct MapPathContext;
 
 class RunMaps {
  public:
   // The battle's map reader, its context refreshed from the run data.
   static RoomMapFormat& Maps();
+  // The run data's path context: mode, chapter map set, activity difficulty, daily id, current room.
+  static MapPathContext Context();
   static bool HaveTmx(const std::string& tmxid);
   static int32_t GetRoomHeight(const std::string& tmxid);
   // Tests: the cached map texts dropped.

@@ -5,7 +5,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/Collider.h"
 #include "src/battle/room/GameManager.h"
+#include "src/battle/room/MapCreator.h"
+#include "src/battle/run/RoomBuilderRunLinks.h"
+#include "src/core/LayerManager.h"
+#include "src/core/ConstString.h"
 #include "src/battle/run/HeroDropCtrl.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/battle/run/RoomGenerators.h"
@@ -294,6 +300,45 @@ TEST_F(RoomRunTest, AModeWithoutAGeneratorIsReportedAndGoesBackToTheMainWindow) 
   EXPECT_EQ(Mode()->HeroDrop(), nullptr);
   EXPECT_TRUE(Opened(WindowID::WindowID_Main));
   EXPECT_FALSE(LocalSave::Instance()->BattleIn_GetIn());
+}
+
+TEST_F(RoomRunTest, TheRunsOwnLinksBuildEachRoomWithTheRegistrysBuilderUntilTheRelease) {
+  InstallRoomBuilderRunLinks();  // the run's own room building, not the fixture's record of it
+  ReleaseManager* release = GameLogic::Release();
+  EXPECT_EQ(MapCreator::GetLinks().Current(), nullptr);  // no battle has built a room
+  StartBattle(GameMode::eLevel);
+  ASSERT_TRUE(release->HasMapCreator());
+  MapCreator* creator = release->MapCreatorCtrl();
+  EXPECT_EQ(MapCreator::GetLinks().Current(), creator);
+  EXPECT_EQ(creator->MapID, "firstroom");
+  EXPECT_EQ(creator->RoomID(), 0);
+  ASSERT_NE(Rooms()->RoomCtrl(), nullptr);
+  EXPECT_EQ(creator->mRoomCtrl, Rooms()->RoomCtrl());
+  EXPECT_EQ(creator->mTransfer.GoodsParent, Rooms()->RoomCtrl()->GoodsParent());
+  EXPECT_EQ(creator->GetFormat().Context().chapter, Data().Level_CurrentChapter());
+  release->Release();
+  EXPECT_FALSE(release->HasMapCreator());
+  EXPECT_EQ(MapCreator::GetLinks().Current(), nullptr);
+}
+
+TEST_F(RoomRunTest, EveryRoomTemplatesDoorIsATriggerTheHeroKnowsOnTheMapLayer) {
+  for (const char* style : {"0101", "01valley", "03cave"}) {
+    for (int number = 1; number <= 3; ++number) {
+      const std::string path = std::string("Game/Map/Map") + style + "0" + std::to_string(number);
+      SCOPED_TRACE(path);
+      engine::GameObject* room = engine::Resources::Instantiate(path);
+      ASSERT_NE(room, nullptr);
+      engine::Transform* door = room->transform()->Find("Collider/door");
+      ASSERT_NE(door, nullptr);
+      EXPECT_EQ(door->gameObject()->layer(), LayerManager::Map);
+      EXPECT_TRUE(door->gameObject()->CompareTag(ConstString::Tags::Map_Door));
+      auto* box = door->gameObject()->GetComponent<engine::Collider>();
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->isTrigger());
+      EXPECT_FALSE(door->gameObject()->activeSelf());  // shut until the room is cleared
+      engine::Object::DestroyImmediate(room);
+    }
+  }
 }
 
 TEST_F(RoomRunTest, ReleaseCreatesNoPathFinderAndLeavesFreshServices) {

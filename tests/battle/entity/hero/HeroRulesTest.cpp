@@ -153,7 +153,6 @@ TEST_F(HeroRulesTest, WithOneExtraSkillTheFirstLearnedSkillIsTheExtraOne) {
 }
 
 TEST_F(HeroRulesTest, Food3001TwiceWithinAThirdOfASecondPlaysItsEffectAndSoundOnce) {
-  GTEST_SKIP() << "counts live effect objects, which the map-effect pool now recycles: to count plays instead";
   EntityHero* hero = BareHero(1000, 1000);
   int applied = 0;
   EntityHero::AbsorbData food;
@@ -161,23 +160,28 @@ TEST_F(HeroRulesTest, Food3001TwiceWithinAThirdOfASecondPlaysItsEffectAndSoundOn
   food.effectId = EntityHero::AbsorbDic().at(3001);
   food.soundId = 8;
   food.apply = [&applied] { ++applied; };
-  auto effects = [] {
+  // A play takes one effect out of the map-effect pool: one more active effect object, whether it is
+  // new or one the pool recycled.
+  auto live = [] {
     int n = 0;
     for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>(false))
-      if (t->gameObject()->name() == "Effect/Absorb/Exp") ++n;
+      if (t->gameObject()->name() == "Effect/Absorb/Exp" && t->gameObject()->activeInHierarchy()) ++n;
     return n;
   };
+  auto plays = [&] {
+    const int before = live();
+    hero->AbsorbFood(food, false);
+    return live() - before;
+  };
   Frames(30);
-  hero->AbsorbFood(food, false);
+  EXPECT_EQ(plays(), 1);
   Frames(6);  // 0.1 s
-  hero->AbsorbFood(food, false);
+  EXPECT_EQ(plays(), 0);
   EXPECT_EQ(applied, 2);
-  EXPECT_EQ(effects(), 1);
   EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), 8), 1);
   Frames(18);  // 0.4 s after the first
-  hero->AbsorbFood(food, false);
+  EXPECT_EQ(plays(), 1);
   EXPECT_EQ(applied, 3);
-  EXPECT_EQ(effects(), 2);
   EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), 8), 2);
   EXPECT_EQ(EntityHero::AbsorbDic().count(9), 0u);  // a food not listed plays effect 0
 }

@@ -107,24 +107,23 @@ TEST_F(MonsterTest, StandingInContactCostsTheBodyDamageOnceEveryInterval) {
 }
 
 TEST_F(MonsterTest, ADeathGivesMpAndIsCountedAndDropsOnlyInARunningRoom) {
-  GTEST_SKIP() << "the bosses' MP share differs now that their row skills raise their maximum HP: to settle";
   struct Case {
     const char* name;
     const char* path;
     int32_t id;
     bool running;
     bool summoned;
-    float mp;       // share of the killing hit (its whole maximum HP: 30) plus the kill
+    float kill;     // the kill's MP; the killing hit adds its share of the maximum HP
     bool boss;
     size_t goods;   // entries of the death list; 0: nothing scattered
     bool split = false;  // a splitting kind: gone at once, without the death delay
   };
   const Case cases[] = {
-      {"elite in a running room", kElite, 3003, true, false, 30 + 35, false, 3 + 2},
-      {"elite in a room not running", kElite, 3003, false, false, 30 + 35, false, 0},
-      {"summoned elite", kElite, 3003, true, true, 30 + 35, false, 0},
-      {"boss", kWarden, 5001, true, false, 30 + 85, true, 8 + 2},
-      {"splitting boss", kMatriarch, 5002, true, false, 30 + 85, true, 0, true},
+      {"elite in a running room", kElite, 3003, true, false, 35, false, 3 + 2},
+      {"elite in a room not running", kElite, 3003, false, false, 35, false, 0},
+      {"summoned elite", kElite, 3003, true, true, 35, false, 0},
+      {"boss", kWarden, 5001, true, false, 85, true, 8 + 2},
+      {"splitting boss", kMatriarch, 5002, true, false, 85, true, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,9 +137,16 @@ TEST_F(MonsterTest, ADeathGivesMpAndIsCountedAndDropsOnlyInARunningRoom) {
     // of the elite, and both of the boss's 50s.
     std::optional<tables_test::ScriptedDraws> draws;
     if (c.goods > 0) draws.emplace(std::initializer_list<int32_t>{}, std::initializer_list<float>{10, 20, 30});
-    m->ChangeHP(hero, -m->m_EntityData->MaxHP);
+    // The hit's share is 30 x damage / MaxHP, read once the death has run: a boss's row skill that raised
+    // its maximum is taken back by then, so a whole-maximum hit on a boss is worth more than 30.
+    const int64_t damage = m->m_EntityData->MaxHP;
+    m->ChangeHP(hero, -damage);
     EXPECT_TRUE(m->GetIsDead());
-    EXPECT_FLOAT_EQ(mp, c.mp);
+    ASSERT_NE(m->m_EntityData, nullptr);
+    const float share = 30.0f * static_cast<float>(damage) / static_cast<float>(m->m_EntityData->MaxHP);
+    if (!c.boss) EXPECT_FLOAT_EQ(share, 30.0f);
+    if (c.boss) EXPECT_GT(share, 30.0f);
+    EXPECT_NEAR(mp, share + c.kill, 1e-3f);
     EXPECT_EQ((c.boss ? Data().killboss : Data().killmonsters)[c.id], 1);
     if (c.goods == 0) {
       EXPECT_TRUE(scatters.empty());

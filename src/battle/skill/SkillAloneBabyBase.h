@@ -5,17 +5,17 @@
 #include <cstdint>
 
 #include "engine/scene/Ref.h"
-#include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/skill/SkillAloneBase.h"
 
 class SkillAloneBabyBase : public SkillAloneBase {
  public:
-  EntityBase* Baby() const { return baby.get(); }
+  EntityBabyBase* Baby() const { return baby.get(); }
 
  protected:
   void OnInstall() override;
   void OnUninstall() override;
 
-  engine::Ref<EntityBase> baby;
+  engine::Ref<EntityBabyBase> baby;
   int32_t mBabyID = 0;
 };

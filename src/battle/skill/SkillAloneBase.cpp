@@ -1,11 +1,14 @@
 #include "src/battle/skill/SkillAloneBase.h"
 
+#include "src/battle/entity/monster/EntityBabyBase.h"
+
 #include "engine/base/ClassRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/ResourceManager.h"
@@ -23,7 +26,7 @@ std::unique_ptr<SkillAloneBase> SkillAloneBase::Create(int32_t effectId, std::st
   return std::make_unique<SkillAloneBase>();
 }
 
-EntityBase* SkillAloneBase::CreateBaby(int32_t babyID) {
+EntityBabyBase* SkillAloneBase::CreateBaby(int32_t babyID) {
   EntityBase* owner = m_Entity;
   if (owner == nullptr || owner->gameObject() == nullptr) return nullptr;
   const std::string path = "Game/Baby/BabyNode" + std::to_string(babyID);
@@ -33,9 +36,9 @@ EntityBase* SkillAloneBase::CreateBaby(int32_t babyID) {
     return nullptr;
   }
   engine::GameObject* o = engine::Object::Instantiate(prefab, GameNode::m_Battle());
-  EntityBase* baby = o->GetComponent<EntityBase>();
+  auto* baby = o->GetComponent<EntityBabyBase>();
   if (baby == nullptr) {
-    SdkManager::Bugly_Report(ClassName(), "CreateBaby: " + path + " has no entity");
+    SdkManager::Bugly_Report(ClassName(), "CreateBaby: " + path + " has no pet entity");
     engine::Object::Destroy(o);
     return nullptr;
   }

@@ -8,6 +8,8 @@
 
 #include "src/battle/skill/AttributeCtrlBase.h"
 
+class EntityBabyBase;
+
 namespace engine {
 template <typename Base>
 class ClassRegistry;
@@ -22,5 +24,5 @@ class SkillAloneBase : public AttributeCtrlBase {
 
   // The pet's template "Game/Baby/BabyNode{id}" cloned under the battle near the owner; its entity, or
   // none when the owner is gone or the template is missing (reported).
-  EntityBase* CreateBaby(int32_t babyID);
+  EntityBabyBase* CreateBaby(int32_t babyID);
 };

@@ -461,9 +461,12 @@ void MainModuleMediator::QuestNavigating(const std::any& body) {
 }
 
 void MainModuleMediator::OnOnlyMain() {
-  // --- tutorial: the free-chest guide's record ---
-  if (LocalSave::GuideData* chest = FreeChestGuide()) chest->CheckDiamondBox(mPageDatas[0] ? mPageDatas[0]->buttonrect.get() : nullptr, 0);
-  // --- end tutorial ---
+  // The free-chest guide's mask covers the whole home screen but the shop tab, and only the shop's
+  // chest cards take it down again. Until those cards exist the guide stays unstarted, or a new player
+  // could reach nothing but the shop.
+  constexpr bool kShopChestCardsEndTheGuide = false;
+  if (LocalSave::GuideData* chest = FreeChestGuide(); chest != nullptr && kShopChestCardsEndTheGuide)
+    chest->CheckDiamondBox(mPageDatas[0] ? mPageDatas[0]->buttonrect.get() : nullptr, 0);
   if (GuideManager* guide = Guides()) guide->mArtifact.StartGuide();
 }
 

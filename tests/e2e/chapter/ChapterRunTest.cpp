@@ -34,6 +34,7 @@
 #include "src/battle/run/RoomControlBase.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
+#include "src/save/LocalPrefsEncrypt.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
@@ -148,8 +149,6 @@ class Player {
   void Home(int64_t frame) {
     if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90) return;
     if (frame == 90) Shot(frame, "home.png");
-    // The tutorial's first battle is the guide's business: this player has done it.
-    if (HoldManager* hold = GameLogic::Hold()) hold->Guide()->bBattleNeedGuide = false;
     const std::string play = FindPlay();
     if (play.empty()) return;
     if (!engine::EventSystem::ClickPath(play)) return;
@@ -411,6 +410,8 @@ TEST_F(ChapterRunTest, TheBattleButtonLeadsIntoChapterOneWhoseRoomsAreClearedAnd
   player.SetMaxRooms(3);
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
+    // The guided first battle is the tutorial's run: this player has played it.
+    if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
     player.Tick(frame);
     engine::FrameLoop::Step(delta);
     player.AfterFrame(frame);

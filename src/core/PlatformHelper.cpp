@@ -3,17 +3,7 @@
 #include <random>
 
 #include "engine/base/Files.h"
-
-namespace {
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
-
-}  // namespace
+#include "src/core/Utils.h"
 
 std::string PlatformHelper::GetAppVersionName() { return "1.0.0"; }
 
@@ -21,12 +11,12 @@ std::string PlatformHelper::GetUUID() {
   static std::string cached;
   if (!cached.empty()) return cached;
   if (auto machine = engine::Files::ReadAll("/etc/machine-id")) {
-    cached = Trim(*machine);
+    cached = Utils::Trim(*machine);
     if (!cached.empty()) return cached;
   }
   const std::string path = engine::Files::Join(engine::Paths::DataDir(), "device_id.txt");
   if (auto stored = engine::Files::ReadAll(path)) {
-    cached = Trim(*stored);
+    cached = Utils::Trim(*stored);
     if (!cached.empty()) return cached;
   }
   std::mt19937_64 generator{std::random_device{}()};

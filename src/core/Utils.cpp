@@ -87,6 +87,13 @@ std::string Utils::GetStringArgs(const FormatArg* args, size_t count) {
   return mStringBudier;
 }
 
+std::string Utils::Trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  const size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
 std::string Utils::CutString(const std::string& str, int32_t maxlength) {
   if (maxlength < 3) {
     SdkManager::Bugly_Report("Utils.CutString", FormatString("maxlength {0} is below 3", maxlength));

@@ -48,6 +48,8 @@ class Utils {
     return GetStringArgs(list, sizeof...(Args));
   }
   static std::string GetStringArgs(const FormatArg* args, size_t count);
+  // The text without the spaces, tabs and line ends around it.
+  static std::string Trim(const std::string& s);
   // str itself when it fits; otherwise its first maxlength - 3 characters (UTF-8 code points) and "...".
   static std::string CutString(const std::string& str, int32_t maxlength);
   static std::string ToHexString(const std::vector<uint8_t>& bytes);

@@ -4,17 +4,7 @@
 #include <cmath>
 
 #include "src/core/SdkManager.h"
-
-namespace {
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
-
-}  // namespace
+#include "src/core/Utils.h"
 
 SkillArgReader::SkillArgReader(const std::vector<std::string>* args, int32_t skillId, std::string tag)
     : mArgs(args), mSkillId(skillId), mTag(std::move(tag)) {}
@@ -37,7 +27,7 @@ bool SkillArgReader::AtLeast(size_t expected) {
 }
 
 float SkillArgReader::Float(size_t index) {
-  const std::string text = index < Size() ? Trim((*mArgs)[index]) : std::string();
+  const std::string text = index < Size() ? Utils::Trim((*mArgs)[index]) : std::string();
   float value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
@@ -48,7 +38,7 @@ float SkillArgReader::Float(size_t index) {
 }
 
 int64_t SkillArgReader::Long(size_t index) {
-  const std::string text = index < Size() ? Trim((*mArgs)[index]) : std::string();
+  const std::string text = index < Size() ? Utils::Trim((*mArgs)[index]) : std::string();
   int64_t value = 0;
   const char* begin = text.data();
   if (!text.empty() && text[0] == '+') ++begin;

@@ -1,5 +1,8 @@
 #include "src/battle/run/HeroRunLinks.h"
 
+#include <map>
+#include <memory>
+
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -12,6 +15,7 @@
 #include "src/battle/weapon/WeaponLinks.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
+#include "src/battle/skill/SuperSkillBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
@@ -22,6 +26,11 @@
 namespace {
 
 EntityHero* Hero() { return GameLogic::Self(); }
+// The super skill each hero holds (one hero in a battle; keyed so a stale entry can never reach another).
+std::map<const EntityHero*, std::unique_ptr<SuperSkillBase>>& HeldSuperSkills() {
+  static std::map<const EntityHero*, std::unique_ptr<SuperSkillBase>> held;
+  return held;
+}
 EntityData* Numbers() {
   EntityHero* hero = Hero();
   return hero != nullptr ? hero->m_EntityData.get() : nullptr;
@@ -141,6 +150,20 @@ void InstallHeroRunLinks() {
   hero.AddSkillOverLying = [](EntityHero* h, int32_t id) { h->AddSkillOverLying(id); };
   hero.RemoveSkill = [](EntityHero* h, int32_t id) { h->RemoveSkill(id); };
   hero.AddSkillBaby = [](EntityHero* h, int32_t id, std::any argument) { h->AddSkillBaby(id, SkillArgs{std::move(argument)}); };
+  // The hero holds at most one super skill; the hero's own teardown ends it.
+  hero.InitSuperSkill = [](EntityHero* h, int32_t id) {
+    std::unique_ptr<SuperSkillBase>& held = HeldSuperSkills()[h];
+    held = SuperSkillBase::Create(h, id);
+    return held != nullptr;
+  };
+  hero.DeInitSuperSkill = [](EntityHero* h) {
+    auto& all = HeldSuperSkills();
+    auto it = all.find(h);
+    if (it == all.end()) return;
+    std::unique_ptr<SuperSkillBase> ended = std::move(it->second);
+    all.erase(it);
+    if (ended != nullptr) ended->DeInit();
+  };
   hero.CameraSpeed = [](float speed) {
     if (CameraControlM* camera = CameraControlM::Instance()) camera->SetCameraSpeed(speed);
   };

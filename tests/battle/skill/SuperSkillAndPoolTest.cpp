@@ -3,6 +3,8 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/skill/GameFormManager.h"
+#include "engine/base/Log.h"
+#include "src/battle/run/HeroRunLinks.h"
 #include "src/battle/skill/SuperSkillBase.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameNode.h"
@@ -147,6 +149,24 @@ TEST_F(EncounterPoolTest, WeightedDrawsRemovalsAndRelease) {
   bool back = false;
   for (const auto& d : form.weightList[GameFormManager::MagicianSkill]) back |= d.EventID == taken;
   EXPECT_TRUE(back) << "after Release it can come again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SuperSkillTest, TheHeroHoldsOneSuperSkillByIdAndNoneForAnUnknownId) {
+  InstallHeroRunLinks();
+  auto* hero = Fighter<entity_test::TestHero>(1, {2, 0, 3});
+  hero->InitSuperSkill(1004);
+  EXPECT_EQ(hero->mSuperSkill, 1004);
+  engine::LogCapture log;
+  hero->InitSuperSkill(4242);  // the held one ends first; the unknown id gives none
+  EXPECT_EQ(hero->mSuperSkill, 0);
+  EXPECT_EQ(log.ErrorCount(), 1);
+  hero->InitSuperSkill(1001);
+  hero->DeInitSuperSkill();
+  EXPECT_EQ(hero->mSuperSkill, 0);
 }
 
 }  // namespace

@@ -3,4 +3,13 @@
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/EntityAttackBase.h"
 
-void RegisterAIFolder() { RegisterEntityAttacks(EntityAttackBase::Registry()); }
+// --- behaviours: the monster behaviour families ---
+void RegisterAI3001_3040(engine::ClassRegistry<AIBase>& registry);
+// --- end behaviours ---
+
+void RegisterAIFolder() {
+  RegisterEntityAttacks(EntityAttackBase::Registry());
+  // --- behaviours: the monster behaviour families ---
+  RegisterAI3001_3040(AIBase::Registry());
+  // --- end behaviours ---
+}

@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiTestDriver.h"
+#include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/WorldSettings.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AILinks.h"
+#include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
@@ -65,9 +72,24 @@ class AI3001_3040Test : public ai_test::AITest {
     AILinks::Get() = AILinks();
     AITest::TearDown();
   }
-  EntityMonsterBase* Monster(int32_t id, engine::Vector3 at, bool elite = false) {
-    return Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(id), id, at, elite);
+  void SetUp() override {
+    AITest::SetUp();
+    RegisterAI3001_3040(behaviours);
   }
+  // A shipped monster with its kind's behaviour bound as its model creation binds it; the behaviours
+  // sit in a registry of the test's own so that other tests' shipped monsters keep standing.
+  EntityMonsterBase* Monster(int32_t id, engine::Vector3 at, bool elite = false) {
+    auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(id), id, at, elite);
+    if (m == nullptr) return nullptr;
+    std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(id));
+    if (ai == nullptr) return m;
+    ai->SetClassName("AI" + std::to_string(id));
+    made[m] = Bind(std::move(ai), m);
+    return m;
+  }
+  AIBase* AIOf(EntityMonsterBase* m) { return made.count(m) ? made[m] : nullptr; }
+  engine::ClassRegistry<AIBase> behaviours;
+  std::map<EntityMonsterBase*, AIBase*> made;
 };
 
 TEST_F(AI3001_3040Test, EachKindBuildsTheTreeOfItsRow) {
@@ -91,9 +113,9 @@ TEST_F(AI3001_3040Test, EachKindBuildsTheTreeOfItsRow) {
     AILinks::Get().GetFlowerAttack = [&c] { return c.flowers; };
     EntityMonsterBase* m = Monster(c.id, Cell(2 + (c.id % 5), 3), c.elite);
     ASSERT_NE(m, nullptr) << c.id;
-    ASSERT_NE(m->GetAI(), nullptr) << c.id;
-    EXPECT_EQ(m->GetAI()->ClassName(), "AI" + std::to_string(c.id));
-    EXPECT_EQ(DescribeList(m->GetAI()), c.tree) << c.id << (c.elite ? " elite" : "");
+    ASSERT_NE(AIOf(m), nullptr) << c.id;
+    EXPECT_EQ(AIOf(m)->ClassName(), "AI" + std::to_string(c.id));
+    EXPECT_EQ(DescribeList(AIOf(m)), c.tree) << c.id << (c.elite ? " elite" : "");
   }
 }
 
@@ -109,7 +131,7 @@ TEST_F(AI3001_3040Test, TheOtherBuiltKindsBuildTheirTrees) {
   EntityMonsterBase* m = Monster(3004, Cell(2, 3));  // a body to bind them to; its weapon is 4001
   ASSERT_NE(m, nullptr);
   for (const Case& c : cases) {
-    std::unique_ptr<AIBase> ai = AIBase::CreateFor(c.id);
+    std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(c.id));
     ASSERT_NE(ai, nullptr) << c.id;
     AIBase* raw = Bind(std::move(ai), m);
     EXPECT_EQ(DescribeList(raw), c.tree) << c.id;
@@ -126,7 +148,7 @@ TEST_F(AI3001_3040Test, ASlimeChargesOnlyATargetFartherThanHalfAUnit) {
     EntityMonsterBase* m = Monster(3001, hero->position() + engine::Vector3(c.distance, 0, 0));
     ASSERT_NE(m, nullptr);
     m->m_HatredTarget(hero);
-    AIBase* ai = m->GetAI();
+    AIBase* ai = AIOf(m);
     ai->IsDelayTime = false;
     m->SetPosition(hero->position() + engine::Vector3(c.distance, 0, 0));
     Frames(2);
@@ -170,6 +192,51 @@ TEST_F(AI3001_3040Test, TheFirstFourMonstersFightTheHeroWithNoReport) {
     EXPECT_EQ(attacked[i], c.attacks) << c.id;
   }
   EXPECT_EQ(capture.ErrorCount(), 0) << capture.Text();
+}
+
+TEST_F(AI3001_3040Test, ThePictureOfTheFirstFourMonstersMidFight) {
+  engine::Screen::SetSize(720, 1280);
+  engine::WorldSettings::Reload();
+  GameLogic::InitDesignMetrics();
+  engine::GameObject* cam = engine::GameObject::Create("Camera");
+  cam->SetTag("MainCamera");
+  const engine::Vector3 centre = (Cell(0, 0) + Cell(10, 14)) * 0.5f;
+  cam->transform()->SetPosition({centre.x, 20, centre.z});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(10.5f);
+  camera->SetBackgroundColor(engine::Color(0.18f, 0.2f, 0.15f, 1));
+  auto draw = [](engine::GameObject* o, engine::DrawnBody::Shape shape, engine::Vector3 size, engine::Color color,
+                 const char* layer) {
+    auto* r = o->AddComponent<engine::MeshRenderer>();
+    r->body.shape = shape;
+    r->body.size = {size.x, size.z};
+    r->body.color = color;
+    r->SetSortingLayerName(layer);
+  };
+  for (int32_t y = 0; y < 15; ++y) {
+    for (int32_t x = 0; x < 11; ++x) {
+      engine::GameObject* c = engine::GameObject::Create("Cell");
+      c->transform()->SetPosition(Cell(x, y));
+      draw(c, engine::DrawnBody::Shape::Box, {0.94f, 1, 1.16f},
+           creator.GetFindPathRect().at(x, y) == 0 ? engine::Color(0.32f, 0.4f, 0.28f, 1) : engine::Color(0.45f, 0.42f, 0.4f, 1),
+           "Ground");
+    }
+  }
+  Hero(Cell(5, 13));
+  draw(hero->gameObject(), engine::DrawnBody::Shape::Circle, {0.8f, 1, 0.8f}, engine::Color(0.3f, 0.7f, 1, 1), "Effect");
+  const int32_t ids[] = {3001, 3002, 3003, 3004};
+  const engine::Color colors[] = {engine::Color(0.4f, 0.85f, 0.3f, 1), engine::Color(0.6f, 0.3f, 0.7f, 1),
+                                  engine::Color(0.85f, 0.55f, 0.2f, 1), engine::Color(0.9f, 0.3f, 0.4f, 1)};
+  for (int32_t i = 0; i < 4; ++i) {
+    EntityMonsterBase* m = Monster(ids[i], Cell(2 + 2 * i, 3 + (i % 2) * 4));
+    ASSERT_NE(m, nullptr);
+    m->m_HatredTarget(hero);
+    draw(m->gameObject(), engine::DrawnBody::Shape::Circle, {0.7f, 1, 0.7f}, colors[i], "Effect");
+  }
+  Frames(200);
+  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AI3001_3004Fight.png";
+  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
+  std::cout << "arena picture: " << png << "\n";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AILinks.h"
+#include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityBase.h"
@@ -101,3 +102,5 @@ void RegisterAI3001_3040(engine::ClassRegistry<AIBase>& registry) {
   AIBase::RegisterClass<AI3018>(registry, "AI3018");
   AIBase::RegisterClass<AI3037>(registry, "AI3037");
 }
+
+void RegisterAIBehaviours() { RegisterAI3001_3040(AIBase::Registry()); }

@@ -12,6 +12,7 @@
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
 #include "engine/base/ClassRegistry.h"
+#include "src/battle/ai/behaviours/RegisterBehaviours.h"  // --- behaviours --- end behaviours ---
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/present/RegisterPresent.h"
 #include "src/battle/skill/BuffAloneBase.h"
@@ -50,6 +51,7 @@ void AttachGameStart() {
     // --- ai1: the monster AI's classes by name ---
     RegisterAIFolder();
     // --- end ai1 ---
+    RegisterAIBehaviours();  // --- behaviours: the monster behaviours --- end behaviours ---
     RegisterGoods();
     RegisterPresentComponents();  // --- present ---
     RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());

@@ -1,5 +1,6 @@
 #include "src/hub/RunHubLinks.h"
 
+#include "src/battle/ai/behaviours/AILinks.h"
 #include "src/battle/entity/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/run/RunLinks.h"
@@ -37,4 +38,10 @@ void InstallRunHubLinks() {
     return hold != nullptr && hold->Guide()->bBattleNeedGuide;
   };
   run.EquipGuideStarted = [] { return SaveLinks::Get().EquipGuideProcess() != 0; };
+  // --- behaviours: the tutorial's flower rule for the monster behaviours ---
+  AILinks::Get().GetFlowerAttack = [] {
+    HoldManager* hold = GameLogic::Hold();
+    return hold == nullptr || hold->Guide()->GetFlowerAttack();
+  };
+  // --- end behaviours ---
 }

@@ -1,0 +1,9 @@
+// The monster behaviours ("AI" + id), family by family, registered by start-up into the AI registry.
+#pragma once
+#include "engine/base/ClassRegistry.h"
+
+class AIBase;
+
+void RegisterAI3001_3040(engine::ClassRegistry<AIBase>& registry);
+// Every family into the game's AI registry.
+void RegisterAIBehaviours();

@@ -173,6 +173,12 @@ class Player {
     trace_.Add("room " + std::to_string(room_) + " with " + std::to_string(enemies) + " monsters");
     roomStart_ = frame;
     if (room_ >= 1 && roomsEntered < 3) Shot(frame + 30, "room" + std::to_string(room_) + "-start.png");
+    // Monsters that come for the hero may end a room before it ever has to walk: open each fight with
+    // one short drag toward the nearest, so the thumb's lift is judged in every room.
+    if (enemies > 0) {
+      if (EntityHero* hero = GameLogic::Self()) approachFrom_ = hero->transform()->position();
+      approach_ = 30;
+    }
     phase_ = Phase::kFight;
   }
 
@@ -227,16 +233,19 @@ class Player {
     if (hero == nullptr || !DoorPosition(&door)) return;
     const engine::Vector3 at = hero->transform()->position();
     float dx = door.x - at.x, dz = door.z + 1.0f - at.z;
-    // Stuck behind something: side-step for half a second.
+    // Stuck behind something: go round it, out to a side column and up it for a while.
     if ((frame - walkStart_) % 120 == 119) {
       const float moved = std::hypot(at.x - lastPos_.x, at.z - lastPos_.z);
-      if (moved < 0.5f) sidestep_ = 30;
+      if (moved < 0.5f && sidestep_ == 0) {
+        sidestep_ = 180;
+        detourX_ = at.x > 0 ? -kDetourColumn : kDetourColumn;
+      }
       lastPos_ = at;
     }
     if (sidestep_ > 0) {
       --sidestep_;
-      dx = (at.x > 0 ? -1.0f : 1.0f) * 3.0f;
-      dz = -0.5f;
+      dx = detourX_ - at.x;
+      dz = std::fabs(dx) > 0.5f ? 0.0f : 1.0f;
     }
     const float len = std::hypot(dx, dz);
     if (len < 1e-3f) return;
@@ -388,6 +397,8 @@ class Player {
   bool pendingEnter_ = false;
   bool holding_ = false;
   int32_t sidestep_ = 0;
+  float detourX_ = 0.0f;
+  static constexpr float kDetourColumn = 3.5f;  // clear of the middle's water and stones in chapter 1
   int32_t approach_ = 0, idle_ = 0;
   int64_t lastHP_ = 0;
   int64_t lastFrame_ = 0;

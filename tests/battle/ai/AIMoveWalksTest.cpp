@@ -1,9 +1,11 @@
 // The steered walks in the arena: the wander's leg time and its resumed heading after an attack, the
-// timed chase and its end without a target, and the empty move.
+// timed chase and its end without a target, the empty move, the walks to a cell chosen at the start
+// (their goals, reach and time-out), the grid step toward the hero and the weaving pursuits.
 #include <gtest/gtest.h>
 
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
+#include "src/battle/entity/EntityData.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"
 
@@ -27,6 +29,19 @@ class AIMoveWalksTest : public ai_test::AITest {
     Frames(frames);
     Drop(ai);
     return end < 0 ? -1 : end - start - 2 * kDt;
+  }
+  // Runs one move from its start until it ends (or the frames run out): the updates it took, -1 when it
+  // did not end.
+  // A frame first: an action does not start again in the frame it ended.
+  static int32_t RunToEnd(AIMoveBase& move, int32_t frames) {
+    Frames(1);
+    move.Init();
+    for (int32_t i = 0; i < frames; ++i) {
+      if (move.IsEnd()) return i;
+      Frames(1);
+      move.Update();
+    }
+    return move.IsEnd() ? frames : -1;
   }
 };
 
@@ -152,6 +167,128 @@ TEST_F(AIMoveWalksTest, TheEmptyMoveNeverEndsByItself) {
   const engine::Vector3 at = e->position();
   EXPECT_LT(RunOnce(e, std::make_shared<AIMove1020>(e), 120), 0.0f);
   EXPECT_EQ(e->position(), at);
+}
+
+TEST_F(AIMoveWalksTest, AWalkToACellEndsOnItsCellOfTheRightKind) {
+  Hero(Cell(10, 14));
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<AIMoveGoalWalk>(EntityBase*)> make;
+    int32_t ring;  // the goal's larger cell distance from the start, exactly (ring) or at most (-ring)
+    bool walkable;  // the goal is a free cell of the path grid (a flyer may take water)
+  } cases[] = {{"1029 square", [](EntityBase* e) { return std::make_shared<AIMove1029>(e, 3); }, -3, true},
+               {"1030 ring", [](EntityBase* e) { return std::make_shared<AIMove1030>(e, 3); }, 3, true},
+               {"1052 fly square", [](EntityBase* e) { return std::make_shared<AIMove1052>(e, 2); }, -2, false}};
+  for (const Case& c : cases) {
+    for (int32_t seed = 0; seed < 4; ++seed) {
+      GameLogic::ScriptedRange = [seed](int32_t min, int32_t max) { return min + seed % (max - min); };
+      auto* e = Walker(Cell(2, 12));
+      auto move = c.make(e);
+      const int32_t took = RunToEnd(*move, 200);
+      ASSERT_GE(took, 0) << c.name << " " << seed;
+      const GridCell goal = creator.GetRoomXY(move->endpos);
+      const int32_t far = std::max(std::abs(goal.x - 2), std::abs(goal.y - 12));
+      if (c.ring > 0) {
+        EXPECT_EQ(far, c.ring) << c.name;
+      }
+      if (c.ring < 0) {
+        EXPECT_LE(far, -c.ring) << c.name;
+      }
+      if (c.walkable) {
+        EXPECT_EQ(creator.GetFindPathRect().at(goal.x, goal.y), 0) << c.name;
+      }
+      EXPECT_LE((e->position() - move->endpos).magnitude(), 0.2f + 0.06f) << c.name;
+      EXPECT_FALSE(e->m_MoveCtrl.GetMoving()) << c.name;
+    }
+  }
+}
+
+TEST_F(AIMoveWalksTest, TheSquareWalkTimesOutTwoSecondsAfterItsCreation) {
+  Hero(Cell(10, 14));
+  auto* e = Walker(Cell(2, 2));
+  AIMove1029 late(e, 3);
+  Frames(130);  // created more than 2 s before its first run
+  EXPECT_EQ(RunToEnd(late, 10), 1);
+  // A goal too far for 2 s of walking is given up then.
+  auto* w = Walker(Cell(2, 12));
+  AIMove1029 blocked(w, 3);
+  blocked.Init();
+  blocked.endpos = Cell(2, 0);
+  int32_t frames = 0;
+  while (!blocked.IsEnd() && frames < 200) {
+    Frames(1);
+    blocked.Update();
+    ++frames;
+  }
+  EXPECT_TRUE(blocked.IsEnd());
+  EXPECT_GE(frames, 118);
+  EXPECT_LE(frames, 122);
+}
+
+TEST_F(AIMoveWalksTest, AGridStepGoesTowardTheHeroOrRoundTheBlockedCell) {
+  // The stone block covers columns 4 to 6 of rows 5 and 6.
+  struct Case {
+    const char* name;
+    GridCell from;
+    float heading;  // of the hero from the entity
+    GridCell end;
+  } cases[] = {{"north free, two more cells", {8, 9}, 0, {8, 6}},
+               {"north blocked at 22.5: north-east, extended twice", {6, 7}, 22.5f, {9, 4}},
+               {"east, stopped by the block after one", {2, 5}, 90, {3, 5}},
+               {"south-west, stopped by the block", {8, 3}, 225, {7, 4}}};
+  for (const Case& c : cases) {
+    GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };  // toward the hero
+    auto* e = Walker(Cell(c.from.x, c.from.y));
+    // The hero 6 units away along the heading, exactly at it.
+    engine::Vector3 d(std::sin(c.heading * 3.14159265f / 180.0f) * 6.0f, 0, std::cos(c.heading * 3.14159265f / 180.0f) * 6.0f);
+    for (int32_t k = 1; k < 400 && Utils::getAngle(d) != c.heading; ++k) {
+      d.x += (k % 2 == 0 ? 1 : -1) * k * 1e-6f;  // nudged until the heading reads exactly
+    }
+    auto* h = Hero(e->position() + d);
+    ASSERT_EQ(Utils::getAngle(h->position() - e->position()), c.heading) << c.name;
+    AIMove1034 move(e);
+    const int32_t took = RunToEnd(move, 200);
+    ASSERT_GE(took, 0) << c.name;
+    EXPECT_EQ(creator.GetRoomXY(move.endpos), c.end) << c.name;
+    // It ends once the distance is walked at its speed.
+    EXPECT_NEAR(took * kDt * e->m_EntityData->GetSpeed(), move.alldis, e->m_EntityData->GetSpeed() * kDt + 1e-3f) << c.name;
+  }
+}
+
+TEST_F(AIMoveWalksTest, AWeavingPursuitSwingsPerFrameAndCarriesTheSwingOver) {
+  Hero(Cell(5, 13));
+  GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };  // the swing starts upward
+  auto* e = Walker(Cell(5, 1));
+  AIMove1031 move(e, -1);
+  EXPECT_LT(RunToEnd(move, 60), 0);  // never ends by itself
+  EXPECT_FLOAT_EQ(move.offsetangle, 39.0f);  // up to 50 in 50 frames, then down
+  move.ForceEnd();
+  Frames(1);
+  move.Init();  // the next run goes on from the last offset
+  EXPECT_FLOAT_EQ(move.offsetangle, 40.0f);
+  for (int i = 0; i < 120; ++i) move.Update();
+  EXPECT_GE(move.offsetangle, -51.0f);
+  EXPECT_LE(move.offsetangle, 51.0f);
+  move.ForceEnd();
+  AIMove1031 timed(e, 0.5f);
+  const int32_t took = RunToEnd(timed, 60);
+  EXPECT_GE(took, 30);
+  EXPECT_LE(took, 32);
+}
+
+TEST_F(AIMoveWalksTest, TheWispWeaveEndsWithoutATargetOrNearIt) {
+  auto* alone = Walker(Cell(2, 2));
+  AIMove1058 none(alone, -1);
+  EXPECT_EQ(RunToEnd(none, 5), 1);
+  Hero(Cell(5, 13));
+  auto* e = Walker(Cell(5, 8));
+  e->m_HatredTarget(hero);
+  AIMove1058 move(e, -1);
+  const int32_t took = RunToEnd(move, 300);
+  ASSERT_GE(took, 0);
+  const float gap = (hero->position() - e->position()).magnitude();
+  EXPECT_LT(gap, 2.0f);
+  EXPECT_GT(gap, 1.8f);
 }
 
 }  // namespace

@@ -33,19 +33,6 @@ class AIMovePathsTest : public ai_test::AITest {
     creator.GetGrids() = room_test::GridsOf(picture);
     path.Init(creator.GetFindPathRect());
   }
-  // Runs one move from its start until it ends (or the frames run out): the updates it took, -1 when it
-  // did not end.
-  // A frame first: an action does not start again in the frame it ended.
-  static int32_t RunToEnd(AIMoveBase& move, int32_t frames) {
-    Frames(1);
-    move.Init();
-    for (int32_t i = 0; i < frames; ++i) {
-      if (move.IsEnd()) return i;
-      Frames(1);
-      move.Update();
-    }
-    return move.IsEnd() ? frames : -1;
-  }
   static void Step(AIMoveBase& move, int32_t frames) {
     for (int32_t i = 0; i < frames && !move.IsEnd(); ++i) {
       Frames(1);

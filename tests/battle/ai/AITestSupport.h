@@ -220,6 +220,19 @@ class AITest : public monster_test::MonsterTest {
     }
     return trace;
   }
+  // Runs one move from its start until it ends (or the frames run out): the updates it took, -1 when it
+  // did not end. A frame first: an action does not start again in the frame it ended.
+  template <typename Move>
+  static int32_t RunToEnd(Move& move, int32_t frames) {
+    Frames(1);
+    move.Init();
+    for (int32_t i = 0; i < frames; ++i) {
+      if (move.IsEnd()) return i;
+      Frames(1);
+      move.Update();
+    }
+    return move.IsEnd() ? frames : -1;
+  }
   // The first frame of a trace in that state; -1 when none.
   static int32_t FirstIn(const std::vector<Frame>& trace, const std::string& state) {
     for (const Frame& f : trace) {

@@ -195,35 +195,9 @@ TEST_F(AI3001_3040Test, TheFirstFourMonstersFightTheHeroWithNoReport) {
 }
 
 TEST_F(AI3001_3040Test, ThePictureOfTheFirstFourMonstersMidFight) {
-  engine::Screen::SetSize(720, 1280);
-  engine::WorldSettings::Reload();
-  GameLogic::InitDesignMetrics();
-  engine::GameObject* cam = engine::GameObject::Create("Camera");
-  cam->SetTag("MainCamera");
-  const engine::Vector3 centre = (Cell(0, 0) + Cell(10, 14)) * 0.5f;
-  cam->transform()->SetPosition({centre.x, 20, centre.z});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(10.5f);
-  camera->SetBackgroundColor(engine::Color(0.18f, 0.2f, 0.15f, 1));
-  auto draw = [](engine::GameObject* o, engine::DrawnBody::Shape shape, engine::Vector3 size, engine::Color color,
-                 const char* layer) {
-    auto* r = o->AddComponent<engine::MeshRenderer>();
-    r->body.shape = shape;
-    r->body.size = {size.x, size.z};
-    r->body.color = color;
-    r->SetSortingLayerName(layer);
-  };
-  for (int32_t y = 0; y < 15; ++y) {
-    for (int32_t x = 0; x < 11; ++x) {
-      engine::GameObject* c = engine::GameObject::Create("Cell");
-      c->transform()->SetPosition(Cell(x, y));
-      draw(c, engine::DrawnBody::Shape::Box, {0.94f, 1, 1.16f},
-           creator.GetFindPathRect().at(x, y) == 0 ? engine::Color(0.32f, 0.4f, 0.28f, 1) : engine::Color(0.45f, 0.42f, 0.4f, 1),
-           "Ground");
-    }
-  }
+  DrawArena();
   Hero(Cell(5, 13));
-  draw(hero->gameObject(), engine::DrawnBody::Shape::Circle, {0.8f, 1, 0.8f}, engine::Color(0.3f, 0.7f, 1, 1), "Effect");
+  Draw(hero->gameObject(), engine::DrawnBody::Shape::Circle, {0.8f, 1, 0.8f}, engine::Color(0.3f, 0.7f, 1, 1), "Effect");
   const int32_t ids[] = {3001, 3002, 3003, 3004};
   const engine::Color colors[] = {engine::Color(0.4f, 0.85f, 0.3f, 1), engine::Color(0.6f, 0.3f, 0.7f, 1),
                                   engine::Color(0.85f, 0.55f, 0.2f, 1), engine::Color(0.9f, 0.3f, 0.4f, 1)};
@@ -231,7 +205,7 @@ TEST_F(AI3001_3040Test, ThePictureOfTheFirstFourMonstersMidFight) {
     EntityMonsterBase* m = Monster(ids[i], Cell(2 + 2 * i, 3 + (i % 2) * 4));
     ASSERT_NE(m, nullptr);
     m->m_HatredTarget(hero);
-    draw(m->gameObject(), engine::DrawnBody::Shape::Circle, {0.7f, 1, 0.7f}, colors[i], "Effect");
+    Draw(m->gameObject(), engine::DrawnBody::Shape::Circle, {0.7f, 1, 0.7f}, colors[i], "Effect");
   }
   Frames(200);
   const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AI3001_3004Fight.png";

@@ -19,40 +19,10 @@ namespace {
 
 using ai_test::TreeAI;
 
-class AIArenaTest : public ai_test::AITest {
- protected:
-  static void Draw(engine::GameObject* o, engine::DrawnBody::Shape shape, engine::Vector3 size, engine::Color color,
-                   const char* layer) {
-    auto* r = o->AddComponent<engine::MeshRenderer>();
-    r->body.shape = shape;
-    r->body.size = {size.x, size.z};
-    r->body.color = color;
-    r->SetSortingLayerName(layer);
-  }
-};
+class AIArenaTest : public ai_test::AITest {};
 
 TEST_F(AIArenaTest, ThePictureOfTheArenaWithAThunderChainInFlight) {
-  engine::Screen::SetSize(720, 1280);
-  engine::WorldSettings::Reload();
-  GameLogic::InitDesignMetrics();
-  engine::GameObject* cam = engine::GameObject::Create("Camera");
-  cam->SetTag("MainCamera");
-  const engine::Vector3 centre = (Cell(0, 0) + Cell(10, 14)) * 0.5f;
-  cam->transform()->SetPosition({centre.x, 20, centre.z});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(10.5f);
-  camera->SetBackgroundColor(engine::Color(0.18f, 0.2f, 0.15f, 1));
-  for (int32_t y = 0; y < 15; ++y) {
-    for (int32_t x = 0; x < 11; ++x) {
-      const int32_t goods = creator.GetFindPathRect().at(x, y);
-      engine::GameObject* c = engine::GameObject::Create("Cell");
-      c->transform()->SetPosition(Cell(x, y));
-      const engine::Color color = goods == 0 ? engine::Color(0.32f, 0.4f, 0.28f, 1)
-                                  : goods == 1006 ? engine::Color(0.2f, 0.4f, 0.75f, 1)
-                                                  : engine::Color(0.45f, 0.42f, 0.4f, 1);
-      Draw(c, engine::DrawnBody::Shape::Box, {0.94f, 1, 1.16f}, color, "Ground");
-    }
-  }
+  DrawArena();
   Hero(Cell(5, 12));
   Draw(hero->gameObject(), engine::DrawnBody::Shape::Circle, {0.8f, 1, 0.8f}, engine::Color(0.3f, 0.7f, 1, 1), "Effect");
   EntityBase* caster = Walker(Cell(5, 3));

@@ -11,21 +11,12 @@
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/BuffEntityPort.h"
 #include "src/battle/skill/SkillRegistration.h"
+#include "src/battle/skill/SkillSettings.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/tables/models/PresentationModels.h"
 
 namespace {
-
-// Sound rows played by the sound buffs, the Fx row and model of the chicken, the turret's bullet.
-constexpr int32_t kRefreshSound = 5000012;
-constexpr int32_t kStartSound = 5000011;
-constexpr int32_t kChickenFx = 3000013;
-constexpr const char* kChickenModel = "Game/Models/chicken_model";
-constexpr int32_t kTurretBullet = 3002;
-// The knock-up's punch: units upward over seconds.
-constexpr float kKnockHeight = 4.0f;
-constexpr float kKnockSeconds = 1.0f;
 
 // Args[index] of the buff's row; a report and 0 when the row is too short.
 float RowArg(const BuffAloneBase& buff, size_t index) {
@@ -41,7 +32,7 @@ float RowArg(const BuffAloneBase& buff, size_t index) {
 // Plays its sound each time its times are set: at start and at every refresh.
 class BuffAlone1002 : public BuffAloneBase {
  protected:
-  void OnResetBuffTime() override { BuffEntityPort::Get().PlaySound(m_Entity.get(), kRefreshSound); }
+  void OnResetBuffTime() override { BuffEntityPort::Get().PlaySound(m_Entity.get(), SkillSettings::Int("buffRefreshSound")); }
 };
 
 // Every amount times the add command's first argument, when it carried one.
@@ -53,7 +44,7 @@ class BuffAlone1006 : public BuffAloneBase {
 // Plays its sound at start.
 class BuffAlone1008 : public BuffAloneBase {
  protected:
-  void OnStart() override { BuffEntityPort::Get().PlaySound(m_Entity.get(), kStartSound); }
+  void OnStart() override { BuffEntityPort::Get().PlaySound(m_Entity.get(), SkillSettings::Int("buffStartSound")); }
 };
 
 // An aura: each first effect and each tick sends the buff it spreads, from the carrier, to every enemy
@@ -87,7 +78,7 @@ class BuffAlone1015 : public BuffAloneBase {
     EntityBase* carrier = m_Entity.get();
     if (data.hittype.empty() || carrier == nullptr) return;
     BuffEntityPort& port = BuffEntityPort::Get();
-    if (EntityBase* target = port.GetNearEntity(carrier, range)) port.ShootBullet(carrier, kTurretBullet, target);
+    if (EntityBase* target = port.GetNearEntity(carrier, range)) port.ShootBullet(carrier, SkillSettings::Int("turretBullet"), target);
   }
 };
 
@@ -152,8 +143,8 @@ class BuffAlone1101 : public BuffAloneBase {
     if (carrier == nullptr) return;
     BuffEntityPort& port = BuffEntityPort::Get();
     port.OnForceCancelSkill(carrier);
-    GameLogic::PlayEffect(kChickenFx, carrier->transform()->position());
-    port.ChangeToModel(carrier, kChickenModel);
+    GameLogic::PlayEffect(SkillSettings::Int("chickenFx"), carrier->transform()->position());
+    port.ChangeToModel(carrier, SkillSettings::Text("chickenModel"));
     changed = true;
     port.KeepRunning(carrier);
     port.SetAttackable(GameLogic::Self(), false);
@@ -181,7 +172,7 @@ class BuffAlone1102 : public BuffAloneBase {
     if (carrier == nullptr) return;
     BuffEntityPort& port = BuffEntityPort::Get();
     port.OnForceCancelSkill(carrier);
-    port.PunchUp(carrier, kKnockHeight, kKnockSeconds);
+    port.PunchUp(carrier, SkillSettings::Float("knockHeight"), SkillSettings::Float("knockSeconds"));
     port.SetAttackable(carrier, false);
     locked = true;
     port.KeepRunning(carrier);

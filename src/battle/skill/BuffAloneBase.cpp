@@ -1,4 +1,5 @@
 #include "src/battle/skill/BuffAloneBase.h"
+#include "src/battle/skill/SkillSettings.h"
 
 #include <cmath>
 
@@ -19,9 +20,6 @@ constexpr int32_t kBuffTypeDizzy = 1;
 constexpr int32_t kEntityTypeBoss = 21;
 // The Fx anchor that is the HP bar: its effect is placed by its anchored UI position.
 constexpr int32_t kNodeHPBar = 7;
-constexpr const char* kPetrifiedTexture = "Petrified";
-// The Sound row of the thunder chain striking.
-constexpr int32_t kThunderSound = 5000010;
 
 std::vector<std::string> SplitBlank(const std::string& text) {
   std::vector<std::string> parts;
@@ -146,7 +144,7 @@ void BuffAloneBase::CreateEffect() {
   if (carrier == nullptr) return;
   BuffEntityPort& port = BuffEntityPort::Get();
   if (buff_data->Attribute == "Att_Petrified") {
-    port.SetBodyTexture(carrier, kPetrifiedTexture);
+    port.SetBodyTexture(carrier, SkillSettings::Text("petrifiedTexture"));
     return;
   }
   if (effect.get() != nullptr) return;
@@ -312,7 +310,7 @@ void BuffAloneBase::Excute_Thunder() {
     port.ThunderLine(carrier, e);
     struck = true;
   }
-  if (struck) port.PlaySound(carrier, kThunderSound);
+  if (struck) port.PlaySound(carrier, SkillSettings::Int("thunderSound"));
 }
 
 void BuffAloneBase::RemoveAttributes() {

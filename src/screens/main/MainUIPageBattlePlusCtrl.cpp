@@ -19,6 +19,7 @@
 #include "src/screens/main/BattlePageData.h"
 #include "src/screens/main/BattlePagePlay.h"
 #include "src/screens/main/BattlePageThin.h"
+#include "src/screens/main/MainUIButtonGroup.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/ui/ButtonCtrl.h"
@@ -96,7 +97,9 @@ void MainUIPageBattlePlusCtrl::OnInit() {
                       &ShopDaily, &LimitOffer, &PersonalOffer, &Event, &Recurring, &LuckyWheel}) {
     if (s->badge) s->badge->SetType(s == &Mail ? RedNodeType::eRedCount : RedNodeType::eWarning);
   }
+  // Hidden with its holder, so the closed left column does not open on an empty slot.
   if (Setting.button) Setting.button->gameObject()->SetActive(false);
+  Show(Setting, false);
   Show(Event, !BattlePageThin::LocalEvent_isEventEnded());
   const bool recurring = BattlePageThin::Recurring_IsAvailable();
   Show(Recurring, recurring);
@@ -109,6 +112,9 @@ void MainUIPageBattlePlusCtrl::OnInit() {
   const float notch = static_cast<float>(PlatformHelper::GetFringeHeight());
   for (const auto& panel : {progressPanel, leftSidePanel, rightSidePanel}) {
     if (panel) panel->SetAnchoredPositionY(panel->anchoredPosition().y - notch);
+  }
+  for (const engine::Ref<MainUIButtonGroup>& group : ListGroupButton) {
+    if (group) group->OnInit();
   }
 }
 
@@ -131,10 +137,16 @@ void MainUIPageBattlePlusCtrl::OnOpen() {
   CheckUnlockTower();
   CheckUnlockBP();
   LocalSave::Instance()->CheckUnlockNewChapter();
+  for (const engine::Ref<MainUIButtonGroup>& group : ListGroupButton) {
+    if (group) group->OnOpen();
+  }
 }
 
 void MainUIPageBattlePlusCtrl::OnClose() {
   if (mChestCtrl) mChestCtrl->Show(false);
+  for (const engine::Ref<MainUIButtonGroup>& group : ListGroupButton) {
+    if (group) group->OnClose();
+  }
   if (battleui) battleui->gameObject()->SetActive(false);
 }
 

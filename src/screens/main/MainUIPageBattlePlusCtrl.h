@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "src/ui/MediatorCtrlBase.h"
@@ -15,6 +16,7 @@
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/RedNodeCtrl.h"
 
+class MainUIButtonGroup;
 
 class MainUIPageBattlePlusCtrl : public MediatorCtrlBase {
  public:
@@ -63,6 +65,7 @@ class MainUIPageBattlePlusCtrl : public MediatorCtrlBase {
   engine::Ref<engine::RectTransform> progressPanel;
   engine::Ref<engine::RectTransform> leftSidePanel;
   engine::Ref<engine::RectTransform> rightSidePanel;
+  std::vector<engine::Ref<MainUIButtonGroup>> ListGroupButton;
   engine::Ref<ButtonCtrl> btnStart;
   engine::Ref<engine::Text> txtStart;
   engine::Ref<AfkChestUICtrl> mChestCtrl;

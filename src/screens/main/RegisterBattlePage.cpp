@@ -24,6 +24,7 @@
 #include "src/screens/main/MainUIGoldAddCtrl.h"
 #include "src/screens/main/MainUILevelItem.h"
 #include "src/screens/main/MainUIPageBattleCtrl.h"
+#include "src/screens/main/MainUIButtonGroup.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/screens/main/NextChapterUICtrl.h"
 #include "src/screens/main/ScrollIntStageListCtrl.h"
@@ -70,6 +71,17 @@ void ReadShortcut(const FieldReader& f, const std::string& name, MainUIPageBattl
 }
 
 void RegisterWidgets() {
+  ComponentTypes::Register<MainUIButtonGroup>("MainUIButtonGroup", [](MainUIButtonGroup& g, const FieldReader& f) {
+    f.Ref("Btn_ShowHide", g.Btn_ShowHide);
+    f.Ref("IconArrow", g.IconArrow);
+    f.Ref("RedNode", g.RedNode);
+    f.Ref("ButtonScrollView", g.ButtonScrollView);
+    f.Ref("buttonLayoutGroup", g.buttonLayoutGroup);
+    f.Refs("listEffect", g.listEffect);
+    f.Refs("listButtonAssign", g.listButtonAssign);
+    g.minimizeSize = f.Float("minimizeSize", g.minimizeSize);
+    g.maximizeSize = f.Float("maximizeSize", g.maximizeSize);
+  });
   ComponentTypes::Register<MainUIBattleLevelCtrl>("MainUIBattleLevelCtrl", [](MainUIBattleLevelCtrl& c, const FieldReader& f) {
     f.Ref("Text_Level", c.Text_Level);
     f.Ref("mProgress", c.mProgress);
@@ -151,6 +163,7 @@ void RegisterPages() {
         f.Ref("progressPanel", c.progressPanel);
         f.Ref("leftSidePanel", c.leftSidePanel);
         f.Ref("rightSidePanel", c.rightSidePanel);
+        f.Refs("ListGroupButton", c.ListGroupButton);
         f.Ref("btnStart", c.btnStart);
         f.Ref("txtStart", c.txtStart);
         f.Ref("mChestCtrl", c.mChestCtrl);

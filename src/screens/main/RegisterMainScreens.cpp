@@ -8,7 +8,6 @@
 #include "src/screens/main/MainDownCtrl.h"
 #include "src/screens/main/MainModuleMediator.h"
 #include "src/screens/main/MainScreenLinks.h"
-#include "src/screens/main/MainUIButtonGroup.h"
 #include "src/screens/main/MainUIPage3Ctrl.h"
 #include "src/ui/MediatorBase.h"
 
@@ -35,17 +34,6 @@ void RegisterComponents() {
   ComponentTypes::Register<MainDownEquipRedCtrl>("MainDownEquipRedCtrl");
   ComponentTypes::Register<MainUIPage3Ctrl>("MainUIPage3Ctrl", [](MainUIPage3Ctrl& c, const FieldReader& f) {
     f.Ref("Text_Soon", c.Text_Soon);
-  });
-  ComponentTypes::Register<MainUIButtonGroup>("MainUIButtonGroup", [](MainUIButtonGroup& g, const FieldReader& f) {
-    f.Ref("Btn_ShowHide", g.Btn_ShowHide);
-    f.Ref("IconArrow", g.IconArrow);
-    f.Ref("RedNode", g.RedNode);
-    f.Ref("ButtonScrollView", g.ButtonScrollView);
-    f.Ref("buttonLayoutGroup", g.buttonLayoutGroup);
-    f.Refs("listEffect", g.listEffect);
-    f.Refs("listButtonAssign", g.listButtonAssign);
-    g.minimizeSize = f.Float("minimizeSize", g.minimizeSize);
-    g.maximizeSize = f.Float("maximizeSize", g.maximizeSize);
   });
   ComponentTypes::Register<LevelUpUICtrl>("LevelUpUICtrl", [](LevelUpUICtrl& c, const FieldReader& f) {
     f.Ref("Text_LevelUp", c.Text_LevelUp);

@@ -2,8 +2,11 @@
 // the fixed tower threshold, a chapter change redrawing the page, and a picture of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "src/screens/main/MainUIButtonGroup.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
@@ -70,6 +73,33 @@ TEST_F(BattlePageTest, PageOfChapterOneOnScreen) {
   UiTestDriver::Frames(3);
   EXPECT_EQ(PageText("StartHolder/btnStart/txtStart"), UiTexts::Get("Main_StartGame"));
   Shot("BattlePage");
+}
+
+// Both side columns start closed on one button's height and open to their buttons (at most 620) by
+// their toggle; a closed column tells of a badge inside it with its own mark.
+TEST_F(BattlePageTest, SideColumnsStartClosedAndOpenByTheirToggle) {
+  SetCampaign(2, 2, 1, 20);
+  MainUIPageBattlePlusCtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->ListGroupButton.size(), 2u);
+  UiTestDriver::Frames(70);
+  for (const engine::Ref<MainUIButtonGroup>& group : page->ListGroupButton) {
+    ASSERT_TRUE(group);
+    EXPECT_FALSE(group->isShow);
+    EXPECT_FLOAT_EQ(group->ButtonGroupSize->sizeDelta().y, group->minimizeSize);
+  }
+  MainUIButtonGroup& left = *page->ListGroupButton[0];
+  const float open = std::min(left.actualActiveBtnSize(), left.maximizeSize);
+  EXPECT_GT(open, left.minimizeSize);
+  ASSERT_TRUE(UiTestDriver::Click("UIRoot/2BattlePlus/offset/battleui/leftSidePanel/Btn_ShowHide"));
+  UiTestDriver::Frames(70);
+  EXPECT_TRUE(left.isShow);
+  EXPECT_FLOAT_EQ(left.ButtonGroupSize->sizeDelta().y, open);
+  Shot("BattlePageLeftOpen");
+  ASSERT_TRUE(UiTestDriver::Click("UIRoot/2BattlePlus/offset/battleui/leftSidePanel/Btn_ShowHide"));
+  UiTestDriver::Frames(70);
+  EXPECT_FALSE(left.isShow);
+  EXPECT_FLOAT_EQ(left.ButtonGroupSize->sizeDelta().y, left.minimizeSize);
 }
 
 }  // namespace

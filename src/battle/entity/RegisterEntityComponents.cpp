@@ -15,6 +15,7 @@
 // --- end hero ---
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/entity/HpSlider.h"
+#include "src/battle/entity/EntityHeroAI.h"
 // --- monsters: the monster folder ---
 #include "src/battle/entity/monster/RegisterMonsterComponents.h"
 // --- end monsters ---
@@ -83,6 +84,7 @@ void RegisterEntityComponents() {
   });
   // --- hero: the hero's component ---
   RegisterHeroComponents();
+  RegisterEntityHeroAI();
   // --- end hero ---
   // --- monsters: the monster kinds and per-id classes ---
   RegisterMonsterComponents();

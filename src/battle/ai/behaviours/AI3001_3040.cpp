@@ -103,4 +103,7 @@ void RegisterAI3001_3040(engine::ClassRegistry<AIBase>& registry) {
   AIBase::RegisterClass<AI3037>(registry, "AI3037");
 }
 
-void RegisterAIBehaviours() { RegisterAI3001_3040(AIBase::Registry()); }
+void RegisterAIBehaviours() {
+  RegisterAI3001_3040(AIBase::Registry());
+  RegisterAI8001_8005(AIBase::Registry());  // --- lead: the rooms' mechanisms --- end lead ---
+}

@@ -5,5 +5,8 @@
 class AIBase;
 
 void RegisterAI3001_3040(engine::ClassRegistry<AIBase>& registry);
+// --- lead: the rooms' mechanisms ---
+void RegisterAI8001_8005(engine::ClassRegistry<AIBase>& registry);
+// --- end lead ---
 // Every family into the game's AI registry.
 void RegisterAIBehaviours();

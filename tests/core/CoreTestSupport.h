@@ -43,11 +43,23 @@ class RecordingCaster {
 class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const std::string dataDir = [] {
-      auto dir = std::filesystem::temp_directory_path() / ("dorvelin-core-" + std::to_string(::getpid()));
-      std::filesystem::create_directories(dir);
-      return dir.string();
-    }();
+    // One folder a process, removed when the process ends (not by a forked child).
+    struct TempDataDir {
+      pid_t owner = ::getpid();
+      std::string path = (std::filesystem::temp_directory_path() / ("dorvelin-core-" + std::to_string(owner))).string();
+      TempDataDir() { std::filesystem::create_directories(path); }
+      ~TempDataDir() {
+        std::error_code ignored;
+        if (::getpid() == owner) std::filesystem::remove_all(path, ignored);
+      }
+    };
+    static const TempDataDir folder;
+    const std::string& dataDir = folder.path;
+    // Every test starts on an empty data folder, as it does in a process of its own: files a test
+    // saved must not reach the next one.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir, ignored))
+      std::filesystem::remove_all(entry.path(), ignored);
     engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
     engine::Paths::SetDataDir(dataDir);
     engine::Preferences::DeleteAll();

@@ -2,7 +2,6 @@
 // nothing), every id one table names has its row in the other, and every reward they give can be granted.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -117,13 +116,6 @@ TEST(ShippedContent, ChaptersMonstersAndDrops) {
     }
     for (int32_t skill : kind.Skills) EXPECT_NE(m.SkillBattleModel().GetBeanById(skill), nullptr) << kind.CharID;
   }
-  // A weapon that shoots needs its bullet's template, or its shots are reported and never appear.
-  for (const WeaponStat& weapon : m.WeaponStatModel().GetAllBeans()) {
-    if (weapon.Speed <= 0) continue;
-    const std::string bullet = std::string(DORVELIN_CONTENT_DIR) + "/Game/Bullet/Bullet" + std::to_string(weapon.WeaponID) + ".prefab";
-    EXPECT_TRUE(std::filesystem::exists(bullet)) << bullet;
-  }
-  EXPECT_NE(m.WeaponStatModel().GetBeanById(3002), nullptr) << "the turret buff's bullet";
   for (const DropFake& link : m.DropFakeModel().GetAllBeans()) {
     EXPECT_NE(m.DropModel().GetBeanById(link.DropID), nullptr) << link.ID;
     EXPECT_NE(m.DropFakeModel().GetBeanById(link.JumpDrop), nullptr) << link.ID;

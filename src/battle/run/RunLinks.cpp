@@ -23,6 +23,8 @@ void RunLinks::DefaultShowWindow(int32_t id) { WindowUI::ShowWindow(static_cast<
 void RunLinks::DefaultCloseWindow(int32_t id) { WindowUI::CloseWindow(static_cast<WindowID>(id)); }
 
 void RunLinks::NeutralReset() {
+  // A new battle starts from a fresh record: the limits and counts of the last one do not carry over.
+  *NeutralDrop() = DropManager();
   NeutralDrop()->Reset();
   NeutralBattleData()->Reset();
 }

@@ -31,6 +31,7 @@
 #include "src/battle/entity/SoundManager.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
@@ -99,6 +100,8 @@ class EntityTest : public HubTest {
   void SetUp() override {
     HubTest::SetUp();
     tables_test::LoadShippedTables();
+    // Links an earlier test of the process installed (the battle run's among them) start neutral again.
+    RunLinks::Reset();
     RunDataLinks::Reset();
     RunDataLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
     engine::RegisterSceneComponents();
@@ -117,6 +120,7 @@ class EntityTest : public HubTest {
     GameLogic::ScriptedFloat = nullptr;
     AttackControl::Challenge_AttackEnable = [] { return true; };
     RunDataLinks::Reset();
+    RunLinks::Reset();
     HubTest::TearDown();
   }
 

@@ -216,7 +216,10 @@ TEST_F(VolleyTest, AnInterruptedDashFiresNothingButRunsToItsEnd) {
 TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
   for (const WeaponStat& row : LocalModelManager::Instance().WeaponStatModel().GetAllBeans()) {
     // The side bullet and the trail bullet a walking monster leaves have no weapon.
-    const bool fired = row.WeaponID != 3001 && row.WeaponID != 5015;
+    const bool fired = row.WeaponID != 3001 && row.WeaponID != 5015
+                       // --- heroskills: the hero skills' bullets are fired by the skills ---
+                       && row.WeaponID < 9000000;
+                       // --- end heroskills ---
     if (fired) EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(row.WeaponID))) << row.WeaponID;
     const std::string bullet = "Game/Bullet/Bullet" + std::to_string(row.WeaponID);
     if (row.WeaponID == 4002) continue;  // the bat bites: its weapon fires no bullet object

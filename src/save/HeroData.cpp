@@ -48,18 +48,8 @@ void LocalSave::HeroData::Init() {
     heros.push_back(one);
   }
   if (first && !heros.empty()) {
-    // --- heroskills: the first hero a player can have, not the table's placeholder ---
-    HeroOne* start = &heros.front();
-    for (HeroOne& one : heros) {
-      const HeroStat* row = Models().HeroStatModel().GetBeanById(one.HeroID);
-      if (row != nullptr && row->Available) {
-        start = &one;
-        break;
-      }
-    }
-    // --- end heroskills ---
-    start->IsUnlock = true;
-    CurrentHeroID = start->HeroID;
+    heros.front().IsUnlock = true;
+    CurrentHeroID = heros.front().HeroID;
     IsFirstLoad = true;
   }
   CurrentSelectHeroID = CurrentHeroID;

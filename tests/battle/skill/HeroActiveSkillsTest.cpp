@@ -175,9 +175,8 @@ TEST_F(HeroActiveTest, MeteorKindsFollowTheChance) {
     Tap(hero);
     RunTo(t0 + 4.2f);
     EXPECT_EQ(shots.size(), 40u) << "eight volleys on five enemies";
-    std::set<int32_t> kinds(ShotIds().begin(), ShotIds().end());
-    std::vector<int32_t> ids = ShotIds();
-    kinds = std::set<int32_t>(ids.begin(), ids.end());
+    const std::vector<int32_t> ids = ShotIds();
+    const std::set<int32_t> kinds(ids.begin(), ids.end());
     if (c.kinds.size() == 1) {
       EXPECT_EQ(kinds, c.kinds);
     } else {

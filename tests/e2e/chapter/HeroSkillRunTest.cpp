@@ -1,4 +1,4 @@
-// Chapter 1 played headless with the first hero (1001): it walks to the first fight, its shots land and
+// Chapter 1 played headless with hero 1001: it walks to the first fight, its shots land and
 // stack its on-hit boost, and with full energy a double tap on the joystick fires its active skill's
 // waves. The log holds no report.
 #include <gtest/gtest.h>
@@ -31,6 +31,7 @@
 #include "src/core/GameLogic.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Hero.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
@@ -71,7 +72,12 @@ class SkillPlayer {
         if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90) return;
         engine::GameObject* page = engine::UiTestDriver::Find("Game/UIRoot/Main/MainUIPanel");
         const std::string play = page != nullptr ? FindPlay(page->transform(), "Game/UIRoot/Main/MainUIPanel") : "";
-        if (!play.empty() && engine::EventSystem::ClickPath(play)) phase = 1;
+        if (play.empty()) return;
+        // The first hero of the table, picked and unlocked.
+        LocalSave::HeroData* roster = LocalSave::Instance()->mHero();
+        if (LocalSave::HeroOne* first = roster->GetHeroOneById(1001)) first->IsUnlock = true;
+        roster->CurrentHeroID = roster->CurrentSelectHeroID = 1001;
+        if (engine::EventSystem::ClickPath(play)) phase = 1;
         return;
       }
       case 1: {

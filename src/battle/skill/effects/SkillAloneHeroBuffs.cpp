@@ -346,7 +346,7 @@ class SkillAlone9110121 : public SkillAloneHeroUse {
     }
     engine::Transform* anchor = m_Entity->m_Body != nullptr ? m_Entity->m_Body->EffectMask.get() : nullptr;
     hero_skill::EffectOn("effect/heroes/zavirar/zavirar_active", anchor != nullptr ? anchor : m_Entity->transform());
-    isUpper = m_Entity->m_EntityData && m_Entity->m_EntityData->GetHPPercent() > 0.5f;
+    isUpper = m_Entity->m_EntityData && m_Entity->m_EntityData->GetHPPercent() > hero_skill::Float("wolfUpperHp");
     NewSeq();
     seq.AppendCallback([this] { Start(); }).AppendInterval(duration).AppendCallback([this] { EndUse(); });
   }

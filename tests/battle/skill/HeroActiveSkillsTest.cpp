@@ -37,8 +37,8 @@ class HeroActiveTest : public HeroSkillTest {
  protected:
   // The hero holding skill 9800100 whose effect is the given class with these arguments.
   EntityHero* HeroWith(int32_t effect, const std::string& own, const std::string& skill, int64_t attack = 1000) {
-    Rows({"9800100|0|1||" + std::to_string(effect) + "|||0|" + skill + "|"},
-         {std::to_string(effect) + "|active||||0|" + own + "|"});
+    Table({"9800100|0|1||" + std::to_string(effect) + "|||0|" + skill + "|"},
+         {std::to_string(effect) + "|active|||0|" + own + "|"});
     return Hero(9800100, attack);
   }
   EntityHero* HeroWith(const Active& a) { return HeroWith(a.effect, a.own, a.skill); }

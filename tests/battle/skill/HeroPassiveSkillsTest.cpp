@@ -22,7 +22,7 @@ class HeroPassiveTest : public HeroSkillTest {
 };
 
 TEST_F(HeroPassiveTest, EveryFourthAttackIsEmpoweredAndAnUninstallTakesTheBonusOff) {
-  Rows({"9800001|0|1||9010061|||0||"}, {"9010061|empowered||||0|3;100|"});
+  Rows({"9800001|0|1||9010061|||0||"}, {"9010061|empowered|||0|3;100|"});
   EntityHero* hero = Hero(9800001);
   const int64_t plain = AttackModify(hero);
   std::vector<int> empowered;
@@ -43,7 +43,7 @@ TEST_F(HeroPassiveTest, EveryFourthAttackIsEmpoweredAndAnUninstallTakesTheBonusO
 }
 
 TEST_F(HeroPassiveTest, MovingChargesAtOneAndAHalfSecondsOfCountedSteps) {
-  Rows({"9800002|0|1||9010081|||0||"}, {"9010081|charge||||0|0.5;1;3;80|"});
+  Rows({"9800002|0|1||9010081|||0||"}, {"9010081|charge|||0|0.5;1;3;80|"});
   EntityHero* hero = Hero(9800002);
   const int64_t plain = AttackModify(hero);
   // Standing still, or steps too short to count, never charge.
@@ -83,7 +83,7 @@ TEST_F(HeroPassiveTest, MovingChargesAtOneAndAHalfSecondsOfCountedSteps) {
 }
 
 TEST_F(HeroPassiveTest, OverhealFillsTheShieldUpToTwiceTheBaseAttack) {
-  Rows({"9800003|0|1||9010021|||0||"}, {"9010021|overheal||||0|50;200|"});
+  Rows({"9800003|0|1||9010021|||0||"}, {"9010021|overheal|||0|50;200|"});
   EntityHero* hero = Hero(9800003, 40, 1000);
   EntityData& data = *hero->m_EntityData;
   struct Case {
@@ -102,7 +102,7 @@ TEST_F(HeroPassiveTest, OverhealFillsTheShieldUpToTwiceTheBaseAttack) {
 }
 
 TEST_F(HeroPassiveTest, OnHitBoostIsSwitchedOffByTheUninstall) {
-  Rows({"9800004|0|1||9010011|||0||"}, {"9010011|boost||||0|5;3;4|"});
+  Rows({"9800004|0|1||9010011|||0||"}, {"9010011|boost|||0|5;3;4|"});
   EntityHero* hero = Hero(9800004);
   EXPECT_EQ(hero->m_EntityData->mHit2BoostMaxStack, 5);
   EXPECT_EQ(hero->m_EntityData->mHit2AttackSpeed, 3);
@@ -121,12 +121,12 @@ TEST_F(HeroPassiveTest, SoulBulletsFireBelowTheSummonRatio) {
   for (const Case& c : {Case{"0", 0.0f, false}, Case{"1", 0.999f, true}, Case{"1", 1.0f, false}, Case{"0.5", 0.49f, true}}) {
     SCOPED_TRACE(std::string(c.ratio) + " draw " + std::to_string(c.draw));
     shots.clear();
-    Rows({std::string("9800005|0|1||9010111|||0|") + c.ratio + ";1;0.5;0.1|"}, {"9010111|souls||||0||"});
+    Table({std::string("9800005|0|1||9010111|||0|") + c.ratio + ";1;0.5;0.1|"}, {"9010111|souls|||0||"});
     EntityHero* hero = Hero(9800005);
     GameLogic::ScriptedFloat = [&c](float, float) { return c.draw; };
     hero->Event_OnAttack.Invoke();
     EXPECT_EQ(shots.size(), c.fires ? 1u : 0u);
-    if (c.fires) {
+    if (c.fires && !shots.empty()) {
       EXPECT_EQ(shots[0].id, 9010111);
       EXPECT_TRUE(shots[0].crit);
       EXPECT_FALSE(shots[0].clear || shots[0].effect);

@@ -50,6 +50,11 @@ class HeroSkillTest : public SkillTest {
     SkillTest::TearDown();
   }
 
+  // The test's own skill rows; a second call replaces the first.
+  void Table(const std::vector<std::string>& battle, const std::vector<std::string>& alone) {
+    own.reset();
+    Rows(battle, alone);
+  }
   float Now() const { return engine::Time::time() - start; }
 
   // The battle's hero with base attack `attack`, full energy and a move joystick, holding the skill row.
@@ -73,7 +78,8 @@ class HeroSkillTest : public SkillTest {
   std::vector<EntityBase*> Enemies(int count) {
     std::vector<EntityBase*> out;
     for (int i = 0; i < count; ++i) {
-      EntityBase* e = Fighter(11, {static_cast<float>(i) - 2.0f, 0.0f, 5.0f}, 100000);
+      EntityBase* e = Bare<entity_test::TestEntity>(100000, 100000);
+      e->SetPosition({static_cast<float>(i) - 2.0f, 0.0f, 5.0f});
       Registry()->Add(e);
       out.push_back(e);
     }

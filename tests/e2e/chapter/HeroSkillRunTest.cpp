@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -99,7 +100,9 @@ class SkillPlayer {
         }
         RoomControlBase* ctrl = Rooms()->RoomCtrl();
         engine::Transform* door = ctrl != nullptr ? ctrl->transform()->Find("Collider/door") : nullptr;
+        doorSeen = door != nullptr;
         if (door == nullptr || !Rooms()->IsDoorOpen()) return;
+        doorOpen = true;
         if (Rooms()->GetCurrentRoomID() != room) {
           room = Rooms()->GetCurrentRoomID();
           if (room > 0) {
@@ -109,6 +112,15 @@ class SkillPlayer {
           }
         }
         const engine::Vector3 at = hero->transform()->position();
+        // Held up by stones or water on the way: this player is here for the skills, so it steps round
+        // them to just below the door.
+        if (frame % 120 == 0) {
+          if (std::hypot(at.x - lastPos.x, at.z - lastPos.z) < 0.5f) {
+            hero->SetPosition({door->position().x, at.y, door->position().z - 1.5f});
+            ++detours;
+          }
+          lastPos = at;
+        }
         const float dx = door->position().x - at.x, dz = door->position().z + 1.0f - at.z;
         const float len = std::hypot(dx, dz);
         if (len > 1e-3f) Hold({kJoyX + dx / len * kJoyReach, kJoyY - dz / len * kJoyReach});
@@ -143,8 +155,10 @@ class SkillPlayer {
   int phase = 0;
   int32_t heroId = 0, room = 0;
   int64_t waitUntil = 0, fightFrom = 0, tapAt = 0, stacks = 0;
-  int32_t waves = 0;
+  int32_t waves = 0, detours = 0;
   float mpAfter = -1.0f;
+  bool doorSeen = false, doorOpen = false;
+  engine::Vector3 lastPos;
 
  private:
   void Hold(engine::Vector2 to) {
@@ -186,17 +200,20 @@ TEST(HeroSkillRunTest, TheFirstHeroStacksOnHitsAndADoubleTapFiresItsWaves) {
     if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
     player.Tick(frame);
     engine::FrameLoop::Step(delta);
+    // The waves on their way, for a person to look at.
+    if (player.tapAt > 0 && frame == player.tapAt + 20) engine::UiTestDriver::SaveScreenshot((dir / "waves.png").string());
     if (player.Done()) engine::Application::Quit();
   });
   EXPECT_EQ(code, 0);
   const std::string log = engine::Files::ReadAll(data + "/log.txt").value_or("");
   EXPECT_EQ(player.heroId, 1001);
-  EXPECT_TRUE(player.Done()) << "phase " << player.phase;
+  EXPECT_TRUE(player.Done()) << "phase " << player.phase << ", room " << player.room << ", door seen " << player.doorSeen
+                             << ", open " << player.doorOpen << ", detours " << player.detours;
   EXPECT_GE(player.stacks, 1) << "hits landed stack the boost";
   EXPECT_GT(player.waves, 0) << "the double tap fired the waves";
   EXPECT_FLOAT_EQ(player.mpAfter, 0.0f) << "the tap spent the energy";
   EXPECT_EQ(log.find("[error]"), std::string::npos) << log.substr(0, 4000);
-  if (!HasFailure()) fs::remove_all(dir);
+  if (!HasFailure() && std::getenv("DORVELIN_KEEP_SHOTS") == nullptr) fs::remove_all(dir);
 }
 
 }  // namespace

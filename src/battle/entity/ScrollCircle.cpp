@@ -95,6 +95,9 @@ void ScrollCircle::OnPointerDown(engine::Vector3 pos) {
     } else {
       fClickTime = now;
     }
+    // --- heroskills: a drag that follows starts the stick from where the finger came down ---
+    posTouchDown = pos;
+    // --- end heroskills ---
     return;
   }
   StartAt(pos);
@@ -114,7 +117,9 @@ void ScrollCircle::OnDrag(engine::PointerEventData& e) {
   const engine::Vector3 pos = GetPos(e.position);
   if (!isTouchDown) {
     if (child) child->gameObject()->SetActive(true);
-    StartAt(pos);
+    // --- heroskills: from the touch-down point, so the first drag already steers ---
+    StartAt(posTouchDown);
+    // --- end heroskills ---
   }
   isDrag = true;
   DealDrag(pos.x, pos.y, true);

@@ -8,6 +8,9 @@
 #include "src/battle/skill/SkillAloneGoodCtrlBase.h"
 #include "src/battle/skill/SkillAloneImmuneShieldBase.h"
 #include "src/battle/skill/SkillMasteryBase.h"
+// --- heroskills: the hero skill classes ---
+#include "src/battle/skill/effects/HeroSkillSupport.h"
+// --- end heroskills ---
 
 void RegisterSkillAloneFrames(engine::ClassRegistry<SkillAloneBase>& r) {
   r.Register<SkillAloneImmuneShieldBase>("SkillAlone1005");
@@ -23,6 +26,7 @@ void RegisterSkillObjectComponents() {
 void RegisterSkill(engine::ClassRegistry<BuffAloneBase>& registry) {
   RegisterBuffAlone1002_1102(registry);
   RegisterSkillAloneFrames(SkillAloneBase::Registry());
+  RegisterHeroSkills(SkillAloneBase::Registry());  // --- heroskills --- (one line)
   RegisterSkillMastery101(SkillMasteryBase::Registry());
   RegisterSkillObjectComponents();
 }

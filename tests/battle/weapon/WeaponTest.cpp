@@ -215,9 +215,11 @@ TEST_F(VolleyTest, AnInterruptedDashFiresNothingButRunsToItsEnd) {
 
 TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
   for (const WeaponStat& row : LocalModelManager::Instance().WeaponStatModel().GetAllBeans()) {
-    // The side bullet, the trail bullet a walking monster leaves, the turret buff's shot and the wave
-    // turret's ring bullet are made directly, by no weapon.
-    const bool fired = row.WeaponID != 3001 && row.WeaponID != 5015 && row.WeaponID != 3002 && row.WeaponID != 1038;
+    // Bullets made directly, by no weapon: the side bullet, the trail bullet a walking monster leaves,
+    // the turret buff's shot, the wave turret's ring bullet and the hero skills' bullets.
+    const bool direct = row.WeaponID == 3001 || row.WeaponID == 5015 || row.WeaponID == 3002 || row.WeaponID == 1038 ||
+                        row.WeaponID >= 9000000;
+    const bool fired = !direct;
     if (fired) EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(row.WeaponID))) << row.WeaponID;
     const std::string bullet = "Game/Bullet/Bullet" + std::to_string(row.WeaponID);
     if (row.WeaponID == 4002) continue;  // the bat bites: its weapon fires no bullet object

@@ -8,6 +8,7 @@
 #include "src/battle/skill/SkillAloneGoodCtrlBase.h"
 #include "src/battle/skill/SkillAloneImmuneShieldBase.h"
 #include "src/battle/skill/SkillMasteryBase.h"
+#include "src/battle/skill/effects/SkillAloneStateEffects.h"
 
 void RegisterSkillAloneFrames(engine::ClassRegistry<SkillAloneBase>& r) {
   r.Register<SkillAloneImmuneShieldBase>("SkillAlone1005");
@@ -23,6 +24,7 @@ void RegisterSkillObjectComponents() {
 void RegisterSkill(engine::ClassRegistry<BuffAloneBase>& registry) {
   RegisterBuffAlone1002_1102(registry);
   RegisterSkillAloneFrames(SkillAloneBase::Registry());
+  RegisterSkillAloneStateEffects(SkillAloneBase::Registry());  // --- skills2: event, flag and state effects ---
   RegisterSkillMastery101(SkillMasteryBase::Registry());
   RegisterSkillObjectComponents();
 }

@@ -5,6 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "src/battle/entity/HeroLinks.h"
+#include "src/battle/weapon/WeaponBase.h"
+#include "src/ui/RegisterUiWidgets.h"
 #include "src/tables/models/SkillModels.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
@@ -41,15 +43,17 @@ TEST_F(SkillChapterPicksTest, TheFirstChapterOffersNineLearnableSkills) {
 }
 
 TEST_F(SkillChapterPicksTest, EachPickFightsWithoutAReport) {
+  RegisterWeapons(WeaponBase::Registry());
+  RegisterUiWidgets();  // the hit numbers and tips a fight shows
   HeroLinks::Get().AddSkillInternal = [](EntityHero* h, int32_t id) { h->AddSkillInternal(id); };
   const std::vector<int32_t> picks = {1000004, 1000006, 1000007, 1000010, 1000031, 1000032,
                                       1000033, 1000036, 1000102, 9000000};
   for (int32_t pick : picks) {
-    auto* hero = Fighter<entity_test::TestHero>(1);
+    auto* hero = Hittable(Fighter<entity_test::TestHero>(1));
     hero->IsMpChargeable = true;
     hero->m_EntityData->MaxMP = 100;
     hero->ChangeWeapon(1001);
-    EntityBase* monster = Fighter(11, {2, 0, 0});
+    EntityBase* monster = Hittable(Fighter(11, {2, 0, 0}, 100000));
     hero->BuildSkillPool(ChapterRows(), 0, 1);
     engine::LogCapture log;
     hero->LearnSkill(pick);

@@ -39,13 +39,13 @@ TEST_F(SkillConditionEffectsTest, CleanRoomsAreRewardedUpToTheirCount) {
   };
   for (const Case& c : cases) {
     Define({{1100, c.s, ""}});
-    EntityBase* e = Fighter();
+    EntityBase* e = Hittable(Fighter<entity_test::TestHero>(1));
     EntityBase* foe = Fighter(11, {3, 0, 0});
     const int64_t base = AttackPercent(e);
     Grant(e, 0);
     std::vector<int64_t> got;
     for (char room : c.rooms) {
-      if (room == 's') e->m_EntityData->UpdateHpShieldValue(100, "Test");
+      if (room == 's') e->m_EntityData->UpdateHpShieldValue(10, "Test");  // exactly what the hit takes
       if (room != 'c') GameLogic::SendHit_Body(e, foe, -10);
       OpenDoor();
       got.push_back(AttackPercent(e) - base);
@@ -146,7 +146,9 @@ TEST_F(SkillConditionEffectsTest, MpRechargesWithPlayTime) {
     hero->m_EntityData->CurrentMP = 0;
     engine::LogCapture log;
     SkillBase* skill = Grant(hero, 0);
-    if (c.report != nullptr) EXPECT_TRUE(log.Contains(c.report)) << c.name << ": " << log.Text();
+    if (c.report != nullptr) {
+      EXPECT_TRUE(log.Contains(c.report)) << c.name << ": " << log.Text();
+    }
     if (c.paused) GameLogic::SetPause(true);
     Frames(60);
     if (c.paused) GameLogic::SetPause(false);
@@ -164,7 +166,7 @@ TEST_F(SkillConditionEffectsTest, UndyingHeroKeepsOneHPAndIsHealed) {
   hero->OnChangeHPAction.Add([&](int64_t hp, int64_t, float, int64_t, int64_t) { seen.push_back(hp); });
   SkillBase* skill = Grant(hero, 0);
   hero->m_EntityData->ChangeHP(nullptr, -5000);
-  EXPECT_EQ(seen, (std::vector<int64_t>{1000, 1})) << "1 HP left, then healed by max HP inside that change";
+  EXPECT_EQ(seen, (std::vector<int64_t>{1, 1000})) << "1 HP left, then healed by max HP inside that change";
   EXPECT_EQ(HP(hero), 1000);
   skill->Uninstall();
   EXPECT_FALSE(hero->m_EntityData->mUnDead);

@@ -14,6 +14,8 @@ namespace skill_test {
 
 // One grantable skill: its effect id, the skill's Args (S), the effect's own Args (E) and attributes.
 struct EffectDef {
+  EffectDef(int32_t effect_, std::string s_ = "", std::string e_ = "", std::string attrs_ = "")
+      : effect(effect_), s(std::move(s_)), e(std::move(e_)), attrs(std::move(attrs_)) {}
   int32_t effect = 0;
   std::string s;
   std::string e;
@@ -43,6 +45,7 @@ class SkillEffectsTest : public SkillTest {
       seen.push_back(d.effect);
       alone.push_back(std::to_string(d.effect) + "|test|" + d.attrs + "||0|" + d.e + "|");
     }
+    own.reset();  // the models of an earlier Define go before the new ones take their place
     Rows(battle, alone);
     (*own)->WeaponStatModel().Init();
   }
@@ -78,6 +81,12 @@ class SkillEffectsTest : public SkillTest {
     RoomGenerateBase::Room room;
     room.RoomID = id;
     release->Mode()->OnOpenDoor(room);
+  }
+  // The hit handler, so that hits sent to e land.
+  template <typename T>
+  static T* Hittable(T* e) {
+    e->template AddController<EntityLifeCtrl>();
+    return e;
   }
   static int64_t HP(EntityBase* e) { return e->m_EntityData->CurrentHP; }
   static void SetHP(EntityBase* e, int64_t hp) { e->m_EntityData->ChangeHP(nullptr, hp - HP(e)); }

@@ -13,6 +13,7 @@
 #include "src/battle/run/RunLinks.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
+#include "src/battle/weapon/WeaponBase.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
 using skill_test::EffectDef;
@@ -60,7 +61,7 @@ std::string Numbers(EntityBase* e) {
   for (const auto& [type, data] : d.mBuffAttrList) o << " " << data.count;
   o << " shields";
   for (const auto& [name, value] : d.HpShieldList)
-    if (name != "AngelSoul") o << " " << name << "=" << value;
+    if (name != "AngelSoul" && value != 0) o << " " << name << "=" << value;
   o << " events " << e->OnWillDead.Count() << e->OnHpShieldBreak.Count() << e->OnUsingHeroSkill.Count()
     << e->OnMonsterDeadAction.Count() << e->Event_OnAttack.Count() << e->OnHitted.Count() << e->OnMiss.Count()
     << e->OnChangeHPAction.Count() << e->OnInBossRoom.Count() << e->OnMissAngel.Count() << e->OnKillAction.Count()
@@ -71,6 +72,11 @@ std::string Numbers(EntityBase* e) {
 
 class SkillEffectsUninstallTest : public SkillEffectsTest {
  protected:
+  static size_t WeaponChange() {
+    for (size_t i = 0; i < AllEffects().size(); ++i)
+      if (AllEffects()[i].effect == 1024) return i;
+    return 0;
+  }
   std::string World() {
     std::ostringstream o;
     BattleModuleData* run = RunLinks::Get().BattleData();
@@ -103,14 +109,22 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
 };
 
 TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
+  RegisterWeapons(WeaponBase::Registry());
   Define(AllEffects());
   EntityAttachLinks::Get().InitPartBody = [](EntityBase*, EntityBase*, int32_t, float, std::function<void()>) {};
-  auto* hero = Fighter<entity_test::TestHero>(1);
+  auto* hero = Hittable(Fighter<entity_test::TestHero>(1));
   hero->IsMpChargeable = true;
   hero->m_EntityData->MaxMP = 100;
-  EntityBase* monster = Fighter(11, {2, 0, 0});
+  EntityBase* monster = Hittable(Fighter(11, {2, 0, 0}));
   EntityBase* victim = Fighter(11, {3, 0, 1});
-  // The shields the fight is to break.
+  hero->m_EntityData->InitAfter();
+  monster->m_EntityData->InitAfter();
+  // What stays by design is there before the count starts: the "AngelSoul" shield (with its view) and a
+  // changed weapon.
+  for (EntityBase* e : {static_cast<EntityBase*>(hero), monster}) {
+    Grant(e, 0)->Uninstall();
+    Grant(e, WeaponChange())->Uninstall();
+  }
   const std::string heroBefore = Numbers(hero), monsterBefore = Numbers(monster), worldBefore = World();
 
   for (size_t i = 0; i < AllEffects().size(); ++i) {

@@ -119,24 +119,27 @@ TEST_F(SkillEventEffectsTest, RoomEffectsActFromTheSecondRoom) {
 
 TEST_F(SkillEventEffectsTest, CountedAttacksAndHits) {
   Define({{10000065, "", "3;50"}, {10000075, "", "2"}});
-  EntityBase* owner = Fighter();
+  auto* owner = Hittable(Fighter<entity_test::TestHero>(1));
   owner->m_EntityData->attribute.AttackValue.InitValueCount(100);
-  auto [target, rec] = Recorded({2, 0, 0});
   Grant(owner, 0);
   Grant(owner, 1);
 
-  // Every third attack that has a target strikes it; attacks without one are not counted.
+  // Attacks while no enemy is there to be the hatred target are not counted.
+  owner->Event_OnAttack();
+  owner->Event_OnAttack();
+  auto [target, rec] = Recorded({2, 0, 0});
+  // Every third attack that has a target strikes it.
   std::vector<size_t> strikes;
-  const std::vector<bool> withTarget = {true, false, true, false, true, true, true, true};
-  for (bool t : withTarget) {
-    owner->m_HatredTarget(t ? target : nullptr);
+  for (int attack = 0; attack < 6; ++attack) {
+    owner->m_HatredTarget(target);
     owner->Event_OnAttack();
     strikes.push_back(rec->hits.size());
   }
-  EXPECT_EQ(strikes, (std::vector<size_t>{0, 0, 0, 0, 1, 1, 1, 2}));
+  EXPECT_EQ(strikes, (std::vector<size_t>{0, 0, 1, 1, 1, 2}));
   ASSERT_FALSE(rec->hits.empty());
   EXPECT_EQ(rec->hits.front().before_hit, -50);
   EXPECT_EQ(rec->hits.front().element, EElementType::eThunder);
+  EXPECT_EQ(rec->hits.front().source, owner);
 
   // Every second hit taken makes the following one miss.
   std::vector<int64_t> hp;
@@ -252,6 +255,7 @@ TEST_F(SkillEventEffectsTest, ArgumentChecksReportAndLeaveTheEffectWithoutBehavi
   for (const Case& c : cases) {
     Define({{c.effect, c.s, ""}});
     auto [e, rec] = Recorded();
+    Hittable(e);
     EntityBase* near = Fighter(11, {1, 0, 0});
     const RecordingCtrl* nearRec = near->AddController<RecordingCtrl>();
     const int64_t attack = e->m_EntityData->attribute.AttackValue.ValuePercent();

@@ -120,6 +120,7 @@ TEST_F(SkillEffectsTest, BulletSpeedZoneGoesOffAtAnyRemoval) {
 }
 
 TEST_F(SkillEffectsTest, WeaponChangesStayAfterTheirSkill) {
+  RegisterWeapons(WeaponBase::Registry());
   Define({{1024, "", ""}, {1025, "", ""}, {1026, "", ""}, {1020, "", ""}});
   EntityBase* e = Fighter();
   const std::vector<int32_t> weapons = {8001, 8002, 8003, 8004};
@@ -157,8 +158,11 @@ TEST_F(SkillEffectsTest, MasteriesFromTheirTexts) {
     Grant(e, 0)->Uninstall();
     EXPECT_EQ(log.Contains("武器精通"), c.created) << c.s;
     EXPECT_EQ(RecordingMastery::made, c.recorded) << c.s;
-    if (!c.report.empty()) EXPECT_TRUE(log.Contains(c.report)) << c.s << ": " << log.Text();
-    if (c.report.empty()) EXPECT_EQ(log.ErrorCount(), 0) << c.s << ": " << log.Text();
+    if (!c.report.empty()) {
+      EXPECT_TRUE(log.Contains(c.report)) << c.s << ": " << log.Text();
+    } else {
+      EXPECT_EQ(log.ErrorCount(), 0) << c.s << ": " << log.Text();
+    }
   }
 }
 

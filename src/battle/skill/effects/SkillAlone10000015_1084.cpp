@@ -28,6 +28,7 @@
 #include "src/battle/skill/effects/SkillAloneStateEffects.h"
 #include "src/battle/skill/effects/SkillAttributeHolder.h"
 #include "src/battle/skill/effects/SkillEffectParse.h"
+#include "src/battle/skill/effects/SkillRunEvents.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/core/SequencePool.h"
@@ -37,6 +38,7 @@
 namespace {
 
 using skill_effects::ArgsOf;
+using skill_effects::OnEachRoom;
 using skill_effects::TryParse;
 
 constexpr const char* kAngelSoul = "AngelSoul";
@@ -49,11 +51,6 @@ int64_t PercentOf(int64_t value, int64_t percent) { return value * percent / 100
 EntityManager* Entities() {
   ReleaseManager* release = GameLogic::Release();
   return release != nullptr ? release->Entity() : nullptr;
-}
-
-ReleaseModeManager* ModeDriver() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->Mode() : nullptr;
 }
 
 EntityHero* AsHero(EntityBase* e) { return e != nullptr && e->IsSelf() ? GameLogic::Self() : nullptr; }
@@ -72,12 +69,6 @@ void Buff(EntityBase* target, EntityBase* source, int32_t buffid) { GameLogic::S
 // The count report of the classes that check how many skill arguments they got.
 void ReportCount(const std::string& tag, size_t count) {
   SdkManager::Bugly_Report(tag, Utils::FormatString("{0} m_SkillData.Args.Length = {1}", tag, count));
-}
-
-// Subscribes to the running battle's next-room event (none outside a battle).
-template <typename F>
-void OnEachRoom(SkillOwned& owned, F handler) {
-  if (ReleaseModeManager* mode = ModeDriver()) owned.Subscribe(mode->OnGotoNextRoom, std::move(handler));
 }
 
 class SkillAlone10000015 : public SkillAloneBase {
@@ -454,7 +445,7 @@ class SkillAlone1081 : public SkillAloneBase {
     hppercent /= 100.0f;
     addatt = s.Text(1);
     const MapGoods::GoodData add = MapGoods::GetGoodData(addatt);
-    if (add.goodType.empty()) {
+    if (add.goodType.empty() || add.value == 0) {
       SdkManager::Bugly_Report(ClassName(), Utils::FormatString("SkillID:{0} args[1] is invalid.", SkillID()));
       return;
     }

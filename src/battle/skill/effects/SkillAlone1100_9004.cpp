@@ -23,6 +23,7 @@
 #include "src/battle/skill/effects/SkillAloneStateEffects.h"
 #include "src/battle/skill/effects/SkillAttributeHolder.h"
 #include "src/battle/skill/effects/SkillEffectParse.h"
+#include "src/battle/skill/effects/SkillRunEvents.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
@@ -31,11 +32,6 @@
 namespace {
 
 using skill_effects::ArgsOf;
-
-ReleaseModeManager* ModeDriver() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->Mode() : nullptr;
-}
 
 // The record with a prefix taken out of its name.
 MapGoods::GoodData Without(MapGoods::GoodData good, const std::string& prefix) {
@@ -69,8 +65,7 @@ class SkillAlone1100 : public SkillAloneBase {
     Owned().Subscribe(m_Entity->OnHitted, [this](EntityBase*, int64_t value) {
       if (value < 0) isTrigger = false;
     });
-    if (ReleaseModeManager* mode = ModeDriver())
-      Owned().Subscribe(mode->OnOpenDoor, [this](const RoomGenerateBase::Room&) { OnDoorOpen(); });
+    skill_effects::OnEachDoor(Owned(), [this](const RoomGenerateBase::Room&) { OnDoorOpen(); });
   }
 
  private:
@@ -179,10 +174,9 @@ class SkillAlone3001 : public SkillAloneBase {
     SkillArgReader s = ArgsS();
     level = s.Int(0);
     if (!s.Ok()) return;
-    if (ReleaseModeManager* mode = ModeDriver())
-      Owned().Subscribe(mode->OnGotoNextRoom, [this](const RoomGenerateBase::Room& room) {
-        if (level < room.RoomID) Uninstall();
-      });
+    skill_effects::OnEachRoom(Owned(), [this](const RoomGenerateBase::Room& room) {
+      if (level < room.RoomID) Uninstall();
+    });
   }
 
  private:

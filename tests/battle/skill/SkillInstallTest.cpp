@@ -149,7 +149,7 @@ TEST_F(SkillInstallTest, ArgumentReaderReportsInItsOwnWords) {
 TEST(SkillContentTest, ShippedEffectIdsHaveAClassOrAreMarkedPlain) {
   tables_test::LoadShippedTables();
   RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
-  const std::set<int32_t> plain = {1027, 1033, 1039, 2001, 2002, 2003, 2004, 2005};
+  const std::set<int32_t> plain = {1027, 1033};
   for (const SkillBattle& row : LocalModelManager::Instance().SkillBattleModel().GetAllBeans()) {
     for (int32_t id : row.Effects) {
       EXPECT_NE(LocalModelManager::Instance().SkillAloneModel().GetBeanById(id), nullptr) << id << " has no row";

@@ -31,7 +31,6 @@
 #include "src/battle/skill/effects/SkillRunEvents.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
-#include "src/core/SequencePool.h"
 #include "src/core/Utils.h"
 #include "src/tables/models/SkillModels.h"
 
@@ -80,8 +79,6 @@ class SkillAlone10000015 : public SkillAloneBase {
     ActiveShield();
     Owned().Subscribe(m_Entity->OnHpShieldBreak, [this](const std::string& name) { OnHpShieldBreak(name); });
   }
-  // The shield in place stays; a re-arming still waiting ends with the effect.
-  void OnUninstall() override { mRearm.Clear(); }
 
  private:
   void ActiveShield() {
@@ -90,12 +87,14 @@ class SkillAlone10000015 : public SkillAloneBase {
   }
   void OnHpShieldBreak(const std::string& name) {
     if (name != kAngelSoul) return;
-    mRearm.Get().AppendInterval(timeRefresh).AppendCallback([this] { ActiveShield(); });
+    // The shield in place stays at the uninstall; a re-arming still waiting ends with the effect.
+    engine::Sequence rearm = engine::Tweens::NewSequence();
+    rearm.AppendInterval(timeRefresh).AppendCallback([this] { ActiveShield(); });
+    Owned().Tween(rearm);
   }
   int32_t percentMaxHP = 0;
   float timeRefresh = 0;
   int64_t currentShield = 0;
-  SequencePool mRearm;
 };
 
 class SkillAlone10000021 : public SkillAloneBase {
@@ -183,6 +182,7 @@ class SkillAlone10000045 : public SkillAloneBabyBase {
     if (seq.IsActive()) seq.Kill(false);
     seq = engine::Tweens::NewSequence();
     seq.AppendInterval(duration).AppendCallback([this] { m_Entity->m_EntityData->SetHpShieldValue(0, kTaurusHorn); });
+    Owned().Tween(seq);
   }
   int32_t hpPercent = 0;
   float duration = 0;
@@ -483,14 +483,14 @@ class SkillAlone1082 : public SkillAloneBase {
       SdkManager::Bugly_Report(ClassName(), Utils::FormatString("SkillID:{0} period {1} is not above 0.", SkillID(), time));
       return;
     }
-    mSeqPool.Get().AppendInterval(time).AppendCallback([this] { GameLogic::SendBuff(m_Entity, buffid, {}); }).SetLoops(-1);
+    engine::Sequence loop = engine::Tweens::NewSequence();
+    loop.AppendInterval(time).AppendCallback([this] { GameLogic::SendBuff(m_Entity, buffid, {}); }).SetLoops(-1);
+    Owned().Tween(loop);
   }
-  void OnUninstall() override { mSeqPool.Clear(); }
 
  private:
   float time = 0;
   int32_t buffid = 0;
-  SequencePool mSeqPool;
 };
 
 // An attribute for a while from each new room; a room entered while it is on does not stack it, and the
@@ -510,19 +510,18 @@ class SkillAlone1084 : public SkillAloneBase {
     mHeld.Init(m_Entity, MapGoods::GetGoodData(att));
     OnEachRoom(Owned(), [this](const RoomGenerateBase::Room&) {
       mHeld.Apply();
-      mSeqPool.Get().AppendInterval(time).AppendCallback([this] { mHeld.TakeOff(); });
+      engine::Sequence end = engine::Tweens::NewSequence();
+      end.AppendInterval(time).AppendCallback([this] { mHeld.TakeOff(); });
+      Owned().Tween(end);
     });
   }
-  void OnUninstall() override {
-    mSeqPool.Clear();
-    mHeld.TakeOff();
-  }
+  // The timers end with the effect, right after this.
+  void OnUninstall() override { mHeld.TakeOff(); }
 
  private:
   float time = 0;
   std::string att;
   SkillAttributeHolder mHeld;
-  SequencePool mSeqPool;
 };
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include "src/battle/skill/SkillAloneGoodCtrlBase.h"
 #include "src/battle/skill/SkillAloneImmuneShieldBase.h"
 #include "src/battle/skill/SkillMasteryBase.h"
-// --- heroskills: the hero skill classes ---
 #include "src/battle/skill/effects/HeroSkillSupport.h"
-// --- end heroskills ---
+#include "src/battle/skill/effects/SkillAloneStateEffects.h"
 
 void RegisterSkillAloneFrames(engine::ClassRegistry<SkillAloneBase>& r) {
   r.Register<SkillAloneImmuneShieldBase>("SkillAlone1005");
@@ -26,7 +25,8 @@ void RegisterSkillObjectComponents() {
 void RegisterSkill(engine::ClassRegistry<BuffAloneBase>& registry) {
   RegisterBuffAlone1002_1102(registry);
   RegisterSkillAloneFrames(SkillAloneBase::Registry());
-  RegisterHeroSkills(SkillAloneBase::Registry());  // --- heroskills --- (one line)
+  RegisterSkillAloneStateEffects(SkillAloneBase::Registry());
+  RegisterHeroSkills(SkillAloneBase::Registry());
   RegisterSkillMastery101(SkillMasteryBase::Registry());
   RegisterSkillObjectComponents();
 }

@@ -149,10 +149,7 @@ TEST_F(SkillInstallTest, ArgumentReaderReportsInItsOwnWords) {
 TEST(SkillContentTest, ShippedEffectIdsHaveAClassOrAreMarkedPlain) {
   tables_test::LoadShippedTables();
   RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
-  std::set<int32_t> plain = {1027, 1033, 1039, 2001, 2002, 2003, 2004, 2005};
-  // --- heroskills: the element passives of heroes 1009 and 1010 come with the element family ---
-  plain.insert({9010091, 9010101});
-  // --- end heroskills ---
+  const std::set<int32_t> plain = {1027, 1033};
   for (const SkillBattle& row : LocalModelManager::Instance().SkillBattleModel().GetAllBeans()) {
     for (int32_t id : row.Effects) {
       EXPECT_NE(LocalModelManager::Instance().SkillAloneModel().GetBeanById(id), nullptr) << id << " has no row";

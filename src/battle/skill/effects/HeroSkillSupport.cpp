@@ -9,8 +9,10 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/HitStruct.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/SkillAloneBase.h"
+#include "src/battle/skill/effects/SkillAloneElements.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
@@ -138,7 +140,11 @@ std::string Text(const std::string& format, double value) {
 
 }  // namespace hero_skill
 
-void RegisterHeroElementSkills(engine::ClassRegistry<SkillAloneBase>&) {}
+// Heroes 1009 and 1010 carry only an element on their shots.
+void RegisterHeroElementSkills(engine::ClassRegistry<SkillAloneBase>& registry) {
+  RegisterSkillAloneElement(registry, "SkillAlone9010091", EElementType::eMedusa);
+  RegisterSkillAloneElement(registry, "SkillAlone9010101", EElementType::eSoulBlade);
+}
 
 void RegisterHeroSkills(engine::ClassRegistry<SkillAloneBase>& registry) {
   RegisterSkillAloneHeroPassive(registry);

@@ -215,8 +215,9 @@ TEST_F(VolleyTest, AnInterruptedDashFiresNothingButRunsToItsEnd) {
 
 TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
   for (const WeaponStat& row : LocalModelManager::Instance().WeaponStatModel().GetAllBeans()) {
-    // The side bullet and the trail bullet a walking monster leaves have no weapon.
-    const bool fired = row.WeaponID != 3001 && row.WeaponID != 5015;
+    // The side bullet and the bullets monsters' moves leave or shed have no weapon.
+    const bool fired = row.WeaponID != 3001 && row.WeaponID != 5015 && row.WeaponID != 5030 && row.WeaponID != 5046 &&
+                       row.WeaponID != 5061 && row.WeaponID != 1058;
     if (fired) EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(row.WeaponID))) << row.WeaponID;
     const std::string bullet = "Game/Bullet/Bullet" + std::to_string(row.WeaponID);
     if (row.WeaponID == 4002) continue;  // the bat bites: its weapon fires no bullet object

@@ -7,15 +7,15 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/ai/AIBullets.h"
+#include "src/battle/ai/moves/AIMoveSettings.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/MapCreator.h"
-#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
-#include "src/battle/weapon/BulletManager.h"
 #include "src/core/ConditionBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
@@ -23,11 +23,6 @@
 #include "src/core/Utils.h"
 
 namespace {
-
-// What these moves are made of: the burst's sound, the trail's bullet and how high it is left.
-constexpr int32_t kBurstSound = 5100001;
-constexpr int32_t kTrailBullet = 5015;
-constexpr float kTrailHeight = 0.4f;
 
 MapCreator* Map() { return MapCreator::GetLinks().Current(); }
 float Distance(engine::Vector3 a, engine::Vector3 b) { return (a - b).magnitude(); }
@@ -149,12 +144,12 @@ AIMove1014::AIMove1014(EntityBase* entity, int32_t time, const char* className)
     : AIMovePathChase(entity, className), time(static_cast<float>(time) / 1000.0f) {}
 
 void AIMove1014::OnInitBase() {
-  constexpr float kBurst = 5.0f;
+  const float burst = AIMoveSettings::Get().paths.burstRatio;
   TakeHero();
-  Search(kBurst);
+  Search(burst);
   startTime = Updater::AliveTime();
-  UpdateWaypoint(0.2f, kBurst);
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(kBurstSound, m_Entity->position());
+  UpdateWaypoint(0.2f, burst);
+  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(AIMoveSettings::Get().paths.burstSound, m_Entity->position());
   AIMoveStart();
 }
 
@@ -293,9 +288,8 @@ engine::Vector3 AIMove1025::PickGoal() {
 }
 
 void AIMove1025::OnNodeReached(engine::Vector3 node) {
-  ReleaseManager* release = GameLogic::Release();
-  if (release == nullptr || release->Bullet() == nullptr) return;
-  BulletBase* b = release->Bullet()->CreateBullet(m_Entity, kTrailBullet, node + engine::Vector3(0, kTrailHeight, 0), 0.0f);
+  const AIMoveSettings::Paths& p = AIMoveSettings::Get().paths;
+  BulletBase* b = ai::FireOne(m_Entity, p.trailBullet, node + engine::Vector3(0, p.trailHeight, 0), 0.0f);
   if (b == nullptr) return;
   b->transform()->SetRotation(engine::Quaternion::identity());
   b->SetTarget(GameLogic::Self(), 1);

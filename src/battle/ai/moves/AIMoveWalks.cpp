@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/Transform.h"
-#include "src/battle/ai/AIFindPath.h"
+#include "src/battle/room/FindPath.h"
 #include "src/battle/entity/monster/EntityCallBase.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
@@ -25,9 +25,9 @@ constexpr float kTiny = 1e-5f;
 MapCreator* Map() { return MapCreator::GetLinks().Current(); }
 
 // The finder kept over the running room's path grid.
-ai::FindPath* RoomFinder() {
+FindPath* RoomFinder() {
   struct Kept {
-    ai::FindPath finder;
+    FindPath finder;
     const MapCreator* map = nullptr;
     int32_t roomid = -1, w = -1, h = -1;
     std::string mapid;
@@ -51,10 +51,10 @@ ai::FindPath* RoomFinder() {
 // The world positions of the path's nodes, first step first.
 std::vector<engine::Vector3> SearchPath(engine::Vector3 from, engine::Vector3 to) {
   std::vector<engine::Vector3> out;
-  ai::FindPath* finder = AIMovePathLinks::Get().Path ? AIMovePathLinks::Get().Path() : nullptr;
+  FindPath* finder = AIMovePathLinks::Get().Path ? AIMovePathLinks::Get().Path() : nullptr;
   MapCreator* map = Map();
   if (finder == nullptr || map == nullptr) return out;
-  for (const ai::Grid::NodeItem* node : finder->FindingPath(from, to)) out.push_back(map->GetWorldPosition(node->x, node->y));
+  for (const Grid::NodeItem* node : finder->FindingPath(from, to)) out.push_back(map->GetWorldPosition(node->x, node->y));
   return out;
 }
 

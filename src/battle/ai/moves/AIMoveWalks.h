@@ -16,7 +16,7 @@ class EntityCallBase;
 // The grid path finder the walks and chases search on. The default keeps one over the running room's
 // path grid, rebuilt whenever the room builder or its room changes; a test points it at its own.
 struct AIMovePathLinks {
-  std::function<ai::FindPath*()> Path;
+  std::function<FindPath*()> Path;
   static AIMovePathLinks& Get();
   // Back to the default finder.
   static void Reset();

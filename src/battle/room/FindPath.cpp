@@ -125,8 +125,11 @@ std::vector<Grid::NodeItem*> FindPath::FindingPath(Grid::NodeItem* start, Grid::
     pick->openMark = 0;
     pick->closedMark = search;
     if (pick == end) {
-      for (Grid::NodeItem* n = end; n != nullptr && n != start; n = n->parent) path.push_back(n);
-      std::reverse(path.begin(), path.end());
+      // Counted first, so the answer is allocated once and filled from its end.
+      size_t length = 0;
+      for (Grid::NodeItem* n = end; n != nullptr && n != start; n = n->parent) ++length;
+      path.resize(length);
+      for (Grid::NodeItem* n = end; n != nullptr && n != start; n = n->parent) path[--length] = n;
       return path;
     }
     int32_t count = 0;

@@ -300,14 +300,15 @@ TEST_F(AIMoveDashesTest, TheDashesShedTheirBulletsByTimeOrByDistance) {
     std::function<std::shared_ptr<AIMoveBase>(EntityBase*)> make;
     int32_t frames;
     int32_t low, high;  // bullets
+    int32_t bullet;     // the kind they are (0: none fired)
   } cases[] = {
-      // 0.9 s of dash and coast, one each 0.3 s of frame time.
-      {"1036", [](EntityBase* e) { return std::make_shared<AIMove1036>(e, 1.0f, 400); }, 70, 3, 3},
+      // 0.9 s of dash and coast, one each 0.3 s of frame time (the third by where the sum falls).
+      {"1036", [](EntityBase* e) { return std::make_shared<AIMove1036>(e, 1.0f, 400); }, 70, 2, 3, 5030},
       // 1.5 s, one each 0.3 s: four or five by where the last frame falls.
-      {"1043", [](EntityBase* e) { return std::make_shared<AIMove1043>(e, 1500); }, 100, 4, 5},
+      {"1043", [](EntityBase* e) { return std::make_shared<AIMove1043>(e, 1500); }, 100, 4, 5, 5046},
       // 2.8 units/s for 0.4 s and 0.5 s of coast: 2.52 units walked, one each 0.6 units.
-      {"1056", [](EntityBase* e) { return std::make_shared<AIMove1056>(e, 400, 1.0f, 0.6f); }, 70, 4, 4},
-      {"1056 without a spacing", [](EntityBase* e) { return std::make_shared<AIMove1056>(e, 400, 1.0f, 0.0f); }, 70, 0, 0},
+      {"1056", [](EntityBase* e) { return std::make_shared<AIMove1056>(e, 400, 1.0f, 0.6f); }, 70, 4, 4, 1058},
+      {"1056 without a spacing", [](EntityBase* e) { return std::make_shared<AIMove1056>(e, 400, 1.0f, 0.0f); }, 70, 0, 0, 0},
   };
   for (const Case& c : cases) {
     auto* e = Charger();
@@ -320,6 +321,7 @@ TEST_F(AIMoveDashesTest, TheDashesShedTheirBulletsByTimeOrByDistance) {
     const int32_t fired = static_cast<int32_t>(r->Bullet()->OutCount() - before);
     EXPECT_GE(fired, c.low) << c.name;
     EXPECT_LE(fired, c.high) << c.name;
+    if (c.bullet != 0) EXPECT_GT(r->Bullet()->GetLastUseTime(c.bullet), 0.0f) << c.name;
     Drop(ai);
   }
   // Each bullet of the distance dash turns 70 to 110 degrees from the last (90 here).
@@ -386,11 +388,9 @@ TEST_F(AIMoveDashesTest, TheEndlessRunReboundsOncePerWallAndPassesStonesAndWater
     }
     Frames(100);
     EXPECT_FALSE(move->IsEnd()) << c.name;  // never by itself
-    engine::GameObject* probe = move->ProbeObject();
     move->ForceEnd();
     EXPECT_EQ(move->ProbeObject(), nullptr) << c.name;
     EXPECT_FALSE(e->m_MoveCtrl.GetMoving()) << c.name;
-    (void)probe;
     Drop(ai);
     engine::Object::Destroy(wall);
     GameLogic::ScriptedRange = nullptr;
@@ -422,14 +422,16 @@ TEST_F(AIMoveDashesTest, TheReboundChargeSlowsAtEachReboundAndEndsASecondAfterTh
     EXPECT_EQ(e->mAniCtrlBase->GetAnimationValue("Skill"), "Hitted") << c.name;
     std::vector<engine::GameObject*> walls;
     const float speeds[] = {2.6f, 2.2f, 1.8f};
+    float third = 0;  // game time of the third rebound
     for (int32_t i = 0; i < 3; ++i) {
       walls.push_back(Wall(i == 1 ? LayerManager::Stone : LayerManager::MapOutWall,
-                           e->position() + engine::Vector3(0, 0, -1.2f), {20, 1, 1}));
+                           e->position() + engine::Vector3(0, 0, -1.6f), {20, 1, 1}));
       const engine::Collision touch = Touch(walls.back(), e->position() + engine::Vector3(0, 0, -0.7f));
       move->CollisionEnter(touch);
       move->CollisionEnter(touch);  // the same wall twice in a row counts once
       EXPECT_EQ(move->reboundcount, i + 1) << c.name;
       EXPECT_NEAR(move->m_MoveData.direction.magnitude(), speeds[i], 1e-3f) << c.name;
+      third = Updater::AliveTime();
       Frames(5);
     }
     // Something that is neither wall nor stone does not count.
@@ -446,7 +448,9 @@ TEST_F(AIMoveDashesTest, TheReboundChargeSlowsAtEachReboundAndEndsASecondAfterTh
     } else {
       Frames(40);
       EXPECT_TRUE(move->IsEnd()) << c.name;
-      EXPECT_NEAR(end - start - kDt, 16 * kDt + 1.0f, 3 * kDt) << c.name;
+      ASSERT_GT(end, 0) << c.name;
+      EXPECT_GE(end + 1e-4f, third + 1.0f) << c.name;
+      EXPECT_LE(end, third + 1.0f + 3 * kDt) << c.name;
     }
     EXPECT_EQ(move->ProbeObject(), nullptr) << c.name;
     EXPECT_EQ(Rounded(CountersOf(e)), Rounded(before)) << c.name;

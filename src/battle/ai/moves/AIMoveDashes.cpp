@@ -484,7 +484,7 @@ void AIMove1007::CollisionEnter(const engine::Collision& collision) {
   if (m_Entity->bFlyStone && (layer == LayerManager::Stone || layer == LayerManager::Waters)) return;
   if (collision.gameObject == lastwall.get()) return;
   lastwall = static_cast<engine::Object*>(collision.gameObject);
-  const float heading = Utils::ExcuteReboundWallSkill(m_Entity->transform()->eulerAngles().y, m_Entity->position(),
+  const float heading = Utils::ExcuteReboundWallSkill(m_Entity->m_AttackCtrl.GetCurrentAngle(), m_Entity->position(),
                                                       WallOf(collision.collider));
   Move_NextX = MathQor::Sin(heading);
   Move_NextY = MathQor::Cos(heading);

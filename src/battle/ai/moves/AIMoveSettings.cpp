@@ -88,6 +88,20 @@ AIMoveSettings Load() {
   r("paths", "burstRatio", s.paths.burstRatio);
   r("paths", "trailBullet", s.paths.trailBullet);
   r("paths", "trailHeight", s.paths.trailHeight);
+  r("paths", "chaseReach", s.paths.chaseReach);
+  r("paths", "cellReach", s.paths.cellReach);
+  r("paths", "nearReach", s.paths.nearReach);
+  r("paths", "searchMin", s.paths.searchMin);
+  r("paths", "searchMax", s.paths.searchMax);
+  r("paths", "searchBeat", s.paths.searchBeat);
+  r("paths", "nearDelay", s.paths.nearDelay);
+  r("paths", "accel", s.paths.accel);
+  r("paths", "accelMax", s.paths.accelMax);
+  r("paths", "sprintRatio", s.paths.sprintRatio);
+  r("paths", "sprintTime", s.paths.sprintTime);
+  r("walks", "followRatio", s.walks.followRatio);
+  r("walks", "followSlack", s.walks.followSlack);
+  r("walks", "squareTimeOut", s.walks.squareTimeOut);
   return s;
 }
 

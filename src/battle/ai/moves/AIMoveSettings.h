@@ -58,7 +58,19 @@ struct AIMoveSettings {
     float burstRatio = 5.0f;
     int32_t trailBullet = 5015;
     float trailHeight = 0.4f;
+    float chaseReach = 0.2f, cellReach = 0.5f, nearReach = 0.5f;  // units: a waypoint counts as reached
+    float searchMin = 0.5f, searchMax = 0.7f;  // s between the chases' searches
+    float searchBeat = 0.4f;                   // s between the steered chase's searches
+    float nearDelay = 0.2f;                    // s the accelerating chase stands before it ends
+    float accel = 0.3f, accelMax = 2.0f;       // speed factor gained per second walked, and its cap
+    float sprintRatio = 3.0f, sprintTime = 1.0f;  // the roam's sprint along a shared line
   } paths;
+  // The steered walks.
+  struct Walks {
+    float followRatio = 1.5f;  // the follower's speed as a multiple of its parent's
+    float followSlack = 2.0f;  // units past its distance a standing parent may be before it sets off
+    float squareTimeOut = 2.0f;  // s from the action's creation
+  } walks;
 
   static const AIMoveSettings& Get();
 };

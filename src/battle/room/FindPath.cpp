@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/room/RoomGrids.h"
@@ -44,8 +45,11 @@ void FindPath::Init(const CellGrid<int32_t>& rects, const RoomCoordinates* coord
   grid.coordinates = coordinates;
   grid.Init(rects);
   mSearch = 0;
-  mOpen.reserve(static_cast<size_t>(grid.w) * grid.h);
-  mChain.reserve(static_cast<size_t>(grid.w) * grid.h);
+  // Every node once, and the stand-in node outside the grid as a start.
+  const size_t most = static_cast<size_t>(grid.w) * grid.h + 1;
+  mOpen.assign(most, Open{0, 0, nullptr});
+  mChain.assign(most, 0);
+  mTrail.assign(most, nullptr);
 }
 
 void FindPath::DeInit() {
@@ -54,6 +58,7 @@ void FindPath::DeInit() {
   grid.Init(none);
   mOpen.clear();
   mChain.clear();
+  mTrail.clear();
 }
 
 int32_t FindPath::getDistanceNodes(const Grid::NodeItem* a, const Grid::NodeItem* b) {
@@ -77,82 +82,95 @@ std::vector<Grid::NodeItem*> FindPath::FindingPath(const engine::Vector3& start,
 // leaves the chain before it valid, and only the entries after it need scanning again; an appended
 // entry is checked against the pick alone; an entry whose cost falls restarts the scan where it stands.
 // The picks are exactly those of a full scan each time, at a fraction of the work.
-void FindPath::Scan(size_t from) {
-  const Open* pick = &mOpen[mChain.back()];
-  for (size_t i = from; i < mOpen.size(); ++i) {
-    const Open& o = mOpen[i];
-    if (o.f <= pick->f && o.h < pick->h) {
-      mChain.push_back(static_cast<uint32_t>(i));
-      pick = &mOpen[i];
-    }
-  }
-}
-
-void FindPath::RescanFrom(size_t from) {
-  while (!mChain.empty() && mChain.back() >= from) mChain.pop_back();
-  if (mChain.empty()) {
-    if (mOpen.empty()) return;
-    mChain.push_back(0);
-    from = 1;
-  }
-  Scan(from);
-}
-
-void FindPath::Push(Grid::NodeItem* node) {
-  mOpen.push_back({node->fCost(), node->hCost, node});
-  if (mChain.empty()) {
-    mChain.push_back(static_cast<uint32_t>(mOpen.size() - 1));
-  } else {
-    Scan(mOpen.size() - 1);
-  }
-}
-
 std::vector<Grid::NodeItem*> FindPath::FindingPath(Grid::NodeItem* start, Grid::NodeItem* end) {
   std::vector<Grid::NodeItem*> path;
   if (start == nullptr || end == nullptr) return path;
+  // A grid rebuilt on its own (not through Init) gets its buffers here.
+  const size_t most = static_cast<size_t>(grid.w) * grid.h + 1;
+  if (mOpen.size() < most) {
+    mOpen.resize(most, Open{0, 0, nullptr});
+    mChain.resize(most, 0);
+    mTrail.resize(most, nullptr);
+  }
   const uint32_t search = ++mSearch;
-  mOpen.clear();
-  mChain.clear();
+  Open* const open = mOpen.data();
+  uint32_t* const chain = mChain.data();
+  size_t n = 0, links = 0;
+  // Goes on with the scan from open position `from`, extending the chain.
+  const auto scan = [&](size_t from) {
+    int32_t pf = open[chain[links - 1]].f, ph = open[chain[links - 1]].h;
+    for (size_t i = from; i < n; ++i) {
+      if (open[i].f <= pf && open[i].h < ph) {
+        chain[links++] = static_cast<uint32_t>(i);
+        pf = open[i].f;
+        ph = open[i].h;
+      }
+    }
+  };
+  // Restarts the scan at `from`: the entries before it and their picks stand.
+  const auto rescan = [&](size_t from) {
+    while (links > 0 && chain[links - 1] >= from) --links;
+    if (links == 0) {
+      if (n == 0) return;
+      chain[links++] = 0;
+      from = 1;
+    }
+    scan(from);
+  };
+  const auto push = [&](Grid::NodeItem* node) {
+    const int32_t f = node->gCost + node->hCost;
+    open[n] = {f, node->hCost, node};
+    if (links == 0 || (f <= open[chain[links - 1]].f && node->hCost < open[chain[links - 1]].h)) {
+      chain[links++] = static_cast<uint32_t>(n);
+    }
+    ++n;
+  };
+
   start->openMark = search;
-  Push(start);
-  Grid::NodeItem* neighbours[4];
-  while (!mOpen.empty()) {
-    const uint32_t at = mChain.back();
-    mChain.pop_back();
-    Grid::NodeItem* pick = mOpen[at].node;
-    mOpen.erase(mOpen.begin() + at);
-    RescanFrom(at);
+  push(start);
+  Grid::NodeItem* const nodes = grid.grid.data();
+  const int32_t w = grid.w, h = grid.h;
+  const int32_t ex = end->x, ey = end->y;
+  while (n > 0) {
+    const size_t at = chain[--links];
+    Grid::NodeItem* pick = open[at].node;
+    std::memmove(open + at, open + at + 1, (n - at - 1) * sizeof(Open));
+    --n;
+    rescan(at);
     pick->openMark = 0;
     pick->closedMark = search;
     if (pick == end) {
-      // Counted first, so the answer is allocated once and filled from its end.
+      // Walked back once into the kept trail; the answer is allocated once, in path order.
       size_t length = 0;
-      for (Grid::NodeItem* n = end; n != nullptr && n != start; n = n->parent) ++length;
-      path.resize(length);
-      for (Grid::NodeItem* n = end; n != nullptr && n != start; n = n->parent) path[--length] = n;
+      for (Grid::NodeItem* p = end; p != nullptr && p != start && length < most; p = p->parent) mTrail[length++] = p;
+      path.assign(mTrail.rend() - static_cast<std::ptrdiff_t>(length), mTrail.rend());
       return path;
     }
+    // Left, down, up, right, inside the grid.
+    const int32_t x = pick->x, y = pick->y;
+    Grid::NodeItem* near[4];
     int32_t count = 0;
-    if (Grid::NodeItem* n = grid.at(pick->x - 1, pick->y)) neighbours[count++] = n;
-    if (Grid::NodeItem* n = grid.at(pick->x, pick->y - 1)) neighbours[count++] = n;
-    if (Grid::NodeItem* n = grid.at(pick->x, pick->y + 1)) neighbours[count++] = n;
-    if (Grid::NodeItem* n = grid.at(pick->x + 1, pick->y)) neighbours[count++] = n;
+    if (x - 1 >= 0 && x - 1 < w && y >= 0 && y < h) near[count++] = &nodes[static_cast<size_t>(x - 1) * h + y];
+    if (x >= 0 && x < w && y - 1 >= 0 && y - 1 < h) near[count++] = &nodes[static_cast<size_t>(x) * h + y - 1];
+    if (x >= 0 && x < w && y + 1 < h && y + 1 >= 0) near[count++] = &nodes[static_cast<size_t>(x) * h + y + 1];
+    if (x + 1 < w && x + 1 >= 0 && y >= 0 && y < h) near[count++] = &nodes[static_cast<size_t>(x + 1) * h + y];
     const int32_t cost = pick->gCost + 10;  // every step is a neighbour's distance
     for (int32_t k = 0; k < count; ++k) {
-      Grid::NodeItem* n = neighbours[k];
-      if (n->isWall || n->closedMark == search) continue;
-      const bool inOpen = n->openMark == search;
-      if (cost < n->gCost || !inOpen) {
-        n->gCost = cost;
-        n->hCost = getDistanceNodes(n, end);
-        n->parent = pick;
+      Grid::NodeItem* c = near[k];
+      if (c->isWall || c->closedMark == search) continue;
+      const bool inOpen = c->openMark == search;
+      if (cost < c->gCost || !inOpen) {
+        c->gCost = cost;
+        c->hCost = 10 * (std::abs(c->x - ex) + std::abs(c->y - ey));
+        c->parent = pick;
         if (!inOpen) {
-          n->openMark = search;
-          Push(n);
+          c->openMark = search;
+          push(c);
         } else {
-          const auto it = std::find_if(mOpen.begin(), mOpen.end(), [n](const Open& o) { return o.node == n; });
-          it->f = n->fCost();
-          RescanFrom(static_cast<size_t>(it - mOpen.begin()));
+          size_t q = 0;
+          while (open[q].node != c) ++q;
+          open[q].f = c->gCost + c->hCost;
+          rescan(q);
         }
       }
     }

@@ -50,6 +50,7 @@ class Grid {
   const RoomCoordinates* coordinates = nullptr;
 
  private:
+  friend class FindPath;
   std::vector<NodeItem> grid;
   NodeItem outside_{false, 5, 0};
 };
@@ -84,13 +85,10 @@ class FindPath {
     int32_t h;
     Grid::NodeItem* node;
   };
-  void Push(Grid::NodeItem* node);
-  // Goes on with the pick's scan from open position `from`, extending the chain of picks.
-  void Scan(size_t from);
-  // Restarts the scan at open position `from` (the entries before it and their picks stand).
-  void RescanFrom(size_t from);
 
   uint32_t mSearch = 0;
-  std::vector<Open> mOpen;        // reused between searches
-  std::vector<uint32_t> mChain;   // open positions of the scan's successive picks, the pick last
+  // Reused between searches, sized once per grid: a node is open at most once a search.
+  std::vector<Open> mOpen;
+  std::vector<uint32_t> mChain;  // open positions of the scan's successive picks, the pick last
+  std::vector<Grid::NodeItem*> mTrail;  // a found path walked back from its end
 };

@@ -321,7 +321,9 @@ TEST_F(AIMoveDashesTest, TheDashesShedTheirBulletsByTimeOrByDistance) {
     const int32_t fired = static_cast<int32_t>(r->Bullet()->OutCount() - before);
     EXPECT_GE(fired, c.low) << c.name;
     EXPECT_LE(fired, c.high) << c.name;
-    if (c.bullet != 0) EXPECT_GT(r->Bullet()->GetLastUseTime(c.bullet), 0.0f) << c.name;
+    if (c.bullet != 0) {
+      EXPECT_GT(r->Bullet()->GetLastUseTime(c.bullet), 0.0f) << c.name;
+    }
     Drop(ai);
   }
   // Each bullet of the distance dash turns 70 to 110 degrees from the last (90 here).

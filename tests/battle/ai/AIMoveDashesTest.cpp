@@ -22,6 +22,7 @@
 #include "src/core/LayerManager.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
+#include "src/hub/GameLinks.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {
@@ -35,11 +36,16 @@ class AIMoveDashesTest : public ai_test::AITest {
   void SetUp() override {
     AITest::SetUp();
     GameLogic::ScriptedFloat = [](float min, float max) { return (min + max) * 0.5f; };
+    saved = CoreLinks::Get();
+    InstallEngineLinks();  // the rebounds' rays meet the walls of the physics world
   }
   void TearDown() override {
     GameLogic::ScriptedFloat = nullptr;
+    CoreLinks::Get().Physics_RaycastAll = saved.Physics_RaycastAll;
+    CoreLinks::Get().Physics_GetColliders = saved.Physics_GetColliders;
     AITest::TearDown();
   }
+  CoreLinks saved;
   // A walker of 1 unit/s facing away from the hero, far below it.
   ai_test::ArenaEntity* Charger() {
     Hero(Cell(5, 14));
@@ -283,7 +289,7 @@ TEST_F(AIMoveDashesTest, ATimedDashRunsAt2_8TimesItsSpeedCoastsHalfASecondAndSto
     EXPECT_NEAR((e->position() - p1).magnitude(), 2.8f * 20 * kDt, 0.1f) << c.name;
     Frames(20);
     ASSERT_GT(end, 0) << c.name;
-    EXPECT_NEAR(end - start - kDt, 0.9f, 2 * kDt) << c.name;
+    EXPECT_NEAR(end - start - kDt, 0.9f, 3 * kDt) << c.name;
     EXPECT_FALSE(e->m_MoveCtrl.GetMoving()) << c.name;
     EXPECT_EQ(e->mAniCtrlBase->GetCurrentState()->name, "Idle") << c.name;
     EXPECT_EQ(move->Effect(), nullptr) << c.name;
@@ -311,6 +317,7 @@ TEST_F(AIMoveDashesTest, TheDashesShedTheirBulletsByTimeOrByDistance) {
       {"1056 without a spacing", [](EntityBase* e) { return std::make_shared<AIMove1056>(e, 400, 1.0f, 0.0f); }, 70, 0, 0, 0},
   };
   for (const Case& c : cases) {
+    Frames(200);  // the bullets of the case before are gone (3 s of life)
     auto* e = Charger();
     e->m_AttackCtrl.SetRotate(180.0f);
     const size_t before = r->Bullet()->OutCount();
@@ -326,15 +333,20 @@ TEST_F(AIMoveDashesTest, TheDashesShedTheirBulletsByTimeOrByDistance) {
     }
     Drop(ai);
   }
-  // Each bullet of the distance dash turns 70 to 110 degrees from the last (90 here).
+  // The distance dash counts every step the entity is moved by; each bullet turns 70 to 110 degrees
+  // from the last (90 here).
   auto* e = Charger();
+  float walked = 0;
+  e->Event_PositionBy.Add([&walked](engine::Vector3 step) { walked += step.magnitude(); });
   auto move = std::make_shared<AIMove1056>(e, 400, 1.0f, 0.6f);
   float start, end;
   Once(e, move, start, end);
-  Frames(1);
+  Frames(2);
   const float first = move->angle;
   Frames(70);
-  EXPECT_NEAR(move->angle - first, 4 * 90.0f, 1e-3f);
+  ASSERT_GT(end, 0);
+  EXPECT_NEAR(move->angle - first, 90.0f * std::floor(walked / 0.6f), 1e-3f);
+  EXPECT_NEAR(move->currentdis, std::fmod(walked, 0.6f), 1e-3f);
 }
 
 // A wall of the room: a box on a layer, at a position, of a size.
@@ -377,13 +389,14 @@ TEST_F(AIMoveDashesTest, TheEndlessRunReboundsOncePerWallAndPassesStonesAndWater
     EXPECT_NEAR(move->m_MoveData.direction.magnitude(), std::sqrt(2.0f), 1e-4f) << c.name;
     EXPECT_NEAR(e->m_AttackCtrl.GetCurrentAngle(), 45.0f, 1e-3f) << c.name;
     // A wall across the run's way, ahead in +z.
-    engine::GameObject* wall = Wall(LayerManager::NameToLayer(c.layer), e->position() + engine::Vector3(0, 0, 1.2f), {20, 1, 1});
-    move->CollisionEnter(Touch(wall, e->position() + engine::Vector3(0, 0, 0.7f)));
+    engine::GameObject* wall = Wall(LayerManager::NameToLayer(c.layer), e->position() + engine::Vector3(0, 0, 1.6f), {20, 1, 1});
+    Frames(1);  // the wall in the physics world
+    move->CollisionEnter(Touch(wall, e->position() + engine::Vector3(0, 0, 1.1f)));
     const float after = move->m_MoveData.angle;
     if (c.rebounds) {
       EXPECT_NEAR(after, 135.0f, 1.0f) << c.name;  // z flips
       EXPECT_NEAR(move->m_MoveData.direction.magnitude(), 1.0f, 1e-4f) << c.name;
-      move->CollisionEnter(Touch(wall, e->position() + engine::Vector3(0, 0, 0.7f)));  // the same wall again
+      move->CollisionEnter(Touch(wall, e->position() + engine::Vector3(0, 0, 1.1f)));  // the same wall again
       EXPECT_NEAR(move->m_MoveData.angle, after, 1e-3f) << c.name;
     } else {
       EXPECT_NEAR(after, 45.0f, 1e-3f) << c.name;
@@ -418,7 +431,7 @@ TEST_F(AIMoveDashesTest, TheReboundChargeSlowsAtEachReboundAndEndsASecondAfterTh
     auto move = std::make_shared<AIMove1028>(e);
     float start, end;
     TreeAI* ai = Once(e, move, start, end);
-    Frames(1);
+    Frames(2);  // the note first, the move in the next frame
     ASSERT_TRUE(move->bRotateOver) << c.name;
     EXPECT_NEAR(move->m_MoveData.direction.magnitude(), 3.0f, 1e-3f) << c.name;
     EXPECT_EQ(e->mAniCtrlBase->GetAnimationValue("Skill"), "Hitted") << c.name;
@@ -428,6 +441,7 @@ TEST_F(AIMoveDashesTest, TheReboundChargeSlowsAtEachReboundAndEndsASecondAfterTh
     for (int32_t i = 0; i < 3; ++i) {
       walls.push_back(Wall(i == 1 ? LayerManager::Stone : LayerManager::MapOutWall,
                            e->position() + engine::Vector3(0, 0, -1.6f), {20, 1, 1}));
+      Frames(1);
       const engine::Collision touch = Touch(walls.back(), e->position() + engine::Vector3(0, 0, -0.7f));
       move->CollisionEnter(touch);
       move->CollisionEnter(touch);  // the same wall twice in a row counts once

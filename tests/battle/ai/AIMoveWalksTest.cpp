@@ -7,6 +7,7 @@
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/monster/EntityCallBase.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"
@@ -168,6 +169,8 @@ TEST_F(AIMoveWalksTest, APartBodyWalksToItsSlotStandsThereAndEndsOnceItHasATarge
     const char* name;
     int32_t owner, body;  // rows of column 5
   } cases[] = {{"from below", 3, 9}, {"from above", 11, 5}};
+  // Only the target the test gives counts.
+  RunDataLinks::Get().FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
   for (const Case& c : cases) {
     auto* owner = Walker(Cell(5, c.owner));
     auto* part = Make<ArenaCall>(11, Cell(5, c.body), 100, entity_test::AllClips(0.3f));
@@ -180,10 +183,11 @@ TEST_F(AIMoveWalksTest, APartBodyWalksToItsSlotStandsThereAndEndsOnceItHasATarge
     part->m_AttackCtrl.Start();
     part->SetParent(owner);
     auto move = std::make_shared<AIMove1003>(part);
-    TreeAI* ai = Tree(part, [move](TreeAI& a) { AITree(a).Loop({move}); });
-    Frames(150);  // 2.5 s at 3 units/s: there, kept at its slot (its owner's place) until it has a target
+    TreeAI* ai = Tree(part, [move, this](TreeAI& a) { AITree(a).Loop({move, std::make_shared<ai_test::Probe>(&log, "N", -1)}); });
+    Frames(240);  // 4 s at 3 units/s: there, kept at its slot (its owner's place) until it has a target
     EXPECT_FALSE(move->IsEnd()) << c.name;
-    EXPECT_LT((part->position() - owner->position()).magnitude(), 0.35f) << c.name;
+    // Within its turning circle round the slot (3 units/s turning 720 degrees/s: 0.48 across).
+    EXPECT_LT((part->position() - owner->position()).magnitude(), 0.6f) << c.name;
     EXPECT_NEAR(move->endpos.x, owner->position().x, 1e-4f) << c.name;
     EXPECT_NEAR(move->endpos.z, owner->position().z, 1e-4f) << c.name;
     // A target: the move ends in the next frame.
@@ -196,6 +200,7 @@ TEST_F(AIMoveWalksTest, APartBodyWalksToItsSlotStandsThereAndEndsOnceItHasATarge
     engine::Object::Destroy(hero->gameObject());
     hero = nullptr;
   }
+  RunDataLinks::Get().FindTarget = RunDataLinks().FindTarget;
 }
 
 TEST_F(AIMoveWalksTest, TheEmptyMoveNeverEndsByItself) {

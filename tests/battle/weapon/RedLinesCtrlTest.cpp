@@ -14,12 +14,24 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/RedLinesCtrl.h"
 #include "src/core/LayerManager.h"
+#include "src/hub/GameLinks.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {
 
 class RedLinesCtrlTest : public ai_test::AITest {
  protected:
+  void SetUp() override {
+    AITest::SetUp();
+    saved = CoreLinks::Get();
+    InstallEngineLinks();  // the lines' rays meet the walls of the physics world
+  }
+  void TearDown() override {
+    CoreLinks::Get().Physics_RaycastAll = saved.Physics_RaycastAll;
+    CoreLinks::Get().Physics_GetColliders = saved.Physics_GetColliders;
+    AITest::TearDown();
+  }
+  CoreLinks saved;
   // A shooter in the middle of the arena with the hero due along one row below it.
   EntityBase* Shooter() {
     Hero(Cell(5, 14));
@@ -80,6 +92,7 @@ TEST_F(RedLinesCtrlTest, SegmentsEndAtTheFirstWallAndTheNextStartsThereInTheRebo
     std::vector<engine::GameObject*> walls;
     if (c.inner > 0) walls.push_back(WallAhead(e, LayerManager::Bullet2Map, c.inner));
     if (c.outer > 0) walls.push_back(WallAhead(e, LayerManager::MapOutWall, c.outer));
+    Frames(1);  // the walls in the physics world
     RedLinesCtrl lines;
     lines.Init(e, c.throughWall, 1, 1, 0);
     const auto& segments = lines.Lines()[0]->Segments();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -433,6 +434,8 @@ void AIMoveProbe::Make(EntityBase* entity, std::function<void(const engine::Coll
   Destroy();
   if (entity == nullptr) return;
   engine::GameObject* o = GameObjectPool::Instantiate(AIMove1007::COLLIDER_RESOURCE);
+  // A pool left over from an earlier battle's teardown hands out nothing: a fresh copy then.
+  if (o == nullptr) o = engine::Resources::Instantiate(AIMove1007::COLLIDER_RESOURCE);
   if (o == nullptr) return;
   engine::Transform* t = o->transform();
   t->SetParent(entity->transform(), false);

@@ -7,7 +7,6 @@
 void BombDodgeGrid::Bomberman_Init() {
   bomberman_rect = mGrids.tiledata;
   bomberman_danger = mGrids.tiledata;
-  Bomberman_path = FindPath();
   Bomberman_update_danger();
 }
 
@@ -52,11 +51,13 @@ void BombDodgeGrid::Bomberman_update_danger() {
       }
     }
   }
-  Bomberman_path.Init(bomberman_danger, mGrids.coordinates);
+  Bomberman_path.Init(bomberman_danger, &mGrids.coordinates);
 }
 
 std::vector<Grid::NodeItem> BombDodgeGrid::Bomberman_find_path(const engine::Vector3& start, const engine::Vector3& end) const {
-  return Bomberman_path.FindingPath(start, end);
+  std::vector<Grid::NodeItem> cells;
+  for (const Grid::NodeItem* n : Bomberman_path.FindingPath(start, end)) cells.push_back(*n);
+  return cells;
 }
 
 GridCell BombDodgeGrid::Bomberman_get_safe_near(const engine::Vector3& position) {

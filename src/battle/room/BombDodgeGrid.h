@@ -25,7 +25,8 @@ class BombDodgeGrid {
   // Off the room reads as dangerous: nothing may stand there.
   bool Bomberman_is_danger(int32_t x, int32_t y);
   bool Bomberman_is_danger(const Grid::NodeItem& node) { return Bomberman_is_danger(node.x, node.y); }
-  // A path around the blasts of the last refresh (each blast cell a wall); empty when none exists.
+  // A path around the blasts of the last refresh (each blast cell a wall), from the first step after the
+  // start's cell to the end's cell; empty when none exists or the end is the start's cell.
   std::vector<Grid::NodeItem> Bomberman_find_path(const engine::Vector3& start, const engine::Vector3& end) const;
   // One of the up to three nearest safe cells; a random cell when none is safe.
   GridCell Bomberman_get_safe_near(const engine::Vector3& position);
@@ -37,7 +38,7 @@ class BombDodgeGrid {
 
   CellGrid<int32_t> bomberman_rect;
   CellGrid<int32_t> bomberman_danger;
-  FindPath Bomberman_path;
+  mutable FindPath Bomberman_path;  // a search keeps its costs in the nodes
 
  private:
   const RoomGrids& mGrids;

@@ -1,11 +1,14 @@
 // The steered walks in the arena: the wander's leg time and its resumed heading after an attack, the
 // timed chase and its end without a target, the empty move, the walks to a cell chosen at the start
-// (their goals, reach and time-out), the grid step toward the hero and the weaving pursuits.
+// (their goals, reach and time-out), the grid step toward the hero, the weaving pursuits and the part
+// body's walk to its slot.
 #include <gtest/gtest.h>
 
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/entity/monster/EntityCallBase.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"
 
@@ -147,6 +150,57 @@ TEST_F(AIMoveWalksTest, AHangingMonsterSlowsWithItsLocalXToAStopAtMinusOne) {
     EXPECT_NEAR(move.m_MoveData.direction.magnitude(), c.factor, 1e-4f) << c.startx << " " << c.x;
     move.ForceEnd();
   }
+}
+
+// A part body of the arena: an entity with an owner that turns and walks as the arena's entities do.
+class ArenaCall : public EntityCallBase {
+ protected:
+  void UpdateProcess(float delta) override {
+    EntityBase::UpdateProcess(delta);
+    if (!GetIsDead() && AIBase::RoomRunning()) m_AttackCtrl.UpdateProgress(delta);
+  }
+  void UpdateFixed() override {
+    if (!GetIsDead() && AIBase::RoomRunning()) m_MoveCtrl.UpdateProgress(engine::Time::fixedDeltaTime());
+  }
+};
+
+TEST_F(AIMoveWalksTest, APartBodyWalksToItsSlotStandsThereAndEndsOnceItHasATarget) {
+  struct Case {
+    const char* name;
+    int32_t owner, body;  // rows of column 5
+  } cases[] = {{"from below", 3, 9}, {"from above", 11, 5}};
+  // Only the target the test gives counts.
+  RunDataLinks::Get().FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
+  for (const Case& c : cases) {
+    auto* owner = Walker(Cell(5, c.owner));
+    auto* part = Make<ArenaCall>(11, Cell(5, c.body), 100, entity_test::AllClips(0.3f));
+    part->m_EntityData->ExcuteAttributes("MoveSpeed", 300);
+    part->m_EntityData->ExcuteAttributes("RotateSpeed", 720);
+    StartMachine(part);
+    part->m_MoveCtrl.Init(part);
+    part->m_AttackCtrl.Init(part);
+    part->m_MoveCtrl.Start();
+    part->m_AttackCtrl.Start();
+    part->SetParent(owner);
+    auto move = std::make_shared<AIMove1003>(part);
+    TreeAI* ai = Tree(part, [move, this](TreeAI& a) { AITree(a).Loop({move, std::make_shared<ai_test::Probe>(&log, "N", -1)}); });
+    Frames(240);  // 4 s at 3 units/s: there, kept at its slot (its owner's place) until it has a target
+    EXPECT_FALSE(move->IsEnd()) << c.name;
+    // Within its turning circle round the slot (3 units/s turning 720 degrees/s: 0.48 across).
+    EXPECT_LT((part->position() - owner->position()).magnitude(), 0.6f) << c.name;
+    EXPECT_NEAR(move->endpos.x, owner->position().x, 1e-4f) << c.name;
+    EXPECT_NEAR(move->endpos.z, owner->position().z, 1e-4f) << c.name;
+    // A target: the move ends in the next frame.
+    Hero(Cell(0, 0));
+    part->m_HatredTarget(hero);
+    Frames(1);
+    EXPECT_TRUE(move->IsEnd()) << c.name;
+    EXPECT_FALSE(part->m_MoveCtrl.GetMoving()) << c.name;
+    Drop(ai);
+    engine::Object::Destroy(hero->gameObject());
+    hero = nullptr;
+  }
+  RunDataLinks::Get().FindTarget = RunDataLinks().FindTarget;
 }
 
 TEST_F(AIMoveWalksTest, TheEmptyMoveNeverEndsByItself) {

@@ -1,8 +1,11 @@
-// The monsters' A* on cell grids: the worked examples (same cell, a straight corridor, a walled end,
-// an unreachable end), its own pick rule, positions off the grid, a walk around the arena's stones and
-// water, and a rebuilt grid after a room change.
+// The battle's A* on cell grids: the worked examples (same cell, a straight corridor, a walled end,
+// an unreachable end), its own pick rule (and the same paths as a full scan of the open list at every
+// pick, over many rooms and cell pairs), positions off the grid, a walk around the arena's stones and
+// water, a rebuilt grid after a room change, and the bomb-dodge path over the danger grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <utility>
 
 #include "src/battle/ai/AIFindPath.h"
@@ -66,6 +69,62 @@ TEST(FindPathTest, SearchesReuseTheNodesAndARebuiltGridHasTheNewWalls) {
   }
   finder.Init(GridOf({"...", "##.", "..."}));  // the next room
   EXPECT_EQ(CellsOf(finder.FindingPath(finder.grid.at(0, 0), finder.grid.at(0, 2))).size(), 6u);
+}
+
+// The search as the rule states it: the whole open list scanned in order at every pick, entries erased
+// and appended in place. The finder must answer exactly its paths.
+Cells ReferencePath(const CellGrid<int32_t>& cells, std::pair<int32_t, int32_t> from, std::pair<int32_t, int32_t> to) {
+  ai::Grid grid;
+  grid.Init(cells);
+  ai::Grid::NodeItem* start = grid.at(from.first, from.second);
+  ai::Grid::NodeItem* end = grid.at(to.first, to.second);
+  std::vector<ai::Grid::NodeItem*> open{start}, closed, near;
+  while (!open.empty()) {
+    const size_t pi = ai::FindPath::PickOpen(open);
+    ai::Grid::NodeItem* pick = open[pi];
+    open.erase(open.begin() + static_cast<std::ptrdiff_t>(pi));
+    closed.push_back(pick);
+    if (pick == end) {
+      Cells path;
+      for (auto* n = end; n != nullptr && n != start; n = n->parent) path.emplace_back(n->x, n->y);
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+    grid.getNeibourhood(pick, near);
+    for (auto* n : near) {
+      if (n->isWall || std::find(closed.begin(), closed.end(), n) != closed.end()) continue;
+      const int32_t cost = pick->gCost + ai::FindPath::getDistanceNodes(pick, n);
+      const bool in = std::find(open.begin(), open.end(), n) != open.end();
+      if (cost < n->gCost || !in) {
+        n->gCost = cost;
+        n->hCost = ai::FindPath::getDistanceNodes(n, end);
+        n->parent = pick;
+        if (!in) open.push_back(n);
+      }
+    }
+  }
+  return {};
+}
+
+TEST(FindPathTest, EverySearchAnswersThePathOfAFullScanAtEveryPick) {
+  std::mt19937 rng(7);
+  for (int32_t room = 0; room < 12; ++room) {
+    CellGrid<int32_t> cells(9 + room % 4, 11 + room % 3);
+    std::uniform_int_distribution<int32_t> wall(0, 99);
+    for (int32_t x = 0; x < cells.width(); ++x) {
+      for (int32_t y = 0; y < cells.height(); ++y) cells.at(x, y) = wall(rng) < 10 + room * 3 ? 1001 : 0;
+    }
+    ai::FindPath finder;
+    finder.Init(cells);
+    std::uniform_int_distribution<int32_t> cx(0, cells.width() - 1), cy(0, cells.height() - 1);
+    for (int32_t pair = 0; pair < 40; ++pair) {
+      const std::pair<int32_t, int32_t> a{cx(rng), cy(rng)}, b{cx(rng), cy(rng)};
+      // The same finder searches again and again: costs left in its nodes must not change an answer.
+      const Cells got = CellsOf(finder.FindingPath(finder.grid.at(a.first, a.second), finder.grid.at(b.first, b.second)));
+      ASSERT_EQ(got, ReferencePath(cells, a, b)) << "room " << room << " from " << a.first << "," << a.second << " to "
+                                                 << b.first << "," << b.second;
+    }
+  }
 }
 
 class FindPathArenaTest : public ai_test::AITest {};

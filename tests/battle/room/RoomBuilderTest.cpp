@@ -1,5 +1,6 @@
 // The room builder on small maps: what it creates where, trap runs and their caps, delayed builds,
 // resumed battles, hero-mode elites, entity templates, decoration variants and the dodge path.
+#include <cstdlib>
 #include <set>
 
 #include "engine/assets/Resources.h"
@@ -228,14 +229,14 @@ TEST_F(RoomBuilderTest, TheDodgePathGoesAroundABombsCross) {
   Build({Open(11, 11)}, 3);
   BombDodgeGrid& bomb = creator->GetBomb();
   const Vector3 left = creator->GetWorldPosition(0, 5), right = creator->GetWorldPosition(10, 5);
-  EXPECT_EQ(creator->Bomberman_find_path(left, right).size(), 11u) << "a straight row";
+  EXPECT_EQ(creator->Bomberman_find_path(left, right).size(), 10u) << "a straight row, from the first step on";
   bomb.Bomberman_Use(creator->GetWorldPosition(5, 5), 2);  // row 5 from 3 to 7, column 5 from 3 to 7
   bomb.Bomberman_update_danger();
   const auto path = creator->Bomberman_find_path(left, right);
   ASSERT_FALSE(path.empty());
-  EXPECT_GT(path.size(), 11u) << "around the cross";
+  EXPECT_GT(path.size(), 10u) << "around the cross";
   for (const Grid::NodeItem& n : path) EXPECT_FALSE(bomb.Bomberman_is_danger(n)) << n.x << ", " << n.y;
-  EXPECT_EQ(path.front(), (Grid::NodeItem{0, 5}));
+  EXPECT_EQ(std::abs(path.front().x - 0) + std::abs(path.front().y - 5), 1) << "the first step off the start";
   EXPECT_EQ(path.back(), (Grid::NodeItem{10, 5}));
   EXPECT_TRUE(creator->Bomberman_find_path(left, creator->GetWorldPosition(5, 6)).empty()) << "no way into the blast";
 }

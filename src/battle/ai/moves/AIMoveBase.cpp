@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "src/battle/ai/AIFindPath.h"
+#include "src/battle/room/FindPath.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/core/ConditionBase.h"
@@ -141,12 +141,12 @@ engine::Vector3 AIMoveBase::LeapPosition(engine::Vector3 start, engine::Vector3 
   return engine::Vector3(start.x + b * (end.x - start.x), y, start.z + b * (end.z - start.z));
 }
 
-bool AIMoveBase::PathFollower::Search(ai::FindPath* finder, engine::Vector3 from, engine::Vector3 to) {
+bool AIMoveBase::PathFollower::Search(FindPath* finder, engine::Vector3 from, engine::Vector3 to) {
   Clear();
   mSearchTime = Updater::AliveTime();
   if (finder == nullptr) return false;
   MapCreator* map = MapCreator::GetLinks().Current();
-  for (const ai::Grid::NodeItem* node : finder->FindingPath(from, to)) {
+  for (const Grid::NodeItem* node : finder->FindingPath(from, to)) {
     if (finder->grid.coordinates != nullptr) {
       mPoints.push_back(finder->grid.coordinates->GetWorldPosition(node->x, node->y));
     } else if (map != nullptr) {

@@ -18,10 +18,7 @@
 
 class ConditionTime;
 class EntityBase;
-
-namespace ai {
 class FindPath;
-}
 
 class AIMoveBase : public ActionBasic::ActionUIBase {
  public:
@@ -69,7 +66,7 @@ class AIMoveBase : public ActionBasic::ActionUIBase {
   class PathFollower {
    public:
     // A new path from `from` to `to`; false when it is empty.
-    bool Search(ai::FindPath* finder, engine::Vector3 from, engine::Vector3 to);
+    bool Search(FindPath* finder, engine::Vector3 from, engine::Vector3 to);
     // The current waypoint; dropped (and the next taken) once within reach (3D distance).
     bool Waypoint(engine::Vector3 at, float reach, engine::Vector3& out);
     bool Empty() const { return mNext >= mPoints.size(); }

@@ -7,15 +7,15 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/ai/AIBullets.h"
+#include "src/battle/ai/moves/AIMoveSettings.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/MapCreator.h"
-#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
-#include "src/battle/weapon/BulletManager.h"
 #include "src/core/ConditionBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
@@ -24,12 +24,8 @@
 
 namespace {
 
-// What these moves are made of: the burst's sound, the trail's bullet and how high it is left.
-constexpr int32_t kBurstSound = 5100001;
-constexpr int32_t kTrailBullet = 5015;
-constexpr float kTrailHeight = 0.4f;
-
 MapCreator* Map() { return MapCreator::GetLinks().Current(); }
+const AIMoveSettings::Paths& P() { return AIMoveSettings::Get().paths; }
 float Distance(engine::Vector3 a, engine::Vector3 b) { return (a - b).magnitude(); }
 
 }  // namespace
@@ -93,10 +89,10 @@ AIMove1011::AIMove1011(EntityBase* entity, int32_t min, int32_t max) : AIMovePat
 
 void AIMove1011::OnInitBase() {
   TakeHero();
-  findDelay = GameLogic::Random(0.5f, 0.7f);
+  findDelay = GameLogic::Random(P().searchMin, P().searchMax);
   Search();
   findTime = starttime = Updater::AliveTime();
-  UpdateWaypoint(0.2f);
+  UpdateWaypoint(P().chaseReach);
   AIMoveStart();
 }
 
@@ -110,7 +106,7 @@ void AIMove1011::OnUpdate() {
     findTime = now;
     Search();
   }
-  UpdateWaypoint(0.2f);
+  UpdateWaypoint(P().chaseReach);
   AIMoving();
 }
 
@@ -125,10 +121,10 @@ AIMove1018::AIMove1018(EntityBase* entity, int32_t min, int32_t max) : AIMovePat
 
 void AIMove1018::OnInitBase() {
   TakeHero();
-  findDelay = 0.4f;
+  findDelay = P().searchBeat;
   Search();
   findTime = Updater::AliveTime();
-  UpdateWaypoint(0.2f);
+  UpdateWaypoint(P().chaseReach);
   AIMoveStart();
   std::shared_ptr<ConditionTime> t = GetConditionRandomTime(min, max);
   ConditionUpdate = [t] { return t->IsEnd(); };
@@ -149,12 +145,12 @@ AIMove1014::AIMove1014(EntityBase* entity, int32_t time, const char* className)
     : AIMovePathChase(entity, className), time(static_cast<float>(time) / 1000.0f) {}
 
 void AIMove1014::OnInitBase() {
-  constexpr float kBurst = 5.0f;
+  const float burst = AIMoveSettings::Get().paths.burstRatio;
   TakeHero();
-  Search(kBurst);
+  Search(burst);
   startTime = Updater::AliveTime();
-  UpdateWaypoint(0.2f, kBurst);
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(kBurstSound, m_Entity->position());
+  UpdateWaypoint(P().chaseReach, burst);
+  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(AIMoveSettings::Get().paths.burstSound, m_Entity->position());
   AIMoveStart();
 }
 
@@ -169,12 +165,14 @@ void AIMove1014::OnUpdate() {
 // --- AIMove1022 ---
 
 void AIMove1022::OnInitBase() {
-  neardelaytime = 0.2f;
+  neardelaytime = P().nearDelay;
+  addspeed = P().accel;
+  maxspeed = P().accelMax;
   TakeHero();
   bNear = false;
   movetime = 0;
   m_MoveData._moveDirection = engine::Vector3();
-  findDelay = GameLogic::Random(0.5f, 0.7f);
+  findDelay = GameLogic::Random(P().searchMin, P().searchMax);
   Search();
   findTime = Updater::AliveTime();
   Walk();
@@ -187,7 +185,7 @@ void AIMove1022::Walk() {
   } else {
     nextpos = findpath[next];
     // The reached node gives way to the next in the next frame.
-    if (Distance(m_Entity->position(), nextpos) < 0.5f) ++next;
+    if (Distance(m_Entity->position(), nextpos) < P().nearReach) ++next;
   }
   const engine::Vector3 d = nextpos - m_Entity->position();
   if (std::sqrt(d.x * d.x + d.z * d.z) <= 1e-5f) {
@@ -257,19 +255,19 @@ void AIMove1016::OnInitBase() {
       }
     }
   }
-  if (findpath.empty()) UpdateWaypoint(0.2f);
+  if (findpath.empty()) UpdateWaypoint(P().chaseReach);
   AIMoveStart();
 }
 
 void AIMove1016::OnUpdate() {
-  UpdateWaypoint(0.2f);
+  UpdateWaypoint(P().chaseReach);
   AIMoving();
 }
 
 // --- The walks to a cell ---
 
 AIMove1023::AIMove1023(EntityBase* entity, int32_t range) : AIMoveGoalWalk(entity, "AIMove1023", range) {
-  AlongPath(0.5f, NoHero::End);
+  AlongPath(P().cellReach, NoHero::End);
 }
 
 engine::Vector3 AIMove1023::PickGoal() {
@@ -281,7 +279,7 @@ engine::Vector3 AIMove1023::PickGoal() {
 }
 
 AIMove1025::AIMove1025(EntityBase* entity, int32_t range) : AIMoveGoalWalk(entity, "AIMove1025", range) {
-  AlongPath(0.5f, NoHero::Ignore);
+  AlongPath(P().cellReach, NoHero::Ignore);
 }
 
 engine::Vector3 AIMove1025::PickGoal() {
@@ -293,16 +291,15 @@ engine::Vector3 AIMove1025::PickGoal() {
 }
 
 void AIMove1025::OnNodeReached(engine::Vector3 node) {
-  ReleaseManager* release = GameLogic::Release();
-  if (release == nullptr || release->Bullet() == nullptr) return;
-  BulletBase* b = release->Bullet()->CreateBullet(m_Entity, kTrailBullet, node + engine::Vector3(0, kTrailHeight, 0), 0.0f);
+  const AIMoveSettings::Paths& p = AIMoveSettings::Get().paths;
+  BulletBase* b = ai::FireOne(m_Entity, p.trailBullet, node + engine::Vector3(0, p.trailHeight, 0), 0.0f);
   if (b == nullptr) return;
   b->transform()->SetRotation(engine::Quaternion::identity());
   b->SetTarget(GameLogic::Self(), 1);
 }
 
 AIMove1039::AIMove1039(EntityBase* entity, int32_t range) : AIMoveGoalWalk(entity, "AIMove1039", range) {
-  AlongPath(0.5f, NoHero::Idle);
+  AlongPath(P().cellReach, NoHero::Idle);
 }
 
 engine::Vector3 AIMove1039::PickGoal() {
@@ -335,7 +332,7 @@ void AIMove1044::Roam() {
   }
   nextpos = findpath[next];
   SteerAt(nextpos, mMoveAdd);
-  if (Distance(m_Entity->position(), nextpos) < 0.2f) {
+  if (Distance(m_Entity->position(), nextpos) < P().chaseReach) {
     ++next;
     if (!PathEmpty()) {
       nextpos = findpath[next];
@@ -364,15 +361,15 @@ void AIMove1044::OnUpdate() {
       bSameLine = true;
       starttime = Updater::AliveTime();
       if (m_Entity->m_AniCtrl != nullptr) m_Entity->m_AniCtrl->SendEvent("Continuous");
-      mMoveAdd = MOVEADD;
-      Steer(Utils::getAngle(static_cast<float>(mMoveDir.x), static_cast<float>(mMoveDir.y)), MOVEADD);
+      mMoveAdd = P().sprintRatio;
+      Steer(Utils::getAngle(static_cast<float>(mMoveDir.x), static_cast<float>(mMoveDir.y)), P().sprintRatio);
       return;
     }
     Roam();
     AIMoving();
     return;
   }
-  if (Updater::AliveTime() - starttime >= MOVEADD_TIME || map == nullptr) {
+  if (Updater::AliveTime() - starttime >= P().sprintTime || map == nullptr) {
     End();
     return;
   }

@@ -57,7 +57,7 @@ class AIMove1018 : public AIMovePathChase {
  public:
   AIMove1018(EntityBase* entity, int32_t min, int32_t max);
 
-  float findTime = 0, findDelay = 0.4f;  // s
+  float findTime = 0, findDelay = 0;  // s
   int32_t min = 0, max = 0;              // ms
 
  protected:
@@ -92,8 +92,8 @@ class AIMove1022 : public AIMovePathChase {
   AIMove1022(EntityBase* entity, float nearpos) : AIMovePathChase(entity, "AIMove1022"), NearPos(nearpos) {}
 
   float findTime = 0, findDelay = 0;  // s
-  float addspeed = 0.3f;              // speed factor per second
-  float maxspeed = 2.0f;
+  float addspeed = 0;                 // speed factor per second
+  float maxspeed = 0;
   float movetime = 0;  // s
   bool bNear = false;
   float neardelaytime = 0;  // s
@@ -155,9 +155,7 @@ class AIMove1044 : public AIMovePathChase {
  public:
   explicit AIMove1044(EntityBase* entity) : AIMovePathChase(entity, "AIMove1044") {}
 
-  static constexpr float MOVEADD = 3.0f;
-  static constexpr float MOVEADD_TIME = 1.0f;  // s
-  float starttime = 0;                         // s
+  float starttime = 0;  // s
   float mMoveAdd = 1.0f;
   GridCell mMoveDir;  // x toward +x, y toward +z
   bool bSameLine = false;

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/scene/Transform.h"
-#include "src/battle/ai/AIFindPath.h"
+#include "src/battle/room/FindPath.h"
+#include "src/battle/ai/moves/AIMoveSettings.h"
 #include "src/battle/entity/monster/EntityCallBase.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
@@ -24,10 +26,12 @@ constexpr float kTiny = 1e-5f;
 
 MapCreator* Map() { return MapCreator::GetLinks().Current(); }
 
-// The finder kept over the running room's path grid.
-ai::FindPath* RoomFinder() {
+// The battle's own finder (the registry's), kept over the running room's path grid: rebuilt whenever
+// the battle, the room builder or its room changes. Without a battle a finder of this file stands in.
+FindPath* RoomFinder() {
   struct Kept {
-    ai::FindPath finder;
+    FindPath fallback;
+    const FindPath* finder = nullptr;
     const MapCreator* map = nullptr;
     int32_t roomid = -1, w = -1, h = -1;
     std::string mapid;
@@ -35,26 +39,30 @@ ai::FindPath* RoomFinder() {
   static Kept kept;
   MapCreator* map = Map();
   if (map == nullptr) return nullptr;
+  ReleaseManager* release = GameLogic::Release();
+  FindPath* finder = release != nullptr ? release->Path() : &kept.fallback;
   const auto& grid = map->GetFindPathRect();
-  if (kept.map != map || kept.roomid != map->roomid || kept.mapid != map->MapID || kept.w != grid.width() ||
-      kept.h != grid.height()) {
-    kept.finder.Init(grid);
+  if (kept.finder != finder || kept.map != map || kept.roomid != map->roomid || kept.mapid != map->MapID ||
+      kept.w != grid.width() || kept.h != grid.height() || finder->width() != grid.width() ||
+      finder->height() != grid.height()) {
+    finder->Init(grid);
+    kept.finder = finder;
     kept.map = map;
     kept.roomid = map->roomid;
     kept.mapid = map->MapID;
     kept.w = grid.width();
     kept.h = grid.height();
   }
-  return &kept.finder;
+  return finder;
 }
 
 // The world positions of the path's nodes, first step first.
 std::vector<engine::Vector3> SearchPath(engine::Vector3 from, engine::Vector3 to) {
   std::vector<engine::Vector3> out;
-  ai::FindPath* finder = AIMovePathLinks::Get().Path ? AIMovePathLinks::Get().Path() : nullptr;
+  FindPath* finder = AIMovePathLinks::Get().Path ? AIMovePathLinks::Get().Path() : nullptr;
   MapCreator* map = Map();
   if (finder == nullptr || map == nullptr) return out;
-  for (const ai::Grid::NodeItem* node : finder->FindingPath(from, to)) out.push_back(map->GetWorldPosition(node->x, node->y));
+  for (const Grid::NodeItem* node : finder->FindingPath(from, to)) out.push_back(map->GetWorldPosition(node->x, node->y));
   return out;
 }
 
@@ -156,11 +164,11 @@ void AIMove1010::OnInitBase() {
     End();
     return;
   }
-  if (!p->m_MoveCtrl.GetMoving() && (p->position() - m_Entity->position()).magnitude() < fardis + 2.0f) {
+  if (!p->m_MoveCtrl.GetMoving() && (p->position() - m_Entity->position()).magnitude() < fardis + AIMoveSettings::Get().walks.followSlack) {
     End();
     return;
   }
-  speed = p->m_EntityData->GetSpeed() / own * 1.5f;
+  speed = p->m_EntityData->GetSpeed() / own * AIMoveSettings::Get().walks.followRatio;
   SteerToParent();
   AIMoveStart();
 }
@@ -291,7 +299,7 @@ void AIMoveGoalWalk::OnUpdate() {
 }
 
 AIMove1029::AIMove1029(EntityBase* entity, int32_t range)
-    : AIMoveGoalWalk(entity, "AIMove1029", range), time(Updater::AliveTime()) {}
+    : AIMoveGoalWalk(entity, "AIMove1029", range), timeOut(AIMoveSettings::Get().walks.squareTimeOut), time(Updater::AliveTime()) {}
 
 engine::Vector3 AIMove1029::PickGoal() {
   MapCreator* map = Map();

@@ -13,10 +13,11 @@
 
 class EntityCallBase;
 
-// The grid path finder the walks and chases search on. The default keeps one over the running room's
-// path grid, rebuilt whenever the room builder or its room changes; a test points it at its own.
+// The grid path finder the walks and chases search on. The default is the battle's own finder, kept over
+// the running room's path grid (rebuilt whenever the room builder or its room changes); a test points it
+// at its own.
 struct AIMovePathLinks {
-  std::function<ai::FindPath*()> Path;
+  std::function<FindPath*()> Path;
   static AIMovePathLinks& Get();
   // Back to the default finder.
   static void Reset();
@@ -181,7 +182,7 @@ class AIMove1029 : public AIMoveGoalWalk {
  public:
   AIMove1029(EntityBase* entity, int32_t range);
 
-  float timeOut = 2.0f;  // s
+  float timeOut = 0;  // s
   float time = 0;        // AliveTime at creation
 
  protected:

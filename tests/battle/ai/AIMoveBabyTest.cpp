@@ -56,8 +56,6 @@ TEST_F(AIMoveBabyTest, TheGroundWalkEndsAtOnceWithinItsDrawnDistanceAndOtherwise
       EXPECT_GT(updates, 1) << c.draw;
       EXPECT_FALSE(pet->m_MoveCtrl.GetMoving());
     }
-    engine::Object::Destroy(pet->gameObject());
-    Frames(1);
   }
   GameLogic::ScriptedFloat = [](float min, float max) { return (min + max) * 0.5f; };
 
@@ -123,20 +121,20 @@ TEST_F(AIMoveBabyTest, AnAttackHoldsTheStrollAndAStrollOutOfTimeEndsInTheFirstFr
   stroll.Update();
   ASSERT_TRUE(pet->m_MoveCtrl.GetMoving());
   // An attack wind-up that outlasts the stroll: the pet stands, the move does not end.
-  animations[pet]->AddClip(std::make_shared<engine::AnimationClip>("AttackPrev", 3.0f));
+  animations[pet]->AddClip(std::make_shared<engine::AnimationClip>("AttackPrev", 1.5f));
   pet->mAniCtrlBase->SendEvent("AttackPrev", true);
   ASSERT_TRUE(pet->m_AttackCtrl.GetAttacking());
   pet->m_MoveCtrl.AIMoving(stroll.m_MoveData);  // the attack stops the stick
   const engine::Vector3 at = pet->position();
-  for (int32_t i = 0; i < 90; ++i) {
+  int32_t held = 0;
+  for (; held < 300; ++held) {
     Frames(1);
+    if (!pet->m_AttackCtrl.GetAttacking()) break;
     stroll.Update();
+    ASSERT_FALSE(stroll.IsEnd()) << held;
   }
-  EXPECT_FALSE(stroll.IsEnd());
+  EXPECT_GT(held * kDt, 1.4f);
   EXPECT_NEAR(engine::Vector3::Distance(pet->position(), at), 0.0f, 1e-3f);
-  pet->mAniCtrlBase->SendEvent("Idle", true);
-  ASSERT_FALSE(pet->m_AttackCtrl.GetAttacking());
-  Frames(1);
   stroll.Update();
   EXPECT_TRUE(stroll.IsEnd());
 }

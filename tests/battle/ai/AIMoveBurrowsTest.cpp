@@ -63,8 +63,15 @@ TEST_F(AIMoveBurrowsTest, TheBurrowGoesDownAt0_8UpAt2_4AndEndsAt3WithAOneSecondS
   AIMove1026 burrow(e, 3);
   EXPECT_EQ(burrow.name, "1026move");
   float down = -1, up = -1, surfaced = -1;
-  burrow.onDown = [&] { down = Updater::AliveTime(); };
-  burrow.onUp = [&] { up = Updater::AliveTime(); };
+  std::string downClip, upClip;
+  burrow.onDown = [&] {
+    down = Updater::AliveTime();
+    downClip = GroundClip();
+  };
+  burrow.onUp = [&] {
+    up = Updater::AliveTime();
+    upClip = GroundClip();
+  };
   // Fly starts the run one frame on.
   const float t0 = Updater::AliveTime() + kDt;
   const Track track = Fly(burrow, e, 400);
@@ -73,15 +80,14 @@ TEST_F(AIMoveBurrowsTest, TheBurrowGoesDownAt0_8UpAt2_4AndEndsAt3WithAOneSecondS
     under = under || s.p.y < 0.0f;
     if (surfaced < 0 && under && s.p.y == 0.0f) surfaced = s.t;
   }
-  // The queue takes up to two frames per step on top of its waits.
-  EXPECT_NEAR(down - t0, 0.8f, 3 * kDt);
-  EXPECT_NEAR(surfaced, 2.4f, 7 * kDt);
-  EXPECT_NEAR(up - t0, 2.7f, 9 * kDt);
-  EXPECT_NEAR(track.end, 3.0f, 11 * kDt);
-  EXPECT_GE(track.end, 3.0f);
+  EXPECT_NEAR(down - t0, 0.8f, 1.5f * kDt);
+  EXPECT_NEAR(surfaced, 2.4f, 1.5f * kDt);
+  EXPECT_NEAR(up - t0, 2.7f, 1.5f * kDt);
+  EXPECT_NEAR(track.end, 3.0f, 1.5f * kDt);
   EXPECT_NEAR(e->position().x, burrow.endpos.x, 1e-4f);
   EXPECT_NEAR(e->position().z, burrow.endpos.z, 1e-4f);
-  EXPECT_EQ(GroundClip(), "3028_GroundBreak_Show");
+  EXPECT_EQ(downClip, "3028_GroundBreak_Miss");
+  EXPECT_EQ(upClip, "3028_GroundBreak_Show");
 }
 
 TEST_F(AIMoveBurrowsTest, UnderTheFloorTheBurrowHidesItsBarAndCollidersEvenAfterTwentyCutRuns) {
@@ -102,17 +108,14 @@ TEST_F(AIMoveBurrowsTest, UnderTheFloorTheBurrowHidesItsBarAndCollidersEvenAfter
   // A whole run: under the floor at 1.5 s, nothing can hit it and the bar is gone.
   bool off = false, hidden = false;
   float depth = 0;
-  std::string clip;
   Fly(burrow, e, 400, 90, [&] {
     off = !e->GetColliderEnable();
     hidden = e->showhpcount <= 0;
     depth = e->position().y;
-    clip = GroundClip();
   });
   EXPECT_TRUE(off);
   EXPECT_TRUE(hidden);
   EXPECT_EQ(depth, -5.0f);
-  EXPECT_EQ(clip, "3028_GroundBreak_Miss");
   EXPECT_EQ(KeptOf(e), before);
 
   // On an entity without a ground AI the burrow ends in its start.
@@ -144,18 +147,18 @@ TEST_F(AIMoveBurrowsTest, TheFadeTeleportKeepsItsStepsAndStaysWhenTheHeroIsNear)
       Frames(1);
       move->Update();
       const float t = Updater::AliveTime() - t0;
-      if (gone < 0 && e->showmeshcount <= 0) gone = t;
+      if (gone < 0 && e->showhpcount <= 0 && !e->GetColliderEnable()) gone = t;
       if (chosen < 0 && !(move->endpos == unset)) chosen = t;
-      if (back < 0 && gone > 0 && e->showmeshcount > 0) back = t;
+      if (back < 0 && gone > 0 && e->showhpcount > 0) back = t;
     }
     const float end = Updater::AliveTime() - t0;
-    EXPECT_NEAR(gone, 0.9f, 5 * kDt) << c.id;
-    EXPECT_NEAR(chosen, 1.5f, 7 * kDt) << c.id;
-    EXPECT_NEAR(back, 1.9f, 9 * kDt) << c.id;
+    EXPECT_NEAR(gone, 0.9f, 2.5f * kDt) << c.id;
+    EXPECT_NEAR(chosen, 1.5f, 2.5f * kDt) << c.id;
+    EXPECT_NEAR(back, 1.9f, 2.5f * kDt) << c.id;
     EXPECT_NEAR(end, 2.5f, 1.5f * kDt) << c.id;
     EXPECT_NEAR(e->position().x, move->endpos.x, 1e-4f) << c.id;
     if (c.toHero) EXPECT_LE(engine::Vector3::Distance(e->position(), hero->position()), 1.6f) << c.id;
-    EXPECT_EQ(KeptOf(e).base.mesh, before.base.mesh) << c.id;
+    EXPECT_EQ(KeptOf(e), before) << c.id;
 
     // With the hero 3 units away and maxdis 5 it ends in its start, nothing hidden or moved.
     hero->SetPosition(e->position() + engine::Vector3(3, 0, 0));
@@ -222,8 +225,6 @@ TEST_F(AIMoveBurrowsTest, EveryBurrowTeleportAndLeapCutAtAnyStepLeavesTheEntityA
         EXPECT_TRUE(move->IsEnd()) << c.id << " cut " << cut << " stun " << stun;
         EXPECT_EQ(KeptOf(e), before) << c.id << " cut " << cut << " stun " << stun;
         EXPECT_TRUE(move->Ledger().Empty()) << c.id << " cut " << cut;
-        engine::Object::Destroy(e->gameObject());
-        Frames(1);
       }
     }
   }

@@ -78,9 +78,7 @@ TEST_F(AIMoveCastsTest, TheLaserAimsBehindItsLineHoldsThenFiresOnceAndEnds) {
 }
 
 TEST_F(AIMoveCastsTest, TheLaserWithoutATargetWaitsWithItsChargeUntilItsAIEndsIt) {
-  Hero(Cell(8, 12));
-  auto* e = Caster(Cell(3, 3));
-  RunDataLinks::Get().FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
+  auto* e = Caster(Cell(3, 3));  // no opponent in the room
   AIMove1051 laser(e, 1.0f, 0.4f);
   const size_t out = BulletsOut();
   EXPECT_LT(RunToEnd(laser, 300), 0);
@@ -88,7 +86,6 @@ TEST_F(AIMoveCastsTest, TheLaserWithoutATargetWaitsWithItsChargeUntilItsAIEndsIt
   EXPECT_EQ(BulletsOut(), out);
   laser.ForceEnd();
   EXPECT_EQ(laser.effect.get(), nullptr);
-  RunDataLinks::Get().FindTarget = RunDataLinks().FindTarget;
 }
 
 TEST_F(AIMoveCastsTest, VolleysFireTheirCountOnTheirStepsAndACutDropsTheRest) {
@@ -140,7 +137,10 @@ TEST_F(AIMoveCastsTest, VolleysFireTheirCountOnTheirStepsAndACutDropsTheRest) {
     }
     e->OnDizzy(true);
     const size_t after = BulletsOut();
-    Frames(200);
+    for (int32_t i = 0; i < 200; ++i) {
+      Frames(1);
+      BulletsOut();
+    }
     EXPECT_EQ(BulletsOut(), after) << c.id;
     EXPECT_EQ(KeptOf(e), before) << c.id;
   }
@@ -171,7 +171,7 @@ TEST_F(AIMoveCastsTest, TheFireRainStrikesAfterItsWindUpAndEndsWithTheSecondAnim
   EXPECT_EQ(BulletsOut() - out, 3u);
   EXPECT_NEAR(struck, 0.5f, 3 * kDt);
   EXPECT_EQ(strikeClip, "FireAttackEnd1");
-  EXPECT_NEAR(end, 1.0f, 4 * kDt);
+  EXPECT_NEAR(end, 1.0f, 5 * kDt);
   EXPECT_EQ(e->mAniCtrlBase->GetAnimationValue("Skill"), clip);
   EXPECT_EQ(e->OnSkillActionEnd.Count(), 0u);
 }

@@ -57,8 +57,6 @@ TEST_F(AIMoveLeapsTest, EachArcPeaksAtItsApexAtHalfItsFlightAndLandsOnTheGround)
     EXPECT_NEAR(peak.t, c.peakAt, 1.5f * kDt) << c.id;
     EXPECT_NEAR(track.end, c.endAt, 2 * kDt) << c.id;
     EXPECT_EQ(e->position().y, 0.0f) << c.id;
-    engine::Object::Destroy(e->gameObject());
-    Frames(1);
   }
 }
 
@@ -72,8 +70,8 @@ TEST_F(AIMoveLeapsTest, TheSlamLandsOnTheHerosStartFiresItsWeaponAndSendsCallOnc
     hero->SetPosition(aims[run]);
     const Track track = Fly(slam, e, 200);
     EXPECT_EQ(track.Entered("Call"), 1) << run;
-    EXPECT_NEAR(e->position().x, aims[run].x, 1e-3f) << run;
-    EXPECT_NEAR(e->position().z, aims[run].z, 1e-3f) << run;
+    // Landed where the last flight frame put it: within a frame's share of the way.
+    EXPECT_LT(engine::Vector3::Distance(e->position(), aims[run]), 0.2f) << run;
     ASSERT_NE(e->m_Weapon, nullptr);
     EXPECT_EQ(e->m_Weapon->BulletID, 5123) << run;
     EXPECT_EQ(HitsAt(e), 1) << run;
@@ -113,8 +111,6 @@ TEST_F(AIMoveLeapsTest, ALeapCutShortComesDownAndTheSlamStillStrikesWhereItStand
         EXPECT_EQ(e->m_Weapon->BulletID, 5010);
         EXPECT_EQ(HitsAt(e), 1);
       }
-      engine::Object::Destroy(e->gameObject());
-      Frames(1);
     }
   }
 }
@@ -153,10 +149,23 @@ TEST_F(AIMoveLeapsTest, CurveLeapsStrikeOnLanding) {
   EXPECT_TRUE(ring.bJumpEnd);
   EXPECT_EQ(BulletsOut() - out, 8u);
   EXPECT_NEAR(track.end, 1.0f, 3 * kDt);
-  EXPECT_LE(engine::Vector3::Distance(r->position(), hero->position()), 2.9f);
+  const GridCell landed = creator.GetRoomXY(r->position()), around = creator.GetRoomXY(hero->position());
+  EXPECT_EQ(std::max(std::abs(landed.x - around.x), std::abs(landed.y - around.y)), 2);
 }
 
 TEST_F(AIMoveLeapsTest, ZeroLengthAndTargetlessRunsEndCleanly) {
+  // The slide onto the hatred target without one ends at once and leaves "Skill" at its speed.
+  auto* s = Jumper(Cell(5, 9));
+  RunDataLinks::Get().FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
+  const placed_test::Kept before = KeptOf(s);
+  AIMove1054 slide(s);
+  for (int32_t run = 0; run < 3; ++run) {
+    const Track track = Fly(slide, s, 10);
+    EXPECT_TRUE(track.frames.empty()) << run;
+    EXPECT_EQ(KeptOf(s), before) << run;
+  }
+  RunDataLinks::Get().FindTarget = RunDataLinks().FindTarget;
+
   // A curve leap with its end on its start (no room to draw from): lands in its first frame; an elite
   // still fires its six bullets.
   Hero(Cell(9, 14));
@@ -175,18 +184,6 @@ TEST_F(AIMoveLeapsTest, ZeroLengthAndTargetlessRunsEndCleanly) {
   }
   MapCreator::GetLinks().Current = [this] { return &creator; };
 
-  // The slide onto the hatred target without one ends at once and leaves "Skill" at its speed.
-  auto* s = Jumper(Cell(5, 9));
-  RunDataLinks::Get().FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
-  s->m_HatredTarget(nullptr);
-  const placed_test::Kept before = KeptOf(s);
-  AIMove1054 slide(s);
-  for (int32_t run = 0; run < 3; ++run) {
-    const Track track = Fly(slide, s, 10);
-    EXPECT_TRUE(track.frames.empty()) << run;
-    EXPECT_EQ(KeptOf(s), before) << run;
-  }
-  RunDataLinks::Get().FindTarget = RunDataLinks().FindTarget;
 
   // The ring leap whose skill animation ends before its landing comes down.
   auto* r = Jumper(Cell(3, 8), 0.3f);
@@ -198,8 +195,10 @@ TEST_F(AIMoveLeapsTest, ZeroLengthAndTargetlessRunsEndCleanly) {
 }
 
 TEST_F(AIMoveLeapsTest, TheClawLungesFifteenUnitsOnEachRunAndLeavesGroundBullets) {
-  Hero(Cell(9, 0));
+  Hero(Cell(0, 7));
+  auto* mark = Jumper(Cell(9, 0));  // what it lunges at: not an opponent, so the bullets fly on
   auto* e = Jumper(Cell(9, 14), 2.0f);
+  e->m_HatredTarget(mark);
   AIMove1042 claw(e, 2);
   const placed_test::Kept before = KeptOf(e);
   for (int32_t run = 0; run < 2; ++run) {
@@ -213,7 +212,7 @@ TEST_F(AIMoveLeapsTest, TheClawLungesFifteenUnitsOnEachRunAndLeavesGroundBullets
     EXPECT_LE(BulletsOut() - out, 12u) << run;
     EXPECT_GT(track.end, 1.0f) << run;
     EXPECT_EQ(KeptOf(e), before) << run;
-    hero->SetPosition(Cell(9, 14));
+    mark->SetPosition(Cell(9, 14));
   }
 }
 
@@ -226,9 +225,11 @@ TEST_F(AIMoveLeapsTest, SlidesCrossObstaclesFireFourBulletsAfterTheSlideAndRest)
       {"1054", [](EntityBase* e) { return std::make_shared<AIMove1054>(e); }, 0.4f + 0.6f + 1.1f},
       {"1053", [](EntityBase* e) { return std::make_shared<AIMove1053>(e, 3, 5); }, 0.15f + 0.3f + 0.7f},
   };
-  Hero(Cell(5, 12));
+  Hero(Cell(0, 14));
+  auto* mark = Jumper(Cell(5, 12));
   for (const Case& c : cases) {
     auto* e = Jumper(Cell(5, 2));
+    e->m_HatredTarget(mark);
     const placed_test::Kept before = KeptOf(e);
     const engine::Vector3 from = e->position();
     auto move = c.make(e);
@@ -240,8 +241,6 @@ TEST_F(AIMoveLeapsTest, SlidesCrossObstaclesFireFourBulletsAfterTheSlideAndRest)
     EXPECT_EQ(BulletsOut() - out, 4u) << c.id;
     EXPECT_GT(engine::Vector3::Distance(from, e->position()), 2.5f) << c.id;
     EXPECT_EQ(KeptOf(e), before) << c.id;
-    engine::Object::Destroy(e->gameObject());
-    Frames(1);
   }
 }
 

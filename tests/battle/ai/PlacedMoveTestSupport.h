@@ -1,10 +1,12 @@
 // The arena of the moves that place their entity: an entity with the skill clips these moves play
-// (lengths chosen per test), a run of one move from its start to its end that keeps the game time,
+// (lengths chosen per test; entities stay to the test's end, as the bullets they fired still name them),
+// a run of one move from its start to its end that keeps the game time,
 // position and state of every frame, and the entity's counters that a run must give back.
 #pragma once
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/weapon/BulletManager.h"
+#include "src/battle/skill/SkillAloneAttrGoodBase.h"
+#include "src/battle/weapon/BulletBase.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"
 
@@ -75,6 +78,7 @@ class PlacedMoveTest : public ai_test::AITest {
   void SetUp() override {
     AITest::SetUp();
     ai::MoveTuning::Reload();
+    RegisterSkillObjectComponents();
     GameLogic::ScriptedFloat = [](float min, float max) { return (min + max) * 0.5f; };
   }
   void TearDown() override {
@@ -115,15 +119,18 @@ class PlacedMoveTest : public ai_test::AITest {
   // Runs a move from its start until it ends or `frames` frames have passed; after `cut` frames (when
   // given) `cutter` ends it from outside.
   template <typename Move>
-  static Track Fly(Move& move, EntityBase* e, int32_t frames, int32_t cut = -1, const std::function<void()>& cutter = {}) {
+  Track Fly(Move& move, EntityBase* e, int32_t frames, int32_t cut = -1, const std::function<void()>& cutter = {}) {
     Track track;
     Frames(1);
     const float t0 = Updater::AliveTime();
     move.Init();
+    BulletsOut();
     for (int32_t i = 0; i < frames && !move.IsEnd(); ++i) {
       Frames(1);
+      BulletsOut();
       if (i == cut && cutter) cutter();
       if (!move.IsEnd()) move.Update();
+      BulletsOut();
       Sample s;
       s.t = Updater::AliveTime() - t0;
       s.p = e->position();
@@ -155,7 +162,19 @@ class PlacedMoveTest : public ai_test::AITest {
     engine::Collider* c = t != nullptr ? t->gameObject()->GetComponent<engine::Collider>() : nullptr;
     return c != nullptr && c->enabled();
   }
-  static size_t BulletsOut() { return GameLogic::Release()->Bullet()->OutCount(); }
+  // Bullets fired so far: every bullet seen active that was not active at the last look (bullets live
+  // for several frames, so a look each frame sees each one; a pooled bullet fired again counts again).
+  size_t BulletsOut() {
+    std::set<BulletBase*> now;
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
+      now.insert(b);
+      if (liveBullets.count(b) == 0) ++fired;
+    }
+    liveBullets = std::move(now);
+    return fired;
+  }
+  std::set<BulletBase*> liveBullets;
+  size_t fired = 0;
 };
 
 }  // namespace placed_test

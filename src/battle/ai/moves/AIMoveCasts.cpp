@@ -34,13 +34,23 @@ float HeadingTo(engine::Vector3 from, engine::Vector3 to) {
 AIMove1037::AIMove1037(EntityBase* entity) : AIMoveBase(entity, "AIMove1037"), tune("AIMove1037") {}
 
 void AIMove1037::OnInitBase() {
+  mStrikeDue = false;
   skillname = m_Entity->mAniCtrlBase != nullptr ? m_Entity->mAniCtrlBase->GetAnimationValue("Skill") : std::string();
   Ledger().SetAnimationValue("Skill", tune.S("windUp"));
   ai::SendEvent(m_Entity, "Skill");
   wait.Listen(m_Entity, [this] { OnWindUpEnd(); });
 }
 
+// The strike starts in the next frame: the animation queue that reports the end must finish its own
+// step before "Skill" is sent again.
 void AIMove1037::OnWindUpEnd() {
+  wait.Stop();
+  mStrikeDue = true;
+}
+
+void AIMove1037::OnUpdate() {
+  if (!mStrikeDue) return;
+  mStrikeDue = false;
   wait.Listen(m_Entity, [this] { OnStrikeEnd(); });
   Ledger().SetAnimationValue("Skill", tune.S("strike"));
   ai::SendEvent(m_Entity, "Skill");
@@ -57,7 +67,10 @@ void AIMove1037::OnStrikeEnd() {
   if (!IsEnd()) End();
 }
 
-void AIMove1037::OnEnd() { wait.Stop(); }
+void AIMove1037::OnEnd() {
+  wait.Stop();
+  mStrikeDue = false;
+}
 
 // --- AIMove1038 ---
 
@@ -71,10 +84,8 @@ void AIMove1038::OnInitBase() {
   const float wait = tune.F("wait");
   const int32_t bullet = tune.I("bullet");
   const float drop = tune.F("drop");
-  action.Wait(wait);
   for (int32_t i = 0; i < attackcount; ++i) {
-    if (i > 0) action.Wait(wait);
-    action.Then([this, bullet, drop] {
+    action.WaitThen(wait, [this, bullet, drop] {
       ai::FireOne(m_Entity, bullet, RandomCell(m_Entity) + engine::Vector3(0.0f, drop, 0.0f), 0.0f);
     });
   }
@@ -98,10 +109,7 @@ void AIMove1041::OnInitBase() {
   Ledger().SetAnimationValue("Continuous", tune.S("clip"));
   ai::SendEvent(m_Entity, "Continuous");
   const float wait = tune.F("wait");
-  for (int32_t i = 0; i < count; ++i) {
-    if (i > 0) action.Wait(wait);
-    action.Then([this] { Fire(); });
-  }
+  for (int32_t i = 0; i < count; ++i) action.WaitThen(i > 0 ? wait : 0.0f, [this] { Fire(); });
   action.Then([this] {
     if (!IsEnd()) End();
   });

@@ -23,6 +23,7 @@ class AIMove1037 : public AIMoveBase {
 
  protected:
   void OnInitBase() override;
+  void OnUpdate() override;
   void OnEnd() override;
 
  private:
@@ -30,6 +31,7 @@ class AIMove1037 : public AIMoveBase {
   void OnStrikeEnd();
   ai::MoveTuning tune;
   ai::SkillEndWait wait;
+  bool mStrikeDue = false;  // the wind-up has ended; the strike starts this frame
 };
 
 // Eight meteors falling on random empty cells, 0.3 s apart.

@@ -11,6 +11,7 @@
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/core/ActionBasic.h"
+#include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/tables/LocalModelManager.h"
@@ -121,12 +122,38 @@ EntityBase* Hero() { return GameLogic::Self(); }
 
 // --- MoveTimeline ---
 
+namespace {
+
+// Ends once the entity's clock reaches `at` seconds after `origin`, running its step (if any) then.
+class StepAt : public ActionBattle::ActionBase {
+ public:
+  StepAt(EntityBase* e, float origin, float at, std::function<void()> step)
+      : mEntity(e), mOrigin(origin), mAt(at), mStep(std::move(step)) {}
+
+ protected:
+  void OnUpdate() override {
+    if (CoreLinks::Get().Entity_AliveTime(mEntity) - mOrigin < mAt) return;
+    End();
+    if (mStep) mStep();
+  }
+
+ private:
+  EntityBase* mEntity;
+  float mOrigin, mAt;
+  std::function<void()> mStep;
+};
+
+}  // namespace
+
 MoveTimeline::MoveTimeline() : mQueue(std::make_unique<ActionBattle>()) {}
 MoveTimeline::~MoveTimeline() { Clear(); }
 
 void MoveTimeline::Bind(EntityBase* e) {
   Clear();
   mQueue->Init(e);
+  mEntity = e;
+  mOrigin = CoreLinks::Get().Entity_AliveTime(e);
+  mAt = 0;
   mBound = true;
 }
 
@@ -136,10 +163,11 @@ void MoveTimeline::Clear() {
   mQueue->DeInit();
 }
 
-void MoveTimeline::Wait(float seconds) { mQueue->AddActionWait(seconds); }
-void MoveTimeline::Then(std::function<void()> step) { mQueue->AddActionDelegate(std::move(step)); }
+void MoveTimeline::Wait(float seconds) { WaitThen(seconds, {}); }
+void MoveTimeline::Then(std::function<void()> step) { WaitThen(0.0f, std::move(step)); }
 void MoveTimeline::WaitThen(float seconds, std::function<void()> step) {
-  mQueue->AddActionWaitDelegate(seconds, std::move(step));
+  mAt += seconds;
+  mQueue->AddAction(std::make_shared<StepAt>(mEntity, mOrigin, mAt, std::move(step)));
 }
 
 // --- SkillEndWait ---

@@ -68,7 +68,8 @@ const engine::AnimationCurve* CurveOf(int32_t id);
 EntityBase* Hero();
 
 // A private queue of waits and callbacks on the entity's own clock, bound at a run's start and emptied
-// and unbound at every end.
+// and unbound at every end. Waits add up from the moment of binding, so each step comes in the first
+// frame its moment is reached, however many steps came before it.
 class MoveTimeline {
  public:
   MoveTimeline();
@@ -82,6 +83,9 @@ class MoveTimeline {
 
  private:
   std::unique_ptr<ActionBattle> mQueue;
+  EntityBase* mEntity = nullptr;
+  float mOrigin = 0;  // the entity's clock when bound
+  float mAt = 0;      // seconds after mOrigin that the steps queued so far reach
   bool mBound = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/UiTestDriver.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/ParticleSystem.h"
 #include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveLeaps.h"
@@ -52,6 +53,13 @@ class AIMoveBurrowsTest : public placed_test::PlacedMoveTest {
     for (const char* c : {"3028_GroundBreak_Show", "3028_GroundBreak_Miss"})
       if (a->IsPlaying(c)) return c;
     return "";
+  }
+  // The teleport flashes playing now.
+  static int32_t Flashes() {
+    int32_t n = 0;
+    for (engine::ParticleSystem* p : engine::Object::FindObjectsOfType<engine::ParticleSystem>())
+      if (p->gameObject()->name().find("TeleportFlash") != std::string::npos) ++n;
+    return n;
   }
   AIGroundBase* ground = nullptr;
 };
@@ -139,6 +147,8 @@ TEST_F(AIMoveBurrowsTest, TheFadeTeleportKeepsItsStepsAndStaysWhenTheHeroIsNear)
     const engine::Vector3 unset(-99, 0, -99);
     move->endpos = unset;
     float gone = -1, chosen = -1, back = -1;
+    std::vector<float> flashes;  // when a teleport flash appears
+    int32_t shown = Flashes();
     Frames(1);
     const float t0 = Updater::AliveTime();
     move->Init();
@@ -150,8 +160,14 @@ TEST_F(AIMoveBurrowsTest, TheFadeTeleportKeepsItsStepsAndStaysWhenTheHeroIsNear)
       if (gone < 0 && e->showhpcount <= 0 && !e->GetColliderEnable()) gone = t;
       if (chosen < 0 && !(move->endpos == unset)) chosen = t;
       if (back < 0 && gone > 0 && e->showhpcount > 0) back = t;
+      const int32_t now = Flashes();
+      if (now > shown) flashes.push_back(t);
+      shown = now;
     }
     const float end = Updater::AliveTime() - t0;
+    ASSERT_EQ(flashes.size(), 2u) << c.id;
+    EXPECT_NEAR(flashes[0], 0.5f, 2.5f * kDt) << c.id;
+    EXPECT_NEAR(flashes[1], 1.9f, 2.5f * kDt) << c.id;
     EXPECT_NEAR(gone, 0.9f, 2.5f * kDt) << c.id;
     EXPECT_NEAR(chosen, 1.5f, 2.5f * kDt) << c.id;
     EXPECT_NEAR(back, 1.9f, 2.5f * kDt) << c.id;

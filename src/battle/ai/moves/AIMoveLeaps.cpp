@@ -300,15 +300,14 @@ void AIMove1035::OnInitBase() {
   endpos = leapAtHero ? target->position() : RandomItemSide(startpos, range);
   m_Entity->m_AttackCtrl.RotateHero(HeadingTo(startpos, endpos));
   alltime = engine::Vector3::Distance(startpos, endpos) / tune.F("speed");
+  flight = ai::Flight{startpos, endpos, 0.0f, alltime, height, curve};
   ai::PlaySkillSound(m_Entity, tune.I("sound"));
 }
 
 void AIMove1035::OnUpdate() {
   currenttime = std::min(currenttime + Updater::delta(), alltime);
   // A flight of no length (the end on the start) lands in its first frame.
-  const float p = alltime > 0.0f ? currenttime / alltime : 1.0f;
-  const float y = (curve != nullptr ? curve->Evaluate(p) : 0.0f) * height;
-  m_Entity->SetPosition(startpos + (endpos - startpos) * p + engine::Vector3(0.0f, y, 0.0f));
+  flight.Place(m_Entity, currenttime);
   if (currenttime < alltime) return;
   if (m_Entity->IsElite()) {
     ai::RingFrom from;
@@ -343,6 +342,7 @@ void AIMove1040::OnInitBase() {
   startpos = m_Entity->position();
   endpos = RandomItemSide(hero != nullptr ? hero->position() : startpos, range);
   starttime = Now();
+  flight = ai::Flight{startpos, endpos, starttime, jumptime, tune.F("height"), curve};
   ai::SendEvent(m_Entity, "Skill");
   m_Entity->m_AttackCtrl.RotateHero(HeadingTo(startpos, endpos));
   wait.Listen(m_Entity, [this] {
@@ -352,9 +352,9 @@ void AIMove1040::OnInitBase() {
 
 void AIMove1040::OnUpdate() {
   if (bJumpEnd) return;
-  percent = jumptime > 0.0f ? std::clamp((Now() - starttime) / jumptime, 0.0f, 1.0f) : 1.0f;
-  const float y = (curve != nullptr ? curve->Evaluate(percent) : 0.0f) * tune.F("height");
-  m_Entity->SetPosition(startpos + (endpos - startpos) * percent + engine::Vector3(0.0f, y, 0.0f));
+  const float now = Now();
+  percent = flight.Progress(now);
+  flight.Place(m_Entity, now);
   if (percent < 1.0f) return;
   bJumpEnd = true;
   ai::RingFrom from;
@@ -500,6 +500,7 @@ void AIMove1049::OnInitBase() {
   delaytime = tune.F("delay") / x;
   jumptime = tune.F("flight") / x;
   bjumpend = false;
+  flight = ai::Flight{startpos, endpos, delaytime, jumptime, height, curve};
   m_Entity->m_AttackCtrl.SetRotate(HeadingTo(startpos, endpos));
   Ledger().UpdateAnimationSpeed("Skill", -skillspeed);
   ai::SendEvent(m_Entity, "Skill");
@@ -510,10 +511,8 @@ void AIMove1049::OnUpdate() {
   const float e = Now() - startTime;
   if (!bjumpend) {
     if (e <= delaytime) return;
-    const float p = jumptime > 0.0f ? std::clamp((e - delaytime) / jumptime, 0.0f, 1.0f) : 1.0f;
-    const float y = (curve != nullptr ? curve->Evaluate(p) : 0.0f) * height;
-    m_Entity->SetPosition(startpos + (endpos - startpos) * p + engine::Vector3(0.0f, y, 0.0f));
-    if (p < 1.0f) return;
+    flight.Place(m_Entity, e);
+    if (flight.Progress(e) < 1.0f) return;
     if (engine::GameObject* o = EffectAt(tune.S("hitEffect"), m_Entity->position())) {
       obj = o;
       SkillAloneAttrGoodBase::Add(m_Entity, o, true, tune.Fs("hitArgs"));

@@ -105,6 +105,7 @@ class AIMove1035 : public AIMoveBase {
 
  private:
   ai::MoveTuning tune;
+  ai::Flight flight;
   bool mRan = false;
 };
 
@@ -126,6 +127,7 @@ class AIMove1040 : public AIMoveBase {
 
  private:
   ai::MoveTuning tune;
+  ai::Flight flight;
   ai::SkillEndWait wait;
   bool mRan = false;
 };
@@ -188,6 +190,7 @@ class AIMove1049 : public AIMoveBase {
 
  private:
   ai::MoveTuning tune;
+  ai::Flight flight;
   bool mRan = false;
 };
 

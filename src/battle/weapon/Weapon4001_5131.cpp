@@ -38,4 +38,10 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
   // --- end ai1 ---
+  // --- leaps: the plain weapons of the leaps' landings and the casts' bullets ---
+  for (const char* name : {"Weapon1074", "Weapon5010", "Weapon5037", "Weapon5039", "Weapon5043", "Weapon5046",
+                           "Weapon5048", "Weapon5061", "Weapon5071", "Weapon5077", "Weapon5095"}) {
+    RegisterWeaponClass<WeaponBase>(registry, name);
+  }
+  // --- end leaps ---
 }

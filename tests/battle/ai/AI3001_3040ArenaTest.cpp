@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/ui/UiTestDriver.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletManager.h"
@@ -17,47 +19,10 @@
 
 namespace {
 
-// One step of a run: the leaf's label and how many frames it was the active leaf.
-struct Step {
-  std::string label;
-  int32_t frames = 0;
-};
+using ai_test::Step;
 
 class AI3001_3040ArenaTest : public ai_test::FamilyTest {
  protected:
-  // Runs the kind for n frames against the hero and writes each leaf the tree passes through. Steps that
-  // may start and end within one frame (callbacks, turns) are left out.
-  std::vector<Step> Trace(EntityMonsterBase* m, int32_t n) {
-    std::vector<Step> steps;
-    AIBase* ai = AIOf(m);
-    ActionBasic::ActionBase* last = nullptr;
-    for (int32_t f = 0; f < n; ++f) {
-      Frames(1);
-      ActionBasic::ActionBase* leaf = ai_test::ActiveLeaf(ai);
-      if (leaf == nullptr || !leaf->isInit) continue;
-      if (leaf != last) {
-        const std::string label = ai_test::Describe(std::shared_ptr<ActionBasic::ActionBase>(leaf, [](auto*) {}));
-        if (label == "Do" || label == "RotateToTarget") continue;
-        steps.push_back({label, 0});
-        last = leaf;
-      }
-      ++steps.back().frames;
-    }
-    return steps;
-  }
-  // Every finished wait lasted within its bounds (a frame either side).
-  static void ExpectWaitBounds(const std::vector<Step>& steps, const std::string& what) {
-    for (size_t i = 0; i + 1 < steps.size(); ++i) {
-      const std::string& l = steps[i].label;
-      int32_t lo = 0, hi = 0;
-      if (std::sscanf(l.c_str(), "WaitRandom %d-%d", &lo, &hi) == 2 || std::sscanf(l.c_str(), "Wait %d", &lo) == 1) {
-        if (hi == 0) hi = lo;
-        const float ms = static_cast<float>(steps[i].frames) * 1000.0f / 60.0f;
-        EXPECT_GE(ms, lo - 20.0f) << what << " step " << i << " " << l;
-        EXPECT_LE(ms, hi + 40.0f) << what << " step " << i << " " << l;
-      }
-    }
-  }
   EntityMonsterBase* Fighter(int32_t id, bool elite) {
     EntityMonsterBase* m = Monster(id, Cell(5, 3), elite);
     EXPECT_NE(m, nullptr) << id;
@@ -66,11 +31,6 @@ class AI3001_3040ArenaTest : public ai_test::FamilyTest {
   }
 };
 
-std::string Join(const std::vector<Step>& steps) {
-  std::string s;
-  for (const Step& st : steps) s += st.label + " (" + std::to_string(st.frames) + "); ";
-  return s;
-}
 
 struct Row {
   int32_t id;
@@ -117,7 +77,7 @@ TEST_F(AI3001_3040ArenaTest, KindsWithoutChoicesRunTheirRowInOrder) {
     EntityMonsterBase* m = Fighter(r.id, r.elite);
     ASSERT_NE(m, nullptr);
     const std::vector<Step> steps = Trace(m, r.frames);
-    const std::string what = std::to_string(r.id) + (r.elite ? " elite" : "") + ": " + Join(steps);
+    const std::string what = std::to_string(r.id) + (r.elite ? " elite" : "") + ": " + ai_test::Join(steps);
     ASSERT_FALSE(steps.empty()) << what;
     // The first pass may show from a later step (a walk with nowhere to go ends in its first frame).
     const size_t from = static_cast<size_t>(std::find(r.steps.begin(), r.steps.end(), steps[0].label) - r.steps.begin());
@@ -153,7 +113,7 @@ TEST_F(AI3001_3040ArenaTest, KindsWithChoicesTakeOnlyTheirRowsSteps) {
     EntityMonsterBase* m = Fighter(r.id, r.elite);
     ASSERT_NE(m, nullptr);
     const std::vector<Step> steps = Trace(m, r.frames);
-    const std::string what = std::to_string(r.id) + (r.elite ? " elite" : "") + ": " + Join(steps);
+    const std::string what = std::to_string(r.id) + (r.elite ? " elite" : "") + ": " + ai_test::Join(steps);
     ASSERT_GE(steps.size(), 2u) << what;
     for (const Step& s : steps) EXPECT_NE(std::find(r.steps.begin(), r.steps.end(), s.label), r.steps.end()) << what << ": " << s.label;
     ExpectWaitBounds(steps, what);
@@ -247,6 +207,32 @@ TEST_F(AI3001_3040ArenaTest, SplittersSplitOnDeathAndOnlyTheEliteBeeBursts) {
     Frames(2);
     for (EntityBase* child : children) child->gameObject()->SetActive(false);
   }
+}
+
+TEST_F(AI3001_3040ArenaTest, ThePictureOfEightKindsMidFight) {
+  DrawArena();
+  Hero(Cell(5, 13));
+  Draw(hero->gameObject(), engine::DrawnBody::Shape::Circle, {0.8f, 1, 0.8f}, engine::Color(0.3f, 0.7f, 1, 1), "Effect");
+  struct Kind {
+    int32_t id;
+    bool elite;
+    engine::Color color;
+  } kinds[] = {{3005, false, engine::Color(0.85f, 0.55f, 0.2f, 1)}, {3008, false, engine::Color(0.4f, 0.85f, 0.3f, 1)},
+               {3011, false, engine::Color(0.55f, 0.35f, 0.25f, 1)}, {3014, true, engine::Color(0.9f, 0.3f, 0.3f, 1)},
+               {3025, true, engine::Color(0.8f, 0.8f, 0.3f, 1)},    {3030, false, engine::Color(0.9f, 0.5f, 0.8f, 1)},
+               {3033, true, engine::Color(1, 0.85f, 0.1f, 1)},      {3037, false, engine::Color(0.6f, 0.3f, 0.7f, 1)}};
+  int32_t i = 0;
+  for (const Kind& k : kinds) {
+    EntityMonsterBase* m = Monster(k.id, Cell(1 + (i % 4) * 3, 1 + (i / 4) * 4), k.elite);
+    ASSERT_NE(m, nullptr);
+    m->m_HatredTarget(hero);
+    Draw(m->gameObject(), engine::DrawnBody::Shape::Circle, {k.elite ? 0.9f : 0.7f, 1, k.elite ? 0.9f : 0.7f}, k.color, "Effect");
+    ++i;
+  }
+  Frames(150);
+  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AI3001_3040Fight.png";
+  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
+  std::cout << "arena picture: " << png << "\n";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiTestDriver.h"
 #include "engine/world/Camera.h"
@@ -213,15 +214,21 @@ TEST_F(AI3001_3040Test, ASlimeChargesOnlyATargetFartherThanHalfAUnit) {
 
 TEST_F(AI3001_3040Test, TheFirstFourMonstersFightTheHeroWithNoReport) {
   engine::LogCapture capture;
+  engine::Random::InitState(1001);
   Hero(Cell(5, 13));
   struct Case {
     int32_t id;
     int32_t x, y;
     bool moves, attacks;
-  } cases[] = {{3001, 2, 2, true, false}, {3002, 8, 2, true, false}, {3003, 2, 9, false, true}, {3004, 8, 9, false, true}};
+    std::vector<std::string> steps;  // the steps of the kind's row its run may take
+  } cases[] = {
+      {3001, 2, 2, true, false, {"Move1009", "Move1006(1800, 2500)", "WaitRandom 300-600", "Move1002(800, 1000)"}},
+      {3002, 8, 2, true, false, {"WaitRandom 500-800", "Move1004"}},
+      {3003, 2, 9, false, true, {"WaitRandom 600-1000", "WaitRandom 300-700", "Attack 4003", "WaitRandom 400-600"}},
+      {3004, 8, 9, false, true, {"WaitRandom 300-600", "WaitRandom 300-600", "Attack 4001", "WaitRandom 100-500"}},
+  };
   std::vector<EntityMonsterBase*> ms;
   std::vector<engine::Vector3> from;
-  std::vector<bool> attacked(4, false);
   for (const Case& c : cases) {
     EntityMonsterBase* m = Monster(c.id, Cell(c.x, c.y));
     ASSERT_NE(m, nullptr) << c.id;
@@ -229,17 +236,32 @@ TEST_F(AI3001_3040Test, TheFirstFourMonstersFightTheHeroWithNoReport) {
     ms.push_back(m);
     from.push_back(m->position());
   }
+  std::vector<bool> attacked(ms.size(), false);
+  std::vector<std::vector<ai_test::Step>> traces(ms.size());
+  std::vector<ActionBasic::ActionBase*> lasts(ms.size(), nullptr);
   for (int32_t f = 0; f < 600; ++f) {
     Frames(1);
     for (size_t i = 0; i < ms.size(); ++i) {
       const auto* s = ms[i]->mAniCtrlBase != nullptr ? ms[i]->mAniCtrlBase->GetCurrentState() : nullptr;
       if (s != nullptr && s->name == "AttackPrev") attacked[i] = true;
+      Note(AIOf(ms[i]), lasts[i], traces[i]);
     }
   }
   for (size_t i = 0; i < ms.size(); ++i) {
     const Case& c = cases[i];
     EXPECT_EQ((ms[i]->position() - from[i]).magnitude() > 1.0f, c.moves) << c.id;
     EXPECT_EQ(attacked[i], c.attacks) << c.id;
+    const std::string what = std::to_string(c.id) + ": " + ai_test::Join(traces[i]);
+    ASSERT_GE(traces[i].size(), 2u) << what;
+    for (const ai_test::Step& s : traces[i]) EXPECT_NE(std::find(c.steps.begin(), c.steps.end(), s.label), c.steps.end()) << what;
+    ExpectWaitBounds(traces[i], what);
+  }
+  // The archer and the flower have no choices: their runs follow the row in order.
+  for (size_t i : {2u, 3u}) {
+    const auto& t = traces[i];
+    const auto& row = cases[i].steps;
+    const size_t start = static_cast<size_t>(std::find(row.begin(), row.end(), t[0].label) - row.begin());
+    for (size_t k = 0; k < t.size(); ++k) EXPECT_EQ(t[k].label, row[(start + k) % row.size()]) << cases[i].id << " step " << k;
   }
   EXPECT_EQ(capture.ErrorCount(), 0) << capture.Text();
 }

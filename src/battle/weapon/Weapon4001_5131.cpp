@@ -39,7 +39,7 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   }
   // --- end ai1 ---
   // --- monsters: the plain weapons of the first monster family's extra attacks ---
-  for (const char* name : {"Weapon1089", "Weapon1090", "Weapon1096", "Weapon1100", "Weapon5062"}) {
+  for (const char* name : {"Weapon1089", "Weapon1090", "Weapon1096", "Weapon1100", "Weapon3008", "Weapon5061", "Weapon5062"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
   // --- end monsters ---

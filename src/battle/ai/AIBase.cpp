@@ -1,20 +1,27 @@
 #include "src/battle/ai/AIBase.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/GameObject.h"
 #include "src/battle/ai/EntityAttackBase.h"
 #include "src/battle/ai/moves/AIMoveBase.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/room/GameManager.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
+#include "src/core/MathQor.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Updater.h"
 #include "src/core/Utils.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 
 namespace {
 
@@ -453,5 +460,222 @@ std::shared_ptr<AIBase::ActionRotateToEntity> AIBase::GetActionRotateToEntity(En
 std::shared_ptr<AIBase::ActionRotateToPos> AIBase::GetActionRotateToPos(engine::Vector3 pos) {
   auto node = Bind(std::make_shared<ActionRotateToPos>(), "actionrotatetopos");
   node->pos = pos;
+  return node;
+}
+
+// --- Summons ---
+
+namespace {
+
+// The look of a unit arriving and of a split.
+constexpr int32_t kCallEffect = 3100008;
+constexpr int32_t kDivideEffect = 3100009;
+// The share of the "Call" clip before the wave is made.
+constexpr float kCallAt = 0.4f;
+// Rings beyond the entry's largest that a moving unit's spot may still come from.
+constexpr int32_t kCallMoveWiden = 10;
+
+MapCreator* Creator() { return MapCreator::GetLinks().Current(); }
+
+}  // namespace
+
+int32_t AIBase::CallData::GetCallCount() const {
+  return std::min({perCount, MaxCount - CurAllCount, MaxAliveCount - CurAliveCount});
+}
+
+void AIBase::InitCallData(int32_t callid, int32_t alivecount, int32_t count, int32_t percount, int32_t radiusmin,
+                          int32_t radiusmax) {
+  const auto it = mCallList.find(callid);
+  if (it == mCallList.end()) {
+    mCallList.emplace(callid, CallData(callid, alivecount, count, percount, radiusmin, radiusmax));
+    return;
+  }
+  CallData& d = it->second;
+  d.MaxAliveCount = alivecount;
+  d.MaxCount = count;
+  d.perCount = percount;
+  d.radiusmin = radiusmin;
+  d.radiusmax = radiusmax;
+}
+
+void AIBase::InitCallData(const CallData& data) { mCallList.insert_or_assign(data.CallID, data); }
+
+const AIBase::CallData* AIBase::GetCallData(int32_t callid) const {
+  const auto it = mCallList.find(callid);
+  return it != mCallList.end() ? &it->second : nullptr;
+}
+
+bool AIBase::GetCanCall(int32_t callid) const {
+  const CallData* d = GetCallData(callid);
+  return d != nullptr && d->GetCanCall();
+}
+
+int32_t AIBase::GetCallCount(int32_t callid) const {
+  const CallData* d = GetCallData(callid);
+  return d != nullptr ? d->GetCallCount() : 0;
+}
+
+int32_t AIBase::GetAliveCount(int32_t callid, bool /*over*/) const {
+  const CallData* d = GetCallData(callid);
+  return d != nullptr ? d->CurAliveCount : 0;
+}
+
+void AIBase::AddCallCount(int32_t callid) {
+  if (auto it = mCallList.find(callid); it != mCallList.end()) it->second.AddCall();
+}
+
+void AIBase::RemoveCallCount(int32_t callid) {
+  if (auto it = mCallList.find(callid); it != mCallList.end()) it->second.RemoveCall();
+}
+
+bool AIBase::IsCallStand(int32_t entityid) {
+  const CharacterStat* row = LocalModelManager::Instance().CharacterStatModel().GetBeanById(entityid);
+  return row != nullptr && row->Speed == 0;
+}
+
+void AIBase::RemoveCall(const RemoveCallData& data) {
+  RemoveCallCount(data.entityId);
+  if (!IsCallStand(data.entityId)) return;
+  if (MapCreator* creator = Creator()) creator->GetQueries().CallPositionRecover(data.deadpos);
+}
+
+std::shared_ptr<AIBase::ActionSequence> AIBase::GetActionCall(int32_t entityId) {
+  return GetActionCallInternal(entityId, [this](const ActionCall::ActionCallData& d) { Call(d); });
+}
+
+std::shared_ptr<AIBase::ActionSequence> AIBase::GetActionCallInternal(
+    int32_t entityId, std::function<void(const ActionCall::ActionCallData&)> call) {
+  const float clip = m_Entity != nullptr && m_Entity->m_AniCtrl != nullptr ? m_Entity->m_AniCtrl->GetAnimationTime("Call") : 1.0f;
+  const int32_t before = static_cast<int32_t>(clip * kCallAt * 1000.0f);
+  const int32_t after = static_cast<int32_t>(clip * (1.0f - kCallAt) * 1000.0f);
+  auto seq = Bind(std::make_shared<ActionSequence>(), "actioncall");
+  seq->ConditionBase = [this] { return GetIsAlive(); };
+  seq->AddAction(GetActionDelegate([this] {
+    if (m_Entity != nullptr && m_Entity->m_AniCtrl != nullptr) m_Entity->m_AniCtrl->SendEvent("Call");
+  }));
+  seq->AddAction(GetActionWait("actionwait", before));
+  auto node = Bind(std::make_shared<ActionCall>(), "actioncall");
+  node->data.entityId = entityId;
+  node->action = std::move(call);
+  seq->AddAction(node);
+  seq->AddAction(GetActionWait("actionwait", after));
+  return seq;
+}
+
+void AIBase::Call(const ActionCall::ActionCallData& data) {
+  const int32_t count = GetCallCount(data.entityId);
+  const bool stand = IsCallStand(data.entityId);
+  for (int32_t i = 0; i < count; ++i) {
+    if ((stand ? CallStand(data) : CallMove(data)) != nullptr) AddCallCount(data.entityId);
+  }
+}
+
+EntityBase* AIBase::CallStand(const ActionCall::ActionCallData& data) {
+  const CallData* d = GetCallData(data.entityId);
+  MapCreator* creator = Creator();
+  if (d == nullptr || creator == nullptr || m_Entity == nullptr) return nullptr;
+  float x = 0, z = 0;
+  if (!creator->GetQueries().RandomCallSide(m_Entity->position(), d->radiusmin, d->radiusmax, x, z)) return nullptr;
+  return CallOneInternal(data.entityId, engine::Vector3(x, m_Entity->position().y, z), true);
+}
+
+EntityBase* AIBase::CallMove(const ActionCall::ActionCallData& data) {
+  const CallData* d = GetCallData(data.entityId);
+  MapCreator* creator = Creator();
+  if (d == nullptr || creator == nullptr || m_Entity == nullptr) return nullptr;
+  float x = 0, z = 0;
+  creator->GetQueries().RandomItemSides(m_Entity->position(), d->radiusmin, d->radiusmax, x, z);
+  return CallOneInternal(data.entityId, engine::Vector3(x, m_Entity->position().y, z), true);
+}
+
+EntityBase* AIBase::CallOneInternal(int32_t callid, engine::Vector3 pos, bool showcalleffect) {
+  MapCreator* creator = Creator();
+  if (creator == nullptr) return nullptr;
+  EntityMonsterBase* unit = creator->CreateEntityCall(callid, pos.x, pos.z);
+  if (showcalleffect) GameLogic::PlayEffect(kCallEffect, engine::Vector3(pos.x, 0.0f, pos.z));
+  if (unit != nullptr) unit->SetParent(m_Entity);
+  return unit;
+}
+
+EntityBase* AIBase::CallOne(engine::Vector3 pos, bool showeffect) {
+  return CallOneInternal(m_Entity != nullptr ? m_Entity->CallID() : 0, pos, showeffect);
+}
+
+bool AIBase::GetRandomCall(int32_t entityid, const CallData& data, engine::Vector3& pos) {
+  MapCreator* creator = Creator();
+  if (creator == nullptr || m_Entity == nullptr) return false;
+  GridQueries& cells = creator->GetQueries();
+  const engine::Vector3 from = m_Entity->position();
+  const bool stand = IsCallStand(entityid);
+  const int32_t last = stand ? data.radiusmax : data.radiusmax + kCallMoveWiden;
+  for (int32_t r = data.radiusmin; r <= last; ++r) {
+    float x = 0, z = 0;
+    if (stand) {
+      if (!cells.RandomCallSide(from, r, r, x, z)) continue;
+    } else {
+      const std::vector<GridCell>& ring = cells.GetRoundSideEmpty(creator->GetFindPathRect(), from, r);
+      if (ring.empty()) continue;
+      const engine::Vector3 p = creator->GetWorldPosition(ring[static_cast<size_t>(GameLogic::Random(0, static_cast<int32_t>(ring.size())))]);
+      x = p.x;
+      z = p.z;
+    }
+    const engine::Vector3 candidate(x, from.y, z);
+    if (cells.IsEmpty(creator->GetRoomXY(candidate))) {
+      pos = candidate;
+      return true;
+    }
+    // A cell that cannot take the unit is not kept from the next summon.
+    if (stand) cells.CallPositionRecover(candidate);
+  }
+  return false;
+}
+
+void AIBase::AddActionBulletCall(int32_t entityId, int32_t bulletid) {
+  const CallData* d = GetCallData(entityId);
+  if (d == nullptr) return;
+  engine::Vector3 pos;
+  if (!GetRandomCall(entityId, *d, pos)) {
+    SdkManager::Bugly_Report("AIBase", Utils::FormatString("{0} finds no free cell to summon {1} by bullet.", mClassName, entityId));
+    return;
+  }
+  AddAction(GetActionDelegate([this, entityId, pos] {
+    AddCallCount(entityId);
+    if (m_MonsterEntity != nullptr) m_Entity->SetCallID(entityId, pos);
+  }));
+  if (m_MonsterEntity != nullptr) AddAction(GetActionRotateToPos(pos));
+  AddAction(GetActionAttack("actionattack", bulletid, false));
+}
+
+// --- Splits ---
+
+void AIBase::Divide(int32_t entityid, int32_t count) {
+  EntityBase* self = m_Entity;
+  MapCreator* creator = Creator();
+  if (self == nullptr) return;
+  self->PlayEffect(kDivideEffect);
+  const engine::Vector3 at = self->position();
+  const std::string group = self->DivideID();
+  // The entity's teardown ends this AI: from here only locals are used.
+  if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->Entity() != nullptr)
+    release->Entity()->Remove(self);
+  if (creator == nullptr) return;
+  if (count < 2) {
+    if (EntityBase* child = creator->CreateDivideEntity(self, entityid, at.x, at.z)) child->DivideID(group);
+    return;
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    EntityBase* child = creator->CreateDivideEntity(self, entityid, at.x, at.z);
+    if (child == nullptr) continue;
+    child->DivideID(group);
+    const float a = -180.0f + static_cast<float>(i) * 360.0f / static_cast<float>(count);
+    child->DivideAction(MathQor::Cos(a), MathQor::Sin(a));
+  }
+}
+
+AIBase::Node AIBase::GetActionDivide(const std::string& name, int32_t entityId, int32_t count) {
+  auto node = Bind(std::make_shared<ActionDivide>(), name);
+  node->entityId = entityId;
+  node->count = count;
+  node->action = [this](int32_t id, int32_t n) { Divide(id, n); };
   return node;
 }

@@ -223,7 +223,9 @@ class AIBase : public ActionBasic {
   virtual void DeadBefore() { OnDeadBefore(); }
   // Force-ends the current top-level node when it is a move action.
   virtual void RemoveMove();
-  virtual void RemoveCall(const RemoveCallData&) {}
+  // A summoned unit of this AI is gone: one place of its id is free again and, for a unit that stands,
+  // its summon-grid cell (also for ids without limits, as units a tower placed).
+  virtual void RemoveCall(const RemoveCallData& data);
 
   void SetClassName(const std::string& name);
   const std::string& ClassName() const { return mClassName; }
@@ -255,6 +257,72 @@ class AIBase : public ActionBasic {
   std::shared_ptr<ActionRotate> GetActionRotate(float angle);
   std::shared_ptr<ActionRotateToEntity> GetActionRotateToEntity(EntityBase* target);
   std::shared_ptr<ActionRotateToPos> GetActionRotateToPos(engine::Vector3 pos);
+
+  // --- Summons ---
+  // The limits and counters of one summoned entity id.
+  class CallData {
+   public:
+    CallData(int32_t callid, int32_t alivecount, int32_t count, int32_t percount, int32_t rmin, int32_t rmax)
+        : CallID(callid), MaxAliveCount(alivecount), MaxCount(count), perCount(percount), radiusmin(rmin), radiusmax(rmax) {}
+    int32_t CallID = 0;
+    int32_t MaxAliveCount = 0;
+    int32_t MaxCount = 0;
+    int32_t perCount = 0;
+    int32_t radiusmin = 0, radiusmax = 0;  // cells
+    int32_t CurAliveCount = 0;
+    int32_t CurAllCount = 0;  // only grows
+
+    void AddCall() {
+      ++CurAliveCount;
+      ++CurAllCount;
+    }
+    void RemoveCall() { --CurAliveCount; }
+    bool GetCanCall() const { return CurAliveCount < MaxAliveCount && CurAllCount < MaxCount; }
+    // The next wave: the least of perCount, what may still be made and the free places.
+    int32_t GetCallCount() const;
+  };
+
+  // Overwrites the limits of an existing entry (its counters stay), else adds one.
+  void InitCallData(int32_t callid, int32_t alivecount, int32_t count, int32_t percount, int32_t radiusmin, int32_t radiusmax);
+  void InitCallData(const CallData& data);
+  const CallData* GetCallData(int32_t callid) const;
+  // Ids without an entry answer 0 or false and count nothing.
+  bool GetCanCall(int32_t callid) const;
+  int32_t GetCallCount(int32_t callid) const;
+  int32_t GetAliveCount(int32_t callid, bool over) const;
+  void AddCallCount(int32_t callid);
+  void RemoveCallCount(int32_t callid);
+  // Whether the entity id's kind stands still (Speed 0).
+  static bool IsCallStand(int32_t entityid);
+
+  // Call n: [alive] the "Call" clip, 0.4 of its length, one wave, the other 0.6.
+  std::shared_ptr<ActionSequence> GetActionCall(int32_t entityId);
+  std::shared_ptr<ActionSequence> GetActionCallInternal(int32_t entityId,
+                                                        std::function<void(const ActionCall::ActionCallData&)> call);
+  // One wave: each unit placed by CallStand or CallMove, each unit made counted.
+  void Call(const ActionCall::ActionCallData& data);
+  EntityBase* CallStand(const ActionCall::ActionCallData& data);
+  EntityBase* CallMove(const ActionCall::ActionCallData& data);
+  // Creates one unit; counts nothing.
+  EntityBase* CallOneInternal(int32_t callid, engine::Vector3 pos, bool showcalleffect);
+  EntityBase* CallOne(engine::Vector3 pos) { return CallOne(pos, true); }
+  EntityBase* CallOne(engine::Vector3 pos, bool showeffect);
+  EntityBase* CallOne(int32_t callid, engine::Vector3 pos) { return CallOneInternal(callid, pos, true); }
+  // A free spot for a bullet summon: each ring of the entry tried once, every rejected summon-grid cell
+  // given back at once; false when the rings hold no acceptable cell.
+  bool GetRandomCall(int32_t entityid, const CallData& data, engine::Vector3& pos);
+  // BulletCall n b: count, aim and fire the summon bullet at a spot chosen now. Adds nothing (one report)
+  // when no spot is left, nothing (silently) for an id without an entry.
+  void AddActionBulletCall(int32_t entityId, int32_t bulletid);
+
+  // --- Splits ---
+  // Replaces the entity by count children of entityid (one, unmoved, for a count below 2) that slide
+  // apart from its place. The entity and this AI are torn down in the call: nothing of the AI may be
+  // used after it.
+  void Divide(int32_t entityid, int32_t count);
+  Node GetActionDivide(const std::string& name, int32_t entityId, int32_t count);
+
+  std::map<int32_t, CallData> mCallList;
 
   // Whether the running battle's room is in state Runing (false without a battle).
   static bool RoomRunning();

@@ -100,6 +100,10 @@ class AITree {
   Node WaitDo(int32_t ms, std::function<void()> what) { return ai_.GetActionWaitDelegate(ms, std::move(what)); }
   Node RemoveMove() { return ai_.GetActionRemoveMove(); }
   Node RemoveAttack() { return ai_.GetActionRemoveAttack(); }
+  // Call n: the summon sequence of the "Call" clip; BulletCall n b appends its nodes to the list itself.
+  Node Call(int32_t id) { return ai_.GetActionCall(id); }
+  void BulletCall(int32_t id, int32_t bullet) { ai_.AddActionBulletCall(id, bullet); }
+  Node Divide(int32_t id, int32_t count) { return ai_.GetActionDivide("actiondivide", id, count); }
   // RotateToTarget(t): toward t fixed now; left out when there is none.
   Node RotateToTarget(EntityBase* target) { return target != nullptr ? ai_.GetActionRotateToEntity(target) : nullptr; }
 
@@ -120,6 +124,10 @@ class AITree {
   }
   Cond Target() const {
     return [ai = &ai_] { return ai->GetHaveHatred(); };
+  }
+  // [if can summon n]: the id's limits still allow a unit.
+  Cond CanCall(int32_t id) const {
+    return [ai = &ai_, id] { return ai->GetCanCall(id); };
   }
   // A fresh roll below percent each time it is asked.
   static Cond Chance(int32_t percent) {

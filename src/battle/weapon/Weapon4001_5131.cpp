@@ -38,10 +38,10 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
   // --- end ai1 ---
-  // --- leaps: the plain weapons of the leaps' landings and the casts' bullets ---
-  for (const char* name : {"Weapon1074", "Weapon5010", "Weapon5037", "Weapon5039", "Weapon5043", "Weapon5046",
-                           "Weapon5048", "Weapon5061", "Weapon5071", "Weapon5077", "Weapon5095"}) {
+  // The plain weapons of the leaps' landings, the casts' bullets and the first monster family's extra attacks.
+  for (const char* name : {"Weapon1074", "Weapon1089", "Weapon1090", "Weapon1096", "Weapon1100", "Weapon3008", "Weapon5010",
+                           "Weapon5037", "Weapon5039", "Weapon5043", "Weapon5046", "Weapon5048", "Weapon5061", "Weapon5062",
+                           "Weapon5071", "Weapon5077", "Weapon5095"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
-  // --- end leaps ---
 }

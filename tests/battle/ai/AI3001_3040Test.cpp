@@ -3,11 +3,13 @@
 // test at its edge, and the chapter's first four monsters fighting the hero with no report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiTestDriver.h"
 #include "engine/world/Camera.h"
@@ -19,78 +21,16 @@
 #include "src/battle/ai/moves/AIMoveDashes.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
+#include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITestSupport.h"
+#include "tests/battle/ai/AITreeDescribe.h"
 
 namespace {
 
-// A node as the behaviour tables write it; "[if] " marks a start guard.
-std::string Describe(const AIBase::Node& n) {
-  std::ostringstream o;
-  if (n->ConditionBase) o << "[if] ";
-  auto join = [&o](const std::vector<AIBase::Node>& list, const char* sep) {
-    for (size_t i = 0; i < list.size(); ++i) o << (i ? sep : "") << Describe(list[i]);
-  };
-  if (auto* m = dynamic_cast<AIMove1002*>(n.get())) {
-    o << "Move1002(" << m->min << ", " << m->max << ")";
-  } else if (auto* m = dynamic_cast<AIMove1006*>(n.get())) {
-    o << "Move1006(" << m->min << ", " << m->max << ")";
-  } else if (auto* m = dynamic_cast<AIMoveBase*>(n.get())) {
-    o << m->ClassName.substr(2);
-  } else if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get())) {
-    o << "Seq(";
-    join(s->list, "; ");
-    o << ")";
-  } else if (auto* c = dynamic_cast<AIBase::ActionChoose*>(n.get())) {
-    o << "Choose(" << Describe(c->ResultTrue) << " | " << Describe(c->ResultFalse) << ")";
-  } else if (auto* r = dynamic_cast<AIBase::ActionChooseRandom*>(n.get())) {
-    o << "Random{";
-    for (size_t i = 0; i < r->actionList.size(); ++i) o << (i ? ", " : "") << r->weightList[i] << " " << Describe(r->actionList[i]);
-    o << "}";
-  } else if (auto* w = dynamic_cast<AIBase::ActionWaitRandom*>(n.get())) {
-    o << "WaitRandom " << w->min << "-" << w->max;
-  } else if (auto* w = dynamic_cast<ActionBasic::ActionWait*>(n.get())) {
-    o << "Wait " << static_cast<int32_t>(w->waitTime * 1000.0f + 0.5f);
-  } else if (auto* a = dynamic_cast<AIBase::ActionAttack*>(n.get())) {
-    o << "Attack " << a->attackId;
-  } else {
-    o << "?";
-  }
-  return o.str();
-}
+using ai_test::Describe;
+using ai_test::DescribeList;
 
-std::string DescribeList(const AIBase* ai) {
-  std::ostringstream o;
-  o << "Loop(";
-  for (size_t i = 0; i < ai->actionList.size(); ++i) o << (i ? "; " : "") << Describe(ai->actionList[i]);
-  o << ")";
-  return o.str();
-}
-
-class AI3001_3040Test : public ai_test::AITest {
- protected:
-  void TearDown() override {
-    AILinks::Get() = AILinks();
-    AITest::TearDown();
-  }
-  void SetUp() override {
-    AITest::SetUp();
-    RegisterAI3001_3040(behaviours);
-  }
-  // A shipped monster with its kind's behaviour bound as its model creation binds it; the behaviours
-  // sit in a registry of the test's own so that other tests' shipped monsters keep standing.
-  EntityMonsterBase* Monster(int32_t id, engine::Vector3 at, bool elite = false) {
-    auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(id), id, at, elite);
-    if (m == nullptr) return nullptr;
-    std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(id));
-    if (ai == nullptr) return m;
-    ai->SetClassName("AI" + std::to_string(id));
-    made[m] = Bind(std::move(ai), m);
-    return m;
-  }
-  AIBase* AIOf(EntityMonsterBase* m) { return made.count(m) ? made[m] : nullptr; }
-  engine::ClassRegistry<AIBase> behaviours;
-  std::map<EntityMonsterBase*, AIBase*> made;
-};
+class AI3001_3040Test : public ai_test::FamilyTest {};
 
 TEST_F(AI3001_3040Test, EachKindBuildsTheTreeOfItsRow) {
   struct Case {
@@ -138,6 +78,117 @@ TEST_F(AI3001_3040Test, TheOtherBuiltKindsBuildTheirTrees) {
   }
 }
 
+// Every kind of the family spawned as its own monster (its row's weapon), normal and elite.
+TEST_F(AI3001_3040Test, EveryKindOfTheFamilyBuildsItsRowsTree) {
+  Hero(Cell(5, 13));
+  const std::string volley = "Seq(Seq(Attack 4003; WaitRandom 200-200); Seq(Attack 4003; WaitRandom 200-200); Seq(Attack 4003; WaitRandom 200-200))";
+  const std::string walk = "Seq(Move1052(3); Wait 400)";
+  auto gunner = [](const char* move) {
+    return std::string("Loop([if] Random{10 ") + move + ", 20 [if] Seq(Attack 4003; WaitRandom 600-800)})";
+  };
+  auto chaser = [](const char* w, const char* near, int wait) {
+    return std::string("Loop(Move1022(") + near + "); Seq(Attack " + w + "; WaitRandom " + std::to_string(wait) + "-" +
+           std::to_string(wait) + "))";
+  };
+  struct Case {
+    int32_t id;
+    bool elite;
+    std::string tree;
+  } cases[] = {
+      {3005, false, "Loop([if] Random{10 Seq(Move1052(3); WaitRandom 600-1400), 10 Seq(Seq(Attack 4003; WaitRandom 1000-1000); Move1052(3); Wait 400)})"},
+      {3005, true, "Loop(Seq(Attack 4003; WaitRandom 1000-1000); Move1033(0, 0, 0))"},
+      {3006, false, gunner("Seq(Move1002(800, 800); Wait 600)")},
+      {3006, true, gunner("Move1008(1, 400)")},
+      {3007, false, "Loop([if] Random{10 Seq(Move1002(600, 600); Wait 400), 20 Seq(Attack 4003; WaitRandom 300-500)})"},
+      {3007, true, "Loop([if] Random{10 Move1008(1, 400), 20 Seq(Attack 4003; WaitRandom 300-500)})"},
+      {3008, false, "Loop(Move1007)"},
+      {3009, true, "Loop(Move1007)"},
+      {3010, false, "Loop(Move1007)"},
+      {3011, false, "Loop(Move1011(0, 0))"},
+      {3012, false, "Loop([if] Random{10 " + walk + ", 10 Seq(" + volley + "; WaitRandom 1000-1400; " + walk + "; " + walk + ")})"},
+      {3012, true, "Loop(Seq(" + volley + "; WaitRandom 1000-1400; Move1033(0, 0, 0)))"},
+      {3013, false, "Loop([if] Random{5 Seq(WaitRandom 500-1000; Move1013; WaitRandom 300-600)})"},
+      {3013, true, "Loop([if] Random{5 Seq(WaitRandom 500-1000; Move1013; WaitRandom 300-600), 5 Seq(Attack 1090; WaitRandom 1000-1500)})"},
+      {3014, false, "Loop(Seq(Do; Wait 1100; Move1011(timed); Seq(Move1014(400); Wait 400)))"},
+      {3014, true, "Loop(Seq(Do; Wait 1100; Move1011(timed); Seq(Move1014(400); Wait 400; Move1014(400); Wait 400; Move1014(400); Wait 400)))"},
+      {3015, false, "Loop([if] Random{10 Seq(Move1015; WaitRandom 300-600), 20 Seq(Attack 4001; WaitRandom 600-1000)})"},
+      {3015, true, "Loop([if] Random{10 Seq(Move1015; WaitRandom 300-600), 15 Seq(Attack 4001; WaitRandom 600-1000), 5 Seq(Attack 5062; Wait 1350)})"},
+      {3016, true, "Loop()"},
+      {3017, false, "Loop([if] Random{10 Seq(AttackSpecial 1007; WaitRandom 1000-1500; Do; Seq(Move1018(500, 1500); WaitRandom 200-400))})"},
+      {3017, true, "Loop([if] Random{10 Seq(AttackSpecial 1007; WaitRandom 1000-1500; Do; Seq(Move1024(4); WaitRandom 200-400))})"},
+      {3018, true, "Loop(Seq(Choose(Seq(Random{10 Move1009, 10 Move1057}; Move1006(1000, 1600)) | Seq(WaitRandom 100-300; Move1002(600, 800)))))"},
+      {3019, false, "Loop(Seq(WaitRandom 200-400; [if] Seq(Move1004)))"},
+      {3020, false, "Loop(Move1011(0, 0))"},
+      {3021, false, gunner("Seq(Move1002(800, 800); Wait 600)")},
+      {3021, true, gunner("Move1008(1, 400)")},
+      {3022, false, "Loop([if] Random{5 Seq(WaitRandom 500-1000; Move1013; WaitRandom 1500-2000)})"},
+      {3022, true, "Loop([if] Random{5 Seq(WaitRandom 500-1000; Move1013; WaitRandom 1500-2000), 5 Seq(Attack 1089; WaitRandom 1000-1500)})"},
+      {3023, false, "Loop(Seq(Do; Move1011(timed); RotateToTarget; Seq(Move1048(300); Wait 400)))"},
+      {3023, true, "Loop(Seq(Do; Move1011(timed); RotateToTarget; Seq(Move1048(300); Wait 400; Move1048(300); Wait 400; Move1048(300); Wait 400)))"},
+      {3024, false, "Loop([if] Random{10 Seq(Move1015; WaitRandom 800-1300), 20 Seq(Attack 4001; WaitRandom 450-850)})"},
+      {3024, true, "Loop([if] Random{10 Seq(Move1015; WaitRandom 800-1300), 15 Seq(Attack 4001; WaitRandom 450-850), 5 Seq(Attack 5062; Wait 1000)})"},
+      {3025, false, chaser("4001", "3.3", 1000)},
+      {3025, true, chaser("4001", "4.5", 300)},
+      {3026, false, "Loop([if] Random{10 Seq(AttackSpecial 1013; WaitRandom 1700-3300; Do; Seq(Move1018(700, 1700); WaitRandom 200-400))})"},
+      {3027, true, chaser("4001", "4.5", 300)},
+      {3028, false, "Loop(Seq(Attack 4001; WaitRandom 400-700); Move1026(4); Do)"},
+      {3029, false, "Loop(Seq(Attack 4003; WaitRandom 400-700); Move1026(4); Do)"},
+      {3030, false, "Loop(Move1022(6); Seq(Attack 4003; WaitRandom 1000-1000))"},
+      {3031, false, "Loop(Move1052(3); Seq(Attack 4003; WaitRandom 1500-1500))"},
+      {3031, true, "Loop(Move1052(3); Random{10 Seq(Attack 4003; WaitRandom 1000-1000), 10 Seq(Attack 1100; WaitRandom 1000-1000)})"},
+      {3032, false, "Loop(Move1052(4); Wait 100; Attack 4003; Wait 400)"},
+      {3032, true, "Loop(Move1052(4); Wait 100; Attack 1096; Wait 400)"},
+      {3033, true, "Loop(Move1031(-1))"},
+      {3034, false, "Loop(Move1052(3); Attack 4001)"},
+      {3035, false, "Loop(Move1018(500, 1500); Seq(Attack 4001; WaitRandom 500-500))"},
+      {3036, false, "Loop(Move1052(3); Attack 4003)"},
+      {3037, false, "Loop([if] Random{30 Seq(Move1002(600, 600); Wait 400), 10 Seq(Attack 4003; WaitRandom 400-600)})"},
+      {3038, false, "Loop(Move1033(6, 1, 1); Wait 100; Attack 4001; Wait 100)"},
+      {3039, false, chaser("4001", "3.3", 1000)},
+      {3039, true, chaser("4001", "4.5", 300)},
+      {3040, true, "Loop(Move1052(3); Attack 4003)"},
+  };
+  for (const Case& c : cases) {
+    EntityMonsterBase* m = Monster(c.id, Cell(1 + (c.id % 9), 2 + (c.id % 4)), c.elite);
+    ASSERT_NE(m, nullptr) << c.id;
+    ASSERT_NE(AIOf(m), nullptr) << c.id;
+    EXPECT_EQ(DescribeList(AIOf(m)), c.tree) << c.id << (c.elite ? " elite" : "");
+    m->gameObject()->SetActive(false);
+  }
+}
+
+// The set-up hooks: the trial-hero rule read once at build, the elite speed-up, the elite's own bullet.
+TEST_F(AI3001_3040Test, SetUpHooksFollowTheModeAndTheEliteFlag) {
+  Hero(Cell(5, 13));
+  struct Case {
+    int32_t id;
+    bool elite;
+    int32_t mode;
+    bool skill;       // took the trial skill
+    bool tree;        // built a tree
+    int64_t speedUp;  // the MoveSpeed% the AI added
+  } cases[] = {
+      {3006, false, 6001, true, false, 0}, {3006, true, 6001, true, false, 0}, {3021, false, 6001, true, false, 0},
+      {3006, false, 1, false, true, 0},    {3021, true, 1, false, true, 0},    {3007, false, 6001, false, true, 0},
+      {3025, true, 1, false, true, 3500},  {3025, false, 1, false, true, 0},   {3027, true, 1, false, true, 3500},
+      {3039, true, 1, false, true, 3500},  {3039, false, 1, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    AILinks::Get().GetGameMode = [&c] { return c.mode; };
+    auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(c.id), c.id, Cell(3, 3), c.elite);
+    ASSERT_NE(m, nullptr);
+    const int64_t before = m->m_EntityData->attribute.MoveSpeed.ValuePercent();
+    std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(c.id));
+    AIBase* raw = Bind(std::move(ai), m);
+    const std::string label = std::to_string(c.id) + (c.elite ? " elite" : "") + " mode " + std::to_string(c.mode);
+    const auto& skills = m->GetSkillList();
+    EXPECT_EQ(std::find(skills.begin(), skills.end(), 1000156) != skills.end(), c.skill) << label;
+    EXPECT_EQ(!raw->actionList.empty(), c.tree) << label;
+    EXPECT_EQ(m->m_EntityData->attribute.MoveSpeed.ValuePercent() - before, c.speedUp) << label;
+    m->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(AI3001_3040Test, ASlimeChargesOnlyATargetFartherThanHalfAUnit) {
   struct Case {
     float distance;
@@ -163,15 +214,21 @@ TEST_F(AI3001_3040Test, ASlimeChargesOnlyATargetFartherThanHalfAUnit) {
 
 TEST_F(AI3001_3040Test, TheFirstFourMonstersFightTheHeroWithNoReport) {
   engine::LogCapture capture;
+  engine::Random::InitState(1001);
   Hero(Cell(5, 13));
   struct Case {
     int32_t id;
     int32_t x, y;
     bool moves, attacks;
-  } cases[] = {{3001, 2, 2, true, false}, {3002, 8, 2, true, false}, {3003, 2, 9, false, true}, {3004, 8, 9, false, true}};
+    std::vector<std::string> steps;  // the steps of the kind's row its run may take
+  } cases[] = {
+      {3001, 2, 2, true, false, {"Move1009", "Move1006(1800, 2500)", "WaitRandom 300-600", "Move1002(800, 1000)"}},
+      {3002, 8, 2, true, false, {"WaitRandom 500-800", "Move1004"}},
+      {3003, 2, 9, false, true, {"WaitRandom 600-1000", "WaitRandom 300-700", "Attack 4003", "WaitRandom 400-600"}},
+      {3004, 8, 9, false, true, {"WaitRandom 300-600", "WaitRandom 300-600", "Attack 4001", "WaitRandom 100-500"}},
+  };
   std::vector<EntityMonsterBase*> ms;
   std::vector<engine::Vector3> from;
-  std::vector<bool> attacked(4, false);
   for (const Case& c : cases) {
     EntityMonsterBase* m = Monster(c.id, Cell(c.x, c.y));
     ASSERT_NE(m, nullptr) << c.id;
@@ -179,17 +236,32 @@ TEST_F(AI3001_3040Test, TheFirstFourMonstersFightTheHeroWithNoReport) {
     ms.push_back(m);
     from.push_back(m->position());
   }
+  std::vector<bool> attacked(ms.size(), false);
+  std::vector<std::vector<ai_test::Step>> traces(ms.size());
+  std::vector<ActionBasic::ActionBase*> lasts(ms.size(), nullptr);
   for (int32_t f = 0; f < 600; ++f) {
     Frames(1);
     for (size_t i = 0; i < ms.size(); ++i) {
       const auto* s = ms[i]->mAniCtrlBase != nullptr ? ms[i]->mAniCtrlBase->GetCurrentState() : nullptr;
       if (s != nullptr && s->name == "AttackPrev") attacked[i] = true;
+      Note(AIOf(ms[i]), lasts[i], traces[i]);
     }
   }
   for (size_t i = 0; i < ms.size(); ++i) {
     const Case& c = cases[i];
     EXPECT_EQ((ms[i]->position() - from[i]).magnitude() > 1.0f, c.moves) << c.id;
     EXPECT_EQ(attacked[i], c.attacks) << c.id;
+    const std::string what = std::to_string(c.id) + ": " + ai_test::Join(traces[i]);
+    ASSERT_GE(traces[i].size(), 2u) << what;
+    for (const ai_test::Step& s : traces[i]) EXPECT_NE(std::find(c.steps.begin(), c.steps.end(), s.label), c.steps.end()) << what;
+    ExpectWaitBounds(traces[i], what);
+  }
+  // The archer and the flower have no choices: their runs follow the row in order.
+  for (size_t i : {2u, 3u}) {
+    const auto& t = traces[i];
+    const auto& row = cases[i].steps;
+    const size_t start = static_cast<size_t>(std::find(row.begin(), row.end(), t[0].label) - row.begin());
+    for (size_t k = 0; k < t.size(); ++k) EXPECT_EQ(t[k].label, row[(start + k) % row.size()]) << cases[i].id << " step " << k;
   }
   EXPECT_EQ(capture.ErrorCount(), 0) << capture.Text();
 }

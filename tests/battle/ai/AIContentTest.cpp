@@ -1,0 +1,60 @@
+// The shipped monster rows and the behaviours hold together: every monster row of the chapters names a
+// behaviour class (or is meant to stand still), a template, a model with the clips the trees send and a
+// drop row; every id a behaviour names beside its row has its own row.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/base/ClassRegistry.h"
+#include "src/battle/ai/AIBase.h"
+#include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
+#include "src/tables/models/PresentationModels.h"
+#include "src/tables/models/SkillModels.h"
+#include "tests/tables/TablesTestSupport.h"
+
+namespace {
+
+constexpr int32_t kFirstMonster = 3001, kLastMonster = 3141;
+// Monster kinds that have no behaviour on purpose: they stand where the room puts them.
+const std::set<int32_t> kStandStill = {};
+
+TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
+  tables_test::LoadShippedTables();
+  LocalModelManager& m = LocalModelManager::Instance();
+  engine::ClassRegistry<AIBase> behaviours;
+  RegisterAI3001_3040(behaviours);
+  for (const CharacterStat& kind : m.CharacterStatModel().GetAllBeans()) {
+    const int32_t id = kind.CharID;
+    if (id < kFirstMonster || id > kLastMonster) continue;
+    const std::string name = "AI" + std::to_string(id);
+    EXPECT_TRUE(behaviours.Has(name) || kStandStill.count(id) > 0) << id << " has no behaviour and is not meant to stand";
+    EXPECT_NE(engine::Resources::LoadPrefab("Game/Soldier/SoldierNode" + std::to_string(id)), nullptr) << id;
+    EXPECT_NE(engine::Resources::LoadPrefab("Game/Models/" + kind.ModelID), nullptr) << id << " model " << kind.ModelID;
+    for (const char* clip : {"Run", "Skill", "Call", "AttackPrev", "AttackEnd", "Continuous"}) {
+      const std::string path = "Game/Models/Clips/" + kind.ModelID + "/" + clip;
+      EXPECT_TRUE(engine::Resources::FindFile(path, {".json"}).has_value()) << id << " clip " << path;
+    }
+    EXPECT_NE(m.SoldierModel().GetBeanById(id), nullptr) << id;
+    if (kind.WeaponID != 0) EXPECT_NE(m.WeaponStatModel().GetBeanById(kind.WeaponID), nullptr) << id;
+  }
+  // The first family is shipped whole, so each of its behaviours can be met in a room.
+  for (int32_t id = 3001; id <= 3040; ++id) EXPECT_NE(m.CharacterStatModel().GetBeanById(id), nullptr) << id;
+  // Stationary shooters stand: the summon grid and the moves read Speed 0 as "stands".
+  for (int32_t id : {3003, 3004, 3016}) EXPECT_EQ(m.CharacterStatModel().GetBeanById(id)->Speed, 0) << id;
+}
+
+TEST(AIContent, TheIdsTheBehavioursNameBesideTheirRowsExist) {
+  tables_test::LoadShippedTables();
+  LocalModelManager& m = LocalModelManager::Instance();
+  for (int32_t attack : {1089, 1090, 1096, 1100, 5062, 3008}) EXPECT_NE(m.WeaponStatModel().GetBeanById(attack), nullptr) << attack;
+  for (int32_t child : {3002, 3009, 3010, 3011}) EXPECT_NE(m.CharacterStatModel().GetBeanById(child), nullptr) << child;
+  EXPECT_NE(m.SkillBattleModel().GetBeanById(1000156), nullptr);
+  for (int32_t fx : {3100008, 3100009}) EXPECT_NE(m.FxModel().GetBeanById(fx), nullptr) << fx;
+  EXPECT_NE(m.SoundModel().GetBeanById(5100005), nullptr);
+}
+
+}  // namespace

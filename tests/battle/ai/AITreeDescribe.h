@@ -1,0 +1,105 @@
+// A behaviour tree written back as the behaviour tables write it ("[if] " marks a start guard), and the
+// leaf a running tree is at, for the AI tests that compare trees and traces with their kind's row.
+#pragma once
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "src/battle/ai/AIBase.h"
+#include "src/battle/ai/behaviours/AIMoveStandIns.h"
+#include "src/battle/ai/moves/AIMoveDashes.h"
+#include "src/battle/ai/moves/AIMovePaths.h"
+#include "src/battle/ai/moves/AIMoveWalks.h"
+
+namespace ai_test {
+
+inline std::string Describe(const AIBase::Node& n) {
+  std::ostringstream o;
+  if (n == nullptr) return "none";
+  if (n->ConditionBase) o << "[if] ";
+  auto join = [&o](const std::vector<AIBase::Node>& list, const char* sep) {
+    for (size_t i = 0; i < list.size(); ++i) o << (i ? sep : "") << Describe(list[i]);
+  };
+  if (auto* s = dynamic_cast<AIMoveStandInArgs*>(n.get())) {
+    o << dynamic_cast<AIMoveBase*>(n.get())->ClassName.substr(2);
+    if (!s->Args.empty()) {
+      o << "(";
+      for (size_t i = 0; i < s->Args.size(); ++i) o << (i ? ", " : "") << s->Args[i];
+      o << ")";
+    }
+  } else if (auto* m = dynamic_cast<AIMove1002*>(n.get())) {
+    o << "Move1002(" << m->min << ", " << m->max << ")";
+  } else if (auto* m = dynamic_cast<AIMove1006*>(n.get())) {
+    o << "Move1006(" << m->min << ", " << m->max << ")";
+  } else if (auto* m = dynamic_cast<AIMove1018*>(n.get())) {
+    o << "Move1018(" << m->min << ", " << m->max << ")";
+  } else if (auto* m = dynamic_cast<AIMove1014*>(n.get())) {
+    o << "Move1014(" << static_cast<int32_t>(m->time * 1000.0f + 0.5f) << ")";
+  } else if (auto* m = dynamic_cast<AIMove1022*>(n.get())) {
+    o << "Move1022(" << m->NearPos << ")";
+  } else if (auto* m = dynamic_cast<AIMove1052*>(n.get())) {
+    o << "Move1052(" << m->range << ")";
+  } else if (auto* m = dynamic_cast<AIMove1031*>(n.get())) {
+    o << "Move1031(" << m->flytime << ")";
+  } else if (auto* m = dynamic_cast<AIMove1011*>(n.get())) {
+    o << "Move1011" << (m->bUpdateTime ? "(timed)" : "(0, 0)");
+  } else if (auto* m = dynamic_cast<AIMoveBase*>(n.get())) {
+    o << m->ClassName.substr(2);
+  } else if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get())) {
+    o << "Seq(";
+    join(s->list, "; ");
+    o << ")";
+  } else if (auto* c = dynamic_cast<AIBase::ActionChoose*>(n.get())) {
+    o << "Choose(" << Describe(c->ResultTrue) << " | " << Describe(c->ResultFalse) << ")";
+  } else if (auto* r = dynamic_cast<AIBase::ActionChooseRandom*>(n.get())) {
+    o << "Random{";
+    for (size_t i = 0; i < r->actionList.size(); ++i) o << (i ? ", " : "") << r->weightList[i] << " " << Describe(r->actionList[i]);
+    o << "}";
+  } else if (auto* w = dynamic_cast<AIBase::ActionWaitRandom*>(n.get())) {
+    o << "WaitRandom " << w->min << "-" << w->max;
+  } else if (auto* w = dynamic_cast<ActionBasic::ActionWait*>(n.get())) {
+    o << "Wait " << static_cast<int32_t>(w->waitTime * 1000.0f + 0.5f);
+  } else if (auto* a = dynamic_cast<AIBase::ActionAttack*>(n.get())) {
+    o << (a->bAttackSpecial ? "AttackSpecial " : "Attack ") << a->attackId;
+  } else if (dynamic_cast<AIBase::ActionRotateToEntity*>(n.get()) != nullptr) {
+    o << "RotateToTarget";
+  } else if (dynamic_cast<ActionBasic::ActionDelegate*>(n.get()) != nullptr) {
+    o << "Do";
+  } else {
+    o << "?";
+  }
+  return o.str();
+}
+
+inline std::string DescribeList(const AIBase* ai) {
+  std::ostringstream o;
+  o << "Loop(";
+  for (size_t i = 0; i < ai->actionList.size(); ++i) o << (i ? "; " : "") << Describe(ai->actionList[i]);
+  o << ")";
+  return o.str();
+}
+
+// The leaf node a running tree is at: down through the current child of each sequence and choice.
+inline ActionBasic::ActionBase* ActiveLeaf(const AIBase* ai) {
+  if (ai->actionList.empty() || ai->actionIndex < 0 || ai->actionIndex >= ai->actionCount) return nullptr;
+  ActionBasic::ActionBase* n = ai->actionList[static_cast<size_t>(ai->actionIndex)].get();
+  while (n != nullptr) {
+    if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n)) {
+      if (s->index >= s->count) return nullptr;
+      n = s->list[static_cast<size_t>(s->index)].get();
+    } else if (auto* c = dynamic_cast<AIBase::ActionChoose*>(n)) {
+      n = (c->bResult ? c->ResultTrue : c->ResultFalse).get();
+    } else if (auto* r = dynamic_cast<AIBase::ActionChooseRandom*>(n)) {
+      if (r->currentIndex < 0) return nullptr;
+      n = r->actionList[static_cast<size_t>(r->currentIndex)].get();
+    } else if (auto* f = dynamic_cast<AIBase::ActionChooseIf*>(n)) {
+      if (f->index >= f->count) return nullptr;
+      n = f->list[static_cast<size_t>(f->index)].get();
+    } else {
+      return n;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace ai_test

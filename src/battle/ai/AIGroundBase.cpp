@@ -1,11 +1,13 @@
 #include "src/battle/ai/AIGroundBase.h"
 
+#include <iterator>
+#include <map>
+
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/ai/moves/AIMoveFlight.h"
 #include "src/battle/entity/EntityBase.h"
-#include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/core/GameTools.h"
 #include "src/core/ResourceManager.h"
 #include "src/core/SdkManager.h"
@@ -33,7 +35,27 @@ void AIGroundBase::GroundShow(bool value) {
   ani->Play(tune.S(value ? "show" : "miss"));
 }
 
+namespace {
+
+// Each entity's ground AI while it is bound, so a burrow finds it whoever owns the AI.
+std::map<const EntityBase*, AIGroundBase*>& Bound() {
+  static std::map<const EntityBase*, AIGroundBase*> bound;
+  return bound;
+}
+
+}  // namespace
+
+AIGroundBase::~AIGroundBase() {
+  for (auto it = Bound().begin(); it != Bound().end();) it = it->second == this ? Bound().erase(it) : std::next(it);
+}
+
+void AIGroundBase::SetEntity(EntityBase* entity) {
+  if (m_Entity != nullptr) Bound().erase(m_Entity);
+  AIBase::SetEntity(entity);
+  if (entity != nullptr) Bound()[entity] = this;
+}
+
 AIGroundBase* AIGroundBase::Of(EntityBase* entity) {
-  auto* monster = dynamic_cast<EntityMonsterBase*>(entity);
-  return monster != nullptr ? dynamic_cast<AIGroundBase*>(monster->GetAI()) : nullptr;
+  auto it = Bound().find(entity);
+  return it != Bound().end() ? it->second : nullptr;
 }

@@ -9,9 +9,11 @@
 
 class AIGroundBase : public AIBase {
  public:
+  ~AIGroundBase() override;
+  void SetEntity(EntityBase* entity) override;
   // The clip of coming up (true) or of going down (false); nothing without the effect.
   void GroundShow(bool value);
-  // The ground AI of an entity: a monster whose behaviour is built on this base; none otherwise.
+  // The ground AI bound to an entity (whoever owns it); none otherwise.
   static AIGroundBase* Of(EntityBase* entity);
 
   engine::Ref<engine::Animation> mAni_Ground;  // the clip player of the ground-break effect

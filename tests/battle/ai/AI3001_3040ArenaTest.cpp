@@ -68,7 +68,6 @@ TEST_F(AI3001_3040ArenaTest, KindsWithoutChoicesRunTheirRowInOrder) {
       {3033, false, 21, 240, {"Move1031(-1)"}},
       {3034, false, 22, 360, {"Move1052(3)", "Attack 4001"}},
       {3035, false, 23, 420, {"Move1018(500, 1500)", "Attack 4001", "WaitRandom 500-500"}},
-      {3038, false, 24, 420, {"Move1033(6, 1, 1)", "Wait 100", "Attack 4001", "Wait 100"}},
       {3039, true, 25, 420, {"Move1022(4.5)", "Attack 4001", "WaitRandom 300-300"}},
   };
   Hero(Cell(5, 12));
@@ -92,6 +91,8 @@ TEST_F(AI3001_3040ArenaTest, KindsWithoutChoicesRunTheirRowInOrder) {
 TEST_F(AI3001_3040ArenaTest, KindsWithChoicesTakeOnlyTheirRowsSteps) {
   const Row rows[] = {
       {3001, false, 31, 420, {"Move1009", "Move1006(1800, 2500)", "WaitRandom 300-600", "Move1002(800, 1000)"}},
+      // The teleport is skipped while the hero stands nearer than its 6 units.
+      {3038, false, 24, 420, {"Move1033(6, 1, 1)", "Wait 100", "Attack 4001"}},
       {3005, false, 32, 480, {"Move1052(3)", "WaitRandom 600-1400", "Attack 4003", "WaitRandom 1000-1000", "Wait 400"}},
       {3006, false, 33, 420, {"Move1002(800, 800)", "Wait 600", "Attack 4003", "WaitRandom 600-800"}},
       {3007, true, 34, 420, {"Move1008(1, 400)", "Attack 4003", "WaitRandom 300-500"}},

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "src/battle/ai/AIBase.h"
-#include "src/battle/ai/behaviours/AIMoveStandIns.h"
+#include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
+#include "src/battle/ai/moves/AIMoveLeaps.h"
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 
@@ -20,13 +21,16 @@ inline std::string Describe(const AIBase::Node& n) {
   auto join = [&o](const std::vector<AIBase::Node>& list, const char* sep) {
     for (size_t i = 0; i < list.size(); ++i) o << (i ? sep : "") << Describe(list[i]);
   };
-  if (auto* s = dynamic_cast<AIMoveStandInArgs*>(n.get())) {
-    o << dynamic_cast<AIMoveBase*>(n.get())->ClassName.substr(2);
-    if (!s->Args.empty()) {
-      o << "(";
-      for (size_t i = 0; i < s->Args.size(); ++i) o << (i ? ", " : "") << s->Args[i];
-      o << ")";
-    }
+  if (auto* m = dynamic_cast<AIMove1008*>(n.get())) {
+    o << m->ClassName.substr(2) << "(" << m->move2playertatio << ", " << static_cast<int32_t>(m->time * 1000.0f + 0.5f) << ")";
+  } else if (auto* m = dynamic_cast<AIMove1048*>(n.get())) {
+    o << "Move1048(" << static_cast<int32_t>(m->time * 1000.0f + 0.5f) << ")";
+  } else if (auto* m = dynamic_cast<AIMove1024*>(n.get())) {
+    o << "Move1024(" << m->range << ")";
+  } else if (auto* m = dynamic_cast<AIMove1026*>(n.get())) {
+    o << "Move1026(" << m->range << ")";
+  } else if (auto* m = dynamic_cast<AIMove1033*>(n.get())) {
+    o << m->ClassName.substr(2) << "(" << m->maxdis << ", " << m->range << ", " << (m->move2target ? 1 : 0) << ")";
   } else if (auto* m = dynamic_cast<AIMove1002*>(n.get())) {
     o << "Move1002(" << m->min << ", " << m->max << ")";
   } else if (auto* m = dynamic_cast<AIMove1006*>(n.get())) {

@@ -5,11 +5,13 @@
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/AIBeeBase.h"
 #include "src/battle/ai/AIBullets.h"
+#include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AILinks.h"
-#include "src/battle/ai/behaviours/AIMoveStandIns.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
+#include "src/battle/ai/moves/AIMoveLeaps.h"
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityBase.h"
@@ -114,7 +116,7 @@ class AI3005 : public AIBase {
     EntityBase* e = m_Entity;
     const int32_t w = WeaponID(e);
     if (t.IsElite()) {
-      t.Loop({t.AttackWait(w, 1000), standin::Move1033(e, 0, 0, false)});
+      t.Loop({t.AttackWait(w, 1000), make_shared<AIMove1033>(e, 0, 0, false)});
       return;
     }
     Node moveOne = t.Seq({make_shared<AIMove1052>(e, 3), t.WaitRandom(600, 1400)});
@@ -134,7 +136,7 @@ class AI3006 : public AIBase {
     }
     AITree t(*this);
     EntityBase* e = m_Entity;
-    Node moveOne = t.Elite<Node>(standin::Move1008(e, 1, 400), t.Seq({make_shared<AIMove1002>(e, 800, -1), t.Wait(600)}));
+    Node moveOne = t.Elite<Node>(make_shared<AIMove1008>(e, 1, 400), t.Seq({make_shared<AIMove1002>(e, 800, -1), t.Wait(600)}));
     Node moveTwo = AITree::If(t.Target(), t.Seq({t.Attack(WeaponID(e)), t.WaitRandom(600, 800)}));
     t.Loop({AITree::If(t.Alive(), t.Random({{10, moveOne}, {20, moveTwo}}))});
   }
@@ -146,7 +148,7 @@ class AI3007 : public AIBase {
   void OnInit() override {
     AITree t(*this);
     EntityBase* e = m_Entity;
-    Node moveOne = t.Elite<Node>(standin::Move1008(e, 1, 400), t.Seq({make_shared<AIMove1002>(e, 600, -1), t.Wait(400)}));
+    Node moveOne = t.Elite<Node>(make_shared<AIMove1008>(e, 1, 400), t.Seq({make_shared<AIMove1002>(e, 600, -1), t.Wait(400)}));
     Node moveTwo = t.Seq({t.Attack(WeaponID(e)), t.WaitRandom(300, 500)});
     t.Loop({AITree::If(t.Alive(), t.Random({{10, moveOne}, {20, moveTwo}}))});
   }
@@ -157,7 +159,7 @@ class AIBouncer : public AIBase {
  protected:
   void OnInit() override {
     AITree t(*this);
-    t.Loop({standin::Move1007(m_Entity)});
+    t.Loop({make_shared<AIMove1007>(m_Entity)});
   }
 };
 
@@ -210,7 +212,7 @@ class AI3012 : public AIBase {
       return t.Times(3, {shot});
     };
     if (t.IsElite()) {
-      t.Loop({t.Seq({volley(), t.WaitRandom(1000, 1400), standin::Move1033(e, 0, 0, false)})});
+      t.Loop({t.Seq({volley(), t.WaitRandom(1000, 1400), make_shared<AIMove1033>(e, 0, 0, false)})});
       return;
     }
     Node attackOne = t.Seq({volley(), t.WaitRandom(1000, 1400), moveOne(), moveOne()});
@@ -223,7 +225,7 @@ class AILeaper : public AIBase {
  protected:
   void Build(int32_t restMin, int32_t restMax, int32_t eliteShot) {
     AITree t(*this);
-    Node leap = t.Seq({t.WaitRandom(500, 1000), standin::Move1013(m_Entity), t.WaitRandom(restMin, restMax)});
+    Node leap = t.Seq({t.WaitRandom(500, 1000), make_shared<AIMove1013>(m_Entity), t.WaitRandom(restMin, restMax)});
     Node tree = t.IsElite() ? t.Random({{5, leap}, {5, t.AttackWait(eliteShot, 1000, 1500)}}) : t.Random({{5, leap}});
     t.Loop({AITree::If(t.Alive(), tree)});
   }
@@ -258,7 +260,7 @@ class AI3023 : public AIBase {
     AITree t(*this);
     EntityBase* e = m_Entity;
     EntityBase* target = e != nullptr ? GameLogic::FindTarget(e) : nullptr;
-    Node rush = standin::Move1048(e, 300);
+    Node rush = make_shared<AIMove1048>(e, 300);
     Node pause = t.Wait(400);
     t.Loop({t.Seq({t.RemoveMove(), make_shared<AIMove1011>(e, 600, 2000), t.RotateToTarget(target),
                    t.Times(t.Elite(3, 1), {rush, pause})})});
@@ -273,7 +275,7 @@ class AIHopShooter : public AIBase {
     AITree t(*this);
     EntityBase* e = m_Entity;
     auto shot = [&] { return t.Seq({t.Attack(WeaponID(e)), t.WaitRandom(shotMin, shotMax)}); };
-    Node hop = t.Seq({standin::Move1015(e), t.WaitRandom(hopMin, hopMax)});
+    Node hop = t.Seq({make_shared<AIMove1015>(e), t.WaitRandom(hopMin, hopMax)});
     Node tree = t.IsElite() ? t.Random({{10, hop}, {15, shot()}, {5, t.Seq({t.Attack(kBulletSeq), t.Wait(seqWait)})}})
                             : t.Random({{10, hop}, {20, shot()}});
     t.Loop({AITree::If(t.Alive(), tree)});
@@ -299,7 +301,7 @@ class AI3017 : public AIBase {
   void OnInit() override {
     AITree t(*this);
     EntityBase* e = m_Entity;
-    Node move = t.Seq({t.Elite<Node>(standin::Move1024(e, 4), make_shared<AIMove1018>(e, 500, 1500)), t.WaitRandom(200, 400)});
+    Node move = t.Seq({t.Elite<Node>(make_shared<AIMove1024>(e, 4), make_shared<AIMove1018>(e, 500, 1500)), t.WaitRandom(200, 400)});
     t.Loop({AITree::If(t.Alive(), t.Random({{10, t.Seq({t.AttackSpecial(WeaponID(e)), t.WaitRandom(1000, 1500), t.RemoveAttack(), move})}}))});
   }
 };
@@ -356,12 +358,12 @@ class AI3027 : public AIBase {
 class AI3039 : public AI3027 {};
 
 // Shoots, then burrows toward the target; the list is built again for every pass.
-class AIBurrowShooter : public AIBase {
+class AIBurrowShooter : public AIGroundBase {
  protected:
   void OnInit() override {
     AITree t(*this);
     EntityBase* e = m_Entity;
-    t.LoopRebuilt({GetActionAttacks(WeaponID(e), 400, 700), standin::Move1026(e, 4)});
+    t.LoopRebuilt({GetActionAttacks(WeaponID(e), 400, 700), make_shared<AIMove1026>(e, 4)});
   }
   Node GetActionAttacks(int32_t n, int32_t a, int32_t b) {
     AITree t(*this);
@@ -465,7 +467,7 @@ class AI3038 : public AIBase {
  protected:
   void OnInit() override {
     AITree t(*this);
-    t.Loop({standin::Move1033(m_Entity, moveMaxDis, 1, true), t.Wait(100), t.Attack(WeaponID(m_Entity)), t.Wait(100)});
+    t.Loop({make_shared<AIMove1033>(m_Entity, moveMaxDis, 1, true), t.Wait(100), t.Attack(WeaponID(m_Entity)), t.Wait(100)});
   }
 };
 

@@ -36,9 +36,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
-#include "engine/scene/Scene.h"
-#include "engine/physics/Collider.h"
-#include "src/battle/drop/FoodBase.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -223,7 +220,6 @@ inline void RecordFiles(Record& r, const std::string& prefix) {
   r.Set(prefix + "guidebattle", IntAt(local, {"mExtra", "guidebattleProcess"}));
   const engine::Json bag = SaveFile("localequip.txt");
   r.Set(prefix + "bag_total", BagTotal(bag));
-  if (std::getenv("WG_DEBUG")) r.Set(prefix + "bag_dump", bag.dump().substr(0, 3000));
   if (LocalSave* save = LocalSave::InstanceIfExists()) {
     const engine::Json battle = SaveFile(LocalSave::BattleInBase::GetFileName(save->GetServerUserID()));
     r.Set(prefix + "snapshot", battle.is_null() ? 0 : IntAt(battle, {"bHaveBattle"}));
@@ -663,21 +659,6 @@ class Player {
     if (approach_ > 0) approach_ = 0;
     Release();
     if (!Rooms()->IsDoorOpen()) return;
-    if (std::getenv("WG_DEBUG")) {
-      int n = 0;
-      engine::Scene::ForEachObject([&](engine::GameObject* o) {
-        if (o->GetComponent<FoodBase>() == nullptr) return;
-        auto* f = o->GetComponent<FoodBase>();
-        const engine::Vector3 p = o->transform()->position();
-        auto* box = o->GetComponent<engine::BoxCollider>();
-        r_.Add("  food " + o->name() + " at " + std::to_string(p.x) + "," + std::to_string(p.z) + " absorbing " +
-               std::to_string(f->GetAbsorbing()) + " box " + std::to_string(box && box->enabled()));
-        ++n;
-      });
-      EntityHero* hero = GameLogic::Self();
-      engine::Transform* ca = hero ? hero->transform()->Find("Coin_Absorb") : nullptr;
-      r_.Add("  foods " + std::to_string(n) + " coin_absorb " + std::to_string(ca && ca->gameObject()->activeInHierarchy()));
-    }
     r_.Add("room " + std::to_string(room_) + " cleared after " + std::to_string((frame - roomStart_) / 60) + " s");
     walkStart_ = frame;
     phase_ = Phase::kWalk;

@@ -1,6 +1,7 @@
 #include "app/GameStart.h"
 
 #include "app/BattleScreenProviders.h"
+#include "app/RunDataProviders.h"  // --- wholegame --- end wholegame ---
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
@@ -68,6 +69,7 @@ void AttachGameStart() {
     // --- end home ---
     RegisterBattleScreens();  // --- battleui: the battle window, loading screen and resume dialog ---
     InstallBattleScreenProviders();
+    InstallRunDataProviders();  // --- wholegame: the run data the entities ask for --- end wholegame ---
     RegisterBattlePage();  // --- battlepage: the battle page, the chapter windows and the key window ---
     RegisterGuideScreens();  // --- tutorial: the Guide window, the overlay and the floor arrow --- end tutorial ---
     RegisterUiStandIns();

@@ -1,5 +1,7 @@
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -285,9 +287,18 @@ void ChooseSkillUICtrl::InitUI() {
     WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
     return;
   }
-  // A pool smaller than nine fills the reels by repeating the drawn ids in order.
-  std::vector<int32_t> nine;
-  for (size_t i = 0; i < 9; ++i) nine.push_back(skills[i % skills.size()]);
+  // A draw of fewer than nine fills the reels by repeating the drawn ids in order, the three middles
+  // (the offers) first: repeating the list straight through would give 0, 4 and 8 the same skill
+  // whenever two or four are drawn, and the player three copies of one offer.
+  std::vector<int32_t> nine(9);
+  if (skills.size() >= nine.size()) {
+    std::copy(skills.begin(), skills.begin() + 9, nine.begin());
+  } else {
+    size_t next = 0;
+    for (size_t middle : {size_t{0}, size_t{4}, size_t{8}}) nine[middle] = skills[next++ % skills.size()];
+    for (size_t i = 0; i < nine.size(); ++i)
+      if (i % 4 != 0) nine[i] = skills[next++ % skills.size()];
+  }
 
   for (int32_t k = 0; k < kReelCount; ++k) {
     engine::Text* name = static_cast<size_t>(k) < skillnameList.size() ? skillnameList[k].get() : nullptr;

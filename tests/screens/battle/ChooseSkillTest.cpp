@@ -3,6 +3,8 @@
 // resumed choice, the one refresh by video, and draws smaller than the reels.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 #include "engine/scene/Object.h"
@@ -195,17 +197,27 @@ TEST_F(ChooseSkillTest, WithoutTheSwitchTheDescriptionsStayHiddenAndAClickSaysNo
 }
 
 TEST_F(ChooseSkillTest, ASmallDrawRepeatsItsSkillsAndAnEmptyOneClosesAtOnce) {
-  PoolHero({1000001, 1000002});
-  ChooseSkillUICtrl* c = Open(0);
-  ASSERT_NE(c, nullptr);
-  std::vector<int32_t> shown;
-  for (auto& one : c->chooseones) shown.push_back(one->skillid);
-  const int32_t a = shown[0], b = shown[1];
-  EXPECT_NE(a, b);
-  EXPECT_EQ(shown, (std::vector<int32_t>{a, b, a, b, a, b, a, b, a}));
-  Settle();
-  ClickReel(c, 0);
-  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill));
+  // The three offers (the middles 0, 4 and 8) are as different as the draw allows; every cell shows a
+  // drawn skill, each drawn skill at least once.
+  struct Case {
+    std::vector<int32_t> pool;
+    size_t distinctOffers;
+  };
+  for (const Case& k : {Case{{1000001, 1000002}, 2}, Case{{1000001, 1000002, 1000003}, 3},
+                        Case{{1000001, 1000002, 1000003, 1000004}, 3}}) {
+    SCOPED_TRACE(k.pool.size());
+    PoolHero(k.pool);
+    ChooseSkillUICtrl* c = Open(0);
+    ASSERT_NE(c, nullptr);
+    std::set<int32_t> shown, offers;
+    for (auto& one : c->chooseones) shown.insert(one->skillid);
+    for (size_t middle : {0u, 4u, 8u}) offers.insert(c->chooseones[middle]->skillid);
+    EXPECT_EQ(shown, std::set<int32_t>(k.pool.begin(), k.pool.end()));
+    EXPECT_EQ(offers.size(), k.distinctOffers);
+    Settle();
+    ClickReel(c, 0);
+    EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill));
+  }
 
   EntityHero* empty = PoolHero({}, 5);
   std::vector<int32_t> levelUps;

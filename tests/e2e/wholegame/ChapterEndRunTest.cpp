@@ -1,0 +1,187 @@
+// A chapter run played to its end and back home, headless and in-process: the battle button, chapter 1's
+// rooms under joystick holds, the first level-up choice, the end of the run (the hero falls and the revive
+// is declined, or the last room is left and the rating prompt cancelled), the game-over screen read and
+// closed, the home screen. Then the save files hold what the run earned, once; and a game killed on the
+// game-over screen restarts with the run's gold and loot kept once.
+#include <gtest/gtest.h>
+
+#include "engine/json/Json.h"
+#include "src/save/FileUtils.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/ProgressModels.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/screens/main/GuideManager.h"
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/wholegame/WholeGamePlayer.h"
+
+namespace {
+
+using namespace wholegame;
+
+class ChapterEndRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dorvelin-wholegame-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+    // The first start (its intro) is past: this player comes back to the home screen.
+    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
+    ASSERT_TRUE(first.started());
+    ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
+  }
+  void TearDown() override {
+    if (!HasFailure() && std::getenv("DORVELIN_KEEP_SHOTS") == nullptr) fs::remove_all(dir_);
+  }
+  std::string Data() const { return (dir_ / "data").string(); }
+  std::string File(const std::string& name) const { return (dir_ / name).string(); }
+  std::function<std::string(const std::string&)> Files() {
+    return [this](const std::string& name) { return File(name); };
+  }
+  fs::path dir_;
+};
+
+
+int32_t CountLines(const std::string& text, const std::string& part) {
+  int32_t n = 0;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(part) != std::string::npos) ++n;
+  return n;
+}
+
+// Where the account stands after `gain` experience, by the account level table.
+std::pair<int64_t, int64_t> AfterExp(int64_t level, int64_t exp, int64_t gain) {
+  const AccountLevelModel& levels = LocalModelManager::Instance().AccountLevelModel();
+  if (level >= levels.GetMaxLevel()) return {level, exp};
+  exp += gain;
+  while (level < levels.GetMaxLevel() && exp >= levels.GetExp(static_cast<int32_t>(level))) {
+    exp -= levels.GetExp(static_cast<int32_t>(level));
+    ++level;
+  }
+  return {level, exp};
+}
+
+// The chapter run of a player who has played the guided first battle.
+int PlayChapter(Player& player, const RunOptions& options, const std::function<bool(int64_t)>& tick) {
+  return RunGame(
+      options,
+      [&](int64_t frame) {
+        if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+        player.Tick(frame);
+        return tick(frame);
+      },
+      [&](int64_t frame) {
+        player.AfterFrame(frame);
+        return false;
+      });
+}
+
+TEST_F(ChapterEndRunTest, AChapterRunEndsOnTheGameOverScreenWhoseCloseLeadsHomeWithTheRunSaved) {
+  Record r;
+  Player player(r, Files());
+  int64_t homeAt = -1;
+  int64_t chapterExp = -1;
+  std::pair<int64_t, int64_t> expected;
+  const int code = PlayChapter(player, RunOptions{Data()}, [&](int64_t frame) {
+    if (player.phase() == Player::Phase::kGameOver && chapterExp < 0) {
+      chapterExp = LocalModelManager::Instance().ChapterStatModel().GetExp();
+      expected = AfterExp(r.Int("before.level"), r.Int("before.exp"), chapterExp);
+    }
+    // Home again and everything on disk: what a player leaving now would find next time.
+    if (player.Done() && homeAt < 0 && SaveWritten()) {
+      homeAt = frame;
+      RecordFiles(r, "file.");
+      return true;
+    }
+    return false;
+  });
+  EXPECT_EQ(code, 0);
+  SCOPED_TRACE(r.Text());
+  ASSERT_TRUE(r.Has("home again")) << "the run did not come back to the home screen";
+  ASSERT_GE(homeAt, 0) << "the save was not written";
+
+  // The run: a level-up choice taken by path, an end (death with the revive declined, or the last room
+  // with the rating cancelled), the game-over screen and the way home.
+  EXPECT_FALSE(r.Get("choice.picked").empty()) << "no level-up choice was taken";
+  EXPECT_EQ(r.Int("choice.skills_after"), r.Int("choice.skills_before") + 1);
+  EXPECT_TRUE(r.Has("revive declined") || r.Has("rating cancelled"))
+      << "the run ended neither by death nor by the last room";
+  EXPECT_FALSE(r.Has("not ended in 90 s"));
+  // The screen shows the stage reached and one cell per reward: the gold, then each piece of loot.
+  EXPECT_EQ(r.Get("over.Text_Layer"), std::to_string(r.Int("run.layer")));
+  EXPECT_FALSE(r.Get("over.Text_Stage").empty());
+  EXPECT_EQ(r.Int("over.cells"), (r.Int("run.gold") > 0 ? 1 : 0) + r.Int("run.loot"));
+  EXPECT_GT(r.Int("run.gold"), 0) << "the run earned no gold";
+
+  // The files: the run's gold and loot, the account experience, the best stage, one more game-over
+  // opening, no snapshot to resume.
+  EXPECT_EQ(r.Int("file.gold"), r.Int("before.gold") + r.Int("run.gold"));
+  EXPECT_EQ(r.Int("home.gold"), r.Int("file.gold"));
+  EXPECT_GT(chapterExp, 0);
+  EXPECT_EQ(r.Int("file.level"), expected.first);
+  EXPECT_EQ(r.Int("file.exp"), expected.second);
+  EXPECT_EQ(r.Int("file.best"), std::max(r.Int("before.best"), r.Int("run.layer")));
+  EXPECT_EQ(r.Int("file.overopen"), r.Int("before.overopen") + 1);
+  EXPECT_EQ(r.Int("file.snapshot"), 0);
+  EXPECT_EQ(r.Int("home.pieces"), r.Int("before.pieces") + r.Int("run.loot_pieces"));
+  EXPECT_EQ(r.Int("file.bag_total"), r.Int("before.bag_total") + r.Int("run.loot_total"));
+  const std::string log = engine::Files::ReadAll(Data() + "/log.txt").value_or("");
+  EXPECT_EQ(CountLines(log, "analytics game_end "), 1);
+  for (const auto& [k, v] : r.values) std::printf("%s = %s\n", k.c_str(), v.c_str());
+}
+
+// The system ends the game (SIGKILL) while the game-over screen is up: nothing of the quit path runs.
+// What the settlement granted is already on disk: the next start has the gold and the loot, once.
+TEST_F(ChapterEndRunTest, AGameKilledOnTheGameOverScreenRestartsWithTheRunsGoldAndLootKeptOnce) {
+  const std::string out = File("killed.txt");
+  {
+    ForkedGame child([&] {
+      Record r;
+      Player player(r, Files());
+      player.stopAtGameOver = true;
+      bool written = false;
+      PlayChapter(player, RunOptions{Data()}, [&](int64_t) {
+        if (!written && player.OnGameOver() && SaveWritten()) {
+          written = true;
+          RecordFiles(r, "file.");
+          r.Write(out);  // the test kills the game from here on
+        }
+        return false;
+      });
+      return 3;  // the run ended before the screen was reached
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(WaitForFile(out, std::chrono::seconds(900))) << "the game-over screen was not reached";
+    EXPECT_EQ(child.Kill(), SIGKILL);
+  }
+  const Record killed = Record::Read(out);
+  SCOPED_TRACE(killed.Text());
+  ASSERT_TRUE(killed.Has("game over screen"));
+  EXPECT_GT(killed.Int("run.gold"), 0);
+  // On disk at the kill: the settlement's gold and loot, no snapshot.
+  EXPECT_EQ(killed.Int("file.gold"), killed.Int("before.gold") + killed.Int("run.gold"));
+  EXPECT_EQ(killed.Int("file.bag_total"), killed.Int("before.bag_total") + killed.Int("run.loot_total"));
+  EXPECT_EQ(killed.Int("file.snapshot"), 0);
+
+  // The next start: the home screen, no battle to resume, the gold and the loot there once.
+  Record r;
+  bool resume = false;
+  int64_t homeAt = -1;
+  RunGame(RunOptions{Data(), 60 * 60}, [&](int64_t frame) {
+    resume = resume || WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn);
+    if (homeAt < 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
+    if (homeAt >= 0 && frame == homeAt + 120) {
+      RecordSave(r, "restart.");
+      return true;
+    }
+    return false;
+  });
+  ASSERT_GE(homeAt, 0) << "the restart did not reach the home screen";
+  EXPECT_FALSE(resume) << "the settled run was offered for resuming";
+  EXPECT_EQ(r.Int("restart.gold"), killed.Int("before.gold") + killed.Int("run.gold"));
+  EXPECT_EQ(r.Int("restart.bag_total"), killed.Int("before.bag_total") + killed.Int("run.loot_total"));
+  EXPECT_EQ(r.Int("restart.pieces"), killed.Int("before.pieces") + killed.Int("run.loot_pieces"));
+}
+
+}  // namespace

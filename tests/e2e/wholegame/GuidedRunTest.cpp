@@ -1,0 +1,289 @@
+// The tutorial played whole, headless and in-process, by a new player on a fresh data folder: the very
+// first start, the home screen, the battle button and the guided first battle with a sign in each of its
+// four rooms; the pause button hidden and the back key doing nothing until the guide is done; the guide
+// stored as done; the run going on into the chapter's room 1. The next start plays an unguided chapter.
+// And the equipment guide on the home screen when a second piece arrives.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/json/Json.h"
+#include "engine/world/TextMesh.h"
+#include "src/battle/run/RoomGenerators.h"
+#include "src/save/FileUtils.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/screens/main/GuideManager.h"
+#include "src/screens/main/GuideOneCtrl.h"
+#include "src/screens/main/MainDownCtrl.h"
+#include "src/screens/main/MainModuleMediator.h"
+#include "src/core/Utils.h"
+#include "src/hub/HoldManager.h"
+#include "src/ui/UiTexts.h"
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/wholegame/WholeGamePlayer.h"
+
+namespace {
+
+using namespace wholegame;
+
+class GuidedRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dorvelin-guided-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+  }
+  void TearDown() override {
+    if (!HasFailure() && std::getenv("DORVELIN_KEEP_SHOTS") == nullptr) fs::remove_all(dir_);
+  }
+  std::string Data() const { return (dir_ / "data").string(); }
+  std::string File(const std::string& name) const { return (dir_ / name).string(); }
+  std::function<std::string(const std::string&)> Files() {
+    return [this](const std::string& name) { return File(name); };
+  }
+
+  fs::path dir_;
+};
+
+GuideManager* Guide() { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; }
+
+std::string PauseButton() { return FindActive(kUiRoot, "Button_Pause"); }
+
+// A value of the first object member named `key` anywhere in a JSON tree.
+const engine::Json* FindKey(const engine::Json& j, const std::string& key) {
+  if (j.is_object()) {
+    if (auto it = j.find(key); it != j.end()) return &*it;
+    for (const auto& [k, v] : j.items()) {
+      if (const engine::Json* found = FindKey(v, key)) return found;
+    }
+  } else if (j.is_array()) {
+    for (const auto& v : j)
+      if (const engine::Json* found = FindKey(v, key)) return found;
+  }
+  return nullptr;
+}
+
+int64_t SavedInt(const std::string& file, const std::string& key) {
+  engine::Json j = engine::Json::parse(FileUtils::GetXmlFileString(file), nullptr, false);
+  if (j.is_discarded()) return -1;
+  const engine::Json* v = FindKey(j, key);
+  return v != nullptr && v->is_number_integer() ? v->get<int64_t>() : -1;
+}
+
+// The guided run of a new player, in a child; what it saw in `out`.
+int GuidedRun(const std::string& data, const std::string& out, const std::function<std::string(const std::string&)>& files) {
+  Record r;
+  Player player(r, files);
+  player.recklessAfterChoice = false;
+  int32_t rooms = 0;        // rooms of the guided run seen
+  int64_t escapeAt = -1;    // the back key pressed, checked some frames later
+  std::string escapeKey;
+  int64_t pressAt = -1;
+  player.onRoom = [&](int64_t frame) {
+    RoomGenerateBase* gen = Rooms();
+    const bool guideRooms = dynamic_cast<RoomGenerateLevelGuide*>(gen) != nullptr;
+    const std::string n = std::to_string(rooms);
+    if (!guideRooms) {
+      r.Set("after.generator_level", dynamic_cast<RoomGenerateLevel*>(gen) != nullptr ? 1 : 0);
+      r.Set("after.room", gen->GetCurrentRoomID());
+      r.Set("after.pause_button", PauseButton().empty() ? 0 : 1);
+      engine::GameObject* left = Guide()->currentobj.get();
+      r.Set("after.sign", left != nullptr && left->activeInHierarchy() ? 1 : 0);
+      r.Set("after.pref", LocalPrefsEncrypt::GetBool(GuideManager::GuideBattlePref, false) ? 1 : 0);
+      r.Set("after.saved_process", SavedInt("localsave.txt", "guidebattleProcess"));
+      r.Add("chapter room " + std::to_string(gen->GetCurrentRoomID()) + " after the guide");
+      player.Shot(frame + 10, "after-guide.png");
+      pressAt = frame + 30;
+      escapeAt = frame + 50;
+      escapeKey = "after";
+      return;
+    }
+    ++rooms;
+    const std::string sign_n = std::to_string(rooms);
+    r.Set("guide.rooms", rooms);
+    engine::GameObject* sign = Guide()->currentobj.get();
+    r.Set("room" + n + ".sign", sign != nullptr ? sign->name() : "");
+    engine::Transform* text = sign != nullptr ? sign->transform()->Find("text_content") : nullptr;
+    auto* mesh = text != nullptr ? text->gameObject()->GetComponent<engine::TextMesh>() : nullptr;
+    r.Set("room" + n + ".text", mesh != nullptr ? mesh->text : "");
+    r.Set("room" + n + ".expected", UiTexts::Get("新手引导_" + sign_n));
+    r.Set("room" + n + ".on_map", sign != nullptr && gen->CurrentMap() != nullptr &&
+                                          sign->transform()->parent() == gen->CurrentMap()->transform() ? 1 : 0);
+    r.Set("room" + n + ".pause_button", PauseButton().empty() ? 0 : 1);
+    r.Set("room" + n + ".pref", LocalPrefsEncrypt::GetBool(GuideManager::GuideBattlePref, false) ? 1 : 0);
+    player.Shot(frame + 20, "guide-room" + n + ".png");
+    engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    escapeAt = frame + 20;
+    escapeKey = "room" + n;
+  };
+  const int code = RunGame(
+      RunOptions{data, 60 * 60 * 8},
+      [&](int64_t frame) {
+        if (pressAt == frame) engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        if (escapeAt == frame)
+          r.Set(escapeKey + ".escape_paused", WindowUI::IsWindowOpened(WindowID::WindowID_Pause) ? 1 : 0);
+        player.Tick(frame);
+        if (!r.Get("after.room").empty() && escapeAt < frame && escapeAt >= 0 && !WindowUI::IsWindowOpened(WindowID::WindowID_Pause))
+          return frame > escapeAt + 60;
+        return false;
+      },
+      [&](int64_t frame) {
+        player.AfterFrame(frame);
+        return false;
+      });
+  r.Set("play_path", player.playPath);
+  r.Write(out);
+  return code;
+}
+
+TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTheChapter) {
+  const std::string out = File("guided.txt");
+  {
+    ForkedGame child([&] { return GuidedRun(Data(), out, Files()); });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.Wait(std::chrono::seconds(600)), 0);
+  }
+  const Record r = Record::Read(out);
+  SCOPED_TRACE(r.Text());
+  // The very first start: the intro, then the guided battle at once.
+  EXPECT_TRUE(r.Has("a battle began without the home screen"));
+  // Four guided rooms, each with its own sign on the room's floor showing that sign's text; no pause
+  // button and a back key that does nothing while the guide runs.
+  ASSERT_EQ(r.Int("guide.rooms"), 4);
+  for (int32_t room = 0; room < 4; ++room) {
+    const std::string n = "room" + std::to_string(room);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(r.Get(n + ".sign"), "Guide" + std::to_string(room + 1));
+    EXPECT_FALSE(r.Get(n + ".expected").empty());
+    EXPECT_EQ(r.Get(n + ".text"), r.Get(n + ".expected"));
+    EXPECT_EQ(r.Int(n + ".on_map"), 1);
+    // The guide counts as done from the fourth room's set-up on.
+    const int64_t done = room == 3 ? 1 : 0;
+    EXPECT_EQ(r.Int(n + ".pref"), done);
+    EXPECT_EQ(r.Int(n + ".pause_button"), done);
+    EXPECT_EQ(r.Int(n + ".escape_paused"), done);
+  }
+  // Done: the preference and the save say so; the run goes on into the chapter's room 1, where the back
+  // key pauses again.
+  EXPECT_EQ(r.Int("after.pref"), 1);
+  EXPECT_EQ(r.Int("after.saved_process"), 1);
+  EXPECT_EQ(r.Int("after.generator_level"), 1);
+  EXPECT_EQ(r.Int("after.room"), 1);
+  EXPECT_EQ(r.Int("after.sign"), 0);
+  EXPECT_EQ(r.Int("after.pause_button"), 1);
+  EXPECT_EQ(r.Int("after.escape_paused"), 1);
+
+  // The next start in the same folder: the battle button leads into an unguided chapter.
+  Record next;
+  Player player(next, Files());
+  bool guided = true, signed_ = true;
+  int32_t room = -1;
+  int64_t pause = -1;
+  RunGame(
+      RunOptions{Data(), 60 * 60 * 3},
+      [&](int64_t frame) {
+        player.Tick(frame);
+        if (player.phase() == Player::Phase::kFight && room < 0) {
+          guided = dynamic_cast<RoomGenerateLevelGuide*>(Rooms()) != nullptr;
+          signed_ = Guide()->currentobj.get() != nullptr;
+          room = Rooms()->GetCurrentRoomID();
+          pause = PauseButton().empty() ? 0 : 1;
+          return true;
+        }
+        return false;
+      },
+      [&](int64_t frame) {
+        player.AfterFrame(frame);
+        return false;
+      });
+  SCOPED_TRACE(next.Text());
+  ASSERT_GE(room, 0) << "the second start did not reach a battle";
+  EXPECT_FALSE(guided);
+  EXPECT_FALSE(signed_);
+  EXPECT_EQ(room, 0);
+  EXPECT_EQ(pause, 1);
+}
+
+// A player with one piece on the home screen is given a second: at the next moment the Main window is alone
+// the equipment guide starts over tab 1; a tap elsewhere reaches nothing; tab 1 pressed through the hole
+// ends the guide's first step.
+TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne) {
+  // The first start (its intro) is past.
+  e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
+  ASSERT_TRUE(first.started());
+  ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
+
+  const std::string down = "Game/UIRoot/Main/MainUIPanel/Down/Button_";
+  auto tab = [&](int32_t i) { return down + std::to_string(i) + "/child/child/Button"; };
+  Record r;
+  Player taps(r, Files());  // only its taps are used
+  int64_t added = -1, opened = -1, step = 0;
+  int32_t piecesBefore = -1, pageBefore = -1, pageAfterOutside = -1, pageAfterTab = -1;
+  bool lockedBefore = false, lockedOpen = true, overlayOpen = false, overlayOnTab = false;
+  bool guideAfterOutside = false, overlayAfterTab = true;
+  int32_t processAfterTab = -1;
+  auto main = [] { return MainModuleMediator::Current(); };
+  auto overlay = [] { return Guide() != nullptr ? Guide()->mEquip.OverlayIfMade() : nullptr; };
+  const int code = RunGame(
+      RunOptions{Data(), 60 * 60},
+      [&](int64_t frame) {
+        taps.Tick(frame);  // lifts a finger put down the frame before
+        if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90 || main() == nullptr) return false;
+        LocalSave* save = LocalSave::Instance();
+        if (added < 0) {
+          piecesBefore = static_cast<int32_t>(save->GetHaveEquips(true).size());
+          lockedBefore = MainModuleMediator::mDownCtrl->GetLock(1);
+          pageBefore = main()->currentPage;
+          LocalSave::EquipOne piece = save->GetNewEquipByID(LocalSave::EquipData::equipidd, 1);
+          piece.UniqueID = Utils::GenerateUUID();
+          save->GetEquips()->AddEquipInternal(piece);
+          added = frame;
+          return false;
+        }
+        if (opened < 0) {
+          if (WindowUI::IsWindowOpened(WindowID::WindowID_Guide)) {
+            opened = frame;
+            lockedOpen = MainModuleMediator::mDownCtrl->GetLock(1);
+            overlayOpen = overlay() != nullptr && overlay()->gameObject()->activeInHierarchy();
+            overlayOnTab = overlay() != nullptr && MainModuleMediator::mPageDatas[1] != nullptr &&
+                           overlay()->target.get() == MainModuleMediator::mPageDatas[1]->buttonrect.get();
+            taps.Shot(frame + 60, "equip-guide.png");
+          }
+          return frame > added + 600;
+        }
+        if (frame == opened + 90 && step == 0) {
+          step = 1;
+          taps.Tap(tab(0));  // outside the hole: the shop tab, which a free screen would open
+        } else if (frame == opened + 150 && step == 1) {
+          step = 2;
+          pageAfterOutside = main()->currentPage;
+          guideAfterOutside = overlay() != nullptr && overlay()->gameObject()->activeInHierarchy();
+          taps.Tap(tab(1));  // through the hole
+        } else if (frame == opened + 210 && step == 2) {
+          pageAfterTab = main()->currentPage;
+          overlayAfterTab = overlay() != nullptr && overlay()->gameObject()->activeSelf();
+          processAfterTab = Guide()->mEquip.process;
+          return true;
+        }
+        return false;
+      },
+      [&](int64_t frame) {
+        taps.AfterFrame(frame);
+        return false;
+      });
+  EXPECT_EQ(code, 0);
+  SCOPED_TRACE(r.Text());
+  ASSERT_EQ(piecesBefore, 1);
+  EXPECT_TRUE(lockedBefore) << "tab 1 is open before the guide";
+  ASSERT_GE(opened, 0) << "the Guide window did not open";
+  EXPECT_FALSE(lockedOpen) << "the guide did not unlock tab 1";
+  EXPECT_TRUE(overlayOpen);
+  EXPECT_TRUE(overlayOnTab) << "the hole is not over tab 1";
+  EXPECT_EQ(pageAfterOutside, pageBefore) << "a tap outside the hole reached the tab bar";
+  EXPECT_TRUE(guideAfterOutside);
+  EXPECT_EQ(pageAfterTab, 1) << "tab 1 pressed through the hole did not open its page";
+  EXPECT_FALSE(overlayAfterTab) << "step 0 did not end";
+  EXPECT_EQ(processAfterTab, 2) << "the guide should go on to its next screen";
+}
+
+}  // namespace

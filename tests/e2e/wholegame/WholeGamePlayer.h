@@ -1,0 +1,811 @@
+// A player for the whole-game runs: the game's own start-up, run headless by the app host with a fixed
+// seed, driven frame by frame through the real input as a person plays it. From the home screen it
+// presses the battle button, walks the hero with joystick holds, lets it shoot by standing still, takes
+// the level-up choice, declines the revive, reads and closes the game-over screen and waits for the home
+// screen. Every window is reached by the path of what it shows and tapped at that object's centre.
+//
+// Each test runs the game once in its own process (the start-up registers itself once per process); other
+// runs of a test (a restart, a run killed on a screen) go to forked children, started before the test's own
+// run, that write what they saw to a small file.
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameStart.h"
+#include "engine/base/Files.h"
+#include "engine/json/Json.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AppHost.h"
+#include "engine/platform/AppOptions.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiTestDriver.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/room/RoomGenerateBase.h"
+#include "src/battle/run/RoomControlBase.h"
+#include "src/battle/run/RunLinks.h"
+#include "src/core/GameLogic.h"
+#include "src/save/LocalSave_BattleIn.h"
+#include "src/save/FileUtils.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Extra.h"
+#include "src/save/LocalSave_Stage.h"
+#include "src/save/LocalSave_UserInfo.h"
+#include "src/ui/PropOneEquip.h"
+#include "src/ui/WindowUI.h"
+
+namespace wholegame {
+
+namespace fs = std::filesystem;
+
+// Where the thumb rests on the joystick and how far a hold pushes it (design pixels).
+constexpr float kJoyX = 360.0f, kJoyY = 1000.0f, kJoyReach = 120.0f;
+constexpr int32_t kTapFinger = 1;  // taps on windows; finger 0 is the joystick's
+constexpr const char* kUiRoot = "Game/UIRoot";
+
+// --- Looking at the screen ---
+
+// The path of the first active object named `name` below the object at `root` (depth first), or "".
+inline std::string FindActive(const std::string& root, const std::string& name) {
+  engine::GameObject* start = engine::GameObject::Find(root);
+  if (start == nullptr || !start->activeInHierarchy()) return "";
+  std::string found;
+  std::function<void(engine::Transform*, const std::string&)> walk = [&](engine::Transform* t, const std::string& p) {
+    if (!found.empty() || !t->gameObject()->activeInHierarchy()) return;
+    if (t->gameObject()->name() == name) {
+      found = p;
+      return;
+    }
+    for (int32_t i = 0; i < t->childCount(); ++i) walk(t->GetChild(i), p + "/" + t->GetChild(i)->gameObject()->name());
+  };
+  walk(start->transform(), root);
+  return found;
+}
+
+// The path of a window's panel below the UI root ("" while it is not shown).
+inline std::string Panel(const std::string& name) { return FindActive(kUiRoot, name); }
+
+inline std::string Text(const std::string& path) {
+  engine::GameObject* o = engine::GameObject::Find(path);
+  if (o == nullptr || !o->activeInHierarchy()) return "";
+  return engine::UiTestDriver::ReadText(path).value_or("");
+}
+
+inline bool Active(const std::string& path) {
+  engine::GameObject* o = path.empty() ? nullptr : engine::GameObject::Find(path);
+  return o != nullptr && o->activeInHierarchy();
+}
+
+inline ReleaseModeManager* Mode() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Mode() : nullptr;
+}
+
+inline RoomGenerateBase* Rooms() {
+  ReleaseModeManager* mode = Mode();
+  return mode != nullptr ? mode->RoomGenerate : nullptr;
+}
+
+inline int32_t Enemies() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Entity()->GetActiveEntityCount() : 0;
+}
+
+inline bool DoorPosition(engine::Vector3* at) {
+  RoomGenerateBase* rooms = Rooms();
+  RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr;
+  engine::Transform* door = ctrl != nullptr ? ctrl->transform()->Find("Collider/door") : nullptr;
+  if (door == nullptr) return false;
+  *at = door->position();
+  return true;
+}
+
+// --- What a run saw, kept as "key value" lines so that a forked child can hand it to the test ---
+
+struct Record {
+  std::vector<std::string> trace;              // one line per thing that happened, in order
+  std::map<std::string, std::string> values;   // what the checks read afterwards
+
+  void Add(const std::string& line) {
+    engine::Log::Info("[wholegame] " + line);
+    trace.push_back(line);
+  }
+  void Set(const std::string& key, const std::string& value) { values[key] = value; }
+  void Set(const std::string& key, int64_t value) { values[key] = std::to_string(value); }
+  std::string Get(const std::string& key) const {
+    auto it = values.find(key);
+    return it != values.end() ? it->second : "";
+  }
+  int64_t Int(const std::string& key, int64_t otherwise = -1) const {
+    const std::string v = Get(key);
+    return v.empty() ? otherwise : std::strtoll(v.c_str(), nullptr, 10);
+  }
+  bool Has(const std::string& part) const {
+    for (const std::string& l : trace)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::string Text() const {
+    std::string out;
+    for (const std::string& l : trace) out += l + "\n";
+    return out;
+  }
+  void Write(const std::string& file) const {
+    std::ofstream out(file + ".part");
+    for (const auto& [k, v] : values) out << "value " << k << "\t" << v << "\n";
+    for (const std::string& l : trace) out << "trace " << l << "\n";
+    out.close();
+    fs::rename(file + ".part", file);
+  }
+  static Record Read(const std::string& file) {
+    Record r;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("value ", 0) == 0) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos) r.values[line.substr(6, tab - 6)] = line.substr(tab + 1);
+      } else if (line.rfind("trace ", 0) == 0) {
+        r.trace.push_back(line.substr(6));
+      }
+    }
+    return r;
+  }
+};
+
+// --- The save files ---
+
+// A save file of the data folder as the game deciphers it, parsed (null when missing or unreadable).
+inline engine::Json SaveFile(const std::string& name) {
+  engine::Json j = engine::Json::parse(FileUtils::GetXmlFileString(name), nullptr, false);
+  return j.is_discarded() ? engine::Json() : j;
+}
+
+inline int64_t IntAt(const engine::Json& j, std::initializer_list<const char*> path) {
+  const engine::Json* at = &j;
+  for (const char* key : path) {
+    if (!at->is_object() || !at->contains(key)) return -1;
+    at = &(*at)[key];
+  }
+  if (at->is_boolean()) return at->get<bool>() ? 1 : 0;
+  return at->is_number() ? at->get<int64_t>() : -1;
+}
+
+// The bag file's entries: summed counts by equipment id (a piece counts 1, a stack its count).
+inline std::map<int64_t, int64_t> BagCounts(const engine::Json& bag) {
+  std::map<int64_t, int64_t> counts;
+  if (!bag.is_object() || !bag.contains("list") || !bag["list"].is_structured()) return counts;
+  for (const engine::Json& e : bag["list"]) {
+    if (!e.is_object() || !e.contains("EquipID") || !e["EquipID"].is_number()) continue;
+    counts[e["EquipID"].get<int64_t>()] += e.contains("Count") && e["Count"].is_number() ? e["Count"].get<int64_t>() : 1;
+  }
+  return counts;
+}
+inline int64_t BagTotal(const engine::Json& bag) {
+  int64_t n = 0;
+  for (const auto& [id, count] : BagCounts(bag)) n += count;
+  return n;
+}
+
+// What the files on disk hold now, under `prefix`.
+inline void RecordFiles(Record& r, const std::string& prefix) {
+  const engine::Json local = SaveFile("localsave.txt");
+  r.Set(prefix + "gold", IntAt(local, {"userInfo", "Gold"}));
+  r.Set(prefix + "level", IntAt(local, {"userInfo", "Level"}));
+  r.Set(prefix + "exp", IntAt(local, {"userInfo", "Exp"}));
+  r.Set(prefix + "best", IntAt(local, {"mStage", "TotalStageCleared"}));
+  r.Set(prefix + "overopen", IntAt(local, {"mExtra", "overopencount"}));
+  r.Set(prefix + "guidebattle", IntAt(local, {"mExtra", "guidebattleProcess"}));
+  const engine::Json bag = SaveFile("localequip.txt");
+  r.Set(prefix + "bag_total", BagTotal(bag));
+  if (LocalSave* save = LocalSave::InstanceIfExists()) {
+    const engine::Json battle = SaveFile(LocalSave::BattleInBase::GetFileName(save->GetServerUserID()));
+    r.Set(prefix + "snapshot", battle.is_null() ? 0 : IntAt(battle, {"bHaveBattle"}));
+  }
+}
+
+// True when every save file the game has changed is on disk.
+inline bool SaveWritten() {
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (save == nullptr) return false;
+  for (int32_t t = 0; t < LocalSave::kWriteTypeCount; ++t)
+    if (save->IsDirty(static_cast<LocalSave::EThreadWriteType>(t))) return false;
+  return true;
+}
+
+// The save as the player sees it now.
+inline void RecordSave(Record& r, const std::string& prefix) {
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (save == nullptr) return;
+  r.Set(prefix + "gold", save->GetGold());
+  r.Set(prefix + "pieces", static_cast<int64_t>(save->GetHaveEquips(true).size()));
+  r.Set(prefix + "level", save->GetMainLevel());
+  r.Set(prefix + "exp", save->GetExp());
+  r.Set(prefix + "best", save->mStage()->TotalStageCleared);
+  r.Set(prefix + "overopen", save->SaveExtra()->overopencount);
+  r.Set(prefix + "bag_total", BagTotal(SaveFile("localequip.txt")));
+}
+
+// --- Running the game ---
+
+struct RunOptions {
+  std::string dataDir;
+  int64_t frames = 60 * 60 * 6;
+  uint64_t seed = 5;
+};
+
+// One game in this process: `tick` before each frame, `after` once it has been stepped; true from
+// either ends the run (the quit path runs: the save is written as a player leaving would).
+inline int RunGame(const RunOptions& o, const std::function<bool(int64_t)>& tick,
+                   const std::function<bool(int64_t)>& after = nullptr) {
+  engine::AppOptions options;
+  options.headless = true;
+  options.frames = o.frames;
+  options.seed = o.seed;
+  options.dataDir = o.dataDir;
+  engine::AppHost::SetDefaultContentDir(DORVELIN_CONTENT_DIR);
+  AttachGameStart();
+  return engine::AppHost::Run(options, [&](float delta) {
+    const int64_t frame = engine::AppHost::frameCount();
+    bool quit = tick(frame);
+    engine::FrameLoop::Step(delta);
+    if (after && after(frame)) quit = true;
+    if (quit) engine::Application::Quit();
+  });
+}
+
+// A forked child running `body` (which runs the game); its exit status, or -1 after `limit`
+// (the child is then killed). With `keepRunning`, the caller kills it (see Kill).
+class ForkedGame {
+ public:
+  explicit ForkedGame(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int code = body();
+      std::fflush(nullptr);
+      ::_exit(code);
+    }
+  }
+  ~ForkedGame() {
+    if (pid_ > 0 && !reaped_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool started() const { return pid_ > 0; }
+  int Wait(std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+      if (r == pid_) {
+        reaped_ = true;
+        status_ = status;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+  }
+  // SIGKILL, as the system ends an app: nothing of the quit path runs. The signal that ended it.
+  int Kill() {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    reaped_ = true;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+  int status_ = 0;
+};
+
+// True once `file` exists, or false after `limit`.
+inline bool WaitForFile(const std::string& file, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (fs::exists(file)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+// --- The player ---
+
+class Player {
+ public:
+  enum class Phase { kHome, kWaitBattle, kFight, kWalk, kGameOver, kBackHome, kDone };
+
+  Player(Record& record, std::function<std::string(const std::string&)> file)
+      : r_(record), file_(std::move(file)) {}
+
+  // Settings a test picks before the run.
+  int32_t maxRooms = 0;               // stop (quit) after walking through this many doors; 0: play on
+  bool stopAtGameOver = false;        // stay on the game-over screen (a test kills the game there)
+  bool recklessAfterChoice = true;    // after the first level-up choice, walk into the monsters
+  std::function<void(int64_t)> onRoom;         // a room entered (after its build)
+  std::function<void(int64_t)> onGameOverShown;  // the game-over screen can be closed
+
+  Phase phase() const { return phase_; }
+  int32_t room() const { return room_; }
+  bool Done() const { return phase_ == Phase::kDone && shots_.empty(); }
+  bool OnGameOver() const { return phase_ == Phase::kGameOver && gameOverReady_; }
+
+  // Before each frame.
+  void Tick(int64_t frame) {
+    lastFrame_ = frame;
+    if (tapUp_) {
+      engine::UiTestDriver::FingerUp(kTapFinger, tapAt_);
+      tapUp_ = false;
+      return;
+    }
+    if (Windows(frame)) return;
+    if (pendingEnter_) {
+      if (frame < waitUntil_) return;
+      pendingEnter_ = false;
+      EnterRoom(frame);
+    }
+    switch (phase_) {
+      case Phase::kHome: Home(frame); break;
+      case Phase::kWaitBattle: WaitBattle(frame); break;
+      case Phase::kFight: Fight(frame); break;
+      case Phase::kWalk: Walk(frame); break;
+      case Phase::kGameOver: break;
+      case Phase::kBackHome: BackHome(frame); break;
+      case Phase::kDone: break;
+    }
+  }
+  // After each frame: the pictures asked for.
+  void AfterFrame(int64_t frame) {
+    for (auto it = shots_.begin(); it != shots_.end();) {
+      if (it->first <= frame) {
+        engine::UiTestDriver::SaveScreenshot(file_(it->second));
+        r_.Add("shot " + it->second);
+        it = shots_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  void Shot(int64_t frame, const std::string& name) { shots_.emplace_back(frame, name); }
+  // A tap at the centre of the object at path, through the real input: down now, up before the next frame.
+  bool Tap(const std::string& path) {
+    std::optional<engine::Vector2> at = engine::UiTestDriver::PointOf(path);
+    if (!at) return false;
+    tapAt_ = *at;
+    engine::UiTestDriver::FingerDown(kTapFinger, tapAt_);
+    tapUp_ = true;
+    r_.Add("tapped " + path);
+    return true;
+  }
+  std::string playPath;
+
+ private:
+  // The windows that come over the battle, whatever the phase. True when this frame was spent on one.
+  bool Windows(int64_t frame) {
+    if (phase_ == Phase::kHome || phase_ == Phase::kDone || phase_ == Phase::kBackHome) return false;
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) return ChooseSkill(frame);
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn)) return Reborn(frame);
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_Rate)) return Rate(frame);
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_LevelUp)) return AccountLevelUp(frame);
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_GameOver)) return GameOver(frame);
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_Pause)) return Pause(frame);
+    pauseAt_ = 0;
+    return false;
+  }
+
+  // An account level reached on the game-over screen: its window is tapped away once it can be.
+  bool AccountLevelUp(int64_t frame) {
+    const std::string panel = Panel("LevelUpUIPanel");
+    if (panel.empty()) return true;
+    if (levelUpAt_ == 0) {
+      levelUpAt_ = frame;
+      r_.Add("account level-up window");
+      Shot(frame + 40, "levelup.png");
+    }
+    const std::string close = FindActive(panel, "Button_Close");
+    if (!close.empty() && frame - levelUpAt_ >= 60 && frame - levelUpTap_ > 30) {
+      levelUpTap_ = frame;
+      Tap(close);
+    }
+    return true;
+  }
+
+  // The pause window (the back key or the pause button): back to the battle.
+  bool Pause(int64_t frame) {
+    Release();
+    const std::string panel = Panel("PauseUIPanel");
+    if (panel.empty()) return true;
+    if (pauseAt_ == 0) {
+      pauseAt_ = frame;
+      r_.Add("pause window in room " + std::to_string(room_));
+    }
+    if (frame - pauseAt_ == 30) {
+      const std::string button = FindActive(panel, "Button_Continue");
+      if (!button.empty()) Tap(button);
+    }
+    return true;
+  }
+
+  bool ChooseSkill(int64_t frame) {
+    Release();
+    const std::string panel = Panel("ChooseSkillUIPanel");
+    if (panel.empty() || waitingClose_) return true;
+    if (choiceSeen_ != choices_ + 1) {
+      choiceSeen_ = choices_ + 1;
+      choiceAt_ = frame;
+      r_.Add("level-up choice opened at hero level " + std::to_string(HeroLevel()));
+    }
+    // The reels spin behind a blocker; the choice is made once it has gone.
+    if (Active(panel + "/offset/cantclick")) return true;
+    if (frame - choiceAt_ < 30) return true;
+    const std::string k = std::to_string(choices_ % 3);
+    const std::string name = Text(panel + "/offset/skills/" + k + "/Text_Name");
+    if (choices_ == 0 && !firstShot_) {
+      firstShot_ = true;
+      for (const char* i : {"0", "1", "2"})
+        r_.Set(std::string("choice.offer") + i, Text(panel + "/offset/skills/" + i + "/Text_Name"));
+      r_.Set("choice.title", Text(panel + "/offset/title/Text_Content"));
+      r_.Set("choice.skills_before", SkillCount());
+      std::string ids;
+      if (std::optional<std::vector<int32_t>> drawn = LocalSave::Instance()->BattleIn_GetSelectableSkills())
+        for (int32_t id : *drawn) ids += std::to_string(id) + " ";
+      r_.Set("choice.drawn", ids);
+      Shot(frame, "choice.png");
+      shotPending_ = true;
+      return true;  // the picture first, the tap the next frame
+    }
+    return PickSkill(panel, k, name);
+  }
+  bool PickSkill(const std::string& panel, const std::string& k, const std::string& name) {
+    if (shotPending_ && !shots_.empty()) return true;
+    shotPending_ = false;
+    if (!Tap(panel + "/offset/skills/" + k)) return true;
+    if (choices_ == 0) r_.Set("choice.picked", name);
+    r_.Add("picked skill " + k + " \"" + name + "\"");
+    ++choices_;
+    waitingClose_ = true;
+    return true;
+  }
+
+  bool Reborn(int64_t frame) {
+    Release();
+    const std::string panel = Panel("BattleRebornUIPanel");
+    if (panel.empty()) return true;
+    if (!rebornSeen_) {
+      rebornSeen_ = true;
+      rebornAt_ = frame;
+      r_.Add("revive offered in room " + std::to_string(room_));
+      Shot(frame + 10, "revive.png");
+      return true;
+    }
+    if (frame - rebornAt_ < 40 || rebornTapped_) return true;
+    const std::string close = FindActive(panel, "Button_Close");
+    if (close.empty()) return true;
+    if (Tap(close)) {
+      rebornTapped_ = true;
+      r_.Add("revive declined");
+    }
+    return true;
+  }
+
+  bool Rate(int64_t frame) {
+    Release();
+    const std::string panel = Panel("RateUIPanel");
+    if (panel.empty() || rateTapped_) return true;
+    if (rateAt_ == 0) {
+      rateAt_ = frame;
+      r_.Add("rating asked");
+    }
+    if (frame - rateAt_ < 40) return true;
+    if (Tap(panel + "/Middle/cancel/Button_Cancel")) {
+      rateTapped_ = true;
+      r_.Add("rating cancelled");
+    }
+    return true;
+  }
+
+  bool GameOver(int64_t frame) {
+    Release();
+    if (phase_ != Phase::kGameOver) {
+      phase_ = Phase::kGameOver;
+      gameOverAt_ = frame;
+      r_.Add("game over screen in room " + std::to_string(room_));
+      BattleModuleData* data = RunLinks::Get().BattleData();
+      if (data != nullptr) {
+        r_.Set("run.gold", static_cast<int64_t>(data->GetGold()));
+        r_.Set("run.loot", static_cast<int64_t>(data->GetEquips().size()));
+        int64_t pieces = 0, total = 0;
+        for (const LocalSave::EquipOne& e : data->GetEquips()) {
+          total += e.Count;
+          if (!e.Overlying()) ++pieces;
+        }
+        r_.Set("run.loot_pieces", pieces);
+        r_.Set("run.loot_total", total);
+        r_.Set("run.layer", data->layer);
+      }
+    }
+    const std::string panel = Panel("GameOverUI");
+    if (panel.empty()) return true;
+    const std::string close = FindActive(panel, "Button_Close");
+    if (close.empty()) {
+      if (frame - gameOverAt_ > 60 * 20 && !timedOut_) {
+        timedOut_ = true;
+        r_.Add("the game-over screen showed no close button in 20 s");
+      }
+      return true;
+    }
+    if (!gameOverReady_) {
+      gameOverReady_ = true;
+      for (const char* name : {"Text_Stage", "Text_Layer", "Text_ReachLevel", "Text_Beat", "Text_Get", "Text_Close"})
+        r_.Set(std::string("over.") + name, Text(FindActive(panel, name)));
+      int64_t cells = 0;
+      if (engine::GameObject* o = engine::GameObject::Find(panel))
+        for (PropOneEquip* cell : o->GetComponentsInChildren<PropOneEquip>(false))
+          if (cell->gameObject()->activeInHierarchy()) ++cells;
+      r_.Set("over.cells", cells);
+      r_.Add("game over can be closed after " + std::to_string((frame - gameOverAt_) / 60) + " s");
+      RecordSave(r_, "settled.");
+      Shot(frame + 5, "gameover.png");
+      closeAt_ = frame + 30;
+      if (onGameOverShown) onGameOverShown(frame);
+      return true;
+    }
+    if (stopAtGameOver || frame < closeAt_ || closeTapped_) return true;
+    if (Tap(close)) {
+      closeTapped_ = true;
+      phase_ = Phase::kBackHome;
+    }
+    return true;
+  }
+  void BackHome(int64_t frame) {
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_GameOver) || !WindowUI::IsWindowOpened(WindowID::WindowID_Main))
+      return;
+    if (homeAgainAt_ == 0) {
+      homeAgainAt_ = frame;
+      r_.Add("home again");
+      RecordSave(r_, "home.");
+      Shot(frame + 120, "home-after.png");
+    }
+    if (frame - homeAgainAt_ > 150) phase_ = Phase::kDone;
+  }
+
+  void Home(int64_t frame) {
+    // A new player's very first start goes from the intro straight into a battle.
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) {
+      r_.Add("a battle began without the home screen");
+      phase_ = Phase::kWaitBattle;
+      return;
+    }
+    if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90) return;
+    // A battle left unfinished last time is offered for resuming: this player starts afresh.
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn)) {
+      const std::string refuse = FindActive(Panel("CheckBattleInUIPanel"), "Button_Refuse");
+      if (!resumeRefused_ && !refuse.empty() && Tap(refuse)) {
+        resumeRefused_ = true;
+        r_.Add("resuming the last battle refused");
+      }
+      return;
+    }
+    if (homeAt_ == 0) {
+      homeAt_ = frame;
+      Shot(frame, "home.png");
+      RecordSave(r_, "before.");
+    }
+    playPath = FindPlay();
+    if (playPath.empty() || !Tap(playPath)) return;
+    r_.Add("pressed the battle button");
+    phase_ = Phase::kWaitBattle;
+  }
+
+  void WaitBattle(int64_t frame) {
+    RoomGenerateBase* rooms = Rooms();
+    if (rooms == nullptr || GameLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
+    if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
+    room_ = rooms->GetCurrentRoomID();
+    r_.Add("landed in room " + std::to_string(room_));
+    Shot(frame, "room0.png");
+    EnterRoom(frame);
+  }
+
+  void EnterRoom(int64_t frame) {
+    const int32_t enemies = Enemies();
+    r_.Add("room " + std::to_string(room_) + " with " + std::to_string(enemies) + " monsters");
+    roomStart_ = frame;
+    if (onRoom) onRoom(frame);
+    if (enemies > 0) approach_ = 30;
+    phase_ = Phase::kFight;
+  }
+
+  void Fight(int64_t frame) {
+    if (Rooms() == nullptr) return;
+    if (waitingClose_ && choices_ == 1) r_.Set("choice.skills_after", SkillCount());
+    waitingClose_ = false;
+    if (Enemies() > 0) {
+      if (frame - roomStart_ > 60 * 90) {
+        if (!stuckReported_) r_.Add("room " + std::to_string(room_) + " not ended in 90 s");
+        stuckReported_ = true;
+        return;
+      }
+      if (recklessAfterChoice && choices_ > 0) return Charge();
+      Approach(frame);
+      return;
+    }
+    if (approach_ > 0) approach_ = 0;
+    Release();
+    if (!Rooms()->IsDoorOpen()) return;
+    r_.Add("room " + std::to_string(room_) + " cleared after " + std::to_string((frame - roomStart_) / 60) + " s");
+    walkStart_ = frame;
+    phase_ = Phase::kWalk;
+  }
+
+  void Walk(int64_t frame) {
+    RoomGenerateBase* rooms = Rooms();
+    if (rooms == nullptr) return;
+    if (rooms->GetCurrentRoomID() != room_ || rooms != lastRooms_) {
+      if (lastRooms_ != nullptr && rooms != lastRooms_) r_.Add("a new room sequence");
+      lastRooms_ = rooms;
+      if (rooms->GetCurrentRoomID() != room_) {
+        Release();
+        room_ = rooms->GetCurrentRoomID();
+        ++roomsEntered_;
+        r_.Add("walked through the door into room " + std::to_string(room_));
+        if (maxRooms > 0 && roomsEntered_ >= maxRooms) {
+          phase_ = Phase::kDone;
+          return;
+        }
+        waitUntil_ = frame + 90;
+        pendingEnter_ = true;
+        return;
+      }
+    }
+    engine::Vector3 door;
+    EntityHero* hero = GameLogic::Self();
+    if (hero == nullptr || !DoorPosition(&door)) return;
+    const engine::Vector3 at = hero->transform()->position();
+    float dx = door.x - at.x, dz = door.z + 1.0f - at.z;
+    if ((frame - walkStart_) % 120 == 119) {
+      if (std::hypot(at.x - lastPos_.x, at.z - lastPos_.z) < 0.5f && sidestep_ == 0) {
+        sidestep_ = 180;
+        detourX_ = at.x > 0 ? -3.5f : 3.5f;
+      }
+      lastPos_ = at;
+    }
+    if (sidestep_ > 0) {
+      --sidestep_;
+      dx = detourX_ - at.x;
+      dz = std::fabs(dx) > 0.5f ? 0.0f : 1.0f;
+    }
+    HoldToward(dx, dz);
+  }
+
+  // Standing still shoots: walk at the nearest for a moment when no shot lands, else stand.
+  void Approach(int64_t frame) {
+    EntityHero* hero = GameLogic::Self();
+    if (hero == nullptr) return;
+    EntityManager* registry = GameLogic::Release()->Entity();
+    if (approach_ > 0) {
+      if (EntityBase* near = registry->GetNearTarget(hero)) {
+        const engine::Vector3 d = near->transform()->position() - hero->transform()->position();
+        HoldToward(d.x, d.z);
+      }
+      if (--approach_ == 0) Release();
+      return;
+    }
+    const int64_t hp = EnemyHP(registry);
+    if (hp < lastHP_) idle_ = 0;
+    lastHP_ = hp;
+    if (hero->m_HatredTargetRaw() != nullptr && idle_ < 180) {
+      ++idle_;
+      return;
+    }
+    if (++idle_ < 240) return;
+    idle_ = 0;
+    approach_ = 40;
+    (void)frame;
+  }
+  // Never standing still, never shooting: into the nearest monster.
+  void Charge() {
+    EntityHero* hero = GameLogic::Self();
+    if (hero == nullptr || hero->GetIsDead()) return Release();
+    EntityBase* near = GameLogic::Release()->Entity()->GetNearTarget(hero);
+    if (near == nullptr) return;
+    const engine::Vector3 d = near->transform()->position() - hero->transform()->position();
+    if (!charging_) r_.Add("walks into the monsters of room " + std::to_string(room_));
+    charging_ = true;
+    HoldToward(d.x, d.z);
+  }
+
+  static int64_t EnemyHP(EntityManager* registry) {
+    int64_t hp = 0;
+    for (const engine::Ref<engine::Behaviour>& ref : registry->GetEntities()) {
+      auto* e = static_cast<EntityBase*>(ref.get());
+      if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && e->m_EntityData != nullptr) hp += e->m_EntityData->CurrentHP;
+    }
+    return hp;
+  }
+  static int32_t HeroLevel() {
+    EntityHero* hero = GameLogic::Self();
+    return hero != nullptr && hero->m_EntityData != nullptr ? hero->m_EntityData->GetLevel() : 0;
+  }
+  static int64_t SkillCount() {
+    EntityHero* hero = GameLogic::Self();
+    return hero != nullptr ? static_cast<int64_t>(hero->GetSkillList().size()) : 0;
+  }
+  void HoldToward(float dx, float dz) {
+    const float len = std::hypot(dx, dz);
+    if (len < 1e-3f) return;
+    // Screen y grows downward, the room's z upward.
+    const engine::Vector2 to(kJoyX + dx / len * kJoyReach, kJoyY - dz / len * kJoyReach);
+    if (!holding_) {
+      engine::UiTestDriver::FingerDown(0, engine::Vector2(kJoyX, kJoyY));
+      holding_ = true;
+      return;
+    }
+    engine::UiTestDriver::FingerMove(0, to);
+  }
+  void Release() {
+    if (!holding_) return;
+    engine::UiTestDriver::FingerUp(0, engine::Vector2(kJoyX, kJoyY));
+    holding_ = false;
+  }
+  static std::string FindPlay() {
+    for (const char* name : {"Button_Start", "btnStart"}) {
+      std::string p = FindActive("Game/UIRoot/Main/MainUIPanel", name);
+      if (!p.empty()) return p;
+    }
+    return "";
+  }
+
+  Record& r_;
+  std::function<std::string(const std::string&)> file_;
+  Phase phase_ = Phase::kHome;
+  int32_t room_ = 0, roomsEntered_ = 0;
+  RoomGenerateBase* lastRooms_ = nullptr;
+  int64_t lastFrame_ = 0, homeAt_ = 0, roomStart_ = 0, walkStart_ = 0, waitUntil_ = 0;
+  bool pendingEnter_ = false, holding_ = false, stuckReported_ = false, charging_ = false;
+  int32_t sidestep_ = 0, approach_ = 0, idle_ = 0;
+  float detourX_ = 0;
+  int64_t lastHP_ = 0;
+  engine::Vector3 lastPos_;
+  // windows
+  int32_t choices_ = 0, choiceSeen_ = 0;
+  int64_t choiceAt_ = 0;
+  bool waitingClose_ = false, shotPending_ = false, firstShot_ = false;
+  bool rebornSeen_ = false, rebornTapped_ = false;
+  int64_t rebornAt_ = 0, rateAt_ = 0, pauseAt_ = 0, levelUpAt_ = 0, levelUpTap_ = 0;
+  bool rateTapped_ = false, resumeRefused_ = false;
+  int64_t gameOverAt_ = 0, closeAt_ = 0, homeAgainAt_ = 0;
+  bool gameOverReady_ = false, closeTapped_ = false, timedOut_ = false;
+  // taps
+  bool tapUp_ = false;
+  engine::Vector2 tapAt_;
+  std::vector<std::pair<int64_t, std::string>> shots_;
+};
+
+}  // namespace wholegame

@@ -37,6 +37,35 @@ const SettingsFile::Doc& SettingsFile::Read() const {
 
 void SettingsFile::Reload() { doc_.reset(); }
 
+namespace {
+
+template <class T>
+void ReadIn(const engine::Json& doc, const std::string& path, const std::string& tag, const char* section, const char* key,
+            T& out) {
+  auto s = doc.find(section);
+  if (s == doc.end() || !s->is_object() || s->find(key) == s->end()) {
+    SdkManager::Bugly_Report(tag, path + " lacks " + section + "." + key);
+    return;
+  }
+  try {
+    out = s->find(key)->get<T>();
+  } catch (const std::exception&) {
+    SdkManager::Bugly_Report(tag, path + " " + section + "." + key + " has the wrong kind");
+  }
+}
+
+}  // namespace
+
+void SettingsFile::Read(const char* section, const char* key, float& out) const {
+  ReadIn(Read().json, path_, tag_, section, key, out);
+}
+void SettingsFile::Read(const char* section, const char* key, int32_t& out) const {
+  ReadIn(Read().json, path_, tag_, section, key, out);
+}
+void SettingsFile::Read(const char* section, const char* key, std::string& out) const {
+  ReadIn(Read().json, path_, tag_, section, key, out);
+}
+
 float SettingsFile::Float(const std::string& name) const {
   const engine::Json* v = Read().Find(name);
   return v != nullptr && v->is_number() ? v->get<float>() : 0.0f;

@@ -19,6 +19,12 @@ class SettingsFile {
   int32_t Int(const std::string& name) const;
   std::vector<float> Floats(const std::string& name) const;
   std::string Text(const std::string& name) const;
+  // A value of a section ({"section": {"key": value}}) into out; a missing key or a value of another
+  // kind is reported and leaves out as it was.
+  void Read(const char* section, const char* key, float& out) const;
+  void Read(const char* section, const char* key, int32_t& out) const;
+  void Read(const char* section, const char* key, std::string& out) const;
+
   // Reads the file again (tests that change it).
   void Reload();
 

@@ -1,43 +1,13 @@
 #include "src/battle/drop/DropSettings.h"
 
-#include "engine/base/Files.h"
-#include "engine/json/Json.h"
-#include "src/core/SdkManager.h"
+#include "src/tables/SettingsFile.h"
 
 namespace {
 
-constexpr const char* kPath = "settings/drops.json";
-
-class Reader {
- public:
-  explicit Reader(const engine::Json& doc) : doc_(doc) {}
-  template <class T>
-  void operator()(const char* section, const char* key, T& out) const {
-    auto s = doc_.find(section);
-    if (s == doc_.end() || !s->is_object() || s->find(key) == s->end()) {
-      SdkManager::Bugly_Report("DropSettings", std::string(kPath) + " lacks " + section + "." + key);
-      return;
-    }
-    try {
-      out = s->find(key)->get<T>();
-    } catch (const std::exception&) {
-      SdkManager::Bugly_Report("DropSettings", std::string(kPath) + " " + section + "." + key + " has the wrong kind");
-    }
-  }
-
- private:
-  const engine::Json& doc_;
-};
-
 DropSettings Load() {
   DropSettings s;
-  auto text = engine::Files::ReadAll(engine::Files::Join(engine::Paths::ContentDir(), kPath));
-  engine::Json doc = text ? engine::Json::parse(*text, nullptr, false) : engine::Json(nullptr);
-  if (!doc.is_object()) {
-    SdkManager::Bugly_Report("DropSettings", std::string(kPath) + " is missing or not a JSON object");
-    doc = engine::Json::object();
-  }
-  const Reader r(doc);
+  const SettingsFile file("settings/drops.json", "DropSettings");
+  auto r = [&file](const char* section, const char* key, auto& out) { file.Read(section, key, out); };
   r("rules", "tutorialMinCharID", s.tutorialMinCharID);
   r("rules", "tutorialRedraws", s.tutorialRedraws);
   r("rules", "weaponPosition", s.weaponPosition);

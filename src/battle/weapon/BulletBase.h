@@ -160,7 +160,8 @@ class BulletBase : public PauseObject {
   bool bInit = false;
 
   // --- Owner, payload, targets ---
-  EntityBase* m_Entity = nullptr;
+  // The shooter, held weakly: one freed while its shot flies reads as none.
+  engine::Ref<EntityBase> m_Entity;
   std::unique_ptr<BulletTransmit> mBulletTransmit;
   engine::Ref<EntityBase> Target;
   engine::Vector3 TargetPosition;

@@ -57,7 +57,7 @@ BulletTransmit::BulletTransmit(EntityBase* entity, int32_t bulletid, bool clear,
 }
 
 void BulletTransmit::Clear() {
-  attribute = std::make_unique<EntityAttributeBase>(CharIdOf(m_Entity));
+  attribute = std::make_unique<EntityAttributeBase>(CharIdOf(Owner()));
   mThroughEnemy = 0;
   mHitCreate2 = 0;
   mDebuffList = std::make_shared<std::vector<int32_t>>();
@@ -82,8 +82,10 @@ void BulletTransmit::AddDebuffs(const std::vector<int32_t>& buffs) {
 
 const std::vector<int32_t>& BulletTransmit::DebuffList() const { return *mDebuffList; }
 
+EntityBase* BulletTransmit::Owner() const { return static_cast<EntityBase*>(m_Entity.get()); }
+
 void BulletTransmit::AddDebuffsToTarget(EntityBase* target) {
   // A copy: a buff's handler may change the owner's list while it is walked.
   const std::vector<int32_t> list = *mDebuffList;
-  for (int32_t id : list) GameLogic::SendBuff(target, m_Entity, id, {mThunderRatio});
+  for (int32_t id : list) GameLogic::SendBuff(target, Owner(), id, {mThunderRatio});
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/tables/EntityAttributeBase.h"
 
@@ -38,7 +40,9 @@ class BulletTransmit {
   void AddDebuffsToTarget(EntityBase* target);
 
   std::unique_ptr<EntityAttributeBase> attribute;
-  EntityBase* m_Entity = nullptr;
+  // The shooter, held weakly: one freed before the hit sends its debuffs from no one.
+  engine::Ref<engine::Behaviour> m_Entity;
+  EntityBase* Owner() const;
   const WeaponStat* weapondata = nullptr;
   EElementType trailType = EElementType::eNone;
   EElementType headType = EElementType::eNone;

@@ -90,6 +90,22 @@ TEST_F(FlightTest, AHomingShotFollowsItsTargetAndKeepsItsHeadingWhenItDies) {
   EXPECT_NEAR(b->bulletAngle, aimed, 0.5f);
 }
 
+// A monster's body can be freed while its arrow is still in the air: the arrow flies on as no one's
+// and hits with nothing read from the freed shooter.
+TEST_F(FlightTest, AShotOutlivesItsFreedShooter) {
+  Dummy* shooter = Entity(3001, 0, 6);
+  DummyHero* hero = Hero(0, 0);
+  BulletBase* b = Fire(shooter, 3001, 0, 5, 180);
+  ASSERT_NE(b, nullptr);
+  b->mBulletTransmit->AddDebuffs({1001});
+  ASSERT_EQ(b->GetEntity(), shooter);
+  engine::Object::DestroyImmediate(shooter->gameObject());
+  EXPECT_EQ(b->GetEntity(), nullptr);
+  EXPECT_EQ(b->mBulletTransmit->Owner(), nullptr);
+  Frames(30);  // flies on and reaches the hero
+  (void)hero;
+}
+
 TEST_F(FlightTest, AGrowingBulletsDamageFollowsItsCurrentSize) {
   Dummy* owner = Entity(3001, 0, -6);
   WeaponLinks::Get().GetShotNumbers = [](const EntityBase*) {

@@ -1,45 +1,13 @@
 #include "src/battle/ai/moves/AIMoveSettings.h"
 
-#include <string>
-
-#include "engine/base/Files.h"
-#include "engine/json/Json.h"
-#include "src/core/SdkManager.h"
+#include "src/tables/SettingsFile.h"
 
 namespace {
 
-constexpr const char* kPath = "settings/moves.json";
-
-class Reader {
- public:
-  explicit Reader(const engine::Json& doc) : doc_(doc) {}
-  template <class T>
-  void operator()(const char* section, const char* key, T& out) const {
-    auto s = doc_.find(section);
-    if (s == doc_.end() || !s->is_object() || s->find(key) == s->end()) {
-      SdkManager::Bugly_Report("AIMoveSettings", std::string(kPath) + " lacks " + section + "." + key);
-      return;
-    }
-    try {
-      out = s->find(key)->get<T>();
-    } catch (const std::exception&) {
-      SdkManager::Bugly_Report("AIMoveSettings", std::string(kPath) + " " + section + "." + key + " has the wrong kind");
-    }
-  }
-
- private:
-  const engine::Json& doc_;
-};
-
 AIMoveSettings Load() {
   AIMoveSettings s;
-  auto text = engine::Files::ReadAll(engine::Files::Join(engine::Paths::ContentDir(), kPath));
-  engine::Json doc = text ? engine::Json::parse(*text, nullptr, false) : engine::Json(nullptr);
-  if (!doc.is_object()) {
-    SdkManager::Bugly_Report("AIMoveSettings", std::string(kPath) + " is missing or not a JSON object");
-    doc = engine::Json::object();
-  }
-  const Reader r(doc);
+  const SettingsFile file("settings/moves.json", "AIMoveSettings");
+  auto r = [&file](const char* section, const char* key, auto& out) { file.Read(section, key, out); };
   r("charge", "duration", s.charge.duration);
   r("charge", "backTime", s.charge.backTime);
   r("charge", "runAniSpeed", s.charge.runAniSpeed);

@@ -55,11 +55,6 @@ const std::map<int32_t, std::string> MapCreator::mWeightStrings = [] {
   return weights;
 }();
 
-MapCreator::Links& MapCreator::GetLinks() {
-  static Links links;
-  return links;
-}
-
 std::string MapCreator::Transfer::ToString() const {
   return "RoomID:" + std::to_string(roomid) + ", Res:" + std::to_string(resourcesid) + ", TmxID:" + tmxid +
          ", Delay:" + (delay ? "True" : "False") + ", RoomType:" + std::to_string(static_cast<int32_t>(roomtype));

@@ -82,6 +82,16 @@ void AIMoveLeapBase::Aim(engine::Vector3 end, float delay, float time) {
   flight.apex = g;
 }
 
+float AIMoveLeapBase::StartTimed() {
+  mRan = true;
+  const float now = Now();
+  starttime = now;
+  delaytime = now + tune.F("delay");
+  halftime = alltime * 0.5f;
+  startpos = m_Entity->position();
+  return now;
+}
+
 // Whatever cut the run short, the entity does not stay in the air.
 void AIMoveLeapBase::OnEnd() {
   if (!mRan) return;
@@ -194,12 +204,7 @@ AIMove1015::AIMove1015(EntityBase* entity) : AIMoveLeapBase(entity, "AIMove1015"
 }
 
 void AIMove1015::OnInitBase() {
-  mRan = true;
-  const float now = Now();
-  delaytime = now + tune.F("delay");
-  starttime = now;
-  halftime = alltime * 0.5f;
-  startpos = m_Entity->position();
+  const float now = StartTimed();
   target = ai::Hero();
   engine::Vector3 end = Ground(startpos.x, startpos.z);
   std::vector<engine::Vector3> path;
@@ -454,12 +459,7 @@ AIMove1045::AIMove1045(EntityBase* entity, float findrange) : AIMoveLeapBase(ent
 }
 
 void AIMove1045::OnInitBase() {
-  mRan = true;
-  const float now = Now();
-  starttime = now;
-  delaytime = now + tune.F("delay");
-  halftime = alltime * 0.5f;
-  startpos = m_Entity->position();
+  const float now = StartTimed();
   target = ai::Hero();
   const bool near = target != nullptr && engine::Vector3::Distance(target->position(), startpos) < findrange;
   const engine::Vector3 end = near ? Ground(target->position().x, target->position().z) : RandomItem(startpos, tune.I("cells"));
@@ -619,12 +619,7 @@ AIMove1055::AIMove1055(EntityBase* entity) : AIMoveLeapBase(entity, "AIMove1055"
 }
 
 void AIMove1055::OnInitBase() {
-  mRan = true;
-  const float now = Now();
-  starttime = now;
-  delaytime = now + tune.F("delay");
-  halftime = alltime * 0.5f;
-  startpos = m_Entity->position();
+  const float now = StartTimed();
   target = ai::Hero();
   const engine::Vector3 end = target != nullptr ? target->position() : startpos;
   Aim(end, delaytime, alltime);

@@ -30,6 +30,9 @@ class AIMoveLeapBase : public AIMoveBase {
   // Lands the entity; the subclasses add their own end work first.
   void OnEnd() override;
   void Aim(engine::Vector3 end, float delay, float time);
+  // A run starting now: its start, its wait of the row's "delay", half its flight and its start point;
+  // answers now.
+  float StartTimed();
   bool Ran() const { return mRan; }
 
   ai::MoveTuning tune;

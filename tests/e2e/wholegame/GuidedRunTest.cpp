@@ -137,8 +137,6 @@ int GuidedRun(const std::string& data, const std::string& out, const std::functi
 }
 
 TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTheChapter) {
-  GTEST_SKIP() << "the scripted player no longer clears the fourth guided room (two slimes) since the monsters' "
-                  "real moves and the heroes' own skills came in; the player's fight in that room is to be redone";
   const std::string out = File("guided.txt");
   {
     ForkedGame child([&] { return GuidedRun(Data(), out, Files()); });

@@ -1,8 +1,9 @@
 // A player for the whole-game runs: the game's own start-up, run headless by the app host with a fixed
 // seed, driven frame by frame through the real input as a person plays it. From the home screen it
-// presses the battle button, walks the hero with joystick holds, lets it shoot by standing still, takes
-// the level-up choice, declines the revive, reads and closes the game-over screen and waits for the home
-// screen. Every window is reached by the path of what it shows and tapped at that object's centre.
+// presses the battle button, walks the hero with joystick holds, lets it shoot by standing still (first
+// walking round by the room's paths what stands in every line of fire), takes the level-up choice,
+// declines the revive, reads and closes the game-over screen and waits for the home screen. Every window
+// is reached by the path of what it shows and tapped at that object's centre.
 //
 // Each test runs the game once in its own process (the start-up registers itself once per process); other
 // runs of a test (a restart, a run killed on a screen) go to forked children, started before the test's own
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -637,6 +640,7 @@ class Player {
     const int32_t enemies = Enemies();
     r_.Add("room " + std::to_string(room_) + " with " + std::to_string(enemies) + " monsters");
     roomStart_ = frame;
+    detour_ = blocked_ = 0;
     if (onRoom) onRoom(frame);
     if (enemies > 0) approach_ = 30;
     phase_ = Phase::kFight;
@@ -657,6 +661,7 @@ class Player {
       return;
     }
     if (approach_ > 0) approach_ = 0;
+    detour_ = blocked_ = 0;
     Release();
     if (!Rooms()->IsDoorOpen()) return;
     r_.Add("room " + std::to_string(room_) + " cleared after " + std::to_string((frame - roomStart_) / 60) + " s");
@@ -704,11 +709,13 @@ class Player {
     HoldToward(dx, dz);
   }
 
-  // Standing still shoots: walk at the nearest for a moment when no shot lands, else stand.
+  // Standing still shoots: walk at the nearest for a moment when no shot lands, else stand. When a wall,
+  // a stone or a fence stands in every line of fire, walk round it by the room's paths first.
   void Approach(int64_t frame) {
     EntityHero* hero = GameLogic::Self();
     if (hero == nullptr) return;
     EntityManager* registry = GameLogic::Release()->Entity();
+    if (detour_ > 0) return Detour(hero, registry, frame);
     if (approach_ > 0) {
       if (EntityBase* near = registry->GetNearTarget(hero)) {
         const engine::Vector3 d = near->transform()->position() - hero->transform()->position();
@@ -720,6 +727,20 @@ class Player {
     const int64_t hp = EnemyHP(registry);
     if (hp < lastHP_) idle_ = 0;
     lastHP_ = hp;
+    // Blocked for a second on end (time enough to turn and aim): walk round.
+    blocked_ = InLineOfFire(hero, registry) != nullptr ? 0 : blocked_ + 1;
+    if (blocked_ > 60) {
+      blocked_ = 0;
+      idle_ = 0;
+      detour_ = kDetourFrames;
+      path_.clear();
+      pathAt_ = 0;
+      clear_ = 0;
+      const engine::Vector3 at = hero->transform()->position();
+      r_.Add("no monster in a line of fire from (" + Coord(at.x) + ", " + Coord(at.z) + ") in room " +
+             std::to_string(room_) + ": walking round");
+      return;
+    }
     if (hero->m_HatredTargetRaw() != nullptr && idle_ < 180) {
       ++idle_;
       return;
@@ -727,8 +748,47 @@ class Player {
     if (++idle_ < 240) return;
     idle_ = 0;
     approach_ = 40;
-    (void)frame;
   }
+  // The first living monster the hero could hit from where it stands (no wall, stone or fence between).
+  static EntityBase* InLineOfFire(EntityHero* hero, EntityManager* registry) {
+    for (const engine::Ref<engine::Behaviour>& ref : registry->GetEntities()) {
+      auto* e = static_cast<EntityBase*>(ref.get());
+      if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && GameLogic::GetCanHit(hero, e)) return e;
+    }
+    return nullptr;
+  }
+  // Along the room's grid path toward the nearest monster until some monster has stood in a line of fire
+  // for a few frames (so that the shots clear the obstacle's corner), or the detour's time is up.
+  void Detour(EntityHero* hero, EntityManager* registry, int64_t frame) {
+    EntityBase* near = registry->GetNearTarget(hero);
+    if (--detour_ == 0 || near == nullptr) return EndDetour();
+    clear_ = InLineOfFire(hero, registry) != nullptr ? clear_ + 1 : 0;
+    if (clear_ >= kClearFrames) {
+      const engine::Vector3 at = hero->transform()->position();
+      r_.Add("a monster in a line of fire from (" + Coord(at.x) + ", " + Coord(at.z) + ")");
+      return EndDetour();
+    }
+    const engine::Vector3 at = hero->transform()->position();
+    if (path_.empty() || frame - pathAt_ >= kPathEvery) {
+      path_ = AIMoveSearchPath(at, near->transform()->position());
+      pathAt_ = frame;
+    }
+    while (!path_.empty() && std::hypot(path_.front().x - at.x, path_.front().z - at.z) < kWaypointReach)
+      path_.erase(path_.begin());
+    const engine::Vector3 to = path_.empty() ? near->transform()->position() : path_.front();
+    HoldToward(to.x - at.x, to.z - at.z);
+  }
+  void EndDetour() {
+    detour_ = 0;
+    path_.clear();
+    Release();
+  }
+  static std::string Coord(float v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+  }
+
   // Never standing still, never shooting: into the nearest monster.
   void Charge() {
     EntityHero* hero = GameLogic::Self();
@@ -790,6 +850,12 @@ class Player {
   int64_t lastFrame_ = 0, homeAt_ = 0, roomStart_ = 0, walkStart_ = 0, waitUntil_ = 0;
   bool pendingEnter_ = false, holding_ = false, stuckReported_ = false, charging_ = false;
   int32_t sidestep_ = 0, approach_ = 0, idle_ = 0;
+  // walking round what stands in the line of fire
+  static constexpr int32_t kDetourFrames = 60 * 8, kClearFrames = 12, kPathEvery = 30;
+  static constexpr float kWaypointReach = 0.3f;
+  int32_t detour_ = 0, blocked_ = 0, clear_ = 0;
+  int64_t pathAt_ = 0;
+  std::vector<engine::Vector3> path_;
   float detourX_ = 0;
   int64_t lastHP_ = 0;
   engine::Vector3 lastPos_;

@@ -1,0 +1,426 @@
+// The first twenty bosses in the arena: each boss's cycle as it builds it under scripted draws, the
+// summoner's entrance and its two recoveries across cycles, the leaper's HP and chance guards, the
+// pickers' streak limits, the summoner that finds no free cell, a stunned teleport and the boss that
+// does nothing.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <sstream>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/base/Random.h"
+#include "src/battle/ai/AITree.h"
+#include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/battle/ai/moves/AIMoveBurrows.h"
+#include "src/battle/ai/moves/AIMoveLeaps.h"
+#include "src/battle/ai/moves/AIMovePaths.h"
+#include "src/battle/ai/moves/AIMoveWalks.h"
+#include "src/battle/entity/EntityData.h"
+#include "tests/battle/ai/AITestSupport.h"
+#include "tests/battle/ai/AITreeDescribe.h"
+
+namespace {
+
+using Node = AIBase::Node;
+
+// A boss's list written back as the boss tables write it: labelled callbacks by their label, summons
+// as "Call n", attacks straight ahead as "fixed", the rebuild step as "Rebuild".
+std::string Row(const Node& n) {
+  if (n == nullptr) return "none";
+  std::ostringstream o;
+  // A summon carries its own alive guard: "Call n" says it.
+  if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get()); s != nullptr && s->name == "actioncall") {
+    for (const Node& c : s->list) {
+      if (auto* call = dynamic_cast<AIBase::ActionCall*>(c.get())) o << "Call " << call->data.entityId;
+    }
+    return o.str();
+  }
+  if (n->ConditionBase) o << "[if] ";
+  auto join = [&o](const std::vector<Node>& list) {
+    for (size_t i = 0; i < list.size(); ++i) o << (i ? "; " : "") << Row(list[i]);
+  };
+  if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get())) {
+    o << "Seq(";
+    join(s->list);
+    o << ")";
+  } else if (auto* c = dynamic_cast<AIBase::ActionChoose*>(n.get())) {
+    o << "Choose(" << Row(c->ResultTrue) << " | " << Row(c->ResultFalse) << ")";
+  } else if (auto* r = dynamic_cast<AIBase::ActionChooseRandom*>(n.get())) {
+    o << "Random{";
+    for (size_t i = 0; i < r->actionList.size(); ++i) o << (i ? ", " : "") << r->weightList[i] << " " << Row(r->actionList[i]);
+    o << "}";
+  } else if (auto* f = dynamic_cast<AIBase::ActionChooseIf*>(n.get())) {
+    o << "ChooseIf(";
+    join(f->list);
+    o << ")";
+  } else if (auto* w = dynamic_cast<AIMoveGoalWalk*>(n.get())) {
+    o << w->ClassName.substr(2) << "(" << w->range << ")";
+  } else if (auto* m = dynamic_cast<AIMove1040*>(n.get())) {
+    o << "Move1040(" << m->range << ")";
+  } else if (auto* a = dynamic_cast<AIBase::ActionAttack*>(n.get())) {
+    o << (a->bAttackSpecial ? "AttackSpecial " : "Attack ") << a->attackId << (a->bRotate ? "" : " fixed");
+  } else if (auto* d = dynamic_cast<ActionBasic::ActionDelegate*>(n.get())) {
+    o << (d->name == "RecallOnInit" ? "Rebuild" : d->name == "actiondelegate" ? "Do" : "Do(" + d->name + ")");
+  } else {
+    // The leaves the family tests already write.
+    std::string leaf = ai_test::Describe(n);
+    o << (n->ConditionBase ? leaf.substr(5) : leaf);
+  }
+  return o.str();
+}
+
+std::string Row(const AIBase* ai) {
+  std::string s;
+  for (size_t i = 0; i < ai->actionList.size(); ++i) s += (i ? "; " : "") + Row(ai->actionList[i]);
+  return s;
+}
+
+class AI5001_5020Test : public ai_test::AITest {
+ protected:
+  void SetUp() override {
+    AITest::SetUp();
+    RegisterAI5001_5020(behaviours);
+    Hero(Cell(5, 12));
+  }
+  void TearDown() override {
+    GameLogic::ScriptedRange = nullptr;
+    AITest::TearDown();
+  }
+
+  // The boss: a walker with every clip, HP hp of 100, its class bound as model creation binds it.
+  AIBase* Boss(int32_t id, int64_t hp = 100, engine::Vector3 at = {}) {
+    boss = Walker(at == engine::Vector3() ? Cell(5, 4) : at);
+    boss->m_EntityData->CurrentHP = hp;
+    std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(id));
+    EXPECT_NE(ai, nullptr) << id;
+    if (ai == nullptr) return nullptr;
+    ai->SetClassName("AI" + std::to_string(id));
+    return Bind(std::move(ai), boss);
+  }
+  // Whole-number draws from a script: each bounds pair in `keys` takes the next value of its queue
+  // (the lower bound once the queue is empty); other bounds get their lower bound.
+  void Script(std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>> queues) {
+    script = std::move(queues);
+    GameLogic::ScriptedRange = [this](int32_t min, int32_t max) {
+      auto it = script.find({min, max});
+      if (it == script.end() || it->second.empty()) return min;
+      const int32_t v = it->second.front();
+      it->second.pop_front();
+      return v;
+    };
+  }
+  // Ends the pass: the rebuild step at the list's end runs now, as it does when the pass is over.
+  static void Rebuild(AIBase* ai) {
+    ASSERT_FALSE(ai->actionList.empty());
+    const Node last = ai->actionList.back();
+    ASSERT_EQ(Row(last), "Rebuild");
+    last->Init();
+  }
+
+  engine::ClassRegistry<AIBase> behaviours;
+  ai_test::ArenaEntity* boss = nullptr;
+  std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>> script;
+};
+
+// The draws: a picker of n equal ids draws in [0, n) (its weight total); R[a,b) as asked.
+TEST_F(AI5001_5020Test, EachBossBuildsTheCycleOfItsRow) {
+  using Q = std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>>;
+  const std::string dash = "[if] Seq(Move1008(1, 1000); Wait 300; Choose([if] Seq(Move1008(1, 1000); Wait 300) | none))";
+  const std::string dash36 = "[if] Seq(Move1036(1, 1000); Wait 300; Choose([if] Seq(Move1036(1, 1000); Wait 300) | none))";
+  const std::string leap = "Seq(Move1019; WaitRandom 1000-2000)";
+  auto leaps = [&](int n) {
+    std::string s = "Seq(";
+    for (int i = 0; i < n; ++i) s += (i ? "; " : "") + leap;
+    return s + ")";
+  };
+  const std::string barrage =
+      "Wait 200; Do(Clip Skill=Buff; Speed(Skill +1); Ev Skill); Wait 800; Do(Shots 5034 x12); Do(Speed(Skill -1))";
+  const std::string walk = "Seq(Move1025(3); Wait 400)";
+  const std::string volley = "Seq(Attack 5057; WaitRandom 500-500)";
+  struct Case {
+    int32_t id;
+    Q draws;
+    std::string row;
+  } cases[] = {
+      {5001, {},
+       "WaitRandom 200-500; [if] Random{20 Seq(Attack 5001; Wait 2000; Move1018(1000, 1000)), 20 Seq(Attack 5002; Wait 2000; "
+       "Move1018(1000, 1000)), 20 Seq(Attack 5003; Wait 2500; Move1018(1000, 1000)), 20 Seq(Attack 5004; Wait 2500; Move1018(1000, 1000))}"},
+      {5002, {}, "WaitRandom 200-500; [if] Random{20 Seq(Attack 5005; Wait 1500), 20 Seq(Attack 5006; Wait 1500), 20 Seq(Attack 5007; Wait 1500)}"},
+      {5003, {}, "[if] Random{7 " + dash + ", 10 [if] Seq(Attack 5009; Wait 1000), 10 [if] Seq(Call 3021; Wait 1700)}"},
+      {5004, {}, "Move1007"},
+      {5005, {},
+       "[if] Random{5 ChooseIf([if] " + leaps(1) + "; [if] " + leaps(3) + "; [if] " + leaps(4) + "; " + leaps(5) +
+           "), 5 Seq(Attack 5011; WaitRandom 3000-4000)}"},
+      {5006, Q{{{1, 4}, {3}}, {{5012, 5015}, {5014, 5012, 5013}}},
+       "Seq(Seq(AttackSpecial 5014; WaitRandom 100-100); Seq(AttackSpecial 5012; WaitRandom 100-100); Seq(AttackSpecial 5013; "
+       "WaitRandom 100-100); Random{10 Move1023(3), 10 Move1024(4)}); Rebuild"},
+      {5006, Q{{{1, 4}, {1}}, {{5012, 5015}, {5013}}},
+       "Seq(Seq(AttackSpecial 5013; WaitRandom 100-100); Random{10 Move1023(3), 10 Move1024(4)}); Rebuild"},
+      {5007, {}, "[if] Random{10 " + walk + ", 10 Seq(" + volley + "; " + volley + "; " + volley + "; " + volley + "; " + volley +
+                     "; WaitRandom 800-800; " + walk + ")}"},
+      {5008, Q{{{1, 4}, {3, 2}}, {{0, 2}, {1, 0}}},
+       "Move1032(1, 1000); Move1032(1, 1000); Move1032(1, 1000); Move1032(1, 1000); Move1032(1, 1000); Attack 5017; Attack 5016; Rebuild"},
+      {5009, Q{{{0, 3}, {0}}},
+       "Do(Speed(AttackPrev -0.25, AttackEnd +1)); Attack 5070; Do(Speed(AttackPrev +0.25, AttackEnd -1)); "
+       "Do(Speed(AttackPrev +1, AttackEnd +1)); Attack 5071; Do(Speed(AttackPrev -1, AttackEnd -1)); Wait 300; Rebuild"},
+      {5009, Q{{{0, 3}, {1}}}, "Do(Speed(AttackPrev -0.3)); Attack 5072; Do(Speed(AttackPrev +0.3)); Wait 300; Rebuild"},
+      {5009, Q{{{0, 3}, {2}}}, "Move1050; Wait 300; Rebuild"},
+      {5010, Q{{{0, 30}, {5}}}, "Seq(Attack 5018; WaitRandom 200-200); Rebuild"},
+      {5010, Q{{{0, 30}, {15}}}, "[if] Seq(Call 3044; Wait 500); Rebuild"},
+      {5010, Q{{{0, 30}, {25}}}, "Move1026(4); Wait 100; Seq(Attack 5018; WaitRandom 200-200); Rebuild"},
+      {5011, {}, ""},
+      {5012, Q{{{2, 5}, {3}}, {{0, 4}, {3, 0, 2}}},
+       "WaitRandom 200-500; Seq(Seq(Attack 5004; Wait 2000; Move1018(1000, 1000); Wait 1000); Seq(Attack 5001; Wait 2000; "
+       "Move1018(1000, 1000); Wait 1000); Seq(Attack 5003; Wait 2000; Move1018(1000, 1000); Wait 1000); Move1028); Rebuild"},
+      {5013, Q{{{0, 100}, {49}}}, "WaitRandom 600-1000; Call 3004; Rebuild"},
+      {5013, Q{{{0, 100}, {50}}, {{2, 4}, {3}}, {{0, 3}, {2, 0, 1}}},
+       "WaitRandom 600-1000; Seq(Seq(Attack 5027; Wait 50); Seq(Attack 5025; Wait 50); Seq(Attack 5026; Wait 50)); Rebuild"},
+      {5014, {}, "Move1007"},
+      {5015, {}, "[if] Random{7 " + dash36 + ", 5 [if] Seq(Attack 5028; Wait 1000), 5 [if] Seq(Attack 5029; Wait 1000)}; Rebuild"},
+      {5016, Q{{{0, 4}, {3}}}, "Do(Clip Skill=Begin; Ev Skill); Wait 1800; " + barrage + "; " + barrage + "; " + barrage + "; Wait 1000; Rebuild"},
+      {5016, Q{{{0, 4}, {1}}}, "Do(Clip Skill=Begin; Ev Skill); Wait 1800; Move1022(15); Seq(Attack 5032; WaitRandom 200-200); Rebuild"},
+      {5016, Q{{{0, 4}, {2}}}, "Do(Clip Skill=Begin; Ev Skill); Wait 1800; Move1022(12); Seq(Attack 5033; WaitRandom 200-200); Rebuild"},
+      {5016, Q{{{0, 4}, {0}}, {{0, 2}, {1}}}, "Do(Clip Skill=Begin; Ev Skill); Wait 1800; Call 3027; Rebuild"},
+      {5017, Q{{{0, 3}, {1}}}, "Move1029(3); Attack 5125; Rebuild"},
+      {5017, Q{{{0, 3}, {2}}}, "Move1029(3); Attack 5126; Rebuild"},
+      {5018, {}, "Move1034; Move1034; Move1034; Move1034; Wait 500; AttackSpecial 5038 fixed"},
+      {5019, Q{{{0, 100}, {50}}}, "Move1039(8); Seq(Attack 5040; WaitRandom 1000-1000); Rebuild"},
+      {5019, Q{{{0, 100}, {49}}}, "Move1039(8); Move1038; Rebuild"},
+      {5020, Q{{{0, 4}, {0}}}, "Do(Speed(AttackEnd -0.86)); Attack 5044; Do(Speed(AttackEnd +0.86)); Rebuild"},
+      {5020, Q{{{0, 4}, {1}}},
+       "Attack 5041; Do(CanRotate off); Attack 5042 fixed; Attack 5041 fixed; Do(CanRotate on); Wait 500; Rebuild"},
+      {5020, Q{{{0, 4}, {2}}}, "Move1040(2); Wait 200; Rebuild"},
+      {5020, Q{{{0, 4}, {3}}},
+       "Do(Speed(AttackPrev -0.55, AttackEnd -0.5)); Attack 5045; Do(Speed(AttackPrev +0.55, AttackEnd +0.5)); Wait 200; Rebuild"},
+  };
+  for (const Case& c : cases) {
+    Script(c.draws);
+    AIBase* ai = Boss(c.id);
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->ClassName(), "AI" + std::to_string(c.id));
+    EXPECT_EQ(Row(ai), c.row) << c.id;
+    Drop(ai);
+    boss->gameObject()->SetActive(false);
+  }
+}
+
+// The recoveries: the thresholds are tested in the order 20 % then 50 % while each cycle is built, one
+// recovery at most a cycle and each once in the boss's life; a summon cycle whose summon is still alive
+// adds nothing of its own and still tests them.
+TEST_F(AI5001_5020Test, TheSummonerRecoversOnceAtEachThresholdOneACycle) {
+  const std::string recovery =
+      "Do(Clip Continuous=Begin; Revert Continuous off; Ev Continuous; Speed(Continuous +1)); Wait 850; Do(Buff 1042); "
+      "Wait 2000; Do(Revert Continuous on; Ev! Idle; Ev Continuous); Wait 850; Do(Speed(Continuous -1); Ev! Idle)";
+  const std::string entrance = "Do(Clip Skill=Begin; Ev Skill); Wait 1800; ";
+  const std::string chase = "Move1022(15); Seq(Attack 5032; WaitRandom 200-200)";
+  struct Cycle {
+    int64_t hp;   // the boss's HP (of 100) as the cycle is built
+    int32_t pick; // the picker's draw: 0 summon (3025, kept alive), 1 the near chase
+    std::string row;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Cycle> cycles;
+  } cases[] = {
+      {"first built at 20 %",
+       {{20, 1, entrance + chase + "; " + recovery}, {20, 0, recovery}, {20, 1, chase}, {5, 0, ""}}},
+      {"first built at 15 %, a summon cycle", {{15, 0, entrance + "Call 3025; " + recovery}, {15, 1, chase + "; " + recovery}, {15, 0, ""}}},
+      {"full, then half, then a fifth",
+       {{100, 1, entrance + chase}, {51, 0, ""}, {50, 1, chase + "; " + recovery}, {40, 0, ""}, {21, 1, chase}, {20, 0, recovery}, {1, 1, chase}}},
+  };
+  for (const Case& c : cases) {
+    std::deque<int32_t> picks;
+    for (const Cycle& cy : c.cycles) picks.push_back(cy.pick);
+    Script({{{0, 4}, picks}, {{0, 2}, std::deque<int32_t>(c.cycles.size(), 0)}});
+    AIBase* ai = nullptr;
+    for (size_t i = 0; i < c.cycles.size(); ++i) {
+      if (i == 0) {
+        ai = Boss(5016, c.cycles[0].hp);
+        ASSERT_NE(ai, nullptr);
+        // One 3025 stays alive from the first cycle on: no later cycle may summon one more.
+        ai->AddCallCount(3025);
+      } else {
+        boss->m_EntityData->CurrentHP = c.cycles[i].hp;
+        Rebuild(ai);
+      }
+      const std::string row = c.cycles[i].row.empty() ? "Rebuild" : c.cycles[i].row + "; Rebuild";
+      EXPECT_EQ(Row(ai), row) << c.what << ", cycle " << i + 1;
+    }
+    Drop(ai);
+    boss->gameObject()->SetActive(false);
+  }
+}
+
+// In the arena: the entrance's clip starts in the boss's first frame (no start delay) and the first
+// cycle follows its 1800 ms; the barrage's speed change is taken back within its cycle.
+TEST_F(AI5001_5020Test, TheSummonerEntersOnceWithoutStartDelay) {
+  Script({{{0, 4}, {3, 0, 3}}});
+  AIBase* ai = Boss(5016);
+  ASSERT_NE(ai, nullptr);
+  ai->AddCallCount(3025);
+  const float skillSpeed = boss->mAniCtrlBase->GetState("Skill")->speed_in;
+  Frames(1);
+  EXPECT_EQ(boss->mAniCtrlBase->GetAnimationValue("Skill"), "Begin");
+  std::vector<std::string> builds{Row(ai)};
+  int32_t firstBuild = -1;
+  const ActionBasic::ActionBase* first = ai->actionList.front().get();
+  for (int32_t f = 0; f < 1200 && builds.size() < 3; ++f) {
+    Frames(1);
+    if (ai->actionList.front().get() != first) {
+      first = ai->actionList.front().get();
+      builds.push_back(Row(ai));
+      if (firstBuild < 0) firstBuild = f + 2;
+    }
+  }
+  ASSERT_EQ(builds.size(), 3u);
+  EXPECT_EQ(builds[0].rfind("Do(Clip Skill=Begin; Ev Skill); Wait 1800; Wait 200;", 0), 0u) << builds[0];
+  for (size_t i = 1; i < builds.size(); ++i) EXPECT_EQ(builds[i].find("Skill=Begin"), std::string::npos) << builds[i];
+  EXPECT_EQ(builds[1], "Rebuild");  // the summon kept alive: nothing this cycle
+  // Entrance 1800 ms, then three barrages of 1000 ms and a rest of 1000 ms.
+  // Each step takes at least a frame of its own.
+  EXPECT_GE(firstBuild * 1000.0f / 60.0f, 5800.0f);
+  EXPECT_LE(firstBuild * 1000.0f / 60.0f, 6200.0f);
+  EXPECT_FLOAT_EQ(boss->mAniCtrlBase->GetState("Skill")->speed_in, skillSpeed);
+}
+
+// Above 40 % the one-leap child is taken whatever the chances; below, the three-leap child on a draw
+// below 34, else the four-leap child on a draw below 50, else the five-leap child; a chance child
+// asks its guard again as it starts and may end at once.
+TEST_F(AI5001_5020Test, TheLeaperLeapsOnceWhileHealthyAndMoreByItsChancesOnceHurt) {
+  struct Case {
+    int64_t hp;
+    std::deque<int32_t> draws;  // the chance draws in order: the chooser's, then the child's own
+    int32_t child;              // 0 one leap, 1 three, 2 four, 3 five
+    bool endsAtOnce;
+  } cases[] = {
+      {100, {}, 0, false},           {40, {}, 0, false},  {39, {33, 33}, 1, false}, {39, {33, 34}, 1, true},
+      {39, {34, 49, 10}, 2, false},  {39, {34, 49, 50}, 2, true}, {39, {34, 50}, 3, false}, {1, {99, 99}, 3, false},
+  };
+  for (const Case& c : cases) {
+    Script({{{0, 100}, c.draws}});
+    AIBase* ai = Boss(5005, c.hp);
+    ASSERT_NE(ai, nullptr);
+    auto* random = dynamic_cast<AIBase::ActionChooseRandom*>(ai->actionList.front().get());
+    ASSERT_NE(random, nullptr);
+    auto chooser = std::dynamic_pointer_cast<AIBase::ActionChooseIf>(random->actionList[0]);
+    ASSERT_NE(chooser, nullptr);
+    chooser->Init();
+    chooser->Update();
+    std::string what = "hp " + std::to_string(c.hp) + " draws";
+    for (int32_t d : c.draws) what += " " + std::to_string(d);
+    EXPECT_EQ(chooser->index, c.child) << what;
+    EXPECT_EQ(chooser->IsEnd(), c.endsAtOnce) << what;
+    EXPECT_TRUE(script[std::make_pair(0, 100)].empty()) << what << ": every chance asked";
+    chooser->ForceEnd();
+    Drop(ai);
+    boss->gameObject()->SetActive(false);
+  }
+}
+
+// Over many cycles of the engine's own draws: every branch comes up, none more often in a row than
+// its picker allows.
+TEST_F(AI5001_5020Test, ThePickersNeverRepeatABranchBeyondTheirStreak) {
+  struct Case {
+    int32_t id;
+    int32_t streak;
+    std::vector<std::string> starts;  // how each branch's list begins
+  } cases[] = {
+      {5009, 1, {"Do(Speed(AttackPrev -0.25", "Do(Speed(AttackPrev -0.3)", "Move1050"}},
+      {5020, 2, {"Do(Speed(AttackEnd -0.86", "Attack 5041", "Move1040", "Do(Speed(AttackPrev -0.55"}},
+  };
+  for (const Case& c : cases) {
+    engine::Random::InitState(5000 + c.id);
+    AIBase* ai = Boss(c.id);
+    ASSERT_NE(ai, nullptr);
+    std::vector<int32_t> seen(c.starts.size(), 0);
+    int32_t last = -1, run = 0, longest = 0;
+    for (int32_t cycle = 0; cycle < 300; ++cycle) {
+      const std::string row = Row(ai);
+      int32_t branch = -1;
+      for (size_t b = 0; b < c.starts.size(); ++b) {
+        if (row.rfind(c.starts[b], 0) == 0) branch = static_cast<int32_t>(b);
+      }
+      ASSERT_GE(branch, 0) << row;
+      ++seen[static_cast<size_t>(branch)];
+      run = branch == last ? run + 1 : 1;
+      last = branch;
+      longest = std::max(longest, run);
+      Rebuild(ai);
+    }
+    EXPECT_EQ(longest, c.streak) << c.id;
+    for (size_t b = 0; b < seen.size(); ++b) EXPECT_GT(seen[b], 30) << c.id << " branch " << b;
+    Drop(ai);
+    boss->gameObject()->SetActive(false);
+  }
+}
+
+// A summon half of the time only where a cell three to four cells away is free and the limits allow:
+// with every such cell taken, or both summons alive, each cycle is an attack series.
+TEST_F(AI5001_5020Test, TheSummonerWithoutAFreeCellOrPlaceAlwaysAttacks) {
+  struct Case {
+    const char* what;
+    bool fillRings;
+    int32_t alive;
+    bool calls;
+  } cases[] = {{"free cells", false, 0, true}, {"both alive", false, 2, false}, {"no free cell", true, 0, false}};
+  for (const Case& c : cases) {
+    GameLogic::ScriptedRange = nullptr;
+    const engine::Vector3 at = Cell(5, 7);
+    if (c.fillRings) {
+      float x = 0, z = 0;
+      while (creator.GetQueries().RandomCallSide(at, 3, 4, x, z)) {
+      }
+    }
+    Script({{{0, 100}, std::deque<int32_t>(10, 0)}});
+    AIBase* ai = Boss(5013, 100, at);
+    ASSERT_NE(ai, nullptr);
+    for (int32_t i = 0; i < c.alive; ++i) ai->AddCallCount(3004);
+    for (int32_t cycle = 0; cycle < 5; ++cycle) {
+      Rebuild(ai);
+      const std::string row = Row(ai);
+      EXPECT_EQ(row.find("Call 3004") != std::string::npos, c.calls) << c.what << ": " << row;
+      if (!c.calls) {
+        EXPECT_EQ(row.rfind("WaitRandom 600-1000; Seq(Seq(Attack 502", 0), 0u) << c.what << ": " << row;
+      }
+    }
+    Drop(ai);
+    boss->gameObject()->SetActive(false);
+  }
+}
+
+// A stun while the boss is sunk in its teleport ends the teleport: its HP bar shows and it can be hit
+// again at once; the boss that does nothing stands where it was put.
+TEST_F(AI5001_5020Test, AStunnedTeleportLeavesTheBossShownAndHittable) {
+  Script({{{0, 3}, {2, 0, 2}}});
+  AIBase* ai = Boss(5009);
+  ASSERT_NE(ai, nullptr);
+  // The teleport's own clip, as the boss model has it.
+  animations[boss]->AddClip(std::make_shared<engine::AnimationClip>("Spawn", 0.5f));
+  const ai_test::Counters before = CountersOf(boss);
+  bool hidden = false, sunk = false;
+  for (int32_t f = 0; f < 300 && !sunk; ++f) {
+    Frames(1);
+    hidden = hidden || (boss->showhpcount != before.hp && boss->collidercount != before.collider);
+    sunk = hidden && boss->position().y < 0.0f;
+  }
+  ASSERT_TRUE(sunk) << "the teleport never took the boss under the floor";
+  boss->OnDizzy(true);
+  Frames(1);
+  const ai_test::Counters after = CountersOf(boss);
+  EXPECT_EQ(after.hp, before.hp);
+  EXPECT_EQ(after.collider, before.collider);
+  EXPECT_EQ(boss->position().y, 0.0f);
+
+  AIBase* still = Boss(5011, 100, Cell(2, 2));
+  ASSERT_NE(still, nullptr);
+  const engine::Vector3 at = boss->position();
+  Frames(120);
+  EXPECT_TRUE(still->actionList.empty());
+  EXPECT_EQ(boss->position().x, at.x);
+  EXPECT_EQ(boss->position().z, at.z);
+  EXPECT_FALSE(boss->m_MoveCtrl.GetMoving());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iomanip>
 #include <map>
 #include <sstream>
 
@@ -283,6 +284,56 @@ TEST_F(AI5001_5020Test, TheSummonerEntersOnceWithoutStartDelay) {
   EXPECT_GE(firstBuild * 1000.0f / 60.0f, 5800.0f);
   EXPECT_LE(firstBuild * 1000.0f / 60.0f, 6200.0f);
   EXPECT_FLOAT_EQ(boss->mAniCtrlBase->GetState("Skill")->speed_in, skillSpeed);
+}
+
+// The speed brackets and the turn lock around the attacks they are for: each attack runs with its
+// row's changes on, and the cycle's end leaves every factor and the turning as they were.
+TEST_F(AI5001_5020Test, SpeedChangesBracketTheirAttacksAndCancelOut) {
+  using Q = std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>>;
+  struct Case {
+    int32_t id;
+    Q draws;
+    std::string during;  // at each attack: id, AttackPrev and AttackEnd changes, turning; at the shots: Skill's change
+  } cases[] = {
+      {5009, Q{{{0, 3}, {0}}}, "5070 -0.25 +1.00 turns; 5071 +1.00 +1.00 turns; "},
+      {5009, Q{{{0, 3}, {1}}}, "5072 -0.30 +0.00 turns; "},
+      {5020, Q{{{0, 4}, {0}}}, "5044 +0.00 -0.86 turns; "},
+      {5020, Q{{{0, 4}, {1}}}, "5041 +0.00 +0.00 turns; 5042 +0.00 +0.00 fixed; 5041 +0.00 +0.00 fixed; "},
+      {5020, Q{{{0, 4}, {3}}}, "5045 -0.55 -0.50 turns; "},
+      {5016, Q{{{0, 4}, {3}}}, "shots +1.00; shots +1.00; shots +1.00; "},
+  };
+  auto change = [](float v) {
+    std::ostringstream o;
+    o << std::showpos << std::fixed << std::setprecision(2) << v;
+    return o.str();
+  };
+  for (const Case& c : cases) {
+    Script(c.draws);
+    AIBase* ai = Boss(c.id);
+    ASSERT_NE(ai, nullptr);
+    AnimationCtrlBase* m = boss->mAniCtrlBase.get();
+    const float prev = m->GetState("AttackPrev")->speed_in, end = m->GetState("AttackEnd")->speed_in;
+    const float skill = m->GetState("Skill")->speed_in;
+    std::string during;
+    for (const Node& n : ai->actionList) {
+      const std::string row = Row(n);
+      if (auto* a = dynamic_cast<AIBase::ActionAttack*>(n.get())) {
+        during += std::to_string(a->attackId) + " " + change(m->GetState("AttackPrev")->speed_in - prev) + " " +
+                  change(m->GetState("AttackEnd")->speed_in - end) + (boss->m_AttackCtrl.CanRotate() ? " turns; " : " fixed; ");
+      } else if (row.rfind("Do(Shots", 0) == 0) {
+        during += "shots " + change(m->GetState("Skill")->speed_in - skill) + "; ";
+      } else if (row.rfind("Do(", 0) == 0) {
+        n->Init();  // the callback, as the cycle runs it
+      }
+    }
+    EXPECT_EQ(during, c.during) << c.id;
+    EXPECT_FLOAT_EQ(m->GetState("AttackPrev")->speed_in, prev) << c.id;
+    EXPECT_FLOAT_EQ(m->GetState("AttackEnd")->speed_in, end) << c.id;
+    EXPECT_FLOAT_EQ(m->GetState("Skill")->speed_in, skill) << c.id;
+    EXPECT_TRUE(boss->m_AttackCtrl.CanRotate()) << c.id;
+    Drop(ai);
+    boss->gameObject()->SetActive(false);
+  }
 }
 
 // Above 40 % the one-leap child is taken whatever the chances; below, the three-leap child on a draw

@@ -19,6 +19,7 @@
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityData.h"
+#include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITestSupport.h"
 #include "tests/battle/ai/AITreeDescribe.h"
 
@@ -217,7 +218,7 @@ TEST_F(AI5001_5020Test, TheSummonerRecoversOnceAtEachThresholdOneACycle) {
   const std::string entrance = "Do(Clip Skill=Begin; Ev Skill); Wait 1800; ";
   const std::string chase = "Move1022(15); Seq(Attack 5032; WaitRandom 200-200)";
   struct Cycle {
-    int64_t hp;   // the boss's HP (of 100) as the cycle is built
+    int64_t hp;   // the boss's HP in % as the cycle is built
     int32_t pick; // the picker's draw: 0 summon (3025, kept alive), 1 the near chase
     std::string row;
   };
@@ -243,7 +244,8 @@ TEST_F(AI5001_5020Test, TheSummonerRecoversOnceAtEachThresholdOneACycle) {
         // One 3025 stays alive from the first cycle on: no later cycle may summon one more.
         ai->AddCallCount(3025);
       } else {
-        boss->m_EntityData->CurrentHP = c.cycles[i].hp;
+        // Of the boss's maximum as it stands now (its skill raises it).
+        boss->m_EntityData->CurrentHP = c.cycles[i].hp * boss->m_EntityData->MaxHP / 100;
         Rebuild(ai);
       }
       const std::string row = c.cycles[i].row.empty() ? "Rebuild" : c.cycles[i].row + "; Rebuild";
@@ -472,6 +474,93 @@ TEST_F(AI5001_5020Test, AStunnedTeleportLeavesTheBossShownAndHittable) {
   EXPECT_EQ(boss->position().x, at.x);
   EXPECT_EQ(boss->position().z, at.z);
   EXPECT_FALSE(boss->m_MoveCtrl.GetMoving());
+}
+
+// The shipped bosses from their templates and rows, each with its behaviour bound as its model creation
+// binds it, in the arena against the hero.
+class AI5001_5020ArenaTest : public ai_test::FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    RegisterAI5001_5020(behaviours);
+  }
+  EntityMonsterBase* BossOf(int32_t id, engine::Vector3 at, int32_t hpPercent) {
+    auto* m = Spawn<EntityMonsterBase>("Game/Boss/BossNode" + std::to_string(id), id, at);
+    if (m == nullptr) return nullptr;
+    m->m_EntityData->CurrentHP = m->m_EntityData->MaxHP * hpPercent / 100;
+    AIBase* ai = m->GetAI();
+    if (ai == nullptr) {
+      std::unique_ptr<AIBase> made = behaviours.Create("AI" + std::to_string(id));
+      if (made == nullptr) return m;
+      made->SetClassName("AI" + std::to_string(id));
+      ai = Bind(std::move(made), m);
+      m->Event_DeInit.Add([this, m, ai] {
+        this->made.erase(m);
+        Drop(ai);
+      });
+    }
+    made[m] = ai;
+    return m;
+  }
+};
+
+// Every step a boss runs in 20 s of battle is one of its row's (waits within their bounds), and it
+// gets round to what its row is for; the idol runs nothing.
+TEST_F(AI5001_5020ArenaTest, EachShippedBossRunsItsRow) {
+  struct Case {
+    int32_t id;
+    uint64_t seed;
+    int32_t frames;
+    int32_t hp;                         // % of its maximum
+    std::vector<std::string> allowed;   // how each step's label may begin
+    std::vector<std::string> seen;      // labels that must come up
+  } cases[] = {
+      {5001, 1, 1200, 100, {"WaitRandom 200-500", "Attack 500", "Wait 2000", "Wait 2500", "Move1018(1000, 1000)"}, {"Attack 500", "Move1018"}},
+      {5002, 2, 1200, 100, {"WaitRandom 200-500", "Attack 5005", "Attack 5006", "Attack 5007", "Wait 1500"}, {"Attack 500"}},
+      {5003, 3, 1200, 100, {"Move1008(1, 1000)", "Wait ", "Attack 5009"}, {"Move1008", "Attack 5009"}},
+      {5004, 4, 600, 100, {"Move1007"}, {"Move1007"}},
+      {5005, 5, 1200, 30, {"Move1019", "WaitRandom 1000-2000", "Attack 5011", "WaitRandom 3000-4000"}, {"Move1019"}},
+      {5006, 6, 1200, 100, {"AttackSpecial 5012", "AttackSpecial 5013", "AttackSpecial 5014", "WaitRandom 100-100", "Move1023", "Move1024(4)"}, {"AttackSpecial 501"}},
+      {5007, 7, 1200, 100, {"Move1025", "Wait 400", "Attack 5057", "WaitRandom 500-500", "WaitRandom 800-800"}, {"Move1025"}},
+      {5008, 8, 1200, 100, {"Move1032(1, 1000)", "Attack 5016", "Attack 5017"}, {"Move1032", "Attack 501"}},
+      {5009, 9, 1200, 100, {"Attack 5070", "Attack 5071", "Attack 5072", "Wait 300", "Move1050"}, {"Attack 507"}},
+      {5010, 10, 1200, 100, {"Attack 5018", "WaitRandom 200-200", "Wait ", "Move1026(4)"}, {"Attack 5018"}},
+      {5011, 11, 300, 100, {}, {}},
+      {5012, 12, 1200, 100, {"WaitRandom 200-500", "Attack 5001", "Attack 5002", "Attack 5003", "Attack 5004", "Wait 2000", "Move1018(1000, 1000)", "Wait 1000", "Move1028"}, {"Attack 500"}},
+      {5013, 13, 1200, 100, {"WaitRandom 600-1000", "Wait ", "Attack 5025", "Attack 5026", "Attack 5027"}, {"Attack 502"}},
+      {5014, 14, 600, 100, {"Move1007"}, {"Move1007"}},
+      {5015, 15, 1200, 100, {"Move1036(1, 1000)", "Wait 300", "Attack 5028", "Attack 5029", "Wait 1000"}, {"Move1036"}},
+      {5016, 16, 1200, 15, {"Wait ", "Move1022(15)", "Move1022(12)", "Attack 5032", "Attack 5033", "WaitRandom 200-200"}, {"Wait 1800", "Wait 2000"}},
+      {5017, 17, 1200, 100, {"Move1029", "Attack 5035", "Attack 5125", "Attack 5126"}, {"Move1029", "Attack 5"}},
+      {5018, 18, 1200, 100, {"Move1034", "Wait 500", "AttackSpecial 5038"}, {"Move1034", "AttackSpecial 5038"}},
+      {5019, 19, 1200, 100, {"Move1039", "Attack 5040", "WaitRandom 1000-1000", "Move1038"}, {"Move1039"}},
+      {5020, 20, 1200, 100, {"Attack 5041", "Attack 5042", "Attack 5044", "Attack 5045", "Wait 500", "Wait 200", "Move1040"}, {"Attack 504"}},
+  };
+  Hero(Cell(5, 12));
+  auto begins = [](const std::string& label, const std::vector<std::string>& with) {
+    for (const std::string& w : with) {
+      if (label.rfind(w, 0) == 0) return true;
+    }
+    return false;
+  };
+  for (const Case& c : cases) {
+    engine::Random::InitState(c.seed);
+    hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
+    EntityMonsterBase* m = BossOf(c.id, Cell(5, 4), c.hp);
+    ASSERT_NE(m, nullptr) << c.id;
+    ASSERT_NE(AIOf(m), nullptr) << c.id;
+    const std::vector<ai_test::Step> steps = Trace(m, c.frames);
+    const std::string what = std::to_string(c.id) + ": " + ai_test::Join(steps);
+    for (const ai_test::Step& st : steps) EXPECT_TRUE(begins(st.label, c.allowed)) << st.label << " in " << what;
+    for (const std::string& label : c.seen) {
+      bool found = false;
+      for (const ai_test::Step& st : steps) found = found || st.label.rfind(label, 0) == 0;
+      EXPECT_TRUE(found) << label << " never in " << what;
+    }
+    if (c.allowed.empty()) EXPECT_TRUE(steps.empty()) << what;
+    ExpectWaitBounds(steps, std::to_string(c.id));
+    m->gameObject()->SetActive(false);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // does nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <iomanip>
 #include <map>
@@ -19,6 +21,7 @@
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityData.h"
+#include "src/battle/weapon/BulletBase.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITestSupport.h"
 #include "tests/battle/ai/AITreeDescribe.h"
@@ -336,6 +339,42 @@ TEST_F(AI5001_5020Test, SpeedChangesBracketTheirAttacksAndCancelOut) {
     Drop(ai);
     boss->gameObject()->SetActive(false);
   }
+}
+
+// The barrage's twelve shots: three a quarter, each at its own yaw within its quarter, one unit out
+// from the boss at half a unit's height, heading the way it points.
+TEST_F(AI5001_5020Test, TheBarrageFiresThreeShotsAQuarterOutFromTheBoss) {
+  Script({{{0, 4}, {3}}});
+  const float within[] = {10.0f, 45.0f, 80.0f};
+  int32_t k = 0;
+  GameLogic::ScriptedFloat = [&](float min, float max) { return min == 0.0f && max == 90.0f ? within[k++ % 3] : min; };
+  AIBase* ai = Boss(5016);
+  GameLogic::ScriptedFloat = nullptr;
+  ASSERT_NE(ai, nullptr);
+  Node shots;
+  for (const Node& n : ai->actionList) {
+    if (Row(n) == "Do(Shots 5034 x12)") {
+      shots = n;
+      break;
+    }
+  }
+  ASSERT_NE(shots, nullptr);
+  boss->SetPosition(Cell(4, 6));
+  shots->Init();
+  std::vector<float> yaws;
+  for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
+    const engine::Vector3 off = b->transform()->position() - boss->position();
+    float yaw = b->transform()->eulerAngles().y;
+    if (yaw < 0) yaw += 360.0f;
+    yaws.push_back(yaw);
+    EXPECT_NEAR(off.x, std::sin(yaw * 3.14159265f / 180.0f), 1e-3f) << yaw;
+    EXPECT_NEAR(off.z, std::cos(yaw * 3.14159265f / 180.0f), 1e-3f) << yaw;
+    EXPECT_NEAR(off.y, 0.5f, 1e-3f) << yaw;
+  }
+  std::sort(yaws.begin(), yaws.end());
+  const std::vector<float> expected = {10, 45, 80, 100, 135, 170, 190, 225, 260, 280, 315, 350};
+  ASSERT_EQ(yaws.size(), expected.size());
+  for (size_t i = 0; i < yaws.size(); ++i) EXPECT_NEAR(yaws[i], expected[i], 0.01f) << i;
 }
 
 // Above 40 % the one-leap child is taken whatever the chances; below, the three-leap child on a draw

@@ -4,12 +4,22 @@
 // has its row, and every attack row has its weapon class and bullet template.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiTestDriver.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldSettings.h"
+#include "src/battle/entity/BodyMask.h"
+#include "src/core/GameLogic.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
@@ -82,6 +92,45 @@ TEST(BossContent, EveryIdTheBossBehavioursNameHasItsRow) {
     EXPECT_NE(engine::Resources::LoadPrefab("Game/Tower/TowerNode" + std::to_string(gun)), nullptr) << gun;
   }
   for (int32_t bullet : {1038, 4003}) EXPECT_NE(m.WeaponStatModel().GetBeanById(bullet), nullptr) << bullet;
+}
+
+// Every boss body built from its model: the anchors its shots leave from and the boss clips by name in
+// its clip component; all twenty laid out in rows, facing down the picture, saved for a person to see.
+TEST(BossContent, EveryBossModelHasItsAnchorsAndClipsAndIsDrawn) {
+  LoadShipped();
+  LocalModelManager& m = LocalModelManager::Instance();
+  engine::Screen::SetSize(720, 1280);
+  engine::WorldSettings::Reload();
+  GameLogic::InitDesignMetrics();
+  engine::GameObject* cam = engine::GameObject::Create("Camera");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition({0, 20, 0});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(9.0f);
+  camera->SetBackgroundColor(engine::Color(0.32f, 0.4f, 0.28f, 1));
+  for (int32_t id = kFirstBoss; id <= kLastBoss; ++id) {
+    SCOPED_TRACE(id);
+    const CharacterStat* row = m.CharacterStatModel().GetBeanById(id);
+    ASSERT_NE(row, nullptr);
+    engine::GameObject* body = engine::Resources::Instantiate("Game/Models/" + row->ModelID);
+    ASSERT_NE(body, nullptr);
+    const int32_t n = id - kFirstBoss;
+    body->transform()->SetPosition({-3.6f + 2.4f * static_cast<float>(n % 4), 0, 6.8f - 3.0f * static_cast<float>(n / 4)});
+    body->transform()->SetLocalScale(engine::Vector3(1, 1, 1) * row->BodyScale * 0.8f);
+    body->transform()->SetEulerAngles({0, 180, 0});
+    const BodyMask* mask = body->GetComponent<BodyMask>();
+    ASSERT_NE(mask, nullptr);
+    for (const auto* anchor : {&mask->LeftBullet, &mask->BodyCenter, &mask->LeftWeapon, &mask->RightWeapon, &mask->Body})
+      EXPECT_NE(anchor->get(), nullptr);
+    const auto* clips = body->GetComponentInChildren<engine::Animation>(true);
+    ASSERT_NE(clips, nullptr);
+    for (const char* clip : {"Begin", "Buff", "Spawn", "Skill", "Continuous", "Call", "SkillEnd"})
+      EXPECT_NE(clips->GetClip(clip), nullptr) << clip;
+  }
+  engine::UiTestDriver::Frames(1);
+  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/BossModels.png";
+  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
+  std::cout << "boss models: " << png << "\n";
 }
 
 }  // namespace

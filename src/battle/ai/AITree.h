@@ -15,6 +15,11 @@
 #include "src/core/GameLogic.h"
 #include "src/core/WeightRandom.h"
 
+class BulletBase;
+namespace engine {
+class GameObject;
+}
+
 class AITree {
  public:
   using Node = AIBase::Node;
@@ -82,6 +87,17 @@ class AITree {
     if (id < 0 || static_cast<size_t>(id) >= byId.size()) return nullptr;
     return *(byId.begin() + id);
   }
+  // Pick/r{0: A; B | 1: C | ...} where a branch is several top-level actions: one draw now, and only the
+  // drawn branch's builder runs (the others make no nodes and no draws). Answers the drawn id.
+  int32_t Pick(WeightRandomCount& picker, std::initializer_list<std::function<void()>> branches) {
+    const int32_t id = picker.GetRandom();
+    if (id >= 0 && static_cast<size_t>(id) < branches.size()) (*(branches.begin() + id))();
+    return id;
+  }
+  // R[a,b): a whole number drawn while the tree is built, a <= value < b.
+  static int32_t R(int32_t a, int32_t b) { return GameLogic::Random(a, b); }
+  // F[a,b]: a float drawn while the tree is built, both ends included.
+  static float F(float a, float b) { return GameLogic::Random(a, b); }
   // Par(A; B; ...): all children each frame; ends with the last.
   Node Par(std::initializer_list<Node> nodes) {
     auto p = std::make_shared<ActionBasic::ActionParallel>();
@@ -97,6 +113,12 @@ class AITree {
   Node AttackSpecial(int32_t id, bool rotate = true) { return ai_.GetActionAttackSpecial("actionattackspecial", id, rotate); }
   Node AttackWait(int32_t id, int32_t minMs, int32_t maxMs = -1) { return ai_.GetActionAttackWait(id, minMs, maxMs); }
   Node Do(std::function<void()> what) { return ai_.GetActionDelegate(std::move(what)); }
+  // Do(...) with the label a trace shows for it ("Clip Skill=Begin; Ev Skill").
+  Node Do(const std::string& label, std::function<void()> what) {
+    Node n = ai_.GetActionDelegate(std::move(what));
+    n->name = label;
+    return n;
+  }
   Node WaitDo(int32_t ms, std::function<void()> what) { return ai_.GetActionWaitDelegate(ms, std::move(what)); }
   Node RemoveMove() { return ai_.GetActionRemoveMove(); }
   Node RemoveAttack() { return ai_.GetActionRemoveAttack(); }
@@ -106,6 +128,10 @@ class AITree {
   Node Divide(int32_t id, int32_t count) { return ai_.GetActionDivide("actiondivide", id, count); }
   // RotateToTarget(t): toward t fixed now; left out when there is none.
   Node RotateToTarget(EntityBase* target) { return target != nullptr ? ai_.GetActionRotateToEntity(target) : nullptr; }
+  // RotateToTarget(nearest | hatred | hero): the entity's nearest target, its hatred target, the hero.
+  Node RotateToNearest();
+  Node RotateToHatred();
+  Node RotateToHero();
 
   // [if C] X: X's start work runs, then C; false ends X at once.
   static Node If(Cond cond, Node node) {
@@ -129,6 +155,8 @@ class AITree {
   Cond CanCall(int32_t id) const {
     return [ai = &ai_, id] { return ai->GetCanCall(id); };
   }
+  // [if HP >= f]: the entity's HP fraction (1 = full) at least f each time it is asked.
+  Cond HPAtLeast(float fraction) const;
   // A fresh roll below percent each time it is asked.
   static Cond Chance(int32_t percent) {
     return [percent] { return GameLogic::Random(0, 100) < percent; };
@@ -143,6 +171,23 @@ class AITree {
 
   // Speed(S +x) ... Speed(S -x): the node between two callbacks that add and take back the speed factor.
   std::shared_ptr<AIBase::ActionSequence> Speed(const std::string& state, float add, Node node);
+
+  // What the callbacks of Do nodes do to an entity at the moment they run; each is neutral without the
+  // entity or its animation machine.
+  // Speed(S +x): adds x to the speed-in factor of state S.
+  static void AddSpeed(EntityBase* e, const std::string& state, float add);
+  // Ev S / Ev! S: the state event on the entity's animator (forced with !).
+  static void Ev(EntityBase* e, const std::string& state, bool force = false);
+  // Clip S=N: state S plays clip N.
+  static void Clip(EntityBase* e, const std::string& state, const std::string& clip);
+  // State S plays its clip backwards (true) or forwards.
+  static void Revert(EntityBase* e, const std::string& state, bool revert);
+  // Shot b at p yaw y: one bullet for the entity from the battle's bullet manager; none without a battle.
+  static BulletBase* Shot(EntityBase* e, int32_t bullet, const engine::Vector3& at, float yaw);
+  // Fx path at p: an effect from the battle's pool placed at p; none when the pool has no such effect.
+  static engine::GameObject* Fx(const std::string& path, const engine::Vector3& at);
+  // The unit heading of a yaw in degrees: 0 along +z, the sine is x and the cosine z.
+  static engine::Vector3 Heading(float yaw);
 
  private:
   AIBase& ai_;

@@ -44,4 +44,13 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
                            "Weapon5071", "Weapon5077", "Weapon5095"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
+  // --- bosscontent: the plain weapons of the bosses' attacks and the ring shot's bullet ---
+  for (const char* name : {"Weapon5002", "Weapon5003", "Weapon5004", "Weapon5005", "Weapon5006", "Weapon5007", "Weapon5009",
+                           "Weapon5011", "Weapon5016", "Weapon5017", "Weapon5018", "Weapon5025", "Weapon5026", "Weapon5027",
+                           "Weapon5028", "Weapon5029", "Weapon5032", "Weapon5033", "Weapon5034", "Weapon5035", "Weapon5040",
+                           "Weapon5041", "Weapon5042", "Weapon5044", "Weapon5045", "Weapon5057", "Weapon5070", "Weapon5072",
+                           "Weapon5125", "Weapon5126"}) {
+    RegisterWeaponClass<WeaponBase>(registry, name);
+  }
+  // --- end bosscontent ---
 }

@@ -137,8 +137,8 @@ TEST_F(EntityRootTest, BossHPAndTheRootsRaise) {
   boss->ChangeHP(nullptr, -100);
   piece->ChangeHP(nullptr, -50);
   EXPECT_EQ(bossChanges, (std::vector<int64_t>{-100, -50}));
-  TestBoss* splitType = engine::GameObject::Create("Matriarch")->AddComponent<TestBoss>();
-  splitType->Init(5002);
+  TestBoss* splitType = engine::GameObject::Create("SlimeKing")->AddComponent<TestBoss>();
+  splitType->Init(5004);  // bosscontent: the boss that splits
   EXPECT_EQ(splitType->showhpcount, 1);  // a split type keeps its bar
 }
 

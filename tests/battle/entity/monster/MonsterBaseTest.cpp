@@ -24,7 +24,7 @@ constexpr const char* kSlime = "Game/Soldier/SoldierNode3001";
 constexpr const char* kElite = "Game/Soldier/SoldierNode3003";
 constexpr const char* kSpider = "Game/Soldier/SoldierNode3004";
 constexpr const char* kWarden = "Game/Boss/BossNode5001";
-constexpr const char* kMatriarch = "Game/Boss/BossNode5002";
+constexpr const char* kSlimeKing = "Game/Boss/BossNode5004";  // bosscontent: the splitting boss
 
 TEST_F(MonsterTest, AHitBackSlidesAtThreeFallingSpeedsThenTheMonsterIsNormalAgain) {
   struct Case {
@@ -123,7 +123,7 @@ TEST_F(MonsterTest, ADeathGivesMpAndIsCountedAndDropsOnlyInARunningRoom) {
       {"elite in a room not running", kElite, 3003, false, false, 35, false, 0},
       {"summoned elite", kElite, 3003, true, true, 35, false, 0},
       {"boss", kWarden, 5001, true, false, 85, true, 8 + 2},
-      {"splitting boss", kMatriarch, 5002, true, false, 85, true, 0, true},
+      {"splitting boss", kSlimeKing, 5004, true, false, 85, true, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,7 +145,10 @@ TEST_F(MonsterTest, ADeathGivesMpAndIsCountedAndDropsOnlyInARunningRoom) {
     ASSERT_NE(m->m_EntityData, nullptr);
     const float share = 30.0f * static_cast<float>(damage) / static_cast<float>(m->m_EntityData->MaxHP);
     if (!c.boss) EXPECT_FLOAT_EQ(share, 30.0f);
-    if (c.boss) EXPECT_GT(share, 30.0f);
+    // --- bosses: the splitting boss's row has no skill, so nothing raised its maximum ---
+    if (c.boss && !c.split) EXPECT_GT(share, 30.0f);
+    if (c.split) EXPECT_FLOAT_EQ(share, 30.0f);
+    // --- end bosses ---
     EXPECT_NEAR(mp, share + c.kill, 1e-3f);
     EXPECT_EQ((c.boss ? Data().killboss : Data().killmonsters)[c.id], 1);
     if (c.goods == 0) {

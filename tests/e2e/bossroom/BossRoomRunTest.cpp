@@ -1,0 +1,376 @@
+// The boss rooms of the first two chapters played in-process: the game's own start-up run headless with
+// a fixed seed, the battle button, the chapter's rooms cleared by the script (their monsters struck down,
+// the door taken as soon as it opens) up to the boss. There a scripted hero fights the boss for 1200
+// frames, stepping about and stopping to shoot, while the boss acts by its own behaviour; then the boss
+// is struck down. The room's door must open, and nothing may be reported from the fight's start until
+// the door is open.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameStart.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AppHost.h"
+#include "engine/platform/AppOptions.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTestDriver.h"
+#include "src/battle/ai/AIBase.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/monster/EntityCallBase.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/room/RoomGenerateBase.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/core/GameLogic.h"
+#include "src/hub/HoldManager.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
+#include "src/screens/main/GuideManager.h"
+#include "src/ui/WindowUI.h"
+#include "tests/e2e/ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kJoyX = 360.0f, kJoyY = 1000.0f, kJoyReach = 120.0f;
+constexpr int32_t kTapFinger = 1;  // taps on windows; finger 0 is the joystick's
+constexpr int32_t kFightFrames = 1200;
+
+ReleaseModeManager* Mode() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Mode() : nullptr;
+}
+
+RoomGenerateBase* Rooms() {
+  ReleaseModeManager* mode = Mode();
+  return mode != nullptr ? mode->RoomGenerate : nullptr;
+}
+
+std::vector<EntityBase*> Enemies() {
+  std::vector<EntityBase*> out;
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr) return out;
+  for (const engine::Ref<engine::Behaviour>& ref : release->Entity()->GetEntities()) {
+    auto* e = static_cast<EntityBase*>(ref.get());
+    if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && e->gameObject()->activeInHierarchy()) out.push_back(e);
+  }
+  return out;
+}
+
+// What the run saw of the boss room.
+struct BossRoom {
+  bool reached = false;
+  std::string behaviour;          // the boss's behaviour class
+  int32_t fought = 0;             // frames fought
+  int32_t shots = 0;              // bullets the boss fired
+  float moved = 0;                // how far the boss went
+  bool killed = false;
+  bool doorOpened = false;
+  int32_t reports = 0;            // error lines while the boss room ran
+  std::string reportText;
+  std::vector<std::string> trace;
+};
+
+// Clears the chapter's rooms up to the boss, fights the boss, strikes it down and waits for the door.
+class Player {
+ public:
+  Player(int32_t chapter, int32_t boss, std::string shot) : chapter_(chapter), boss_(boss), shot_(std::move(shot)) {}
+  ~Player() {
+    if (sink_ >= 0) engine::Log::RemoveSink(sink_);
+  }
+
+  void BeforeFrame(int64_t frame) {
+    if (TakeOfferedSkill(frame)) return;
+    switch (phase_) {
+      case Phase::kHome: Home(frame); break;
+      case Phase::kWaitBattle: WaitBattle(frame); break;
+      case Phase::kRoom: Room(frame); break;
+      case Phase::kFight: Fight(frame); break;
+      case Phase::kDoor: Door(frame); break;
+      case Phase::kDone: break;
+    }
+  }
+  void AfterFrame(int64_t frame) {
+    if (phase_ == Phase::kFight) NoteBossShots();
+    if (frame == shotAt_) engine::UiTestDriver::SaveScreenshot(shot_);
+  }
+  bool Done() const { return phase_ == Phase::kDone; }
+  BossRoom result;
+
+ private:
+  enum class Phase { kHome, kWaitBattle, kRoom, kFight, kDoor, kDone };
+
+  void Home(int64_t frame) {
+    if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90) return;
+    if (!chapterSet_ && chapter_ > 1) {
+      chapterSet_ = true;
+      // The player has come this far before: the chapter is open and chosen.
+      LocalSave::Instance()->Stage_SetStage(chapter_);
+      if (HoldManager* hold = GameLogic::Hold()) hold->BattleData()->Level_CurrentChapter(chapter_);
+      return;
+    }
+    const std::string play = FindPlay();
+    if (play.empty() || !engine::EventSystem::ClickPath(play)) return;
+    Note("pressed " + play);
+    phase_ = Phase::kWaitBattle;
+  }
+  void WaitBattle(int64_t frame) {
+    if (Rooms() == nullptr || GameLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
+    if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
+    if (HoldManager* hold = GameLogic::Hold()) Note("chapter " + std::to_string(hold->BattleData()->Level_CurrentChapter()));
+    EnterRoom(frame);
+  }
+  void EnterRoom(int64_t frame) {
+    room_ = Rooms()->GetCurrentRoomID();
+    roomStart_ = frame;
+    Note("room " + std::to_string(room_));
+    phase_ = Phase::kRoom;
+  }
+  // A room before the boss: its monsters are struck down once they stand, and its door is taken.
+  void Room(int64_t frame) {
+    if (Rooms() == nullptr) return Finish("the battle ended in room " + std::to_string(room_));
+    if (Rooms()->GetCurrentRoomID() != room_) return EnterRoom(frame);
+    if (frame - roomStart_ < 120) return;  // the room is built and its monsters drop in
+    if (EntityBase* boss = Boss()) return StartFight(frame, boss);
+    for (EntityBase* e : Enemies()) e->ChangeHP(nullptr, -e->m_EntityData->CurrentHP);
+    if (Rooms()->IsDoorOpen() && frame - lastDoor_ > 30) {
+      lastDoor_ = frame;
+      Mode()->EnterDoor();
+    }
+    if (frame - roomStart_ > 60 * 40) Finish("room " + std::to_string(room_) + " was not left");
+  }
+  void StartFight(int64_t frame, EntityBase* boss) {
+    result.reached = true;
+    boss_entity_ = boss;
+    bossStart_ = boss->transform()->position();
+    if (auto* call = dynamic_cast<EntityCallBase*>(boss); call != nullptr && call->GetAI() != nullptr)
+      result.behaviour = call->GetAI()->ClassName();
+    Note("boss " + std::to_string(boss_) + " in room " + std::to_string(room_) + " with " + result.behaviour);
+    // Every report goes to the log as an error: the boss room's are kept.
+    sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view message) {
+      if (level != engine::LogLevel::Error) return;
+      ++result.reports;
+      result.reportText.append(message).push_back('\n');
+    });
+    fightStart_ = frame;
+    shotAt_ = frame + kFightFrames / 2;
+    phase_ = Phase::kFight;
+  }
+  // The scripted hero: steps about and stops to shoot; both keep their health up so that the whole
+  // fight is seen.
+  void Fight(int64_t frame) {
+    EntityHero* hero = GameLogic::Self();
+    EntityBase* boss = boss_entity_.get();
+    if (hero == nullptr || boss == nullptr || boss->GetIsDead()) return Finish("the boss went before its fight ended");
+    hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
+    // The hero's arrows and skills could end the boss early: it is kept above half its health.
+    if (boss->m_EntityData->CurrentHP * 2 < boss->m_EntityData->MaxHP) boss->m_EntityData->CurrentHP = boss->m_EntityData->MaxHP;
+    const int64_t t = frame - fightStart_;
+    const engine::Vector3 p = boss->transform()->position();
+    result.moved = std::max(result.moved, std::hypot(p.x - bossStart_.x, p.z - bossStart_.z));
+    if (t >= kFightFrames) {
+      Release();
+      result.fought = static_cast<int32_t>(t);
+      boss->ChangeHP(hero, -boss->m_EntityData->CurrentHP);
+      result.killed = boss->GetIsDead();
+      Note("boss struck down after " + std::to_string(t) + " frames");
+      doorWait_ = frame;
+      phase_ = Phase::kDoor;
+      return;
+    }
+    // Up toward the boss first, then side steps left and right with stops to shoot between them.
+    const int64_t step = t % 200;
+    if (t < 50) {
+      Hold(engine::Vector2(kJoyX, kJoyY - kJoyReach));
+    } else if (step < 40) {
+      Hold(engine::Vector2(kJoyX - kJoyReach, kJoyY));
+    } else if (step >= 100 && step < 140) {
+      Hold(engine::Vector2(kJoyX + kJoyReach, kJoyY));
+    } else {
+      Release();
+    }
+  }
+  void Door(int64_t frame) {
+    for (EntityBase* e : Enemies()) e->ChangeHP(nullptr, -e->m_EntityData->CurrentHP);  // what the boss left behind
+    if (Rooms() != nullptr && Rooms()->IsDoorOpen()) {
+      result.doorOpened = true;
+      return Finish("the door opened " + std::to_string(frame - doorWait_) + " frames after the boss fell");
+    }
+    if (frame - doorWait_ > 60 * 15) Finish("the door stayed shut");
+  }
+  void NoteBossShots() {
+    std::set<BulletBase*> now;
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
+      if (!b->GetInit() || b->GetEntity() == nullptr || b->GetEntity() != boss_entity_.get()) continue;
+      now.insert(b);
+      if (live_.count(b) == 0) ++result.shots;
+    }
+    live_ = std::move(now);
+  }
+  EntityBase* Boss() const {
+    for (EntityBase* e : Enemies()) {
+      if (e->ClassID == boss_) return e;
+    }
+    return nullptr;
+  }
+  // Level-ups offer skills: the first is taken once the reels stop, with a tap of a finger of its own
+  // (the joystick's is let go). True while the offer is shown.
+  bool TakeOfferedSkill(int64_t frame) {
+    if (tapping_) {
+      engine::UiTestDriver::FingerUp(kTapFinger, tapAt_);
+      tapping_ = false;
+    }
+    if (!WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) {
+      offerAt_ = -1;
+      return false;
+    }
+    Release();
+    if (offerAt_ < 0) offerAt_ = frame;
+    const std::string panel = FindActive("Game/UIRoot", "ChooseSkillUIPanel");
+    if (panel.empty() || frame - offerAt_ < 30 || frame % 30 != 0) return true;
+    engine::GameObject* blocker = engine::GameObject::Find(panel + "/offset/cantclick");
+    if (blocker != nullptr && blocker->activeInHierarchy()) return true;
+    if (std::optional<engine::Vector2> at = engine::UiTestDriver::PointOf(panel + "/offset/skills/0")) {
+      tapAt_ = *at;
+      engine::UiTestDriver::FingerDown(kTapFinger, tapAt_);
+      tapping_ = true;
+      Note("took the first skill offered");
+    }
+    return true;
+  }
+  void Finish(const std::string& why) {
+    Release();
+    Note(why);
+    if (Rooms() != nullptr) Note(std::string("door ") + (Rooms()->IsDoorOpen() ? "open" : "shut"));
+    for (EntityBase* e : Enemies()) Note("  entity " + e->gameObject()->name());
+    for (int32_t id = 0; id < 200; ++id) {
+      if (WindowUI::IsWindowOpened(static_cast<WindowID>(id))) Note("  window " + std::to_string(id));
+    }
+    engine::UiTestDriver::SaveScreenshot(shot_ + ".end.png");
+    if (sink_ >= 0) engine::Log::RemoveSink(sink_);
+    sink_ = -1;
+    phase_ = Phase::kDone;
+  }
+  void Hold(engine::Vector2 to) {
+    if (!holding_) {
+      engine::UiTestDriver::FingerDown(0, engine::Vector2(kJoyX, kJoyY));
+      holding_ = true;
+      return;
+    }
+    engine::UiTestDriver::FingerMove(0, to);
+  }
+  void Release() {
+    if (!holding_) return;
+    engine::UiTestDriver::FingerUp(0, engine::Vector2(kJoyX, kJoyY));
+    holding_ = false;
+  }
+  void Note(const std::string& line) {
+    engine::Log::Info("[bossroom] " + line);
+    result.trace.push_back(line);
+  }
+  // The path of the first active object of that name below the object at root (depth first), or "".
+  static std::string FindActive(const std::string& root, const std::string& name) {
+    engine::GameObject* start = engine::GameObject::Find(root);
+    if (start == nullptr || !start->activeInHierarchy()) return "";
+    std::string found;
+    std::function<void(engine::Transform*, const std::string&)> walk = [&](engine::Transform* t, const std::string& p) {
+      if (!found.empty() || !t->gameObject()->activeInHierarchy()) return;
+      if (t->gameObject()->name() == name) {
+        found = p;
+        return;
+      }
+      for (int32_t i = 0; i < t->childCount(); ++i) walk(t->GetChild(i), p + "/" + t->GetChild(i)->gameObject()->name());
+    };
+    walk(start->transform(), root);
+    return found;
+  }
+  static std::string FindPlay() { return FindActive("Game/UIRoot/Main/MainUIPanel", "btnStart"); }
+
+  int32_t chapter_, boss_;
+  std::string shot_;
+  Phase phase_ = Phase::kHome;
+  int32_t room_ = 0;
+  int64_t roomStart_ = 0, lastDoor_ = -100, fightStart_ = 0, doorWait_ = 0, shotAt_ = -1;
+  engine::Ref<EntityBase> boss_entity_;
+  engine::Vector3 bossStart_;
+  int sink_ = -1;
+  std::set<BulletBase*> live_;
+  bool holding_ = false;
+  bool chapterSet_ = false;
+  bool tapping_ = false;
+  engine::Vector2 tapAt_;
+  int64_t offerAt_ = -1;
+};
+
+class BossRoomRunTest : public ::testing::TestWithParam<std::pair<int32_t, int32_t>> {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dorvelin-bossroom-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+    // The first start (its intro) is past: this player comes back to the home screen.
+    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
+    ASSERT_TRUE(first.started());
+    ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Data() const { return (dir_ / "data").string(); }
+
+  fs::path dir_;
+};
+
+TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNothingReported) {
+  const auto [chapter, boss] = GetParam();
+  engine::AppOptions options;
+  options.headless = true;
+  options.frames = 60 * 240;
+  options.seed = 5;
+  options.dataDir = Data();
+  engine::AppHost::SetDefaultContentDir(DORVELIN_CONTENT_DIR);
+  AttachGameStart();
+  const std::string png = std::string(DORVELIN_BOSSROOM_OUTPUT_DIR) + "/BossRoom" + std::to_string(boss) + ".png";
+  Player player(chapter, boss, png);
+  const int code = engine::AppHost::Run(options, [&](float delta) {
+    const int64_t frame = engine::AppHost::frameCount();
+    if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+    player.BeforeFrame(frame);
+    engine::FrameLoop::Step(delta);
+    player.AfterFrame(frame);
+    if (player.Done()) engine::Application::Quit();
+  });
+  EXPECT_EQ(code, 0);
+  const BossRoom& r = player.result;
+  std::string trace;
+  for (const std::string& l : r.trace) trace += l + "\n";
+  SCOPED_TRACE(trace);
+  ASSERT_TRUE(r.reached) << "the boss room was not reached";
+  EXPECT_EQ(r.behaviour, "AI" + std::to_string(boss));
+  EXPECT_EQ(r.fought, kFightFrames);
+  EXPECT_GT(r.shots, 0) << "the boss never attacked";
+  EXPECT_TRUE(r.killed);
+  EXPECT_TRUE(r.doorOpened);
+  EXPECT_EQ(r.reports, 0) << r.reportText;
+  std::cout << "boss room picture: " << png << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapters, BossRoomRunTest, ::testing::Values(std::make_pair(1, 5001), std::make_pair(2, 5002)),
+                         [](const auto& info) { return "Boss" + std::to_string(info.param.second); });
+
+}  // namespace

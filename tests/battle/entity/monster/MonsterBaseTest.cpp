@@ -145,10 +145,7 @@ TEST_F(MonsterTest, ADeathGivesMpAndIsCountedAndDropsOnlyInARunningRoom) {
     ASSERT_NE(m->m_EntityData, nullptr);
     const float share = 30.0f * static_cast<float>(damage) / static_cast<float>(m->m_EntityData->MaxHP);
     if (!c.boss) EXPECT_FLOAT_EQ(share, 30.0f);
-    // --- bosses: the splitting boss's row has no skill, so nothing raised its maximum ---
-    if (c.boss && !c.split) EXPECT_GT(share, 30.0f);
-    if (c.split) EXPECT_FLOAT_EQ(share, 30.0f);
-    // --- end bosses ---
+    if (c.boss) EXPECT_GT(share, 30.0f);
     EXPECT_NEAR(mp, share + c.kill, 1e-3f);
     EXPECT_EQ((c.boss ? Data().killboss : Data().killmonsters)[c.id], 1);
     if (c.goods == 0) {

@@ -410,6 +410,14 @@ void SceneInternals::DestroyQueued() {
     destroysRunning_.swap(destroys_);
     bool any = false;
     const double now = Clock().time;
+    // The objects' component lists and child lists are asked for all at once, so that a long scene
+    // does not wait for them one object at a time.
+    for (const Pending& pending : destroysRunning_) {
+      if (const GameObject* object = pending.object.get()) {
+        __builtin_prefetch(object->components_.data());
+        __builtin_prefetch(&object->transform_->children_);
+      }
+    }
     for (Pending& pending : destroysRunning_) {
       if (pending.at >= 0.0 && pending.at > now) {
         destroys_.push_back(std::move(pending));

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -72,78 +73,176 @@ Transform::~Transform() = default;
 
 namespace detail {
 
-void SiblingList::Renumber(size_t from) const {
-  for (size_t i = from; i < items_.size(); ++i) items_[i]->siblingIndex_ = static_cast<int32_t>(i);
+namespace {
+// Freed slots kept at the least before a list numbers its transforms anew.
+constexpr int64_t kFewFreed = 16;
+
+// The set bits of a word, inline (std::popcount is a library call on processors without the
+// instruction).
+inline int CountBits(uint64_t x) {
+#if defined(__POPCNT__)
+  return std::popcount(x);
+#else
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+}  // namespace
+
+int64_t SiblingList::FreedBelow(int32_t slot) const {
+  if (!freed_) return 0;
+  const std::vector<uint64_t>& marks = freed_->marks;
+  const size_t word = static_cast<size_t>(slot) >> 6;
+  if (2 * word >= marks.size()) return freed_->closed;
+  const uint64_t below = (uint64_t{1} << (static_cast<uint32_t>(slot) & 63)) - 1;
+  return static_cast<int64_t>(marks[2 * word]) + CountBits(marks[2 * word + 1] & below);
+}
+
+int32_t SiblingList::Locate(const Transform* transform) const {
+  const int32_t slot = transform->siblingSlot_;
+  if (slot < 0) return -1;
+  const int64_t at = slot - FreedBelow(slot);
+  if (at < 0 || static_cast<size_t>(at) >= items_.size() || items_[static_cast<size_t>(at)] != transform) return -1;
+  return static_cast<int32_t>(at);
+}
+
+void SiblingList::Mark(int32_t slot) const {
+  std::vector<uint64_t>& marks = freed_->marks;
+  const size_t word = static_cast<size_t>(slot) >> 6;
+  if (2 * word >= marks.size()) {
+    const uint64_t total = static_cast<uint64_t>(freed_->closed);
+    while (2 * word >= marks.size()) {
+      marks.push_back(total);
+      marks.push_back(0);
+    }
+  }
+  marks[2 * word + 1] |= uint64_t{1} << (static_cast<uint32_t>(slot) & 63);
+  ++freed_->closed;
+}
+
+void SiblingList::Recount(size_t word) const {
+  std::vector<uint64_t>& marks = freed_->marks;
+  for (size_t w = std::max<size_t>(word, 1); 2 * w < marks.size(); ++w) {
+    marks[2 * w] = marks[2 * w - 2] + static_cast<uint64_t>(CountBits(marks[2 * w - 1]));
+  }
+}
+
+void SiblingList::DropTop(int32_t slot) const {
+  nextSlot_ = slot;
+  if (!freed_ || freed_->closed == 0) return;
+  // Closed slots from it on go; holes still open are all below it.
+  std::vector<uint64_t>& marks = freed_->marks;
+  const size_t word = static_cast<size_t>(slot) >> 6;
+  if (2 * word >= marks.size()) return;
+  marks.resize(2 * word + 2);
+  marks[2 * word + 1] &= (uint64_t{1} << (static_cast<uint32_t>(slot) & 63)) - 1;
+  freed_->closed = static_cast<int64_t>(marks[2 * word]) + CountBits(marks[2 * word + 1]);
+}
+
+void SiblingList::Number(size_t from) const {
+  if (freed_ && freed_->closed != 0) from = 0;  // the slots before it are not their indices yet
+  for (size_t i = from; i < items_.size(); ++i) items_[i]->siblingSlot_ = static_cast<int32_t>(i);
+  if (freed_) {
+    freed_->marks.clear();
+    freed_->closed = 0;
+  }
+  nextSlot_ = static_cast<int32_t>(items_.size());
+}
+
+void SiblingList::NumberWhenSparse() const {
+  if (freed_->closed > kFewFreed && 2 * static_cast<size_t>(freed_->closed) > items_.size()) Number();
 }
 
 void SiblingList::Compact() const {
-  if (holes_ == 0) return;
-  const size_t start = std::min(firstHole_, items_.size());
-  size_t kept = start;
-  for (size_t i = start; i < items_.size(); ++i) {
-    Transform* t = items_[i];
-    if (t == nullptr) continue;
-    t->siblingIndex_ = static_cast<int32_t>(kept);
-    items_[kept++] = t;
+  if (!holed()) return;
+  std::vector<int32_t>& open = freed_->open;
+  // Slots grow along the list: in slot order the holes are in list order.
+  std::sort(open.begin(), open.end());
+  size_t out = static_cast<size_t>(open.front() - FreedBelow(open.front()));
+  for (size_t k = 0; k < open.size(); ++k) {
+    const size_t from = static_cast<size_t>(open[k] - FreedBelow(open[k])) + 1;
+    const size_t to = k + 1 < open.size() ? static_cast<size_t>(open[k + 1] - FreedBelow(open[k + 1])) : items_.size();
+    if (to > from) std::copy(items_.begin() + static_cast<std::ptrdiff_t>(from), items_.begin() + static_cast<std::ptrdiff_t>(to),
+                             items_.begin() + static_cast<std::ptrdiff_t>(out));
+    out += to - from;
   }
-  items_.resize(kept);
-  holes_ = 0;
+  items_.resize(out);
+  for (int32_t slot : open) Mark(slot);
+  Recount((static_cast<size_t>(open.front()) >> 6) + 1);
+  open.clear();
+  NumberWhenSparse();
 }
 
 void SiblingList::Append(Transform* transform) {
-  transform->siblingIndex_ = static_cast<int32_t>(items_.size());
+  transform->siblingSlot_ = nextSlot_++;
   items_.push_back(transform);
 }
 
 void SiblingList::Insert(Transform* transform, int32_t index) {
   Compact();
-  size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int32_t>(items_.size())));
+  const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int32_t>(items_.size())));
+  if (at == items_.size()) {
+    Append(transform);
+    return;
+  }
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), transform);
-  Renumber(at);
+  Number(at);
 }
 
 void SiblingList::Erase(Transform* transform) {
   Compact();
-  const int32_t at = transform->siblingIndex_;
-  if (at < 0 || static_cast<size_t>(at) >= items_.size() || items_[static_cast<size_t>(at)] != transform) return;
-  transform->siblingIndex_ = -1;
+  const int32_t at = Locate(transform);
+  if (at < 0) return;
+  const int32_t slot = transform->siblingSlot_;
+  transform->siblingSlot_ = -1;
   items_.erase(items_.begin() + at);
-  Renumber(static_cast<size_t>(at));
+  if (static_cast<size_t>(at) == items_.size()) {
+    DropTop(slot);
+    return;
+  }
+  if (!freed_) freed_ = std::make_unique<Freed>();
+  Mark(slot);
+  Recount((static_cast<size_t>(slot) >> 6) + 1);
+  NumberWhenSparse();
 }
 
 void SiblingList::Punch(Transform* transform) {
-  const int32_t at = transform->siblingIndex_;
-  if (at < 0 || static_cast<size_t>(at) >= items_.size() || items_[static_cast<size_t>(at)] != transform) return;
-  transform->siblingIndex_ = -1;
+  const int32_t at = Locate(transform);
+  if (at < 0) return;
+  const int32_t slot = transform->siblingSlot_;
+  transform->siblingSlot_ = -1;
   if (static_cast<size_t>(at) + 1 == items_.size()) {
     items_.pop_back();  // the last one leaves no hole
+    DropTop(slot);
     return;
   }
   items_[static_cast<size_t>(at)] = nullptr;
-  if (holes_ == 0 || static_cast<size_t>(at) < firstHole_) firstHole_ = static_cast<size_t>(at);
-  ++holes_;
+  if (!freed_) freed_ = std::make_unique<Freed>();
+  freed_->open.push_back(slot);
 }
 
 void SiblingList::Replace(Transform* old, Transform* fresh) {
-  const int32_t at = old->siblingIndex_;
-  if (at < 0 || static_cast<size_t>(at) >= items_.size() || items_[static_cast<size_t>(at)] != old) return;
+  const int32_t at = Locate(old);
+  if (at < 0) return;
   items_[static_cast<size_t>(at)] = fresh;
-  fresh->siblingIndex_ = at;
-  old->siblingIndex_ = -1;
+  fresh->siblingSlot_ = old->siblingSlot_;
+  old->siblingSlot_ = -1;
 }
 
 int32_t SiblingList::IndexOf(const Transform* transform) const {
   Compact();
-  const int32_t at = transform->siblingIndex_;
-  if (at < 0 || static_cast<size_t>(at) >= items_.size() || items_[static_cast<size_t>(at)] != transform) return -1;
-  return at;
+  return Locate(transform);
 }
 
 void SiblingList::TakeFrom(SiblingList& other) {
   other.Compact();
   items_ = std::move(other.items_);
+  freed_ = std::move(other.freed_);
+  nextSlot_ = other.nextSlot_;
   other.items_.clear();
-  holes_ = 0;
+  other.nextSlot_ = 0;
 }
 
 Transform* SiblingList::PopBack() {
@@ -151,10 +250,17 @@ Transform* SiblingList::PopBack() {
     Transform* t = items_.back();
     items_.pop_back();
     if (t == nullptr) {
-      --holes_;
+      // The last hole: its slot is the highest of the open ones.
+      std::vector<int32_t>& open = freed_->open;
+      const auto highest = std::max_element(open.begin(), open.end());
+      const int32_t slot = *highest;
+      open.erase(highest);
+      DropTop(slot);
       continue;
     }
-    t->siblingIndex_ = -1;
+    const int32_t slot = t->siblingSlot_;
+    t->siblingSlot_ = -1;
+    DropTop(slot);
     return t;
   }
   return nullptr;

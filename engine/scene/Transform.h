@@ -3,6 +3,7 @@
 // World values are computed on demand and cached; a change invalidates the cache down the tree.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +20,14 @@ class Transform;
 namespace detail {
 class SceneInternals;
 
-// A parent's children, or the scene's roots, in sibling order. Each transform keeps its index in its
-// list, so that leaving it needs no search. The frame's deferred destroys leave holes instead of closing
-// the list up behind every object; the list is closed up in one pass when it is next read, or at the end
-// of that step. Outside engine/scene only items() and size() are used.
+// A parent's children, or the scene's roots, in sibling order. Leaving the list needs neither a search
+// nor a pass over the siblings behind it: each transform keeps a slot number that grows along the list,
+// and its index is its slot less the slots freed below it since the list was last numbered (a bit per
+// slot, with the count below each word of bits). The frame's deferred destroys leave holes; the list is
+// closed up when it is next read, or at the end of that step, by moving the runs of pointers between the
+// holes, and no transform is written then. The list numbers its transforms anew (a write to each) only
+// once the freed slots reach half its length, so that numbering costs a few writes per object removed,
+// however long the list is. Outside engine/scene only items() and size() are used.
 class SiblingList {
  public:
   SiblingList() = default;
@@ -31,12 +36,12 @@ class SiblingList {
 
   // In sibling order, with no holes.
   const std::vector<Transform*>& items() const {
-    if (holes_ != 0) Compact();
+    if (holed()) Compact();
     return items_;
   }
-  size_t size() const { return items_.size() - static_cast<size_t>(holes_); }
+  size_t size() const { return items_.size() - (freed_ ? freed_->open.size() : 0); }
   bool empty() const { return size() == 0; }
-  bool holed() const { return holes_ != 0; }
+  bool holed() const { return freed_ && !freed_->open.empty(); }
 
   void Append(Transform* transform);
   // At index (clamped to the list's size).
@@ -54,10 +59,31 @@ class SiblingList {
   void Compact() const;
 
  private:
-  void Renumber(size_t from) const;
+  // The slots freed since the list was last numbered; made at the first removal from inside the list.
+  struct Freed {
+    // Per 64 slots, two words: how many closed slots are freed below them, then one bit per freed slot.
+    std::vector<uint64_t> marks;
+    std::vector<int32_t> open;  // the slots of the holes not closed up yet
+    int64_t closed = 0;         // freed slots marked
+  };
+  // Closed freed slots below the slot.
+  int64_t FreedBelow(int32_t slot) const;
+  // Where the transform is in items_ (holes counted); -1 when it is not in this list.
+  int32_t Locate(const Transform* transform) const;
+  void Mark(int32_t slot) const;
+  // The counts below every word from word on.
+  void Recount(size_t word) const;
+  // The last item, of that slot, has left: the slots from it on are free for the next appends.
+  void DropTop(int32_t slot) const;
+  // Every transform's slot becomes its index (those before from are so already when none is freed);
+  // no slot is freed.
+  void Number(size_t from = 0) const;
+  void NumberWhenSparse() const;
+
   mutable std::vector<Transform*> items_;
-  mutable int32_t holes_ = 0;
-  mutable size_t firstHole_ = 0;  // items before it keep their indices when the list closes up
+  mutable std::unique_ptr<Freed> freed_;
+  // The slot of the next append: nextSlot_ less the closed freed slots is items_.size().
+  mutable int32_t nextSlot_ = 0;
 };
 }  // namespace detail
 
@@ -154,7 +180,7 @@ class Transform : public Component {
 
   Transform* parent_ = nullptr;
   detail::SiblingList children_;
-  int32_t siblingIndex_ = -1;  // in the parent's children or the roots; -1 when in neither
+  int32_t siblingSlot_ = -1;  // in the parent's children or the roots (SiblingList); -1 when in neither
 
   // World cache. Invariant: a dirty transform has only dirty descendants.
   mutable bool worldDirty_ = true;

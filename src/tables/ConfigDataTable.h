@@ -4,6 +4,8 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,10 +15,25 @@
 
 #include "src/tables/TableColumn.h"
 
-// Text keys are looked up without building a std::string.
+// Text keys are looked up without building a std::string. Keys are short ids: eight bytes at a time,
+// each mixed in by a multiply.
 struct TableTextHash {
   using is_transparent = void;
-  size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  size_t operator()(std::string_view text) const noexcept {
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ text.size();
+    const char* at = text.data();
+    size_t left = text.size();
+    for (; left >= 8; at += 8, left -= 8) {
+      uint64_t word;
+      std::memcpy(&word, at, 8);
+      hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+      hash ^= hash >> 32;
+    }
+    uint64_t word = 0;
+    std::memcpy(&word, at, left);
+    hash = (hash ^ word) * 0xC4CEB9FE1A85EC53ull;
+    return static_cast<size_t>(hash ^ (hash >> 29));
+  }
 };
 
 // The non-generic half of loading: finding the table's text and walking its lines. Used by ConfigDataTable.
@@ -34,6 +51,11 @@ class TableText {
     explicit LineReader(std::string_view text);
     // false at the end of the text.
     bool Next(std::string_view& line);
+    // The next line split at every tab into cells, as Next and SplitCells give it, in one pass over
+    // its bytes: the cells are the first `count` of the vector, which only grows (so that a table's
+    // lines reuse it as it is); an empty line is one empty cell. escapes is false when the line holds
+    // no backslash (it may be true when it holds none). false at the end of the text.
+    bool NextCells(std::vector<std::string_view>& cells, size_t& count, bool& escapes);
 
    private:
     std::string_view text_;
@@ -61,11 +83,23 @@ class TableText {
 template <typename TDataRecord>
 class ConfigDataTable {
  public:
-  // A key value to the positions of the records that carry it, in file order.
+  // The records that carry one key value, in file order: the first, the last and how many; each one
+  // after the first is found from the one before it through the index's chain.
+  struct Positions {
+    size_t first = 0;
+    size_t last = 0;
+    size_t count = 1;
+  };
+  // A key value to the positions of the records that carry it. Keys are nearly always unique: the
+  // chain is made at the first key that is not.
   template <typename TIndex>
-  using IndexField = std::conditional_t<std::is_same_v<TIndex, std::string>,
-                                        std::unordered_map<std::string, std::vector<size_t>, TableTextHash, std::equal_to<>>,
-                                        std::unordered_map<TIndex, std::vector<size_t>>>;
+  struct IndexField {
+    std::conditional_t<std::is_same_v<TIndex, std::string>,
+                       std::unordered_map<std::string, Positions, TableTextHash, std::equal_to<>>,
+                       std::unordered_map<TIndex, Positions>>
+        keys;
+    std::vector<size_t> next;  // per record: the next one with the same key (unset past a key's last)
+  };
 
   ConfigDataTable() : fields(ReadFieldInfo()) {}
   virtual ~ConfigDataTable() = default;
@@ -116,9 +150,15 @@ class ConfigDataTable {
       return;
     }
     IndexField<TIndex> index;
+    index.keys.reserve(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
       const TIndex& key = *static_cast<const TIndex*>(column->get(records[i]));
-      index[key].push_back(i);
+      const auto [at, fresh] = index.keys.try_emplace(key, Positions{i, i, 1});
+      if (fresh) continue;
+      if (index.next.empty()) index.next.resize(records.size());
+      index.next[at->second.last] = i;
+      at->second.last = i;
+      ++at->second.count;
     }
     rebuildIndex.insert_or_assign(fieldName, Index(std::move(index)));
   }
@@ -126,12 +166,12 @@ class ConfigDataTable {
   // The first record in file order whose column equals the value; nullptr when the column has no index
   // or no record has the value. Pointers stay valid until the next load or Clear.
   const TDataRecord* GetRecordByIndex(std::string_view fieldName, int32_t compareValue) const {
-    const std::vector<size_t>* found = Find<int32_t>(fieldName, compareValue);
-    return found ? &records[found->front()] : nullptr;
+    const Found found = Find<int32_t>(fieldName, compareValue);
+    return found.at ? &records[found.at->first] : nullptr;
   }
   const TDataRecord* GetRecordByIndex(std::string_view fieldName, std::string_view compareValue) const {
-    const std::vector<size_t>* found = Find<std::string>(fieldName, compareValue);
-    return found ? &records[found->front()] : nullptr;
+    const Found found = Find<std::string>(fieldName, compareValue);
+    return found.at ? &records[found.at->first] : nullptr;
   }
 
   // All such records in file order; empty when there are none.
@@ -163,22 +203,32 @@ class ConfigDataTable {
     return nullptr;
   }
 
+  // A key's positions and the chain of its index; at is nullptr when there is none.
+  struct Found {
+    const Positions* at = nullptr;
+    const std::vector<size_t>* next = nullptr;
+  };
+
   template <typename TIndex, typename TKey>
-  const std::vector<size_t>* Find(std::string_view fieldName, const TKey& key) const {
+  Found Find(std::string_view fieldName, const TKey& key) const {
     const auto index = rebuildIndex.find(fieldName);
-    if (index == rebuildIndex.end()) return nullptr;
+    if (index == rebuildIndex.end()) return {};
     const IndexField<TIndex>* field = std::get_if<IndexField<TIndex>>(&index->second);
-    if (field == nullptr) return nullptr;
-    const auto found = field->find(key);
-    if (found == field->end() || found->second.empty()) return nullptr;
-    return &found->second;
+    if (field == nullptr) return {};
+    const auto found = field->keys.find(key);
+    if (found == field->keys.end()) return {};
+    return {&found->second, &field->next};
   }
 
-  std::vector<const TDataRecord*> Collect(const std::vector<size_t>* positions) const {
+  std::vector<const TDataRecord*> Collect(const Found& found) const {
     std::vector<const TDataRecord*> result;
-    if (positions == nullptr) return result;
-    result.reserve(positions->size());
-    for (size_t i : *positions) result.push_back(&records[i]);
+    if (found.at == nullptr) return result;
+    result.reserve(found.at->count);
+    size_t i = found.at->first;
+    for (size_t left = found.at->count; left > 0; --left) {
+      result.push_back(&records[i]);
+      if (left > 1) i = (*found.next)[i];
+    }
     return result;
   }
 
@@ -196,20 +246,18 @@ class ConfigDataTable {
       records.reserve(std::max(most, 2 * records.capacity()));
     }
     int counter = 0;
-    while (reader.Next(line)) {
+    bool escapes = true;
+    size_t count = 0;
+    while (reader.NextCells(cells, count, escapes)) {
       ++counter;
-      if (line.empty() && !fromAsset) break;
-      TableText::SplitCells(line, cells);
-      if (cells.size() < fields.size()) {
-        TableText::ReportShortLine(fromAsset ? "textasset" : "config", name, counter, cells.size(), fields.size());
+      if (count == 1 && cells[0].empty() && !fromAsset) break;  // an empty line
+      if (count < fields.size()) {
+        TableText::ReportShortLine(fromAsset ? "textasset" : "config", name, counter, count, fields.size());
         continue;
       }
       // Filled in place: a record is never moved or copied while loading.
       TDataRecord& record = records.emplace_back();
-      bool converted = true;
-      for (size_t i = 0; i < fields.size(); ++i) {
-        converted = fields[i].set(record, cells[i], table) && converted;
-      }
+      const bool converted = TDataRecord::ReadRow(record, cells.data(), table, escapes);
       if (!converted && fromAsset) {
         records.pop_back();
         TableText::ReportBadCell(name, counter);

@@ -3,53 +3,12 @@
 #include "engine/culture/Culture.h"
 #include "src/tables/TableStrings.h"
 
-namespace {
-
-// The cells of a design table are nearly all plain numbers ("120", "-3", "0.25"). Those are read here
-// directly, with the results the culture's general readers give; anything else (blanks, a plus
-// sign, group separators, exponents, more digits than fit, words) goes to those readers.
-
-// Up to maxDigits digits with an optional minus sign and nothing else.
-bool PlainWhole(std::string_view cell, size_t maxDigits, int64_t& value) {
-  const bool negative = !cell.empty() && cell.front() == '-';
-  if (negative) cell.remove_prefix(1);
-  if (cell.empty() || cell.size() > maxDigits) return false;
-  int64_t v = 0;
-  for (char c : cell) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  value = negative ? -v : v;
-  return true;
-}
-
-// Digits, optionally a point and more digits, with an optional minus sign: at most 15 digits in all,
-// so that the digits are an exact double and one division by an exact power of ten rounds the value
-// as reading the text does.
-bool PlainReal(std::string_view cell, double& value) {
-  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const bool negative = !cell.empty() && cell.front() == '-';
-  if (negative) cell.remove_prefix(1);
-  int64_t digits = 0;
-  int count = 0, fraction = -1;  // digits after the point; -1: no point
-  for (char c : cell) {
-    if (c >= '0' && c <= '9') {
-      if (++count > 15) return false;
-      digits = digits * 10 + (c - '0');
-      if (fraction >= 0) ++fraction;
-    } else if (c == '.' && fraction < 0 && count > 0) {
-      fraction = 0;
-    } else {
-      return false;
-    }
-  }
-  if (count == 0 || fraction == 0) return false;
-  const double v = fraction > 0 ? static_cast<double>(digits) / kTens[fraction] : static_cast<double>(digits);
-  value = negative ? -v : v;
-  return true;
-}
-
-}  // namespace
+// The cells of a design table are nearly all plain numbers ("120", "-3", "0.25"). Those are read
+// directly (tablecell::PlainWhole and PlainReal), with the results the culture's general readers give;
+// anything else (blanks, a plus sign, group separators, exponents, more digits than fit, words) goes to
+// those readers.
+using tablecell::PlainReal;
+using tablecell::PlainWhole;
 
 std::optional<int16_t> ConvertInt16Cell(std::string_view cell) {
   if (int64_t v = 0; PlainWhole(cell, 4, v)) return static_cast<int16_t>(v);
@@ -90,6 +49,8 @@ std::optional<bool> ConvertBoolCell(std::string_view cell) {
   if (equalsIgnoringCase(cell, "false")) return false;
   return std::nullopt;
 }
+
+void tablecell::AssignEscapedText(std::string& field, std::string_view cell) { field = ConvertStringCell(cell); }
 
 std::string ConvertStringCell(std::string_view cell) {
   const size_t first = cell.find("\\n");

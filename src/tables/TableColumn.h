@@ -72,8 +72,93 @@ TextList ConvertTextListCell(std::string_view cell);
 IntList ConvertIntListCell(std::string_view cell, std::string_view table, std::string_view column);
 FloatList ConvertFloatListCell(std::string_view cell, std::string_view table, std::string_view column);
 
+// The plain forms of number cells, read in place (the row reader inlines them); anything else goes to
+// the Convert...Cell readers, which give the same results for these forms.
+namespace tablecell {
+// Up to maxDigits digits with an optional minus sign and nothing else.
+inline bool PlainWhole(std::string_view cell, size_t maxDigits, int64_t& value) {
+  const bool negative = !cell.empty() && cell.front() == '-';
+  if (negative) cell.remove_prefix(1);
+  if (cell.empty() || cell.size() > maxDigits) return false;
+  int64_t v = 0;
+  for (char c : cell) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+// Digits, optionally a point and more digits, with an optional minus sign: at most 15 digits in all,
+// so that the digits are an exact double and one division by an exact power of ten rounds the value
+// as reading the text does.
+inline bool PlainReal(std::string_view cell, double& value) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = !cell.empty() && cell.front() == '-';
+  if (negative) cell.remove_prefix(1);
+  int64_t digits = 0;
+  int count = 0, fraction = -1;  // digits after the point; -1: no point
+  for (char c : cell) {
+    if (c >= '0' && c <= '9') {
+      if (++count > 15) return false;
+      digits = digits * 10 + (c - '0');
+      if (fraction >= 0) ++fraction;
+    } else if (c == '.' && fraction < 0 && count > 0) {
+      fraction = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0 || fraction == 0) return false;
+  const double v = fraction > 0 ? static_cast<double>(digits) / kTens[fraction] : static_cast<double>(digits);
+  value = negative ? -v : v;
+  return true;
+}
+
+// ConvertStringCell into a field: a cell without a backslash is copied as it stands.
+void AssignEscapedText(std::string& field, std::string_view cell);
+inline void AssignText(std::string& field, std::string_view cell) {
+  if (cell.find('\\') == std::string_view::npos) {
+    field = std::string(cell);
+  } else {
+    AssignEscapedText(field, cell);
+  }
+}
+
+// One number cell into a field, as ConvertData<T> reads it; false (the field as it was) when it does
+// not convert.
+template <typename T>
+inline bool ReadNumber(std::string_view cell, T& field) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (cell.size() == 1 && (cell[0] == '0' || cell[0] == '1')) {
+      field = cell[0] == '1';
+      return true;
+    }
+  } else if constexpr (std::is_integral_v<T>) {
+    constexpr size_t kDigits = sizeof(T) == 2 ? 4 : sizeof(T) == 4 ? 9 : 18;
+    if (int64_t v = 0; PlainWhole(cell, kDigits, v)) {
+      field = static_cast<T>(v);
+      return true;
+    }
+  } else {
+    // A float is read as a double and narrowed, as the general reader does (the plain forms never
+    // overflow a float).
+    if (double v = 0; PlainReal(cell, v)) {
+      field = static_cast<T>(v);
+      return true;
+    }
+  }
+  const std::optional<T> value = ConvertData<T>(cell);
+  if (!value) return false;
+  field = *value;
+  return true;
+}
+}  // namespace tablecell
+
+// escapes: the cell may hold a backslash (false only when it is known to hold none).
 template <typename TRecord, typename T, T TRecord::*Member>
-bool SetTableCell(TRecord& record, std::string_view cell, std::string_view table, const char* column) {
+inline bool SetTableCell(TRecord& record, std::string_view cell, std::string_view table, const char* column,
+                         bool escapes = true) {
   if constexpr (std::is_same_v<T, TextList>) {
     record.*Member = ConvertTextListCell(cell);
     return true;
@@ -84,13 +169,14 @@ bool SetTableCell(TRecord& record, std::string_view cell, std::string_view table
     record.*Member = ConvertFloatListCell(cell, table, column);
     return true;
   } else if constexpr (std::is_same_v<T, std::string>) {
-    record.*Member = ConvertStringCell(cell);
+    if (escapes) {
+      tablecell::AssignText(record.*Member, cell);
+    } else {
+      record.*Member = std::string(cell);  // made in place and moved in: lighter than assign()
+    }
     return true;
   } else {
-    const std::optional<T> value = ConvertData<T>(cell);
-    if (!value) return false;
-    record.*Member = *value;
-    return true;
+    return tablecell::ReadNumber<T>(cell, record.*Member);
   }
 }
 
@@ -100,6 +186,8 @@ const void* GetTableCell(const TRecord& record) {
 }
 
 #define TABLE_COLUMN_FIELD(type, name) type name{};
+#define TABLE_COLUMN_READ(type, name) \
+  converted = SetTableCell<Self, type, &Self::name>(record, *cell++, table, #name, escapes) && converted;
 #define TABLE_COLUMN_ENTRY(type, name)                                                                          \
   TableColumn<Self>{#name, ColumnTypeOf<type>(),                                                               \
                     [](Self& record, std::string_view cell, std::string_view table) {                          \
@@ -111,7 +199,8 @@ const void* GetTableCell(const TRecord& record) {
 //   #define ConfigExpRecord_COLUMNS(C) C(int32_t, LevelID) C(std::string, Notes) C(int32_t, Exp)
 //   struct ConfigExpRecord { TABLE_RECORD(ConfigExpRecord, ConfigExpRecord_COLUMNS) };
 // Each column becomes a public field at its default (0, false, empty text, empty list) and an entry of
-// Columns().
+// Columns(). ReadRow fills every column of a record from its cells, in order, as the columns' own set
+// calls do one by one, with every conversion compiled in place: that is how the loader reads rows.
 // Columns() is a template so that its column readers are compiled only where a table is loaded, not in
 // every file that includes a record type.
 #define TABLE_RECORD(Record, COLUMNS)                                                  \
@@ -120,4 +209,11 @@ const void* GetTableCell(const TRecord& record) {
   static const std::vector<TableColumn<Self>>& Columns() {                             \
     static const std::vector<TableColumn<Self>> columns = {COLUMNS(TABLE_COLUMN_ENTRY)}; \
     return columns;                                                                    \
+  }                                                                                    \
+  /* cell points at one cell per column; escapes: as SetTableCell's; false when a cell did not convert. */ \
+  template <typename Self = Record>                                                    \
+  static bool ReadRow(Self& record, const std::string_view* cell, std::string_view table, bool escapes) { \
+    bool converted = true;                                                             \
+    COLUMNS(TABLE_COLUMN_READ)                                                         \
+    return converted;                                                                  \
   }

@@ -1,5 +1,10 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
@@ -21,6 +26,30 @@ bool LoadPackagedText(const std::string& path, std::string& text) {
   if (!bytes) return false;
   text = std::move(*bytes);
   return true;
+}
+
+// Sixteen bytes of a line: a bit per tab or line end ('\t', '\n', '\r') and one per backslash.
+struct Chunk {
+  unsigned breaks;
+  unsigned escapes;
+};
+inline Chunk ScanChunk(const char* at) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
+                                      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+  return {static_cast<unsigned>(_mm_movemask_epi8(breaks)),
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))))};
+#else
+  Chunk chunk{0, 0};
+  for (unsigned i = 0; i < 16; ++i) {
+    const char c = at[i];
+    chunk.breaks |= static_cast<unsigned>(c == '\t' || c == '\n' || c == '\r') << i;
+    chunk.escapes |= static_cast<unsigned>(c == '\\') << i;
+  }
+  return chunk;
+#endif
 }
 
 bool HasPackagedText(const std::string& path) {
@@ -79,13 +108,64 @@ bool TableText::LineReader::Next(std::string_view& line) {
   return true;
 }
 
-size_t TableText::CountLinesAfterHeader(std::string_view text) {
-  size_t lines = 0;
-  for (const char *at = text.data(), *end = at + text.size(); at < end; ++lines) {
-    const void* newline = std::memchr(at, '\n', static_cast<size_t>(end - at));
-    if (newline == nullptr) break;
-    at = static_cast<const char*>(newline) + 1;
+bool TableText::LineReader::NextCells(std::vector<std::string_view>& cells, size_t& count, bool& escapes) {
+  if (pos_ >= text_.size()) return false;
+  count = 0;
+  escapes = false;
+  const char* const begin = text_.data();
+  const char* const end = begin + text_.size();
+  const char* cell = begin + pos_;
+  // Sixteen bytes at a time; every tab or line end in them ends a cell, without reading them again.
+  for (const char* at = cell;; at += 16) {
+    const size_t left = static_cast<size_t>(end - at);
+    Chunk chunk;
+    if (left >= 16) {
+      chunk = ScanChunk(at);
+    } else {
+      char last[16] = {};  // the text's last bytes; the zeros after them are no breaks
+      std::memcpy(last, at, left);
+      chunk = ScanChunk(last);
+    }
+    escapes = escapes || chunk.escapes != 0;
+    // Room for every cell these bytes can end, and the last one.
+    if (cells.size() < count + 17) cells.resize(std::max<size_t>(2 * cells.size(), count + 17));
+    for (unsigned breaks = chunk.breaks; breaks != 0; breaks &= breaks - 1) {
+      const char* const stop = at + __builtin_ctz(breaks);
+      cells[count++] = std::string_view(cell, static_cast<size_t>(stop - cell));
+      if (*stop != '\t') {
+        pos_ = static_cast<size_t>(stop - begin) + 1;
+        if (*stop == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        return true;
+      }
+      cell = stop + 1;
+    }
+    if (left <= 16) {
+      cells[count++] = std::string_view(cell, static_cast<size_t>(end - cell));
+      pos_ = text_.size();
+      return true;
+    }
   }
+}
+
+size_t TableText::CountLinesAfterHeader(std::string_view text) {
+  // The number of '\n' in the text.
+  size_t lines = 0;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  while (end - at >= 16) {
+    // Up to 255 blocks are counted in byte lanes, then summed.
+    __m128i counts = _mm_setzero_si128();
+    for (int blocks = 0; blocks < 255 && end - at >= 16; ++blocks, at += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, newline));
+    }
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    lines += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; at < end; ++at) lines += *at == '\n';
   return lines;
 }
 

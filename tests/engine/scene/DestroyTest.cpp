@@ -170,6 +170,62 @@ TEST_F(DestroyTest, SiblingIndicesHoldOverManyFramesOfSpawnsAndDestroys) {
   }
 }
 
+// A long list (its freed places span many words of marks) that loses objects from its middle and from
+// its end, deferred and at once, sends children to another parent and takes them back, and is read
+// between frames: both lists match their models, index by index.
+TEST_F(DestroyTest, LongSiblingListsKeepIndicesThroughTrailingRemovalsAndMoves) {
+  engine::Transform* lists[2] = {GameObject::Create("Many")->transform(), GameObject::Create("Other")->transform()};
+  std::vector<engine::Transform*> models[2];
+  std::mt19937 rng(11);
+  int made = 0;
+  auto spawn = [&](int n) {
+    for (int i = 0; i < n; ++i) models[0].push_back(GameObject::Create(std::to_string(made++), lists[0])->transform());
+  };
+  auto drop = [&](std::vector<engine::Transform*>& model, engine::Transform* t) {
+    model.erase(std::find(model.begin(), model.end(), t));
+  };
+  spawn(800);
+  for (int frame = 0; frame < 80; ++frame) {
+    spawn(static_cast<int>(rng() % 12));
+    std::vector<engine::Transform*> doomed;
+    auto doom = [&](engine::Transform* t) {
+      if (std::find(doomed.begin(), doomed.end(), t) == doomed.end()) doomed.push_back(t);
+    };
+    for (int i = 0; i < 8 && models[0].size() > 40; ++i) doom(models[0][rng() % models[0].size()]);
+    if (frame % 3 == 0) {  // the last few, in list order, so that the very last goes after its holes
+      for (size_t i = models[0].size() - 3; i < models[0].size(); ++i) doom(models[0][i]);
+    }
+    for (engine::Transform* t : doomed) Object::Destroy(t->gameObject());
+    FrameLoop::Step(0.01f);
+    for (engine::Transform* t : doomed) drop(models[0], t);
+    if (frame % 4 == 1) {  // the last one at once, then the one before it
+      for (int i = 0; i < 2; ++i) {
+        Object::DestroyImmediate(models[0].back()->gameObject());
+        models[0].pop_back();
+      }
+    }
+    if (frame % 5 == 2) {  // moved away from the middle, and one moved back to the end
+      engine::Transform* moved = models[0][rng() % models[0].size()];
+      moved->SetParent(lists[1], false);
+      drop(models[0], moved);
+      models[1].push_back(moved);
+      if (models[1].size() > 3) {
+        engine::Transform* back = models[1][rng() % models[1].size()];
+        back->SetParent(lists[0], false);
+        drop(models[1], back);
+        models[0].push_back(back);
+      }
+    }
+    for (int l = 0; l < 2; ++l) {
+      ASSERT_EQ(lists[l]->children(), models[l]) << "list " << l << ", frame " << frame;
+      for (size_t i = 0; i < models[l].size(); ++i) {
+        ASSERT_EQ(models[l][i]->GetSiblingIndex(), static_cast<int32_t>(i)) << "list " << l << ", frame " << frame;
+      }
+    }
+  }
+  EXPECT_GT(models[0].size(), 300u);
+}
+
 TEST_F(DestroyTest, RefsCopyReassignAndOutliveObjects) {
   Ref<GameObject> empty;
   EXPECT_FALSE(empty);

@@ -1,6 +1,12 @@
 // A multicast event, as the game's events are: handlers are added and removed, and an invocation calls
 // each handler present when it began, in the order added. Add returns a token for Remove; a handler
-// removed during an invocation is not called after its removal.
+// removed during an invocation is not called after its removal, and one added during it waits for the
+// next invocation.
+//
+// An invocation walks the list itself, copying nothing: while one runs, a removal only marks its entry,
+// and the marked entries leave the list when the outermost invocation ends. So a handler that removes
+// itself (or clears the event) goes on running on intact captures, and one that destroys the event's
+// owner finishes on a list that the invocation still holds.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -24,10 +30,11 @@ class Event {
     if (this != &other) Clear();
     return *this;
   }
-  Event(Event&& other) : entries_(std::exchange(other.entries_, NewList())), lastToken_(other.lastToken_) {}
+  Event(Event&& other) : list_(std::exchange(other.list_, NewList())), lastToken_(other.lastToken_) {}
   Event& operator=(Event&& other) {
     if (this != &other) {
-      entries_ = std::exchange(other.entries_, NewList());
+      Clear();
+      list_ = std::exchange(other.list_, NewList());
       lastToken_ = other.lastToken_;
     }
     return *this;
@@ -35,38 +42,49 @@ class Event {
 
   Token Add(Handler handler) {
     Token token = ++lastToken_;
-    entries_->push_back({token, std::make_shared<Handler>(std::move(handler))});
+    // On the heap: the list may grow while a handler runs, and the running one must not move.
+    list_->entries.push_back({token, std::make_unique<Handler>(std::move(handler)), false});
     return token;
   }
   Token operator+=(Handler handler) { return Add(std::move(handler)); }
 
   void Remove(Token token) {
-    auto& list = *entries_;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-      if (it->token == token) {
-        *it->handler = nullptr;  // a running invocation skips it
-        list.erase(it);
-        return;
-      }
+    List& list = *list_;
+    for (auto it = list.entries.begin(); it != list.entries.end(); ++it) {
+      if (it->token != token || it->removed) continue;
+      list.Drop(it);
+      return;
     }
   }
   void operator-=(Token token) { Remove(token); }
 
   void Clear() {
-    for (auto& entry : *entries_) *entry.handler = nullptr;
-    entries_->clear();
+    List& list = *list_;
+    if (list.depth == 0) {
+      list.entries.clear();
+      list.removed = 0;
+      return;
+    }
+    for (Entry& entry : list.entries) {
+      if (!entry.removed) {
+        entry.removed = true;
+        ++list.removed;
+      }
+    }
   }
-  bool Empty() const { return entries_->empty(); }
-  size_t Count() const { return entries_->size(); }
+  bool Empty() const { return Count() == 0; }
+  size_t Count() const { return list_->entries.size() - list_->removed; }
 
   void Invoke(Args... args) const {
-    // Copy first: a handler may add or remove handlers, or destroy this event's owner.
-    auto keepAlive = entries_;
-    std::vector<std::shared_ptr<Handler>> snapshot;
-    snapshot.reserve(keepAlive->size());
-    for (const auto& entry : *keepAlive) snapshot.push_back(entry.handler);
-    for (const auto& handler : snapshot) {
-      if (*handler) (*handler)(args...);
+    // Held for the whole walk: a handler may destroy this event's owner.
+    const std::shared_ptr<List> list = list_;
+    const size_t n = list->entries.size();  // the handlers present now; later ones wait
+    Walk walk(*list);
+    for (size_t i = 0; i < n; ++i) {
+      const Entry& entry = list->entries[i];
+      if (entry.removed || !*entry.handler) continue;
+      Handler& handler = *entry.handler;  // stays put while the list grows or marks it
+      handler(args...);
     }
   }
   void operator()(Args... args) const { Invoke(args...); }
@@ -74,11 +92,43 @@ class Event {
  private:
   struct Entry {
     Token token;
-    std::shared_ptr<Handler> handler;
+    std::unique_ptr<Handler> handler;
+    bool removed;
   };
-  static std::shared_ptr<std::vector<Entry>> NewList() { return std::make_shared<std::vector<Entry>>(); }
+  struct List {
+    std::vector<Entry> entries;
+    int32_t depth = 0;   // invocations running on this list
+    size_t removed = 0;  // entries marked while one ran
+    void Drop(typename std::vector<Entry>::iterator it) {
+      if (depth == 0) {
+        entries.erase(it);
+        return;
+      }
+      it->removed = true;
+      ++removed;
+    }
+    void Compact() {
+      std::erase_if(entries, [](const Entry& e) { return e.removed; });
+      removed = 0;
+    }
+  };
+  // Counts an invocation on its list and sweeps the marked entries when the outermost one ends, also
+  // when a handler throws.
+  class Walk {
+   public:
+    explicit Walk(List& list) : list_(list) { ++list_.depth; }
+    ~Walk() {
+      if (--list_.depth == 0 && list_.removed > 0) list_.Compact();
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
 
-  std::shared_ptr<std::vector<Entry>> entries_ = NewList();
+   private:
+    List& list_;
+  };
+  static std::shared_ptr<List> NewList() { return std::make_shared<List>(); }
+
+  std::shared_ptr<List> list_ = NewList();
   Token lastToken_ = 0;
 };
 

@@ -8,12 +8,15 @@ namespace {
 
 // One step of a queue: the head starts, steps, and leaves the queue when it has ended. A callback may
 // destroy the queue itself (an entity dying in its own AI step): the head is held by a local handle, and
-// the queue's life token is asked after each call before its list or fields are touched again.
+// the queue's life token is asked after each call before its list or fields are touched again. A
+// callback may also empty the queue and fill it anew: then the step that ran has already left it, and
+// what stands at the head is a new step that has not run yet, so nothing is removed.
 template <typename Action>
 void StepQueue(const std::shared_ptr<int>& life, std::vector<std::shared_ptr<Action>>& list,
-               std::shared_ptr<Action>& current, int32_t& count) {
+               std::shared_ptr<Action>& current, int32_t& count, const uint32_t& clears) {
   if (list.empty()) return;
   const std::weak_ptr<int> alive = life;
+  const uint32_t clearsBefore = clears;
   // update_action remembers the head; the local handle keeps it alive through the step, even when a
   // callback empties or destroys the queue.
   if (current.get() != list.front().get()) current = list.front();
@@ -22,8 +25,7 @@ void StepQueue(const std::shared_ptr<int>& life, std::vector<std::shared_ptr<Act
   if (alive.expired()) return;
   head->Update();
   if (alive.expired()) return;
-  if (head->IsEnd() && !list.empty()) {
-    // The head as it stands now: a callback may have changed the queue.
+  if (head->IsEnd() && clears == clearsBefore && !list.empty() && list.front() == head) {
     list.erase(list.begin());
     count = static_cast<int32_t>(list.size());
   }
@@ -132,6 +134,7 @@ void ActionBasic::DeInit() {
 }
 
 void ActionBasic::ActionClear() {
+  ++clears_;
   actionList.clear();
   actionCount = 0;
   actionIndex = 0;
@@ -171,7 +174,7 @@ void ActionBasic::AddActionIgnoreWaitDelegate(float waitTime, std::function<void
   AddActionDelegate(std::move(action));
 }
 
-void ActionBasic::OnUpdate(float delta) { StepQueue(life_, actionList, update_action, actionCount); }
+void ActionBasic::OnUpdate(float delta) { StepQueue(life_, actionList, update_action, actionCount, clears_); }
 
 // --- ActionBattle ---
 
@@ -199,6 +202,7 @@ void ActionBattle::DeInit() {
 }
 
 void ActionBattle::ActionClear() {
+  ++clears_;
   actionList.clear();
   actionCount = 0;
   actionIndex = 0;
@@ -228,4 +232,4 @@ void ActionBattle::AddActionWaitDelegate(float waitTime, std::function<void()> a
   AddActionDelegate(std::move(action));
 }
 
-void ActionBattle::OnUpdate(float delta) { StepQueue(life_, actionList, update_action, actionCount); }
+void ActionBattle::OnUpdate(float delta) { StepQueue(life_, actionList, update_action, actionCount, clears_); }

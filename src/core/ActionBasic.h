@@ -5,6 +5,7 @@
 // ActionBattle is the same queue bound to one entity, its waits counted on the entity's own clock.
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,6 +166,8 @@ class ActionBasic {
   std::unique_ptr<UpdaterRegistration> step_;
   // Expires with the queue: a step asks it after each callback, which may have destroyed the queue.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  // Counts the clears: a step whose callback cleared the queue leaves the refilled queue whole.
+  uint32_t clears_ = 0;
 };
 
 // A plain queue for battle widgets.
@@ -217,4 +220,6 @@ class ActionBattle {
   std::unique_ptr<UpdaterRegistration> step_;
   // Expires with the queue: a step asks it after each callback, which may have destroyed the queue.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  // Counts the clears: a step whose callback cleared the queue leaves the refilled queue whole.
+  uint32_t clears_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,43 @@ TEST_F(ActionQueueTest, ClearDropsTheRunningActionWithoutEndingIt) {
   queue.AddActionDelegate([&] { next = true; });
   Step(0.1f);
   EXPECT_TRUE(next);
+}
+
+// A callback that empties its own queue and fills it anew: every new step runs, the first included, on
+// both kinds of queue; a callback that only appends keeps the order as well.
+TEST_F(ActionQueueTest, ACallbackThatRefillsItsQueueLosesNoNewStep) {
+  struct Case {
+    const char* name;
+    bool battle, clear;
+  } cases[] = {{"refilled", false, true}, {"appended", false, false}, {"battle refilled", true, true},
+               {"battle appended", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActionBasic basic;
+    ActionBattle battle;
+    std::vector<std::string> ran;
+    auto clear = [&] { c.battle ? battle.ActionClear() : basic.ActionClear(); };
+    auto push = [&](std::function<void()> f) {
+      c.battle ? battle.AddActionDelegate(std::move(f)) : basic.AddActionDelegate(std::move(f));
+    };
+    auto add = [&](std::string what) { push([&ran, what] { ran.push_back(what); }); };
+    auto count = [&] { return c.battle ? battle.GetActionCount() : basic.GetActionCount(); };
+    c.battle ? battle.Init(nullptr) : basic.Init(false);
+    push([&] {
+      ran.push_back("first");
+      if (c.clear) clear();
+      add("new1");
+      add("new2");
+    });
+    add("old");
+    EXPECT_EQ(count(), 2);
+    Frames(5, 0.1f);
+    const std::vector<std::string> expected = c.clear ? std::vector<std::string>{"first", "new1", "new2"}
+                                                      : std::vector<std::string>{"first", "old", "new1", "new2"};
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(count(), 0);
+    c.battle ? battle.DeInit() : basic.DeInit();
+  }
 }
 
 TEST_F(ActionQueueTest, StartChecksAndHolds) {

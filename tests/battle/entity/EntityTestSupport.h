@@ -31,8 +31,10 @@
 #include "src/battle/entity/SoundManager.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
+#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
 #include "src/tables/LocalModelManager.h"
@@ -104,6 +106,14 @@ class EntityTest : public HubTest {
     RunLinks::Reset();
     RunDataLinks::Reset();
     RunDataLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
+    // The weapons' entity rows of the battle's install answer for entities that these tests build only
+    // in part (an attack's clips, the animator): the tests start from the neutral ones.
+    WeaponLinks::Reset();
+    // The joystick's events outlive the scene: a hero an earlier test's scene freed without its teardown
+    // must not hear this test's touches.
+    ScrollCircle::On_JoyTouchStart.Clear();
+    ScrollCircle::On_JoyTouching.Clear();
+    ScrollCircle::On_JoyTouchEnd.Clear();
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();

@@ -29,7 +29,7 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4002");
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4003");
   RegisterWeaponClass<Weapon5001>(registry, "Weapon5001");
-  // --- ai1: the plain weapons of the monsters' attack controllers (EntityAttack + id) ---
+  // The plain weapons of the monsters' attack controllers (EntityAttack + id).
   for (const char* name : {
       "Weapon1007", "Weapon1013", "Weapon1023", "Weapon1040", "Weapon1078", "Weapon10011", "Weapon10021",
       "Weapon10031", "Weapon10041", "Weapon10051", "Weapon10061", "Weapon10071", "Weapon10081",
@@ -37,14 +37,13 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
       "Weapon5038"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
-  // --- end ai1 ---
   // The plain weapons of the leaps' landings, the casts' bullets and the first monster family's extra attacks.
   for (const char* name : {"Weapon1074", "Weapon1089", "Weapon1090", "Weapon1096", "Weapon1100", "Weapon3008", "Weapon5010",
                            "Weapon5037", "Weapon5039", "Weapon5043", "Weapon5046", "Weapon5048", "Weapon5061", "Weapon5062",
                            "Weapon5071", "Weapon5077", "Weapon5095"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
-  // --- bosscontent: the plain weapons of the bosses' attacks and the ring shot's bullet ---
+  // The plain weapons of the bosses' attacks and the ring shot's bullet.
   for (const char* name : {"Weapon5002", "Weapon5003", "Weapon5004", "Weapon5005", "Weapon5006", "Weapon5007", "Weapon5009",
                            "Weapon5011", "Weapon5016", "Weapon5017", "Weapon5018", "Weapon5025", "Weapon5026", "Weapon5027",
                            "Weapon5028", "Weapon5029", "Weapon5032", "Weapon5033", "Weapon5034", "Weapon5035", "Weapon5040",
@@ -52,5 +51,4 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
                            "Weapon5125", "Weapon5126"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
-  // --- end bosscontent ---
 }

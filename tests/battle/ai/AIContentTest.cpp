@@ -20,9 +20,8 @@ namespace {
 
 constexpr int32_t kFirstMonster = 3001, kLastMonster = 3141;
 // Monster kinds that have no behaviour on purpose: they stand where the room puts them.
-// --- bosscontent: the bosses' summoned and split kinds, whose own behaviours come with their family ---
+// The bosses' summoned and split kinds, whose own behaviours come with their family.
 const std::set<int32_t> kStandStill = {3044, 3058, 3059, 3060, 3061, 3062};
-// --- end bosscontent ---
 
 TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
   tables_test::LoadShippedTables();

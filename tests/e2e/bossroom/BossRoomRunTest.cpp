@@ -44,12 +44,16 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/Joystick.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kJoyX = 360.0f, kJoyY = 1000.0f, kJoyReach = 120.0f;
+using e2e::FindActive;
+using e2e::kJoyReach;
+using e2e::kJoyX;
+using e2e::kJoyY;
 constexpr int32_t kTapFinger = 1;  // taps on windows; finger 0 is the joystick's
 constexpr int32_t kFightFrames = 1200;
 
@@ -89,7 +93,7 @@ struct BossRoom {
 };
 
 // Clears the chapter's rooms up to the boss, fights the boss, strikes it down and waits for the door.
-class Player {
+class Player : e2e::Joystick {
  public:
   Player(int32_t chapter, int32_t boss, std::string shot) : chapter_(chapter), boss_(boss), shot_(std::move(shot)) {}
   ~Player() {
@@ -268,38 +272,9 @@ class Player {
     sink_ = -1;
     phase_ = Phase::kDone;
   }
-  void Hold(engine::Vector2 to) {
-    if (!holding_) {
-      engine::UiTestDriver::FingerDown(0, engine::Vector2(kJoyX, kJoyY));
-      holding_ = true;
-      return;
-    }
-    engine::UiTestDriver::FingerMove(0, to);
-  }
-  void Release() {
-    if (!holding_) return;
-    engine::UiTestDriver::FingerUp(0, engine::Vector2(kJoyX, kJoyY));
-    holding_ = false;
-  }
   void Note(const std::string& line) {
     engine::Log::Info("[bossroom] " + line);
     result.trace.push_back(line);
-  }
-  // The path of the first active object of that name below the object at root (depth first), or "".
-  static std::string FindActive(const std::string& root, const std::string& name) {
-    engine::GameObject* start = engine::GameObject::Find(root);
-    if (start == nullptr || !start->activeInHierarchy()) return "";
-    std::string found;
-    std::function<void(engine::Transform*, const std::string&)> walk = [&](engine::Transform* t, const std::string& p) {
-      if (!found.empty() || !t->gameObject()->activeInHierarchy()) return;
-      if (t->gameObject()->name() == name) {
-        found = p;
-        return;
-      }
-      for (int32_t i = 0; i < t->childCount(); ++i) walk(t->GetChild(i), p + "/" + t->GetChild(i)->gameObject()->name());
-    };
-    walk(start->transform(), root);
-    return found;
   }
   static std::string FindPlay() { return FindActive("Game/UIRoot/Main/MainUIPanel", "btnStart"); }
 
@@ -312,7 +287,6 @@ class Player {
   engine::Vector3 bossStart_;
   int sink_ = -1;
   std::set<BulletBase*> live_;
-  bool holding_ = false;
   bool chapterSet_ = false;
   bool tapping_ = false;
   engine::Vector2 tapAt_;

@@ -38,13 +38,16 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/Joystick.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Where the thumb rests on the joystick and how far a hold pushes it (design pixels).
-constexpr float kJoyX = 360.0f, kJoyY = 1000.0f, kJoyReach = 120.0f;
+using e2e::kJoyReach;
+using e2e::kJoyX;
+using e2e::kJoyY;
 constexpr const char* kGold = "Game/UIRoot/InGame/GameUI/BattleUI/BattleLevelPanel/Gold/Text_Gold";
 
 class ChapterRunTest : public ::testing::Test {
@@ -114,7 +117,7 @@ struct Trace {
 };
 
 // The player: looks at the frame that was drawn and decides what the thumb does before the next one.
-class Player {
+class Player : e2e::Joystick {
  public:
   Player(Trace& trace, std::function<std::string(const std::string&)> file) : trace_(trace), file_(std::move(file)) {}
 
@@ -331,19 +334,6 @@ class Player {
     }
     return false;
   }
-  void Hold(engine::Vector2 to) {
-    if (!holding_) {
-      engine::UiTestDriver::FingerDown(0, engine::Vector2(kJoyX, kJoyY));
-      holding_ = true;
-      return;
-    }
-    engine::UiTestDriver::FingerMove(0, to);
-  }
-  void Release() {
-    if (!holding_) return;
-    engine::UiTestDriver::FingerUp(0, engine::Vector2(kJoyX, kJoyY));
-    holding_ = false;
-  }
   void Finish(const std::string& why) {
     Release();
     trace_.Add(why);
@@ -395,7 +385,6 @@ class Player {
   int32_t maxRooms_ = 0;
   int64_t roomStart_ = 0, walkStart_ = 0, waitUntil_ = 0;
   bool pendingEnter_ = false;
-  bool holding_ = false;
   int32_t sidestep_ = 0;
   float detourX_ = 0.0f;
   static constexpr float kDetourColumn = 3.5f;  // clear of the middle's water and stones in chapter 1

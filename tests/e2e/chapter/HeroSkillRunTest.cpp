@@ -36,12 +36,15 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/Joystick.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kJoyX = 360.0f, kJoyY = 1000.0f, kJoyReach = 120.0f;
+using e2e::kJoyReach;
+using e2e::kJoyX;
+using e2e::kJoyY;
 
 RoomGenerateBase* Rooms() {
   ReleaseManager* release = GameLogic::Release();
@@ -64,7 +67,7 @@ std::string FindPlay(engine::Transform* t, const std::string& path) {
 }
 
 // Presses play, walks to the first room with monsters, stands while the hero shoots, then double-taps.
-class SkillPlayer {
+class SkillPlayer : e2e::Joystick {
  public:
   void Tick(int64_t frame) {
     EntityHero* hero = GameLogic::Self();
@@ -93,7 +96,7 @@ class SkillPlayer {
       case 2: {  // to a room with monsters
         if (hero == nullptr || frame < waitUntil) return;
         if (Enemies() > 0) {
-          Up();
+          Release();
           phase = 3;
           fightFrom = frame;
           return;
@@ -106,7 +109,7 @@ class SkillPlayer {
         if (Rooms()->GetCurrentRoomID() != room) {
           room = Rooms()->GetCurrentRoomID();
           if (room > 0) {
-            Up();
+            Release();
             waitUntil = frame + 90;
             return;
           }
@@ -161,20 +164,6 @@ class SkillPlayer {
   engine::Vector3 lastPos;
 
  private:
-  void Hold(engine::Vector2 to) {
-    if (!holding) {
-      engine::UiTestDriver::FingerDown(0, {kJoyX, kJoyY});
-      holding = true;
-      return;
-    }
-    engine::UiTestDriver::FingerMove(0, to);
-  }
-  void Up() {
-    if (!holding) return;
-    engine::UiTestDriver::FingerUp(0, {kJoyX, kJoyY});
-    holding = false;
-  }
-  bool holding = false;
 };
 
 TEST(HeroSkillRunTest, TheFirstHeroStacksOnHitsAndADoubleTapFiresItsWaves) {

@@ -47,12 +47,15 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/Joystick.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kJoyX = 360.0f, kJoyY = 1000.0f, kJoyReach = 120.0f;
+using e2e::kJoyReach;
+using e2e::kJoyX;
+using e2e::kJoyY;
 constexpr int32_t kPets[] = {2013, 2014};
 constexpr int32_t kAIHero = 3901;
 constexpr int32_t kMonsters[] = {3001, 3002};
@@ -105,7 +108,7 @@ struct Sample {
 
 // Presses play with hero 1001, waits for the landing, places the pets and the AI hero, walks up the
 // first room, then puts two monsters with a lightning line between them.
-class WalkPlayer {
+class WalkPlayer : e2e::Joystick {
  public:
   void Tick(int64_t frame) {
     EntityHero* hero = GameLogic::Self();
@@ -167,7 +170,7 @@ class WalkPlayer {
           samples.push_back(s);
         }
         if (samples.size() >= 8) {
-          Up();
+          Release();
           phase = 3;
         }
         return;
@@ -212,20 +215,6 @@ class WalkPlayer {
   std::vector<Sample> samples;
 
  private:
-  void Hold(engine::Vector2 to) {
-    if (!holding) {
-      engine::UiTestDriver::FingerDown(0, {kJoyX, kJoyY});
-      holding = true;
-      return;
-    }
-    engine::UiTestDriver::FingerMove(0, to);
-  }
-  void Up() {
-    if (!holding) return;
-    engine::UiTestDriver::FingerUp(0, {kJoyX, kJoyY});
-    holding = false;
-  }
-  bool holding = false;
 };
 
 float Ground(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }

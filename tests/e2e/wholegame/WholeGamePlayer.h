@@ -58,34 +58,19 @@
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/ui/PropOneEquip.h"
 #include "src/ui/WindowUI.h"
+#include "tests/e2e/Joystick.h"
 
 namespace wholegame {
 
 namespace fs = std::filesystem;
 
 // Where the thumb rests on the joystick and how far a hold pushes it (design pixels).
-constexpr float kJoyX = 360.0f, kJoyY = 1000.0f, kJoyReach = 120.0f;
+using e2e::FindActive;
 constexpr int32_t kTapFinger = 1;  // taps on windows; finger 0 is the joystick's
 constexpr const char* kUiRoot = "Game/UIRoot";
 
 // --- Looking at the screen ---
 
-// The path of the first active object named `name` below the object at `root` (depth first), or "".
-inline std::string FindActive(const std::string& root, const std::string& name) {
-  engine::GameObject* start = engine::GameObject::Find(root);
-  if (start == nullptr || !start->activeInHierarchy()) return "";
-  std::string found;
-  std::function<void(engine::Transform*, const std::string&)> walk = [&](engine::Transform* t, const std::string& p) {
-    if (!found.empty() || !t->gameObject()->activeInHierarchy()) return;
-    if (t->gameObject()->name() == name) {
-      found = p;
-      return;
-    }
-    for (int32_t i = 0; i < t->childCount(); ++i) walk(t->GetChild(i), p + "/" + t->GetChild(i)->gameObject()->name());
-  };
-  walk(start->transform(), root);
-  return found;
-}
 
 // The path of a window's panel below the UI root ("" while it is not shown).
 inline std::string Panel(const std::string& name) { return FindActive(kUiRoot, name); }
@@ -340,7 +325,7 @@ inline bool WaitForFile(const std::string& file, std::chrono::seconds limit) {
 
 // --- The player ---
 
-class Player {
+class Player : e2e::Joystick {
  public:
   enum class Phase { kHome, kWaitBattle, kFight, kWalk, kGameOver, kBackHome, kDone };
 
@@ -817,23 +802,6 @@ class Player {
     EntityHero* hero = GameLogic::Self();
     return hero != nullptr ? static_cast<int64_t>(hero->GetSkillList().size()) : 0;
   }
-  void HoldToward(float dx, float dz) {
-    const float len = std::hypot(dx, dz);
-    if (len < 1e-3f) return;
-    // Screen y grows downward, the room's z upward.
-    const engine::Vector2 to(kJoyX + dx / len * kJoyReach, kJoyY - dz / len * kJoyReach);
-    if (!holding_) {
-      engine::UiTestDriver::FingerDown(0, engine::Vector2(kJoyX, kJoyY));
-      holding_ = true;
-      return;
-    }
-    engine::UiTestDriver::FingerMove(0, to);
-  }
-  void Release() {
-    if (!holding_) return;
-    engine::UiTestDriver::FingerUp(0, engine::Vector2(kJoyX, kJoyY));
-    holding_ = false;
-  }
   static std::string FindPlay() {
     for (const char* name : {"Button_Start", "btnStart"}) {
       std::string p = FindActive("Game/UIRoot/Main/MainUIPanel", name);
@@ -848,7 +816,7 @@ class Player {
   int32_t room_ = 0, roomsEntered_ = 0;
   RoomGenerateBase* lastRooms_ = nullptr;
   int64_t lastFrame_ = 0, homeAt_ = 0, roomStart_ = 0, walkStart_ = 0, waitUntil_ = 0;
-  bool pendingEnter_ = false, holding_ = false, stuckReported_ = false, charging_ = false;
+  bool pendingEnter_ = false, stuckReported_ = false, charging_ = false;
   int32_t sidestep_ = 0, approach_ = 0, idle_ = 0;
   // walking round what stands in the line of fire
   static constexpr int32_t kDetourFrames = 60 * 8, kClearFrames = 12, kPathEvery = 30;

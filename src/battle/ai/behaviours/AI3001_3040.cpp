@@ -521,6 +521,6 @@ void RegisterAI3001_3040(engine::ClassRegistry<AIBase>& registry) {
 
 void RegisterAIBehaviours() {
   RegisterAI3001_3040(AIBase::Registry());
-  RegisterAI8001_8005(AIBase::Registry());  // --- lead: the rooms' mechanisms --- end lead ---
-  RegisterAI5001_5020(AIBase::Registry());  // --- bosses: the first twenty bosses --- end bosses ---
+  RegisterAI8001_8005(AIBase::Registry());  // The rooms' mechanisms
+  RegisterAI5001_5020(AIBase::Registry());  // The first twenty bosses
 }

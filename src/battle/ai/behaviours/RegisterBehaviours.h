@@ -5,11 +5,9 @@
 class AIBase;
 
 void RegisterAI3001_3040(engine::ClassRegistry<AIBase>& registry);
-// --- lead: the rooms' mechanisms ---
+// The rooms' mechanisms.
 void RegisterAI8001_8005(engine::ClassRegistry<AIBase>& registry);
-// --- end lead ---
-// --- bosses: the first twenty bosses ---
+// The first twenty bosses.
 void RegisterAI5001_5020(engine::ClassRegistry<AIBase>& registry);
-// --- end bosses ---
 // Every family into the game's AI registry.
 void RegisterAIBehaviours();

@@ -44,6 +44,7 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/InProcessRun.h"
 #include "tests/e2e/Joystick.h"
 
 namespace {
@@ -296,13 +297,8 @@ class Player : e2e::Joystick {
 class BossRoomRunTest : public ::testing::TestWithParam<std::pair<int32_t, int32_t>> {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dorvelin-bossroom-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    // The first start (its intro) is past: this player comes back to the home screen.
-    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
-    ASSERT_TRUE(first.started());
-    ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
+    dir_ = e2e::RunFolder("bossroom");
+    ASSERT_NO_FATAL_FAILURE(e2e::StartedDataFolder(dir_));
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string Data() const { return (dir_ / "data").string(); }
@@ -312,12 +308,7 @@ class BossRoomRunTest : public ::testing::TestWithParam<std::pair<int32_t, int32
 
 TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNothingReported) {
   const auto [chapter, boss] = GetParam();
-  engine::AppOptions options;
-  options.headless = true;
-  options.frames = 60 * 240;
-  options.seed = 5;
-  options.dataDir = Data();
-  engine::AppHost::SetDefaultContentDir(DORVELIN_CONTENT_DIR);
+  const engine::AppOptions options = e2e::RunOptions(Data(), 60 * 240);
   AttachGameStart();
   const std::string png = std::string(DORVELIN_BOSSROOM_OUTPUT_DIR) + "/BossRoom" + std::to_string(boss) + ".png";
   Player player(chapter, boss, png);

@@ -38,6 +38,7 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/InProcessRun.h"
 #include "tests/e2e/Joystick.h"
 
 namespace {
@@ -53,14 +54,8 @@ constexpr const char* kGold = "Game/UIRoot/InGame/GameUI/BattleUI/BattleLevelPan
 class ChapterRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dorvelin-chapter-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    // The first start (its intro) is past: this player comes back to the home screen.
-    std::vector<std::string> args = {"--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()};
-    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, args);
-    ASSERT_TRUE(first.started());
-    ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
+    dir_ = e2e::RunFolder("chapter");
+    ASSERT_NO_FATAL_FAILURE(e2e::StartedDataFolder(dir_));
   }
   void TearDown() override {
     if (!HasFailure() && std::getenv("DORVELIN_KEEP_SHOTS") == nullptr) fs::remove_all(dir_);
@@ -398,12 +393,7 @@ class Player : e2e::Joystick {
 };
 
 TEST_F(ChapterRunTest, TheBattleButtonLeadsIntoChapterOneWhoseRoomsAreClearedAndLeftByTheDoor) {
-  engine::AppOptions options;
-  options.headless = true;
-  options.frames = 60 * 240;
-  options.seed = 5;
-  options.dataDir = Data();
-  engine::AppHost::SetDefaultContentDir(DORVELIN_CONTENT_DIR);
+  const engine::AppOptions options = e2e::RunOptions(Data(), 60 * 240);
   AttachGameStart();
   Trace trace;
   Player player(trace, [this](const std::string& name) { return File(name); });

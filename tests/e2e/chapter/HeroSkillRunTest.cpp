@@ -36,6 +36,7 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/InProcessRun.h"
 #include "tests/e2e/Joystick.h"
 
 namespace {
@@ -167,21 +168,10 @@ class SkillPlayer : e2e::Joystick {
 };
 
 TEST(HeroSkillRunTest, TheFirstHeroStacksOnHitsAndADoubleTapFiresItsWaves) {
-  const fs::path dir = fs::temp_directory_path() / ("dorvelin-heroskill-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
+  const fs::path dir = e2e::RunFolder("heroskill");
+  ASSERT_NO_FATAL_FAILURE(e2e::StartedDataFolder(dir));
   const std::string data = (dir / "data").string();
-  {
-    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", data});
-    ASSERT_TRUE(first.started());
-    ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
-  }
-  engine::AppOptions options;
-  options.headless = true;
-  options.frames = 60 * 150;
-  options.seed = 5;
-  options.dataDir = data;
-  engine::AppHost::SetDefaultContentDir(DORVELIN_CONTENT_DIR);
+  const engine::AppOptions options = e2e::RunOptions(data, 60 * 150);
   AttachGameStart();
   SkillPlayer player;
   const int code = engine::AppHost::Run(options, [&](float delta) {

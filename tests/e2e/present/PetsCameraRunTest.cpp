@@ -47,6 +47,7 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/InProcessRun.h"
 #include "tests/e2e/Joystick.h"
 
 namespace {
@@ -220,21 +221,10 @@ class WalkPlayer : e2e::Joystick {
 float Ground(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 TEST(PetsCameraRunTest, PetsFollowTheHeroUpTheRoomAndTheCameraKeepsItsDepth) {
-  const fs::path dir = fs::temp_directory_path() / ("dorvelin-petscamera-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
+  const fs::path dir = e2e::RunFolder("petscamera");
+  ASSERT_NO_FATAL_FAILURE(e2e::StartedDataFolder(dir));
   const std::string data = (dir / "data").string();
-  {
-    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", data});
-    ASSERT_TRUE(first.started());
-    ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
-  }
-  engine::AppOptions options;
-  options.headless = true;
-  options.frames = 60 * 60;
-  options.seed = 5;
-  options.dataDir = data;
-  engine::AppHost::SetDefaultContentDir(DORVELIN_CONTENT_DIR);
+  const engine::AppOptions options = e2e::RunOptions(data, 60 * 60);
   AttachGameStart();
   WalkPlayer player;
   const std::string png = std::string(DORVELIN_RUN_OUTPUT_DIR) + "/PetsCameraLightning.png";

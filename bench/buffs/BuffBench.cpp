@@ -25,16 +25,19 @@ constexpr int kEntities = 200;
 constexpr int32_t kBuffs[] = {1001, 1006, 1010};
 constexpr int kRefreshFrames = 30;
 
-class BenchEntity : public EntityBase {
+// Counts the ticks' hits in place of the life handler, so the entities never die.
+class HitCounter : public EntityCtrlBase {
  public:
-  void ExcuteCommend(EBattleAction action, const HitStruct&) override {
+  void ExcuteCommend(EBattleAction action, const CommandData&) override {
     if (action == EBattleAction::EBattle_Action_Hitted_Once) ++hits;
   }
-  void ExcuteCommend(EBattleAction action, const BattleStruct::BuffStruct& buff) override {
-    ctrl.ExcuteCommend(action, buff);
-  }
-  BuffCtrl ctrl;
+  const char* Name() const override { return "HitCounter"; }
   int64_t hits = 0;
+};
+
+struct BenchEntity {
+  EntityBase* entity = nullptr;
+  HitCounter* counter = nullptr;
 };
 
 void LoadShippedTables() {
@@ -51,30 +54,28 @@ void RunFrames(benchmark::State& state, bool withBuffs) {
   LoadShippedTables();
   engine::FrameLoop::ResetForTest();
   GameLogic::ResetForTest();
-  std::vector<BenchEntity*> entities;
+  std::vector<BenchEntity> entities;
   for (int i = 0; i < kEntities; ++i) {
-    BenchEntity* e = engine::GameObject::Create("Arena")->AddComponent<BenchEntity>();
+    EntityBase* e = engine::GameObject::Create("Arena")->AddComponent<EntityBase>();
     e->m_EntityData = std::make_unique<EntityData>();
     e->m_EntityData->m_Entity = e;
     e->m_EntityData->MaxHP = e->m_EntityData->CurrentHP = 1000000;
     e->m_EntityData->attribute.AttackValue.InitValueCount(100);
-    e->ctrl.Init(e);
-    std::vector<EBattleAction> ids;
-    e->ctrl.OnStart(ids);
-    entities.push_back(e);
+    entities.push_back({e, e->AddController<HitCounter>()});
+    e->AddController<BuffCtrl>();
   }
   int64_t frame = 0;
   for (auto _ : state) {
     if (withBuffs && frame % kRefreshFrames == 0)
-      for (BenchEntity* e : entities)
-        for (int32_t id : kBuffs) GameLogic::SendBuff(e, e, id, {});
+      for (const BenchEntity& e : entities)
+        for (int32_t id : kBuffs) GameLogic::SendBuff(e.entity, e.entity, id, {});
     ++frame;
     engine::FrameLoop::Step(1.0f / 60.0f);
   }
   int64_t hits = 0;
-  for (BenchEntity* e : entities) {
-    hits += e->hits;
-    e->ctrl.OnRemove();
+  for (const BenchEntity& e : entities) {
+    hits += e.counter->hits;
+    e.entity->RemoveControllers();
   }
   state.counters["hits"] = static_cast<double>(hits);
   state.SetItemsProcessed(state.iterations() * kEntities * (withBuffs ? 3 : 1));

@@ -37,9 +37,13 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int32_t kArrow = 1001;
 
-class Monster : public EntityBase {
+// Counts the hits delivered to its monster, which has no life handler and so never dies.
+class HitCounter : public EntityCtrlBase {
  public:
-  void ExcuteCommend(EBattleAction, const HitStruct&) override { ++hits; }
+  void ExcuteCommend(EBattleAction, const CommandData& data) override {
+    if (std::holds_alternative<const HitStruct*>(data)) ++hits;
+  }
+  const char* Name() const override { return "HitCounter"; }
   int64_t hits = 0;
 };
 
@@ -86,11 +90,11 @@ class Arena {
       engine::GameObject* o = engine::GameObject::Create("Monster");
       o->SetLayer(LayerManager::Player);
       o->transform()->SetPosition({-5.0f + 2.0f * static_cast<float>(i % 6), 0, -6.0f + 2.5f * static_cast<float>(i / 6)});
-      Monster* m = o->AddComponent<Monster>();
+      EntityBase* m = o->AddComponent<EntityBase>();
       m->m_EntityData = std::make_unique<EntityData>();
       m->m_EntityData->Init(m, 3001);
       o->AddComponent<engine::CapsuleCollider>()->SetRadius(0.4f);
-      monsters.push_back(m);
+      monsters.push_back(m->AddController<HitCounter>());
     }
     row = *LocalModelManager::Instance().WeaponStatModel().GetBeanById(kArrow);
     row.SpecialAttribute = 2;  // through walls: the sweep still meets them, the arrow flies on
@@ -127,7 +131,7 @@ class Arena {
   }
 
   ReleaseManager* release = nullptr;
-  std::vector<Monster*> monsters;
+  std::vector<HitCounter*> monsters;
   std::vector<BulletBase*> bullets;
   WeaponStat row;
 };
@@ -146,7 +150,7 @@ void BM_BattleFrameBullets(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);  // items = bullet frames
   int64_t hits = 0;
-  for (Monster* m : arena.monsters) hits += m->hits;
+  for (const HitCounter* m : arena.monsters) hits += m->hits;
   state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(state.iterations() + 30);
 }
 BENCHMARK(BM_BattleFrameBullets)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

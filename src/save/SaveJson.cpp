@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/json/Json.h"
 
 namespace {
@@ -43,6 +47,10 @@ size_t SequenceLength(std::string_view text, size_t i) {
 
 bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {  // the common case: plain ASCII
+      ++i;
+      continue;
+    }
     const size_t n = SequenceLength(text, i);
     if (n == 0) return false;
     i += n;
@@ -194,33 +202,74 @@ void JsonOut::Write(const std::vector<bool>& list) {
   EndArray();
 }
 
-void JsonOut::WriteString(std::string_view original) {
-  std::string repaired;
-  std::string_view text = original;
-  if (!IsValidUtf8(original)) {
-    repaired = ValidUtf8(original);
-    text = repaired;
+namespace {
+
+// Bytes a JSON string cannot hold as they are: quotes, backslashes and control characters.
+bool NeedsEscape(unsigned char c) { return c == '"' || c == '\\' || c < 0x20; }
+
+void AppendEscape(std::string& out, unsigned char c) {
+  switch (c) {
+    case '"': out.append("\\\""); break;
+    case '\\': out.append("\\\\"); break;
+    case '\b': out.append("\\b"); break;
+    case '\f': out.append("\\f"); break;
+    case '\n': out.append("\\n"); break;
+    case '\r': out.append("\\r"); break;
+    case '\t': out.append("\\t"); break;
+    default: {
+      static constexpr char kHex[] = "0123456789abcdef";
+      const char code[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0x0F]};
+      out.append(code, sizeof code);
+    }
   }
+}
+
+// How many bytes from p on go into a JSON string as they are: ASCII with no quote, backslash or
+// control character. The scan stops at the first byte that is escaped or starts a UTF-8 sequence.
+size_t PlainRun(const char* p, size_t n) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(0x20);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // Signed: bytes from 0x80 up count as below the space too, so non-ASCII stops the run.
+    const __m128i stop = _mm_or_si128(_mm_cmplt_epi8(v, space),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
+    if (const int mask = _mm_movemask_epi8(stop)) return i + static_cast<size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (c >= 0x80 || NeedsEscape(c)) break;
+  }
+  return i;
+}
+
+}  // namespace
+
+// One pass: plain runs are copied whole, escapes written, UTF-8 sequences checked and copied, and each
+// byte that starts no valid sequence becomes U+FFFD.
+void JsonOut::WriteString(std::string_view text) {
   out_.push_back('"');
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out_.append("\\\""); break;
-      case '\\': out_.append("\\\\"); break;
-      case '\b': out_.append("\\b"); break;
-      case '\f': out_.append("\\f"); break;
-      case '\n': out_.append("\\n"); break;
-      case '\r': out_.append("\\r"); break;
-      case '\t': out_.append("\\t"); break;
-      default:
-        if (c < 0x20) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          out_.append("\\u00");
-          out_.push_back(kHex[c >> 4]);
-          out_.push_back(kHex[c & 0x0F]);
-        } else {
-          out_.push_back(ch);
-        }
+  const char* p = text.data();
+  const size_t n = text.size();
+  for (size_t i = 0;;) {
+    const size_t run = PlainRun(p + i, n - i);
+    out_.append(p + i, run);
+    i += run;
+    if (i >= n) break;
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (c < 0x80) {
+      AppendEscape(out_, c);
+      ++i;
+    } else if (const size_t len = SequenceLength(text, i)) {
+      out_.append(p + i, len);
+      i += len;
+    } else {
+      out_.append("\xEF\xBF\xBD");
+      ++i;
     }
   }
   out_.push_back('"');

@@ -196,7 +196,17 @@ TEST_F(RecordFiles, TextThatIsNotUtf8IsRepairedNotLost) {
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
       {"Mira \xC3\x96sk \xF0\x9F\x98\x80", "Mira \xC3\x96sk \xF0\x9F\x98\x80"},  // valid stays
   };
-  for (const Case& c : cases) EXPECT_EQ(ValidUtf8(c.text), c.want) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ValidUtf8(c.text), c.want) << c.text;
+    // The writer repairs on its own pass; it must agree, also with the bad byte past a 16-byte block.
+    for (const std::string& prefix : {std::string(), std::string(21, 'a')}) {
+      LocalSave::SaveData record;
+      record.userInfo.UserName = prefix + c.text;
+      auto back = FileUtils::DeserializeObject<LocalSave::SaveData>(*FileUtils::SerializeObject(record));
+      ASSERT_TRUE(back) << c.text;
+      EXPECT_EQ(back->userInfo.UserName, prefix + c.want) << c.text;
+    }
+  }
   LocalSave::SaveData data;
   data.userInfo.UserName = "caf\xE9";
   data.userInfo.Gold = 800;
@@ -204,6 +214,27 @@ TEST_F(RecordFiles, TextThatIsNotUtf8IsRepairedNotLost) {
   auto back = FileUtils::GetXml<LocalSave::SaveData>("localsave.txt");
   EXPECT_EQ(back->userInfo.Gold, 800);
   EXPECT_EQ(back->userInfo.UserName, "caf\xEF\xBF\xBD");
+}
+
+TEST_F(RecordFiles, TextsWithEscapesReadBackAsWritten) {
+  std::string controls;
+  for (char c = 1; c < 0x20; ++c) controls.push_back(c);
+  const std::string texts[] = {
+      std::string(40, 'x'),                                   // plain, longer than one block
+      std::string(17, 'q') + "\"quoted\" and \\ back\\",     // escapes just past a block
+      controls + controls,                                    // every control character
+      std::string(15, 'u') + "\xC3\x96" + std::string(20, 'v'),  // a sequence across a block edge
+      "\xF0\x9F\x98\x80\n\t\"",                                // ends on escapes
+      std::string(),
+  };
+  for (const std::string& text : texts) {
+    LocalSave::SaveData record;
+    record.userInfo.UserName = text;
+    const std::string json = *FileUtils::SerializeObject(record);
+    auto back = FileUtils::DeserializeObject<LocalSave::SaveData>(json);
+    ASSERT_TRUE(back) << json;
+    EXPECT_EQ(back->userInfo.UserName, text) << json;
+  }
 }
 
 TEST_F(RecordFiles, FilesThatDoNotReadLoadFreshAndAreKeptAside) {

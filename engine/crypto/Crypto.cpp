@@ -10,10 +10,20 @@ namespace {
 
 constexpr size_t kBlock = 16;
 
+// The algorithms are looked up once: a lookup per call costs more than hashing or ciphering a small
+// text, and the start hashes every picture file. The fetched objects are read-only, so the save
+// writer's thread shares them. When a lookup fails, the call-time lookup is kept.
 const EVP_CIPHER* CipherFor(std::string_view key) {
-  if (key.size() == 16) return EVP_aes_128_cbc();
-  if (key.size() == 32) return EVP_aes_256_cbc();
+  static const EVP_CIPHER* const aes128 = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+  static const EVP_CIPHER* const aes256 = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  if (key.size() == 16) return aes128 != nullptr ? aes128 : EVP_aes_128_cbc();
+  if (key.size() == 32) return aes256 != nullptr ? aes256 : EVP_aes_256_cbc();
   return nullptr;
+}
+
+const EVP_MD* Md5Digest() {
+  static const EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  return md5 != nullptr ? md5 : EVP_md5();
 }
 
 struct CtxDeleter {
@@ -86,7 +96,7 @@ std::optional<std::string> Crypto::AesCbcDecrypt(std::string_view cipher, std::s
 std::string Crypto::Md5(std::string_view data) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int size = 0;
-  EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_md5(), nullptr);
+  EVP_Digest(data.data(), data.size(), digest.data(), &size, Md5Digest(), nullptr);
   return std::string(reinterpret_cast<const char*>(digest.data()), size);
 }
 

@@ -36,16 +36,7 @@ bool WriteFully(int fd, const char* data, size_t size) {
   return true;
 }
 
-}  // namespace
-
-bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
-  std::string error;
-  if (WriteAtomicQuiet(path, bytes, &error)) return true;
-  Log::Error("Files: " + error);
-  return false;
-}
-
-bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, std::string* error) {
+bool WriteReplacing(const std::string& path, std::string_view bytes, bool flush, std::string* error) {
   std::error_code ec;
   fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
@@ -61,7 +52,7 @@ bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, st
     WriteFully(fd, bytes.data(), static_cast<size_t>(failAfter));
     ok = false;
   } else {
-    ok = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    ok = WriteFully(fd, bytes.data(), bytes.size()) && (!flush || ::fsync(fd) == 0);
   }
   int err = errno;
   if (::close(fd) != 0) ok = false;
@@ -75,6 +66,7 @@ bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, st
     ::unlink(tmp.c_str());
     return false;
   }
+  if (!flush) return true;
   // Make the rename itself durable.
   std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -83,6 +75,23 @@ bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, st
     ::close(dfd);
   }
   return true;
+}
+
+}  // namespace
+
+bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
+  std::string error;
+  if (WriteAtomicQuiet(path, bytes, &error)) return true;
+  Log::Error("Files: " + error);
+  return false;
+}
+
+bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, std::string* error) {
+  return WriteReplacing(path, bytes, true, error);
+}
+
+bool Files::WriteAtomicUnflushed(const std::string& path, std::string_view bytes, std::string* error) {
+  return WriteReplacing(path, bytes, false, error);
 }
 
 std::optional<std::string> Files::ReadAll(const std::string& path) {
@@ -203,7 +212,7 @@ bool Files::ProbeWritable(const std::string& folder, std::string* error) {
   }
   const std::string probe = Join(folder, ".write-probe");
   std::string why;
-  if (!WriteAtomicQuiet(probe, "probe", &why)) {
+  if (!WriteAtomicUnflushed(probe, "probe", &why)) {
     *error = "cannot write into " + folder + ": " + why;
     return false;
   }

@@ -15,6 +15,10 @@ class Files {
   static bool WriteAtomic(const std::string& path, std::string_view bytes);
   // The same without the error line: false with the reason in *error (for checks that say it themselves).
   static bool WriteAtomicQuiet(const std::string& path, std::string_view bytes, std::string* error);
+  // Atomic for readers (they find the old file or the new one whole) but not flushed: a power cut may
+  // lose the new file. For caches and probes, which cost nothing to lose; skipping the flushes keeps
+  // them off the start's path on a slow disk.
+  static bool WriteAtomicUnflushed(const std::string& path, std::string_view bytes, std::string* error);
   // The whole file, or nullopt when it is missing or unreadable.
   static std::optional<std::string> ReadAll(const std::string& path);
   static bool Exists(const std::string& path);

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"
@@ -21,7 +23,7 @@ namespace {
 static_assert(sizeof(Color32) == 4, "cache files hold pixels as four bytes");
 
 // Changes whenever the way pictures are drawn or stored changes, so old caches are drawn anew.
-constexpr char kMagic[8] = {'D', 'V', 'A', 'T', 'L', 'S', '0', '1'};
+constexpr char kMagic[8] = {'D', 'V', 'A', 'T', 'L', 'S', '0', '2'};
 constexpr int32_t kPadding = 2;  // clear pixels around each picture, so filtering never bleeds a neighbour in
 
 struct Picture {
@@ -32,14 +34,28 @@ struct Picture {
   Rect rect;                    // in the packed image
 };
 
-// The cache file: magic, picture count, packed width and height, then per picture its key (length and
-// bytes) and its rectangle, then the packed pixels. Numbers are 32-bit in the machine's byte order.
+// The cache file: magic, picture count, packed width and height, the pixels' checksum, then per picture
+// its key (length and bytes) and its rectangle, then the packed pixels. Numbers are 32-bit (the
+// checksum 64-bit) in the machine's byte order. The file is written without a flush to disk, so the
+// checksum is what tells a file cut short or zero-filled by a power cut from a whole one.
 struct CacheFile {
   int32_t width = 0;
   int32_t height = 0;
   std::unordered_map<std::string, Rect> rects;
   std::string_view pixels;  // into the bytes read
 };
+
+uint64_t Checksum(std::string_view bytes) {
+  uint64_t sum = bytes.size();
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    sum = ((sum << 7) | (sum >> 57)) ^ word;
+  }
+  for (; i < bytes.size(); ++i) sum = ((sum << 7) | (sum >> 57)) ^ static_cast<unsigned char>(bytes[i]);
+  return sum;
+}
 
 template <typename T>
 bool ReadPod(std::string_view bytes, size_t& at, T& out) {
@@ -58,7 +74,11 @@ bool ParseCache(std::string_view bytes, CacheFile& cache) {
   if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return false;
   size_t at = sizeof kMagic;
   int32_t count = 0;
-  if (!ReadPod(bytes, at, count) || !ReadPod(bytes, at, cache.width) || !ReadPod(bytes, at, cache.height)) return false;
+  uint64_t checksum = 0;
+  if (!ReadPod(bytes, at, count) || !ReadPod(bytes, at, cache.width) || !ReadPod(bytes, at, cache.height) ||
+      !ReadPod(bytes, at, checksum)) {
+    return false;
+  }
   if (count < 0 || cache.width <= 0 || cache.height <= 0 || cache.width > 16384 || cache.height > 16384) return false;
   for (int32_t i = 0; i < count; ++i) {
     int32_t length = 0;
@@ -78,7 +98,7 @@ bool ParseCache(std::string_view bytes, CacheFile& cache) {
   size_t pixelBytes = static_cast<size_t>(cache.width) * cache.height * sizeof(Color32);
   if (bytes.size() - at != pixelBytes) return false;
   cache.pixels = bytes.substr(at);
-  return true;
+  return Checksum(cache.pixels) == checksum;
 }
 
 void CopyFromCache(const CacheFile& cache, const Rect& rect, Picture& picture) {
@@ -130,6 +150,8 @@ void WriteCache(const std::string& path, const std::vector<Picture*>& pictures, 
   WritePod(out, static_cast<int32_t>(pictures.size()));
   WritePod(out, width);
   WritePod(out, height);
+  const std::string_view pixels(reinterpret_cast<const char*>(packed.data()), packed.size() * sizeof(Color32));
+  WritePod(out, Checksum(pixels));
   for (const Picture* p : pictures) {
     WritePod(out, static_cast<int32_t>(p->key.size()));
     out += p->key;
@@ -138,11 +160,42 @@ void WriteCache(const std::string& path, const std::vector<Picture*>& pictures, 
     WritePod(out, p->width);
     WritePod(out, p->height);
   }
-  out.append(reinterpret_cast<const char*>(packed.data()), packed.size() * sizeof(Color32));
+  out.append(pixels);
   // Several processes (tests, a tool beside the game) may fill the same cache at once: each writes its own
   // file atomically and renames it over the cache, so a reader always finds one whole file.
   std::string own = path + "." + std::to_string(::getpid());
-  if (Files::WriteAtomic(own, out)) Files::Move(own, path);
+  std::string error;
+  if (Files::WriteAtomicUnflushed(own, out, &error)) {
+    Files::Move(own, path);
+  } else {
+    Log::Warning("SpriteAtlas: the picture cache " + path + " cannot be written (" + error +
+                 "); its pictures are drawn again at the next start");
+  }
+}
+
+// Draws the listed pictures (an empty result and its error for one that does not draw). A first start
+// draws every picture of the game's atlases, which is most of its start-up time on one core; the
+// pictures are independent, so they are shared out among the machine's cores. The first is drawn
+// alone, so that the drawing library's one-time set-up never runs on two threads at once.
+void DrawPictures(const std::vector<size_t>& toDraw, const std::vector<std::string>& bytesOf,
+                  std::vector<Picture>& pictures, std::vector<std::string>& errors) {
+  auto draw = [&](size_t k) {
+    Picture& picture = pictures[toDraw[k]];
+    picture.pixels = RasterizeSvg(bytesOf[toDraw[k]], picture.width, picture.height, errors[toDraw[k]]);
+  };
+  if (toDraw.empty()) return;
+  draw(0);
+  constexpr size_t kMostThreads = 8;
+  const size_t threads = std::min({toDraw.size() - 1, kMostThreads,
+                                   static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency()))});
+  std::atomic<size_t> next{1};
+  auto work = [&] {
+    for (size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < toDraw.size();) draw(k);
+  };
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
 }
 
 }  // namespace
@@ -185,7 +238,7 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
   std::optional<std::string> cacheBytes = Files::ReadAll(cachePath);
   bool cacheRead = cacheBytes && ParseCache(*cacheBytes, cache);
 
-  std::vector<bool> drawable(pictures.size(), true);
+  std::vector<size_t> toDraw;
   for (size_t p = 0; p < pictures.size(); ++p) {
     Picture& picture = pictures[p];
     auto hit = cacheRead ? cache.rects.find(picture.key) : cache.rects.end();
@@ -195,19 +248,24 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
       ++result.fromCache;
       continue;
     }
-    std::string error;
-    picture.pixels = RasterizeSvg(bytesOf[p], picture.width, picture.height, error);
-    if (picture.pixels.empty()) {
-      drawable[p] = false;
-      std::string users;
-      for (size_t i = 0; i < requests.size(); ++i) {
-        if (pictureOf[i] == p) users += (users.empty() ? "\"" : ", \"") + requests[i].spriteName + "\"";
-      }
-      Log::Error("SpriteAtlas " + atlasName + ": picture " + pathOf[p] + " does not draw (" + error +
-                 "); the drawn shape of " + users + " is shown");
+    toDraw.push_back(p);
+  }
+  std::vector<std::string> errors(pictures.size());
+  DrawPictures(toDraw, bytesOf, pictures, errors);
+
+  std::vector<bool> drawable(pictures.size(), true);
+  for (size_t p : toDraw) {
+    if (!pictures[p].pixels.empty()) {
+      ++result.drawn;
       continue;
     }
-    ++result.drawn;
+    drawable[p] = false;
+    std::string users;
+    for (size_t i = 0; i < requests.size(); ++i) {
+      if (pictureOf[i] == p) users += (users.empty() ? "\"" : ", \"") + requests[i].spriteName + "\"";
+    }
+    Log::Error("SpriteAtlas " + atlasName + ": picture " + pathOf[p] + " does not draw (" + errors[p] +
+               "); the drawn shape of " + users + " is shown");
   }
 
   std::vector<Picture*> kept;

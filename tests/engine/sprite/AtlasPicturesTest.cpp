@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/base/Files.h"
@@ -95,7 +97,10 @@ TEST_F(AtlasPicturesTest, ACorruptCacheIsDrawnAgain) {
   std::string cache = Files::Join(Files::Join(Paths::DataDir(), "atlas-cache"), "pics@1x.bin");
   auto bytes = Files::ReadAll(cache);
   ASSERT_TRUE(bytes);
-  for (const std::string& broken : {std::string("nonsense"), bytes->substr(0, bytes->size() / 2), std::string()}) {
+  // Whole in length but zero-filled at its end, as a power cut can leave a file that was not flushed.
+  std::string zeroed = *bytes;
+  std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(zeroed.size() / 2), zeroed.end(), '\0');
+  for (const std::string& broken : {std::string("nonsense"), bytes->substr(0, bytes->size() / 2), std::string(), zeroed}) {
     ASSERT_TRUE(Files::WriteAtomic(cache, broken));
     LogCapture log;
     auto atlas = Two();
@@ -139,6 +144,45 @@ TEST_F(AtlasPicturesTest, AMissingOrBrokenPictureShowsItsShapeWithOneReportNamin
   EXPECT_EQ(atlas->GetSprite("Plain")->size(), Vector2(24, 16));
   EXPECT_FALSE(atlas->GetSprite("NoSize"));
   EXPECT_EQ(log.ErrorCount(), 2);
+}
+
+TEST_F(AtlasPicturesTest, ManyPicturesDrawnAtOnceAreEachAsDrawnAloneAndABrokenOneIsNamedOnce) {
+  // Enough pictures to be drawn on several threads, each different, one broken in the middle.
+  constexpr int kPictures = 24;
+  constexpr int kBroken = 11;
+  std::string sprites;
+  for (int i = 0; i < kPictures; ++i) {
+    const std::string name = "Art/p" + std::to_string(i) + ".svg";
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%02X%02X%02X", 10 * i, 255 - 10 * i, (37 * i) % 256);
+    Put(name, i == kBroken ? std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=")
+                           : std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" )") +
+                                 "cy=\"" + std::to_string(3 + i % 5) + "\" r=\"4\" fill=\"" + colour + "\"/></svg>");
+    sprites += std::string(sprites.empty() ? "" : ",") + "\"P" + std::to_string(i) + "\": {\"svg\": \"" + name +
+               "\", \"size\": [" + std::to_string(12 + i) + ", 14]}";
+  }
+  LogCapture log;
+  auto all = SpriteAtlas::Parse("many", "{\"sprites\": {" + sprites + "}}");
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->picturesDrawn(), kPictures - 1);
+  EXPECT_EQ(all->pictureFallbacks(), 1);
+  EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+  EXPECT_TRUE(log.Contains("Art/p11.svg")) << log.Text();
+  for (int i = 0; i < kPictures; ++i) {
+    if (i == kBroken) continue;
+    const std::string key = "P" + std::to_string(i);
+    const std::string name = "Art/p" + std::to_string(i) + ".svg";
+    auto alone = SpriteAtlas::Parse("alone" + std::to_string(i), "{\"sprites\": {\"" + key + "\": {\"svg\": \"" + name +
+                                                                        "\", \"size\": [" + std::to_string(12 + i) + ", 14]}}}");
+    SpritePtr a = all->GetSprite(key), b = alone->GetSprite(key);
+    ASSERT_TRUE(a && b) << key;
+    int differing = 0;
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 12 + i; ++x)
+        differing += a->texture().GetPixel(static_cast<int32_t>(a->textureRect().x) + x, static_cast<int32_t>(a->textureRect().y) + y) !=
+                     b->texture().GetPixel(static_cast<int32_t>(b->textureRect().x) + x, static_cast<int32_t>(b->textureRect().y) + y);
+    EXPECT_EQ(differing, 0) << key;
+  }
 }
 
 TEST_F(AtlasPicturesTest, ADenseScreenGetsPicturesDrawnAtTwiceTheSize) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -16,9 +17,11 @@ namespace engine {
 struct RenderTarget::Impl {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
+  void* pixels = nullptr;  // the surface's, owned here
   ~Impl() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
+    std::free(pixels);
   }
   void Flush() const {
     if (renderer) SDL_RenderFlush(renderer);
@@ -56,7 +59,14 @@ SDL_RWops* StringWriter(std::string* out) {
 RenderTarget::RenderTarget(int32_t width, int32_t height) : impl_(std::make_unique<Impl>()) {
   width = std::max(1, width);
   height = std::max(1, height);
-  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // The pixels come zeroed from the system (a frame is megabytes, so calloc maps fresh pages) rather than
+  // being zeroed a second time by SDL; each frame clears its target anyway.
+  const size_t pitch = static_cast<size_t>(width) * 4;
+  impl_->pixels = std::calloc(pitch, static_cast<size_t>(height));
+  if (impl_->pixels) {
+    impl_->surface = SDL_CreateRGBSurfaceWithFormatFrom(impl_->pixels, width, height, 32, static_cast<int>(pitch),
+                                                        SDL_PIXELFORMAT_ARGB8888);
+  }
   if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
   if (!impl_->renderer) Log::Error(std::string("RenderTarget: cannot make a drawing surface: ") + SDL_GetError());
   if (impl_->renderer) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);

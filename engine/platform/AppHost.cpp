@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/audio/Audio.h"
@@ -69,6 +70,7 @@ int AppHost::Main(int argc, char** argv) {
 }
 
 int AppHost::Run(const AppOptions& options, StepFunction step) {
+  const auto runStart = std::chrono::steady_clock::now();
   HostState& h = H();
   h.options = options;
   h.frames = 0;
@@ -160,6 +162,11 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
     step(windowed ? window.NextDelta(Application::targetFrameRate()) : FixedDelta());
     Renderer::RenderFrame(designWidth, designHeight, Color::black());
     ++h.frames;
+    if (h.frames == 1) {
+      // How long a start takes is what a player waits for: the line tells it, and start timings wait for it.
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - runStart);
+      Log::Info("AppHost: first frame drawn " + std::to_string(ms.count()) + " ms after start");
+    }
     if (windowed) window.Pace(Application::targetFrameRate());
   }
 

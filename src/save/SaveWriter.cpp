@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/BackgroundThread.h"
 #include "src/core/SdkManager.h"
 
 namespace {
@@ -153,6 +154,8 @@ void SaveWriter::Stop() {
 }
 
 void SaveWriter::Loop(int32_t idleMs) {
+  // Enciphering and writing a large save takes a millisecond or more: it must never hold up a frame.
+  engine::MarkCurrentThreadBackground();
   while (true) {
     {
       std::lock_guard lock(mutex_);

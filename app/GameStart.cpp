@@ -1,7 +1,7 @@
 #include "app/GameStart.h"
 
 #include "app/BattleScreenProviders.h"
-#include "app/RunDataProviders.h"  // --- wholegame --- end wholegame ---
+#include "app/RunDataProviders.h"
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
@@ -11,9 +11,9 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
-#include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
+#include "src/battle/entity/EntitySkillInstall.h"
 #include "engine/base/ClassRegistry.h"
-#include "src/battle/ai/behaviours/RegisterBehaviours.h"  // --- behaviours --- end behaviours ---
+#include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/present/RegisterPresent.h"
 #include "src/battle/skill/BuffAloneBase.h"
@@ -21,21 +21,18 @@
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/hub/GameLinks.h"
 #include "src/launch/RegisterLaunch.h"
-#include "src/screens/main/RegisterBattlePage.h"  // --- battlepage ---
-#include "src/screens/main/GuideScreens.h"  // --- tutorial --- end tutorial ---
+#include "src/screens/main/RegisterBattlePage.h"
+#include "src/screens/main/GuideScreens.h"
 #include "src/save/LocalSave.h"
+#include "src/tables/ConfigManager.h"
 #include "src/ui/RegisterUiWidgets.h"
 #include "src/ui/standins/RegisterUiStandIns.h"
-// --- home: the home screen's windows and its links ---
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/screens/main/MainScreenLinks.h"
-// --- end home ---
-#include "src/screens/battle/RegisterBattleScreens.h"  // battleui
-// --- ai1 ---
+#include "src/screens/battle/RegisterBattleScreens.h"
 #include "src/battle/ai/AIBase.h"
-// --- end ai1 ---
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -47,14 +44,12 @@ void AttachGameStart() {
     engine::RegisterWorldComponents();
     RegisterUiWidgets();
     RegisterEntityComponents();
-    RegisterEntitySkillComponents();  // --- entskills: line effects, super skills --- end entskills ---
+    RegisterEntitySkillComponents();  // line effects, super skills
     RegisterWeaponFolder();
-    // --- ai1: the monster AI's classes by name ---
-    RegisterAIFolder();
-    // --- end ai1 ---
-    RegisterAIBehaviours();  // --- behaviours: the monster behaviours --- end behaviours ---
+    RegisterAIFolder();      // the monster AI's classes by name
+    RegisterAIBehaviours();  // the monster behaviours
     RegisterGoods();
-    RegisterPresentComponents();  // --- present ---
+    RegisterPresentComponents();
     RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
     // Every library's links and the checks that the content and the save folder can be used; the tables
     // and the save are loaded by the launcher once the account flow has settled.
@@ -62,16 +57,17 @@ void AttachGameStart() {
       engine::AppHost::FailStart(problem);
       return;
     }
+    // The tables load beside the scene's building; the launcher waits for them when it needs them.
+    ConfigManager::Instance().LoadAllConfigLocalInBackground();
     RegisterLaunch();
-    // --- home: the home screen's windows and its links ---
+    // The home screen's windows and its links.
     RegisterMainScreens({[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
                          &ApplicationEvent::OnOnlyMain});
-    // --- end home ---
-    RegisterBattleScreens();  // --- battleui: the battle window, loading screen and resume dialog ---
+    RegisterBattleScreens();  // the battle window, loading screen and resume dialog
     InstallBattleScreenProviders();
-    InstallRunDataProviders();  // --- wholegame: the run data the entities ask for --- end wholegame ---
-    RegisterBattlePage();  // --- battlepage: the battle page, the chapter windows and the key window ---
-    RegisterGuideScreens();  // --- tutorial: the Guide window, the overlay and the floor arrow --- end tutorial ---
+    InstallRunDataProviders();  // the run data the entities ask for
+    RegisterBattlePage();  // the battle page, the chapter windows and the key window
+    RegisterGuideScreens();  // the Guide window, the overlay and the floor arrow
     RegisterUiStandIns();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);

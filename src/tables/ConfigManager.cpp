@@ -1,5 +1,27 @@
 #include "src/tables/ConfigManager.h"
 
+#include <system_error>
+#include <thread>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+// The background load's thread: joined by LoadAllConfigLocal, or at exit when nothing waited for it.
+struct BackgroundLoad {
+  std::thread thread;
+  ~BackgroundLoad() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+BackgroundLoad& Pending() {
+  static BackgroundLoad load;
+  return load;
+}
+
+}  // namespace
+
 ConfigManager& ConfigManager::Instance() {
   static ConfigManager* instance = new ConfigManager();  // lives as long as the app
   return *instance;
@@ -8,12 +30,31 @@ ConfigManager& ConfigManager::Instance() {
 ConfigManager::ConfigManager() = default;
 ConfigManager::~ConfigManager() = default;
 
-void ConfigManager::LoadAllConfigLocal() {
-  if (isLoadedConfigLocal) return;
+void ConfigManager::LoadTables() {
   // Numbers and dates are read and written the en-US way (engine::Culture) from the start, so there is
-  // no culture to switch here.
+  // no culture to switch here. Each table fills only its own member, and what a load finds wrong goes to
+  // the log, which takes lines from any thread.
 #define DORVELIN_LOAD_TABLE(unit, Table, member, file) LoadConfigTable(member, file);
   DORVELIN_CONFIG_TABLES(DORVELIN_LOAD_TABLE)
 #undef DORVELIN_LOAD_TABLE
+}
+
+void ConfigManager::LoadAllConfigLocal() {
+  if (Pending().thread.joinable()) {
+    Pending().thread.join();
+    isLoadedConfigLocal = true;
+  }
+  if (isLoadedConfigLocal) return;
+  LoadTables();
   isLoadedConfigLocal = true;
+}
+
+void ConfigManager::LoadAllConfigLocalInBackground() {
+  if (isLoadedConfigLocal || Pending().thread.joinable()) return;
+  try {
+    Pending().thread = std::thread([this] { LoadTables(); });
+  } catch (const std::system_error& e) {
+    engine::Log::Warning(std::string("ConfigManager: no thread for the table load (") + e.what() +
+                         "); the tables load when they are first needed");
+  }
 }

@@ -39,7 +39,12 @@ class ConfigManager {
   ConfigManager& operator=(const ConfigManager&) = delete;
 
   // Loads every table, in the order of DORVELIN_CONFIG_TABLES, once: a later call returns at once.
+  // When a background load is under way, waits for it instead.
   void LoadAllConfigLocal();
+  // Starts that load on a thread of its own, so that the start builds its scene meanwhile. Nothing
+  // reads a table before LoadAllConfigLocal has returned; a load that cannot start a thread is left
+  // to LoadAllConfigLocal. Does nothing when the tables are loaded or being loaded.
+  void LoadAllConfigLocalInBackground();
 
   static bool IsLoadedConfigLocal() { return isLoadedConfigLocal; }
   static void SetIsLoadedConfigLocal(bool loaded) { isLoadedConfigLocal = loaded; }
@@ -50,5 +55,7 @@ class ConfigManager {
 #undef DORVELIN_TABLE_MEMBER
 
  private:
+  void LoadTables();
+  // Read and written on the main thread only.
   static inline bool isLoadedConfigLocal = false;
 };

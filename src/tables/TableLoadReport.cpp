@@ -1,5 +1,7 @@
 #include "src/tables/TableLoadReport.h"
 
+#include <atomic>
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "src/tables/ConfigDataTable.h"
@@ -7,9 +9,9 @@
 
 namespace {
 
-// Tables loaded in this process, with rows and without.
-int g_withRows = 0;
-int g_withoutRows = 0;
+// Tables loaded in this process, with rows and without (the start loads them on a thread of its own).
+std::atomic<int> g_withRows{0};
+std::atomic<int> g_withoutRows{0};
 
 // Why a file that was read gave no row, in the loader's own terms (its first empty line ends the table).
 std::string WhyNoRows(std::string_view text) {
@@ -52,6 +54,6 @@ void TableLoadReport::Loaded(const std::string& path, std::string_view text, siz
 }
 
 void TableLoadReport::LogSummary() {
-  engine::Log::Info("Tables: " + std::to_string(g_withRows) + " loaded with rows, " + std::to_string(g_withoutRows) +
+  engine::Log::Info("Tables: " + std::to_string(g_withRows.load()) + " loaded with rows, " + std::to_string(g_withoutRows.load()) +
                     " missing or without rows");
 }

@@ -50,6 +50,33 @@ TEST(ConfigManager, SecondLoadKeepsTheTablesAndReadsNothing) {
   EXPECT_NE(first->GetConfigByID(1)->Value, 999.0f);
 }
 
+TEST(ConfigManager, ABackgroundLoadIsWaitedForAndReportsAsTheMainThreadWould) {
+  TempDir data;
+  data.Write("Configs/ConfigLogic.txt", "ID\tNotes\tValue\n1\tloose\t999\n");
+  data.Write("Configs/ConfigChapterStat.txt", "header\n");
+  engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+  engine::Paths::SetDataDir(data.str());
+  ConfigManager::SetIsLoadedConfigLocal(false);
+  engine::LogCapture log;
+  ConfigManager manager;
+  manager.LoadAllConfigLocalInBackground();
+  manager.LoadAllConfigLocalInBackground();  // already under way: no second load
+  EXPECT_FALSE(ConfigManager::IsLoadedConfigLocal());  // only the wait marks the tables loaded
+  manager.LoadAllConfigLocal();
+  EXPECT_TRUE(ConfigManager::IsLoadedConfigLocal());
+  ASSERT_TRUE(manager.configLogic && manager.configLanguage);
+  EXPECT_EQ(manager.configLogic->GetConfigByID(1)->Value, 999.0f);
+  EXPECT_FALSE(manager.configLanguage->GetAllConfig().empty());
+  EXPECT_TRUE(log.Contains("Table Configs/ConfigChapterStat: no rows loaded")) << log.Text();
+  EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+  // Loaded: a later background start does nothing.
+  const ConfigLogic* first = manager.configLogic.get();
+  manager.LoadAllConfigLocalInBackground();
+  manager.LoadAllConfigLocal();
+  EXPECT_EQ(manager.configLogic.get(), first);
+  ConfigManager::SetIsLoadedConfigLocal(false);
+}
+
 TEST(ConfigManager, EachChapterFileHasItsOwnTableWithATextKey) {
   TempDir data;
   data.Write("Configs/ConfigChapter5.txt",

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/BackgroundThread.h"
 #include "src/core/SdkManager.h"
 
 namespace {
@@ -154,8 +153,6 @@ void SaveWriter::Stop() {
 }
 
 void SaveWriter::Loop(int32_t idleMs) {
-  // Enciphering and writing a large save takes a millisecond or more: it must never hold up a frame.
-  engine::MarkCurrentThreadBackground();
   while (true) {
     {
       std::lock_guard lock(mutex_);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +19,15 @@ struct RenderTarget::Impl {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   void* pixels = nullptr;  // the surface's, owned here
+  size_t mapped = 0;       // its size when it is a mapping of its own, else 0 (from the heap)
   ~Impl() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
-    std::free(pixels);
+    if (mapped > 0) {
+      ::munmap(pixels, mapped);
+    } else {
+      std::free(pixels);
+    }
   }
   void Flush() const {
     if (renderer) SDL_RenderFlush(renderer);
@@ -59,10 +65,20 @@ SDL_RWops* StringWriter(std::string* out) {
 RenderTarget::RenderTarget(int32_t width, int32_t height) : impl_(std::make_unique<Impl>()) {
   width = std::max(1, width);
   height = std::max(1, height);
-  // The pixels come zeroed from the system (a frame is megabytes, so calloc maps fresh pages) rather than
-  // being zeroed a second time by SDL; each frame clears its target anyway.
+  // The pixels come zeroed from the system rather than being zeroed a second time by SDL (each frame
+  // clears its target anyway). A large target (the frame is megabytes) is mapped with all its pages at
+  // once: faulting them in one by one at the first clear costs several milliseconds of the first frame.
   const size_t pitch = static_cast<size_t>(width) * 4;
-  impl_->pixels = std::calloc(pitch, static_cast<size_t>(height));
+  const size_t bytes = pitch * static_cast<size_t>(height);
+  constexpr size_t kMapFrom = size_t{4} << 20;  // frame-sized targets; smaller ones stay on the checked heap
+  if (bytes >= kMapFrom) {
+    void* map = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (map != MAP_FAILED) {
+      impl_->pixels = map;
+      impl_->mapped = bytes;
+    }
+  }
+  if (!impl_->pixels) impl_->pixels = std::calloc(pitch, static_cast<size_t>(height));
   if (impl_->pixels) {
     impl_->surface = SDL_CreateRGBSurfaceWithFormatFrom(impl_->pixels, width, height, 32, static_cast<int>(pitch),
                                                         SDL_PIXELFORMAT_ARGB8888);

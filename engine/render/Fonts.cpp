@@ -35,6 +35,9 @@ constexpr FaceSpec kFaces[] = {
     {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", 0, nullptr},
 };
 
+// Where Debian's font packages put the faces above, tried before walking the whole fonts folder.
+constexpr const char* kUsualFolders[] = {"truetype/noto", "opentype/noto", "truetype/dejavu"};
+
 constexpr size_t kMaxHandles = 64;
 constexpr size_t kMaxMeasures = 50000;
 constexpr int32_t kProbeSize = 16;
@@ -108,9 +111,28 @@ bool Fonts::Init() {
   }
   std::unordered_map<std::string, std::string> found;
   std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(s.folder, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec)) found.emplace(it->path().filename().string(), it->path().string());
+  // Every file in its usual folder spares the walk of the whole fonts folder.
+  bool allUsual = true;
+  for (const FaceSpec& entry : kFaces) {
+    for (const char* name : {entry.regular, entry.bold}) {
+      if (name == nullptr) continue;
+      bool here = false;
+      for (const char* folder : kUsualFolders) {
+        std::filesystem::path path = std::filesystem::path(s.folder) / folder / name;
+        if (std::filesystem::is_regular_file(path, ec)) {
+          found.emplace(name, path.string());
+          here = true;
+          break;
+        }
+      }
+      allUsual = allUsual && here;
+    }
+  }
+  if (!allUsual) {
+    for (auto it = std::filesystem::recursive_directory_iterator(s.folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_regular_file(ec)) found.emplace(it->path().filename().string(), it->path().string());
+    }
   }
   for (const FaceSpec& entry : kFaces) {
     auto regular = found.find(entry.regular);

@@ -13,6 +13,7 @@
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/entity/EntitySkillInstall.h"
 #include "engine/base/ClassRegistry.h"
+#include "engine/crypto/Crypto.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/present/RegisterPresent.h"
@@ -36,6 +37,12 @@
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
+    // The save's and the preferences' cipher sets itself up beside the start's own work, which waits for
+    // it before it returns, whichever way it ends.
+    engine::Crypto::PrepareInBackground();
+    struct Prepared {
+      ~Prepared() { engine::Crypto::WaitPrepared(); }
+    } prepared;
     // Prefabs name their component types: every folder's types are known before anything loads.
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
@@ -73,6 +80,7 @@ void AttachGameStart() {
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);
     if (scene == nullptr) {
       engine::AppHost::FailStart(std::string("The scene ") + GameScenePath + " cannot be loaded; reinstall the game");
+      ConfigManager::Instance().LoadAllConfigLocal();  // the tables' thread ends before the game does
       return;
     }
     AddHolders(scene);

@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <system_error>
+#include <thread>
 #include <memory>
 
 namespace engine {
@@ -24,6 +26,19 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
 const EVP_MD* Md5Digest() {
   static const EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
   return md5 != nullptr ? md5 : EVP_md5();
+}
+
+// The set-up thread, until WaitPrepared joins it (or the exit does, for a starter that never waited).
+struct SetUpThread {
+  std::thread thread;
+  ~SetUpThread() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+std::thread& Preparing() {
+  static SetUpThread setUp;
+  return setUp.thread;
 }
 
 struct CtxDeleter {
@@ -91,6 +106,23 @@ std::optional<std::string> Crypto::AesCbcDecrypt(std::string_view cipher, std::s
   }
   plain->resize(plain->size() - fill);
   return plain;
+}
+
+void Crypto::PrepareInBackground() {
+  if (Preparing().joinable()) return;
+  try {
+    Preparing() = std::thread([] {
+      CipherFor(std::string_view("0123456789abcdef"));
+      CipherFor(std::string_view("0123456789abcdef0123456789abcdef"));
+      Md5Digest();
+    });
+  } catch (const std::system_error&) {
+    // No thread: the first call sets the library up, as it always could.
+  }
+}
+
+void Crypto::WaitPrepared() {
+  if (Preparing().joinable()) Preparing().join();
 }
 
 std::string Crypto::Md5(std::string_view data) {

@@ -28,6 +28,13 @@ class Crypto {
   // Two hexadecimal digits a byte.
   static std::string ToHex(std::string_view bytes, bool upperCase = false);
 
+  // Has the crypto library set itself up (a millisecond or two, otherwise paid by the first call) on a
+  // thread of its own; a call made meanwhile waits for it. For the start, which has other work to do.
+  // WaitPrepared ends that thread; the starter calls it before it returns, so that the thread never
+  // outlives the start (the library's exit clean-up must not meet its set-up).
+  static void PrepareInBackground();
+  static void WaitPrepared();
+
   // Standard alphabet with "=" padding and no line breaks.
   static std::string Base64Encode(std::string_view bytes);
   // Blanks, tabs and line ends are skipped; anything else outside the alphabet, a length that is not a

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -14,7 +15,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/crypto/Crypto.h"
 #include "engine/sprite/SvgPicture.h"
 
 namespace engine::atlas_pictures {
@@ -55,6 +55,17 @@ uint64_t Checksum(std::string_view bytes) {
   }
   for (; i < bytes.size(); ++i) sum = ((sum << 7) | (sum >> 57)) ^ static_cast<unsigned char>(bytes[i]);
   return sum;
+}
+
+// Which file content a cached picture was drawn from: 64-bit FNV-1a in hexadecimal. A cache key only
+// (a picture wrongly taken for another would need two files of one hash), and cheap enough for a start
+// that hashes every picture file.
+std::string ContentKey(std::string_view bytes) {
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
 }
 
 template <typename T>
@@ -222,7 +233,7 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
                  "\" cannot be read; its drawn shape is shown");
       continue;
     }
-    std::string key = Crypto::ToHex(Crypto::Md5(*bytes)) + ":" + std::to_string(request.width) + "x" +
+    std::string key = ContentKey(*bytes) + ":" + std::to_string(request.width) + "x" +
                       std::to_string(request.height);
     auto [it, added] = byKey.emplace(key, pictures.size());
     if (added) {

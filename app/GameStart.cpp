@@ -58,8 +58,8 @@ void AttachGameStart() {
     RegisterGoods();
     RegisterPresentComponents();
     RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
-    // Every library's links and the checks that the content and the save folder can be used; the tables
-    // and the save are loaded by the launcher once the account flow has settled.
+    // Every library's links and the checks that the content and the save folder can be used; the save is
+    // loaded by the launcher once the account flow has settled.
     if (std::string problem = StartGameData(); !problem.empty()) {
       engine::AppHost::FailStart(problem);
       return;

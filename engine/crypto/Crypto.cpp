@@ -112,6 +112,7 @@ void Crypto::PrepareInBackground() {
   if (Preparing().joinable()) return;
   try {
     Preparing() = std::thread([] {
+      // The one-time look-ups: a key's length is what picks the cipher.
       CipherFor(std::string_view("0123456789abcdef"));
       CipherFor(std::string_view("0123456789abcdef0123456789abcdef"));
       Md5Digest();

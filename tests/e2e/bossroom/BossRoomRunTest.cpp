@@ -43,6 +43,7 @@
 #include "src/save/LocalSave.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
+#include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/InProcessRun.h"
 #include "tests/e2e/Joystick.h"
@@ -58,15 +59,8 @@ using e2e::kJoyY;
 constexpr int32_t kTapFinger = 1;  // taps on windows; finger 0 is the joystick's
 constexpr int32_t kFightFrames = 1200;
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->Mode() : nullptr;
-}
-
-RoomGenerateBase* Rooms() {
-  ReleaseModeManager* mode = Mode();
-  return mode != nullptr ? mode->RoomGenerate : nullptr;
-}
+using e2e::Mode;
+using e2e::Rooms;
 
 std::vector<EntityBase*> Enemies() {
   std::vector<EntityBase*> out;

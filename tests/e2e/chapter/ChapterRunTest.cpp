@@ -37,6 +37,7 @@
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
+#include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/InProcessRun.h"
 #include "tests/e2e/Joystick.h"
@@ -66,15 +67,8 @@ class ChapterRunTest : public ::testing::Test {
   fs::path dir_;
 };
 
-ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->Mode() : nullptr;
-}
-
-RoomGenerateBase* Rooms() {
-  ReleaseModeManager* mode = Mode();
-  return mode != nullptr ? mode->RoomGenerate : nullptr;
-}
+using e2e::Mode;
+using e2e::Rooms;
 
 int32_t Enemies() {
   ReleaseManager* release = GameLogic::Release();

@@ -35,11 +35,14 @@
 #include "src/save/LocalSave_Hero.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
+#include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/InProcessRun.h"
 #include "tests/e2e/Joystick.h"
 
 namespace {
+
+using e2e::Rooms;
 
 namespace fs = std::filesystem;
 
@@ -47,24 +50,9 @@ using e2e::kJoyReach;
 using e2e::kJoyX;
 using e2e::kJoyY;
 
-RoomGenerateBase* Rooms() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr && release->Mode() != nullptr ? release->Mode()->RoomGenerate : nullptr;
-}
-
 int32_t Enemies() {
   ReleaseManager* release = GameLogic::Release();
   return release != nullptr ? release->Entity()->GetActiveEntityCount() : 0;
-}
-
-std::string FindPlay(engine::Transform* t, const std::string& path) {
-  if (!t->gameObject()->activeInHierarchy()) return "";
-  if (t->gameObject()->name() == "Button_Start" || t->gameObject()->name() == "btnStart") return path;
-  for (int32_t i = 0; i < t->childCount(); ++i) {
-    const std::string found = FindPlay(t->GetChild(i), path + "/" + t->GetChild(i)->gameObject()->name());
-    if (!found.empty()) return found;
-  }
-  return "";
 }
 
 // Presses play, walks to the first room with monsters, stands while the hero shoots, then double-taps.
@@ -74,15 +62,8 @@ class SkillPlayer : e2e::Joystick {
     EntityHero* hero = GameLogic::Self();
     switch (phase) {
       case 0: {
-        if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90) return;
-        engine::GameObject* page = engine::UiTestDriver::Find("Game/UIRoot/Main/MainUIPanel");
-        const std::string play = page != nullptr ? FindPlay(page->transform(), "Game/UIRoot/Main/MainUIPanel") : "";
-        if (play.empty()) return;
         // The first hero of the table, picked and unlocked.
-        LocalSave::HeroData* roster = LocalSave::Instance()->mHero();
-        if (LocalSave::HeroOne* first = roster->GetHeroOneById(1001)) first->IsUnlock = true;
-        roster->CurrentHeroID = roster->CurrentSelectHeroID = 1001;
-        if (engine::EventSystem::ClickPath(play)) phase = 1;
+        if (frame >= 90 && e2e::PressPlayWith(1001)) phase = 1;
         return;
       }
       case 1: {

@@ -58,6 +58,7 @@
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/ui/PropOneEquip.h"
 #include "src/ui/WindowUI.h"
+#include "tests/e2e/BattleRun.h"
 #include "tests/e2e/Joystick.h"
 
 namespace wholegame {
@@ -86,15 +87,8 @@ inline bool Active(const std::string& path) {
   return o != nullptr && o->activeInHierarchy();
 }
 
-inline ReleaseModeManager* Mode() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->Mode() : nullptr;
-}
-
-inline RoomGenerateBase* Rooms() {
-  ReleaseModeManager* mode = Mode();
-  return mode != nullptr ? mode->RoomGenerate : nullptr;
-}
+using e2e::Mode;
+using e2e::Rooms;
 
 inline int32_t Enemies() {
   ReleaseManager* release = GameLogic::Release();

@@ -29,16 +29,9 @@ const EVP_MD* Md5Digest() {
 }
 
 // The set-up thread, until WaitPrepared joins it (or the exit does, for a starter that never waited).
-struct SetUpThread {
-  std::thread thread;
-  ~SetUpThread() {
-    if (thread.joinable()) thread.join();
-  }
-};
-
-std::thread& Preparing() {
-  static SetUpThread setUp;
-  return setUp.thread;
+std::jthread& Preparing() {
+  static std::jthread thread;
+  return thread;
 }
 
 struct CtxDeleter {
@@ -111,7 +104,7 @@ std::optional<std::string> Crypto::AesCbcDecrypt(std::string_view cipher, std::s
 void Crypto::PrepareInBackground() {
   if (Preparing().joinable()) return;
   try {
-    Preparing() = std::thread([] {
+    Preparing() = std::jthread([] {
       // The one-time look-ups: a key's length is what picks the cipher.
       CipherFor(std::string_view("0123456789abcdef"));
       CipherFor(std::string_view("0123456789abcdef0123456789abcdef"));

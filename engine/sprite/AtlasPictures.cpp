@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -204,7 +205,11 @@ void DrawPictures(const std::vector<size_t>& toDraw, const std::vector<std::stri
     for (size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < toDraw.size();) draw(k);
   };
   std::vector<std::thread> helpers;
-  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  try {
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  } catch (const std::system_error&) {
+    // Fewer threads than asked: those made and this one draw the rest.
+  }
   work();
   for (std::thread& helper : helpers) helper.join();
 }

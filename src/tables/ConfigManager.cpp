@@ -8,16 +8,9 @@
 namespace {
 
 // The background load's thread: joined by LoadAllConfigLocal, or at exit when nothing waited for it.
-struct BackgroundLoad {
-  std::thread thread;
-  ~BackgroundLoad() {
-    if (thread.joinable()) thread.join();
-  }
-};
-
-BackgroundLoad& Pending() {
-  static BackgroundLoad load;
-  return load;
+std::jthread& Pending() {
+  static std::jthread thread;
+  return thread;
 }
 
 }  // namespace
@@ -40,8 +33,8 @@ void ConfigManager::LoadTables() {
 }
 
 void ConfigManager::LoadAllConfigLocal() {
-  if (Pending().thread.joinable()) {
-    Pending().thread.join();
+  if (Pending().joinable()) {
+    Pending().join();
     isLoadedConfigLocal = true;
   }
   if (isLoadedConfigLocal) return;
@@ -50,9 +43,9 @@ void ConfigManager::LoadAllConfigLocal() {
 }
 
 void ConfigManager::LoadAllConfigLocalInBackground() {
-  if (isLoadedConfigLocal || Pending().thread.joinable()) return;
+  if (isLoadedConfigLocal || Pending().joinable()) return;
   try {
-    Pending().thread = std::thread([this] { LoadTables(); });
+    Pending() = std::jthread([this] { LoadTables(); });
   } catch (const std::system_error& e) {
     engine::Log::Warning(std::string("ConfigManager: no thread for the table load (") + e.what() +
                          "); the tables load when they are first needed");

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
@@ -26,6 +27,12 @@ inline ReleaseModeManager* Mode() {
 inline RoomGenerateBase* Rooms() {
   ReleaseModeManager* mode = Mode();
   return mode != nullptr ? mode->RoomGenerate : nullptr;
+}
+
+// How many entities the battle counts as active, 0 when no battle runs.
+inline int32_t Enemies() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Entity()->GetActiveEntityCount() : 0;
 }
 
 // The path of the first shown play button below t (whose own path is path), or "".

@@ -70,10 +70,7 @@ class ChapterRunTest : public ::testing::Test {
 using e2e::Mode;
 using e2e::Rooms;
 
-int32_t Enemies() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->Entity()->GetActiveEntityCount() : 0;
-}
+using e2e::Enemies;
 
 // The open door of the current room, in world coordinates.
 bool DoorPosition(engine::Vector3* at) {

@@ -50,10 +50,7 @@ using e2e::kJoyReach;
 using e2e::kJoyX;
 using e2e::kJoyY;
 
-int32_t Enemies() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->Entity()->GetActiveEntityCount() : 0;
-}
+using e2e::Enemies;
 
 // Presses play, walks to the first room with monsters, stands while the hero shoots, then double-taps.
 class SkillPlayer : e2e::Joystick {

@@ -90,10 +90,7 @@ inline bool Active(const std::string& path) {
 using e2e::Mode;
 using e2e::Rooms;
 
-inline int32_t Enemies() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->Entity()->GetActiveEntityCount() : 0;
-}
+using e2e::Enemies;
 
 inline bool DoorPosition(engine::Vector3* at) {
   RoomGenerateBase* rooms = Rooms();

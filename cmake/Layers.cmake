@@ -1,8 +1,9 @@
 # The game's layers from the bottom up. A library may link and include only libraries of a lower rank:
 # the engine knows no game; the runtime kit sits on the engine; the tables and the save build on the kit;
-# the online services, the UI, the battle and the screens stand on the save; the hub, the launch (the
-# scene's start-up components and the start screens) and the app are on top. A lower layer that must
-# reach a higher one does so through a `...Links` struct.
+# the online services and the UI stand on the save; the meta managers (quests, events, mail, shop, offers
+# and purchases, which the battle, the screens and the save's records all reach) on the UI; the battle and
+# the screens above them; the hub, the launch (the scene's start-up components and the start screens) and
+# the app are on top. A lower layer that must reach a higher one does so through a `...Links` struct.
 set(DORVELIN_LAYERS
   "engine:engine_"
   "core:game_core"
@@ -10,6 +11,7 @@ set(DORVELIN_LAYERS
   "save:game_save"
   "online:game_online"
   "ui:game_ui"
+  "meta:game_meta"
   "battle:game_battle"
   "screens:game_screens"
   "hub:game_hub"

@@ -46,6 +46,7 @@
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/InProcessRun.h"
+#include "tests/e2e/SeedTrace.h"
 #include "tests/e2e/Joystick.h"
 
 namespace {
@@ -306,14 +307,17 @@ TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNo
   AttachGameStart();
   const std::string png = std::string(DORVELIN_BOSSROOM_OUTPUT_DIR) + "/BossRoom" + std::to_string(boss) + ".png";
   Player player(chapter, boss, png);
+  e2e::SeedTrace seed("boss" + std::to_string(boss));
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
     player.BeforeFrame(frame);
     engine::FrameLoop::Step(delta);
     player.AfterFrame(frame);
+    seed.Sample(frame);
     if (player.Done()) engine::Application::Quit();
   });
+  seed.Finish(Data());
   EXPECT_EQ(code, 0);
   const BossRoom& r = player.result;
   std::string trace;

@@ -40,6 +40,7 @@
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/InProcessRun.h"
+#include "tests/e2e/SeedTrace.h"
 #include "tests/e2e/Joystick.h"
 
 namespace {
@@ -389,6 +390,7 @@ TEST_F(ChapterRunTest, TheBattleButtonLeadsIntoChapterOneWhoseRoomsAreClearedAnd
   Trace trace;
   Player player(trace, [this](const std::string& name) { return File(name); });
   player.SetMaxRooms(3);
+  e2e::SeedTrace seed("chapter");
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     // The guided first battle is the tutorial's run: this player has played it.
@@ -404,8 +406,10 @@ TEST_F(ChapterRunTest, TheBattleButtonLeadsIntoChapterOneWhoseRoomsAreClearedAnd
     player.Tick(frame);
     engine::FrameLoop::Step(delta);
     player.AfterFrame(frame);
+    seed.Sample(frame);
     if (player.Done()) engine::Application::Quit();
   });
+  seed.Finish(Data());
   EXPECT_EQ(code, 0);
   const std::string log = engine::Files::ReadAll(Data() + "/log.txt").value_or("");
   SCOPED_TRACE(trace.Text());

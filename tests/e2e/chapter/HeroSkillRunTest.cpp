@@ -38,6 +38,7 @@
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/InProcessRun.h"
+#include "tests/e2e/SeedTrace.h"
 #include "tests/e2e/Joystick.h"
 
 namespace {
@@ -152,15 +153,18 @@ TEST(HeroSkillRunTest, TheFirstHeroStacksOnHitsAndADoubleTapFiresItsWaves) {
   const engine::AppOptions options = e2e::RunOptions(data, 60 * 150);
   AttachGameStart();
   SkillPlayer player;
+  e2e::SeedTrace seed("heroskill");
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
     player.Tick(frame);
     engine::FrameLoop::Step(delta);
     // The waves on their way, for a person to look at.
+    seed.Sample(frame);
     if (player.tapAt > 0 && frame == player.tapAt + 20) engine::UiTestDriver::SaveScreenshot((dir / "waves.png").string());
     if (player.Done()) engine::Application::Quit();
   });
+  seed.Finish(data);
   EXPECT_EQ(code, 0);
   const std::string log = engine::Files::ReadAll(data + "/log.txt").value_or("");
   EXPECT_EQ(player.heroId, 1001);

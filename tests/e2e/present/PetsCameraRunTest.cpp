@@ -49,6 +49,7 @@
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/InProcessRun.h"
+#include "tests/e2e/SeedTrace.h"
 #include "tests/e2e/Joystick.h"
 
 namespace {
@@ -208,17 +209,20 @@ TEST(PetsCameraRunTest, PetsFollowTheHeroUpTheRoomAndTheCameraKeepsItsDepth) {
   const engine::AppOptions options = e2e::RunOptions(data, 60 * 60);
   AttachGameStart();
   WalkPlayer player;
+  e2e::SeedTrace seed("petscamera");
   const std::string png = std::string(DORVELIN_RUN_OUTPUT_DIR) + "/PetsCameraLightning.png";
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
     player.Tick(frame);
     engine::FrameLoop::Step(delta);
+    seed.Sample(frame);
     if (player.Done()) {
       engine::UiTestDriver::SaveScreenshot(png);
       engine::Application::Quit();
     }
   });
+  seed.Finish(data);
   EXPECT_EQ(code, 0);
   ASSERT_TRUE(player.Done()) << "phase " << player.phase;
   EXPECT_TRUE(player.doorOpen) << "the first room holds no enemy: its door is open";

@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/GameStart.h"
 #include "engine/base/Files.h"
 #include "engine/json/Json.h"
@@ -60,6 +62,7 @@
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/Joystick.h"
+#include "tests/e2e/SeedTrace.h"
 
 namespace wholegame {
 
@@ -246,13 +249,19 @@ inline int RunGame(const RunOptions& o, const std::function<bool(int64_t)>& tick
   options.dataDir = o.dataDir;
   engine::AppHost::SetDefaultContentDir(DORVELIN_CONTENT_DIR);
   AttachGameStart();
-  return engine::AppHost::Run(options, [&](float delta) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  static int32_t runs = 0;
+  SeedTrace seed(std::string(test != nullptr ? test->name() : "run") + "-" + std::to_string(++runs));
+  const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     bool quit = tick(frame);
     engine::FrameLoop::Step(delta);
+    seed.Sample(frame);
     if (after && after(frame)) quit = true;
     if (quit) engine::Application::Quit();
   });
+  seed.Finish(o.dataDir);
+  return code;
 }
 
 // A forked child running `body` (which runs the game); its exit status, or -1 after `limit`

@@ -251,7 +251,7 @@ inline int RunGame(const RunOptions& o, const std::function<bool(int64_t)>& tick
   AttachGameStart();
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   static int32_t runs = 0;
-  SeedTrace seed(std::string(test != nullptr ? test->name() : "run") + "-" + std::to_string(++runs));
+  e2e::SeedTrace seed(std::string(test != nullptr ? test->name() : "run") + "-" + std::to_string(++runs));
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     bool quit = tick(frame);

@@ -31,7 +31,9 @@ class SeedTrace {
     const char* dir = std::getenv("DORVELIN_SEED_TRACE");
     if (dir != nullptr && *dir != '\0') path_ = std::filesystem::path(dir) / (name + ".txt");
   }
-  ~SeedTrace() { Write(); }
+  ~SeedTrace() {
+    if (!written_) Write();
+  }
 
   // After each frame's step; samples every 60th frame.
   void Sample(int64_t frame) {
@@ -77,6 +79,8 @@ class SeedTrace {
     }
     std::sort(names.begin(), names.end());
     for (const std::string& n : names) lines_.push_back("save " + n);
+    // A forked run leaves by _exit: the record is on disk before that.
+    Write();
   }
 
  private:
@@ -87,12 +91,14 @@ class SeedTrace {
   }
   void Write() {
     if (path_.empty()) return;
+    written_ = true;
     std::ofstream out(path_);
     for (const std::string& l : lines_) out << l << "\n";
   }
 
   std::filesystem::path path_;
   std::vector<std::string> lines_;
+  bool written_ = false;
 };
 
 }  // namespace e2e

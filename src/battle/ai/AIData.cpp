@@ -12,6 +12,7 @@ const engine::Json* AsJson(const void* p) { return static_cast<const engine::Jso
 
 struct AIDataFile::Doc {
   engine::Json json;
+  bool broken = false;  // reported once; its records then read as neutral without further reports
 };
 
 AIDataFile::AIDataFile(std::string path) : path_(std::move(path)) {}
@@ -21,11 +22,12 @@ const AIDataFile::Doc& AIDataFile::Load() const {
   if (doc_ == nullptr) {
     auto text = engine::Files::ReadAll(engine::Files::Join(engine::Paths::ContentDir(), path_));
     engine::Json json = text ? engine::Json::parse(*text, nullptr, false) : engine::Json(nullptr);
-    if (!json.is_object()) {
+    const bool broken = !json.is_object();
+    if (broken) {
       Report("is missing or broken");
       json = engine::Json::object();
     }
-    doc_ = std::make_unique<Doc>(Doc{std::move(json)});
+    doc_ = std::make_unique<Doc>(Doc{std::move(json), broken});
   }
   return *doc_;
 }
@@ -33,7 +35,9 @@ const AIDataFile::Doc& AIDataFile::Load() const {
 void AIDataFile::Report(const std::string& message) const { SdkManager::Bugly_Report("AIData", path_ + " " + message); }
 
 AIDataRecord AIDataFile::Record(const std::string& name) const {
-  const engine::Json& root = Load().json;
+  const Doc& doc = Load();
+  if (doc.broken) return AIDataRecord(this, name, nullptr);
+  const engine::Json& root = doc.json;
   if (name.empty()) return AIDataRecord(this, "", &root);
   auto it = root.find(name);
   if (it == root.end() || !it->is_object()) {

@@ -28,6 +28,7 @@ class AIDataRecord {
   void Read(const char* key, AIRange& out) const;
   void Read(const char* key, std::vector<int32_t>& out) const;
   void Read(const char* key, std::vector<float>& out) const;
+  void Read(const std::string& key, float& out) const { Read(key.c_str(), out); }
   // A nested record ({"key": {...}}) into a struct with Read(const AIDataRecord&).
   template <typename T>
   void Read(const char* key, T& out) const {
@@ -71,17 +72,22 @@ class AIDataFile {
   std::vector<std::string> Names() const;
   const std::string& Path() const { return path_; }
   // The record of that name read into T (a struct with Read(const AIDataRecord&)), once per file, name
-  // and type; later calls answer the kept value.
+  // and type; later calls answer the kept value. A T that declares kWholeFile reads the whole file with
+  // Read(const AIDataRecord&, name) instead, for files of one record whose keys carry the name.
   template <typename T>
   const T& Get(const std::string& name) const {
-    static std::map<std::pair<const AIDataFile*, std::string>, T> cache;
-    auto it = cache.find({this, name});
-    if (it == cache.end()) {
-      T value{};
-      value.Read(Record(name));
-      it = cache.emplace(std::make_pair(this, name), std::move(value)).first;
+    static const char kType = 0;  // one address per T
+    auto it = cache_.find({&kType, name});
+    if (it == cache_.end()) {
+      auto value = std::make_shared<T>();
+      if constexpr (requires { T::kWholeFile; }) {
+        value->Read(Record(""), name);
+      } else {
+        value->Read(Record(name));
+      }
+      it = cache_.emplace(std::make_pair(&kType, name), std::move(value)).first;
     }
-    return it->second;
+    return *static_cast<const T*>(it->second.get());
   }
   void Report(const std::string& message) const;
 
@@ -91,4 +97,6 @@ class AIDataFile {
 
   std::string path_;
   mutable std::unique_ptr<Doc> doc_;
+  // The typed records read so far, by type and name.
+  mutable std::map<std::pair<const void*, std::string>, std::shared_ptr<void>> cache_;
 };

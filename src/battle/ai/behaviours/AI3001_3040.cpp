@@ -3,11 +3,12 @@
 // are the kind's record in settings/ai/AI3001_3040.json; kinds that differ only in those numbers share
 // one class registered under each name.
 #include <memory>
+#include <string>
 
 #include "src/battle/ai/AIBase.h"
-#include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AIBeeBase.h"
 #include "src/battle/ai/AIBullets.h"
+#include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AILinks.h"

@@ -18,6 +18,19 @@ struct AIRange {
 
 class AIDataFile;
 
+// Declares the fields of a tuning record and its Read from a list macro of F(type, name) entries, and
+// O(type, name) entries for fields a record may leave out:
+//   #define SlimeData_FIELDS(F, O) F(float, hatredRange) F(AIRange, chase) O(DivideData, divide)
+//   struct SlimeData { AI_RECORD(SlimeData_FIELDS) };
+// Each field is a public member at its neutral default, read from the key of its own name.
+#define AI_RECORD_FIELD(type, name) type name{};
+#define AI_RECORD_READ(type, name) r.Read(#name, name);
+#define AI_RECORD_READ_OPTIONAL(type, name) \
+  if (r.Has(#name)) r.Read(#name, name);
+#define AI_RECORD(FIELDS)                \
+  FIELDS(AI_RECORD_FIELD, AI_RECORD_FIELD) \
+  void Read(const AIDataRecord& r) { FIELDS(AI_RECORD_READ, AI_RECORD_READ_OPTIONAL) }
+
 // One object of a family file: its fields are read by name into typed values.
 class AIDataRecord {
  public:

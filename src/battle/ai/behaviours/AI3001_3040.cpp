@@ -49,36 +49,22 @@ const T& Tuning(const AIBase& ai) {
 int32_t WeaponID(EntityBase* e) { return e != nullptr && e->m_Data != nullptr ? e->m_Data->WeaponID : 0; }
 
 // A split on death into DivideCount children of an entity id; a record without one does not split.
+#define DivideData_FIELDS(F, O) F(int32_t, entity) F(int32_t, DivideCount)
 struct DivideData {
-  int32_t entity = 0;
-  int32_t DivideCount = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("entity", entity);
-    r.Read("DivideCount", DivideCount);
-  }
-  static DivideData Optional(const AIDataRecord& r) {
-    DivideData d;
-    if (r.Has("divide")) r.Read("divide", d);
-    return d;
-  }
+  AI_RECORD(DivideData_FIELDS)
 };
 void DivideOnDeath(AIBase& ai, const DivideData& d) {
   if (d.DivideCount > 0) ai.Divide(d.entity, d.DivideCount);
 }
 
 // A slime: charges a target that is farther than it can touch, else waits and wanders.
+// hatredRange: units (3D)
+// eliteMove1009, eliteMove1057: weights of the elite's charge
+#define SlimeData_FIELDS(F, O) \
+  F(float, hatredRange) F(int32_t, eliteMove1009) F(int32_t, eliteMove1057) F(AIRange, chase) F(AIRange, wait) \
+  F(AIRange, walk)
 struct SlimeData {
-  float hatredRange = 0.0f;  // units (3D)
-  int32_t eliteMove1009 = 0, eliteMove1057 = 0;  // weights of the elite's charge
-  AIRange chase, wait, walk;
-  void Read(const AIDataRecord& r) {
-    r.Read("hatredRange", hatredRange);
-    r.Read("eliteMove1009", eliteMove1009);
-    r.Read("eliteMove1057", eliteMove1057);
-    r.Read("chase", chase);
-    r.Read("wait", wait);
-    r.Read("walk", walk);
-  }
+  AI_RECORD(SlimeData_FIELDS)
 };
 class AISlime : public AIBase {
  public:
@@ -103,13 +89,9 @@ class AISlime : public AIBase {
 };
 
 // A bat: waits, then darts a straight run in a random heading; some split into bats.
+#define BatData_FIELDS(F, O) F(AIRange, wait) O(DivideData, divide)
 struct BatData {
-  AIRange wait;
-  DivideData divide;
-  void Read(const AIDataRecord& r) {
-    r.Read("wait", wait);
-    divide = DivideData::Optional(r);
-  }
+  AI_RECORD(BatData_FIELDS)
 };
 class AIBat : public AIBase {
  protected:
@@ -122,14 +104,9 @@ class AIBat : public AIBase {
 };
 
 // An archer in place: waits and shoots; the elite skips the second wait and rests less after a shot.
+#define ArcherData_FIELDS(F, O) F(AIRange, first) F(AIRange, normalSecond) F(AIRange, eliteRest) F(AIRange, rest)
 struct ArcherData {
-  AIRange first, normalSecond, eliteRest, rest;
-  void Read(const AIDataRecord& r) {
-    r.Read("first", first);
-    r.Read("normalSecond", normalSecond);
-    r.Read("eliteRest", eliteRest);
-    r.Read("rest", rest);
-  }
+  AI_RECORD(ArcherData_FIELDS)
 };
 class AI3003 : public AIBase {
  protected:
@@ -143,15 +120,10 @@ class AI3003 : public AIBase {
 
 // A flower in place: shoots as AI3003 does, but only when it grew while the tutorial let flowers attack;
 // that reading holds for its whole life.
+#define FlowerData_FIELDS(F, O) \
+  F(AIRange, normalFirst) F(AIRange, eliteWait) F(AIRange, wait) F(AIRange, eliteRest) F(AIRange, rest)
 struct FlowerData {
-  AIRange normalFirst, eliteWait, wait, eliteRest, rest;
-  void Read(const AIDataRecord& r) {
-    r.Read("normalFirst", normalFirst);
-    r.Read("eliteWait", eliteWait);
-    r.Read("wait", wait);
-    r.Read("eliteRest", eliteRest);
-    r.Read("rest", rest);
-  }
+  AI_RECORD(FlowerData_FIELDS)
 };
 class AI3004 : public AIBase {
  protected:
@@ -167,19 +139,13 @@ class AI3004 : public AIBase {
 };
 
 // Shoots and strolls by turns; the elite shoots and vanishes to reappear elsewhere.
+// walkCells: cells; eliteAttackWait, attackWait, attackRest: ms
+// GetActionMoveOne, GetActionAttackOne: weights
+#define StrollShooterData_FIELDS(F, O) \
+  F(int32_t, eliteAttackWait) F(int32_t, walkCells) F(AIRange, walkRest) F(int32_t, attackWait) F(int32_t, attackRest) \
+  F(int32_t, GetActionMoveOne) F(int32_t, GetActionAttackOne)
 struct StrollShooterData {
-  int32_t eliteAttackWait = 0, walkCells = 0, attackWait = 0, attackRest = 0;  // ms, cells
-  AIRange walkRest;
-  int32_t GetActionMoveOne = 0, GetActionAttackOne = 0;  // weights
-  void Read(const AIDataRecord& r) {
-    r.Read("eliteAttackWait", eliteAttackWait);
-    r.Read("walkCells", walkCells);
-    r.Read("walkRest", walkRest);
-    r.Read("attackWait", attackWait);
-    r.Read("attackRest", attackRest);
-    r.Read("GetActionMoveOne", GetActionMoveOne);
-    r.Read("GetActionAttackOne", GetActionAttackOne);
-  }
+  AI_RECORD(StrollShooterData_FIELDS)
 };
 class AI3005 : public AIBase {
  protected:
@@ -199,22 +165,15 @@ class AI3005 : public AIBase {
 };
 
 // Wanders (the elite dashes) or shoots at a target, twice as often.
+// eliteDashRatio: of the way to the hero
+// eliteDashTime, walk, walkRest: ms
+// GetActionMoveOne, GetActionMoveTwo: weights
+// trialHeroSkill: the skill taken in the trial-hero mode, 0 for none
+#define WanderShooterData_FIELDS(F, O) \
+  F(float, eliteDashRatio) F(int32_t, eliteDashTime) F(int32_t, walk) F(int32_t, walkRest) F(AIRange, shotRest) \
+  F(int32_t, GetActionMoveOne) F(int32_t, GetActionMoveTwo) O(int32_t, trialHeroSkill)
 struct WanderShooterData {
-  float eliteDashRatio = 0.0f;  // of the way to the hero
-  int32_t eliteDashTime = 0, walk = 0, walkRest = 0;  // ms
-  AIRange shotRest;
-  int32_t GetActionMoveOne = 0, GetActionMoveTwo = 0;  // weights
-  int32_t trialHeroSkill = 0;                          // the skill taken in the trial-hero mode, 0 for none
-  void Read(const AIDataRecord& r) {
-    r.Read("eliteDashRatio", eliteDashRatio);
-    r.Read("eliteDashTime", eliteDashTime);
-    r.Read("walk", walk);
-    r.Read("walkRest", walkRest);
-    r.Read("shotRest", shotRest);
-    r.Read("GetActionMoveOne", GetActionMoveOne);
-    r.Read("GetActionMoveTwo", GetActionMoveTwo);
-    if (r.Has("trialHeroSkill")) r.Read("trialHeroSkill", trialHeroSkill);
-  }
+  AI_RECORD(WanderShooterData_FIELDS)
 };
 class AI3007 : public AIBase {
  protected:
@@ -246,9 +205,9 @@ class AI3006 : public AI3007 {
 };
 
 // A bouncing blob; the bigger ones split on death into smaller ones.
+#define DivideOnlyData_FIELDS(F, O) O(DivideData, divide)
 struct DivideOnlyData {
-  DivideData divide;
-  void Read(const AIDataRecord& r) { divide = DivideData::Optional(r); }
+  AI_RECORD(DivideOnlyData_FIELDS)
 };
 class AIBouncer : public AIBase {
  protected:
@@ -260,13 +219,9 @@ class AIBouncer : public AIBase {
 };
 
 // Chases the hero for ever; some split into chasers.
+#define ChaserData_FIELDS(F, O) F(AIRange, chase) O(DivideData, divide)
 struct ChaserData {
-  AIRange chase;
-  DivideData divide;
-  void Read(const AIDataRecord& r) {
-    r.Read("chase", chase);
-    divide = DivideData::Optional(r);
-  }
+  AI_RECORD(ChaserData_FIELDS)
 };
 class AIChaser : public AIBase {
  protected:
@@ -279,19 +234,13 @@ class AIChaser : public AIBase {
 };
 
 // Triple shots between short walks; the elite vanishes after its volleys.
+// walkCells, walkRest, shotWait, volley: cells, ms, ms, shots
+// GetActionMoveOne, GetActionAttackOne: weights
+#define VolleyData_FIELDS(F, O) \
+  F(int32_t, walkCells) F(int32_t, walkRest) F(int32_t, shotWait) F(int32_t, volley) F(AIRange, volleyRest) \
+  F(int32_t, GetActionMoveOne) F(int32_t, GetActionAttackOne)
 struct VolleyData {
-  int32_t walkCells = 0, walkRest = 0, shotWait = 0, volley = 0;  // cells, ms, ms, shots
-  AIRange volleyRest;
-  int32_t GetActionMoveOne = 0, GetActionAttackOne = 0;  // weights
-  void Read(const AIDataRecord& r) {
-    r.Read("walkCells", walkCells);
-    r.Read("walkRest", walkRest);
-    r.Read("shotWait", shotWait);
-    r.Read("volley", volley);
-    r.Read("volleyRest", volleyRest);
-    r.Read("GetActionMoveOne", GetActionMoveOne);
-    r.Read("GetActionAttackOne", GetActionAttackOne);
-  }
+  AI_RECORD(VolleyData_FIELDS)
 };
 class AI3012 : public AIBase {
  protected:
@@ -315,18 +264,13 @@ class AI3012 : public AIBase {
 };
 
 // Leaps about after a wait; the elite also shoots its own volley between leaps.
+// eliteShot: attack id
+// GetActionMoveOne, eliteShotWeight: weights
+#define LeaperData_FIELDS(F, O) \
+  F(AIRange, leapWait) F(AIRange, rest) F(int32_t, eliteShot) F(AIRange, eliteShotWait) F(int32_t, GetActionMoveOne) \
+  F(int32_t, eliteShotWeight)
 struct LeaperData {
-  AIRange leapWait, rest, eliteShotWait;
-  int32_t eliteShot = 0;                   // attack id
-  int32_t GetActionMoveOne = 0, eliteShotWeight = 0;  // weights
-  void Read(const AIDataRecord& r) {
-    r.Read("leapWait", leapWait);
-    r.Read("rest", rest);
-    r.Read("eliteShot", eliteShot);
-    r.Read("eliteShotWait", eliteShotWait);
-    r.Read("GetActionMoveOne", GetActionMoveOne);
-    r.Read("eliteShotWeight", eliteShotWeight);
-  }
+  AI_RECORD(LeaperData_FIELDS)
 };
 class AILeaper : public AIBase {
  protected:
@@ -342,18 +286,11 @@ class AILeaper : public AIBase {
 
 // Chases, then bursts forward (AI3014) or turns to its birth target and rushes (AI3023), more often
 // for the elite.
+// stopWait, rush, pause: ms
+#define RushData_FIELDS(F, O) \
+  O(int32_t, stopWait) F(AIRange, chase) F(int32_t, rush) F(int32_t, pause) F(int32_t, times) F(int32_t, eliteTimes)
 struct RushData {
-  int32_t stopWait = 0, rush = 0, pause = 0;  // ms
-  AIRange chase;
-  int32_t times = 0, eliteTimes = 0;
-  void Read(const AIDataRecord& r) {
-    if (r.Has("stopWait")) r.Read("stopWait", stopWait);
-    r.Read("chase", chase);
-    r.Read("rush", rush);
-    r.Read("pause", pause);
-    r.Read("times", times);
-    r.Read("eliteTimes", eliteTimes);
-  }
+  AI_RECORD(RushData_FIELDS)
 };
 class AI3014 : public AIBase {
  protected:
@@ -383,20 +320,12 @@ class AI3023 : public AIBase {
 };
 
 // Hops or shoots; the elite sometimes fires the long volley instead.
+// bulletSeq, seqWait: the GetBulletSeq attack id and its rest (ms); the rest are the branches' weights
+#define HopShooterData_FIELDS(F, O)                                                                              \
+  F(AIRange, hopRest) F(AIRange, shotRest) F(int32_t, bulletSeq) F(int32_t, seqWait) F(int32_t, hopWeight) \
+  F(int32_t, shotWeight) F(int32_t, eliteShotWeight) F(int32_t, eliteSeqWeight)
 struct HopShooterData {
-  AIRange hopRest, shotRest;
-  int32_t bulletSeq = 0, seqWait = 0;  // the GetBulletSeq attack id and its rest (ms)
-  int32_t hop = 0, shot = 0, eliteShot = 0, eliteSeq = 0;  // weights
-  void Read(const AIDataRecord& r) {
-    r.Read("hopRest", hopRest);
-    r.Read("shotRest", shotRest);
-    r.Read("bulletSeq", bulletSeq);
-    r.Read("seqWait", seqWait);
-    r.Read("hopWeight", hop);
-    r.Read("shotWeight", shot);
-    r.Read("eliteShotWeight", eliteShot);
-    r.Read("eliteSeqWeight", eliteSeq);
-  }
+  AI_RECORD(HopShooterData_FIELDS)
 };
 class AIHopShooter : public AIBase {
  protected:
@@ -406,8 +335,8 @@ class AIHopShooter : public AIBase {
     EntityBase* e = m_Entity;
     auto shot = [&] { return t.Seq({t.Attack(WeaponID(e)), t.WaitRandom(d.shotRest.min, d.shotRest.max)}); };
     Node hop = t.Seq({make_shared<AIMove1015>(e), t.WaitRandom(d.hopRest.min, d.hopRest.max)});
-    Node tree = t.IsElite() ? t.Random({{d.hop, hop}, {d.eliteShot, shot()}, {d.eliteSeq, t.Seq({t.Attack(d.bulletSeq), t.Wait(d.seqWait)})}})
-                            : t.Random({{d.hop, hop}, {d.shot, shot()}});
+    Node tree = t.IsElite() ? t.Random({{d.hopWeight, hop}, {d.eliteShotWeight, shot()}, {d.eliteSeqWeight, t.Seq({t.Attack(d.bulletSeq), t.Wait(d.seqWait)})}})
+                            : t.Random({{d.hopWeight, hop}, {d.shotWeight, shot()}});
     t.Loop({AITree::If(t.Alive(), tree)});
   }
 };
@@ -416,17 +345,11 @@ class AIHopShooter : public AIBase {
 class AI3016 : public AIBase {};
 
 // Holds a special attack, then moves on (an elite with a leap in its record leaps beside the hero).
+// eliteLeapCells: the elite's leap instead of the walk, none when left out
+#define SpecialShooterData_FIELDS(F, O) \
+  F(AIRange, specialWait) F(AIRange, walk) F(AIRange, walkRest) O(int32_t, eliteLeapCells) F(int32_t, weight)
 struct SpecialShooterData {
-  AIRange specialWait, walk, walkRest;
-  int32_t eliteLeapCells = 0;  // 0: the elite walks as the others
-  int32_t weight = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("specialWait", specialWait);
-    r.Read("walk", walk);
-    r.Read("walkRest", walkRest);
-    if (r.Has("eliteLeapCells")) r.Read("eliteLeapCells", eliteLeapCells);
-    r.Read("weight", weight);
-  }
+  AI_RECORD(SpecialShooterData_FIELDS)
 };
 class AISpecialShooter : public AIBase {
  protected:
@@ -443,21 +366,13 @@ class AISpecialShooter : public AIBase {
 };
 
 // A chaser that stops close and shoots; the elite may stop farther, shoot sooner and run faster.
+// near, eliteNear: units; shotWait, eliteShotWait: ms; eliteAttribute: an attribute change of the elite
+// at set-up (none when left out) by eliteAttributeValue
+#define CloseShooterData_FIELDS(F, O)                                                                       \
+  F(float, near) F(float, eliteNear) F(int32_t, shotWait) F(int32_t, eliteShotWait) O(std::string, eliteAttribute) \
+  O(int32_t, eliteAttributeValue)
 struct CloseShooterData {
-  float near = 0.0f, eliteNear = 0.0f;  // units
-  int32_t shotWait = 0, eliteShotWait = 0;  // ms
-  std::string eliteAttribute;              // an attribute change of the elite at set-up, none when empty
-  int32_t eliteAttributeValue = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("near", near);
-    r.Read("eliteNear", eliteNear);
-    r.Read("shotWait", shotWait);
-    r.Read("eliteShotWait", eliteShotWait);
-    if (r.Has("eliteAttribute")) {
-      r.Read("eliteAttribute", eliteAttribute);
-      r.Read("eliteAttributeValue", eliteAttributeValue);
-    }
-  }
+  AI_RECORD(CloseShooterData_FIELDS)
 };
 class AICloseShooter : public AIBase {
  protected:
@@ -478,13 +393,9 @@ class AICloseShooter : public AIBase {
 };
 
 // Shoots, then burrows toward the target; the list is built again for every pass.
+#define BurrowShooterData_FIELDS(F, O) F(AIRange, shotRest) F(int32_t, burrowCells)
 struct BurrowShooterData {
-  AIRange shotRest;
-  int32_t burrowCells = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("shotRest", shotRest);
-    r.Read("burrowCells", burrowCells);
-  }
+  AI_RECORD(BurrowShooterData_FIELDS)
 };
 class AIBurrowShooter : public AIGroundBase {
  protected:
@@ -501,19 +412,12 @@ class AIBurrowShooter : public AIGroundBase {
 };
 
 // Walks a few cells and shoots; the elite shoots one of two weapons.
+// walkCells, shotWait: cells, ms
+#define TwoWeaponData_FIELDS(F, O) \
+  F(int32_t, walkCells) F(int32_t, shotWait) F(int32_t, eliteWeaponWait) F(int32_t, eliteShot) \
+  F(int32_t, eliteShotWait) F(int32_t, eliteWeaponWeight) F(int32_t, eliteShotWeight)
 struct TwoWeaponData {
-  int32_t walkCells = 0, shotWait = 0;  // cells, ms
-  int32_t eliteWeaponWait = 0, eliteShot = 0, eliteShotWait = 0;
-  int32_t eliteWeaponWeight = 0, eliteShotWeight = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("walkCells", walkCells);
-    r.Read("shotWait", shotWait);
-    r.Read("eliteWeaponWait", eliteWeaponWait);
-    r.Read("eliteShot", eliteShot);
-    r.Read("eliteShotWait", eliteShotWait);
-    r.Read("eliteWeaponWeight", eliteWeaponWeight);
-    r.Read("eliteShotWeight", eliteShotWeight);
-  }
+  AI_RECORD(TwoWeaponData_FIELDS)
 };
 class AI3031 : public AIBase {
  protected:
@@ -529,15 +433,11 @@ class AI3031 : public AIBase {
 };
 
 // Walks and shoots its bullet (another one for the elite, chosen at set-up).
+// walkCells, aim, rest: cells, ms, ms
+// eliteBullet: attack id
+#define WalkBulletData_FIELDS(F, O) F(int32_t, walkCells) F(int32_t, aim) F(int32_t, rest) F(int32_t, eliteBullet)
 struct WalkBulletData {
-  int32_t walkCells = 0, aim = 0, rest = 0;  // cells, ms, ms
-  int32_t eliteBullet = 0;                    // attack id
-  void Read(const AIDataRecord& r) {
-    r.Read("walkCells", walkCells);
-    r.Read("aim", aim);
-    r.Read("rest", rest);
-    r.Read("eliteBullet", eliteBullet);
-  }
+  AI_RECORD(WalkBulletData_FIELDS)
 };
 class AI3032 : public AIBase {
  public:
@@ -556,12 +456,9 @@ class AI3032 : public AIBase {
 };
 
 // A bee: flies about humming; an elite bursts into a ring of stings as it dies.
+#define BeeData_FIELDS(F, O) F(int32_t, burstBullet) F(int32_t, burstCount)
 struct BeeData {
-  int32_t burstBullet = 0, burstCount = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("burstBullet", burstBullet);
-    r.Read("burstCount", burstCount);
-  }
+  AI_RECORD(BeeData_FIELDS)
 };
 class AI3033 : public AIBeeBase {
  protected:
@@ -581,9 +478,9 @@ class AI3033 : public AIBeeBase {
 };
 
 // Walks a few cells and shoots, without rest.
+#define WalkShooterData_FIELDS(F, O) F(int32_t, walkCells)
 struct WalkShooterData {
-  int32_t walkCells = 0;
-  void Read(const AIDataRecord& r) { r.Read("walkCells", walkCells); }
+  AI_RECORD(WalkShooterData_FIELDS)
 };
 class AIWalkShooter : public AIBase {
  protected:
@@ -593,13 +490,9 @@ class AIWalkShooter : public AIBase {
   }
 };
 
+#define StrollData_FIELDS(F, O) F(AIRange, walk) F(int32_t, shotWait)
 struct StrollData {
-  AIRange walk;
-  int32_t shotWait = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("walk", walk);
-    r.Read("shotWait", shotWait);
-  }
+  AI_RECORD(StrollData_FIELDS)
 };
 class AI3035 : public AIBase {
  protected:
@@ -611,17 +504,12 @@ class AI3035 : public AIBase {
 };
 
 // Wanders often and shoots now and then.
+// walk, walkRest: ms
+// GetActionMoveOne, GetActionMoveTwo: weights
+#define WandererData_FIELDS(F, O) \
+  F(int32_t, walk) F(int32_t, walkRest) F(AIRange, shotRest) F(int32_t, GetActionMoveOne) F(int32_t, GetActionMoveTwo)
 struct WandererData {
-  int32_t walk = 0, walkRest = 0;  // ms
-  AIRange shotRest;
-  int32_t GetActionMoveOne = 0, GetActionMoveTwo = 0;  // weights
-  void Read(const AIDataRecord& r) {
-    r.Read("walk", walk);
-    r.Read("walkRest", walkRest);
-    r.Read("shotRest", shotRest);
-    r.Read("GetActionMoveOne", GetActionMoveOne);
-    r.Read("GetActionMoveTwo", GetActionMoveTwo);
-  }
+  AI_RECORD(WandererData_FIELDS)
 };
 class AI3037 : public AIBase {
  protected:
@@ -635,14 +523,11 @@ class AI3037 : public AIBase {
 };
 
 // Appears beside the hero when it is far, then shoots.
+// moveMaxDis: units
+// aim, rest: ms
+#define BlinkShooterData_FIELDS(F, O) F(float, moveMaxDis) F(int32_t, aim) F(int32_t, rest)
 struct BlinkShooterData {
-  float moveMaxDis = 0.0f;  // units
-  int32_t aim = 0, rest = 0;  // ms
-  void Read(const AIDataRecord& r) {
-    r.Read("moveMaxDis", moveMaxDis);
-    r.Read("aim", aim);
-    r.Read("rest", rest);
-  }
+  AI_RECORD(BlinkShooterData_FIELDS)
 };
 class AI3038 : public AIBase {
  public:

@@ -47,48 +47,31 @@ const T& Tuning(const AIBase& ai) {
 }
 
 // CallData(id, alive a, per p, rings r1-r2), with no limit on the total.
+#define CallRecord_FIELDS(F, O) F(int32_t, CallID) F(int32_t, MaxAliveCount) F(int32_t, perCount) F(AIRange, rings)
 struct CallRecord {
-  int32_t CallID = 0, MaxAliveCount = 0, perCount = 0;
-  AIRange rings;  // cells
-  void Read(const AIDataRecord& r) {
-    r.Read("CallID", CallID);
-    r.Read("MaxAliveCount", MaxAliveCount);
-    r.Read("perCount", perCount);
-    r.Read("rings", rings);
-  }
+  AI_RECORD(CallRecord_FIELDS)
   AIBase::CallData Data() const { return AIBase::CallData(CallID, MaxAliveCount, kNoLimit, perCount, rings.min, rings.max); }
 };
 
 // One weighted branch: an attack and the wait after it.
+// attack, wait, weight: WeaponStat id, ms, odds
+#define StrikeRecord_FIELDS(F, O) F(int32_t, attack) F(int32_t, wait) O(int32_t, weight)
 struct StrikeRecord {
-  int32_t attack = 0, wait = 0, weight = 0;  // WeaponStat id, ms, odds
-  void Read(const AIDataRecord& r) {
-    r.Read("attack", attack);
-    r.Read("wait", wait);
-    if (r.Has("weight")) r.Read("weight", weight);
-  }
+  AI_RECORD(StrikeRecord_FIELDS)
 };
 
 // A split on death into DivideCount children of an entity id.
+#define DivideRecord_FIELDS(F, O) F(int32_t, entity) F(int32_t, DivideCount)
 struct DivideRecord {
-  int32_t entity = 0, DivideCount = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("entity", entity);
-    r.Read("DivideCount", DivideCount);
-  }
+  AI_RECORD(DivideRecord_FIELDS)
 };
 
 // A dash toward the target and its rest, again with a chance: the summoner's and the charger's move.
+// ratio: of the way to the target
+// time, rest, againChance, weight: ms, ms, percent, odds
+#define DashRecord_FIELDS(F, O) F(float, ratio) F(int32_t, time) F(int32_t, rest) F(int32_t, againChance) F(int32_t, weight)
 struct DashRecord {
-  float ratio = 0.0f;  // of the way to the target
-  int32_t time = 0, rest = 0, againChance = 0, weight = 0;  // ms, ms, percent, odds
-  void Read(const AIDataRecord& r) {
-    r.Read("ratio", ratio);
-    r.Read("time", time);
-    r.Read("rest", rest);
-    r.Read("againChance", againChance);
-    r.Read("weight", weight);
-  }
+  AI_RECORD(DashRecord_FIELDS)
 };
 template <typename Dash>
 Node DashTwice(AITree& t, EntityBase* e, const DashRecord& d) {
@@ -97,14 +80,10 @@ Node DashTwice(AITree& t, EntityBase* e, const DashRecord& d) {
 }
 
 // An attack bracketed by animation speed changes that the second change takes back.
+// AttackPrev, AttackEnd: added to the states' speed factors
+#define SpeedAttack_FIELDS(F, O) F(int32_t, attack) O(float, AttackPrev) O(float, AttackEnd)
 struct SpeedAttack {
-  int32_t attack = 0;
-  float AttackPrev = 0.0f, AttackEnd = 0.0f;  // added to the states' speed factors
-  void Read(const AIDataRecord& r) {
-    r.Read("attack", attack);
-    if (r.Has("AttackPrev")) r.Read("AttackPrev", AttackPrev);
-    if (r.Has("AttackEnd")) r.Read("AttackEnd", AttackEnd);
-  }
+  AI_RECORD(SpeedAttack_FIELDS)
 };
 // Do(Speed(AttackPrev +x, AttackEnd +y)) of the changes times sign; states without a change are left out.
 Node SpeedDo(AITree& t, EntityBase* e, const SpeedAttack& s, float sign) {
@@ -128,16 +107,10 @@ void AddSpeedAttack(AIBase& ai, AITree& t, const SpeedAttack& s, std::vector<Nod
 
 // Strikes of drawn kinds after a short wait, each followed by its rest and, where the record has one,
 // a walk (AI5001, AI5002).
+// walk: the walk after each strike, when the record gives its time
+#define StrikerData_FIELDS(F, O) F(AIRange, start) F(std::vector<StrikeRecord>, strikes) O(AIRange, walk)
 struct StrikerData {
-  AIRange start, walk;
-  std::vector<StrikeRecord> strikes;
-  bool walks = false;
-  void Read(const AIDataRecord& r) {
-    r.Read("start", start);
-    r.Read("strikes", strikes);
-    walks = r.Has("walk");
-    if (walks) r.Read("walk", walk);
-  }
+  AI_RECORD(StrikerData_FIELDS)
 };
 class AIStriker : public AIBase {
  protected:
@@ -147,7 +120,7 @@ class AIStriker : public AIBase {
     EntityBase* e = m_Entity;
     std::vector<std::pair<int32_t, Node>> branches;
     for (const StrikeRecord& s : d.strikes) {
-      Node walk = d.walks ? Node(make_shared<AIMove1018>(e, d.walk.min, d.walk.max)) : nullptr;
+      Node walk = d.walk.min > 0 ? Node(make_shared<AIMove1018>(e, d.walk.min, d.walk.max)) : nullptr;
       branches.emplace_back(s.weight, t.Seq({t.Attack(s.attack), t.Wait(s.wait), walk}));
     }
     t.Loop({t.WaitRandom(d.start.min, d.start.max), AITree::If(t.Target(), t.Random(branches))});
@@ -155,18 +128,11 @@ class AIStriker : public AIBase {
 };
 
 // Dashes, strikes or summons its guards.
+// summonWait, summonWeight: ms, odds
+#define SummonerData_FIELDS(F, O) \
+  F(CallRecord, call) F(DashRecord, dash) F(StrikeRecord, strike) F(int32_t, summonWait) F(int32_t, summonWeight)
 struct SummonerData {
-  CallRecord call;
-  DashRecord dash;
-  StrikeRecord strike;
-  int32_t summonWait = 0, summonWeight = 0;  // ms, odds
-  void Read(const AIDataRecord& r) {
-    r.Read("call", call);
-    r.Read("dash", dash);
-    r.Read("strike", strike);
-    r.Read("summonWait", summonWait);
-    r.Read("summonWeight", summonWeight);
-  }
+  AI_RECORD(SummonerData_FIELDS)
 };
 class AI5003 : public AIBase {
  public:
@@ -188,9 +154,9 @@ class AI5003 : public AIBase {
 };
 
 // A bouncing boss that splits as it dies.
+#define BouncerData_FIELDS(F, O) F(DivideRecord, divide)
 struct BouncerData {
-  DivideRecord divide;
-  void Read(const AIDataRecord& r) { r.Read("divide", divide); }
+  AI_RECORD(BouncerData_FIELDS)
 };
 class AIBossBouncer : public AIBase {
  protected:
@@ -205,25 +171,13 @@ class AIBossBouncer : public AIBase {
 };
 
 // Leaps once while healthy, more often once hurt; or shoots and rests.
+// healthy: HP fraction
+#define LeaperData_FIELDS(F, O) \
+  F(AIRange, leapRest) F(float, healthy) F(int32_t, healthyLeaps) F(int32_t, firstChance) F(int32_t, firstLeaps) \
+  F(int32_t, secondChance) F(int32_t, secondLeaps) F(int32_t, lastLeaps) F(int32_t, leapWeight) F(int32_t, attack) \
+  F(AIRange, attackWait) F(int32_t, attackWeight)
 struct LeaperData {
-  AIRange leapRest, attackWait;
-  float healthy = 0.0f;  // HP fraction
-  int32_t healthyLeaps = 0, firstChance = 0, firstLeaps = 0, secondChance = 0, secondLeaps = 0, lastLeaps = 0;
-  int32_t leapWeight = 0, attack = 0, attackWeight = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("leapRest", leapRest);
-    r.Read("healthy", healthy);
-    r.Read("healthyLeaps", healthyLeaps);
-    r.Read("firstChance", firstChance);
-    r.Read("firstLeaps", firstLeaps);
-    r.Read("secondChance", secondChance);
-    r.Read("secondLeaps", secondLeaps);
-    r.Read("lastLeaps", lastLeaps);
-    r.Read("leapWeight", leapWeight);
-    r.Read("attack", attack);
-    r.Read("attackWait", attackWait);
-    r.Read("attackWeight", attackWeight);
-  }
+  AI_RECORD(LeaperData_FIELDS)
 };
 class AI5005 : public AIBase {
  protected:
@@ -243,18 +197,12 @@ class AI5005 : public AIBase {
 };
 
 // A drawn number of special attacks of drawn kinds, then a walk or a leap.
+// count, special: drawn R[min, max)
+#define SpecialsData_FIELDS(F, O) \
+  F(AIRange, count) F(AIRange, special) F(AIRange, specialWait) F(int32_t, walkCells) F(int32_t, walkWeight) \
+  F(int32_t, leapCells) F(int32_t, leapWeight)
 struct SpecialsData {
-  AIRange count, special, specialWait;  // count and special are drawn R[min, max)
-  int32_t walkCells = 0, walkWeight = 0, leapCells = 0, leapWeight = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("count", count);
-    r.Read("special", special);
-    r.Read("specialWait", specialWait);
-    r.Read("walkCells", walkCells);
-    r.Read("walkWeight", walkWeight);
-    r.Read("leapCells", leapCells);
-    r.Read("leapWeight", leapWeight);
-  }
+  AI_RECORD(SpecialsData_FIELDS)
 };
 class AI5006 : public AIBase {
  protected:
@@ -273,19 +221,11 @@ class AI5006 : public AIBase {
 };
 
 // Walks, or fires a volley and walks.
+#define VolleyData_FIELDS(F, O) \
+  F(int32_t, walkCells) F(int32_t, walkRest) F(int32_t, volley) F(int32_t, attack) F(AIRange, attackWait) \
+  F(AIRange, volleyRest) F(int32_t, walkWeight) F(int32_t, volleyWeight)
 struct VolleyData {
-  int32_t walkCells = 0, walkRest = 0, volley = 0, attack = 0, walkWeight = 0, volleyWeight = 0;
-  AIRange attackWait, volleyRest;
-  void Read(const AIDataRecord& r) {
-    r.Read("walkCells", walkCells);
-    r.Read("walkRest", walkRest);
-    r.Read("volley", volley);
-    r.Read("attack", attack);
-    r.Read("attackWait", attackWait);
-    r.Read("volleyRest", volleyRest);
-    r.Read("walkWeight", walkWeight);
-    r.Read("volleyWeight", volleyWeight);
-  }
+  AI_RECORD(VolleyData_FIELDS)
 };
 class AI5007 : public AIBase {
  protected:
@@ -303,19 +243,13 @@ class AI5007 : public AIBase {
 };
 
 // A drawn number of dashes, then a drawn number of strikes of drawn kinds.
+// the strikes' attacks are attack + R[0, attackKinds)
+// extraDashes, strikes: drawn R[min, max)
+#define ChargerData_FIELDS(F, O) \
+  F(int32_t, dashes) F(AIRange, extraDashes) F(float, dashRatio) F(int32_t, dashTime) F(AIRange, strikes) \
+  F(int32_t, attack) F(int32_t, attackKinds)
 struct ChargerData {
-  int32_t dashes = 0, dashTime = 0, attack = 0, attackKinds = 0;  // attacks attack + R[0, attackKinds)
-  AIRange extraDashes, strikes;                                    // drawn R[min, max)
-  float dashRatio = 0.0f;
-  void Read(const AIDataRecord& r) {
-    r.Read("dashes", dashes);
-    r.Read("extraDashes", extraDashes);
-    r.Read("dashRatio", dashRatio);
-    r.Read("dashTime", dashTime);
-    r.Read("strikes", strikes);
-    r.Read("attack", attack);
-    r.Read("attackKinds", attackKinds);
-  }
+  AI_RECORD(ChargerData_FIELDS)
 };
 class AI5008 : public AIBase {
  protected:
@@ -331,16 +265,11 @@ class AI5008 : public AIBase {
 };
 
 // A double strike with a quick wind-up, a slow single strike or a teleport, never the same twice in a row.
+// streak, rest: the picker's longest run, ms
+#define DuelistData_FIELDS(F, O) \
+  F(int32_t, streak) F(SpeedAttack, first) F(SpeedAttack, second) F(SpeedAttack, single) F(int32_t, rest)
 struct DuelistData {
-  int32_t streak = 0, rest = 0;  // the picker's longest run, ms
-  SpeedAttack first, second, single;
-  void Read(const AIDataRecord& r) {
-    r.Read("streak", streak);
-    r.Read("first", first);
-    r.Read("second", second);
-    r.Read("single", single);
-    r.Read("rest", rest);
-  }
+  AI_RECORD(DuelistData_FIELDS)
 };
 class AI5009 : public AIBase {
  public:
@@ -373,21 +302,12 @@ class AI5009 : public AIBase {
 };
 
 // A burrowing boss: strikes, summons diggers, or burrows and strikes.
+// weights: of the branches strike, summon, burrow
+#define BurrowerData_FIELDS(F, O) \
+  F(int32_t, streak) F(std::vector<int32_t>, weights) F(CallRecord, call) F(int32_t, attack) F(AIRange, attackWait) \
+  F(int32_t, summonWait) F(int32_t, burrowCells) F(int32_t, burrowRest)
 struct BurrowerData {
-  int32_t streak = 0, attack = 0, summonWait = 0, burrowCells = 0, burrowRest = 0;
-  std::vector<int32_t> weights;  // of the branches strike, summon, burrow
-  AIRange attackWait;
-  CallRecord call;
-  void Read(const AIDataRecord& r) {
-    r.Read("streak", streak);
-    r.Read("weights", weights);
-    r.Read("call", call);
-    r.Read("attack", attack);
-    r.Read("attackWait", attackWait);
-    r.Read("summonWait", summonWait);
-    r.Read("burrowCells", burrowCells);
-    r.Read("burrowRest", burrowRest);
-  }
+  AI_RECORD(BurrowerData_FIELDS)
 };
 class AI5010 : public AIGroundBase {
  public:
@@ -423,18 +343,12 @@ class AI5010 : public AIGroundBase {
 class AI5011 : public AIBase {};
 
 // A drawn number of strikes of drawn kinds with a walk after each, then a charge.
+// count: drawn R[min, max); each attack is attack + R[0, attackKinds)
+#define StrikeSeriesData_FIELDS(F, O) \
+  F(AIRange, start) F(AIRange, count) F(int32_t, attack) F(int32_t, attackKinds) F(int32_t, wait) F(AIRange, walk) \
+  F(int32_t, walkRest)
 struct StrikeSeriesData {
-  AIRange start, count, walk;  // count drawn R[min, max)
-  int32_t attack = 0, attackKinds = 0, wait = 0, walkRest = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("start", start);
-    r.Read("count", count);
-    r.Read("attack", attack);
-    r.Read("attackKinds", attackKinds);
-    r.Read("wait", wait);
-    r.Read("walk", walk);
-    r.Read("walkRest", walkRest);
-  }
+  AI_RECORD(StrikeSeriesData_FIELDS)
 };
 class AI5012 : public AIBase {
  protected:
@@ -454,19 +368,12 @@ class AI5012 : public AIBase {
 };
 
 // Summons on a free cell of its rings part of the time it may, else strikes a few times.
+// count: drawn R[min, max); callChance: percent
+#define RingSummonerData_FIELDS(F, O) \
+  F(CallRecord, call) F(AIRange, start) F(int32_t, callChance) F(AIRange, count) F(int32_t, attack) \
+  F(int32_t, attackKinds) F(int32_t, attackWait)
 struct RingSummonerData {
-  CallRecord call;
-  AIRange start, count;  // count drawn R[min, max)
-  int32_t callChance = 0, attack = 0, attackKinds = 0, attackWait = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("call", call);
-    r.Read("start", start);
-    r.Read("callChance", callChance);
-    r.Read("count", count);
-    r.Read("attack", attack);
-    r.Read("attackKinds", attackKinds);
-    r.Read("attackWait", attackWait);
-  }
+  AI_RECORD(RingSummonerData_FIELDS)
 };
 class AI5013 : public AIBase {
  public:
@@ -504,15 +411,9 @@ class AI5013 : public AIBase {
 };
 
 // Dashes or strikes; its summon is set up but nothing in its cycle makes one.
+#define ChargerStrikesData_FIELDS(F, O) F(CallRecord, call) F(DashRecord, dash) F(std::vector<StrikeRecord>, strikes)
 struct ChargerStrikesData {
-  CallRecord call;
-  DashRecord dash;
-  std::vector<StrikeRecord> strikes;
-  void Read(const AIDataRecord& r) {
-    r.Read("call", call);
-    r.Read("dash", dash);
-    r.Read("strikes", strikes);
-  }
+  AI_RECORD(ChargerStrikesData_FIELDS)
 };
 class AI5015 : public AIBase {
  public:
@@ -535,57 +436,29 @@ class AI5015 : public AIBase {
 
 // The summoner: an entrance, then by turns a summon, a chase with a strike (near or far), or a ring
 // barrage; it recovers once at each HP limit, the lower one first, one per cycle.
+// range: units
+#define ChaseStrike_FIELDS(F, O) F(float, range) F(int32_t, attack) F(AIRange, wait)
 struct ChaseStrike {
-  float range = 0.0f;  // units
-  int32_t attack = 0;
-  AIRange wait;
-  void Read(const AIDataRecord& r) {
-    r.Read("range", range);
-    r.Read("attack", attack);
-    r.Read("wait", wait);
-  }
+  AI_RECORD(ChaseStrike_FIELDS)
 };
+// height: units above the boss
+#define BarrageRecord_FIELDS(F, O) \
+  F(int32_t, times) F(int32_t, rest) F(int32_t, lead) F(int32_t, windUp) F(int32_t, bullet) F(int32_t, sectors) \
+  F(int32_t, shotsPerSector) F(float, height)
 struct BarrageRecord {
-  int32_t times = 0, rest = 0, lead = 0, windUp = 0, bullet = 0, sectors = 0, shotsPerSector = 0;
-  float height = 0.0f;  // units above the boss
-  void Read(const AIDataRecord& r) {
-    r.Read("times", times);
-    r.Read("rest", rest);
-    r.Read("lead", lead);
-    r.Read("windUp", windUp);
-    r.Read("bullet", bullet);
-    r.Read("sectors", sectors);
-    r.Read("shotsPerSector", shotsPerSector);
-    r.Read("height", height);
-  }
+  AI_RECORD(BarrageRecord_FIELDS)
 };
+// buff, windUp, hold, windDown: buff id, ms
+#define RecoveryRecord_FIELDS(F, O) F(int32_t, buff) F(int32_t, windUp) F(int32_t, hold) F(int32_t, windDown)
 struct RecoveryRecord {
-  int32_t buff = 0, windUp = 0, hold = 0, windDown = 0;  // buff id, ms
-  void Read(const AIDataRecord& r) {
-    r.Read("buff", buff);
-    r.Read("windUp", windUp);
-    r.Read("hold", hold);
-    r.Read("windDown", windDown);
-  }
+  AI_RECORD(RecoveryRecord_FIELDS)
 };
+// hplimit: HP fractions, tested in order
+#define SummonerBossData_FIELDS(F, O)                                                                           \
+  F(std::vector<CallRecord>, calls) F(std::vector<float>, hplimit) F(int32_t, streak) F(int32_t, skill)        \
+  F(int32_t, entrance) F(ChaseStrike, near) F(ChaseStrike, far) F(BarrageRecord, barrage) F(RecoveryRecord, recovery)
 struct SummonerBossData {
-  std::vector<CallRecord> calls;
-  std::vector<float> hplimit;  // HP fractions, tested in order
-  int32_t streak = 0, skill = 0, entrance = 0;
-  ChaseStrike nearStrike, farStrike;
-  BarrageRecord barrage;
-  RecoveryRecord recovery;
-  void Read(const AIDataRecord& r) {
-    r.Read("calls", calls);
-    r.Read("hplimit", hplimit);
-    r.Read("streak", streak);
-    r.Read("skill", skill);
-    r.Read("entrance", entrance);
-    r.Read("near", nearStrike);
-    r.Read("far", farStrike);
-    r.Read("barrage", barrage);
-    r.Read("recovery", recovery);
-  }
+  AI_RECORD(SummonerBossData_FIELDS)
 };
 class AI5016 : public AIBase {
  public:
@@ -628,7 +501,7 @@ class AI5016 : public AIBase {
                       callid = calls[static_cast<size_t>(AITree::R(0, static_cast<int32_t>(calls.size())))].CallID;
                       if (GetCanCall(callid)) AddAction(t.Call(callid));
                     },
-                    [&] { chaseStrike(d.nearStrike); }, [&] { chaseStrike(d.farStrike); },
+                    [&] { chaseStrike(d.near); }, [&] { chaseStrike(d.far); },
                     [&] {
                       for (int32_t i = 0; i < d.barrage.times; ++i) Barrage(t, d.barrage);
                       AddAction(t.Wait(d.barrage.rest));
@@ -695,13 +568,9 @@ class AI5016 : public AIBase {
 };
 
 // Walks, then one of its attacks drawn anew each pass.
+#define WalkStrikerData_FIELDS(F, O) F(std::vector<int32_t>, attackids) F(int32_t, walkCells)
 struct WalkStrikerData {
-  std::vector<int32_t> attackids;
-  int32_t walkCells = 0;
-  void Read(const AIDataRecord& r) {
-    r.Read("attackids", attackids);
-    r.Read("walkCells", walkCells);
-  }
+  AI_RECORD(WalkStrikerData_FIELDS)
 };
 class AI5017 : public AIBase {
  public:
@@ -717,15 +586,9 @@ class AI5017 : public AIBase {
 };
 
 // A few walks, a rest and its special attack straight ahead; splits as it dies.
+#define MarcherData_FIELDS(F, O) F(int32_t, walks) F(int32_t, rest) F(int32_t, special) F(DivideRecord, divide)
 struct MarcherData {
-  int32_t walks = 0, rest = 0, special = 0;
-  DivideRecord divide;
-  void Read(const AIDataRecord& r) {
-    r.Read("walks", walks);
-    r.Read("rest", rest);
-    r.Read("special", special);
-    r.Read("divide", divide);
-  }
+  AI_RECORD(MarcherData_FIELDS)
 };
 class AI5018 : public AIBase {
  protected:
@@ -745,15 +608,10 @@ class AI5018 : public AIBase {
 };
 
 // A walk, then a strike or a cast.
+// strikes when R[0, 100) > strikeAbove, else casts
+#define WalkCasterData_FIELDS(F, O) F(int32_t, walkCells) F(int32_t, strikeAbove) F(int32_t, attack) F(AIRange, attackWait)
 struct WalkCasterData {
-  int32_t walkCells = 0, strikeAbove = 0, attack = 0;  // strikes when R[0, 100) > strikeAbove
-  AIRange attackWait;
-  void Read(const AIDataRecord& r) {
-    r.Read("walkCells", walkCells);
-    r.Read("strikeAbove", strikeAbove);
-    r.Read("attack", attack);
-    r.Read("attackWait", attackWait);
-  }
+  AI_RECORD(WalkCasterData_FIELDS)
 };
 class AI5019 : public AIBase {
  protected:
@@ -768,20 +626,11 @@ class AI5019 : public AIBase {
 
 // A slam with a quick follow-through, a three-strike combo without turning, a leap or a sweep; no
 // branch more than the picker's streak in a row.
+#define BrawlerData_FIELDS(F, O) \
+  F(int32_t, streak) F(SpeedAttack, slam) F(int32_t, combo) F(int32_t, comboMid) F(int32_t, comboRest) \
+  F(int32_t, leapCells) F(int32_t, leapRest) F(SpeedAttack, sweep) F(int32_t, sweepRest)
 struct BrawlerData {
-  int32_t streak = 0, combo = 0, comboMid = 0, comboRest = 0, leapCells = 0, leapRest = 0, sweepRest = 0;
-  SpeedAttack slam, sweep;
-  void Read(const AIDataRecord& r) {
-    r.Read("streak", streak);
-    r.Read("slam", slam);
-    r.Read("combo", combo);
-    r.Read("comboMid", comboMid);
-    r.Read("comboRest", comboRest);
-    r.Read("leapCells", leapCells);
-    r.Read("leapRest", leapRest);
-    r.Read("sweep", sweep);
-    r.Read("sweepRest", sweepRest);
-  }
+  AI_RECORD(BrawlerData_FIELDS)
 };
 class AI5020 : public AIBase {
  public:

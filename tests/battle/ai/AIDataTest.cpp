@@ -159,13 +159,27 @@ TEST_F(AIShippedDataTest, EveryBehaviourOfAFamilyHasItsRecord) {
 }
 
 TEST_F(AIShippedDataTest, EveryMonsterAndBossBuildsItsTreeWithoutAReport) {
+  struct Family {
+    std::function<void(engine::ClassRegistry<AIBase>&)> registration;
+    const char* prefab;  // + the id
+  } families[] = {{RegisterAI3001_3040, "Game/Soldier/SoldierNode"}, {RegisterAI5001_5020, "Game/Boss/BossNode"}};
   engine::LogCapture log;
   int32_t n = 0;
-  for (const std::string& name : behaviours.Names()) {
-    const int32_t id = std::stoi(name.substr(2));
-    for (bool elite : {false, true}) {
-      ASSERT_NE(Monster(id, Cell(1 + n % 9, 1 + (n / 9) % 9), elite), nullptr) << name;
-      ++n;
+  for (const Family& f : families) {
+    engine::ClassRegistry<AIBase> family;
+    f.registration(family);
+    for (const std::string& name : family.Names()) {
+      const int32_t id = std::stoi(name.substr(2));
+      for (bool elite : {false, true}) {
+        auto* m = Spawn<EntityMonsterBase>(f.prefab + std::to_string(id), id, Cell(1 + n % 9, 1 + (n / 9) % 9), elite);
+        ASSERT_NE(m, nullptr) << name;
+        ++n;
+        if (m->GetAI() != nullptr) continue;  // bound by its model from the game's own registry
+        std::unique_ptr<AIBase> ai = behaviours.Create(name);
+        ASSERT_NE(ai, nullptr) << name;
+        ai->SetClassName(name);
+        Bind(std::move(ai), m);
+      }
     }
   }
   Frames(120);

@@ -1,5 +1,7 @@
 #include "src/battle/ai/AIData.h"
 
+#include <type_traits>
+
 #include "engine/base/Files.h"
 #include "engine/json/Json.h"
 #include "src/core/SdkManager.h"
@@ -113,28 +115,32 @@ void AIDataRecord::Read(const char* key, AIRange& out) const {
   out.max = (*v)[1].get<int32_t>();
 }
 
-void AIDataRecord::Read(const char* key, std::vector<int32_t>& out) const {
-  const auto* v = AsJson(Find(key));
-  if (v == nullptr) return;
-  std::vector<int32_t> list;
-  if (!v->is_array()) return Wrong(key);
-  for (const engine::Json& x : *v) {
-    if (!x.is_number_integer()) return Wrong(key);
-    list.push_back(x.get<int32_t>());
+namespace {
+
+// A list of numbers of the json's kind (whole numbers for int32_t) into out; false, and out unchanged,
+// when it is not one.
+template <typename T>
+bool TakeList(const engine::Json& v, std::vector<T>& out) {
+  if (!v.is_array()) return false;
+  std::vector<T> list;
+  for (const engine::Json& x : v) {
+    if (std::is_integral_v<T> ? !x.is_number_integer() : !x.is_number()) return false;
+    list.push_back(x.get<T>());
   }
   out = std::move(list);
+  return true;
+}
+
+}  // namespace
+
+void AIDataRecord::Read(const char* key, std::vector<int32_t>& out) const {
+  const auto* v = AsJson(Find(key));
+  if (v != nullptr && !TakeList(*v, out)) Wrong(key);
 }
 
 void AIDataRecord::Read(const char* key, std::vector<float>& out) const {
   const auto* v = AsJson(Find(key));
-  if (v == nullptr) return;
-  std::vector<float> list;
-  if (!v->is_array()) return Wrong(key);
-  for (const engine::Json& x : *v) {
-    if (!x.is_number()) return Wrong(key);
-    list.push_back(x.get<float>());
-  }
-  out = std::move(list);
+  if (v != nullptr && !TakeList(*v, out)) Wrong(key);
 }
 
 AIDataRecord AIDataRecord::Child(const char* key) const {

@@ -74,7 +74,8 @@ class AITree {
     return c;
   }
   // Random{w1 A, w2 B, ...}.
-  Node Random(std::initializer_list<std::pair<int32_t, Node>> nodes) {
+  Node Random(std::initializer_list<std::pair<int32_t, Node>> nodes) { return Random(std::vector<std::pair<int32_t, Node>>(nodes)); }
+  Node Random(const std::vector<std::pair<int32_t, Node>>& nodes) {
     auto r = std::make_shared<AIBase::ActionChooseRandom>();
     r->name = "actionchooserandom";
     r->m_Entity = ai_.GetEntity();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/entity/monster/EntityCallBase.h"
@@ -79,6 +80,7 @@ class MechanismTest : public ai_test::AITest {
 };
 
 TEST_F(MechanismTest, TheTurretFiresTheRingsOfItsWaveAboutEveryHalfSecond) {
+  engine::LogCapture log;
   ASSERT_NE(Mechanism(8001, Cell(5, 7)), nullptr);
   Frames(2);
   ASSERT_EQ(receiver->callbacks.size(), 1u);
@@ -101,6 +103,7 @@ TEST_F(MechanismTest, TheTurretFiresTheRingsOfItsWaveAboutEveryHalfSecond) {
   receiver->callbacks[0](0);
   Frames(40);  // a ring already waiting may still go
   EXPECT_TRUE(Volleys(MadePerFrame(90)).empty());
+  EXPECT_FALSE(log.Contains("AIData:")) << log.Text();  // the mechanisms' file reads whole
 }
 
 TEST_F(MechanismTest, TheWaveCallbackOutlivingItsTurretDoesNothing) {
@@ -114,6 +117,7 @@ TEST_F(MechanismTest, TheWaveCallbackOutlivingItsTurretDoesNothing) {
 }
 
 TEST_F(MechanismTest, TheFloorButtonFiresEveryGunInBursts) {
+  engine::LogCapture log;
   for (int32_t id = 8002; id <= 8005; ++id) ASSERT_NE(Mechanism(id, Cell(1 + 2 * (id - 8002), 2)), nullptr);
   Frames(2);
   EXPECT_TRUE(Volleys(MadePerFrame(30)).empty());  // nothing without the button
@@ -137,6 +141,7 @@ TEST_F(MechanismTest, TheFloorButtonFiresEveryGunInBursts) {
   volleys = Volleys(MadePerFrame(80));
   ASSERT_EQ(volleys.size(), 4u);
   for (const auto& v : volleys) EXPECT_EQ(v.second, 4);
+  EXPECT_FALSE(log.Contains("AIData:")) << log.Text();
 }
 
 }  // namespace

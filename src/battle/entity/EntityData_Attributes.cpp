@@ -221,7 +221,7 @@ void EntityData::OnAttackCreate() {
                         MathQor::CeilToInt(data.hitratio * static_cast<float>(GetAttackBase(0))));
 }
 
-// --- skills1: the removal beside AddDeadCall ---
+// The removal beside AddDeadCall
 bool EntityData::RemoveDeadCall(const std::function<bool(const DeadCallData&)>& match) {
   for (auto it = mCallWeight.list.begin(); it != mCallWeight.list.end(); ++it) {
     if (!match(*it)) continue;
@@ -231,7 +231,6 @@ bool EntityData::RemoveDeadCall(const std::function<bool(const DeadCallData&)>& 
   }
   return false;
 }
-// --- end skills1 ---
 
 void EntityData::OnMonsterDead(EntityBase* dead) {
   const int32_t w = mCallWeight.GetAllWeight();

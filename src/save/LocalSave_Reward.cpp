@@ -7,6 +7,7 @@
 #include "engine/culture/Culture.h"
 #include "src/core/Utils.h"
 #include "src/save/LoginPackets.h"
+#include "src/core/SaturateCast.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
@@ -47,7 +48,7 @@ void Merge(std::vector<DropData>& result, PropType type, int32_t id, int32_t cou
 }
 
 int32_t ClampToInt(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+  return SaturateCast<int32_t>(value);
 }
 
 EquipStatModel& Equips() { return LocalModelManager::Instance().EquipStatModel(); }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/culture/Culture.h"
+#include "src/core/SaturateCast.h"
 #include "src/core/SdkManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
@@ -317,7 +318,7 @@ void DropModel::MergeInto(std::vector<DropData>& list, DropData entry, bool same
       SdkManager::Bugly_Report("Drop_DropModel_Extra", "merging " + entry.ToProductString() + " into " + same->ToProductString() +
                                                            " passes 32 bits; the count keeps its nearest bound");
     }
-    same->count = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    same->count = SaturateCast<int32_t>(sum);
   } else {
     list.push_back(std::move(entry));
   }

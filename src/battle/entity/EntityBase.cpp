@@ -35,6 +35,7 @@ const char* EntityTypeName(EntityType type) {
     case EntityType::Boss: return "Boss";
     case EntityType::Baby: return "Baby";
     case EntityType::Tower: return "Tower";
+    default: break;  // the kinds without a name of their own here
   }
   return "Invalid";
 }

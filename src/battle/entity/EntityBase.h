@@ -29,6 +29,7 @@
 #include "src/battle/entity/MoveControl.h"
 #include "src/battle/skill/SkillArgs.h"
 #include "src/core/ActionBasic.h"
+#include "src/tables/GameEnums.h"
 
 struct CharacterStat;
 class AnimatorBase;
@@ -45,8 +46,6 @@ namespace engine {
 struct Quaternion;
 }
 
-// The CharacterStat TypeID of an entity.
-enum class EntityType : int32_t { Invalid = 0, Hero = 1, Soldier = 11, Boss = 21, Baby = 31, Tower = 33 };
 const char* EntityTypeName(EntityType type);
 
 

@@ -4,14 +4,15 @@
 #include <limits>
 
 #include "src/core/GameLogic.h"
+#include "src/core/SaturateCast.h"
 
-int32_t MathQor::CeilToInt(float value) { return static_cast<int32_t>(std::ceil(value)); }
-int32_t MathQor::FloorToInt(float value) { return static_cast<int32_t>(std::floor(value)); }
-int32_t MathQor::RoundToInt(float value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t MathQor::CeilToInt(float value) { return SaturateCast<int32_t>(std::ceil(value)); }
+int32_t MathQor::FloorToInt(float value) { return SaturateCast<int32_t>(std::floor(value)); }
+int32_t MathQor::RoundToInt(float value) { return SaturateCast<int32_t>(std::nearbyint(value)); }
 
 int32_t MathQor::CeilBig(float value) {
-  if (value > 0.0f) return static_cast<int32_t>(std::ceil(value));
-  if (value < 0.0f) return -static_cast<int32_t>(std::ceil(-value));
+  if (value > 0.0f) return SaturateCast<int32_t>(std::ceil(value));
+  if (value < 0.0f) return -SaturateCast<int32_t>(std::ceil(-value));
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "src/core/CompositeFormat.h"
 #include "src/core/GameLogic.h"
 #include "src/core/CoreLinks.h"
+#include "src/core/SaturateCast.h"
 #include "src/core/SdkManager.h"
 
 namespace {
@@ -279,8 +280,8 @@ float Utils::GetBulletAngle(int32_t current, int32_t count, float allangle) {
 float Utils::GetFloat1(float f) { return Truncate(f, 10.0f); }
 float Utils::GetFloat2(float f) { return Truncate(f, 100.0f); }
 float Utils::GetFloat3(float f) { return Truncate(f, 1000.0f); }
-int32_t Utils::Ceil(float value) { return static_cast<int32_t>(std::ceil(value)); }
-int32_t Utils::Floor(float value) { return static_cast<int32_t>(std::floor(value)); }
+int32_t Utils::Ceil(float value) { return SaturateCast<int32_t>(std::ceil(value)); }
+int32_t Utils::Floor(float value) { return SaturateCast<int32_t>(std::floor(value)); }
 
 float Utils::RandomByWeight(const std::vector<float>& probs) {
   if (probs.empty()) {

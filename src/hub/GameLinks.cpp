@@ -1,4 +1,4 @@
-#include "src/screens/main/GuideScreens.h"  // --- tutorial --- end tutorial ---
+#include "src/screens/main/GuideScreens.h"
 #include "src/hub/GameLinks.h"
 
 #include "engine/base/Files.h"
@@ -109,22 +109,19 @@ void InstallHubLinks() {
     return language ? language->GetLanguageByTID(tid) : std::string();
   };
   SaveLinks::Get().PlaySound = PlayHolderSound;
-  // --- battle entities: the holder's sound player ---
+  // The holder's sound player
   RunDataLinks::Get().Sound = [] {
     HoldManager* hold = GameLogic::Hold();
     return hold != nullptr ? hold->Sound() : nullptr;
   };
-  // --- end battle entities ---
-  // --- present: the sound manager stores itself in the holder ---
+  // The sound manager stores itself in the holder
   PresentLinks::Get().StoreSound = [](SoundManager* sound) {
     if (HoldManager* hold = GameLogic::Hold()) hold->SetSound(sound);
   };
-  // --- end present ---
   InstallRunHubLinks();
   InstallUiAnswers();
-  // --- tutorial: the save's, the battle run's and the back key's links to the holder's tutorial ---
+  // The save's, the battle run's and the back key's links to the holder's tutorial
   InstallGuideLinks([] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; });
-  // --- end tutorial ---
 }
 
 void InstallGameLinks() {

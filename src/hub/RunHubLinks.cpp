@@ -38,10 +38,9 @@ void InstallRunHubLinks() {
     return hold != nullptr && hold->Guide()->bBattleNeedGuide;
   };
   run.EquipGuideStarted = [] { return SaveLinks::Get().EquipGuideProcess() != 0; };
-  // --- behaviours: the tutorial's flower rule for the monster behaviours ---
+  // The tutorial's flower rule for the monster behaviours
   AILinks::Get().GetFlowerAttack = [] {
     HoldManager* hold = GameLogic::Hold();
     return hold == nullptr || hold->Guide()->GetFlowerAttack();
   };
-  // --- end behaviours ---
 }

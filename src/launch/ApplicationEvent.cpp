@@ -10,7 +10,7 @@
 #include "src/save/LocalPrefsMgr.h"
 #include "src/save/LocalSave.h"
 #include "src/save/StandInRecords.h"
-#include "src/screens/main/GuideManager.h"  // --- tutorial --- end tutorial ---
+#include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
 #include "src/ui/Facade.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-// --- tutorial: the card, equipment, hero and artifact guides, asked in that order; the first that starts ends the check ---
+// The card, equipment, hero and artifact guides, asked in that order; the first that starts ends the check
 bool AnyGuideStarts() {
   GuideManager* guide = GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr;
   if (guide == nullptr) return false;
@@ -27,7 +27,6 @@ bool AnyGuideStarts() {
   }
   return false;
 }
-// --- end tutorial ---
 
 // The daily-login reward and the idle reward are records of later subsystems; until they are built,
 // nothing is due.

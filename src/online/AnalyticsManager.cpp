@@ -33,7 +33,6 @@ void AnalyticsManager::LogAppEnd() { engine::Log::Info("analytics app_end"); }
 
 void AnalyticsManager::LogConversionPlay20Minutes() { engine::Log::Info("analytics play_20_minutes"); }
 
-// --- tutorial ---
 void AnalyticsManager::LogTutorialBegin() { engine::Log::Info("analytics tutorial_begin"); }
 
 void AnalyticsManager::LogTutorialStep(const std::string& id, const std::string& index) {
@@ -41,4 +40,3 @@ void AnalyticsManager::LogTutorialStep(const std::string& id, const std::string&
 }
 
 void AnalyticsManager::LogConversionTutorialComplete() { engine::Log::Info("analytics tutorial_complete"); }
-// --- end tutorial ---

@@ -20,9 +20,8 @@ class AnalyticsManager {
   static void LogAppEnd();
   // The conversion event for 20 minutes of play.
   static void LogConversionPlay20Minutes();
-  // --- tutorial: "tutorial_begin", "tutorial_step" with "id" and "index", "tutorial_complete" ---
+  // "tutorial_begin", "tutorial_step" with "id" and "index", "tutorial_complete"
   static void LogTutorialBegin();
   static void LogTutorialStep(const std::string& id, const std::string& index);
   static void LogConversionTutorialComplete();
-  // --- end tutorial ---
 };

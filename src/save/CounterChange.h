@@ -2,10 +2,10 @@
 // never takes the count below zero; one that would is reported and stops at zero. Grants add as they
 // are; one past the 32-bit range is reported and stops at its top. Used inside src/save only.
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "src/core/SaturateCast.h"
 #include "src/core/SdkManager.h"
 
 inline int32_t AddToCounter(int64_t current, int64_t change, const char* what) {
@@ -19,5 +19,5 @@ inline int32_t AddToCounter(int64_t current, int64_t change, const char* what) {
     SdkManager::Bugly_Report("LocalSave", std::string(what) + ": " + std::to_string(current) + " and " + std::to_string(change) +
                                               " pass the 32-bit range; stopped at its bound");
   }
-  return static_cast<int32_t>(std::clamp<int64_t>(result, INT32_MIN, INT32_MAX));
+  return SaturateCast<int32_t>(result);
 }

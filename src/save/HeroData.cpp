@@ -20,7 +20,7 @@ LocalModelManager& Models() { return LocalModelManager::Instance(); }
 
 std::string Id(int32_t value) { return std::to_string(value); }
 
-// --- heroskills: saves from before the heroes were numbered from 1001 ---
+// Saves from before the heroes were numbered from 1001
 // The first heroes were once 1 to 3; an id the table no longer has whose renumbered id it has is moved.
 constexpr int32_t kOldHeroIdShift = 1000;
 
@@ -29,17 +29,15 @@ int32_t CurrentHeroIdOf(int32_t heroId) {
   if (heroes.GetBeanById(heroId) != nullptr || heroes.GetBeanById(heroId + kOldHeroIdShift) == nullptr) return heroId;
   return heroId + kOldHeroIdShift;
 }
-// --- end heroskills ---
 
 }  // namespace
 
 void LocalSave::HeroData::Init() {
   const auto& rows = Models().HeroStatModel().GetAllBeans();
   const bool first = heros.empty();
-  // --- heroskills: old hero ids ---
+  // Old hero ids
   for (HeroOne& one : heros) one.HeroID = CurrentHeroIdOf(one.HeroID);
   CurrentHeroID = CurrentHeroIdOf(CurrentHeroID);
-  // --- end heroskills ---
   for (const HeroStat& row : rows) {
     if (GetHeroOneById(row.ID)) continue;
     HeroOne one;

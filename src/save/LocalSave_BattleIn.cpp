@@ -5,13 +5,16 @@
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/SaveLinks.h"
+#include "src/tables/GameEnums.h"
 
 using BattleInBase = LocalSave::BattleInBase;
 
 namespace {
 
 // The run modes whose snapshot can be resumed: chapter, tower, daily missions.
-bool IsResumableMode(int32_t mode) { return mode == 1001 || mode == 4001 || mode == 5001; }
+bool IsResumableMode(int32_t mode) {
+  return mode == ToId(GameMode::eLevel) || mode == ToId(GameMode::eTower) || mode == ToId(GameMode::eDaily);
+}
 
 // Changes the held snapshot and saves it; nothing without one.
 template <class F>
@@ -86,7 +89,7 @@ void LocalSave::BattleIn_Restore() {
   if (!mBattleIn_ || !BattleIn_GetIn()) return;
   const auto& r = SaveLinks::Get().restore;
   const BattleInBase& s = *mBattleIn_;
-  if (SaveLinks::Get().GetBattleMode() == 1001 && s.potions) {
+  if (SaveLinks::Get().GetBattleMode() == ToId(GameMode::eLevel) && s.potions) {
     for (int32_t id : *s.potions) r.GetOnePotion(id);
   }
   for (int32_t id : s.skillids) r.BattleInInitSkill(id);

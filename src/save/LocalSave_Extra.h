@@ -11,6 +11,7 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSaveBase.h"
 #include "src/save/SavedRecord.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/models/DropModel.h"
 
 class LocalSave::LocalSaveExtra : public MainFileRecord {
@@ -18,7 +19,7 @@ class LocalSave::LocalSaveExtra : public MainFileRecord {
   int32_t stage = 1;                    // chapter (or daily id) that list counts for
   std::map<int32_t, int32_t> list;      // room -> 1 once entered
   int32_t overopencount = 0;            // game-over screens shown
-  int32_t battleinmode = 1001;          // game mode of the resumable battle
+  int32_t battleinmode = ToId(GameMode::eLevel);        // game mode of the resumable battle
   int32_t guideequipalllayer = 0;
   int32_t guidebattleProcess = 0;       // first-battle tutorial: 1 finished, 2 skipped
   int64_t EquipDropRate = 0;

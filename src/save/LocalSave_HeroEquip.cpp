@@ -11,6 +11,7 @@
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveLinks.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChestModels.h"
 #include "src/tables/models/EquipModels.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kSoulStoneItem = 30105;
 constexpr int32_t kPetPosition = 6;
 constexpr int32_t kAscendSoundBase = 5000001;  // the ascend sound of hero h is h x 10 + this
 
@@ -85,7 +85,7 @@ LocalSave::EquipOne LocalSave::GetPropShowByID(int32_t id) {
 }
 
 int32_t LocalSave::GetSoulCount() {
-  const EquipOne* souls = GetPropByID(kSoulStoneItem);
+  const EquipOne* souls = GetPropByID(ToId(EquipItemID::SoulStone));
   return souls ? souls->Count : 0;
 }
 

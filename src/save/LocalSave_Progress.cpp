@@ -7,6 +7,7 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveLinks.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ActivityModels.h"
 #include "src/tables/models/ChapterModel.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int32_t kSecondChapterHero = 1008;  // the hero that unlocking chapter 2 brings
 constexpr int32_t kNextChapterWindow = 82;    // WindowID_NextChapter
-constexpr int32_t kFirstChallenge = 2101;
 
 ChapterStatModel& Chapters() { return LocalModelManager::Instance().ChapterStatModel(); }
 
@@ -103,7 +103,7 @@ void LocalSave::Stage_CheckUnlockNext(int32_t roomId) {
 
 int32_t LocalSave::Challenge_GetID() { return mSaveData_->mChallengeData.ChallengeID; }
 
-int32_t LocalSave::Challenge_GetPassCount() { return Challenge_GetID() - kFirstChallenge; }
+int32_t LocalSave::Challenge_GetPassCount() { return Challenge_GetID() - ToId(GameMode::eChallenge101); }
 
 bool LocalSave::Challenge_IsFirstIn() { return mSaveData_->mChallengeData.bFirstIn; }
 

@@ -7,12 +7,14 @@
 #include "engine/culture/Culture.h"
 #include "src/core/Utils.h"
 #include "src/save/LoginPackets.h"
+#include "src/core/SaturateCast.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveLinks.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/BattlePassModels.h"
 #include "src/tables/models/EquipModels.h"
@@ -22,8 +24,6 @@ using DropData = DropModel::DropData;
 
 namespace {
 
-constexpr int32_t kEquipScrollItem = 30101;
-constexpr int32_t kSoulStoneItem = 30105;
 constexpr int32_t kHeroFragmentBase = 29200;   // hero fragment item = this + hero id
 constexpr int32_t kUnmergedTextId = 1000000;   // text rewards above this id stay separate entries
 
@@ -47,7 +47,7 @@ void Merge(std::vector<DropData>& result, PropType type, int32_t id, int32_t cou
 }
 
 int32_t ClampToInt(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+  return SaturateCast<int32_t>(value);
 }
 
 EquipStatModel& Equips() { return LocalModelManager::Instance().EquipStatModel(); }
@@ -57,34 +57,35 @@ EquipStatModel& Equips() { return LocalModelManager::Instance().EquipStatModel()
 std::vector<DropData> LocalSave::Expand(const std::vector<DropData>& input, bool textForm) {
   std::vector<DropData> result;
   for (const DropData& reward : input) {
-    if (IsCurrency(reward, 7, 7)) {
+    if (IsCurrency(reward, ToId(CurrencyType::GoldPerHour), ToId(CurrencyType::GoldPerHour))) {
       const int64_t gold = int64_t{Card_GetHarvestGold()} * reward.count * 60;
-      Merge(result, PropType::eCurrency, 1, ClampToInt(gold));
-    } else if (IsCurrency(reward, 101, 108)) {
+      Merge(result, PropType::eCurrency, ToId(CurrencyType::Gold), ClampToInt(gold));
+    } else if (IsCurrency(reward, ToId(CurrencyType::Equip_Random_Quality_1), ToId(CurrencyType::Equip_Random_Quality_8))) {
       for (int32_t i = 0; i < reward.count; ++i) {
         DropData piece = DropModel::GetRandomDropByRarity(reward.id - 100);
         if (piece.id != 0) result.push_back(piece);
       }
-    } else if (IsCurrency(reward, 111, 164)) {
+    } else if (IsCurrency(reward, ToId(CurrencyType::WeaponRandomCommon), ToId(CurrencyType::PetRandomLegendary))) {
       const int32_t d = reward.id - 100;
       for (int32_t i = 0; i < reward.count; ++i) {
         DropData piece = DropModel::GetRandomDropByPos_Rarity(d / 10, d % 10);
         if (piece.id != 0) result.push_back(piece);
       }
-    } else if (IsCurrency(reward, 201, 201)) {
-      Merge(result, PropType::eEquip, kEquipScrollItem, reward.count);
-    } else if (IsCurrency(reward, 203, 204)) {
+    } else if (IsCurrency(reward, ToId(CurrencyType::EquipScroll_Random), ToId(CurrencyType::EquipScroll_Random))) {
+      Merge(result, PropType::eEquip, ToId(EquipItemID::EquipScroll), reward.count);
+    } else if (IsCurrency(reward, ToId(CurrencyType::Fragment_Random), ToId(CurrencyType::ArtifactFragment_Random))) {
       for (int32_t i = 0; i < reward.count; ++i) {
         const int32_t fragment =
-            reward.id == 203 ? Equips().RandomHeroFragmentID() : Equips().RandomArtifactFragmentID();
+            reward.id == ToId(CurrencyType::Fragment_Random) ? Equips().RandomHeroFragmentID()
+                                                             : Equips().RandomArtifactFragmentID();
         if (fragment != 0) Merge(result, PropType::eEquip, fragment, 1);
       }
-    } else if (IsCurrency(reward, 601, 604)) {
+    } else if (IsCurrency(reward, ToId(CurrencyType::Normal_Pass_Chest), ToId(CurrencyType::Legend_Pass_Chest))) {
       for (const DropData& item : LocalModelManager::Instance().BattlePassChestModel().GetRewardFromBPChest(reward.id)) {
         result.push_back(item);
       }
-    } else if (IsCurrency(reward, 202, 202)) {
-      Merge(result, PropType::eEquip, kSoulStoneItem, reward.count);
+    } else if (IsCurrency(reward, ToId(CurrencyType::SoulStone), ToId(CurrencyType::SoulStone))) {
+      Merge(result, PropType::eEquip, ToId(EquipItemID::SoulStone), reward.count);
     } else if (reward.type == PropType::eHero) {
       if (Heroes().IsContainHero(reward.id)) {
         // An owned hero comes as half the fragments that unlock it.
@@ -246,16 +247,20 @@ void LocalSave::DistributeReward(const std::string& rewards, const std::string& 
     rest.remove_prefix(end + 1);
   }
   for (const DropData& reward : shown) {
-    switch (reward.id) {
-      case 1: Modify_Gold(reward.count, true, "Server Push"); break;
-      case 2: Modify_Diamond(reward.count, true, "Server Push"); break;
-      case 3: Modify_Key(reward.count, true); break;
-      case 21: Modify_DiamondExtraCount(TimeBoxType::BoxChoose_DiamondNormal, reward.count); break;
-      case 22: Modify_DiamondExtraCount(TimeBoxType::BoxChoose_DiamondLarge, reward.count); break;
+    switch (static_cast<CurrencyType>(reward.id)) {
+      case CurrencyType::Gold: Modify_Gold(reward.count, true, "Server Push"); break;
+      case CurrencyType::Diamond: Modify_Diamond(reward.count, true, "Server Push"); break;
+      case CurrencyType::Key: Modify_Key(reward.count, true); break;
+      case CurrencyType::DiamondBoxNormal: Modify_DiamondExtraCount(TimeBoxType::BoxChoose_DiamondNormal, reward.count); break;
+      case CurrencyType::DiamondBoxLarge: Modify_DiamondExtraCount(TimeBoxType::BoxChoose_DiamondLarge, reward.count); break;
       // One random piece whatever the count.
-      case 101: case 102: case 103: case 104: case 105: case 106: AddEquipByQuality(reward.id - 100); break;
-      case 201: AddMaterial(kEquipScrollItem, reward.count); break;
-      case 202: AddMaterial(kSoulStoneItem, reward.count); break;
+      case CurrencyType::Equip_Random_Quality_1: case CurrencyType::Equip_Random_Quality_2:
+      case CurrencyType::Equip_Random_Quality_3: case CurrencyType::Equip_Random_Quality_4:
+      case CurrencyType::Equip_Random_Quality_5: case CurrencyType::Equip_Random_Quality_6:
+        AddEquipByQuality(reward.id - 100);
+        break;
+      case CurrencyType::EquipScroll_Random: AddMaterial(ToId(EquipItemID::EquipScroll), reward.count); break;
+      case CurrencyType::SoulStone: AddMaterial(ToId(EquipItemID::SoulStone), reward.count); break;
       default: break;
     }
   }

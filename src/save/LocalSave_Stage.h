@@ -9,6 +9,7 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSaveBase.h"
 #include "src/save/SavedRecord.h"
+#include "src/tables/GameEnums.h"
 
 class LocalSave::Stage : public LocalSaveBase {
  public:
@@ -112,7 +113,7 @@ class LocalSave::TowerData : public MainFileRecord {
 
 class LocalSave::ChallengeData : public MainFileRecord {
  public:
-  int32_t ChallengeID = 2101;  // the challenge to play
+  int32_t ChallengeID = ToId(GameMode::eChallenge101);  // the challenge to play
   bool bFirstIn = false;
   bool isinit = false;  // set once by the start-up load
 

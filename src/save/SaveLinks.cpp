@@ -45,8 +45,8 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, StartEquipGuide);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GuideInit);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, EquipGuideProcess);
-  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, CreateGuideMask);  // --- tutorial ---
-  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RemoveGuideMask);  // --- end tutorial ---
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, CreateGuideMask);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RemoveGuideMask);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowWindow);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowPushNotiReward);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RegisterBoxOpenProxy);

@@ -35,12 +35,11 @@ struct SaveLinks {
   std::function<void()> GuideInit = [] {};  // re-initialise after a log-in answer
   // The equipment guide's progress (0 idle, 1 may start, 2 guiding, 3 over). Neutral: 0.
   std::function<int32_t()> EquipGuideProcess = [] { return 0; };
-  // --- tutorial: the free-chest guide's overlay (UIResourceCreator.GetGuideMask) ---
+  // The free-chest guide's overlay (UIResourceCreator.GetGuideMask)
   // Shows the overlay over a control, replacing the one shown; the screens keep it, as the save holds no
   // scene objects. Neutral: nothing shown.
   std::function<void(engine::RectTransform* target)> CreateGuideMask = [](engine::RectTransform*) {};
   std::function<void()> RemoveGuideMask = [] {};
-  // --- end tutorial ---
 
   // The window system (WindowUI). Neutral: logged, nothing opened.
   std::function<void(int32_t windowId)> ShowWindow = [](int32_t id) { LogLine("window " + std::to_string(id)); };

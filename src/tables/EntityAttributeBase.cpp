@@ -7,6 +7,7 @@
 
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
+#include "src/core/SaturateCast.h"
 #include "src/core/SdkManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
@@ -162,12 +163,7 @@ const std::unordered_map<std::string, Change>& Keys() {
 
 }  // namespace
 
-int64_t EntityAttributeBase::ToLong(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-  if (value <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(value);
-}
+int64_t EntityAttributeBase::ToLong(double value) { return SaturateCast<int64_t>(value); }
 
 int64_t EntityAttributeBase::ToLong(float value) { return ToLong(static_cast<double>(value)); }
 
@@ -293,13 +289,13 @@ bool EntityAttributeBase::Excute(const MapGoods::GoodData& data) { return Excute
 void EntityAttributeBase::UpdateHitVampireResult() {
   const float hp = (HitVampireAddPercent.Value + 1.0f) *
                    (HitVampirePercent.Value * static_cast<float>(HPValue.ValueCount()) + static_cast<float>(HitVampire.Value));
-  HitVampireResult = static_cast<int32_t>(std::clamp<int64_t>(ToLong(std::floor(hp)), INT32_MIN, INT32_MAX));
+  HitVampireResult = SaturateCast<int32_t>(std::floor(hp));
 }
 
 void EntityAttributeBase::UpdateKillVampireResult() {
   const float hp = (KillVampireAddPercent.Value + 1.0f) *
                    (KillVampirePercent.Value * static_cast<float>(HPValue.ValueCount()) + static_cast<float>(KillVampire.Value));
-  KillVampireResult = static_cast<int32_t>(std::clamp<int64_t>(ToLong(std::floor(hp)), INT32_MIN, INT32_MAX));
+  KillVampireResult = SaturateCast<int32_t>(std::floor(hp));
 }
 
 bool EntityAttributeBase::GetCanReborn() {

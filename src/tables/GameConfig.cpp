@@ -6,6 +6,7 @@
 #include "engine/culture/Culture.h"
 #include "engine/json/Json.h"
 #include "src/core/SdkManager.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/IAMazonS3Manager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/TableDraws.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t kDailyMode = 5001;
-constexpr int32_t kEndlessDailyID = 302;
 
 // The settings document, once read successfully; kept for the run.
 std::unique_ptr<engine::Json> config_game;
@@ -117,7 +116,8 @@ int32_t GameConfig::GetFirstShopStartStage() { return GetValue<int32_t>(90); }
 int32_t GameConfig::GetRebornCount() { return GetValue<int32_t>(91); }
 
 int32_t GameConfig::GetRebornDiamond() {
-  const bool endless = TableLinks::Get().BattleMode() == kDailyMode && TableLinks::Get().BattleDailyID() == kEndlessDailyID;
+  const bool endless = TableLinks::Get().BattleMode() == ToId(GameMode::eDaily) &&
+                       TableLinks::Get().BattleDailyID() == ToId(DailyTypeEnum::Endless);
   const int32_t allowed = endless ? GetEndlessRebornCount() : GetRebornCount();
   const int32_t left = TableLinks::Get().BattleRebornLeft(allowed);
   return GetValue<int32_t>(92 + allowed - left);
@@ -166,7 +166,7 @@ int32_t GameConfig::GetKeyBuyDiamond() { return GetValue<int32_t>(1043); }
 
 int32_t GameConfig::GetTrapHitBase() {
   const int32_t base = GetValue<int32_t>(2001);
-  return TableLinks::Get().BattleMode() == kDailyMode ? base + TableLinks::Get().DailyTrapHitRatio() : base;
+  return TableLinks::Get().BattleMode() == ToId(GameMode::eDaily) ? base + TableLinks::Get().DailyTrapHitRatio() : base;
 }
 
 int32_t GameConfig::GetEquipUnlockTalentLevel() { return GetValue<int32_t>(3001); }

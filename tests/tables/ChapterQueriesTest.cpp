@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "src/tables/BattleTables.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/models/ActivityModels.h"
 #include "src/tables/models/ChapterModel.h"
@@ -137,7 +138,7 @@ TEST(ChapterStatModel, RoomStylesAndStyleNumbers) {
   EXPECT_EQ(stats.GetStyleID(), 1);  // no battle
 
   int32_t room = 3;
-  int32_t mode = ChapterStatModel::kChapterMode;
+  int32_t mode = ToId(GameMode::eLevel);
   TableLinks::Get().HasRoomGenerator = [] { return true; };
   TableLinks::Get().CurrentRoomID = [&] { return room; };
   TableLinks::Get().BattleMode = [&] { return mode; };
@@ -158,7 +159,7 @@ TEST(ChapterStatModel, ExperienceNamesAndColours) {
   const ChapterStatModel& stats = models->ChapterStatModel();
   models->ChapterStatModel().Init(*TableFrom<ConfigChapterStat>({tables_test::kChapterStatHeader, ChapterStatRow(1, row)}));
   EXPECT_EQ(stats.GetExp(), 0);  // outside the chapter mode
-  TableLinks::Get().BattleMode = [] { return ChapterStatModel::kChapterMode; };
+  TableLinks::Get().BattleMode = [] { return ToId(GameMode::eLevel); };
   TableLinks::Get().BattleLayer = [] { return 4; };
   EXPECT_EQ(stats.GetExp(), 30);
 

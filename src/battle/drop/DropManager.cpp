@@ -15,6 +15,7 @@
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/tables/GameConfig.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/DailyModels.h"
@@ -38,7 +39,7 @@ LocalSave::EquipOne NewEquip(int32_t id, int32_t count) {
 
 int32_t EntityTypeOf(const Soldier& data) {
   const CharacterStat* row = Tables().CharacterStatModel().GetBeanById(data.CharID);
-  return row ? row->TypeID : CharacterStatModel::kSoldier;
+  return row ? row->TypeID : ToId(EntityType::Soldier);
 }
 
 float HeroEquipDrop() {

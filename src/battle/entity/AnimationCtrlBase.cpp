@@ -12,12 +12,11 @@
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/SdkManager.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/models/EntityModels.h"
 
 namespace {
 using C = AnimationCtrlBase;
-constexpr int32_t kTypeSoldier = 11;
-constexpr int32_t kTypeBoss = 21;
 constexpr size_t kActionSpeedCount = 10;
 
 WeaponBase* WeaponOf(EntityBase* e) { return e != nullptr ? e->m_Weapon.get() : nullptr; }
@@ -435,9 +434,9 @@ void AnimatorBase::Init(EntityBase* entity) {
     entity->mAniCtrlBase.reset();
   }
   std::unique_ptr<AnimationCtrlBase> machine;
-  switch (entity->GetEntityType()) {
-    case kTypeBoss: machine = std::make_unique<AnimationCtrlBoss>(); break;
-    case kTypeSoldier: machine = std::make_unique<AnimationCtrlMonster>(); break;
+  switch (static_cast<EntityType>(entity->GetEntityType())) {
+    case EntityType::Boss: machine = std::make_unique<AnimationCtrlBoss>(); break;
+    case EntityType::Soldier: machine = std::make_unique<AnimationCtrlMonster>(); break;
     default: machine = std::make_unique<AnimationCtrlHero>(); break;
   }
   m_AnimationBase = nullptr;

@@ -12,7 +12,7 @@
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HpSlider.h"
 #include "src/battle/entity/ScrollCircle.h"
-#include "src/battle/present/AttackCtrl_Bomberman.h"  // --- present ---
+#include "src/battle/present/AttackCtrl_Bomberman.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
@@ -51,12 +51,11 @@ void AttackControl::Init(EntityBase* entity) {
 void AttackControl::Start() {
   RegisterJoyEvent();
   OnStart();
-  // --- present: the bomb timer ---
+  // The bomb timer
   if (Challenge_BombermanEnable() && !mBomberman) {
     mBomberman.reset(new AttackCtrl_Bomberman());
     mBomberman->Init(m_EntityHero);
   }
-  // --- end present ---
 }
 
 bool AttackControl::IsPlayerHero() const { return m_EntityHero != nullptr && m_EntityHero->IsSelf(); }
@@ -79,7 +78,7 @@ void AttackControl::RemoveJoyEvent() {
 
 void AttackControl::DeInit() {
   RemoveJoyEvent();
-  mBomberman.reset();  // --- present ---
+  mBomberman.reset();
   OnDestroys();
 }
 
@@ -174,7 +173,7 @@ void AttackControl::SetRotate(float angle) {
 void AttackControl::UpdateProgress() { UpdateProgress(Updater::delta()); }
 
 void AttackControl::UpdateProgress(float dt) {
-  if (mBomberman) mBomberman->Update();  // --- present ---
+  if (mBomberman) mBomberman->Update();
   EntityBase* e = m_EntityHero;
   if (!bCanRotateP || e == nullptr || e->GetIsDead() || e->m_EntityData == nullptr || e->m_EntityData->IsDizzy()) {
     return;

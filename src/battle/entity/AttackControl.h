@@ -19,7 +19,7 @@ class Animation;
 }  // namespace engine
 class EntityBase;
 class EntityHero;
-class AttackCtrl_Bomberman;  // --- present: the bomb timer ---
+class AttackCtrl_Bomberman;  // the bomb timer
 
 class AttackControl {
  public:
@@ -90,13 +90,12 @@ class AttackControl {
   std::function<bool()> OnRotateOverEvent;
   // Whether the hero may attack now (the running challenge's rule); true without a challenge.
   static inline std::function<bool()> Challenge_AttackEnable = [] { return true; };
-  // --- present: the bomb timer of the bomb-laying rule (made at Start while the challenge has it) ---
+  // The bomb timer of the bomb-laying rule (made at Start while the challenge has it)
   static inline std::function<bool()> Challenge_BombermanEnable = [] { return false; };
   struct BombermanDelete {
     void operator()(AttackCtrl_Bomberman* timer) const;
   };
   std::unique_ptr<AttackCtrl_Bomberman, BombermanDelete> mBomberman;
-  // --- end present ---
 
   // The player's hero.
   // The previous target, held weakly (EntityBase is a behaviour).

@@ -19,6 +19,7 @@
 #include "src/core/SdkManager.h"
 #include "src/core/Updater.h"
 #include "src/core/Utils.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/models/EntityModels.h"
 
 namespace {
@@ -266,7 +267,7 @@ void BodyMask::SetShader(std::unique_ptr<BodyShaderBase> shader, bool returnToDe
 void BodyMask::SetEntity(EntityBase* entity) {
   Start();
   m_Entity = entity;
-  const bool gold = entity != nullptr && !entity->IsSelf() && GameModeOf() == kGoldMode;
+  const bool gold = entity != nullptr && !entity->IsSelf() && GameModeOf() == ToId(GameMode::eGold1);
   if (gold) {
     SetShader(std::make_unique<BodyShaderGold>(), false);
   } else {

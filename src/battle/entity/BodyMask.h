@@ -117,7 +117,6 @@ class BodyMask : public PauseObject {
   };
   // The running battle's game mode (1010 is the gold mode); the hub fills it in, 0 outside battle.
   static inline std::function<int32_t()> GameModeOf = [] { return 0; };
-  static constexpr int32_t kGoldMode = 1010;
   static constexpr int32_t kGoldEffect = 3300001;
 
   BodyMask();

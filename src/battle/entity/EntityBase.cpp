@@ -15,9 +15,7 @@
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
-// --- entskills: the skill collections' type for the destructor ---
 #include "src/battle/skill/SkillBase.h"
-// --- end entskills ---
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -37,6 +35,7 @@ const char* EntityTypeName(EntityType type) {
     case EntityType::Boss: return "Boss";
     case EntityType::Baby: return "Baby";
     case EntityType::Tower: return "Tower";
+    default: break;  // the kinds without a name of their own here
   }
   return "Invalid";
 }
@@ -126,10 +125,9 @@ void EntityBase::CreateHP() {
 void EntityBase::OnInitAfter() {
   if (m_HitEdit != nullptr) m_HitEdit->Init(this);
   if (m_HPSlider != nullptr) m_HPSlider->Init(this);
-  // --- entskills: the row's own skills ---
+  // The row's own skills
   if (m_Data != nullptr)
     for (int32_t skill : m_Data->Skills) AddSkillAuto(skill);
-  // --- end entskills ---
   AliveTime = Updater::AliveTime();
   InitBossHP();
   if (m_Body != nullptr) m_Body->SetEntity(this);
@@ -335,23 +333,22 @@ void EntityBase::DeInitLogic() {
   if (m_HitEdit != nullptr) m_HitEdit->DeInit();
   if (mAction != nullptr) mAction->DeInit();
   if (m_Body != nullptr) m_Body->DeInit();
-  // --- road: the bar goes at the end of the frame; nothing may reach it through the entity after that ---
+  // The bar goes at the end of the frame; nothing may reach it through the entity after that
   if (m_HPSlider != nullptr) {
     m_HPSlider->DeInit();
     m_HPSlider = nullptr;
   }
-  // --- end road ---
   if (m_Weapon != nullptr) {
     m_Weapon->UnInstall();
     m_Weapon.reset();
   }
   if (m_EntityData != nullptr) m_EntityData->DeInit();
   if (engine::Rigidbody* body = rigid()) body->SetVelocity(engine::Vector3());
-  StopRotates();  // --- entskills: rings and follow groups stop turning ---
+  StopRotates();  // rings and follow groups stop turning
   ColliderRequest(false);
   if (mHitCtrl != nullptr) mHitCtrl->RemoveColliders();
   RemoveControllers();
-  UnInstallAllSkills();  // --- entskills: every collection's skills uninstalled ---
+  UnInstallAllSkills();  // every collection's skills uninstalled
   RemoveDivideUpdate();
   OnDeInitLogic();
 }

@@ -29,6 +29,7 @@
 #include "src/battle/entity/MoveControl.h"
 #include "src/battle/skill/SkillArgs.h"
 #include "src/core/ActionBasic.h"
+#include "src/tables/GameEnums.h"
 
 struct CharacterStat;
 class AnimatorBase;
@@ -45,8 +46,6 @@ namespace engine {
 struct Quaternion;
 }
 
-// The CharacterStat TypeID of an entity.
-enum class EntityType : int32_t { Invalid = 0, Hero = 1, Soldier = 11, Boss = 21, Baby = 31, Tower = 33 };
 const char* EntityTypeName(EntityType type);
 
 
@@ -277,7 +276,7 @@ class EntityBase : public engine::Behaviour {
   std::map<int32_t, std::unique_ptr<RotateFollowData>> mRotateFollows;
   std::map<int32_t, int32_t> mRotateFollowIndex;
 
-  // --- pets: what an owner keeps for its pets ---
+  // What an owner keeps for its pets
   // The pet skills installed on this entity; BabiesClone installs each of them on the entity itself.
   void AddBabySkillID(int32_t id) { mBabySkillIds.push_back(id); }
   void RemoveBabySkillID(int32_t id);
@@ -291,9 +290,8 @@ class EntityBase : public engine::Behaviour {
   std::vector<int32_t> mBabySkillIds;
   std::vector<int64_t> mBabyArgs;
   int32_t mBabyGroundIndex = 0;
-  // --- end pets ---
 
-  // --- entskills: skills, debuffs, effects at anchors, part bodies, rings, weapon hand, goods ---
+  // Skills, debuffs, effects at anchors, part bodies, rings, weapon hand, goods
   // Learned skills (one per id, recorded for the resume), the row's own skills (one per id), attribute
   // and stacking skills (repeats allowed); only learned skills can be removed one by one.
   void AddSkill(int32_t skillId, const SkillArgs& args = {});
@@ -361,7 +359,6 @@ class EntityBase : public engine::Behaviour {
   std::unique_ptr<RotateBallClass> mRotateSword;
   std::unique_ptr<RotateClass> mRotateShield;
   engine::Ref<engine::GameObject> m_WeaponHand;
-  // --- end entskills ---
   std::unique_ptr<WeaponBase> m_Weapon;
   engine::Ref<engine::GameObject> child;
   BodyMask* m_Body = nullptr;

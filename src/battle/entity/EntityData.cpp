@@ -20,6 +20,7 @@
 #include "src/core/Updater.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/GameConfig.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/DailyModels.h"
 #include "src/tables/models/EntityModels.h"
@@ -33,9 +34,6 @@ constexpr int32_t kRebornFx = 3100012;
 constexpr int32_t kHealFx = 3100010;
 constexpr int32_t kHeroHealSound = 5000006;
 constexpr int32_t kRebornCurve = 100018;
-constexpr int32_t kDailyMode = 5001;
-// The daily mission whose runs go two levels higher.
-constexpr int32_t kLongDailyMission = 302;
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
   int64_t out = 0;
@@ -94,7 +92,7 @@ void EntityData::Init(EntityBase* entity, int32_t charID, const EntityAttributeB
     heroAttributes->AttributeTo(attribute);
   } else {
     attribute = EntityAttributeBase(charID);
-    if (run.mMode() == kDailyMode) {
+    if (run.mMode() == ToId(GameMode::eDaily)) {
       if (const DailyMissionStat* daily = run.GetDailyMissionStat()) {
         ExcuteAttributes("HPMax + " + std::to_string(daily->HPMaxRatio));
         ExcuteAttributes("Attack + " + std::to_string(daily->AttackRatio));
@@ -105,7 +103,8 @@ void EntityData::Init(EntityBase* entity, int32_t charID, const EntityAttributeB
   attribute.OnHPUpdate = [this](int64_t before) { OnHPUpdate(before); };
   MaxHP = ScaledMaxHP();
   CurrentHP = MaxHP;
-  MaxLevel = run.mMode() == kDailyMode && run.dailyID() == kLongDailyMission ? 13 : 11;
+  // Endless daily runs go two levels higher.
+  MaxLevel = run.mMode() == ToId(GameMode::eDaily) && run.dailyID() == ToId(DailyTypeEnum::Endless) ? 13 : 11;
   if (LocalSave* save = LocalSave::InstanceIfExists()) attribute.Reborn_Refresh_Count(save->BattleIn_GetRebornSkill());
   if (entity != nullptr) {
     UnsubscribeEntity();

@@ -137,9 +137,8 @@ class EntityData {
   void AddAttackMeteorite(const AttackCallData& data) { mAttackMeteorite.Add(data, data.weight); }
   void OnAttackCreate();
   void AddDeadCall(const DeadCallData& data) { mCallWeight.Add(data, data.weight); }
-  // --- skills1: a dead call taken back (its weight with it); false when none matched ---
+  // A dead call taken back (its weight with it); false when none matched
   bool RemoveDeadCall(const std::function<bool(const DeadCallData&)>& match);
-  // --- end skills1 ---
   void OnMonsterDead(EntityBase* dead);
   void InitExp();
   void UpdateExp();

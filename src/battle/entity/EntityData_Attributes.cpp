@@ -13,6 +13,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
 #include "src/save/LocalSave.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/DailyModels.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int32_t kChapterMode = 1001;
-constexpr int32_t kDailyMode = 5001;
 // The height above the entity from which its extra shots fall.
 constexpr float kMeteoriteHeight = 21.0f;
 constexpr int32_t kMeteoriteRange = 7;  // cells
@@ -97,9 +96,9 @@ bool EntityData::ExcuteAttributes(const std::string& name, int64_t value) {
     RunDataLinks& run = RunDataLinks::Get();
     const int32_t mode = run.mMode();
     float rate = 0.0f;
-    if (mode == kChapterMode) {
+    if (mode == ToId(GameMode::eLevel)) {
       rate = LocalModelManager::Instance().ChapterStatModel().GetScoreRate();
-    } else if (mode == kDailyMode) {
+    } else if (mode == ToId(GameMode::eDaily)) {
       const DailyMissionStat* daily = run.GetDailyMissionStat();
       rate = daily != nullptr ? daily->IntegralRate : 0.0f;
     } else {
@@ -221,7 +220,7 @@ void EntityData::OnAttackCreate() {
                         MathQor::CeilToInt(data.hitratio * static_cast<float>(GetAttackBase(0))));
 }
 
-// --- skills1: the removal beside AddDeadCall ---
+// The removal beside AddDeadCall
 bool EntityData::RemoveDeadCall(const std::function<bool(const DeadCallData&)>& match) {
   for (auto it = mCallWeight.list.begin(); it != mCallWeight.list.end(); ++it) {
     if (!match(*it)) continue;
@@ -231,7 +230,6 @@ bool EntityData::RemoveDeadCall(const std::function<bool(const DeadCallData&)>& 
   }
   return false;
 }
-// --- end skills1 ---
 
 void EntityData::OnMonsterDead(EntityBase* dead) {
   const int32_t w = mCallWeight.GetAllWeight();

@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleDropData.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HeroLinks.h"
@@ -31,6 +32,7 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/EquipModels.h"
@@ -80,8 +82,10 @@ int32_t EntityHero::GetExcludedSkill(int32_t weaponType) {
 }
 
 const std::map<int32_t, int32_t>& EntityHero::AbsorbDic() {
-  static const std::map<int32_t, int32_t> dic = {{3001, 1200001}, {3002, 1200001}, {2001, 1200004}, {2002, 1200004},
-                                                 {2003, 1200004}, {2004, 1200004}, {1001, 1200002}};
+  using F = FoodOneType;
+  static const std::map<int32_t, int32_t> dic = {
+      {ToId(F::eExp01), 1200001},  {ToId(F::eExp02), 1200001},  {ToId(F::eGold01), 1200004}, {ToId(F::eGold02), 1200004},
+      {ToId(F::eGold03), 1200004}, {ToId(F::eGold04), 1200004}, {ToId(F::eHP0020), 1200002}};
   return dic;
 }
 

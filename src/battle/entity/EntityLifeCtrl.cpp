@@ -1,6 +1,7 @@
 // The life handler: a delivered hit becomes an HP change (the hit-once pipeline), and the before-death
 // command runs the entity's before-death step. Everything runs inside the sender's call; a rebound or
 // reflect it sends back is handled completely by the attacker before this pipeline goes on.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/core/GameLogic.h"
+#include "src/core/SaturateCast.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 
@@ -21,13 +23,7 @@ constexpr int64_t kInstantKill = -9223372036854775807LL;
 bool Exists(const EntityBase* e) { return e != nullptr && e->gameObject() != nullptr && !e->gameObject()->destroyPending(); }
 
 // A float amount as a whole number toward zero, kept inside +-(2^63 - 1) so that it can always be negated.
-int64_t Amount(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double kMax = 9223372036854775807.0;
-  if (value >= kMax) return std::numeric_limits<int64_t>::max();
-  if (value <= -kMax) return -std::numeric_limits<int64_t>::max();
-  return static_cast<int64_t>(value);
-}
+int64_t Amount(double value) { return std::max(SaturateCast<int64_t>(value), -std::numeric_limits<int64_t>::max()); }
 
 float Roll() { return GameLogic::Random(0.0f, 1.0f); }
 
@@ -149,8 +145,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(HitStruct hs) {
       if (a.ReboundTargetPercent.Value > 0 && source->m_Type != EntityType::Boss && source->m_EntityData != nullptr) {
         const double extra = std::trunc(static_cast<double>(a.ReboundTargetPercent.Value *
                                                             static_cast<float>(source->m_EntityData->MaxHP)));
-        c += static_cast<int32_t>(std::clamp<double>(extra, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+        c += SaturateCast<int32_t>(extra);
       }
       if (c >= 1) {
         hs.before_hit = -c;

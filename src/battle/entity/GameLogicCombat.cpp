@@ -16,11 +16,11 @@
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Utils.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/PresentationModels.h"
 
 namespace {
-constexpr int32_t kTypeHero = 1;
 constexpr int32_t kCurvePosition = 100013;
 constexpr int32_t kCurveScale = 100014;
 constexpr int32_t kCurveAlpha = 100015;
@@ -37,9 +37,9 @@ EntityManager* Registry() {
 
 int32_t GameLogic::GetTeam(const EntityBase* entity) {
   if (entity == nullptr) return 0;
-  if (entity->GetEntityType() == kTypeHero) return 1;
+  if (entity->GetEntityType() == ToId(EntityType::Hero)) return 1;
   const EntityBase* parent = entity->GetParentEntity();
-  return parent != nullptr && parent->GetEntityType() == kTypeHero ? 1 : 2;
+  return parent != nullptr && parent->GetEntityType() == ToId(EntityType::Hero) ? 1 : 2;
 }
 
 bool GameLogic::IsSameTeam(const EntityBase* me, const EntityBase* other) { return GetTeam(me) == GetTeam(other); }

@@ -10,10 +10,10 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Updater.h"
+#include "src/tables/GameEnums.h"
 
 namespace {
 constexpr const char* kMoveJoy = "MoveJoy";
-constexpr int32_t kTypeHero = 1;
 }  // namespace
 
 MoveControl::~MoveControl() { RemoveJoyEvent(); }
@@ -29,7 +29,7 @@ void MoveControl::Init(EntityBase* entity) {
 }
 
 void MoveControl::RegisterJoyEvent() {
-  if (bRegister || m_Entity == nullptr || m_Entity->GetEntityType() != kTypeHero) return;
+  if (bRegister || m_Entity == nullptr || m_Entity->GetEntityType() != ToId(EntityType::Hero)) return;
   bRegister = true;
   tokenStart_ = ScrollCircle::On_JoyTouchStart += [this](const JoyData& d) { OnMoveStart(d); };
   tokenMoving_ = ScrollCircle::On_JoyTouching += [this](const JoyData& d) { OnMoving(d); };

@@ -10,15 +10,11 @@
 #include "src/battle/entity/AutoDespawn.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
-// --- hero: the hero's component ---
 #include "src/battle/entity/EntityHero.h"
-// --- end hero ---
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/entity/HpSlider.h"
 #include "src/battle/entity/EntityHeroAI.h"
-// --- monsters: the monster folder ---
 #include "src/battle/entity/monster/RegisterMonsterComponents.h"
-// --- end monsters ---
 
 namespace {
 using engine::ComponentTypes;
@@ -82,14 +78,11 @@ void RegisterEntityComponents() {
   ComponentTypes::Register<AutoDespawn>("AutoDespawn", [](AutoDespawn& a, const FieldReader& f) {
     a.DespawnTime = f.Float("DespawnTime", a.DespawnTime);
   });
-  // --- hero: the hero's component ---
+  // The hero's component
   RegisterHeroComponents();
   RegisterEntityHeroAI();
-  // --- end hero ---
-  // --- monsters: the monster kinds and per-id classes ---
+  // The monster kinds and per-id classes
   RegisterMonsterComponents();
-  // --- end monsters ---
-  // --- battleui: the joystick of the battle screens ---
+  // The joystick of the battle screens
   RegisterScrollCircle();
-  // --- end battleui ---
 }

@@ -95,9 +95,8 @@ void ScrollCircle::OnPointerDown(engine::Vector3 pos) {
     } else {
       fClickTime = now;
     }
-    // --- heroskills: a drag that follows starts the stick from where the finger came down ---
+    // A drag that follows starts the stick from where the finger came down
     posTouchDown = pos;
-    // --- end heroskills ---
     return;
   }
   StartAt(pos);
@@ -117,9 +116,8 @@ void ScrollCircle::OnDrag(engine::PointerEventData& e) {
   const engine::Vector3 pos = GetPos(e.position);
   if (!isTouchDown) {
     if (child) child->gameObject()->SetActive(true);
-    // --- heroskills: from the touch-down point, so the first drag already steers ---
+    // From the touch-down point, so the first drag already steers
     StartAt(posTouchDown);
-    // --- end heroskills ---
   }
   isDrag = true;
   DealDrag(pos.x, pos.y, true);

@@ -5,9 +5,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/culture/Culture.h"
 #include "src/battle/room/ChallengeModeBase.h"
-// --- drops: the drop rules ---
 #include "src/battle/drop/DropManager.h"
-// --- end drops ---
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/run/RunLinks.h"
@@ -359,9 +357,8 @@ void BattleModuleData::InitDropLimit() {
     save->BattleIn_SetSoulLimit(soulLimit);
     save->BattleIn_SetArtifactLimit(artifactLimit);
   }
-  // --- drops: the drop rules copy the limits just rolled ---
+  // The drop rules copy the limits just rolled
   RunLinks::Get().Drop()->SetDropLimit();
-  // --- end drops ---
 }
 
 void BattleModuleData::SetDropLimit() {

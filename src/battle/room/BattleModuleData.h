@@ -11,33 +11,10 @@
 #include <vector>
 
 #include "src/save/LocalSave_Equip.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/models/MapGoods.h"
 
-// The game modes of a battle run. Map paths use their text names (RoomMapFormat::ModeName).
-enum class GameMode : int32_t {
-  eLevel = 1001,
-  eGold1 = 1010,
-  eChest1 = 1020,
-  eChallenge101 = 2101,
-  eChallenge102 = 2102,
-  eChallenge103 = 2103,
-  eChallenge104 = 2104,
-  eBomberman = 3001,
-  eBombDodge = 3002,
-  eFlyDodge = 3003,
-  eMatchDefenceTime = 3101,
-  eTower = 4001,
-  eDaily = 5001,
-  eTestHero = 6001,
-  // Earlier names of the same modes, still used by the hub until it moves to the names above.
-  eChapter = eLevel,
-  eGold = eGold1,
-  eChest = eChest1,
-  eDefenceMatch = eMatchDefenceTime,
-};
-
 enum class BattleSource : int32_t { eWorld = 0, eActivity = 1, eChallenge = 2, eMatch = 3 };
-enum class DailyTypeEnum : int32_t { Empty = 0, Endless = 302, Defense = 401, Event = 501, DualBoss = 601 };
 enum class TurnTableType : int32_t { eInvalid = 0 };
 
 class GameModeBase;

@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-// --- drops: the drop rules ---
 #include "src/battle/drop/DropManager.h"
-// --- end drops ---
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
@@ -80,9 +78,8 @@ std::string RoomGenerateLevel::OnGetTmxID(int32_t roomid) {
 
 void RoomGenerateLevel::OnEnterDoorAfter() {
   RoomSignUpdate(RoomCtrl(), currentRoomID);
-  // --- drops: the drop rules count on from what was picked up ---
+  // The drop rules count on from what was picked up
   L().Drop()->SetDropCount();
-  // --- end drops ---
 }
 
 void RoomGenerateLevel::OnOpenDoor() {
@@ -151,9 +148,8 @@ void RoomGenerateDaily::OnEnterDoorBefore() {
 void RoomGenerateDaily::OnEnterDoorAfter() {
   if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) L().LogEventDefense("end", currentRoomID);
   RoomSignUpdate(RoomCtrl(), currentRoomID);
-  // --- drops: the drop rules count on from what was picked up ---
+  // The drop rules count on from what was picked up
   L().Drop()->SetDropCount();
-  // --- end drops ---
 }
 
 void RoomGenerateDaily::OnOpenDoor() {

@@ -1,17 +1,13 @@
 #include "src/battle/run/RunInstall.h"
 
-#include "src/battle/entity/EntitySkillInstall.h"  // --- entskills ---
-#include "src/battle/skill/SkillInstall.h"  // --- skills1 ---
-// --- drops: the drops' install ---
+#include "src/battle/entity/EntitySkillInstall.h"
+#include "src/battle/skill/SkillInstall.h"
 #include "src/battle/drop/DropRunLinks.h"
-// --- end drops ---
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/present/RegisterPresent.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
-// --- hero: the hero's run links ---
 #include "src/battle/run/HeroRunLinks.h"
-// --- end hero ---
 #include "src/battle/run/RoomBuilderRunLinks.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/battle/run/RunLinks.h"
@@ -20,9 +16,7 @@
 #include "src/tables/TableLinks.h"
 #include "src/tables/models/DailyModels.h"
 #include "src/ui/WindowUI.h"
-// --- monsters: the monster folder ---
 #include "src/battle/entity/monster/MonsterRunLinks.h"
-// --- end monsters ---
 
 namespace {
 
@@ -41,9 +35,8 @@ void InstallRunLinks() {
     RegisterRunComponents();
     registered = true;
   }
-  // --- monsters: the monster side of the run's links ---
+  // The monster side of the run's links
   InstallMonsterRunLinks();
-  // --- end monsters ---
 
   TableLinks& tables = TableLinks::Get();
   tables.BattleMode = [] { return Data().mMode; };
@@ -90,19 +83,14 @@ void InstallRunLinks() {
   // The drop rules copy the limits and counters once they are built (DropManager.SetDropLimit, SetDropCount).
   save.restore.SetDropLimits = [] { Data().SetDropLimit(); };
   InstallRoomBuilderRunLinks();
-  // --- hero: the hero's run links ---
+  // The hero's run links
   InstallHeroRunLinks();
-  // --- end hero ---
-  // --- entskills: the map-effect pool's links, the weapons' entity rows, the buffs' entity port ---
+  // The map-effect pool's links, the weapons' entity rows, the buffs' entity port
   InstallEntitySkillRunLinks();
-  // --- end entskills ---
-  // --- skills1: the skill-object registry's battle start, room change and end ---
+  // The skill-object registry's battle start, room change and end
   InstallSkillRunLinks();
-  // --- end skills1 ---
-  // --- present: the camera and the sound manager ---
+  // The camera and the sound manager
   InstallPresentRunLinks();
-  // --- end present ---
-  // --- drops: the scatter, its end and the resumed drop counters ---
+  // The scatter, its end and the resumed drop counters
   InstallDropRunLinks();
-  // --- end drops ---
 }

@@ -9,6 +9,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Updater.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/PresentationModels.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kTag = "BuffCtrl";
 // BuffType values and the boss's EntityType.
 constexpr int32_t kBuffTypeDizzy = 1;
-constexpr int32_t kEntityTypeBoss = 21;
 // The Fx anchor that is the HP bar: its effect is placed by its anchored UI position.
 constexpr int32_t kNodeHPBar = 7;
 
@@ -101,7 +101,7 @@ void BuffAloneBase::ResetBuffTime(bool force) {
   startTime = Updater::AliveTime() + static_cast<float>(buff_data->Delay_time);
   float duration = static_cast<float>(buff_data->Time) / 1000.0f;
   EntityBase* carrier = Carrier();
-  if (buff_data->Attribute == "Att_Ice" && carrier != nullptr && carrier->GetEntityType() == kEntityTypeBoss)
+  if (buff_data->Attribute == "Att_Ice" && carrier != nullptr && carrier->GetEntityType() == ToId(EntityType::Boss))
     duration /= 2.0f;
   endTime = startTime + duration;
   for (BuffData& e : mEffects) e.hurtCount = 0;

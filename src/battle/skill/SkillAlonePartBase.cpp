@@ -6,11 +6,6 @@
 #include "src/save/LocalSave.h"
 #include "src/tables/models/SkillModels.h"
 
-namespace {
-// The part bodies' entity kind.
-constexpr EntityType kPartBody = static_cast<EntityType>(32);
-}  // namespace
-
 // The call filed on the owner; it names its skill so that exactly this one comes off again.
 struct SkillAlonePartBase::DeadCall {
   SkillAlonePartBase* skill;
@@ -54,7 +49,7 @@ void SkillAlonePartBase::DeadAction(EntityBase* entity) {
   if (entity == nullptr || !Installed()) return;
   EntityBase* body = m_Entity->CreatePartBody(partid, entity->position(), time);
   if (body == nullptr) return;
-  body->SetEntityType(kPartBody);
+  body->SetEntityType(EntityType::PartBody);
   OnDeadAction(entity, body);
   if (body->m_EntityData)
     for (const MapGoods::GoodData& good : mAttrs) body->m_EntityData->ExcuteAttributes(good.goodType, good.value);

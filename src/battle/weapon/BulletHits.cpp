@@ -19,6 +19,7 @@
 #include "src/core/GameNode.h"
 #include "src/core/LayerManager.h"
 #include "src/core/RayCastManager.h"
+#include "src/core/SaturateCast.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Updater.h"
 #include "src/core/Utils.h"
@@ -38,13 +39,6 @@ constexpr float kSideBulletHeight = 1.0f;
 constexpr const char* kSputterEffect = "Effect/Attributes/Bullet_Crescent";
 constexpr float kSputterRange = 4.0f;
 constexpr float kSputterHalfAngle = 90.0f;
-
-// A float hit value as a 32-bit whole number, truncated toward zero; what does not fit (and NaN)
-// becomes the lowest value.
-int64_t TruncateHit(float value) {
-  if (!(value > -2147483648.0f && value < 2147483648.0f)) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
 
 bool IsWallLayer(int32_t layer) { return layer == LayerManager::Bullet2Map || layer == LayerManager::MapOutWall; }
 
@@ -197,7 +191,7 @@ void BulletBase::TriggerExtra(engine::Collider* c) {
     return;
   }
   HitStruct hs = payload.GetAttackStruct();
-  int64_t value = TruncateHit(static_cast<float>(hs.before_hit) * currentHitRatio);
+  int64_t value = SaturateCast<int32_t>(static_cast<float>(hs.before_hit) * currentHitRatio);
   if (value > -1) value = -1;
   hs.before_hit = value;
   engine::Ref<EntityBase> target = entity;

@@ -68,7 +68,7 @@ void BulletTransmit::Clear() {
 
 HitStruct BulletTransmit::GetAttackStruct() {
   m_AttackStruct.type = HitType::Normal;
-  m_AttackStruct.before_hit = -MathQor::CeilToInt(attackratio * static_cast<float>(attack));
+  m_AttackStruct.before_hit = -int64_t{MathQor::CeilToInt(attackratio * static_cast<float>(attack))};  // widened: -INT32_MIN fits
   return m_AttackStruct;
 }
 

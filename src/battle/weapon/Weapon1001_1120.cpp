@@ -46,7 +46,6 @@ void RegisterWeapon1001_1120(engine::ClassRegistry<WeaponBase>& registry) {
   RegisterWeaponClass<Weapon1001>(registry, "Weapon1010102");
   RegisterWeaponClass<Weapon1001>(registry, "Weapon1010103");
   RegisterWeaponClass<Weapon1001>(registry, "Weapon1010104");
-  // --- skills2: the bows the weapon-change skills hand their owner ---
+  // The bows the weapon-change skills hand their owner
   for (const char* name : {"Weapon8001", "Weapon8002", "Weapon8003", "Weapon8004"}) RegisterWeaponClass<Weapon1001>(registry, name);
-  // --- end skills2 ---
 }

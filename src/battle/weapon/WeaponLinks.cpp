@@ -9,11 +9,10 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Utils.h"
+#include "src/tables/GameEnums.h"
 
 namespace {
 
-// A pet's CharacterStat TypeID: it fights on the hero's side.
-constexpr int32_t kPetType = 31;
 // How far a bounce looks for the next enemy, units.
 constexpr float kArrowEjectRange = 7.5f;
 constexpr const char* kHandName = "WeaponHand";
@@ -33,7 +32,7 @@ WeaponLinks Defaults() {
   l.IsSelf = [](const EntityBase* e) { return e != nullptr && e->IsSelf(); };
   l.GetTeam = [](const EntityBase* e) -> int32_t {
     if (e == nullptr) return 0;
-    return e->IsSelf() || e->GetEntityType() == kPetType ? 1 : 2;
+    return e->IsSelf() || e->GetEntityType() == ToId(EntityType::Baby) ? 1 : 2;  // a pet fights on the hero's side
   };
   l.GetIsDead = [](const EntityBase* e) { return e == nullptr || e->GetIsDead(); };
   l.IsInvincible = [](EntityBase* e, BulletBase*) { return e->m_EntityData != nullptr && e->m_EntityData->GetInvincible(); };

@@ -28,6 +28,7 @@
 #include "src/screens/main/BattlePageThin.h"
 #include "src/screens/main/MainUIBattleLevelCtrl.h"
 #include "src/tables/GameConfig.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/DailyModels.h"
@@ -43,7 +44,6 @@
 
 namespace {
 
-constexpr int32_t kDailyEndless = 302, kDailyDefense = 401, kDailyEvent = 501, kDailyDualBoss = 601;
 constexpr const char* kNewBestPref = "game_end_newbest";
 // Quest kinds the settlement advances (QuestData.CheckQuest).
 constexpr int32_t kQuestPlayNormalMode = 1, kQuestKillEnemy = 2, kQuestKillBoss = 3;
@@ -51,7 +51,8 @@ constexpr int32_t kQuestPlayNormalMode = 1, kQuestKillEnemy = 2, kQuestKillBoss 
 struct StageArtifact {
   int32_t daily, stage, artifact;
 };
-constexpr StageArtifact kDailyArtifacts[] = {{kDailyEndless, 10, 1}, {kDailyEndless, 25, 6}, {kDailyDefense, 20, 7}};
+constexpr StageArtifact kDailyArtifacts[] = {
+    {ToId(DailyTypeEnum::Endless), 10, 1}, {ToId(DailyTypeEnum::Endless), 25, 6}, {ToId(DailyTypeEnum::Defense), 20, 7}};
 struct ChapterArtifact {
   int32_t chapter, artifact;
 };
@@ -255,9 +256,9 @@ void GameOverLevelCtrl::Settle() {
 
   if (grant) {
     if (mode == static_cast<int32_t>(GameMode::eDaily)) {
-      if (daily == kDailyEndless) BattleScreensThin::LogEventEndless("end", gostage);
-      if (daily == kDailyDefense) BattleScreensThin::LogEventDefense("finish", gostage);
-      if (daily == kDailyDualBoss)
+      if (daily == ToId(DailyTypeEnum::Endless)) BattleScreensThin::LogEventEndless("end", gostage);
+      if (daily == ToId(DailyTypeEnum::Defense)) BattleScreensThin::LogEventDefense("finish", gostage);
+      if (daily == ToId(DailyTypeEnum::DualBoss))
         BattleScreensThin::LogEventDualBoss("finish", gostage, save->mStage()->CurrentChapter);
     } else if (mode == static_cast<int32_t>(GameMode::eLevel)) {
       BattleScreensThin::GameEnd e;
@@ -288,7 +289,7 @@ void GameOverLevelCtrl::Settle() {
       for (const LocalSave::EquipOne& e : mEquipDatas)
         BattleScreensThin::LogEventEquipment("GET", e.EquipID, e.Count, 1);
     }
-    if (getexp > 0) list.emplace_back(PropType::eCurrency, 1001, getexp);
+    if (getexp > 0) list.emplace_back(PropType::eCurrency, ToId(CurrencyType::LevelExp), getexp);
     for (const LocalSave::EquipOne& e : mEquipDatas) list.emplace_back(PropType::eEquip, e.EquipID, e.Count);
     BattleScreensThin::GetItemPacket(list, allStage);
     // The gold is written now, so that leaving the game on this screen keeps it; the close only plays
@@ -513,12 +514,13 @@ void GameOverLevelCtrl::OnLanguageChange() {
 // --- GameOverModuleMediator ---
 
 const char* GameOverModuleMediator::TemplateName(int32_t m, int32_t daily) {
-  if (m >= 2101 && m <= 2104) return "GameOverChallenge";
-  switch (m) {
-    case 3101: return "GameOverMatchDefenceTime";
-    case 4001: return "GameOverTower";
-    case 5001: return daily == kDailyEvent ? "GameOverBossEvent" : "GameOverLevel";
-    case 1001: case 1010: case 1020: case 3001: case 3002: case 3003: case 6001: return "GameOverLevel";
+  if (m >= ToId(GameMode::eChallenge101) && m <= ToId(GameMode::eChallenge104)) return "GameOverChallenge";
+  switch (static_cast<GameMode>(m)) {
+    case GameMode::eMatchDefenceTime: return "GameOverMatchDefenceTime";
+    case GameMode::eTower: return "GameOverTower";
+    case GameMode::eDaily: return daily == ToId(DailyTypeEnum::Event) ? "GameOverBossEvent" : "GameOverLevel";
+    case GameMode::eLevel: case GameMode::eGold1: case GameMode::eChest1: case GameMode::eBomberman:
+    case GameMode::eBombDodge: case GameMode::eFlyDodge: case GameMode::eTestHero: return "GameOverLevel";
     default: return nullptr;
   }
 }

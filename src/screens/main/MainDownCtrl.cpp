@@ -21,7 +21,7 @@ constexpr const char* kTabLabels[MainDownCtrl::kTabCount] = {"Main_Shop", "Main_
                                                               "Main_event"};
 
 // A guide's state; 0 (idle) without a tutorial.
-template <class G>  // --- tutorial: each guide is of its own class --- end tutorial ---
+template <class G>  // each guide is of its own class
 int32_t GuideState(G GuideManager::*guide) {
   GuideManager* manager = MainScreenLinks::Get().Guide();
   return manager != nullptr ? (manager->*guide).process : 0;

@@ -12,7 +12,7 @@
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_TimeBox.h"
 #include "src/save/StandInRecords.h"
-#include "src/save/LocalSave_Guide.h"  // --- tutorial --- end tutorial ---
+#include "src/save/LocalSave_Guide.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/MainScreenLinks.h"
 #include "src/tables/models/DropModel.h"
@@ -40,7 +40,7 @@ enum class NavigateQuest : int32_t {
 };
 
 GuideManager* Guides() { return MainScreenLinks::Get().Guide(); }
-// --- tutorial: each guide is of its own class ---
+// Each guide is of its own class
 template <class G>
 int32_t GuideState(G GuideManager::*guide) {
   GuideManager* manager = Guides();
@@ -51,7 +51,6 @@ LocalSave::GuideData* FreeChestGuide() {
   LocalSave* save = LocalSave::InstanceIfExists();
   return save != nullptr ? save->mGuideData() : nullptr;
 }
-// --- end tutorial ---
 
 // A daily mission is flagged new.
 bool DailyMissionHaveNew(LocalSave& save) {
@@ -340,7 +339,7 @@ void MainModuleMediator::OnTabClick(int32_t tab) {
     guide->mArtifact.CurrentOver(0);
   }
   if (tab == 3 && guide != nullptr) guide->mCard.CurrentOver(0);
-  if (tab == 0 && FreeChestGuide() != nullptr) FreeChestGuide()->SetGuideBoxIndex(1);  // --- tutorial --- end tutorial ---
+  if (tab == 0 && FreeChestGuide() != nullptr) FreeChestGuide()->SetGuideBoxIndex(1);
   if (tab == 4 && mDownCtrl) {
     mDownCtrl->SetRedNodeType(4, RedNodeType::eRedCount);
     mDownCtrl->SetRedCount(4, 0);

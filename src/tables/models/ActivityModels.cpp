@@ -5,6 +5,7 @@
 #include "engine/culture/Culture.h"
 #include "src/core/SdkManager.h"
 #include "src/tables/ConfigManager.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLinks.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int32_t kLastOrdinaryActivity = 1999;
-constexpr int32_t kFirstChallenge = 2101;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void ActivityModel::Init(const ConfigActivity& table) {
   }
   std::sort(mList2.begin(), mList2.end(), [](const ActivityTypeData* a, const ActivityTypeData* b) { return a->type < b->type; });
   for (size_t i = 0; i < mList2.size(); ++i) mList2[i]->index = static_cast<int32_t>(i);
-  for (int32_t id = kFirstChallenge;; ++id) {
+  for (int32_t id = ToId(GameMode::eChallenge101);; ++id) {
     const Activity* challenge = GetBeanById(id);
     if (challenge == nullptr) break;
     mChallengeList.push_back(challenge);

@@ -171,10 +171,10 @@ std::vector<DropModel::DropData> BattlePassChestModel::GetRewardFromBPChest(int3
     list.push_back(DropModel::GetRandomDropByPos_Rarity(c / 10, c % 10));
   }
   if (chest->HammerRange.hasValue) {
-    list.emplace_back(PropType::eEquip, 30101, TableDraws::RangeInclusive(chest->HammerRange.minValue, chest->HammerRange.maxValue));
+    list.emplace_back(PropType::eEquip, ToId(EquipItemID::EquipScroll), TableDraws::RangeInclusive(chest->HammerRange.minValue, chest->HammerRange.maxValue));
   }
   if (chest->SoulStoneRange.hasValue) {
-    list.emplace_back(PropType::eEquip, 30105, TableDraws::RangeInclusive(chest->SoulStoneRange.minValue, chest->SoulStoneRange.maxValue));
+    list.emplace_back(PropType::eEquip, ToId(EquipItemID::SoulStone), TableDraws::RangeInclusive(chest->SoulStoneRange.minValue, chest->SoulStoneRange.maxValue));
   }
   AddFragments(list, chest->ShardRange, &EquipStatModel::RandomHeroFragmentID);
   AddFragments(list, chest->ArtifactRange, &EquipStatModel::RandomArtifactFragmentID);

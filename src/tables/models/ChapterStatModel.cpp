@@ -4,6 +4,7 @@
 #include "src/core/SdkManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
@@ -138,7 +139,7 @@ float ChapterStatModel::GetGoldDropPercent(int32_t room) const {
 }
 
 int32_t ChapterStatModel::GetExp() const {
-  if (TableLinks::Get().BattleMode() != kChapterMode) return 0;
+  if (TableLinks::Get().BattleMode() != ToId(GameMode::eLevel)) return 0;
   const int32_t layer = TableLinks::Get().BattleLayer();
   const ChapterStat& row = GetCurrentStageLevel();
   return row.ExpBase + layer * row.ExpAdd;
@@ -164,7 +165,7 @@ engine::Color ChapterStatModel::GetChapterColor(int32_t stageid) const {
 
 std::string ChapterStatModel::GetStyleString(int32_t room) const {
   const int32_t mode = TableLinks::Get().BattleMode();
-  if (mode == kChapterMode) return GetStyleStringInternal(GetCurrentStageLevel().StyleSequence, room);
+  if (mode == ToId(GameMode::eLevel)) return GetStyleStringInternal(GetCurrentStageLevel().StyleSequence, room);
   const int32_t activity = TableLinks::Get().BattleActiveID();
   const Activity* row = LocalModelManager::Instance().ActivityModel().GetBeanById(activity);
   if (row == nullptr) {

@@ -45,7 +45,6 @@ struct ChapterStat {
 
 class ChapterStatModel {
  public:
-  static constexpr int32_t kChapterMode = 1001;
   static constexpr int32_t kHeroModeStage = 999;  // chapter numbers above it are hero-mode chapters
 
   // Once per process: the rows, then the drop pickers.

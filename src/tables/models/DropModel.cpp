@@ -6,6 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/culture/Culture.h"
+#include "src/core/SaturateCast.h"
 #include "src/core/SdkManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
@@ -21,7 +22,6 @@ namespace {
 
 int32_t WholeOrZero(const std::string& field) { return engine::Culture::ParseInt32(field).value_or(0); }
 
-constexpr int32_t kBattleGold = 2001;  // the in-battle gold pick-up, scaled by the room's gold factor
 constexpr int32_t kWeaponPosition = 1;
 
 // A group's chance from its Prob piece: a whole number, or one followed by "%" (the same unit: 1/10000).
@@ -69,11 +69,12 @@ std::string DropModel::DropData::ToString() const {
 }
 
 bool DropModel::DropData::is_base_currency() const {
-  return type == PropType::eCurrency && (id == 1 || id == 2 || id == 3 || id == 4 || id == 21 || id == 22);
+  return type == PropType::eCurrency && (id == ToId(CurrencyType::Gold) || id == ToId(CurrencyType::Diamond) || id == ToId(CurrencyType::Key) || id == ToId(CurrencyType::Reborn) ||
+                                        id == ToId(CurrencyType::DiamondBoxNormal) || id == ToId(CurrencyType::DiamondBoxLarge));
 }
 
 bool DropModel::DropData::can_fly() const {
-  return type == PropType::eCurrency && (id == 1 || id == 2 || id == 3 || id == 1001);
+  return type == PropType::eCurrency && (id == ToId(CurrencyType::Gold) || id == ToId(CurrencyType::Diamond) || id == ToId(CurrencyType::Key) || id == ToId(CurrencyType::LevelExp));
 }
 
 void DropModel::DropSaveOneData::Init(const std::string& text) {
@@ -95,7 +96,7 @@ void DropModel::DropSaveOneData::Init(const std::string& text) {
 int32_t DropModel::DropSaveOneData::count() const { return min == max ? min : RandomCount(); }
 
 int32_t DropModel::DropSaveOneData::RandomCount() const {
-  if (type == static_cast<int32_t>(PropType::eCurrency) && id == kBattleGold) {
+  if (type == static_cast<int32_t>(PropType::eCurrency) && id == kBattleGoldPickUpID) {
     const float p = LocalModelManager::Instance().DropModel().GetGoldDropPercent();
     return TableDraws::RangeInclusive(ScaledCount(p, min), ScaledCount(p, max));
   }
@@ -317,7 +318,7 @@ void DropModel::MergeInto(std::vector<DropData>& list, DropData entry, bool same
       SdkManager::Bugly_Report("Drop_DropModel_Extra", "merging " + entry.ToProductString() + " into " + same->ToProductString() +
                                                            " passes 32 bits; the count keeps its nearest bound");
     }
-    same->count = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    same->count = SaturateCast<int32_t>(sum);
   } else {
     list.push_back(std::move(entry));
   }

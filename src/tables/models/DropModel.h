@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "src/tables/GameEnums.h"
 #include "src/tables/models/BeanList.h"
 
 class ConfigDrop;
@@ -21,73 +22,6 @@ struct Drop {
   std::vector<std::string> Prob;  // the chance of each group in 1/10000, as written (quotes kept)
   std::vector<std::string> Rand1, Rand2, Rand3, Rand4, Rand5;  // each group's drop-table items, quotes removed
   std::vector<std::string> Fixed;  // the fixed items, as written (quotes kept)
-};
-
-enum class PropType : int32_t {
-  eCurrency = 1,         // id is a CurrencyType
-  ePersonalOffer = 2,    // id is a personal offer
-  eEquip = 3,            // id is an EquipStat item: equipment or a material
-  eCard = 5,             // a talent card
-  eHero = 7,             // a hero
-  eRewardSelection = 9,  // a reward-selection row: the player picks one of several rewards
-  eItemSelection = 11,   // a POItemType group: the player picks one item of it
-};
-
-// Ids of currency rewards. 111 to 164 are 100 + 10 x position + rarity (position 1 weapon, 2 armour,
-// 4 boost, 5 helmet, 6 pet; rarity 1 common to 4 legendary).
-enum class CurrencyType : int32_t {
-  Gold = 1,
-  Diamond = 2,
-  Key = 3,
-  Reborn = 4,
-  TowerTicket = 5,
-  QuestPoint = 6,
-  GoldPerHour = 7,
-  LuckyWheelTicket = 8,
-  RecurringPoint = 9,
-  DiamondBoxNormal = 21,
-  DiamondBoxLarge = 22,
-  Equip_Random_Quality_1 = 101,
-  Equip_Random_Quality_2 = 102,
-  Equip_Random_Quality_3 = 103,
-  Equip_Random_Quality_4 = 104,
-  Equip_Random_Quality_5 = 105,
-  Equip_Random_Quality_6 = 106,
-  Equip_Random_Quality_7 = 107,
-  Equip_Random_Quality_8 = 108,
-  WeaponRandomCommon = 111,
-  WeaponRandomRare = 112,
-  WeaponRandomEpic = 113,
-  WeaponRandomLegendary = 114,
-  ArmorRandomCommon = 121,
-  ArmorRandomRare = 122,
-  ArmorRandomEpic = 123,
-  ArmorRandomLegendary = 124,
-  BoostRandomCommon = 141,
-  BoostRandomRare = 142,
-  BoostRandomEpic = 143,
-  BoostRandomLegendary = 144,
-  HelmetRandomCommon = 151,
-  HelmetRandomRare = 152,
-  HelmetRandomEpic = 153,
-  HelmetRandomLegendary = 154,
-  PetRandomCommon = 161,
-  PetRandomRare = 162,
-  PetRandomEpic = 163,
-  PetRandomLegendary = 164,
-  EquipScroll_Random = 201,        // granted as item 30101
-  SoulStone = 202,                 // granted as item 30105
-  Fragment_Random = 203,
-  ArtifactFragment_Random = 204,
-  Free_Ad = 301,
-  Normal_Pass_Chest = 601,
-  Rare_Pass_Chest = 602,
-  Epic_Pass_Chest = 603,
-  Legend_Pass_Chest = 604,
-  LevelExp = 1001,
-  BattleGold = 1002,
-  BattleDiamond = 1003,
-  CustomParticle = 2000,  // display only
 };
 
 // Groups of an item selection: 100 + 10 x position + quality (position 0 any, 1 weapon, 2 armour,
@@ -130,17 +64,17 @@ class DropModel {
     std::string ToString() const;
 
     bool is_base_currency() const;
-    bool is_gold_per_hour() const { return IsCurrency(7, 7); }
-    bool is_random_equip_currency() const { return IsCurrency(101, 108); }
-    bool is_random_equip_with_pos() const { return IsCurrency(111, 164); }
-    bool is_material_currency() const { return IsCurrency(201, 201); }
-    bool is_soul_stone_currency() const { return IsCurrency(202, 202); }
-    bool is_random_fragment_currency() const { return IsCurrency(203, 203); }
-    bool is_random_artifact_fragment_currency() const { return IsCurrency(204, 204); }
-    bool is_battlepass_chest() const { return IsCurrency(601, 604); }
+    bool is_gold_per_hour() const { return IsCurrency(ToId(CurrencyType::GoldPerHour), ToId(CurrencyType::GoldPerHour)); }
+    bool is_random_equip_currency() const { return IsCurrency(ToId(CurrencyType::Equip_Random_Quality_1), ToId(CurrencyType::Equip_Random_Quality_8)); }
+    bool is_random_equip_with_pos() const { return IsCurrency(ToId(CurrencyType::WeaponRandomCommon), ToId(CurrencyType::PetRandomLegendary)); }
+    bool is_material_currency() const { return IsCurrency(ToId(CurrencyType::EquipScroll_Random), ToId(CurrencyType::EquipScroll_Random)); }
+    bool is_soul_stone_currency() const { return IsCurrency(ToId(CurrencyType::SoulStone), ToId(CurrencyType::SoulStone)); }
+    bool is_random_fragment_currency() const { return IsCurrency(ToId(CurrencyType::Fragment_Random), ToId(CurrencyType::Fragment_Random)); }
+    bool is_random_artifact_fragment_currency() const { return IsCurrency(ToId(CurrencyType::ArtifactFragment_Random), ToId(CurrencyType::ArtifactFragment_Random)); }
+    bool is_battlepass_chest() const { return IsCurrency(ToId(CurrencyType::Normal_Pass_Chest), ToId(CurrencyType::Legend_Pass_Chest)); }
     // The reward windows play the flying-currency effect for these.
     bool can_fly() const;
-    bool is_equipexp() const { return type == PropType::eEquip && id == 30101; }
+    bool is_equipexp() const { return type == PropType::eEquip && id == ToId(EquipItemID::EquipScroll); }
     bool is_hero() const { return type == PropType::eHero; }
 
     // The stored form: members type (as its number), id, count and uniqueid.
@@ -223,12 +157,12 @@ class DropModel {
 
   // Sums of `count` over the entries of type 1 with id 1 (gold), 2 (gems), 3 (keys), 1001 (experience),
   // 21 and 22 (extra gem-chest openings); 0 for none or an empty list.
-  static int32_t GetDropGold(const std::vector<DropData>* list) { return SumCurrency(list, 1); }
-  static int32_t GetDropDiamond(const std::vector<DropData>* list) { return SumCurrency(list, 2); }
-  static int32_t GetDropKey(const std::vector<DropData>* list) { return SumCurrency(list, 3); }
-  static int32_t GetDropExp(const std::vector<DropData>* list) { return SumCurrency(list, 1001); }
-  static int32_t GetDropDiamondBoxNormal(const std::vector<DropData>* list) { return SumCurrency(list, 21); }
-  static int32_t GetDropDiamondBoxLarge(const std::vector<DropData>* list) { return SumCurrency(list, 22); }
+  static int32_t GetDropGold(const std::vector<DropData>* list) { return SumCurrency(list, ToId(CurrencyType::Gold)); }
+  static int32_t GetDropDiamond(const std::vector<DropData>* list) { return SumCurrency(list, ToId(CurrencyType::Diamond)); }
+  static int32_t GetDropKey(const std::vector<DropData>* list) { return SumCurrency(list, ToId(CurrencyType::Key)); }
+  static int32_t GetDropExp(const std::vector<DropData>* list) { return SumCurrency(list, ToId(CurrencyType::LevelExp)); }
+  static int32_t GetDropDiamondBoxNormal(const std::vector<DropData>* list) { return SumCurrency(list, ToId(CurrencyType::DiamondBoxNormal)); }
+  static int32_t GetDropDiamondBoxLarge(const std::vector<DropData>* list) { return SumCurrency(list, ToId(CurrencyType::DiamondBoxLarge)); }
   // A new list of the equipment entries (type 3), in order.
   static std::vector<DropData> GetDropEquips(const std::vector<DropData>* list);
   // Reorders in place: the equipment entries first in a random order, then the others (last first).

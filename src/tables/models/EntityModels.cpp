@@ -3,6 +3,7 @@
 #include "src/core/LayerManager.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/TableLinks.h"
 #include "src/tables/TableStrings.h"
 
@@ -21,7 +22,7 @@ void CharacterStatModel::Init(const ConfigCharacterStat& table) {
 std::vector<const CharacterStat*> CharacterStatModel::GetAllMonster() const {
   std::vector<const CharacterStat*> list;
   for (const CharacterStat& row : mList) {
-    if (!row.ModelID.empty() && (row.TypeID == kSoldier || row.TypeID == kBoss || row.TypeID == kTower)) list.push_back(&row);
+    if (!row.ModelID.empty() && (row.TypeID == ToId(EntityType::Soldier) || row.TypeID == ToId(EntityType::Boss) || row.TypeID == ToId(EntityType::Tower))) list.push_back(&row);
   }
   return list;
 }

@@ -18,10 +18,6 @@ struct CharacterStat : ConfigCharacterStatRecord {};
 
 class CharacterStatModel {
  public:
-  static constexpr int32_t kSoldier = 11;
-  static constexpr int32_t kBoss = 21;
-  static constexpr int32_t kTower = 33;
-
   // Once per process (init flag).
   void Init();
   void Init(const ConfigCharacterStat& table);

@@ -3,11 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
 #include "src/core/SdkManager.h"
+#include "src/tables/GameEnums.h"
 #include "src/tables/TableStrings.h"
 
 namespace {
 
-constexpr int32_t kEntityTypeBoss = 21;
 
 WeightRandom<WeightDropDataOne> Parse(const std::vector<std::string>& texts) {
   WeightRandom<WeightDropDataOne> picker;
@@ -62,7 +62,7 @@ WeightDropDataOne WeightDropData::get(const std::string& text) {
 
 const std::vector<int32_t>& WeightDropData::random(int32_t key, int32_t entityType) {
   list.clear();
-  auto& pickers = entityType == kEntityTypeBoss ? bosss : soldiers;
+  auto& pickers = entityType == ToId(EntityType::Boss) ? bosss : soldiers;
   const auto found = pickers.find(key);
   if (found == pickers.end()) return list;
   if (const WeightDropDataOne* one = TableDraws::Pick(found->second, "WeightDropData.random")) list = one->GetRandom();

@@ -45,10 +45,9 @@ class DropRoomTest : public room_build::RoomBuildTest {
     DropLinks::Reset();
     DropLinks::ClearAbsorbTimes();
     InstallBattleLinks();  // the pick-ups' rows reach the hero's numbers; the drops' links
-    // --- road: the battle's links point the builder at the registry's; these rooms use the fixture's ---
+    // The battle's links point the builder at the registry's; these rooms use the fixture's
     MapCreator::GetLinks().Current = [this] { return creator.get(); };
     MapCreator::GetLinks().RunContext = [this] { return context; };
-    // --- end road ---
     RunLinks::Get().PlayBattleSound = [this](int32_t id, engine::Vector3) { sounds.push_back(id); };
     LocalSave* save = LocalSave::Instance();
     save->InitData();

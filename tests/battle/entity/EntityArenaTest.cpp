@@ -94,7 +94,7 @@ TEST_F(EntityArenaTest, AMonsterSlidesAlongAWallAndTheHeroShootsTheMonsterItCanH
   hero->m_MoveCtrl.Init(hero);  // finds the foot marker
   EntityBase* hidden = FromRow(3001, {-1.2f, 0, 1}, "HPSlider_Monster");  // nearer, behind the pillar
   EntityBase* open = FromRow(3002, {1.5f, 0, 3.5f}, "HPSlider_Elite");
-  EntityBase* slider = FromRow(3011, {2, 0, -1.5f}, "HPSlider_Monster");  // --- monsters: a kind that walks ---
+  EntityBase* slider = FromRow(3011, {2, 0, -1.5f}, "HPSlider_Monster");  // a kind that walks
   for (EntityBase* m : {hidden, open, slider}) Registry()->Add(m);
   Frames(2);
   for (EntityBase* m : {hidden, open, slider}) m->m_Body->bVisible = true;

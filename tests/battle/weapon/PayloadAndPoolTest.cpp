@@ -12,7 +12,9 @@ TEST_F(PayloadTest, AttackStructRoundsTheScaledAttackUp) {
     float ratio;
     int64_t attack;
     int64_t before;
-  } cases[] = {{1.5f, 10, -15}, {1.25f, 10, -13}, {1.0f, 0, 0}};
+  } cases[] = {{1.5f, 10, -15}, {1.25f, 10, -13}, {1.0f, 0, 0},
+               // Beyond 32 bits the rounded attack stops at its bound, and the lowest one still negates.
+               {1.0f, 3'000'000'000, -2147483647}, {1.0f, -3'000'000'000, 2147483648}, {-1.0f, 3'000'000'000, 2147483648}};
   for (const Case& c : cases) {
     BulletTransmit t(nullptr, 1001, false, true, true);
     t.attack = c.attack;

@@ -395,14 +395,13 @@ TEST_F(ChapterRunTest, TheBattleButtonLeadsIntoChapterOneWhoseRoomsAreClearedAnd
     const int64_t frame = engine::AppHost::frameCount();
     // The guided first battle is the tutorial's run: this player has played it.
     if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
-    // --- wholegame: the experience orbs bring level-ups; the first skill offered is taken once the reels stop ---
+    // The experience orbs bring level-ups; the first skill offered is taken once the reels stop
     if (WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) {
       const std::string choice = "Game/UIRoot/InGame/GameUI2/ChooseSkillUIPanel/offset";
       engine::GameObject* blocker = engine::GameObject::Find(choice + "/cantclick");
       if (blocker != nullptr && !blocker->activeInHierarchy() && frame % 30 == 0)
         engine::EventSystem::ClickPath(choice + "/skills/0");
     }
-    // --- end wholegame ---
     player.Tick(frame);
     engine::FrameLoop::Step(delta);
     player.AfterFrame(frame);

@@ -9,7 +9,7 @@ EntityCallBase::EntityCallBase(const EntityCallBase& other) : EntityBase(other) 
 EntityCallBase::~EntityCallBase() = default;
 
 void EntityCallBase::OnCreateModel() {
-  m_AIBase = AIBase::CreateFor(ClassID);  // --- ai1: the AI reports its registered name --- end ai1 ---
+  m_AIBase = AIBase::CreateFor(ClassID);  // the AI reports its registered name
   if (m_AIBase == nullptr) return;  // a kind without behaviour stands where it was placed
   m_AIBase->SetEntity(this);
   m_AIBase->Init(false);

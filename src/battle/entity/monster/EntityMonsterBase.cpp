@@ -136,7 +136,7 @@ void EntityMonsterBase::ExcuteSoldierUp() {
   GameModeBase* mode = Data().mModeData.get();
   if (mode == nullptr || m_EntityData == nullptr) return;
   for (const std::string& text : mode->GetMonsterTmxAttributes()) {
-    if (text.empty()) continue;  // --- road: a room without modifiers --- end road ---
+    if (text.empty()) continue;  // a room without modifiers
     MapGoods::GoodData good = MapGoods::GetGoodData(text);
     // An elite doubles the room's modifier on top of a whole extra maximum.
     if (m_bElite && good.goodType == S().eliteHPName) good.value = S().eliteHPFactor * good.value + S().eliteHPBase;

@@ -75,10 +75,9 @@ TEST_F(HeroAttributeTest, TheSaveBuildTakesTheHeroTheCardsAndTheWornPieces) {
   // The gear-free daily build: base numbers and no extra skill while no card is worn.
   SelfAttributeData nude;
   nude.InitNudeHero();
-  // --- heroskills: the hero's own CharacterStat row (1001 and up) adds its HP to the table's base ---
+  // The hero's own CharacterStat row (1001 and up) adds its HP to the table's base
   const CharacterStat* row = LocalModelManager::Instance().CharacterStatModel().GetBeanById(hero.HeroID);
   EXPECT_EQ(nude.attribute.HPValue.ValueCount(), hero.BaseHp + (row != nullptr ? row->HP : 0));
-  // --- end heroskills ---
   EXPECT_EQ(nude.attribute.AttackValue.ValueCount(), hero.BaseAttack);
   EXPECT_EQ(nude.attribute.ExtraSkill.ValueLong(), save->GetWearCards().empty() ? 0 : 1);
 }

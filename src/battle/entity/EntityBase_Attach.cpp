@@ -12,7 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/BodyMask.h"
-#include "src/battle/entity/EntityAttachLinks.h"
 #include "src/battle/entity/EntityAttachSettings.h"
 #include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/HpSlider.h"
@@ -36,15 +35,6 @@ namespace {
 constexpr int32_t kNodeEffectStays = 8;
 constexpr int32_t kFirstExtraFirePoint = 10;
 
-EntityAttachLinks DefaultAttachLinks() {
-  EntityAttachLinks links;
-  links.InitPartBody = [](EntityBase* body, EntityBase*, int32_t partbodyid, float, std::function<void()> onRemove) {
-    body->Event_DeInit.Add(std::move(onRemove));
-    body->Init(partbodyid);
-  };
-  return links;
-}
-
 void ParentNormal(engine::Transform* t, engine::Transform* parent) {
   t->SetParent(parent, false);
   t->SetLocalScale(engine::Vector3::one());
@@ -52,13 +42,6 @@ void ParentNormal(engine::Transform* t, engine::Transform* parent) {
 }
 
 }  // namespace
-
-EntityAttachLinks& EntityAttachLinks::Get() {
-  static EntityAttachLinks links = DefaultAttachLinks();
-  return links;
-}
-
-void EntityAttachLinks::Reset() { Get() = DefaultAttachLinks(); }
 
 // --- Effects and anchors ---
 
@@ -138,7 +121,7 @@ const EntityBase::PartBodyData* EntityBase::GetPartBodyData(int32_t partbodyid) 
   return it != mPartBodyList.end() ? it->second.get() : nullptr;
 }
 
-EntityBase* EntityBase::CreatePartBody(int32_t partbodyid, engine::Vector3 pos, float time) {
+EntityBase* EntityBase::CreatePartBody(int32_t partbodyid, engine::Vector3 pos, float /*time*/) {
   if (mPartBodyList.empty()) {
     for (const auto& [id, most] : EntityAttachSettings::Get().partBodyCaps) {
       auto data = std::make_unique<PartBodyData>();
@@ -169,11 +152,13 @@ EntityBase* EntityBase::CreatePartBody(int32_t partbodyid, engine::Vector3 pos, 
   // Counted out once, however often the body's removal is heard.
   engine::Ref<EntityBase> self(this);
   auto counted = std::make_shared<bool>(true);
-  EntityAttachLinks::Get().InitPartBody(body, this, partbodyid, time, [self, partbodyid, counted] {
+  body->Event_DeInit.Add([self, partbodyid, counted] {
     if (!*counted) return;
     *counted = false;
     if (EntityBase* parent = self.get()) parent->OnPartBodyRemove(partbodyid);
   });
+  // The body builds as its id; it stays until its own teardown (its life time is not applied yet).
+  body->Init(partbodyid);
   return body;
 }
 

@@ -22,7 +22,6 @@
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/WeaponBase.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/tables/models/EntityModels.h"
@@ -37,86 +36,6 @@ constexpr int32_t kSwapModelsKept = 1;
 EntityManager* Registry() {
   ReleaseManager* release = GameLogic::Release();
   return release != nullptr ? release->Entity() : nullptr;
-}
-
-// How an element looks on arrows (the entity's element table); the empty look for an unlisted element.
-const EntityData::ElementDataClass& ElementLook(EElementType type) {
-  static const EntityData::ElementDataClass none;
-  for (const auto& [element, look] : EntityData::ElementData())
-    if (element == type) return look;
-  return none;
-}
-
-void InstallWeaponRows() {
-  WeaponLinks& l = WeaponLinks::Get();
-  l.GetShotNumbers = [](const EntityBase* e) {
-    ShotNumbers n;
-    const EntityData* d = e != nullptr ? e->m_EntityData.get() : nullptr;
-    if (d == nullptr) return n;
-    n.BulletSpeed = d->BulletSpeed;
-    n.mThroughEnemy = d->mThroughEnemy;
-    n.mThroughRatio = d->mThroughRatio;
-    n.mHitCreate2 = d->mHitCreate2;
-    n.mHitCreate2Percent = d->mHitCreate2Percent;
-    n.mBulletSputter = d->mBulletSputter;
-    n.ArrowTrailType = d->ArrowTrailType;
-    n.ArrowHeadType = d->ArrowHeadType;
-    n.BulletScale = d->GetBulletScale();
-    return n;
-  };
-  l.DebuffList = [](EntityBase* e) { return e->DebuffList; };
-  l.GetLastBullet = [](EntityBase* e) -> BulletBase* { return e->m_EntityData ? e->m_EntityData->mLastBullet : nullptr; };
-  l.SetLastBullet = [](EntityBase* e, BulletBase* b) {
-    if (e->m_EntityData) e->m_EntityData->mLastBullet = b;
-  };
-  l.GetBulletCreateNode = [](EntityBase* e, int32_t index) { return e->GetBulletCreateNode(index); };
-  l.GetKetNode = [](EntityBase* e, int32_t index) { return e->GetKetNode(index); };
-  l.GetBodyScale = [](const EntityBase* e) { return e->m_Body != nullptr ? e->m_Body->GetBodyScale() : 1.0f; };
-  l.GetBulletSpeedRatio = [](EntityBase* hero, BulletBase* b) {
-    return hero->m_EntityData ? hero->m_EntityData->GetBulletSpeedRatio(b) : 1.0f;
-  };
-  l.SubscribeDizzy = [](EntityBase* e, std::function<void(bool)> f) {
-    return static_cast<int32_t>(e->OnDizzy.Add(std::move(f)));
-  };
-  l.UnsubscribeDizzy = [](EntityBase* e, int32_t token) {
-    if (token != 0) e->OnDizzy.Remove(static_cast<engine::Event<bool>::Token>(token));
-  };
-  l.HasAnimator = [](EntityBase* e) { return e->mAniCtrlBase != nullptr; };
-  l.GetAttackClip = [](EntityBase* e, const std::string& state) {
-    return e->mAniCtrlBase ? e->mAniCtrlBase->GetAnimationValue(state) : std::string();
-  };
-  l.SetAttackClip = [](EntityBase* e, const std::string& state, const std::string& clip) {
-    if (e->mAniCtrlBase) e->mAniCtrlBase->SetAnimationValue(state, clip);
-  };
-  l.InitWeaponSpeed = [](EntityBase* e, float factor) {
-    if (e->mAniCtrlBase) e->mAniCtrlBase->InitWeaponSpeed(factor);
-  };
-  l.WeaponHandUpdate = [](EntityBase* e, int32_t weaponid, int32_t weaponnode) {
-    e->WeaponHandUpdate(weaponid, weaponnode);
-    return e->GetWeaponHand();
-  };
-  l.GetWeaponHand = [](EntityBase* e) { return e->GetWeaponHand(); };
-  l.SetPositionBy = [](EntityBase* e, engine::Vector3 step) { e->SetPositionBy(step); };
-  l.GetCallEndPos = [](EntityBase* e) { return e->CallEndPos(); };
-  l.GetEntityByChild = [](engine::GameObject* o) -> EntityBase* {
-    EntityManager* registry = Registry();
-    return registry != nullptr ? registry->GetEntityByChild(o) : nullptr;
-  };
-  l.FindArrowEject = [](EntityBase* hit) -> EntityBase* {
-    EntityManager* registry = Registry();
-    return registry != nullptr ? registry->FindArrowEject(hit) : nullptr;
-  };
-  l.GetSectorEntities = [](EntityBase* centre, float range, float middleangle, float offsetangle, bool sameteam) {
-    EntityManager* registry = Registry();
-    if (registry == nullptr) return std::vector<EntityBase*>();
-    return std::vector<EntityBase*>(registry->GetSectorEntities(centre, range, middleangle, offsetangle, sameteam));
-  };
-  l.FindTargetExclude = [](EntityBase* exclude) -> EntityBase* {
-    EntityManager* registry = Registry();
-    return registry != nullptr ? registry->FindTargetExclude(exclude) : nullptr;
-  };
-  l.ElementTrailPath = [](EElementType type) { return ElementLook(type).TrailPath; };
-  l.ElementHeadPath = [](EElementType type) { return ElementLook(type).HeadPath; };
 }
 
 // The bodies a transformation put aside, by carrier, until the transformation ends.
@@ -288,7 +207,6 @@ void InstallEntitySkillRunLinks() {
   run.MapEffectRelease = [] {
     if (ReleaseManager* release = GameLogic::Release()) release->MapEffect()->Release();
   };
-  InstallWeaponRows();
   InstallBuffPort();
 }
 

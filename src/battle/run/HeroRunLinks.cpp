@@ -12,7 +12,6 @@
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/present/SoundManager.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/skill/SuperSkillBase.h"
@@ -179,10 +178,6 @@ void InstallHeroRunLinks() {
   hero.StopWalk = [] {
     if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->StopWalk();
   };
-
-  // A shot leaves along the shooter's facing: the entity's own angles, which its attack controller turns
-  // with the model. The root object itself never turns.
-  WeaponLinks::Get().GetFacing = [](const EntityBase* e) { return e->eulerAngles().y; };
 
   TableLinks::Get().GetUpPercent = [](int32_t position) { return GameLogic::SelfAttribute()->GetUpPercent(position); };
 

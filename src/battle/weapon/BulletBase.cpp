@@ -11,11 +11,11 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/ConditionBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -28,6 +28,14 @@
 #include "src/tables/models/PresentationModels.h"
 
 namespace {
+
+// How an element looks on arrows (the entity's element table); the empty look for an unlisted element.
+const EntityData::ElementDataClass& ElementLook(EElementType type) {
+  static const EntityData::ElementDataClass none;
+  for (const auto& [element, look] : EntityData::ElementData())
+    if (element == type) return look;
+  return none;
+}
 
 constexpr int32_t kParabolaCurve = 100002;
 constexpr int32_t kHorizontalCurve = 100003;
@@ -204,7 +212,7 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
   bbMoveEnable = true;
   BoxEnable(!bFlyCantHit());
   mSpeed = m_Data->Speed;
-  if (entity != nullptr) mSpeed *= WeaponLinks::Get().GetShotNumbers(entity).BulletSpeed;
+  if (entity != nullptr && entity->m_EntityData != nullptr) mSpeed *= entity->m_EntityData->BulletSpeed;
   ShadowShow(true);
   mDistance = m_Data->Distance;
   bulletAngle = transform()->eulerAngles().y;
@@ -212,7 +220,6 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
   const engine::Vector3 p = transform()->position();
   StartPosition = engine::Vector3(p.x, 0.0f, p.z);
   StartPositionY = p.y;
-  if (m_Data->CreateSoundID != 0) WeaponLinks::Get().PlayBulletCreate(m_Data->CreateSoundID, p);
   if (m_Data->Ballistic == 2) Parabola_Curve = CurveCopy(kParabolaCurve);
   if (m_Data->Ballistic == 3) Horizontal_Curve = CurveCopy(kHorizontalCurve);
   CreateBulletEffect();
@@ -330,7 +337,7 @@ void BulletBase::TrailAttrShow(bool show) {
     return;
   }
   if (trailattrobj || !show || mBulletTransmit->trailType == EElementType::eNone) return;
-  const std::string path = WeaponLinks::Get().ElementTrailPath(mBulletTransmit->trailType);
+  const std::string path = ElementLook(mBulletTransmit->trailType).TrailPath;
   if (path.empty()) return;
   engine::GameObject* o = TakeEffect(path);
   if (o == nullptr) return;
@@ -354,7 +361,7 @@ void BulletBase::HeadAttrShow(bool show) {
     return;
   }
   if (headattrobj || !show || mBulletTransmit->headType == EElementType::eNone) return;
-  const std::string path = WeaponLinks::Get().ElementHeadPath(mBulletTransmit->headType);
+  const std::string path = ElementLook(mBulletTransmit->headType).HeadPath;
   if (path.empty()) return;
   if (engine::GameObject* o = TakeEffect(path)) {
     PlaceUnder(o, transform());
@@ -362,10 +369,26 @@ void BulletBase::HeadAttrShow(bool show) {
   }
 }
 
+// --- Who it meets ---
+
+int32_t BulletBase::Team(const EntityBase* entity) {
+  if (entity == nullptr) return 0;
+  return entity->IsSelf() || entity->m_Type == EntityType::Baby ? kHeroTeam : 2;
+}
+
+EntityManager* BulletBase::Registry() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Entity() : nullptr;
+}
+
+EntityBase* BulletBase::EntityByChild(engine::GameObject* object) {
+  EntityManager* registry = Registry();
+  return registry != nullptr ? registry->GetEntityByChild(object) : nullptr;
+}
+
 // --- Ends ---
 
 void BulletBase::overDistance() {
-  if (m_Data->DeadSoundID != 0) WeaponLinks::Get().PlayBulletDead(m_Data->DeadSoundID, transform()->position());
   OnOverDistance();
   ShowDeadEffect();
   HitHero(nullptr);
@@ -395,8 +418,8 @@ void BulletBase::HitHero(EntityBase* entity) {
   if (childMesh) childMesh->SetLocalPosition(childMesh_initpos);
   OnHitHero(entity);
   if (entity != nullptr) {
-    WeaponLinks::Get().AddHatredTarget(entity, m_Entity);
-    if (engine::Transform* node = WeaponLinks::Get().GetKetNode(entity, m_Data->DeadNode)) {
+    entity->AddHatredTarget(m_Entity);
+    if (engine::Transform* node = entity->GetKetNode(m_Data->DeadNode)) {
       transform()->SetParent(node, false);
       transform()->SetLocalPosition(engine::Vector3::zero());
     }
@@ -440,7 +463,7 @@ void BulletBase::Cache() {
   const int32_t id = m_Data != nullptr ? m_Data->WeaponID : bulletID;
   EntityBase* owner = m_Entity;
   ReleaseManager* release = GameLogic::Release();
-  if (owner != nullptr && WeaponLinks::Get().IsSelf(owner) && release != nullptr) {
+  if (owner != nullptr && owner->IsSelf() && release != nullptr) {
     release->PlayerBullet()->Cache(id, gameObject());
   } else if (release != nullptr) {
     GameLogic::BulletCache(id, gameObject());

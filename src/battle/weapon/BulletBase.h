@@ -33,6 +33,7 @@ class TrailRenderer;
 class Transform;
 }  // namespace engine
 class BulletManager;
+class EntityManager;
 class BulletTransmit;
 class ConditionBase;
 struct WeaponStat;
@@ -194,7 +195,6 @@ class BulletBase : public PauseObject {
   bool bExcuteReboundWall = false;
   engine::Vector3 raycastPoint;
   float catapult_x = 0.0f, catapult_z = 0.0f, catapult_alpha = 0.0f, catapult_scale = 1.0f;
-  bool bShowBullet = true;
 
   // --- Colliders and hit bookkeeping ---
   std::vector<engine::BoxCollider*> boxList;
@@ -256,6 +256,14 @@ class BulletBase : public PauseObject {
   engine::GameObject* PlayEffect(int32_t fxId, engine::Vector3 pos, engine::Vector3 euler);
 
  private:
+  // The side a shooter or a struck entity fights on: 0 none, kHeroTeam the hero and its pets, 2 every
+  // other entity.
+  static constexpr int32_t kHeroTeam = 1;
+  static int32_t Team(const EntityBase* entity);
+  // The running battle's entity registry; none outside a battle.
+  static EntityManager* Registry();
+  static EntityBase* EntityByChild(engine::GameObject* object);
+
   void Init_Model();
   void DeInitData();
   void CreateBulletEffect();
@@ -268,7 +276,6 @@ class BulletBase : public PauseObject {
   void ShadowUpdate();
   void RotateDeal();
   void CheckFar();
-  void ChallengeHide();
   void CatapultStep(float delta);
   void ShadowShow(bool show);
   void RefreshTrigger(engine::Collider* c, int32_t frame);

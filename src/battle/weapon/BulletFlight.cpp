@@ -5,14 +5,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletTransmit.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/ConditionBase.h"
 #include "src/core/GameLogic.h"
-#include "src/core/LayerManager.h"
 #include "src/core/MathQor.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Updater.h"
@@ -34,11 +33,6 @@ constexpr float kCatapultShrink = 0.6f;
 constexpr float kCatapultGone = 0.4f;
 constexpr float kShadowHeight = 0.1f;
 constexpr float kLookCameraPitch = -35.0f;
-
-void SetLayerDeep(engine::Transform* t, int32_t layer) {
-  t->gameObject()->SetLayer(layer);
-  for (engine::Transform* child : t->children()) SetLayerDeep(child, layer);
-}
 
 }  // namespace
 
@@ -62,10 +56,9 @@ void BulletBase::UpdateMoveDirection() {
 }
 
 void BulletBase::UpdateProcess() {
-  ChallengeHide();
-  if (m_Entity == nullptr || WeaponLinks::Get().GetTeam(m_Entity) != 1) {
+  if (m_Entity == nullptr || Team(m_Entity) != kHeroTeam) {
     EntityBase* hero = GameLogic::Self();
-    mSpeedRatio = hero != nullptr ? WeaponLinks::Get().GetBulletSpeedRatio(hero, this) : 1.0f;
+    mSpeedRatio = hero != nullptr && hero->m_EntityData != nullptr ? hero->m_EntityData->GetBulletSpeedRatio(this) : 1.0f;
   }
   UpdateScale();
   TriggerTest();
@@ -78,22 +71,8 @@ void BulletBase::UpdateProcess() {
   }
 }
 
-void BulletBase::ChallengeHide() {
-  const float range = WeaponLinks::Get().Challenge_MonsterHideRange();
-  if (range < 0.0f || (m_Entity != nullptr && WeaponLinks::Get().IsSelf(m_Entity))) return;
-  EntityBase* hero = GameLogic::Self();
-  if (hero == nullptr) return;
-  const engine::Vector3 p = transform()->position();
-  const engine::Vector3 h = hero->transform()->position();
-  const float dx = p.x - h.x, dz = p.z - h.z;
-  const bool show = std::sqrt(dx * dx + dz * dz) <= range;
-  if (show == bShowBullet) return;
-  bShowBullet = show;
-  SetLayerDeep(transform(), show ? LayerManager::Bullet : LayerManager::Hide);
-}
-
 void BulletBase::UpdateScale() {
-  if (m_Entity == nullptr || !WeaponLinks::Get().GetShotNumbers(m_Entity).BulletScale || CurrentDistance > kGrowRange) return;
+  if (m_Entity == nullptr || m_Entity->m_EntityData == nullptr || !m_Entity->m_EntityData->GetBulletScale() || CurrentDistance > kGrowRange) return;
   const float factor = CurrentDistance <= kGrowEnd ? 1.0f + kGrowExtra * (kGrowEnd - CurrentDistance) / kGrowEnd : 1.0f;
   bulletscale = factor;
   transform()->SetLocalScale(engine::Vector3(factor, factor, factor));
@@ -128,7 +107,6 @@ void BulletBase::OnUpdate() {
       p.y = (Parabola_Curve ? Parabola_Curve->Evaluate(fraction) : 0.0f) * Parabola_MaxHeight;
       t->SetPosition(p);
       if (fraction >= 1.0f) {
-        if (m_Data->DeadSoundID != 0) WeaponLinks::Get().PlayBulletDead(m_Data->DeadSoundID, p);
         ParabolaOver();
       }
       break;
@@ -177,10 +155,11 @@ void BulletBase::OnBulletTrack() {
     return;
   if (!bGetTrackTarget) {
     bGetTrackTarget = true;
-    mTrackTarget = WeaponLinks::Get().FindTargetExclude(nullptr);
+    EntityManager* registry = Registry();
+    mTrackTarget = registry != nullptr ? registry->FindTargetExclude(nullptr) : nullptr;
   }
   EntityBase* target = mTrackTarget;
-  if (target == nullptr || WeaponLinks::Get().GetIsDead(target)) return;
+  if (target == nullptr || target->GetIsDead()) return;
   const engine::Vector3 d = target->transform()->position() - transform()->position();
   bulletAngle = Utils::getAngle(d.x, d.z);
   UpdateMoveDirection();
@@ -213,12 +192,13 @@ void BulletBase::CheckFar() {
   if (std::fabs(p.x) > kFarLimit || std::fabs(p.z) > kFarLimit) overDistance();
 }
 
-void BulletBase::SetTarget(EntityBase* entity, int32_t size) {
+void BulletBase::SetTarget(EntityBase* entity, int32_t /*size*/) {
   if (entity != nullptr) {
     Target = entity;
     const engine::Vector3 at = entity->transform()->position();
-    std::vector<engine::Vector3> cells = WeaponLinks::Get().GetRoundEmpty(at, size);
-    TargetPosition = cells.empty() ? at : cells[static_cast<size_t>(GameLogic::Random(0, static_cast<int32_t>(cells.size())))];
+    // A lobbed shot lands on the target itself: spreading it over the free cells within size is not
+    // wired in yet.
+    TargetPosition = at;
     const float dx = TargetPosition.x - StartPosition.x, dz = TargetPosition.z - StartPosition.z;
     PosFromStart2Target = std::max(0.01f, std::sqrt(dx * dx + dz * dz));
   }

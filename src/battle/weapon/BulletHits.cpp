@@ -12,9 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletTransmit.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/LayerManager.h"
@@ -153,13 +153,12 @@ void BulletBase::TriggerEnter1(engine::Collider* c) {
     if (mBulletTransmit != nullptr && mBulletTransmit->attribute->ReboundWall.Enable()) {
       ExcuteReboundWall(c);
     } else {
-      if (m_Data->HitWallSoundID != 0) WeaponLinks::Get().PlayBulletHitWall(m_Data->HitWallSoundID, transform()->position());
       if (HitWallAction) HitWallAction(c);
     }
     return;
   }
   if (o != nullptr && o->layer() == LayerManager::BulletResist && !m_Data->bThroughEntity()) {
-    EntityBase* back = WeaponLinks::Get().GetEntityByChild(o);
+    EntityBase* back = EntityByChild(o);
     if (back != nullptr && back != m_Entity) overDistance();
   }
   TriggerExtra(c);
@@ -168,14 +167,13 @@ void BulletBase::TriggerEnter1(engine::Collider* c) {
 void BulletBase::TriggerExtra(engine::Collider* c) {
   engine::GameObject* o = c != nullptr ? c->gameObject() : nullptr;
   if (o == nullptr || (o->layer() != LayerManager::Player && o->layer() != LayerManager::Fly)) return;
-  const WeaponLinks& links = WeaponLinks::Get();
-  EntityBase* entity = links.GetEntityByChild(o);
+  EntityBase* entity = EntityByChild(o);
   if (entity == nullptr) return;
   if (entity == m_Entity) {
     if (OnHitSelf) OnHitSelf();
     return;
   }
-  if (links.GetTeam(entity) == links.GetTeam(m_Entity)) return;
+  if (Team(entity) == Team(m_Entity)) return;
   for (const engine::Ref<EntityBase>& e : mHitList)
     if (e.get() == entity) return;
   if (mBulletTransmit == nullptr) {
@@ -186,7 +184,7 @@ void BulletBase::TriggerExtra(engine::Collider* c) {
   if (payload.attribute->ArrowEject.Enable()) mHitList.clear();
   if (!m_Data->bMoreHit()) mHitList.emplace_back(entity);
   const bool through = payload.GetThroughEnemy();
-  if (links.IsInvincible(entity, this)) {
+  if (entity->m_EntityData != nullptr && entity->m_EntityData->GetInvincible()) {
     if (!m_Data->bThroughEntity() && !through) HitHero(entity);
     return;
   }
@@ -212,7 +210,8 @@ void BulletBase::TriggerExtra(engine::Collider* c) {
 
 bool BulletBase::ExcuteArrowEject(EntityBase* entity) {
   if (mArrowEjectCount <= 0) return false;
-  EntityBase* next = WeaponLinks::Get().FindArrowEject(entity);
+  EntityManager* registry = Registry();
+  EntityBase* next = registry != nullptr ? registry->FindArrowEject(entity) : nullptr;
   if (next == nullptr) return false;
   OnArrowEject(next);
   const float f = GameConfig::GetArrowEject();
@@ -231,11 +230,10 @@ bool BulletBase::ExcuteArrowEject(EntityBase* entity) {
 void BulletBase::ExcuteReboundWall(engine::Collider* c) {
   if (c->gameObject() == mHitWall.get()) return;
   if (mReboundWallCount <= 0) {
-    if (m_Data->HitWallSoundID != 0) WeaponLinks::Get().PlayBulletHitWall(m_Data->HitWallSoundID, transform()->position());
     if (HitWallAction) HitWallAction(c);
     return;
   }
-  if (m_Entity != nullptr && WeaponLinks::Get().IsSelf(m_Entity)) currentHitRatio *= GameConfig::GetReboundHit();
+  if (m_Entity != nullptr && m_Entity->IsSelf()) currentHitRatio *= GameConfig::GetReboundHit();
   if (mReboundWallCount == mReboundWallMaxCount) mSpeed *= GameConfig::GetReboundSpeed();
   --mReboundWallCount;
   mHitList.clear();
@@ -300,8 +298,10 @@ void BulletBase::HitSputter(EntityBase* entity, float hittedAngle) {
     }
   }
   mBulletTransmit->mHitSputter = 0;
+  EntityManager* registry = Registry();
   const std::vector<EntityBase*> targets =
-      WeaponLinks::Get().GetSectorEntities(entity, kSputterRange, hittedAngle, kSputterHalfAngle, true);
+      registry != nullptr ? registry->GetSectorEntities(entity, kSputterRange, hittedAngle, kSputterHalfAngle, true)
+                          : std::vector<EntityBase*>();
   const int64_t before = mBulletTransmit->GetAttackStruct().before_hit;
   const int64_t value = static_cast<int64_t>(std::ceil(static_cast<float>(before) * HitSputter_hitratio));
   for (EntityBase* e : targets) GameLogic::SendHit_Skill(e, value);

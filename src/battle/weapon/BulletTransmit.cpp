@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "src/battle/entity/EntityBase.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
 #include "src/tables/LocalModelManager.h"
@@ -36,15 +35,21 @@ BulletTransmit::BulletTransmit(EntityBase* entity, int32_t bulletid, bool clear,
       CritSuperRate = entity->m_EntityData->attribute.CritSuperRate.Value;
     }
     if (effect) {
-      const ShotNumbers numbers = WeaponLinks::Get().GetShotNumbers(entity);
-      mThroughEnemy = numbers.mThroughEnemy;
-      mThroughRatio = numbers.mThroughRatio;
-      mHitCreate2 = numbers.mHitCreate2;
-      mHitCreate2Percent = numbers.mHitCreate2Percent;
-      mHitSputter = numbers.mBulletSputter;
-      trailType = numbers.ArrowTrailType;
-      headType = numbers.ArrowHeadType;
-      if (auto live = WeaponLinks::Get().DebuffList(entity)) {
+      // The owner's shot numbers as they stand when the shot leaves; an owner without numbers passes
+      // through nobody at the full ratio.
+      if (const EntityData* numbers = entity->m_EntityData.get()) {
+        mThroughEnemy = numbers->mThroughEnemy;
+        mThroughRatio = numbers->mThroughRatio;
+        mHitCreate2 = numbers->mHitCreate2;
+        mHitCreate2Percent = numbers->mHitCreate2Percent;
+        mHitSputter = numbers->mBulletSputter;
+        trailType = numbers->ArrowTrailType;
+        headType = numbers->ArrowHeadType;
+      } else {
+        mThroughRatio = 1.0f;
+      }
+      // Shared, so that a shot still in flight outlives its owner safely.
+      if (std::shared_ptr<std::vector<int32_t>> live = entity->DebuffList) {
         mDebuffList = std::move(live);
         mSharedList = true;
       }

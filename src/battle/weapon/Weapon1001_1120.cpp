@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/WeaponClassNames.h"
-#include "src/battle/weapon/WeaponLinks.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ class Weapon1001 : public WeaponBase {
 
  protected:
   void OnInstall() override {
-    engine::GameObject* hand = Entity() != nullptr ? WeaponLinks::Get().GetWeaponHand(Entity()) : nullptr;
+    engine::GameObject* hand = Entity() != nullptr ? Entity()->GetWeaponHand() : nullptr;
     engine::Transform* gong = hand != nullptr ? hand->transform()->Find("child/gong") : nullptr;
     weaponAni = gong != nullptr ? gong->gameObject()->GetComponent<engine::Animation>() : nullptr;
     if (weaponAni) weaponAni->SetEnabled(true);

@@ -3,21 +3,18 @@
 
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/WeaponClassNames.h"
-#include "src/battle/weapon/WeaponLinks.h"
 
 namespace {
 
-// The boss's fan: one cry, then three shots at -30, 0 and 30 degrees.
+// The boss's fan: three shots at -30, 0 and 30 degrees (its cry is not played yet).
 class Weapon5001 : public WeaponBase {
  protected:
   void OnAttack(const std::vector<float>&) override {
     if (Entity() == nullptr) return;
-    WeaponLinks::Get().PlayBulletCreate(kSound, Entity()->transform()->position());
     for (float angle : {-kSpread, 0.0f, kSpread}) CreateBulletOverride(engine::Vector3(), angle);
   }
 
  private:
-  static constexpr int32_t kSound = 2005001;
   static constexpr float kSpread = 30.0f;
 };
 

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BodyMask.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -33,7 +34,7 @@ constexpr float kBackward = 180.0f;
 WeaponBase::~WeaponBase() {
   // A weapon dropped without its uninstall leaves nothing behind that could call it.
   mSeqPool.Clear();
-  if (mDizzyToken != 0 && m_Entity != nullptr) WeaponLinks::Get().UnsubscribeDizzy(m_Entity, mDizzyToken);
+  if (mDizzyToken != 0 && m_Entity != nullptr) m_Entity->OnDizzy.Remove(mDizzyToken);
 }
 
 std::unique_ptr<WeaponBase> WeaponBase::InitWeapon(EntityBase* entity, int32_t id) {
@@ -67,27 +68,27 @@ float WeaponBase::AttackSpeed() const {
   return 1.0f;
 }
 
-bool WeaponBase::IsHero() const { return m_Entity != nullptr && WeaponLinks::Get().IsSelf(m_Entity); }
+bool WeaponBase::IsHero() const { return m_Entity != nullptr && m_Entity->IsSelf(); }
 
 void WeaponBase::Install() {
   if (bInit) return;
   EntityBase* entity = Entity();
   if (entity == nullptr) return;
   bInit = true;
-  const WeaponLinks& links = WeaponLinks::Get();
-  if (mDizzyToken == 0) mDizzyToken = links.SubscribeDizzy(entity, [this](bool value) { OnDizzy(value); });
-  links.WeaponHandUpdate(entity, BulletID, m_Data->WeaponNode);
-  if (links.HasAnimator(entity)) {
-    prevAttackPrev = links.GetAttackClip(entity, kAttackPrev);
-    prevAttackEnd = links.GetAttackClip(entity, kAttackEnd);
-    links.SetAttackClip(entity, kAttackPrev, m_Data->AttackPrevString);
-    links.SetAttackClip(entity, kAttackEnd, m_Data->AttackEndString);
+  if (mDizzyToken == 0) mDizzyToken = entity->OnDizzy.Add([this](bool value) { OnDizzy(value); });
+  entity->WeaponHandUpdate(BulletID, m_Data->WeaponNode);
+  AnimationCtrlBase* animator = entity->mAniCtrlBase.get();
+  if (animator != nullptr) {
+    prevAttackPrev = animator->GetAnimationValue(kAttackPrev);
+    prevAttackEnd = animator->GetAnimationValue(kAttackEnd);
+    animator->SetAnimationValue(kAttackPrev, m_Data->AttackPrevString);
+    animator->SetAnimationValue(kAttackEnd, m_Data->AttackEndString);
   }
   if (!mAttackEndHooked) {
     mAttackEndHooked = true;
     OnAttackEndEndAction.Add([this] { OnAttackEnd(); });
   }
-  links.InitWeaponSpeed(entity, AttackSpeed());
+  if (animator != nullptr) animator->InitWeaponSpeed(AttackSpeed());
   action = std::make_unique<ActionBasic>();
   action->Init(false);
   OnInstall();
@@ -99,16 +100,15 @@ void WeaponBase::UnInstallInternal(bool keepDizzy) {
   mSeqPool.Clear();
   if (!bInit) return;
   bInit = false;
-  const WeaponLinks& links = WeaponLinks::Get();
   if (EntityBase* entity = Entity()) {
     if (!keepDizzy && mDizzyToken != 0) {
-      links.UnsubscribeDizzy(entity, mDizzyToken);
+      entity->OnDizzy.Remove(mDizzyToken);
       mDizzyToken = 0;
     }
-    if (links.HasAnimator(entity)) {
-      links.SetAttackClip(entity, kAttackPrev, prevAttackPrev);
-      links.SetAttackClip(entity, kAttackEnd, prevAttackEnd);
-      links.InitWeaponSpeed(entity, 1.0f / AttackSpeed());
+    if (AnimationCtrlBase* animator = entity->mAniCtrlBase.get()) {
+      animator->SetAnimationValue(kAttackPrev, prevAttackPrev);
+      animator->SetAnimationValue(kAttackEnd, prevAttackEnd);
+      animator->InitWeaponSpeed(1.0f / AttackSpeed());
     }
   }
   if (action) {
@@ -195,27 +195,33 @@ BulletBase* WeaponBase::CreateBullet(engine::Vector3 offsetpos, float rota) {
   EntityBase* entity = Entity();
   ReleaseManager* release = GameLogic::Release();
   if (entity == nullptr || release == nullptr) return nullptr;
-  const WeaponLinks& links = WeaponLinks::Get();
   engine::GameObject* o = nullptr;
   if (IsHero()) {
     o = release->PlayerBullet()->Get(BulletID);
-    const float scale = links.GetBodyScale(entity);
+    const float scale = entity->m_Body != nullptr ? entity->m_Body->GetBodyScale() : 1.0f;
     if (scale != 0.0f) offsetpos = offsetpos / scale;
   } else {
     o = GameLogic::BulletGet(BulletID);
   }
   BulletBase* bullet = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
   if (bullet == nullptr) return nullptr;
-  engine::Transform* node = links.GetBulletCreateNode(entity, m_Data->CreateNode);
+  engine::Transform* node = entity->GetBulletCreateNode(m_Data->CreateNode);
   o->transform()->SetParent(node != nullptr ? node : entity->transform(), false);
   o->transform()->SetLocalPosition(offsetpos);
   o->transform()->SetParent(GameNode::m_PoolParent(), true);
-  o->transform()->SetRotation(engine::Quaternion::Euler(0.0f, links.GetFacing(entity) + rota, 0.0f));
+  // A shot leaves along the shooter's facing: the entity's own angles, which its attack controller turns
+  // with the model. The root object itself never turns.
+  o->transform()->SetRotation(engine::Quaternion::Euler(0.0f, entity->eulerAngles().y + rota, 0.0f));
   o->transform()->SetLocalScale(engine::Vector3::one());
   OnBulletCreate(bullet);
   bullet->Init(entity, BulletID);
-  bullet->SetLastBullet(links.GetLastBullet(entity));
-  links.SetLastBullet(entity, bullet);
+  // Each shot remembers the one before it from the same shooter.
+  if (EntityData* numbers = entity->m_EntityData.get()) {
+    bullet->SetLastBullet(numbers->mLastBullet);
+    numbers->mLastBullet = bullet;
+  } else {
+    bullet->SetLastBullet(nullptr);
+  }
   return bullet;
 }
 
@@ -277,7 +283,7 @@ void WeaponSprintBase::DashStart() {
   bStart = true;
   percentbefore = 0.0f;
   starttime = Updater::AliveTime() + delaytime;
-  const float facing = WeaponLinks::Get().GetFacing(entity);
+  const float facing = entity->eulerAngles().y;
   x = MathQor::Sin(facing);
   y = MathQor::Cos(facing);
   startpos = entity->transform()->position();
@@ -295,7 +301,7 @@ void WeaponSprintBase::OnUpdate(float) {
   percentchange = percent - percentbefore;
   percentbefore = percent;
   currentmove = (endpos - startpos) * percentchange;
-  WeaponLinks::Get().SetPositionBy(entity, currentmove);
+  entity->SetPositionBy(currentmove);
   OnUpdateMove(currentmove.magnitude());
   if (percent >= 1.0f) bStart = false;
 }

@@ -128,7 +128,7 @@ class WeaponBase {
   void UnInstallInternal(bool keepDizzy);
 
   std::string mClassName = "WeaponBase";
-  int32_t mDizzyToken = 0;
+  engine::Event<bool>::Token mDizzyToken = 0;  // 0: not listening to the stun
   // Set from the first attack-end callback added at install, so it is added once whatever reinstalls.
   bool mAttackEndHooked = false;
 };

@@ -121,7 +121,9 @@ TEST_F(AIMoveBabyTest, AnAttackHoldsTheStrollAndAStrollOutOfTimeEndsInTheFirstFr
   stroll.Update();
   ASSERT_TRUE(pet->m_MoveCtrl.GetMoving());
   // An attack wind-up that outlasts the stroll: the pet stands, the move does not end.
-  animations[pet]->AddClip(std::make_shared<engine::AnimationClip>("AttackPrev", 1.5f));
+  // The clip the attack state plays now (the weapon's own).
+  const std::string windUp = pet->mAniCtrlBase->GetAnimationValue(AnimationCtrlBase::AttackPrev);
+  animations[pet]->AddClip(std::make_shared<engine::AnimationClip>(windUp, 1.5f));
   pet->mAniCtrlBase->SendEvent("AttackPrev", true);
   ASSERT_TRUE(pet->m_AttackCtrl.GetAttacking());
   pet->m_MoveCtrl.AIMoving(stroll.m_MoveData);  // the attack stops the stick

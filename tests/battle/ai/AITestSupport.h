@@ -6,6 +6,7 @@
 #pragma once
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +20,8 @@
 #include "src/battle/ai/AIFindPath.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/weapon/WeaponBase.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Utils.h"
@@ -144,10 +147,21 @@ class AITest : public monster_test::MonsterTest {
   }
   engine::Vector3 Cell(int32_t x, int32_t y) const { return creator.GetWorldPosition(x, y); }
 
+  // The bow's row swaps the attack states to clips of its own when its weapon is installed: a body that
+  // carries the bow has those clips too, `length` seconds long.
+  static std::map<std::string, float> WithBowClips(std::map<std::string, float> clips, float length) {
+    if (const WeaponStat* bow = LocalModelManager::Instance().WeaponStatModel().GetBeanById(kBow)) {
+      for (const std::string& name : {bow->AttackPrevString, bow->AttackEndString})
+        if (!name.empty()) clips[name] = length;
+    }
+    return clips;
+  }
+  static constexpr int32_t kBow = 1001;
+
   // An entity that walks and attacks: clips of `clip` seconds, MoveSpeed 300 (3 units/s), RotateSpeed
   // (degrees/s), the attack row 1001, move and attack control started.
   ArenaEntity* Walker(engine::Vector3 at, float clip = 0.3f, int32_t rotateSpeed = 720) {
-    auto* e = Make<ArenaEntity>(11, at, 100, entity_test::AllClips(clip));
+    auto* e = Make<ArenaEntity>(11, at, 100, WithBowClips(entity_test::AllClips(clip), clip));
     e->m_EntityData->ExcuteAttributes("MoveSpeed", 300);
     e->m_EntityData->ExcuteAttributes("RotateSpeed", rotateSpeed);
     StartMachine(e);
@@ -155,7 +169,7 @@ class AITest : public monster_test::MonsterTest {
     e->m_AttackCtrl.Init(e);
     e->m_MoveCtrl.Start();
     e->m_AttackCtrl.Start();
-    e->InitWeapon(1001);
+    e->InitWeapon(kBow);
     return e;
   }
   // The battle's hero standing at a position, the hatred target of the entities made after it.

@@ -99,7 +99,7 @@ TEST_F(HeroAgainstEliteTest, TheSavesHeroShootsDownAnEliteArcherThatShootsBack) 
   EXPECT_EQ(Data().GetKillMonsters(3003), killsBefore + 1);
   EXPECT_GE(paid, MonsterSettings::Get().mpKill) << "the kill's share of MP on top of the hits'";
   ASSERT_FALSE(scatters.empty());
-  EXPECT_EQ(scatters.back().monster, elite);
+  EXPECT_NEAR((scatters.back().position - elite->position()).magnitude(), 0.0f, 1e-4f) << "scattered where it fell";
   EXPECT_FALSE(scatters.back().list.empty());
   EXPECT_FALSE(me->GetIsDead());
 

@@ -89,7 +89,7 @@ class PlacedMoveTest : public ai_test::AITest {
 
   // The clips of the machine's states (skill lasting `skill` s) and of the clip names the moves set.
   static std::map<std::string, float> Clips(float skill) {
-    std::map<std::string, float> c = entity_test::AllClips(0.3f);
+    std::map<std::string, float> c = WithBowClips(entity_test::AllClips(0.3f), 0.3f);
     c["Skill"] = skill;
     for (const char* n : {"ClawAttack", "FireAttackPrev1", "FireAttackEnd1", "MoveMiss", "Teleport", "Spawn", "Recharging", "Jump3011"})
       c[n] = skill;
@@ -106,7 +106,7 @@ class PlacedMoveTest : public ai_test::AITest {
     e->m_AttackCtrl.Init(e);
     e->m_MoveCtrl.Start();
     e->m_AttackCtrl.Start();
-    e->InitWeapon(1001);
+    e->InitWeapon(kBow);
     // The obstacle colliders a leap over stones and water switches off.
     for (const char* layer : {"Entity2Stone", "Entity2Water"}) {
       engine::GameObject* o = engine::GameObject::Create(layer, e->transform());

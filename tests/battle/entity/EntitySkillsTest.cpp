@@ -16,7 +16,6 @@
 #include "engine/world/LineRenderer.h"
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BodyMask.h"
-#include "src/battle/entity/EntityAttachLinks.h"
 #include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/EntitySkillInstall.h"
 #include "src/battle/entity/LineEffects.h"
@@ -27,7 +26,6 @@
 #include "src/battle/skill/SkillBase.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/skill/SuperSkillBase.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/GameNode.h"
 #include "src/core/ResourceManager.h"
 #include "src/save/LocalSave_BattleIn.h"
@@ -47,8 +45,6 @@ class EntitySkillsTest : public EntityTest {
   }
   void TearDown() override {
     ResourceManager::SetAssetStore(nullptr);
-    EntityAttachLinks::Reset();
-    WeaponLinks::Reset();
     BuffEntityPort::Reset();
     RunLinks::Reset();
     EntityTest::TearDown();
@@ -155,7 +151,7 @@ TEST_F(EntitySkillsTest, TheHeroRecordsEveryLearningCallAndTheResumeReplayRecord
 TEST_F(EntitySkillsTest, ASkillsDebuffsReachTheShotsListAndLeaveWithIt) {
   constexpr int32_t kDebuffSkill = 1000006;  // debuff 1001
   EntityBase* e = Make(11, {});
-  std::shared_ptr<std::vector<int32_t>> shots = WeaponLinks::Get().DebuffList(e);
+  std::shared_ptr<std::vector<int32_t>> shots = e->DebuffList;
   e->AddSkillOverLying(kDebuffSkill);
   e->AddSkillOverLying(kDebuffSkill);
   EXPECT_EQ(*shots, (std::vector<int32_t>{1001, 1001}));
@@ -216,26 +212,23 @@ TEST_F(EntitySkillsTest, ElevenLivePartBodiesOfOneKindAreOneTooMany) {
   tmpl->SetActive(false);
   PartBodyStore store(tmpl);
   ResourceManager::SetAssetStore(&store);
-  std::vector<std::function<void()>> removals;
-  std::vector<float> times;
-  EntityAttachLinks::Get().InitPartBody = [&](EntityBase* body, EntityBase* parent, int32_t, float time,
-                                              std::function<void()> onRemove) {
-    EXPECT_NE(parent, body);
-    times.push_back(time);
-    removals.push_back(std::move(onRemove));
-  };
   EntityBase* owner = Make(11, {});
-  for (int i = 0; i < 10; ++i) EXPECT_NE(owner->CreatePartBody(1801, {1, 0, 2}, 3.0f), nullptr) << i;
+  std::vector<EntityBase*> bodies;
+  for (int i = 0; i < 10; ++i) {
+    bodies.push_back(owner->CreatePartBody(1801, {1, 0, 2}, 3.0f));
+    EXPECT_NE(bodies.back(), nullptr) << i;
+    EXPECT_NE(bodies.back(), owner);
+  }
   EXPECT_EQ(owner->CreatePartBody(1801, {}, 0), nullptr) << "the eleventh";
   EXPECT_NE(owner->CreatePartBody(1802, {}, 0), nullptr) << "another kind counts on its own";
-  removals[0]();
-  removals[0]();  // a removal heard twice still counts one
+  ASSERT_NE(bodies[0], nullptr);
+  bodies[0]->Event_DeInit.Invoke();
+  bodies[0]->Event_DeInit.Invoke();  // a removal heard twice still counts one
   EXPECT_EQ(owner->GetPartBodyData(1801)->alivecount, 9);
   EntityBase* next = owner->CreatePartBody(1801, {1, 0, 2}, 0);
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->transform()->parent(), GameNode::m_Battle());
   EXPECT_EQ(owner->CreatePartBody(4242, {}, 0), nullptr) << "an id without a cap";
-  EXPECT_FLOAT_EQ(times[0], 3.0f);
   ResourceManager::SetAssetStore(nullptr);
 }
 

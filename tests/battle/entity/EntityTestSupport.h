@@ -34,7 +34,6 @@
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
 #include "src/tables/LocalModelManager.h"
@@ -108,7 +107,6 @@ class EntityTest : public HubTest {
     RunDataLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
     // The weapons' entity rows of the battle's install answer for entities that these tests build only
     // in part (an attack's clips, the animator): the tests start from the neutral ones.
-    WeaponLinks::Reset();
     // The joystick's events outlive the scene: a hero an earlier test's scene freed without its teardown
     // must not hear this test's touches.
     ScrollCircle::On_JoyTouchStart.Clear();

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "engine/tween/Tweens.h"
-#include "src/battle/entity/EntityAttachLinks.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/core/TimeClock.h"
@@ -111,7 +110,6 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
 TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
   RegisterWeapons(WeaponBase::Registry());
   Define(AllEffects());
-  EntityAttachLinks::Get().InitPartBody = [](EntityBase*, EntityBase*, int32_t, float, std::function<void()>) {};
   auto* hero = Hittable(Fighter<entity_test::TestHero>(1));
   hero->IsMpChargeable = true;
   hero->m_EntityData->MaxMP = 100;

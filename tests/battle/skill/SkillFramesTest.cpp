@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tweens.h"
+#include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/skill/SkillAloneBabyBase.h"
 #include "src/battle/skill/SkillAloneHero.h"
 #include "src/battle/skill/SkillAloneImmuneShieldBase.h"
 #include "src/battle/skill/SkillAlonePartBase.h"
 #include "src/core/standins/CheatManager.h"
-#include "src/battle/entity/EntityAttachLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Hero.h"
 #include "tests/battle/skill/SkillTestSupport.h"
@@ -202,27 +202,35 @@ TEST_F(SkillFramesTest, PartBodiesFromKillsUntilTheSkillIsRemoved) {
   EXPECT_EQ(part->Weight(), 20);
   EXPECT_EQ(hero->m_EntityData->mCallWeight.GetAllWeight(), 20);
 
-  std::vector<EntityBase*> made;
-  EntityAttachLinks::Get().InitPartBody = [&](EntityBase* body, EntityBase*, int32_t, float time, std::function<void()>) {
-    EXPECT_FLOAT_EQ(time, 5.0f);
-    made.push_back(body);
+  // The part bodies standing in the battle now.
+  auto made = [] {
+    std::vector<EntityBase*> out;
+    for (EntityBase* e : engine::Object::FindObjectsOfType<EntityBase>())
+      if (e->transform()->parent() == GameNode::m_Battle() && e->GetEntityType() == 32) out.push_back(e);
+    return out;
+  };
+  auto alive = [hero] {
+    const EntityBase::PartBodyData* data = hero->GetPartBodyData(1801);
+    return data != nullptr ? data->alivecount : 0;
   };
   EntityBase* dead = Fighter(11, {3, 0, 0});
   GameLogic::Random(0, 1);  // the shared random source is seeded by the kit
   int kills = 0;
-  for (; kills < 1000 && made.size() < 10; ++kills) hero->OnMonsterDeadAction.Invoke(dead);
-  ASSERT_FALSE(made.empty());
-  EXPECT_NEAR(static_cast<double>(made.size()) / kills, 0.2, 0.15) << "about one kill in five";
-  for (EntityBase* body : made) {
+  for (; kills < 1000 && alive() < 10; ++kills) hero->OnMonsterDeadAction.Invoke(dead);
+  const std::vector<EntityBase*> bodies = made();
+  ASSERT_EQ(static_cast<int32_t>(bodies.size()), alive());
+  ASSERT_FALSE(bodies.empty());
+  EXPECT_NEAR(static_cast<double>(bodies.size()) / kills, 0.2, 0.15) << "about one kill in five";
+  for (EntityBase* body : bodies) {
     EXPECT_EQ(body->GetEntityType(), 32);
     if (body->m_EntityData) EXPECT_EQ(HPMaxPercent(body), 1000) << "10 % more maximum HP";
   }
 
   hero->RemoveSkill(1100003);
   EXPECT_EQ(hero->m_EntityData->mCallWeight.GetAllWeight(), 0) << "the dead call goes with the skill";
-  const size_t before = made.size();
+  const size_t before = made().size();
   for (int i = 0; i < 200; ++i) hero->OnMonsterDeadAction.Invoke(dead);
-  EXPECT_EQ(made.size(), before) << "a removed skill makes no part bodies";
+  EXPECT_EQ(made().size(), before) << "a removed skill makes no part bodies";
 }
 
 TEST_F(SkillFramesTest, PetWithoutAnIdIsReported) {

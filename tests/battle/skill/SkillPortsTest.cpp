@@ -2,6 +2,8 @@
 // of arrows; and the effect's owned takes released at its uninstall.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/present/RegisterPresent.h"
@@ -37,10 +39,11 @@ TEST_F(SkillPortsTest, ThunderLinesAimedShotsAndElementLooks) {
   EXPECT_FALSE(BuffEntityPort::Get().ShootBullet(hero, 3001, nullptr)) << "no target, no bullet";
   ASSERT_TRUE(BuffEntityPort::Get().ShootBullet(hero, 3001, monster));
 
-  const WeaponLinks& links = WeaponLinks::Get();
-  EXPECT_EQ(links.ElementTrailPath(EElementType::eIce), "Effect/Attributes/IceTrail");
-  EXPECT_EQ(links.ElementHeadPath(EElementType::eFire), "Effect/Attributes/FireHead");
-  EXPECT_EQ(links.ElementHeadPath(EElementType::eMedusa), "");
+  std::map<EElementType, EntityData::ElementDataClass> looks;
+  for (const auto& [element, look] : EntityData::ElementData()) looks[element] = look;
+  EXPECT_EQ(looks[EElementType::eIce].TrailPath, "Effect/Attributes/IceTrail");
+  EXPECT_EQ(looks[EElementType::eFire].HeadPath, "Effect/Attributes/FireHead");
+  EXPECT_EQ(looks[EElementType::eMedusa].HeadPath, "");
   for (const auto& [element, look] : EntityData::ElementData()) {
     for (const std::string& path : {look.TrailPath, look.HeadPath}) {
       if (path.empty()) continue;

@@ -16,7 +16,6 @@
 #include "src/battle/skill/SkillBase.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/skill/SkillSettings.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/models/PresentationModels.h"
@@ -64,7 +63,6 @@ class SkillTest : public EntityTest {
   }
   void TearDown() override {
     own.reset();
-    WeaponLinks::Reset();
     BuffEntityPort::Reset();
     RunLinks::Reset();
     EntityTest::TearDown();

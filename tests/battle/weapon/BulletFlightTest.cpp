@@ -80,6 +80,9 @@ TEST_F(FlightTest, AHomingShotFollowsItsTargetAndKeepsItsHeadingWhenItDies) {
   Dummy* monster = Entity(3001, 4, 0);
   BulletBase* b = Fire(hero, 3001, 0, -6, 0);
   b->mBulletTransmit->attribute->ArrowTrack.InitValueCount(1);
+  // The registry's pick of the target is its own test's: the shot is handed the monster.
+  b->bGetTrackTarget = true;
+  b->mTrackTarget = monster;
   b->mSpeed = 1;
   Frames(1);
   const float aimed = b->bulletAngle;
@@ -108,11 +111,7 @@ TEST_F(FlightTest, AShotOutlivesItsFreedShooter) {
 
 TEST_F(FlightTest, AGrowingBulletsDamageFollowsItsCurrentSize) {
   Dummy* owner = Entity(3001, 0, -6);
-  WeaponLinks::Get().GetShotNumbers = [](const EntityBase*) {
-    ShotNumbers n;
-    n.BulletScale = true;
-    return n;
-  };
+  owner->m_EntityData->Modify_BulletScale(1);
   BulletBase* b = Fire(owner, 4001, 0, -6, 0);
   b->mSpeed = 60;  // 1 a frame
   Frames(1);

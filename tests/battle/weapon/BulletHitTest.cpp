@@ -119,9 +119,9 @@ TEST_F(HitTest, AMultiHitBulletHitsOnceASecondWhileTheContactHolds) {
 
 TEST_F(HitTest, TwoBouncesCutDamageEachTimeAndSpeedOnce) {
   GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };
-  Dummy* a = Entity(3001, 0, 0);
-  Dummy* b2 = Entity(3001, 3, 0);
-  Dummy* c = Entity(3001, -3, 2);
+  Dummy* a = Registered(Entity(3001, 0, 0));
+  Dummy* b2 = Registered(Entity(3001, 3, 0));
+  Dummy* c = Registered(Entity(3001, -3, 2));
   BulletBase* b = Fire(Hero(0, -7), 1001, 0, -2, 0, 100);
   b->mBulletTransmit->attribute->ArrowEject = EntityAttributeBase::ValueRange(1, 2, 2);
   b->UpdateBulletAttribute();
@@ -183,9 +183,9 @@ TEST_F(HitTest, AMonsterReboundKeepsItsDamageFactor) {
 }
 
 TEST_F(HitTest, TheSplashOfAOneDamageShotDealsNothing) {
-  Dummy* a = Entity(3001, 0, 0);
-  Dummy* ahead = Entity(3001, 0, 2);
-  Dummy* behind = Entity(3001, 0, -3.5f);
+  Dummy* a = Registered(Entity(3001, 0, 0));
+  Dummy* ahead = Registered(Entity(3001, 0, 2));
+  Dummy* behind = Registered(Entity(3001, 0, -3.5f));
   BulletBase* b = Fire(Hero(0, -7), 1001, 0, -2, 0, 1);
   b->mBulletTransmit->mHitSputter = 1;
   Frames(8);

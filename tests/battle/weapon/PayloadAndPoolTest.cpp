@@ -30,15 +30,12 @@ TEST_F(PayloadTest, ClearPayloadCarriesNothingOfTheOwnerButItsAttack) {
   Dummy* owner = Entity(1001, 0, 0);
   owner->m_EntityData->attribute.CritRate.InitValuePercent(5000);
   auto debuffs = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{7});
-  WeaponLinks::Get().GetShotNumbers = [](const EntityBase*) {
-    ShotNumbers n;
-    n.mThroughEnemy = 1;
-    n.mHitCreate2 = 1;
-    n.mBulletSputter = 1;
-    n.ArrowTrailType = EElementType::eFire;
-    return n;
-  };
-  WeaponLinks::Get().DebuffList = [debuffs](EntityBase*) { return debuffs; };
+  EntityData& numbers = *owner->m_EntityData;
+  numbers.mThroughEnemy = 1;
+  numbers.mHitCreate2 = 1;
+  numbers.mBulletSputter = 1;
+  numbers.ArrowTrailType = EElementType::eFire;
+  owner->DebuffList = debuffs;
 
   BulletTransmit clear(owner, 1001, true, true, true);
   EXPECT_EQ(clear.CritRate, 0.0f);

@@ -35,10 +35,22 @@ class RoomClearTest : public WeaponTest {
     e->gameObject()->AddComponent<engine::MeshRenderer>()->body =
         engine::DrawnBody{engine::DrawnBody::Shape::Circle, {0.8f, 0.8f}, {}, {}, color};
   }
+  // The stand-in auto-attack's choice: the living monster nearest to the hero.
+  static EntityBase* Nearest(DummyHero* hero, const std::vector<engine::Ref<Dummy>>& monsters) {
+    EntityBase* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const engine::Ref<Dummy>& m : monsters) {
+      if (m.get() == nullptr || m->GetIsDead()) continue;
+      const float d = (m->transform()->position() - hero->transform()->position()).magnitude();
+      if (best == nullptr || d < bestDistance) best = m.get(), bestDistance = d;
+    }
+    return best;
+  }
   // One attack of the stand-in auto-attack: aim, wind-up, shot, follow-through.
   static void AttackOnce(DummyHero* hero, WeaponBase& weapon, EntityBase* target) {
     const engine::Vector3 d = target->transform()->position() - hero->transform()->position();
-    hero->transform()->SetRotation(engine::Quaternion::Euler(0, Utils::getAngle(d.x, d.z), 0));
+    // The hero's own facing turns; its root object never does.
+    hero->SetEulerAngles({0, Utils::getAngle(d.x, d.z), 0});
     weapon.SetTarget(target);
     weapon.OnAttackStartStartAction();
     Frames(12);
@@ -84,7 +96,7 @@ TEST_F(RoomClearTest, TheHeroWithTheBowClearsTheRoomStandingStill) {
   const engine::Vector3 stand = hero->transform()->position();
   bool pictured = false;
   for (int attack = 0; attack < 40; ++attack) {
-    EntityBase* target = WeaponLinks::Get().FindTargetExclude(nullptr);
+    EntityBase* target = Nearest(hero, monsters);
     if (target == nullptr) break;
     AttackOnce(hero, *weapon, target);
     if (!pictured) {

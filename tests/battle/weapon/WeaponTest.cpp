@@ -2,6 +2,8 @@
 #include <cmath>
 #include <set>
 
+#include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BodyMask.h"
 #include "tests/battle/weapon/WeaponTestSupport.h"
 
 namespace weapon_test {
@@ -18,7 +20,7 @@ class VolleyTest : public WeaponTest {
     for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
       if (!b->GetInit() || b->GetEntity() != shooter) continue;
       const engine::Vector3 local = shooter->transform()->InverseTransformPoint(b->transform()->position());
-      float h = std::fmod(b->bulletAngle - shooter->transform()->eulerAngles().y + 540.0f, 360.0f) - 180.0f;
+      float h = std::fmod(b->bulletAngle - shooter->eulerAngles().y + 540.0f, 360.0f) - 180.0f;
       out.push_back({local.x, local.z, h});
     }
     std::sort(out.begin(), out.end(), [](const Shot& a, const Shot& b) {
@@ -46,6 +48,8 @@ TEST_F(VolleyTest, VolleyGeometry) {
       {"side rows", 0, 0, 0, 2, 0, {{0, -0.35f, -90}, {0, 0.35f, -90}, {0, -0.35f, 90}, {0, 0.35f, 90}}},
   };
   DummyHero* hero = Hero(0, -4);
+  // Turned as the attack controller turns it: the facing, and the fire point with the model.
+  hero->SetEulerAngles({0, 30, 0});
   hero->transform()->SetRotation(engine::Quaternion::Euler(0, 30, 0));
   auto weapon = WeaponBase::InitWeapon(hero, 1001);
   ASSERT_EQ(weapon->ClassName(), "Weapon1001");
@@ -69,10 +73,13 @@ TEST_F(VolleyTest, VolleyGeometry) {
 
 TEST_F(VolleyTest, ParallelArrowsStayApartInWorldUnitsWhateverTheBodyScale) {
   DummyHero* hero = Hero(0, -4);
-  engine::GameObject* node = engine::GameObject::Create("FirePoint", hero->transform());
-  hero->transform()->SetLocalScale({2, 2, 2});
-  WeaponLinks::Get().GetBulletCreateNode = [node](EntityBase*, int32_t) { return node->transform(); };
-  WeaponLinks::Get().GetBodyScale = [](const EntityBase*) { return 2.0f; };
+  // A body twice the size, its fire points on it.
+  BodyMask* body = engine::GameObject::Create("Body", hero->transform())->AddComponent<BodyMask>();
+  body->transform()->SetLocalScale({2, 2, 2});
+  engine::GameObject* node = engine::GameObject::Create("FirePoint", body->transform());
+  body->LeftBullet = node->transform();
+  body->FootMask = node->transform();
+  hero->m_Body = body;
   hero->m_EntityData->attribute.Bullet_Forward.InitValueCount(2);
   auto weapon = WeaponBase::InitWeapon(hero, 1001);
   weapon->Attack();
@@ -120,16 +127,11 @@ TEST_F(VolleyTest, BulletContinueFiresQueuedVolleysThatAStunDrops) {
 TEST_F(VolleyTest, NothingOfADroppedWeaponRunsLater) {
   Dummy* monster = Entity(3003, 0, -4);
   monster->m_EntityData->attribute.Bullet_Continue.InitValueCount(5);
-  std::function<void(bool)> dizzy;
-  WeaponLinks::Get().SubscribeDizzy = [&](EntityBase*, std::function<void(bool)> f) {
-    dizzy = std::move(f);
-    return 1;
-  };
-  WeaponLinks::Get().UnsubscribeDizzy = [&](EntityBase*, int32_t) { dizzy = nullptr; };
   auto weapon = WeaponBase::InitWeapon(monster, 4003);
+  EXPECT_EQ(monster->OnDizzy.Count(), 1u) << "the weapon hears the stun";
   weapon->Attack();
   weapon.reset();
-  EXPECT_FALSE(dizzy);
+  EXPECT_EQ(monster->OnDizzy.Count(), 0u);
   const size_t flying = engine::Object::FindObjectsOfType<BulletBase>().size();
   Frames(40);
   EXPECT_LE(engine::Object::FindObjectsOfType<BulletBase>().size(), flying);
@@ -137,32 +139,33 @@ TEST_F(VolleyTest, NothingOfADroppedWeaponRunsLater) {
 
 TEST_F(VolleyTest, UninstallRestoresClipsAndSpeedOnce) {
   Dummy* monster = Entity(3001, 0, 0);
-  std::vector<float> speeds;
-  std::vector<std::string> clips;
-  WeaponLinks& links = WeaponLinks::Get();
-  links.HasAnimator = [](EntityBase*) { return true; };
-  links.GetAttackClip = [](EntityBase*, const std::string& state) { return state + "_own"; };
-  links.SetAttackClip = [&](EntityBase*, const std::string& state, const std::string& clip) { clips.push_back(state + "=" + clip); };
-  links.InitWeaponSpeed = [&](EntityBase*, float factor) { speeds.push_back(factor); };
+  AnimationCtrlBase& animator = *(monster->mAniCtrlBase = std::make_unique<AnimationCtrlBase>());
+  for (const char* state : {AnimationCtrlBase::AttackPrev, AnimationCtrlBase::AttackEnd})
+    animator.SetAnimationValue(state, std::string(state) + "_own");
   auto weapon = WeaponBase::InitWeapon(monster, 4001);
+  // The row names no clips of its own: the states play their plain clips at the weapon's speed.
+  for (const char* state : {AnimationCtrlBase::AttackPrev, AnimationCtrlBase::AttackEnd}) {
+    EXPECT_EQ(animator.GetAnimationValue(state), state);
+    EXPECT_FLOAT_EQ(animator.GetState(state)->Speed_Weapon, 0.8f) << state;
+  }
   weapon->UnInstall();
   weapon->UnInstall();
-  EXPECT_EQ(speeds, (std::vector<float>{0.8f, 1.0f / 0.8f}));
-  EXPECT_EQ(clips, (std::vector<std::string>{"AttackPrev=", "AttackEnd=", "AttackPrev=AttackPrev_own", "AttackEnd=AttackEnd_own"}));
+  for (const char* state : {AnimationCtrlBase::AttackPrev, AnimationCtrlBase::AttackEnd}) {
+    EXPECT_EQ(animator.GetAnimationValue(state), std::string(state) + "_own");
+    EXPECT_FLOAT_EQ(animator.GetState(state)->Speed_Weapon, 1.0f) << state;
+  }
 }
 
 TEST_F(VolleyTest, ARowThatCannotDivideItsSpeedCountsAsOne) {
   Dummy* monster = Entity(3001, 0, 0);
-  std::vector<float> speeds;
-  WeaponLinks::Get().HasAnimator = [](EntityBase*) { return true; };
-  WeaponLinks::Get().InitWeaponSpeed = [&](EntityBase*, float factor) { speeds.push_back(factor); };
+  AnimationCtrlBase& animator = *(monster->mAniCtrlBase = std::make_unique<AnimationCtrlBase>());
   auto weapon = WeaponBase::InitWeapon(monster, 4001);
   WeaponStat row = *weapon->m_Data;
   row.AttackSpeed = 0;
   weapon->m_Data = &row;
   weapon->UnInstall();
-  ASSERT_EQ(speeds.size(), 2u);
-  EXPECT_EQ(speeds[1], 1.0f);
+  // The uninstall divides by 1: the speed the install gave stays.
+  EXPECT_FLOAT_EQ(animator.GetState(AnimationCtrlBase::AttackPrev)->Speed_Weapon, 0.8f);
 }
 
 TEST_F(VolleyTest, TheAttackEndsWhenTheFollowThroughAndTheWeaponsOwnWorkHaveEnded) {

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/world/WorldComponents.h"
+#include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityCtrlBase.h"
@@ -27,7 +28,6 @@
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/battle/weapon/WeaponBase.h"
-#include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Utils.h"
@@ -91,7 +91,6 @@ class WeaponTest : public HubTest {
     }();
     (void)registered;
     InstallEngineLinks();
-    WeaponLinks::Reset();
     GameLogic::ScriptedFloat = [](float min, float max) { return (min + max) * 0.5f; };
     engine::GameObject* battle = engine::GameObject::Create("ReleaseManager");
     release = battle->AddComponent<ReleaseManager>();
@@ -101,7 +100,6 @@ class WeaponTest : public HubTest {
     if (GameLogic::Release() != nullptr) GameLogic::Release()->Release();
     GameLogic::ScriptedFloat = nullptr;
     GameLogic::ScriptedRange = nullptr;
-    WeaponLinks::Reset();
     HubTest::TearDown();
   }
 
@@ -133,6 +131,16 @@ class WeaponTest : public HubTest {
     e->m_Type = static_cast<EntityType>(charId >= 5000 ? 21 : (charId >= 3000 ? 11 : 1));
     if constexpr (requires { e->Listen(); }) e->Listen();
     o->AddComponent<engine::CapsuleCollider>()->SetRadius(radius);
+    return e;
+  }
+  // Enters the entity in the battle's registry with its body on screen, as a spawned monster stands:
+  // the bounces and splashes look for their next targets there.
+  template <typename T>
+  T* Registered(T* e) {
+    BodyMask* body = engine::GameObject::Create("Body", e->transform())->template AddComponent<BodyMask>();
+    body->SetIsVislble(true);
+    e->m_Body = body;
+    release->Entity()->Add(e);
     return e;
   }
   DummyHero* Hero(float x = 0, float z = -5) {

@@ -15,7 +15,6 @@
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HittedData.h"
 #include "src/battle/entity/HpSlider.h"
-#include "src/battle/entity/monster/MonsterLinks.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/DropBase.h"
@@ -326,7 +325,8 @@ std::vector<BattleDropData> EntityMonsterBase::OnGetGoodList() {
 void EntityMonsterBase::CreateDeadGoods(const std::vector<BattleDropData>& list) {
   if (list.empty()) return;
   const int32_t radius = mSoldierData != nullptr ? mSoldierData->DropRadius : 0;
-  MonsterLinks::Get().CreateGoods(this, position(), list, radius);
+  // The mode driver scatters the list around the monster.
+  if (ReleaseManager* release = GameLogic::Release()) release->Mode()->CreateGoods(position(), list, radius);
 }
 
 void EntityMonsterBase::CreateGoods() {

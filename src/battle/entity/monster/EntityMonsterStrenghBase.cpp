@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/BodyMask.h"
-#include "src/battle/entity/monster/MonsterLinks.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
@@ -14,8 +13,8 @@ void EntityMonsterStrenghBase::StartInit() {
   if (effect == nullptr) return;
   effect_strengh = effect;
   engine::GameObject* parent = m_Body != nullptr && m_Body->AnimatorBodyObj ? m_Body->AnimatorBodyObj.get() : gameObject();
+  // The emitter keeps its own shape: fitting it to the monster's mesh is not wired in yet.
   GameTools::SetParentNormal(effect, parent);
-  MonsterLinks::Get().StrenghInitMesh(effect, this);
 }
 
 void EntityMonsterStrenghBase::OnDeInit() {

@@ -141,7 +141,9 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
   const int64_t expectedHits = (maxHP + perHit - 1) / perHit;
   int64_t hits = 0, before = maxHP;
   float expectedMP = 0;
+  engine::Vector3 fell;  // where the elite stood when the last hit came
   while (!elite->GetIsDead() && hits < 20) {
+    fell = elite->position();
     GameLogic::SendHit_Bullet(elite, hero, -attack, HitType::Normal, &shot);
     const int64_t change = before - elite->m_EntityData->CurrentHP;
     EXPECT_EQ(change, std::min(perHit, before)) << "hit " << hits;
@@ -159,7 +161,7 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
   // Its list through the drop stand-in: 12 experience (one large orb, two small) and the two health
   // orbs whose chances (60, 30) the draws pass.
   ASSERT_EQ(scatters.size(), 1u);
-  EXPECT_EQ(scatters[0].monster, elite);
+  EXPECT_NEAR((scatters[0].position - fell).magnitude(), 0.0f, 1e-4f) << "scattered where the elite fell";
   EXPECT_EQ(scatters[0].radius, 2);
   EXPECT_EQ(scatters[0].list.size(), 5u);
   EXPECT_EQ(CountOf(scatters[0].list, FoodType::eExp, static_cast<int32_t>(FoodOneType::eExp02)), 1);

@@ -8,7 +8,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Time.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
-#include "src/battle/entity/monster/MonsterLinks.h"
 #include "src/battle/entity/monster/MonsterRunLinks.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -21,7 +20,6 @@ namespace monster_test {
 
 // One list handed to the drop scatter.
 struct Scatter {
-  EntityBase* monster = nullptr;
   engine::Vector3 position;
   std::vector<BattleDropData> list;
   int32_t radius = 0;
@@ -38,20 +36,19 @@ class MonsterTest : public entity_test::EntityTest {
   void SetUp() override {
     EntityTest::SetUp();
     RunLinks::Reset();
-    MonsterLinks::Reset();
     MapCreator::GetLinks() = MapCreator::Links();
     MonsterSettings::Reload();
     InstallMonsterRunLinks();
     RunLinks::Get().BattleDataReset();
     RunLinks::Get().HeroChangeMP = [this](float v) { mp += v; };
-    MonsterLinks::Get().CreateGoods = [this](EntityBase* m, engine::Vector3 p, const std::vector<BattleDropData>& list,
-                                             int32_t radius) { scatters.push_back({m, p, list, radius}); };
+    // The mode driver hands a dead monster's list to the drops.
+    RunLinks::Get().StartDrop = [this](engine::Vector3 p, std::vector<BattleDropData> list, int32_t radius,
+                                       engine::Transform*) { scatters.push_back({p, std::move(list), radius}); };
   }
   void TearDown() override {
     Data().mModeData.reset();
     RunLinks::Get().BattleDataReset();
     RunLinks::Reset();
-    MonsterLinks::Reset();
     MapCreator::GetLinks() = MapCreator::Links();
     EntityTest::TearDown();
   }

@@ -8,7 +8,6 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/SoundManager.h"
-#include "src/battle/present/PresentLinks.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
@@ -115,11 +114,11 @@ void InstallHubLinks() {
     return hold != nullptr ? hold->Sound() : nullptr;
   };
   // --- end battle entities ---
-  // --- present: the sound manager stores itself in the holder ---
-  PresentLinks::Get().StoreSound = [](SoundManager* sound) {
+  // --- run: the sound manager stores itself in the holder ---
+  BattleLinks::Get().StoreSound = [](SoundManager* sound) {
     if (HoldManager* hold = GameLogic::Hold()) hold->SetSound(sound);
   };
-  // --- end present ---
+  // --- end run ---
   InstallRunHubLinks();
   InstallUiAnswers();
   // --- tutorial: the save's, the battle run's and the back key's links to the holder's tutorial ---

@@ -11,8 +11,7 @@
 #include "engine/ui/UiComponents.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DeadGoodMgr.h"
-#include "src/battle/drop/DropLinks.h"
-#include "src/battle/drop/DropRunLinks.h"
+#include "src/battle/drop/DropAbsorb.h"
 #include "src/battle/drop/FoodBase.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityData.h"
@@ -21,6 +20,7 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
+#include "tests/hub/RecordingSound.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
 #include "tests/battle/room/RoomBuildSupport.h"
@@ -42,14 +42,13 @@ class DropRoomTest : public room_build::RoomBuildTest {
     engine::RegisterUiComponents();
     RoomBuildTest::SetUp();
     RunLinks::Reset();
-    DropLinks::Reset();
-    DropLinks::ClearAbsorbTimes();
+    ClearAbsorbTimes();
     InstallBattleLinks();  // the pick-ups' rows reach the hero's numbers; the drops' links
     // --- road: the battle's links point the builder at the registry's; these rooms use the fixture's ---
     MapCreator::GetLinks().Current = [this] { return creator.get(); };
     MapCreator::GetLinks().RunContext = [this] { return context; };
     // --- end road ---
-    RunLinks::Get().PlayBattleSound = [this](int32_t id, engine::Vector3) { sounds.push_back(id); };
+    RunDataLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
     LocalSave* save = LocalSave::Instance();
     save->InitData();
     save->BattleIn_Init();
@@ -61,7 +60,7 @@ class DropRoomTest : public room_build::RoomBuildTest {
   void TearDown() override {
     BattleDeadGoods().DeInit();
     RunDataLinks::Get() = RunDataLinks();
-    DropLinks::Reset();
+    BattleLinks::Reset();
     RunLinks::Reset();
     RoomBuildTest::TearDown();
   }
@@ -118,7 +117,8 @@ class DropRoomTest : public room_build::RoomBuildTest {
   DropHero* hero = nullptr;
   engine::GameObject* absorb = nullptr;
   engine::GameObject* body = nullptr;
-  std::vector<int32_t> sounds;
+  RecordingSound sound;
+  std::vector<int32_t>& sounds = sound.mPlayed;  // the battle sounds asked for, in order
 };
 
 }  // namespace drop_test

@@ -7,25 +7,19 @@
 #include "src/battle/ai/AIBullets.h"
 #include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/AITree.h"
-#include "src/battle/ai/behaviours/AILinks.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
 #include "src/battle/ai/moves/AIMoveLeaps.h"
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
 #include "src/tables/models/EntityModels.h"
-
-int32_t AILinks::DefaultGameMode() {
-  ReleaseManager* release = GameLogic::Release();
-  if (release == nullptr || release->Mode() == nullptr) return static_cast<int32_t>(GameMode::eLevel);
-  return static_cast<int32_t>(release->Mode()->GetMode());
-}
 
 namespace {
 
@@ -101,7 +95,7 @@ class AI3004 : public AIBase {
  protected:
   void OnElite() override {}
   void OnInit() override {
-    if (!AILinks::Get().GetFlowerAttack()) return;
+    if (!BattleLinks::Get().GetFlowerAttack()) return;
     AITree t(*this);
     t.Loop({t.Elite<Node>(nullptr, t.WaitRandom(300, 600)), t.Elite(t.WaitRandom(200, 400), t.WaitRandom(300, 600)),
             t.Attack(WeaponID(m_Entity)), t.Elite(t.WaitRandom(100, 300), t.WaitRandom(100, 500))});
@@ -130,7 +124,7 @@ class AI3005 : public AIBase {
 class AI3006 : public AIBase {
  protected:
   void OnInit() override {
-    if (AILinks::Get().GetGameMode() == static_cast<int32_t>(GameMode::eTestHero)) {
+    if (ReleaseModeManager::RunningMode() == GameMode::eTestHero) {
       if (m_Entity != nullptr) m_Entity->AddSkill(kTrialHeroSkill);
       return;
     }

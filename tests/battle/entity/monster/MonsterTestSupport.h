@@ -14,6 +14,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/run/GameModeBase.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/run/RunLinks.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
@@ -42,21 +43,21 @@ class MonsterTest : public entity_test::EntityTest {
     MapCreator::GetLinks() = MapCreator::Links();
     MonsterSettings::Reload();
     InstallMonsterRunLinks();
-    RunLinks::Get().BattleDataReset();
+    BattleLinks::Get().BattleDataReset();
     RunLinks::Get().HeroChangeMP = [this](float v) { mp += v; };
     MonsterLinks::Get().CreateGoods = [this](EntityBase* m, engine::Vector3 p, const std::vector<BattleDropData>& list,
                                              int32_t radius) { scatters.push_back({m, p, list, radius}); };
   }
   void TearDown() override {
     Data().mModeData.reset();
-    RunLinks::Get().BattleDataReset();
+    BattleLinks::Get().BattleDataReset();
     RunLinks::Reset();
     MonsterLinks::Reset();
     MapCreator::GetLinks() = MapCreator::Links();
     EntityTest::TearDown();
   }
 
-  static BattleModuleData& Data() { return *RunLinks::Get().BattleData(); }
+  static BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 
   // The template at path built as the row id, at a position; elite and summoned as asked.
   template <typename T = EntityMonsterBase>

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "src/battle/BattleLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 #include "src/ui/NotifyConst.h"

@@ -16,11 +16,11 @@
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
-#include "tests/hub/RecordingSound.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
 #include "tests/battle/room/RoomBuildSupport.h"
@@ -28,6 +28,16 @@
 namespace drop_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The battle sounds asked for, in order; nothing played.
+class DropRoomSound : public SoundManager {
+ public:
+  engine::GameObject* PlayHitted(int32_t id, engine::Vector3, float) override {
+    mPlayed.push_back(id);
+    return nullptr;
+  }
+  std::vector<int32_t> mPlayed;
+};
 
 class DropHero : public EntityHero {
  public:
@@ -117,7 +127,7 @@ class DropRoomTest : public room_build::RoomBuildTest {
   DropHero* hero = nullptr;
   engine::GameObject* absorb = nullptr;
   engine::GameObject* body = nullptr;
-  RecordingSound sound;
+  DropRoomSound sound;
   std::vector<int32_t>& sounds = sound.mPlayed;  // the battle sounds asked for, in order
 };
 

@@ -4,12 +4,12 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 
 namespace {
 
-BattleModuleData& Data() { return *RunLinks::Get().BattleData(); }
+BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 
 RoomGenerateBase* Generator() {
   ReleaseManager* release = GameLogic::Release();

@@ -1,5 +1,67 @@
-// Hands the battle's answers to the links of the libraries below it (the kit's room state). Called once
-// at start-up by InstallGameLinks.
+// What the battle asks of the libraries above it (the hub's holder of the run record, the tutorial,
+// analytics, the skill-choice window): the one place where a battle call goes up. Every member holds its
+// neutral answer (noted beside it) until the hub fills it at start-up. Main thread only.
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
 
+class BattleModuleData;
+class DropManager;
+class SoundManager;
+
+struct BattleLinks {
+  // --- run: the holder's run record, the tutorial, analytics and the skill choice ---
+  // HoldManager.BattleData. Neutral: one run record of the process, kept here.
+  std::function<BattleModuleData*()> BattleData = [] { return NeutralBattleData(); };
+  // HoldManager.Drop. Neutral: one drop record of the process, kept here.
+  std::function<DropManager*()> Drop = [] { return NeutralDrop(); };
+  // HoldManager.BattleDataReset. Neutral: the two records above reset.
+  std::function<void()> BattleDataReset = [] { NeutralReset(); };
+  // HoldManager.PreLoad(room). Neutral: nothing warmed.
+  std::function<void(int32_t row)> PreLoad = [](int32_t) {};
+  // HoldManager.SetSound: where the battle's sound manager keeps itself. Neutral: kept nowhere.
+  std::function<void(SoundManager* sound)> StoreSound = [](SoundManager*) {};
+
+  // The tutorial (GuideManager).
+  std::function<bool()> BattleNeedGuide = [] { return false; };    // bBattleNeedGuide. Neutral: false.
+  std::function<void()> GuideBattleNext = [] {};                   // Neutral: nothing.
+  std::function<bool()> EquipGuideStarted = [] { return false; };  // mEquip != 0. Neutral: false.
+  // GetFlowerAttack: whether the first battle's flowers may attack yet. Neutral: true (no guide running).
+  std::function<bool()> GetFlowerAttack = [] { return true; };
+
+  // Analytics of the daily modes (AnalyticsManager). Neutral: no event.
+  std::function<void(const std::string& step, int32_t floor)> LogEventEndless = [](const std::string&, int32_t) {};
+  std::function<void(const std::string& step, int32_t floor)> LogEventDefense = [](const std::string&, int32_t) {};
+  std::function<void(const std::string& step, int64_t hp)> LogEventBoss = [](const std::string&, int64_t) {};
+  std::function<void(const std::string& step, int64_t hp, int32_t chapter)> LogEventDualBoss =
+      [](const std::string&, int64_t, int32_t) {};
+
+  // The drops' questions of records the battle does not keep.
+  // LocalSave.EquipData.Get_EquipScroll_CanDrop(id). Neutral: true (every scroll may drop).
+  std::function<bool(int32_t id)> EquipScrollCanDrop = [](int32_t) { return true; };
+  // LocalEventManager.LocalEventInfo.isEventEnded. Neutral: true (no event equipment drops).
+  std::function<bool()> EventEnded = [] { return true; };
+  // The item's name text in the player's language. Neutral: the equipment row's Name column.
+  std::function<std::string(int32_t equipId)> EquipNameText = [](int32_t id) { return EquipRowName(id); };
+
+  // ChooseSkillProxy with its transfer type, then the skill-choice window. Neutral: nothing opens.
+  std::function<void(int32_t type)> OpenChooseSkill = [](int32_t) {};
+  // --- end run ---
+
+  static BattleLinks& Get();
+  static void Reset() { Get() = {}; }
+
+ private:
+  static BattleModuleData* NeutralBattleData();
+  static DropManager* NeutralDrop();
+  static void NeutralReset();
+  static std::string EquipRowName(int32_t equipId);
+};
+
+// Makes the run's and the drops' component types known to prefabs (the room objects, the pick-ups).
+void RegisterRunFolderStandIns();
+
+// Hands the battle's answers to the links of the libraries below it (the kit's room state, the tables' and
+// the save's questions about the run). Called once at start-up by InstallGameLinks.
 void InstallBattleLinks();

@@ -8,7 +8,6 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/SoundManager.h"
-#include "src/battle/present/PresentLinks.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
@@ -115,7 +114,7 @@ void InstallHubLinks() {
     return hold != nullptr ? hold->Sound() : nullptr;
   };
   // The sound manager stores itself in the holder
-  PresentLinks::Get().StoreSound = [](SoundManager* sound) {
+  BattleLinks::Get().StoreSound = [](SoundManager* sound) {
     if (HoldManager* hold = GameLogic::Hold()) hold->SetSound(sound);
   };
   InstallRunHubLinks();

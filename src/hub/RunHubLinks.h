@@ -1,4 +1,4 @@
-// Hands the holder's run data, drop rules, preloading, sounds and tutorial to the battle run's links.
+// Hands the holder's run data, drop rules, preloading and tutorial to the battle's links (BattleLinks).
 // Called by InstallHubLinks.
 #pragma once
 

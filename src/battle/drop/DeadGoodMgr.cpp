@@ -137,3 +137,8 @@ void DeadGoodMgr::DeInit() {
   mList.clear();
   mDone.clear();
 }
+
+DeadGoodMgr& BattleDeadGoods() {
+  static DeadGoodMgr mgr;
+  return mgr;
+}

@@ -63,3 +63,7 @@ class DeadGoodMgr {
 
 // The template path of an item: "Game/Food/" and its child type, or the equipment template.
 std::string DropTemplatePath(const BattleDropData& item);
+
+// The battle's scatterer of dead monsters' goods (one for the process: every scatter ends at a door or
+// at the battle's end).
+DeadGoodMgr& BattleDeadGoods();

@@ -4,11 +4,11 @@
 
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 
 namespace {
 
-DropManager& Drops() { return *RunLinks::Get().Drop(); }
+DropManager& Drops() { return *BattleLinks::Get().Drop(); }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ std::unique_ptr<DropBase> DropBase::Create(int32_t mode) {
 }
 
 std::vector<BattleDropData> DropDefault::OnGetDropDead() {
-  if (RunLinks::Get().BattleData()->GetMode() == GameMode::eTower) return {};
+  if (BattleLinks::Get().BattleData()->GetMode() == GameMode::eTower) return {};
   if (m_Data != nullptr) Drops().GetRandomDrop(mList, *m_Data);
   return mList;
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "src/battle/drop/DropLinks.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/run/GameModeBase.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
@@ -25,7 +24,7 @@
 
 namespace {
 
-BattleModuleData& Run() { return *RunLinks::Get().BattleData(); }
+BattleModuleData& Run() { return *BattleLinks::Get().BattleData(); }
 LocalModelManager& Tables() { return LocalModelManager::Instance(); }
 
 // A fresh item of the id and count (through the save when there is one, which reports a missing row).
@@ -137,7 +136,7 @@ void DropManager::RollStack(std::vector<BattleDropData>& list, const Soldier& da
     switch (kind) {
       case RateKind::eScroll:
         id = equips.RandomEquipScroll();
-        if (!DropLinks::Get().EquipScrollCanDrop(id)) continue;
+        if (!BattleLinks::Get().EquipScrollCanDrop(id)) continue;
         break;
       case RateKind::eSoul: id = equips.RandomHeroSoulID(); break;
       case RateKind::eFragment: id = equips.RandomHeroFragmentID(); break;
@@ -167,7 +166,7 @@ void DropManager::GetRandomArtifact(std::vector<BattleDropData>& list, const Sol
 }
 
 void DropManager::GetRandomEventEquip(std::vector<BattleDropData>& list, const Soldier& data) {
-  if (DropLinks::Get().EventEnded()) return;
+  if (BattleLinks::Get().EventEnded()) return;
   for (int32_t amount : RateList(RateKind::eFragment, data)) {
     if (amount > 0) list.emplace_back(FoodType::eEquip, NewEquip(Tables().EquipStatModel().RandomEventEquipID(), amount));
   }
@@ -213,7 +212,7 @@ std::vector<BattleDropData> DropManager::GetEquipDropList() {
   equiplist = NextStageDrops();
   for (const DropModel::DropData& entry : equiplist) {
     LocalSave::EquipOne item = NewEquip(entry.id, entry.count);
-    can_drop = !item.Overlying() || (equipexp_talent_enable && DropLinks::Get().EquipScrollCanDrop(item.EquipID));
+    can_drop = !item.Overlying() || (equipexp_talent_enable && BattleLinks::Get().EquipScrollCanDrop(item.EquipID));
     if (can_drop) out.emplace_back(FoodType::eEquip, std::move(item));
   }
   return out;

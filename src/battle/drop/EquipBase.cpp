@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "src/battle/drop/DropLinks.h"
+#include "src/battle/drop/DropAbsorb.h"
 #include "src/battle/drop/DropRegistration.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/GoodsDrop.h"
@@ -93,7 +93,7 @@ void EquipBase::UpdateProcess() {
   transform()->SetPosition(pos);
   if ((hero->transform()->position() - pos).magnitude() <= S().baseArriveDistance) {
     transform()->SetPosition(hero->transform()->position());
-    DropLinks::Get().AbsorbEquips(*hero, *this);
+    AbsorbEquipAtHero(*hero, *this);
     bStartAbsorb = false;
     GameLogic::EffectCache(gameObject());
   }

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/battle/drop/DropLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/FoodEquipBase.h"
 #include "src/core/GameLogic.h"
@@ -24,7 +24,7 @@ void EquipNameCtrl::Init(FoodEquipBase* equip) {
   Follow(equip);
   const LocalSave::EquipOne* one = equip != nullptr ? equip->GetEquip() : nullptr;
   if (one == nullptr || !Text_Name) return;
-  Text_Name->SetText(LabelText(DropLinks::Get().EquipNameText(one->EquipID), one->Count, one->Overlying()));
+  Text_Name->SetText(LabelText(BattleLinks::Get().EquipNameText(one->EquipID), one->Count, one->Overlying()));
   const auto colour = LocalSave::QualityColors.find(one->Quality());
   if (colour != LocalSave::QualityColors.end()) Text_Name->SetColor(colour->second);
   if (Image_BG) {

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/world/MeshRenderer.h"
-#include "src/battle/drop/DropLinks.h"
+#include "src/battle/drop/DropAbsorb.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/GoodsDrop.h"
 #include "src/battle/entity/EntityHero.h"
@@ -184,7 +184,7 @@ void FoodBase::Absorbing() {
   if (tempdis <= S().arriveDistance) {
     transform()->SetPosition(target);
     TrailShow(false);
-    DropLinks::Get().AbsorbFoods(*hero, *this);
+    AbsorbFoodAtHero(*hero, *this);
     AbsorbEnd();
     return;
   }

@@ -7,7 +7,8 @@
 #include "src/battle/drop/DropRegistration.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/EquipNameCtrl.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
@@ -73,7 +74,7 @@ void FoodEquipBase::EffectShow(bool show) {
 
 void FoodEquipBase::OnDropEnd() {
   SetNameShow(true);
-  RunLinks::Get().PlayBattleSound(S().equipLandSound, transform()->position());
+  SoundManager::PlayBattleSound(S().equipLandSound, transform()->position());
 }
 
 void FoodEquipBase::OnAbsorbStart() { EffectShow(false); }

@@ -5,8 +5,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/BodyMask.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"
@@ -52,7 +54,7 @@ void AttackControl::Start() {
   RegisterJoyEvent();
   OnStart();
   // The bomb timer
-  if (Challenge_BombermanEnable() && !mBomberman) {
+  if (BattleLinks::Get().BattleData()->Challenge_BombermanEnable() && !mBomberman) {
     mBomberman.reset(new AttackCtrl_Bomberman());
     mBomberman->Init(m_EntityHero);
   }

@@ -91,7 +91,6 @@ class AttackControl {
   // Whether the hero may attack now (the running challenge's rule); true without a challenge.
   static inline std::function<bool()> Challenge_AttackEnable = [] { return true; };
   // The bomb timer of the bomb-laying rule (made at Start while the challenge has it)
-  static inline std::function<bool()> Challenge_BombermanEnable = [] { return false; };
   struct BombermanDelete {
     void operator()(AttackCtrl_Bomberman* timer) const;
   };

@@ -23,7 +23,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
@@ -53,7 +53,7 @@ constexpr int32_t kLevelUpDraws = 9, kTowerDraws = 6, kFirstJoinDraws = 9;
 constexpr int32_t kNudePassiveBase = 9000001, kNudeActiveBase = 9100001, kNudeActiveLevel = 1;
 constexpr int32_t kTrialSkill = 9000000, kTrialPassiveBase = 9000005, kTrialActiveBase = 9100004, kTrialActiveLevel = 4;
 
-BattleModuleData& Data() { return *RunLinks::Get().BattleData(); }
+BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 
 bool NudeBattle(int32_t mode) {
   return mode == static_cast<int32_t>(GameMode::eDaily) && Data().DailyID() == static_cast<int32_t>(DailyTypeEnum::Defense);

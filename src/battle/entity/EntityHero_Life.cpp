@@ -16,6 +16,7 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/core/ActionBasic.h"
 #include "src/core/Debugger.h"
@@ -37,7 +38,7 @@ constexpr float kFrontShieldHalfAngle = 90.0f;  // degrees
 // The versus-match link's message kinds.
 constexpr int32_t eDead = 22, eReborn = 23;
 
-BattleModuleData& Data() { return *RunLinks::Get().BattleData(); }
+BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 LocalSave* Save() { return LocalSave::InstanceIfExists(); }
 
 ReleaseModeManager* Mode() {

@@ -15,7 +15,6 @@
 #include "src/battle/present/ThunderLineCtrl.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/skill/BuffEntityPort.h"
 #include "src/battle/skill/SkillSettings.h"
 #include "src/battle/skill/SuperSkillBase.h"
@@ -200,13 +199,6 @@ void InstallBuffPort() {
 }  // namespace
 
 void InstallEntitySkillRunLinks() {
-  RunLinks& run = RunLinks::Get();
-  run.MapEffectClear = [] {
-    if (ReleaseManager* release = GameLogic::Release()) release->MapEffect()->Clear();
-  };
-  run.MapEffectRelease = [] {
-    if (ReleaseManager* release = GameLogic::Release()) release->MapEffect()->Release();
-  };
   InstallBuffPort();
 }
 

@@ -8,7 +8,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
@@ -29,7 +29,7 @@ AttackCtrl_Bomberman::~AttackCtrl_Bomberman() { DeInit(); }
 
 void AttackCtrl_Bomberman::Init(EntityBase* entity) {
   m_Entity = entity;
-  BattleModuleData* data = RunLinks::Get().BattleData();
+  BattleModuleData* data = BattleLinks::Get().BattleData();
   updatetime = data != nullptr ? data->Challenge_BombermanTime() : S().bombDefaultTime;
   if (entity == nullptr) return;
   if (entity->IsSelf()) {

@@ -145,6 +145,11 @@ engine::Vector3 CameraControlM::GetCameraPosition() const { return transform()->
 
 void CameraControlM::ResetCameraSpeed() { speed = S().cameraSpeed; }
 
+void CameraControlM::FollowDefault() {
+  ResetCameraSpeed();
+  SetCameraMode(CameraMode::Follow_Verticle);
+}
+
 void CameraControlM::SetCurrentRoom(int32_t roomId) {
   const Room* row = LocalModelManager::Instance().RoomModel().GetBeanById(roomId);
   if (row == nullptr || row->CameraRound.size() < 4) {

@@ -43,6 +43,8 @@ class CameraControlM : public PauseObject {
   CameraMode GetCameraMode() const { return mode; }
   void SetCameraSpeed(float value) { speed = value; }
   void ResetCameraSpeed();
+  // The hand-over after the hero's drop-in: the default speed, following vertically.
+  void FollowDefault();
   float GetCameraSpeed() const { return speed; }
   void SetCurrentRoom(int32_t roomId);
   engine::Vector3 GetCameraEndPosition() const;

@@ -1,15 +1,11 @@
 #include "src/battle/present/RegisterPresent.h"
 
 #include "engine/assets/ComponentTypes.h"
-#include "src/battle/entity/AttackControl.h"
 #include "src/battle/entity/AutoDespawn.h"
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/present/EffectCtrls.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/present/ThunderLineCtrl.h"
-#include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
 
 void RegisterPresentComponents() {
   using engine::ComponentTypes;
@@ -33,27 +29,4 @@ void RegisterPresentComponents() {
   ComponentTypes::Register<Entity3097BaseCtrl>("Entity3097BaseCtrl", [](Entity3097BaseCtrl& e, const FieldReader& f) {
     f.Ref("mesh", e.mesh);
   });
-}
-
-void InstallPresentRunLinks() {
-  RunLinks& run = RunLinks::Get();
-  run.ResetCamera = [] {
-    if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraPosition();
-  };
-  run.CameraFollowDefault = [] {
-    if (CameraControlM* camera = CameraControlM::Instance()) {
-      camera->ResetCameraSpeed();
-      camera->SetCameraMode(CameraControlM::CameraMode::Follow_Verticle);
-    }
-  };
-  run.PlayBattleSound = [](int32_t soundId, engine::Vector3 position) {
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayBattleSpecial(soundId, position);
-  };
-  AttackControl::Challenge_BombermanEnable = [] {
-    BattleModuleData* data = RunLinks::Get().BattleData();
-    return data != nullptr && data->Challenge_BombermanEnable();
-  };
-  run.SoundDeInit = [] {
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->DeInit();
-  };
 }

@@ -4,6 +4,3 @@
 #pragma once
 
 void RegisterPresentComponents();
-
-// Fills the run's links to the camera and the sound manager (RunLinks).
-void InstallPresentRunLinks();

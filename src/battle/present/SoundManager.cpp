@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AutoDespawn.h"
 #include "src/battle/entity/RunDataLinks.h"
-#include "src/battle/present/PresentLinks.h"
 #include "src/battle/present/PresentSettings.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -23,9 +23,8 @@ const Sound* Row(int32_t id) { return LocalModelManager::Instance().SoundModel()
 
 }  // namespace
 
-PresentLinks& PresentLinks::Get() {
-  static PresentLinks links;
-  return links;
+void SoundManager::PlayBattleSound(int32_t id, engine::Vector3 position) {
+  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayHitted(id, position, -1.0f);
 }
 
 bool SoundManager::SoundData::IsValid() const { return obj && audio; }
@@ -44,7 +43,7 @@ void SoundManager::Awake() {
 void SoundManager::Start() { Register(); }
 
 void SoundManager::Register() {
-  if (RunDataLinks::Get().Sound() != this) PresentLinks::Get().StoreSound(this);
+  if (RunDataLinks::Get().Sound() != this) BattleLinks::Get().StoreSound(this);
 }
 
 // --- Switches ---

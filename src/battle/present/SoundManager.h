@@ -88,6 +88,9 @@ class SoundManager : public engine::Behaviour {
   size_t IdleCount(const std::string& key) const;
   bool HasClip(const std::string& key) const { return _soundDictionary.count(key) != 0; }
   static const BGMusicData* Track(SoundType::BackgroundMusic track);
+  // A battle sound by row id at a position, at the row's volume, on the holder's sound manager (none
+  // before the holder has one).
+  static void PlayBattleSound(int32_t id, engine::Vector3 position);
 
  protected:
   void Awake() override;

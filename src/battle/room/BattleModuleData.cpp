@@ -8,7 +8,7 @@
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/GameLogic.h"
@@ -190,14 +190,14 @@ void BattleModuleData::Reset() {
 
 void BattleModuleData::SetLayer(int32_t value) {
   layer = value;
-  if (RunLinks::Get().BattleNeedGuide()) return;
+  if (BattleLinks::Get().BattleNeedGuide()) return;
   LocalSave* save = Save();
   if (save == nullptr) return;
   const int32_t mode = RunningMode(mMode);
   if (mode == static_cast<int32_t>(GameMode::eDaily)) {
     save->SaveExtra()->AddLayerCount(dailyID, layer);
   } else if (mode == static_cast<int32_t>(GameMode::eLevel)) {
-    if (!RunLinks::Get().EquipGuideStarted() && save->GetEquips() != nullptr &&
+    if (!BattleLinks::Get().EquipGuideStarted() && save->GetEquips() != nullptr &&
         save->GetEquips()->GetProps(EquipType::eEquip, true).size() == 1) {
       save->SaveExtra()->AddEquipAllLayer();
     }
@@ -358,7 +358,7 @@ void BattleModuleData::InitDropLimit() {
     save->BattleIn_SetArtifactLimit(artifactLimit);
   }
   // The drop rules copy the limits just rolled
-  RunLinks::Get().Drop()->SetDropLimit();
+  BattleLinks::Get().Drop()->SetDropLimit();
 }
 
 void BattleModuleData::SetDropLimit() {

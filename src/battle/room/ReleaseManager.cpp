@@ -7,9 +7,14 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/ai/FindPath.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/drop/DeadGoodMgr.h"
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/GameManager.h"
@@ -18,6 +23,7 @@
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/battle/skill/GameFormManager.h"
+#include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -36,6 +42,23 @@
 namespace {
 const RunSettings& S() { return RunSettings::Get(); }
 RunLinks& L() { return RunLinks::Get(); }
+BattleLinks& Up() { return BattleLinks::Get(); }
+
+void ResetCamera() {
+  if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraPosition();
+}
+
+// The attribute set a battle's hero is built with: 0 from the save, 1 the gear-free hero, 2 the trial hero.
+void BuildAttributes(int32_t kind) {
+  SelfAttributeData* self = GameLogic::SelfAttribute();
+  self->ClearBattle();
+  switch (kind) {
+    case 1: self->InitNudeHero(); break;
+    case 2: self->InitTestHero(); break;
+    default: self->Init(); break;
+  }
+}
+
 }  // namespace
 
 // --- ReleaseModeManager ---
@@ -47,13 +70,13 @@ ReleaseModeManager::~ReleaseModeManager() = default;
 void ReleaseModeManager::Init() {
   GameLogic::SetInGame(true);
   Updater::GetUpdater();
-  L().BattleDataReset();
+  Up().BattleDataReset();
   // The hero's in-battle multipliers are cleared with the hero's attribute set (SelfAttributeData.ClearBattle).
   mRoomToken = OnGotoNextRoom.Add([this](const RoomGenerateBase::Room& room) { OnGotoNextRoomEvent(room); });
-  mSkillRoomToken = OnGotoNextRoom.Add([](const RoomGenerateBase::Room&) { RunLinks::Get().SkillEffectsRoomEnd(); });
-  L().SkillEffectsInit();
+  mSkillRoomToken = OnGotoNextRoom.Add([](const RoomGenerateBase::Room&) { SkillAloneAttrGoodBase::OnGotoNextRoom(); });
+  SkillAloneAttrGoodBase::InitData();
   mStartTime = engine::Time::unscaledTime();
-  mMode = L().BattleData()->GetMode();
+  mMode = Up().BattleData()->GetMode();
   CreateHero();
   if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_Restore();
   CreateJoy();
@@ -67,21 +90,37 @@ void ReleaseModeManager::Init() {
 void ReleaseModeManager::CreateHero() {
   engine::Log::Info("@LOG CreatePlayer");
   engine::GameObject* node = engine::Resources::Instantiate(S().heroTemplate, GameNode::m_Battle());
-  BattleModuleData& data = *L().BattleData();
+  BattleModuleData& data = *Up().BattleData();
   LocalSave* save = LocalSave::InstanceIfExists();
   const int32_t heroId = save ? save->GetHeroID() : 0;
   // Attribute kinds: 0 from the save with pets, 1 the bare hero (no gear, no pets), 2 the trial hero.
   if (mMode == GameMode::eDaily && data.dailyID == S().nudeDailyID) {
-    L().InitHero(node, heroId, 1, false);
+    InitHero(node, heroId, 1, false);
   } else if (mMode == GameMode::eTestHero) {
     const LocalSave::HeroOne* trial = save ? save->GetTestHero() : nullptr;
-    L().InitHero(node, trial ? heroId : 0, 2, false);
+    InitHero(node, trial ? heroId : 0, 2, false);
   } else {
-    L().InitHero(node, heroId, 0, true);
+    InitHero(node, heroId, 0, true);
   }
   L().SetHeroPosition(engine::Vector3(0.0f, S().waitHeight, 0.0f));
   if (node != nullptr && !L().HasHero()) node->transform()->SetPosition(engine::Vector3(0.0f, S().waitHeight, 0.0f));
-  L().ResetCamera();
+  ResetCamera();
+}
+
+void ReleaseModeManager::InitHero(engine::GameObject* node, int32_t charId, int32_t attributeKind, bool withBabies) {
+  BuildAttributes(attributeKind);
+  EntityHero* hero = node != nullptr ? node->GetComponent<EntityHero>() : nullptr;
+  if (hero == nullptr) {
+    SdkManager::Bugly_Report("EntityHero", "the hero template has no EntityHero");
+    return;
+  }
+  hero->Init(charId);
+  if (withBabies) GameLogic::SelfAttribute()->InitBabies();
+}
+
+GameMode ReleaseModeManager::RunningMode() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Mode()->GetMode() : GameMode::eLevel;
 }
 
 void ReleaseModeManager::CreateJoy() {
@@ -99,7 +138,7 @@ void ReleaseModeManager::CreateJoy() {
 
 void ReleaseModeManager::SwitchMode() {
   engine::Log::Info("@LOG SwitchMode");
-  if (L().BattleNeedGuide()) {
+  if (Up().BattleNeedGuide()) {
     StartGenerator(std::make_unique<RoomGenerateLevelGuide>());
   } else {
     SwitchModeNotGuide();
@@ -126,13 +165,15 @@ void ReleaseModeManager::SwitchModeNotGuide() {
     // Nothing can be built: the resume record is cleared so that the next start does not come back here.
     if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_DeInit();
     if (ReleaseManager* release = GameLogic::Release()) release->Game()->SetGameState(GameManager::GameState::eMain);
-    L().CloseWindow(static_cast<int32_t>(WindowID::WindowID_Battle));
+    WindowUI::CloseWindow(WindowID::WindowID_Battle);
     L().ShowWindow(static_cast<int32_t>(WindowID::WindowID_Main));
     mRoomGenerate.reset();
     RoomGenerate = nullptr;
     return;
   }
-  if (mMode == GameMode::eBombDodge) L().SetHeroCollidersScale(S().bombDodgeColliderScale);
+  if (mMode == GameMode::eBombDodge) {
+    if (EntityHero* hero = GameLogic::Self()) hero->SetCollidersScale(S().bombDodgeColliderScale);
+  }
   StartGenerator(std::move(generator));
 }
 
@@ -170,8 +211,8 @@ void ReleaseModeManager::start_HeroDrop() {
 }
 
 void ReleaseModeManager::OnGotoNextRoomEvent(const RoomGenerateBase::Room&) {
-  L().MapEffectClear();
-  L().DeadGoodDeInit();
+  if (ReleaseManager* release = GameLogic::Release()) release->MapEffect()->Clear();
+  BattleDeadGoods().DeInit();
 }
 
 void ReleaseModeManager::SetGoodsParent(engine::Transform* parent) { goodsParent = parent; }
@@ -186,14 +227,14 @@ void ReleaseModeManager::PlayerDead() {
 }
 
 void ReleaseModeManager::CreateGoods(engine::Vector3 position, std::vector<BattleDropData> list, int32_t radius) {
-  L().PlayBattleSound(S().dropSound, position);
-  L().StartDrop(position, std::move(list), radius, goodsParent.get());
+  SoundManager::PlayBattleSound(S().dropSound, position);
+  BattleDeadGoods().StartDrop(position.x, position.y, position.z, std::move(list), radius, goodsParent.get());
 }
 
 void ReleaseModeManager::DeInit() {
-  L().SkillEffectsDeInit();
+  SkillAloneAttrGoodBase::DeInitData();
   OnGotoNextRoom.Remove(mRoomToken);
-  L().DeadGoodDeInit();
+  BattleDeadGoods().DeInit();
   if (RoomGenerate) RoomGenerate->DeInit();
   mRoomGenerate.reset();
   mRetiredGenerator.reset();
@@ -253,30 +294,25 @@ void ReleaseManager::Release() {
   engine::Time::SetTimeScale(1.0f);
   Bullet();
   PlayerBullet();
-  L().BulletRelease();
   Effect()->Release();
   Form()->Release();
-  L().FormRelease();
-  L().GoodsCreateRelease();
   if (mPath) mPath->DeInit();
   EntityCache();
-  L().EntityCacheRelease();
-  Entity();
-  L().EntityDeInit();
+  // The hero (and what else is listed) is torn down before the battle root is destroyed, so nothing it
+  // registered outlives it.
+  Entity()->DeInit();
   Mode()->DeInit();
-  MapEffect();
-  L().MapEffectRelease();
+  MapEffect()->Release();
   LocalModelManager::Instance().DropModel().ClearGoldDrop();
   TipsManager::Instance().Clear();
   if (Updater::bCreate()) {
     Updater::GetUpdater()->OnRelease();
     Updater::UpdaterDeinit();
   }
-  L().DoorDataDeInit();
   if (engine::GameObject* battle = GameNode::m_Battle()->gameObject()) engine::Object::DestroyImmediate(battle);
   GameTools::DestroyChildren(GameNode::MapCacheNode());
-  L().SoundDeInit();
-  L().MapCreatorDeinit();
+  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->DeInit();
+  DeinitMapCreator();
   TimeClock::Clear();
   GameTools::DestroyChildren(GameNode::m_HP());
   if (mGame) mGame->Release();

@@ -39,6 +39,10 @@ class ReleaseModeManager {
   void Init();
   void DeInit();
   void CreateHero();
+  // The hero's entity step of CreateHero: the attribute set by kind (0 from the save, 1 the gear-free hero,
+  // 2 the trial hero), EntityBase.Init with the character id on the template's EntityHero, pets when
+  // withBabies. A template without an EntityHero is reported and left as it is.
+  static void InitHero(engine::GameObject* node, int32_t charId, int32_t attributeKind, bool withBabies);
   void CreateJoy();
   void SwitchMode();
   void SwitchModeNotGuide();
@@ -47,6 +51,10 @@ class ReleaseModeManager {
   void OnGotoNextRoomEvent(const RoomGenerateBase::Room& room);
   int32_t GetCurrentRoomID() const { return RoomGenerate ? RoomGenerate->GetCurrentRoomID() : 0; }
   GameMode GetMode() const { return mMode; }
+  // The mode the driver runs; Init takes it from the run record.
+  void SetMode(GameMode mode) { mMode = mode; }
+  // The running battle's mode; the chapter mode outside a battle.
+  static GameMode RunningMode();
   engine::GameObject* GetMoveJoy() const { return MoveJoy.get(); }
   void SetGoodsParent(engine::Transform* parent);
   engine::Transform* GoodsParent() const;
@@ -92,7 +100,7 @@ class ReleaseManager : public engine::Behaviour {
   MapEffectManager* MapEffect();
   EntityCacheManager* EntityCache();
   GameFormManager* Form();
-  // The room builder; the goods creator joins here with the goods (its calls go through RunLinks until then).
+  // The room builder, made on the first room.
   MapCreator* MapCreatorCtrl();
   bool HasMapCreator() const { return mMapCreator != nullptr; }
   FindPath* Path();
@@ -118,6 +126,8 @@ class ReleaseManager : public engine::Behaviour {
   struct MapCreatorDelete {
     void operator()(MapCreator* creator) const;
   };
+  // The builder's end at the battle's release (its objects and grids go), when a room was built.
+  void DeinitMapCreator();
   std::unique_ptr<MapCreator, MapCreatorDelete> mMapCreator;
   std::unique_ptr<FindPath> mPath;
   std::unique_ptr<ReleaseModeManager> mMode;

@@ -7,4 +7,8 @@ MapCreator* ReleaseManager::MapCreatorCtrl() {
   return mMapCreator.get();
 }
 
+void ReleaseManager::DeinitMapCreator() {
+  if (mMapCreator) mMapCreator->Deinit();
+}
+
 void ReleaseManager::MapCreatorDelete::operator()(MapCreator* creator) const { delete creator; }

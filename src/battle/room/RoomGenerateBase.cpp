@@ -11,8 +11,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomMapFormat.h"
 #include "src/battle/run/GameModeBase.h"
@@ -38,7 +43,12 @@ namespace {
 
 const RunSettings& S() { return RunSettings::Get(); }
 RunLinks& L() { return RunLinks::Get(); }
-BattleModuleData& Data() { return *L().BattleData(); }
+BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
+EntityHero* Hero() { return GameLogic::Self(); }
+EntityData* HeroNumbers() {
+  EntityHero* hero = Hero();
+  return hero != nullptr ? hero->m_EntityData.get() : nullptr;
+}
 LocalSave* Save() { return LocalSave::InstanceIfExists(); }
 
 ReleaseModeManager* Mode() {
@@ -212,19 +222,18 @@ void RoomGenerateBase::GotoNextDoor() {
   if (gotonextdoor_canopen()) {
     OpenDoorDelay(0);
   } else {
-    L().SetHeroAbsorb(false);
+    if (EntityHero* hero = Hero()) hero->SetAbsorb(false);
   }
   if (currentRoomID == 0) return;
   GameConfig::MapGood().Init();
-  if (room.IsBossRoom() && L().HasHero()) L().HeroInBossRoom();
+  if (EntityHero* hero = Hero(); hero != nullptr && room.IsBossRoom()) hero->OnInBossRoom();
   const float z = Restoring() ? -room.playery : room.playery;
   L().SetHeroPosition(engine::Vector3(0.0f, 0.0f, z));
   if (mode) mode->OnGotoNextRoom(room);
-  L().HeroGotoNextRoom();
-  L().CacheAllBullets();
-  L().MapEffectClear();
-  L().ResetCamera();
-  L().PreLoad(currentRoomID);
+  if (EntityHero* hero = Hero()) hero->OnGotoNextRoom();
+  if (ReleaseManager* release = GameLogic::Release()) release->MapEffect()->Clear();
+  if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraPosition();
+  BattleLinks::Get().PreLoad(currentRoomID);
   engine::Resources::UnloadUnusedAssets();
 }
 
@@ -310,7 +319,7 @@ void RoomGenerateBase::OnEnd() {
 void RoomGenerateBase::CheckOpenDoor() {
   if (!CanOpenDoor()) return;
   OpenDoor();
-  if (L().HasHero()) L().SetHeroAbsorb(true);
+  if (EntityHero* hero = Hero()) hero->SetAbsorb(true);
 }
 
 void RoomGenerateBase::OpenDoor() {
@@ -336,7 +345,7 @@ void RoomGenerateBase::OpenDoorDelay(float delay) {
 }
 
 void RoomGenerateBase::OpenDoorDelayCallBack() {
-  L().PlayBattleSound(S().doorSound, engine::Vector3());
+  SoundManager::PlayBattleSound(S().doorSound, engine::Vector3());
   if (mObjects->roomCtrl) {
     mObjects->roomCtrl->Collider_OpenDoor(true);
     mObjects->roomCtrl->OpenDoor(true);
@@ -347,13 +356,17 @@ void RoomGenerateBase::OpenDoorDelayCallBack() {
 
 void RoomGenerateBase::ShowBossDeadEvent() {
   if (!roomList[currentRoomID].IsBossRoom() || IsLastRoom()) return;
-  if (L().HasHero()) {
-    L().HeroAddHpShield("KillBossShield", static_cast<int64_t>(L().HeroAttribute("KillBossShield")));
-    const float percent = L().HeroAttribute("KillBossShieldPercent");
-    L().HeroAddHpShield("KillBossShield", static_cast<int64_t>(std::ceil(percent * static_cast<float>(L().HeroBaseHP()))));
+  EntityData* hero = HeroNumbers();
+  if (hero != nullptr) {
+    // The flat shield is read as a float, as the attribute table hands it over.
+    const float shield = static_cast<float>(hero->attribute.KillBossShield.ValueLong());
+    hero->UpdateHpShieldValue(static_cast<int64_t>(shield), "KillBossShield");
+    const float percent = hero->attribute.KillBossShieldPercent.Value;
+    const float base = static_cast<float>(hero->attribute.GetHPBase());
+    hero->UpdateHpShieldValue(static_cast<int64_t>(std::ceil(percent * base)), "KillBossShield");
   }
   const int32_t r = GameLogic::Random(0, 100);
-  const bool demon = r < mDemonRatio || L().HeroOnlyDemon() > 0;
+  const bool demon = r < mDemonRatio || (hero != nullptr && hero->GetOnlyDemon());
   L().CreateOneGoods(demon ? S().demonGood : S().angelGood, S().bossEventCell.x, S().bossEventCell.y);
 }
 
@@ -394,14 +407,15 @@ void RoomGenerateBase::UpdateBattleIn() {
   LocalSave* save = Save();
   if (save == nullptr) return;
   const Room& room = roomList[currentRoomID];
-  save->BattleIn_UpdateMP(L().HeroMP());
+  const EntityData* hero = HeroNumbers();
+  save->BattleIn_UpdateMP(hero != nullptr ? hero->CurrentMP : 0.0f);
   save->BattleIn_UpdateRoomID(currentRoomID);
   save->BattleIn_UpdateTmxID(room.TMXID);
   save->BattleIn_UpdateResourcesID(room.ResourcesID);
   save->BattleIn_SetHaveBattle(true);
   save->BattleIn_UpdateGold(Data().GetGold());
-  save->BattleIn_UpdateExp(L().HeroExp());
-  save->BattleIn_UpdateLevel(L().HeroLevel());
+  save->BattleIn_UpdateExp(hero != nullptr ? hero->GetCurrentExp() : 0.0f);
+  save->BattleIn_UpdateLevel(hero != nullptr ? hero->GetLevel() : 1);
 }
 
 void RoomGenerateBase::DeInit() {

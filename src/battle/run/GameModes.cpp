@@ -4,7 +4,7 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/run/GameModeBase.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Utils.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-BattleModuleData& Data() { return *RunLinks::Get().BattleData(); }
+BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 LocalModelManager& Tables() { return LocalModelManager::Instance(); }
 
 std::vector<std::string> SplitNonEmpty(const std::string& text) {

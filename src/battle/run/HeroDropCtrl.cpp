@@ -3,6 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/AnimationCurve.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/CameraControlM.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -78,14 +83,14 @@ void HeroDropCtrl::HeroDroping() {
 void HeroDropCtrl::Landed() {
   bDropStart = false;
   CreateSmoke();
-  L().PlayBattleSound(S().landSound, engine::Vector3());
+  SoundManager::PlayBattleSound(S().landSound, engine::Vector3());
   GameNode::CameraShake(CameraShakeType::FirstDrop);
   action->AddActionWaitDelegate(S().handOverDelay, [this] {
     if (ReleaseManager* release = GameLogic::Release()) {
       release->Game()->ShowJoy(true);
       release->Game()->SetRunning();
     }
-    L().CameraFollowDefault();
+    if (CameraControlM* camera = CameraControlM::Instance()) camera->FollowDefault();
     DeInit();
     InitStartGame();
     if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_UpdateIn();
@@ -106,24 +111,30 @@ void HeroDropCtrl::DeInit() {
 
 void HeroDropCtrl::InitStartGame() {
   LocalSave* save = LocalSave::InstanceIfExists();
-  BattleModuleData& data = *L().BattleData();
+  BattleModuleData& data = *BattleLinks::Get().BattleData();
+  EntityHero* hero = GameLogic::Self();
   if (save == nullptr || !save->BattleIn_GetIn()) {
     data.InitDropLimit();
     if (save && save->BattleIn()) save->BattleIn()->SetDailyID(data.dailyID);
-    if (L().HeroAttribute("ExtraSkill") > 0) L().OpenChooseSkill(1);  // ChooseSkillType.eFirstJoin
+    const EntityData* numbers = hero != nullptr ? hero->m_EntityData.get() : nullptr;
+    if (numbers != nullptr && numbers->attribute.ExtraSkill.ValueLong() > 0) {
+      BattleLinks::Get().OpenChooseSkill(1);  // ChooseSkillType.eFirstJoin
+    }
     if (data.GetMode() == GameMode::eTower) {
       if (const Tower* floor = data.TowerData()) {
         for (int32_t id : floor->Event) {
           const TowerEvent* row = LocalModelManager::Instance().TowerEventModel().GetBeanById(id);
           if (row == nullptr) continue;
           const SkillBattle* skill = LocalModelManager::Instance().SkillBattleModel().GetBeanById(row->Args);
-          if (skill != nullptr) L().HeroAddSkill(skill->SkillID);
+          if (skill == nullptr || hero == nullptr) continue;
+          hero->AddSkillInternal(skill->SkillID);
+          if (save != nullptr) save->BattleIn_UpdateSkill(skill->SkillID);
         }
       }
     }
     return;
   }
   if (save->BattleIn_GetSelectableSkills().has_value() && !save->BattleIn_GetSelectableSkills()->empty()) {
-    L().OpenChooseSkill(save->BattleIn_GetLevelUpType());
+    BattleLinks::Get().OpenChooseSkill(save->BattleIn_GetLevelUpType());
   }
 }

@@ -35,36 +35,10 @@ EntityData* Numbers() {
   return hero != nullptr ? hero->m_EntityData.get() : nullptr;
 }
 
-// The attribute set a battle's hero is built with: 0 from the save, 1 the gear-free hero, 2 the trial hero.
-void BuildAttributes(int32_t kind) {
-  SelfAttributeData* self = GameLogic::SelfAttribute();
-  self->ClearBattle();
-  switch (kind) {
-    case 1: self->InitNudeHero(); break;
-    case 2: self->InitTestHero(); break;
-    default: self->Init(); break;
-  }
-}
-
 }  // namespace
 
 void InstallHeroRunLinks() {
   RunLinks& run = RunLinks::Get();
-  run.InitHero = [](engine::GameObject* node, int32_t charId, int32_t attributeKind, bool withBabies) {
-    BuildAttributes(attributeKind);
-    EntityHero* hero = node != nullptr ? node->GetComponent<EntityHero>() : nullptr;
-    if (hero == nullptr) {
-      SdkManager::Bugly_Report("EntityHero", "the hero template has no EntityHero");
-      return;
-    }
-    hero->Init(charId);
-    if (withBabies) GameLogic::SelfAttribute()->InitBabies();
-  };
-  // The registry's teardown at the battle's release: the hero (and what else is listed) is torn down
-  // before the battle root is destroyed, so nothing it registered outlives it.
-  run.EntityDeInit = [] {
-    if (ReleaseManager* release = GameLogic::Release()) release->Entity()->DeInit();
-  };
   run.HasHero = [] { return Hero() != nullptr; };
   run.HeroPosition = [] {
     EntityHero* hero = Hero();
@@ -73,74 +47,11 @@ void InstallHeroRunLinks() {
   run.SetHeroPosition = [](engine::Vector3 p) {
     if (EntityHero* hero = Hero()) hero->SetPosition(p);
   };
-  run.SetHeroCollidersScale = [](float scale) {
-    if (EntityHero* hero = Hero()) hero->SetCollidersScale(scale);
-  };
-  run.SetHeroAbsorb = [](bool absorb) {
-    if (EntityHero* hero = Hero()) hero->SetAbsorb(absorb);
-  };
-  run.HeroInBossRoom = [] {
-    if (EntityHero* hero = Hero()) hero->OnInBossRoom();
-  };
-  run.HeroGotoNextRoom = [] {
-    if (EntityHero* hero = Hero()) hero->OnGotoNextRoom();
-  };
   run.HeroLearnSkill = [](int32_t id) {
     if (EntityHero* hero = Hero()) hero->LearnSkill(id);
   };
-  // Removing and adding a skill outside a choice are the skill collections' own (HeroLinks).
-  run.HeroRemoveSkill = [](int32_t id) {
-    if (EntityHero* hero = Hero()) HeroLinks::Get().RemoveSkill(hero, id);
-  };
-  run.HeroAddSkill = [](int32_t id) {
-    EntityHero* hero = Hero();
-    if (hero == nullptr) return;
-    HeroLinks::Get().AddSkillInternal(hero, id);
-    if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_UpdateSkill(id);
-  };
-  run.HeroShowMP = [](bool show) {
-    if (EntityHero* hero = Hero()) hero->ShowMP(show);
-  };
-  run.HeroMpChargeable = [](bool on) {
-    if (EntityHero* hero = Hero()) hero->IsMpChargeable = on;
-  };
   run.HeroChangeMP = [](float change) {
     if (EntityHero* hero = Hero()) hero->ChangeMP(change);
-  };
-  run.HeroShowFullMpEffect = [](bool show) {
-    if (EntityHero* hero = Hero()) hero->ShowFullMpEffect(show);
-  };
-  run.HeroMP = [] {
-    EntityData* n = Numbers();
-    return n != nullptr ? n->CurrentMP : 0.0f;
-  };
-  run.HeroExp = [] {
-    EntityData* n = Numbers();
-    return n != nullptr ? n->GetCurrentExp() : 0.0f;
-  };
-  run.HeroLevel = [] {
-    EntityData* n = Numbers();
-    return n != nullptr ? n->GetLevel() : 1;
-  };
-  run.HeroAttribute = [](const std::string& key) {
-    EntityData* n = Numbers();
-    if (n == nullptr) return 0.0f;
-    if (key == "KillBossShield") return static_cast<float>(n->attribute.KillBossShield.ValueLong());
-    if (key == "KillBossShieldPercent") return n->attribute.KillBossShieldPercent.Value;
-    if (key == "ExtraSkill") return static_cast<float>(n->attribute.ExtraSkill.ValueLong());
-    SdkManager::Bugly_Report("EntityHero", "HeroAttribute: no attribute " + key);
-    return 0.0f;
-  };
-  run.HeroBaseHP = [] {
-    EntityData* n = Numbers();
-    return n != nullptr ? n->attribute.GetHPBase() : int64_t{0};
-  };
-  run.HeroAddHpShield = [](const std::string& name, int64_t value) {
-    if (EntityData* n = Numbers()) n->UpdateHpShieldValue(value, name);
-  };
-  run.HeroOnlyDemon = [] {
-    EntityData* n = Numbers();
-    return n != nullptr && n->GetOnlyDemon() ? 1 : 0;
   };
 
   // What the hero asks of the entity root, the battle camera and the footsteps, which are all here now.

@@ -45,13 +45,6 @@ void InstallRoomBuilderRunLinks() {
   run.CreateGoodExtra = [](int32_t goodId, int32_t x, int32_t y) {
     if (MapCreator* creator = Builder()) creator->CreateGoodExtra(goodId, x, y);
   };
-  run.GetStage3MiddleWater = [] {
-    MapCreator* creator = Builder();
-    return creator != nullptr && creator->GetQueries().GetStage3MiddleWater();
-  };
-  run.MapCreatorDeinit = [] {
-    if (MapCreator* creator = Builder()) creator->Deinit();
-  };
 
   MapCreator::Links& builder = MapCreator::GetLinks();
   builder.RunContext = [] { return RunMaps::Context(); };

@@ -8,9 +8,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/GameLogic.h"
@@ -40,7 +41,7 @@ engine::Transform* MakeChild(engine::Transform* parent, const char* name) {
 }  // namespace
 
 int32_t RunStyleID(bool withDefault) {
-  const BattleModuleData& data = *RunLinks::Get().BattleData();
+  const BattleModuleData& data = *BattleLinks::Get().BattleData();
   switch (data.GetMode()) {
     case GameMode::eLevel: return LocalModelManager::Instance().ChapterStatModel().GetStyleID();
     case GameMode::eTower: {
@@ -212,7 +213,7 @@ void RoomControl::OnAwake() {
 void RoomControl::OnInit(const std::any& data) {
   Collider_OpenDoor(false);
   OnOpenDoor(false);
-  RunLinks::Get().GuideBattleNext();
+  BattleLinks::Get().GuideBattleNext();
   if (data.has_value()) {
     if (const auto* level = std::any_cast<Mode_LevelData>(&data)) {
       room = level->room;
@@ -242,7 +243,9 @@ void RoomControl::ExcuteLayer() {
 void RoomControl::OnInitStage() {
   if (RunStyleID(false) != S().waterStyle || !room) return;
   if (engine::Transform* nowater = transform()->Find("WallUp/nowater")) {
-    nowater->gameObject()->SetActive(!RunLinks::Get().GetStage3MiddleWater());
+    ReleaseManager* release = GameLogic::Release();
+    MapCreator* creator = release != nullptr && release->HasMapCreator() ? release->MapCreatorCtrl() : nullptr;
+    nowater->gameObject()->SetActive(!(creator != nullptr && creator->GetQueries().GetStage3MiddleWater()));
   }
 }
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "src/battle/drop/DropManager.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
@@ -13,6 +15,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_Hero.h"
@@ -28,7 +31,17 @@ namespace {
 
 const RunSettings& S() { return RunSettings::Get(); }
 RunLinks& L() { return RunLinks::Get(); }
-BattleModuleData& Data() { return *L().BattleData(); }
+BattleLinks& Up() { return BattleLinks::Get(); }
+BattleModuleData& Data() { return *Up().BattleData(); }
+EntityHero* Hero() { return GameLogic::Self(); }
+
+// The hero's energy bar and its charging, on or off together.
+void ShowHeroMP(bool on) {
+  if (EntityHero* hero = Hero()) {
+    hero->ShowMP(on);
+    hero->IsMpChargeable = on;
+  }
+}
 LocalSave* Save() { return LocalSave::InstanceIfExists(); }
 LocalModelManager& Tables() { return LocalModelManager::Instance(); }
 
@@ -79,7 +92,7 @@ std::string RoomGenerateLevel::OnGetTmxID(int32_t roomid) {
 void RoomGenerateLevel::OnEnterDoorAfter() {
   RoomSignUpdate(RoomCtrl(), currentRoomID);
   // The drop rules count on from what was picked up
-  L().Drop()->SetDropCount();
+  Up().Drop()->SetDropCount();
 }
 
 void RoomGenerateLevel::OnOpenDoor() {
@@ -120,9 +133,9 @@ void RoomGenerateDaily::OnStartGame() {
   const ::DailyType* type = Data().DailyType();
   firstRoomID = type ? type->FirstLevel - 1 : 0;
   switch (Data().mDailyTypeEnum()) {
-    case DailyTypeEnum::Endless: L().LogEventEndless("start", 0); break;
-    case DailyTypeEnum::Event: L().LogEventBoss("start", 0); break;
-    case DailyTypeEnum::DualBoss: L().LogEventDualBoss("start", 0, Save() ? Save()->Stage_GetCurrentChapter() : 1); break;
+    case DailyTypeEnum::Endless: Up().LogEventEndless("start", 0); break;
+    case DailyTypeEnum::Event: Up().LogEventBoss("start", 0); break;
+    case DailyTypeEnum::DualBoss: Up().LogEventDualBoss("start", 0, Save() ? Save()->Stage_GetCurrentChapter() : 1); break;
     default: break;
   }
 }
@@ -142,20 +155,19 @@ void RoomGenerateDaily::OnStartGameEnd() {
 std::string RoomGenerateDaily::OnGetTmxID(int32_t roomid) { return RandomTmx(RulesTmxIds(roomid + firstRoomID, 0)); }
 
 void RoomGenerateDaily::OnEnterDoorBefore() {
-  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) L().LogEventDefense("start", currentRoomID);
+  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) Up().LogEventDefense("start", currentRoomID);
 }
 
 void RoomGenerateDaily::OnEnterDoorAfter() {
-  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) L().LogEventDefense("end", currentRoomID);
+  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) Up().LogEventDefense("end", currentRoomID);
   RoomSignUpdate(RoomCtrl(), currentRoomID);
   // The drop rules count on from what was picked up
-  L().Drop()->SetDropCount();
+  Up().Drop()->SetDropCount();
 }
 
 void RoomGenerateDaily::OnOpenDoor() {
   if (bossdeadecentid == currentRoomID) return;
   bossdeadecentid = currentRoomID;
-  if (GetCurrentRoomType() == RoomType::eDefence) L().HideTerrain();
   if (currentRoomID == 1) L().CreateOneGoods(S().firstRoomGood, S().firstRoomGoodCell.x, S().firstRoomGoodCell.y);
 }
 
@@ -199,8 +211,7 @@ void RoomGenerateTestHero::OnEnterDoorAfter() {
     const int32_t base = (trial ? trial->HeroID : 0) * 10;
     for (int32_t offset : S().testHeroSkillOffsets) L().HeroLearnSkill(base + offset);
     for (int32_t skill : S().testHeroSkills) L().HeroLearnSkill(skill);
-    L().HeroShowMP(true);
-    L().HeroMpChargeable(true);
+    ShowHeroMP(true);
   }
   RoomSignUpdate(RoomCtrl(), currentRoomID);
 }
@@ -224,8 +235,8 @@ std::string RoomGenerateLevelGuide::OnGetTmxID(int32_t roomid) {
 }
 
 void RoomGenerateLevelGuide::OnEnterDoorAfter() {
-  if (currentRoomID == 1) L().LogTutorialBegin();
-  L().LogTutorialStep("battle", currentRoomID);
+  if (currentRoomID == 1) AnalyticsManager::LogTutorialBegin();
+  AnalyticsManager::LogTutorialStep("battle", std::to_string(currentRoomID));
   RoomControlBase* ctrl = RoomCtrl();
   if (currentRoomID < maxRoomID) {
     if (ctrl) {
@@ -239,15 +250,15 @@ void RoomGenerateLevelGuide::OnEnterDoorAfter() {
     ctrl->SetText(S().guideLastRoomSign);
   }
   for (int32_t skill : S().guideSkills) L().HeroLearnSkill(skill);
-  L().HeroShowMP(true);
-  L().HeroMpChargeable(true);
+  ShowHeroMP(true);
 }
 
 void RoomGenerateLevelGuide::OnEnd() {
   L().HeroChangeMP(S().guideEndMP);
-  L().HeroShowMP(false);
-  L().HeroMpChargeable(false);
-  L().HeroShowFullMpEffect(false);
-  for (auto it = S().guideSkills.rbegin(); it != S().guideSkills.rend(); ++it) L().HeroRemoveSkill(*it);
+  ShowHeroMP(false);
+  if (EntityHero* hero = Hero()) {
+    hero->ShowFullMpEffect(false);
+    for (auto it = S().guideSkills.rbegin(); it != S().guideSkills.rend(); ++it) hero->RemoveSkill(*it);
+  }
   WindowUI::ShowLoading([this] { if (mGuidEndAction) mGuidEndAction(); }, [] {}, [] {}, BattleLoadProxy::LoadingType::eMiss);
 }

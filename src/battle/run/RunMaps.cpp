@@ -3,7 +3,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomMapFormat.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ActivityModels.h"
@@ -17,7 +17,7 @@ RoomMapFormat& Held() {
 }  // namespace
 
 MapPathContext RunMaps::Context() {
-  BattleModuleData& data = *RunLinks::Get().BattleData();
+  BattleModuleData& data = *BattleLinks::Get().BattleData();
   MapPathContext context;
   context.mode = data.GetMode();
   context.chapter = data.Level_CurrentChapter();

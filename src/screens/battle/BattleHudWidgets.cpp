@@ -11,7 +11,7 @@
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/PlatformHelper.h"
 #include "src/core/Updater.h"
@@ -171,7 +171,7 @@ void BattleBossHPCtrl::DeInit() {
 // --- BattleGoldCtrl ---
 
 void BattleGoldCtrl::UpdateGold() {
-  BattleModuleData* data = RunLinks::Get().BattleData();
+  BattleModuleData* data = BattleLinks::Get().BattleData();
   if (Text_Gold && data != nullptr) Text_Gold->SetText(std::to_string(static_cast<int64_t>(data->GetGold())));
 }
 

@@ -15,7 +15,7 @@
 #include "src/battle/entity/ProgressAniManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
@@ -39,7 +39,7 @@ ReleaseModeManager* ModeDriver() {
   return release ? release->Mode() : nullptr;
 }
 
-bool NeedGuide() { return RunLinks::Get().BattleNeedGuide(); }
+bool NeedGuide() { return BattleLinks::Get().BattleNeedGuide(); }
 
 // The battle's end, shared by the HUDs: game state Over, every per-battle object released.
 void EndBattle() {
@@ -73,7 +73,7 @@ void BattleLevelUICtrl::OnInit() {
 void BattleLevelUICtrl::OnOpen() {
   // A battle left with a choice pending must not hold back the next battle's first choice.
   levelupCount = 0;
-  BattleModuleData* data = RunLinks::Get().BattleData();
+  BattleModuleData* data = BattleLinks::Get().BattleData();
   if (data != nullptr && data->GetMode() == GameMode::eLevel) {
     BattleScreenLinks& links = BattleScreenLinks::Get();
     links.LogGameStart("eWorld", data->Level_CurrentChapter(), links.GetEquipString(0), links.GetEquipString(1),

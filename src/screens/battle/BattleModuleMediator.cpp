@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomMapFormat.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
 #include "src/core/SdkManager.h"
@@ -82,7 +82,7 @@ std::vector<std::string> BattleModuleMediator::OnListNotificationInterests() {
 
 void BattleModuleMediator::OnRegisterEvery() {
   GameOverModuleMediator::NewRun();  // a new run: its game over settles once
-  BattleModuleData* data = RunLinks::Get().BattleData();
+  BattleModuleData* data = BattleLinks::Get().BattleData();
   const GameMode mode = data != nullptr ? data->GetMode() : GameMode::eLevel;
   // A view dropped by the window cache counts as none (the Ref reads empty).
   mCurrentModeCtrl = ModeCtrl(mode);

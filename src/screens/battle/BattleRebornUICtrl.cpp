@@ -12,7 +12,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/BattleScreensThin.h"
@@ -33,7 +33,7 @@ constexpr const char* kAdSource = "eRevival";
 constexpr float kShadowDelay = 0.5f;  // seconds before the area around the panel declines too
 
 void LogRevival(const std::string& result, int64_t diamond) {
-  BattleModuleData* data = RunLinks::Get().BattleData();
+  BattleModuleData* data = BattleLinks::Get().BattleData();
   ReleaseManager* release = GameLogic::Release();
   const int32_t chapter = data ? data->Level_CurrentChapter() : 0;
   const int32_t room = release && release->Mode() ? release->Mode()->GetCurrentRoomID() : 0;

@@ -1,6 +1,6 @@
 #include "src/screens/battle/BattleScreenLinks.h"
 
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/screens/battle/ChooseSkillProxy.h"
 #include "src/ui/WindowUI.h"
 
@@ -12,7 +12,7 @@ BattleScreenLinks& BattleScreenLinks::Get() {
 }
 
 void BattleScreenLinks::InstallRunLinks() {
-  RunLinks::Get().OpenChooseSkill = [](int32_t type) {
+  BattleLinks::Get().OpenChooseSkill = [](int32_t type) {
     Get().RegisterChooseSkillProxy(type);
     WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);
   };

@@ -19,7 +19,7 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/room/RoomMapFormat.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
@@ -61,7 +61,7 @@ const char* TypeName(ChooseSkillProxy::ChooseSkillType t) {
   return t == ChooseSkillProxy::ChooseSkillType::eFirstJoin ? "eFirstJoin" : "eLevelUp";
 }
 
-BattleModuleData* Data() { return RunLinks::Get().BattleData(); }
+BattleModuleData* Data() { return BattleLinks::Get().BattleData(); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
@@ -58,7 +58,7 @@ struct ChapterArtifact {
 };
 constexpr ChapterArtifact kChapterArtifacts[] = {{5, 3}, {2, 4}};
 
-BattleModuleData& Data() { return *RunLinks::Get().BattleData(); }
+BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 
 void SetScale(engine::Transform* t, float s) {
   if (t) t->SetLocalScale({s, s, s});

@@ -15,7 +15,7 @@
 #include "engine/assets/Resources.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
@@ -160,7 +160,7 @@ void PauseUICtrl::OnClickHome() {
 }
 
 void PauseUICtrl::LeaveBattle() {
-  BattleModuleData* data = RunLinks::Get().BattleData();
+  BattleModuleData* data = BattleLinks::Get().BattleData();
   if (data) data->SetWin(false);
   if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_DeInit();
   const GameMode mode = data ? data->GetMode() : GameMode::eLevel;

@@ -4,8 +4,7 @@
 #include "engine/base/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/ParticleSystem.h"
-#include "src/battle/run/RunLinks.h"
-#include "src/online/AnalyticsManager.h"
+#include "src/battle/BattleLinks.h"
 #include "src/save/SaveLinks.h"
 #include "src/screens/main/GuideArrowCtrl.h"
 #include "src/screens/main/GuideManager.h"
@@ -84,13 +83,9 @@ void InstallGuideLinks(std::function<GuideManager*()> guide) {
   };
   save.RemoveGuideMask = [] { RemoveFreeChestMask(); };
 
-  RunLinks& run = RunLinks::Get();
+  BattleLinks& run = BattleLinks::Get();
   run.GuideBattleNext = [guide] {
     if (GuideManager* g = guide ? guide() : nullptr) g->GuideBattleNext();
-  };
-  run.LogTutorialBegin = [] { AnalyticsManager::LogTutorialBegin(); };
-  run.LogTutorialStep = [](const std::string& id, int32_t index) {
-    AnalyticsManager::LogTutorialStep(id, std::to_string(index));
   };
 
   UiLinks::Get().BattleNeedGuide = [guide] {

@@ -130,7 +130,7 @@ TEST_F(AI3001_3040ArenaTest, TheStatueNeverActsAndTheTutorialFlowerNeverShoots) 
   } cases[] = {{3016, true}, {3004, false}};
   for (const Case& c : cases) {
     bool flowers = c.flowers;
-    AILinks::Get().GetFlowerAttack = [&flowers] { return flowers; };
+    BattleLinks::Get().GetFlowerAttack = [&flowers] { return flowers; };
     EntityMonsterBase* m = Fighter(c.id, false);
     ASSERT_NE(m, nullptr);
     flowers = true;  // the reading at build holds

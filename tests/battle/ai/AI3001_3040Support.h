@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "src/battle/ai/behaviours/AILinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "tests/battle/ai/AITestSupport.h"
@@ -30,7 +30,7 @@ inline std::string Join(const std::vector<Step>& steps) {
 class FamilyTest : public AITest {
  protected:
   void TearDown() override {
-    AILinks::Get() = AILinks();
+    BattleLinks::Get().GetFlowerAttack = BattleLinks().GetFlowerAttack;
     AITest::TearDown();
   }
   void SetUp() override {

@@ -16,7 +16,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
 #include "src/battle/ai/AITree.h"
-#include "src/battle/ai/behaviours/AILinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
@@ -50,7 +50,7 @@ TEST_F(AI3001_3040Test, EachKindBuildsTheTreeOfItsRow) {
       {3004, false, false, "Loop()"},
   };
   for (const Case& c : cases) {
-    AILinks::Get().GetFlowerAttack = [&c] { return c.flowers; };
+    BattleLinks::Get().GetFlowerAttack = [&c] { return c.flowers; };
     EntityMonsterBase* m = Monster(c.id, Cell(2 + (c.id % 5), 3), c.elite);
     ASSERT_NE(m, nullptr) << c.id;
     ASSERT_NE(AIOf(m), nullptr) << c.id;
@@ -174,7 +174,7 @@ TEST_F(AI3001_3040Test, SetUpHooksFollowTheModeAndTheEliteFlag) {
       {3039, true, 1, false, true, 3500},  {3039, false, 1, false, true, 0},
   };
   for (const Case& c : cases) {
-    AILinks::Get().GetGameMode = [&c] { return c.mode; };
+    release->Mode()->SetMode(static_cast<GameMode>(c.mode));
     auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(c.id), c.id, Cell(3, 3), c.elite);
     ASSERT_NE(m, nullptr);
     const int64_t before = m->m_EntityData->attribute.MoveSpeed.ValuePercent();

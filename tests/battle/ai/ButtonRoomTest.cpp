@@ -87,7 +87,7 @@ class ButtonRoomTest : public ai_test::AITest {
     engine::GameObject* node = engine::Resources::Instantiate("Game/Player/PlayerNode", GameNode::m_Battle());
     EXPECT_NE(node, nullptr);
     if (node == nullptr) return nullptr;
-    RunLinks::Get().InitHero(node, LocalSave::Instance()->GetHeroID(), 0, false);
+    ReleaseModeManager::InitHero(node, LocalSave::Instance()->GetHeroID(), 0, false);
     EntityHero* h = GameLogic::Self();
     if (h != nullptr) h->SetPosition(at);
     return h;

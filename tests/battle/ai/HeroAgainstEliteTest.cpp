@@ -44,7 +44,7 @@ class HeroAgainstEliteTest : public ai_test::FamilyTest {
     engine::GameObject* node = engine::Resources::Instantiate("Game/Player/PlayerNode", GameNode::m_Battle());
     EXPECT_NE(node, nullptr);
     if (node == nullptr) return nullptr;
-    RunLinks::Get().InitHero(node, save->GetHeroID(), 0, false);
+    ReleaseModeManager::InitHero(node, save->GetHeroID(), 0, false);
     EntityHero* h = GameLogic::Self();
     if (h != nullptr) h->SetPosition(at);
     return h;

@@ -11,12 +11,12 @@
 #include "engine/ui/UiComponents.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DeadGoodMgr.h"
-#include "src/battle/drop/DropLinks.h"
-#include "src/battle/drop/DropRunLinks.h"
+#include "src/battle/drop/DropAbsorb.h"
 #include "src/battle/drop/FoodBase.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -28,6 +28,16 @@
 namespace drop_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The battle sounds asked for, in order; nothing played.
+class DropRoomSound : public SoundManager {
+ public:
+  engine::GameObject* PlayHitted(int32_t id, engine::Vector3, float) override {
+    mPlayed.push_back(id);
+    return nullptr;
+  }
+  std::vector<int32_t> mPlayed;
+};
 
 class DropHero : public EntityHero {
  public:
@@ -42,13 +52,12 @@ class DropRoomTest : public room_build::RoomBuildTest {
     engine::RegisterUiComponents();
     RoomBuildTest::SetUp();
     RunLinks::Reset();
-    DropLinks::Reset();
-    DropLinks::ClearAbsorbTimes();
+    ClearAbsorbTimes();
     InstallBattleLinks();  // the pick-ups' rows reach the hero's numbers; the drops' links
     // The battle's links point the builder at the registry's; these rooms use the fixture's
     MapCreator::GetLinks().Current = [this] { return creator.get(); };
     MapCreator::GetLinks().RunContext = [this] { return context; };
-    RunLinks::Get().PlayBattleSound = [this](int32_t id, engine::Vector3) { sounds.push_back(id); };
+    RunDataLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
     LocalSave* save = LocalSave::Instance();
     save->InitData();
     save->BattleIn_Init();
@@ -60,7 +69,7 @@ class DropRoomTest : public room_build::RoomBuildTest {
   void TearDown() override {
     BattleDeadGoods().DeInit();
     RunDataLinks::Get() = RunDataLinks();
-    DropLinks::Reset();
+    BattleLinks::Reset();
     RunLinks::Reset();
     RoomBuildTest::TearDown();
   }
@@ -117,7 +126,8 @@ class DropRoomTest : public room_build::RoomBuildTest {
   DropHero* hero = nullptr;
   engine::GameObject* absorb = nullptr;
   engine::GameObject* body = nullptr;
-  std::vector<int32_t> sounds;
+  DropRoomSound sound;
+  std::vector<int32_t>& sounds = sound.mPlayed;  // the battle sounds asked for, in order
 };
 
 }  // namespace drop_test

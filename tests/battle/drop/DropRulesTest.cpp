@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "src/battle/drop/DropBase.h"
-#include "src/battle/drop/DropLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/run/RunLinks.h"
@@ -47,7 +47,7 @@ class DropRulesTest : public HubTest {
     HubTest::SetUp();
     tables_test::LoadShippedTables();
     RunLinks::Reset();
-    DropLinks::Reset();
+    BattleLinks::Reset();
     LocalSave* save = LocalSave::Instance();
     save->InitData();
     engine::Random::InitState(28);
@@ -55,7 +55,7 @@ class DropRulesTest : public HubTest {
     soldier.EquipRate = 0;
   }
   void TearDown() override {
-    DropLinks::Reset();
+    BattleLinks::Reset();
     RunLinks::Reset();
     HubTest::TearDown();
   }
@@ -129,7 +129,7 @@ TEST_F(DropRulesTest, StackRollsFollowTheirTalentsAndSkipAmountsOfZero) {
   drops.GetRandomDrop(list, soldier);
   EXPECT_EQ(list.size(), 3u);
   drops.equipexp_talent_enable = true;
-  DropLinks::Get().EquipScrollCanDrop = [](int32_t) { return false; };  // not allowed yet: skipped
+  BattleLinks::Get().EquipScrollCanDrop = [](int32_t) { return false; };  // not allowed yet: skipped
   list.clear();
   drops.GetRandomDrop(list, soldier);
   EXPECT_EQ(list.size(), 3u);
@@ -137,7 +137,7 @@ TEST_F(DropRulesTest, StackRollsFollowTheirTalentsAndSkipAmountsOfZero) {
 }
 
 TEST_F(DropRulesTest, ModesWithoutRateListsRollNothing) {
-  BattleModuleData& run = *RunLinks::Get().BattleData();
+  BattleModuleData& run = *BattleLinks::Get().BattleData();
   for (GameMode mode : {GameMode::eTower, GameMode::eTestHero, GameMode::eGold1, GameMode::eChallenge101}) {
     run.SetMode(mode, BattleSource::eWorld);
     for (Kind k : {Kind::eScroll, Kind::eSoul, Kind::eFragment, Kind::eArtifact})
@@ -146,10 +146,10 @@ TEST_F(DropRulesTest, ModesWithoutRateListsRollNothing) {
 }
 
 TEST_F(DropRulesTest, TowerAndChallengeMonstersAddNothing) {
-  DropManager& drops = *RunLinks::Get().Drop();
+  DropManager& drops = *BattleLinks::Get().Drop();
   drops.equip_talent_enable = drops.equipexp_talent_enable = true;
   drops.soulLimit = 100;
-  BattleModuleData& run = *RunLinks::Get().BattleData();
+  BattleModuleData& run = *BattleLinks::Get().BattleData();
   struct Case {
     GameMode mode;
   } cases[] = {{GameMode::eTower}, {GameMode::eChallenge101}, {GameMode::eChallenge102}, {GameMode::eChallenge103}, {GameMode::eChallenge104}};
@@ -201,7 +201,7 @@ TEST_F(DropRulesTest, TheScriptedEquipmentListKeepsStacksOnlyWithTheTalentAndThe
   for (const Case& c : cases) {
     ScriptedDrops drops;
     drops.equipexp_talent_enable = c.materialTalent;
-    DropLinks::Get().EquipScrollCanDrop = [&c](int32_t) { return c.allowed; };
+    BattleLinks::Get().EquipScrollCanDrop = [&c](int32_t) { return c.allowed; };
     drops.stage = {{PropType::eEquip, kArmour, 1}, {PropType::eEquip, kScroll, 3}};
     std::vector<int32_t> ids;
     for (const BattleDropData& d : drops.GetEquipDropList()) ids.push_back(Id(d));

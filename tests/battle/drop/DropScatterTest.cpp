@@ -73,7 +73,7 @@ TEST_F(DropScatterTest, NothingLeavesOrMovesWhilePausedAndADoorStopsTheRest) {
   GameLogic::SetPause(false);
   Frames(2);  // scatter frames 5 and 6
   EXPECT_EQ(Foods().size(), 3u);
-  RunLinks::Get().DeadGoodDeInit();  // through the door
+  BattleDeadGoods().DeInit();  // through the door
   Frames(30);
   EXPECT_EQ(Foods().size(), 3u);
   EXPECT_EQ(BattleDeadGoods().Running(), 0u);
@@ -143,10 +143,10 @@ TEST_F(DropScatterTest, AClearedChapterRoomsDropsReachTheHeroAndApply) {
   engine::Random::InitState(7);
   RunDataLinks& links = RunDataLinks::Get();
   links.mMode = [] { return static_cast<int32_t>(GameMode::eLevel); };
-  links.AddGold = [](float gold) { RunLinks::Get().BattleData()->AddGold(gold); };
-  BattleModuleData& run = *RunLinks::Get().BattleData();
+  links.AddGold = [](float gold) { BattleLinks::Get().BattleData()->AddGold(gold); };
+  BattleModuleData& run = *BattleLinks::Get().BattleData();
   run.SetMode(GameMode::eLevel, BattleSource::eWorld);
-  DropManager& drops = *RunLinks::Get().Drop();
+  DropManager& drops = *BattleLinks::Get().Drop();
   LocalSave::Instance()->SaveExtra()->SetEquipDropRate(DropManager::EquipCap());
   drops.Reset();
   run.InitDropLimit();

@@ -25,7 +25,7 @@ class PickUpTest : public DropRoomTest {
     OpenRoom();
     RunDataLinks& run = RunDataLinks::Get();
     run.mMode = [] { return static_cast<int32_t>(GameMode::eLevel); };
-    run.AddGold = [](float gold) { RunLinks::Get().BattleData()->AddGold(gold); };
+    run.AddGold = [](float gold) { BattleLinks::Get().BattleData()->AddGold(gold); };
   }
   Vector3 Cell(int x, int y) const { return creator->GetWorldPosition(x, y); }
   LocalSave::EquipOne Item(int32_t id, int32_t count) { return LocalSave::Instance()->GetNewEquipByID(id, count); }
@@ -96,7 +96,7 @@ TEST_F(PickUpTest, ArrivalsHealRaiseLevelAndGoldAndFillTheLoot) {
   EntityData& numbers = *hero->m_EntityData;
   numbers.ChangeHP(nullptr, -numbers.MaxHP / 2);
   const int64_t hurt = numbers.CurrentHP;
-  BattleModuleData& run = *RunLinks::Get().BattleData();
+  BattleModuleData& run = *BattleLinks::Get().BattleData();
   const float goldBefore = run.GetGold();
   const int32_t levelBefore = numbers.GetLevel();
   const size_t loot = run.GetEquips().size();

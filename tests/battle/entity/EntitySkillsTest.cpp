@@ -75,7 +75,7 @@ TEST_F(EntitySkillsTest, SixteenReturnsOfOnePathKeepFifteenIdleAndDestroyTheSixt
 TEST_F(EntitySkillsTest, ARoomChangeReturnsEveryObjectOnceAndALateReturnQueuesNothingTwice) {
   engine::GameObject* a = Pool()->Get(kFx);
   engine::GameObject* b = Pool()->Get(kFx);
-  RunLinks::Get().MapEffectClear();  // the room change
+  GameLogic::Release()->MapEffect()->Clear();  // the room change
   EXPECT_FALSE(a->activeSelf());
   EXPECT_EQ(Pool()->UseCount(kFx), 0) << "returned objects leave the in-use list";
   EXPECT_EQ(Pool()->IdleCount(kFx), 2);
@@ -88,7 +88,7 @@ TEST_F(EntitySkillsTest, ARoomChangeReturnsEveryObjectOnceAndALateReturnQueuesNo
   std::set<engine::GameObject*> out{Pool()->Get(kFx), Pool()->Get(kFx), Pool()->Get(kFx)};
   EXPECT_EQ(out.size(), 3u);
   EXPECT_TRUE(out.count(a) && out.count(b));
-  RunLinks::Get().MapEffectRelease();
+  GameLogic::Release()->MapEffect()->Release();
   EXPECT_TRUE(a->destroyPending());
   EXPECT_EQ(Pool()->IdleCount(kFx), 0);
   EXPECT_EQ(Pool()->UseCount(kFx), 0);

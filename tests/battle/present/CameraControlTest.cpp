@@ -125,12 +125,12 @@ TEST_F(CameraFollowTest, PlacesTheRigAndReadsItsBounds) {
   EXPECT_EQ(camera->GetCameraEndPosition(), engine::Vector3(0, 2, 0));  // at minx: maxx, both 0
   camera->SetCameraSpeed(5);
   EXPECT_FLOAT_EQ(camera->GetCameraSpeed(), 5.0f);
-  RunLinks::Get().CameraFollowDefault();  // the drop-in's hand-over
+  camera->FollowDefault();  // the drop-in's hand-over
   EXPECT_FLOAT_EQ(camera->GetCameraSpeed(), 30.0f);
   EXPECT_EQ(camera->GetCameraMode(), CameraControlM::CameraMode::Follow_Verticle);
   GameLogic::Release()->Entity()->SetSelf(nullptr);
   camera->SetCameraPosition(1, 2, 3);
-  RunLinks::Get().ResetCamera();
+  camera->ResetCameraPosition();
   EXPECT_EQ(Rig(), engine::Vector3());  // no hero: the origin
 }
 

@@ -22,8 +22,6 @@ class PresentTest : public entity_test::EntityTest {
     EntityTest::SetUp();
     GameNode::ResetForTest();
     RegisterPresentComponents();
-    RunLinks::Reset();
-    InstallPresentRunLinks();
     engine::Screen::SetSize(720, 1280);
     engine::WorldSettings::Reload();
     GameLogic::ScreenWidth = 720;

@@ -10,6 +10,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
@@ -64,6 +65,7 @@ class RunTest : public HubTest {
   void TearDown() override {
     if (ReleaseManager* release = GameLogic::Release()) release->Release();
     RunLinks::Reset();
+    RunDataLinks::Get() = RunDataLinks();
     HubTest::TearDown();
   }
 
@@ -78,6 +80,8 @@ class RunTest : public HubTest {
     hold = root->AddComponent<HoldManager>();
     root->AddComponent<ReleaseManager>();
     hold->SetSound(&sound);
+    // The holder's sound player, as the hub's links hand it to the battle.
+    RunDataLinks::Get().Sound = [this]() -> SoundManager* { return hold->Sound(); };
     hold->Guide()->bBattleNeedGuide = false;
   }
   void FakeEntities() {

@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/skill/SkillAlonePartBase.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
@@ -188,7 +188,7 @@ TEST_F(SkillConditionEffectsTest, HeroAndRunChangesComeAndGo) {
   EXPECT_FLOAT_EQ(hero->SameDamageReduceDuration.at(0), 0.0f);
   odd->Uninstall();
 
-  BattleModuleData* run = RunLinks::Get().BattleData();
+  BattleModuleData* run = BattleLinks::Get().BattleData();
   const float hp = run->EnemyHpMaxPercent();
   SkillBase* stronger = Grant(hero, 2);
   EXPECT_NEAR(run->EnemyHpMaxPercent() - hp, 0.2f, 1e-5f);

@@ -9,7 +9,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
 #include "src/battle/weapon/WeaponBase.h"
@@ -78,7 +78,7 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
   }
   std::string World() {
     std::ostringstream o;
-    BattleModuleData* run = RunLinks::Get().BattleData();
+    BattleModuleData* run = BattleLinks::Get().BattleData();
     o << "rooms " << release->Mode()->OnGotoNextRoom.Count() << " doors " << release->Mode()->OnOpenDoor.Count()
       << " clocks " << TimeClock::Count() << " updates " << Updater::GetUpdater()->UpdateCount() << " enemy "
       << run->EnemyHpMaxPercent() << " tweens " << engine::Tweens::ActiveCount();
@@ -144,7 +144,7 @@ TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
   RecordingCtrl* monsterRec = monster->AddController<RecordingCtrl>();
   RecordingCtrl* victimRec = victim->AddController<RecordingCtrl>();
   const float mp = hero->m_EntityData->CurrentMP;
-  const float gold = RunLinks::Get().BattleData()->GetGold();
+  const float gold = BattleLinks::Get().BattleData()->GetGold();
   const int64_t hp = HP(hero);
   for (int second = 10; second < 14; ++second) {
     hero->OnMonsterDeadAction(victim);
@@ -162,7 +162,7 @@ TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
     EXPECT_TRUE(rec->hits.empty());
   }
   EXPECT_FLOAT_EQ(hero->m_EntityData->CurrentMP, mp);
-  EXPECT_FLOAT_EQ(RunLinks::Get().BattleData()->GetGold(), gold);
+  EXPECT_FLOAT_EQ(BattleLinks::Get().BattleData()->GetGold(), gold);
   EXPECT_EQ(HP(hero), hp);
   EXPECT_EQ(Numbers(hero), heroBefore);
 }

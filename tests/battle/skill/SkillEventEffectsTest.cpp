@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
 using skill_test::EffectDef;
@@ -166,7 +166,7 @@ TEST_F(SkillEventEffectsTest, KillsGiveGoldWithinTheirBounds) {
     EntityBase* e = Fighter();
     EntityBase* dead = Fighter(11, {1, 0, 0});
     Grant(e, 0);
-    BattleModuleData* run = RunLinks::Get().BattleData();
+    BattleModuleData* run = BattleLinks::Get().BattleData();
     const float before = run->GetGold();
     int32_t minSeen = 1000, maxSeen = -1;
     GameLogic::ScriptedRange = nullptr;

@@ -15,7 +15,6 @@
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/skill/SkillAloneGoodCtrlBase.h"
 #include "src/battle/skill/SkillCreateBase.h"
-#include "src/battle/skill/SkillInstall.h"
 #include "src/battle/skill/SkillMasteryBase.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
@@ -33,11 +32,10 @@ class SkillObjectsTest : public SkillTest {
  protected:
   void SetUp() override {
     SkillTest::SetUp();
-    InstallSkillRunLinks();
-    RunLinks::Get().SkillEffectsInit();
+    SkillAloneAttrGoodBase::InitData();
   }
   void TearDown() override {
-    RunLinks::Get().SkillEffectsDeInit();
+    SkillAloneAttrGoodBase::DeInitData();
     SkillTest::TearDown();
   }
   // An entity with a body collider on the entity layer and a recorder of its commands.
@@ -95,7 +93,7 @@ TEST_F(SkillObjectsTest, RoomChangesEndRoomBoundObjectsAndBlinkTheOthers) {
   follow->AddComponent<SkillAloneAttrGoodBase>();
   SkillAloneAttrGoodBase::Add(hero, bound, true, {1});
   SkillAloneAttrGoodBase::Add(hero, follow, false, {});
-  RunLinks::Get().SkillEffectsRoomEnd();
+  SkillAloneAttrGoodBase::OnGotoNextRoom();
   EXPECT_FALSE(SkillAloneAttrGoodBase::Has(bound));
   EXPECT_FALSE(bound->activeSelf()) << "back in the pool";
   EXPECT_TRUE(SkillAloneAttrGoodBase::Has(follow));
@@ -108,7 +106,7 @@ TEST_F(SkillObjectsTest, RoomChangesEndRoomBoundObjectsAndBlinkTheOthers) {
   engine::GameObject* again = GameLogic::EffectGet("Effect/Boss/BossJumpHit5005");
   EXPECT_EQ(again, bound);
   EXPECT_EQ(SkillAloneAttrGoodBase::Add(hero, again, true, {1}).size(), 1u);
-  RunLinks::Get().SkillEffectsDeInit();
+  SkillAloneAttrGoodBase::DeInitData();
   EXPECT_EQ(SkillAloneAttrGoodBase::Count(), 0u);
 }
 

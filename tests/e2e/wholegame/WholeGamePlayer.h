@@ -49,7 +49,7 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/run/RoomControlBase.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/FileUtils.h"
@@ -524,7 +524,7 @@ class Player : e2e::Joystick {
       phase_ = Phase::kGameOver;
       gameOverAt_ = frame;
       r_.Add("game over screen in room " + std::to_string(room_));
-      BattleModuleData* data = RunLinks::Get().BattleData();
+      BattleModuleData* data = BattleLinks::Get().BattleData();
       if (data != nullptr) {
         r_.Set("run.gold", static_cast<int64_t>(data->GetGold()));
         r_.Set("run.loot", static_cast<int64_t>(data->GetEquips().size()));

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "src/battle/BattleLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 #include "src/ui/NotifyConst.h"
@@ -233,7 +234,7 @@ TEST_F(ChooseSkillTest, ASmallDrawRepeatsItsSkillsAndAnEmptyOneClosesAtOnce) {
 TEST_F(ChooseSkillTest, TheRunsDropInOpensTheChoiceThroughItsLink) {
   PoolHero(kPool);
   BattleScreenLinks::InstallRunLinks();
-  RunLinks::Get().OpenChooseSkill(1);  // what the hero's drop-in calls for a first-join choice
+  BattleLinks::Get().OpenChooseSkill(1);  // what the hero's drop-in calls for a first-join choice
   auto* c = engine::Object::FindObjectOfType<ChooseSkillUICtrl>();
   ASSERT_NE(c, nullptr);
   ASSERT_TRUE(c->mTransfer.has_value());

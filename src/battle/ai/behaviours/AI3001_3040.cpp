@@ -11,25 +11,19 @@
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/AITree.h"
-#include "src/battle/ai/behaviours/AILinks.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
 #include "src/battle/ai/moves/AIMoveLeaps.h"
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
 #include "src/tables/models/EntityModels.h"
-
-int32_t AILinks::DefaultGameMode() {
-  ReleaseManager* release = GameLogic::Release();
-  if (release == nullptr || release->Mode() == nullptr) return static_cast<int32_t>(GameMode::eLevel);
-  return static_cast<int32_t>(release->Mode()->GetMode());
-}
 
 namespace {
 
@@ -129,7 +123,7 @@ class AI3004 : public AIBase {
  protected:
   void OnElite() override {}
   void OnInit() override {
-    if (!AILinks::Get().GetFlowerAttack()) return;
+    if (!BattleLinks::Get().GetFlowerAttack()) return;
     const FlowerData& d = Tuning<FlowerData>(*this);
     AITree t(*this);
     t.Loop({t.Elite<Node>(nullptr, t.WaitRandom(d.normalFirst.min, d.normalFirst.max)),
@@ -196,7 +190,7 @@ class AI3007 : public AIBase {
 class AI3006 : public AI3007 {
  protected:
   void OnInit() override {
-    if (AILinks::Get().GetGameMode() == static_cast<int32_t>(GameMode::eTestHero)) {
+    if (ReleaseModeManager::RunningMode() == GameMode::eTestHero) {
       if (m_Entity != nullptr) m_Entity->AddSkill(Tuning<WanderShooterData>(*this).trialHeroSkill);
       return;
     }

@@ -22,6 +22,7 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/run/GameModeBase.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/core/GameLogic.h"
@@ -41,7 +42,7 @@ EntityManager* Registry() {
   return release != nullptr ? release->Entity() : nullptr;
 }
 
-BattleModuleData& Data() { return *RunLinks::Get().BattleData(); }
+BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 
 // Whole numbers of the text; a part that is not one gives 0.
 int32_t ToInt(const std::string& text) {

@@ -32,9 +32,6 @@ void InstallMonsterRunLinks() {
   run.MonstersClear = [] {
     if (EntityManager* registry = Registry()) registry->MonstersClear();
   };
-  run.EntityDeInit = [] {
-    if (EntityManager* registry = Registry()) registry->DeInit();
-  };
 
   MapCreator::Links& builder = MapCreator::GetLinks();
   builder.InitEntity = [](EntityBase& entity, const MapCreator::CreateData& d, MapCreator::RoomType roomtype) {

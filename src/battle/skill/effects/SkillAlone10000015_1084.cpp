@@ -21,7 +21,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/skill/SkillAloneBabyBase.h"
 #include "src/battle/skill/SkillAloneImmuneShieldBase.h"
 #include "src/battle/skill/SkillSettings.h"
@@ -199,7 +199,7 @@ class SkillAlone10000051 : public SkillAloneBase {
     Owned().Subscribe(m_Entity->OnMonsterDeadAction, [this](EntityBase* dead) {
       if (dead == nullptr) return;
       if (static_cast<float>(GameLogic::Random(0, 100)) >= goldChance) return;
-      if (BattleModuleData* run = RunLinks::Get().BattleData())
+      if (BattleModuleData* run = BattleLinks::Get().BattleData())
         run->AddGold(static_cast<float>(GameLogic::Random(goldMin, goldMax + 1)));
     });
   }

@@ -15,7 +15,7 @@
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/skill/SkillAlonePartBase.h"
 #include "src/battle/skill/SkillSettings.h"
 #include "src/battle/skill/effects/SkillAloneElements.h"
@@ -143,7 +143,7 @@ class SkillAlone1106 : public SkillAloneBase {
 
  private:
   void Update(int64_t sign) {
-    BattleModuleData* run = RunLinks::Get().BattleData();
+    BattleModuleData* run = BattleLinks::Get().BattleData();
     if (run == nullptr) return;
     for (const std::string& text : MonsterAttsAdd) {
       MapGoods::GoodData good = MapGoods::GetGoodData(text);

@@ -81,7 +81,7 @@ TEST_F(HeroArenaTest, TheSelectedHeroStandsTargetsAndHitsByTheFormula) {
 
   engine::GameObject* node = engine::Resources::Instantiate("Game/Player/PlayerNode", GameNode::m_Battle());
   ASSERT_NE(node, nullptr);
-  RunLinks::Get().InitHero(node, save->GetHeroID(), 0, false);
+  ReleaseModeManager::InitHero(node, save->GetHeroID(), 0, false);
   EntityHero* hero = GameLogic::Self();
   ASSERT_NE(hero, nullptr);
   ASSERT_EQ(hero->gameObject(), node);

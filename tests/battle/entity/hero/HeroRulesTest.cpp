@@ -9,6 +9,7 @@
 #include "src/battle/entity/HittedData.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/RoomGenerateBase.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/core/GameNode.h"
 #include "src/save/LocalSave.h"
@@ -94,7 +95,7 @@ TEST_F(HeroRulesTest, ThePoolLeavesOutTheWeaponSkillEquipmentSkillsLaterChapters
   // The shipped chapter table in chapter 1: its nine chapter-1 rows, none of those unlocked at 2.
   hero->equipskills = {};
   hero->gameMode = static_cast<int32_t>(GameMode::eLevel);
-  RunLinks::Get().BattleData()->Level_CurrentChapter(1);
+  BattleLinks::Get().BattleData()->Level_CurrentChapter(1);
   hero->InitSkillPool();
   EXPECT_EQ(hero->SkillPool().size(), 9u);
   EXPECT_EQ(hero->WeightAll, 100 + 100 + 80 + 60 + 60 + 50 + 50 + 40 + 40);
@@ -243,7 +244,7 @@ TEST_F(HeroRulesTest, ADeathWithoutRevivesEndsTheRunOnce) {
   EntityHero* hero = BareHero(100, 100);
   CountingGenerator generator;
   release->Mode()->RoomGenerate = &generator;
-  RunLinks::Get().BattleData()->SetRebornCount(0);
+  BattleLinks::Get().BattleData()->SetRebornCount(0);
   int deinits = 0;
   hero->Event_DeInit.Add([&deinits] { ++deinits; });
   NoteRecorder notes({NotifyConst::BATTLE_GAMEOVER});
@@ -262,7 +263,7 @@ TEST_F(HeroRulesTest, ADeathWithoutRevivesEndsTheRunOnce) {
 TEST_F(HeroRulesTest, ARevivedHeroStandsWithFullHPEvenWhereHealingIsForbidden) {
   LocalSave::Instance();
   EntityHero* hero = BareHero(100, 100);
-  RunLinks::Get().BattleData()->SetRebornCount(1);
+  BattleLinks::Get().BattleData()->SetRebornCount(1);
   RunDataLinks::Get().Challenge_RecoverHP = [] { return false; };
   std::vector<int32_t> opened;
   RunLinks::Get().ShowWindow = [&opened](int32_t id) { opened.push_back(id); };
@@ -272,7 +273,7 @@ TEST_F(HeroRulesTest, ARevivedHeroStandsWithFullHPEvenWhereHealingIsForbidden) {
   hero->DoReborn();
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 100);
   EXPECT_FALSE(hero->GetIsDead());
-  EXPECT_EQ(RunLinks::Get().BattleData()->GetRebornCount(), 0);
+  EXPECT_EQ(BattleLinks::Get().BattleData()->GetRebornCount(), 0);
   // The second death is handled again: without a revive left the revive window's choice ends the run.
   NoteRecorder notes({NotifyConst::BATTLE_GAMEOVER});
   hero->HittedLastTime = -1e9f;

@@ -129,7 +129,7 @@ TEST_F(MonsterTest, ADeathGivesMpAndIsCountedAndDropsOnlyInARunningRoom) {
     SCOPED_TRACE(c.name);
     mp = 0;
     scatters.clear();
-    RunLinks::Get().BattleDataReset();
+    BattleLinks::Get().BattleDataReset();
     release->Game()->SetRoomState(c.running ? RoomState::Runing : RoomState::Wait);
     EntityMonsterBase* m = Spawn(c.path, c.id, {1, 0, 1}, false, c.summoned);
     EntityHero* hero = BareHero(100, 100);

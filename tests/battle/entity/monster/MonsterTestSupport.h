@@ -13,6 +13,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/run/GameModeBase.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/run/RunLinks.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
@@ -39,7 +40,7 @@ class MonsterTest : public entity_test::EntityTest {
     MapCreator::GetLinks() = MapCreator::Links();
     MonsterSettings::Reload();
     InstallMonsterRunLinks();
-    RunLinks::Get().BattleDataReset();
+    BattleLinks::Get().BattleDataReset();
     RunLinks::Get().HeroChangeMP = [this](float v) { mp += v; };
     // The mode driver hands a dead monster's list to the drops.
     RunLinks::Get().StartDrop = [this](engine::Vector3 p, std::vector<BattleDropData> list, int32_t radius,
@@ -47,13 +48,13 @@ class MonsterTest : public entity_test::EntityTest {
   }
   void TearDown() override {
     Data().mModeData.reset();
-    RunLinks::Get().BattleDataReset();
+    BattleLinks::Get().BattleDataReset();
     RunLinks::Reset();
     MapCreator::GetLinks() = MapCreator::Links();
     EntityTest::TearDown();
   }
 
-  static BattleModuleData& Data() { return *RunLinks::Get().BattleData(); }
+  static BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 
   // The template at path built as the row id, at a position; elite and summoned as asked.
   template <typename T = EntityMonsterBase>

@@ -1,20 +1,19 @@
-#include "src/battle/drop/DropLinks.h"
+#include "src/battle/drop/DropAbsorb.h"
 
 #include <map>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/EquipBase.h"
 #include "src/battle/drop/FoodEquipBase.h"
 #include "src/battle/entity/EntityHero.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
-#include "src/tables/LocalModelManager.h"
-#include "src/tables/models/EquipModels.h"
 #include "src/tables/models/MapDrop.h"
 
 namespace {
@@ -34,29 +33,19 @@ bool IntervalPassed(int32_t key) {
 
 }  // namespace
 
-DropLinks& DropLinks::Get() {
-  static DropLinks links;
-  return links;
-}
+void ClearAbsorbTimes() { AbsorbTimes().clear(); }
 
-std::string DropLinks::DefaultEquipName(int32_t equipId) {
-  const EquipStat* row = LocalModelManager::Instance().EquipStatModel().GetBeanById(equipId);
-  return row != nullptr ? row->Name : std::to_string(equipId);
-}
-
-void DropLinks::ClearAbsorbTimes() { AbsorbTimes().clear(); }
-
-void DropLinks::DefaultAbsorbFoods(EntityHero& hero, FoodBase& food) {
+void AbsorbFoodAtHero(EntityHero& hero, FoodBase& food) {
   int32_t key = S().equipKey;
   int32_t effect = S().equipEffect;
   if (auto* equip = dynamic_cast<FoodEquipBase*>(&food)) {
-    if (const LocalSave::EquipOne* one = equip->GetEquip()) RunLinks::Get().BattleData()->AddEquip(*one);
+    if (const LocalSave::EquipOne* one = equip->GetEquip()) BattleLinks::Get().BattleData()->AddEquip(*one);
   } else {
     key = food.FoodID != 0 ? food.FoodID : food.ClassID;
     effect = S().foodEffect;
     food.GetGoods(&hero);
     if (IntervalPassed(key) && food.m_Data != nullptr && food.m_Data->GetSound != 0)
-      RunLinks::Get().PlayBattleSound(food.m_Data->GetSound, hero.transform()->position());
+      SoundManager::PlayBattleSound(food.m_Data->GetSound, hero.transform()->position());
   }
   if (IntervalPassed(key)) {
     hero.PlayEffect(effect);
@@ -64,9 +53,9 @@ void DropLinks::DefaultAbsorbFoods(EntityHero& hero, FoodBase& food) {
   }
 }
 
-void DropLinks::DefaultAbsorbEquips(EntityHero& hero, EquipBase& equip) {
+void AbsorbEquipAtHero(EntityHero& hero, EquipBase& equip) {
   if (engine::GameObject* o = GameLogic::EffectGet(S().baseAbsorbEffect)) GameTools::SetParentNormal(o->transform(), hero.transform());
   equip.GetGoods(&hero);
   if (equip.m_Data != nullptr && equip.m_Data->GetSound != 0)
-    RunLinks::Get().PlayBattleSound(equip.m_Data->GetSound, hero.transform()->position());
+    SoundManager::PlayBattleSound(equip.m_Data->GetSound, hero.transform()->position());
 }

@@ -5,6 +5,8 @@
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/CoreLinks.h"
+#include "src/core/Registries.h"
+#include "src/ui/RegisterUi.h"
 #include "src/ui/UiLinks.h"
 #include "src/ui/WindowUI.h"
 #include "tests/hub/HubTestSupport.h"
@@ -16,6 +18,7 @@ class ActionQueueTest : public HubTest {};
 // The kit's mask actions reach the window system's counted mask: open at the first show, closed when
 // every show has its hide.
 TEST_F(ActionQueueTest, MaskActionsCountTheWindowMask) {
+  Registries::Game().Fill({RegisterUi});
   InstallUiLinks();
   CoreLinks::Get().ShowMask(true);
   CoreLinks::Get().ShowMask(true);

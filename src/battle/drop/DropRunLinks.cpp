@@ -2,7 +2,6 @@
 
 #include "src/battle/drop/DeadGoodMgr.h"
 #include "src/battle/drop/DropManager.h"
-#include "src/battle/drop/DropRegistration.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/save/SaveLinks.h"
@@ -13,11 +12,6 @@ DeadGoodMgr& BattleDeadGoods() {
 }
 
 void InstallDropRunLinks() {
-  static bool registered = false;
-  if (!registered) {
-    RegisterDropComponents();
-    registered = true;
-  }
   RunLinks& run = RunLinks::Get();
   run.StartDrop = [](engine::Vector3 position, std::vector<BattleDropData> drops, int32_t radius, engine::Transform* parent) {
     BattleDeadGoods().StartDrop(position.x, position.y, position.z, std::move(drops), radius, parent);

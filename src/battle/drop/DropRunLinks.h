@@ -1,6 +1,5 @@
 // Fills the battle run's drop links (the scatter of a dead monster's list and its end at a door or the
-// battle's end) and the resume step's drop counters from the drops, and registers the pick-up
-// components. Called once from the run's install.
+// battle's end) and the resume step's drop counters from the drops. Called once from the run's install.
 #pragma once
 
 class DeadGoodMgr;

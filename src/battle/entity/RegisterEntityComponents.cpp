@@ -15,6 +15,7 @@
 // --- end hero ---
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/entity/HpSlider.h"
+#include "src/battle/entity/LineEffects.h"
 #include "src/battle/entity/EntityHeroAI.h"
 // --- monsters: the monster folder ---
 #include "src/battle/entity/monster/RegisterMonsterComponents.h"
@@ -44,7 +45,7 @@ void ReadBody(BodyMask& b, const FieldReader& f) {
 }
 }  // namespace
 
-void RegisterEntityComponents() {
+void RegisterEntity(Registries&) {
   ComponentTypes::Register<EntityBase>("EntityBase", [](EntityBase& e, const FieldReader& f) {
     e.ClassName = f.String("ClassName", e.ClassName);
     e.HPSliderName = f.String("HPSliderName", e.HPSliderName);
@@ -92,4 +93,5 @@ void RegisterEntityComponents() {
   // --- battleui: the joystick of the battle screens ---
   RegisterScrollCircle();
   // --- end battleui ---
+  RegisterLineEffects();
 }

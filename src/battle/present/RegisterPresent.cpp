@@ -11,7 +11,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/run/RunLinks.h"
 
-void RegisterPresentComponents() {
+void RegisterPresent(Registries&) {
   using engine::ComponentTypes;
   using engine::FieldReader;
   ComponentTypes::Register<SoundManager>("SoundManager");

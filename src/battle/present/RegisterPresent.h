@@ -1,9 +1,11 @@
 // Makes the presentation's component types known to prefabs by name (the sound manager and its pooled
 // objects' self-return, the camera rig, the lightning line, the body-shaped aura, the ground wave, the
-// fixed marker and the 3097 base). Called once at start-up with the other folders.
+// fixed marker and the 3097 base): the presentation folder's one registration.
 #pragma once
 
-void RegisterPresentComponents();
+struct Registries;
+
+void RegisterPresent(Registries& registries);
 
 // Fills the run's links to the camera and the sound manager (RunLinks).
 void InstallPresentRunLinks();

@@ -36,11 +36,6 @@ RoomGenerateBase* Generator() {
 }  // namespace
 
 void InstallRunLinks() {
-  static bool registered = false;
-  if (!registered) {
-    RegisterRunComponents();
-    registered = true;
-  }
   // --- monsters: the monster side of the run's links ---
   InstallMonsterRunLinks();
   // --- end monsters ---

@@ -41,8 +41,7 @@ class EntitySkillsTest : public EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    RegisterEntitySkillComponents();
-    RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
+    Registries::Game().Fill({RegisterEntity, RegisterSkill});
     InstallEntitySkillRunLinks();
   }
   void TearDown() override {

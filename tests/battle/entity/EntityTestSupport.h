@@ -36,6 +36,7 @@
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/WeaponLinks.h"
 #include "src/core/GameLogic.h"
+#include "src/core/Registries.h"
 #include "src/hub/HoldManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
@@ -119,7 +120,7 @@ class EntityTest : public HubTest {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
-    RegisterEntityComponents();
+    Registries::Game().Fill({RegisterEntity});
     engine::GameObject* root = engine::GameObject::Create("GameRoot");
     root->AddComponent<HoldManager>();
     release = root->AddComponent<ReleaseManager>();

@@ -13,6 +13,7 @@
 #include "src/battle/run/RunLinks.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
@@ -109,7 +110,7 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
 };
 
 TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
-  RegisterWeapons(WeaponBase::Registry());
+  Registries::Game().Fill({RegisterWeapon});
   Define(AllEffects());
   EntityAttachLinks::Get().InitPartBody = [](EntityBase*, EntityBase*, int32_t, float, std::function<void()>) {};
   auto* hero = Hittable(Fighter<entity_test::TestHero>(1));

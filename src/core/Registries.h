@@ -41,7 +41,7 @@ struct Registries {
 
   // Runs each folder's registration the first time this set is asked for it, in the order given, and
   // skips it after: a test fixture may ask for its folders in every set-up without a name registered
-  // twice.
+  // twice. A folder made of parts fills its parts the same way, so a part filled alone is not repeated.
   void Fill(std::initializer_list<Folder> folders);
 
  private:

@@ -3,6 +3,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/drop/DropRegistration.h"
+#include "src/battle/run/RegisterRun.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/Registries.h"
@@ -32,6 +34,7 @@ TEST_F(ActionQueueTest, MaskActionsCountTheWindowMask) {
 
 // An entity's wait actions run on its own clock: the battle hands it to the kit.
 TEST_F(ActionQueueTest, BattleWaitsReadTheEntitysOwnClock) {
+  Registries::Game().Fill({RegisterRun, RegisterDrop});
   InstallBattleLinks();
   EntityBase* entity = engine::GameObject::Create("monster")->AddComponent<EntityBase>();
   entity->AliveTime = 3.5f;

@@ -11,12 +11,17 @@
 // The wisps.
 #include "src/battle/ai/AIWispBase.h"
 
-void RegisterAI(Registries& registries) {
+void RegisterAI(Registries& registries) { registries.Fill({RegisterAIBases, RegisterAIBehaviours}); }
+
+void RegisterAIBases(Registries& registries) {
   RegisterEntityAttacks(registries.attacks);
   // The burrowing base.
   AIBase::RegisterClass<AIGroundBase>(registries.ai, "AIGroundBase");
   // The wisps, one behaviour for the five kinds.
   for (const char* name : {"AI2013", "AI2014", "AI2015", "AI2016", "AI2017"}) AIBase::RegisterClass<AIWispBase>(registries.ai, name);
+}
+
+void RegisterAIBehaviours(Registries& registries) {
   RegisterAI3001_3040(registries.ai);
   RegisterAI8001_8005(registries.ai);  // The rooms' mechanisms
   RegisterAI5001_5020(registries.ai);  // The first twenty bosses

@@ -117,7 +117,8 @@ class AITest : public monster_test::MonsterTest {
  protected:
   void SetUp() override {
     MonsterTest::SetUp();
-    Registries::Game().Fill({RegisterWeapon, RegisterAI});
+    // The monsters get their behaviours from each test's own registry: the families stay out of the game's.
+    Registries::Game().Fill({RegisterWeapon, RegisterAIBases});
     LoadRoom("ArenaRoom.txt");
     MapCreator::GetLinks().Current = [this] { return &creator; };
     // The clock an entity's own wait actions run on.

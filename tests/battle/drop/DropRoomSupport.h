@@ -11,6 +11,7 @@
 #include "engine/ui/UiComponents.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DeadGoodMgr.h"
+#include "src/battle/drop/DropRegistration.h"
 #include "src/battle/drop/DropLinks.h"
 #include "src/battle/drop/DropRunLinks.h"
 #include "src/battle/drop/FoodBase.h"
@@ -44,6 +45,7 @@ class DropRoomTest : public room_build::RoomBuildTest {
     RunLinks::Reset();
     DropLinks::Reset();
     DropLinks::ClearAbsorbTimes();
+    Registries::Game().Fill({RegisterRun, RegisterDrop});
     InstallBattleLinks();  // the pick-ups' rows reach the hero's numbers; the drops' links
     // --- road: the battle's links point the builder at the registry's; these rooms use the fixture's ---
     MapCreator::GetLinks().Current = [this] { return creator.get(); };

@@ -6,34 +6,34 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/AppHost.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
+#include "src/battle/ai/RegisterAI.h"
+#include "src/battle/drop/DropRegistration.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
-#include "src/battle/entity/EntitySkillInstall.h"
-#include "engine/base/ClassRegistry.h"
-#include "engine/crypto/Crypto.h"
-#include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/present/RegisterPresent.h"
-#include "src/battle/skill/BuffAloneBase.h"
+#include "src/battle/run/RegisterRun.h"
 #include "src/battle/skill/SkillRegistration.h"
-#include "src/battle/weapon/WeaponBase.h"
-#include "src/hub/GameLinks.h"
-#include "src/launch/RegisterLaunch.h"
-#include "src/screens/main/RegisterBattlePage.h"
-#include "src/screens/main/GuideScreens.h"
-#include "src/save/LocalSave.h"
-#include "src/tables/ConfigManager.h"
-#include "src/ui/RegisterUiWidgets.h"
-#include "src/ui/standins/RegisterUiStandIns.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/core/GameLogic.h"
+#include "src/core/Registries.h"
+#include "src/hub/GameLinks.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/ApplicationEvent.h"
-#include "src/screens/main/MainScreenLinks.h"
+#include "src/launch/RegisterLaunch.h"
+#include "src/save/LocalSave.h"
+#include "src/screens/battle/BattleScreenLinks.h"
 #include "src/screens/battle/RegisterBattleScreens.h"
-#include "src/battle/ai/AIBase.h"
+#include "src/screens/main/MainScreenLinks.h"
+#include "src/screens/main/RegisterBattlePage.h"
+#include "src/screens/main/RegisterScreensMain.h"
+#include "src/tables/ConfigManager.h"
+#include "src/ui/RegisterUi.h"
+#include "src/ui/standins/RegisterUiStandIns.h"
 
 void AttachGameStart() {
   engine::AppHost::OnStart() += [] {
@@ -49,15 +49,11 @@ void AttachGameStart() {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
-    RegisterUiWidgets();
-    RegisterEntityComponents();
-    RegisterEntitySkillComponents();  // line effects, super skills
-    RegisterWeaponFolder();
-    RegisterAIFolder();      // the monster AI's classes by name
-    RegisterAIBehaviours();  // the monster behaviours
-    RegisterGoods();
-    RegisterPresentComponents();
-    RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
+    // Every folder's classes by name. A name is taken once: the stand-ins of windows not built yet come
+    // last and fill only the names no real window has taken.
+    Registries::Game().Fill({RegisterUi, RegisterEntity, RegisterWeapon, RegisterAI, RegisterGoods, RegisterPresent,
+                             RegisterSkill, RegisterRun, RegisterDrop, RegisterLaunch, RegisterScreensMain,
+                             RegisterScreensBattle, RegisterUiStandIns});
     // Every library's links and the checks that the content and the save folder can be used; the save is
     // loaded by the launcher once the account flow has settled.
     if (std::string problem = StartGameData(); !problem.empty()) {
@@ -66,16 +62,14 @@ void AttachGameStart() {
     }
     // The tables load beside the scene's building; the launcher waits for them when it needs them.
     ConfigManager::Instance().LoadAllConfigLocalInBackground();
-    RegisterLaunch();
-    // The home screen's windows and its links.
-    RegisterMainScreens({[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
-                         &ApplicationEvent::OnOnlyMain});
-    RegisterBattleScreens();  // the battle window, loading screen and resume dialog
+    // The screens' links: the home screen's, the battle flow's windows, the battle's providers, the key
+    // window's source.
+    InstallMainScreenLinks({[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
+                            &ApplicationEvent::OnOnlyMain});
+    BattleScreenLinks::InstallRunLinks();
     InstallBattleScreenProviders();
     InstallRunDataProviders();  // the run data the entities ask for
-    RegisterBattlePage();  // the battle page, the chapter windows and the key window
-    RegisterGuideScreens();  // the Guide window, the overlay and the floor arrow
-    RegisterUiStandIns();
+    InstallBattlePageLinks();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);
     if (scene == nullptr) {

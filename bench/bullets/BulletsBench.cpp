@@ -25,9 +25,11 @@
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
+#include "src/core/Registries.h"
 #include "src/hub/GameLinks.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
@@ -57,7 +59,7 @@ void SetUpEngine() {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
-    RegisterWeaponFolder();
+    Registries::Game().Fill({RegisterWeapon});
     LocalModelManager::Instance().Init();
     InstallEngineLinks();
     return true;

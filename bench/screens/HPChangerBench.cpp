@@ -20,7 +20,8 @@
 #include "src/core/Updater.h"
 #include "src/screens/battle/HPChanger.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/ui/RegisterUiWidgets.h"
+#include "src/core/Registries.h"
+#include "src/ui/RegisterUi.h"
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ void BM_FrameWithNumbers(benchmark::State& state) {
     RegisterSceneComponents();
     RegisterUiComponents();
     RegisterAnimComponents();
-    RegisterUiWidgets();
+    Registries::Game().Fill({RegisterUi});
     LocalModelManager::Instance().Init();
     return true;
   }();

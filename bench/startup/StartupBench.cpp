@@ -24,12 +24,15 @@
 #include "src/launch/AccountFlow.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/launch/GameLauncher.h"
+#include "src/battle/drop/DropRegistration.h"
+#include "src/battle/run/RegisterRun.h"
+#include "src/core/Registries.h"
 #include "src/launch/RegisterLaunch.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/ui/MediatorBase.h"
-#include "src/ui/RegisterUiWidgets.h"
+#include "src/ui/RegisterUi.h"
 #include "src/ui/WindowUI.h"
 #include "src/ui/standins/RegisterUiStandIns.h"
 
@@ -48,10 +51,8 @@ void Prepare() {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
-    RegisterUiWidgets();
+    Registries::Game().Fill({RegisterUi, RegisterRun, RegisterDrop, RegisterLaunch, RegisterUiStandIns});
     InstallGameLinks();
-    RegisterLaunch();
-    RegisterUiStandIns();
     return true;
   }();
   (void)once;

@@ -14,7 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiComponents.h"
 #include "src/ui/Facade.h"
-#include "src/ui/RegisterUiWidgets.h"
+#include "src/core/Registries.h"
+#include "src/ui/RegisterUi.h"
 #include "src/ui/WindowMediator.h"
 
 namespace {
@@ -37,7 +38,7 @@ void SetUpEngine() {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
-    RegisterUiWidgets();
+    Registries::Game().Fill({RegisterUi});
     return true;
   }();
   (void)done;

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 template <typename Base>
@@ -22,8 +24,12 @@ class ClassRegistry {
   }
 
   // False, keeping the first, when the name is taken: two classes under one name is a registration
-  // fault that the folder's test finds.
-  bool Register(const std::string& name, Factory factory) { return factories_.emplace(name, std::move(factory)).second; }
+  // fault, logged as an error where it happens.
+  bool Register(const std::string& name, Factory factory) {
+    if (factories_.emplace(name, std::move(factory)).second) return true;
+    Log::Error("ClassRegistry: " + name + " is registered already; the first class stays");
+    return false;
+  }
 
   // One class may be registered under several names (ids that differ only in the numbers of their row).
   template <typename Derived>
@@ -46,6 +52,41 @@ class ClassRegistry {
     for (const auto& entry : factories_) names.push_back(entry.first);
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // For tests that put a fake in place of a class: while it lives, name makes Derived (whether or not a
+  // class was registered under it); at its end the name makes what it made before, or nothing.
+  class ScopedOverride {
+   public:
+    ScopedOverride(ClassRegistry& registry, std::string name, Factory factory)
+        : registry_(registry), name_(std::move(name)) {
+      auto it = registry_.factories_.find(name_);
+      if (it != registry_.factories_.end()) {
+        previous_ = std::move(it->second);
+        had_ = true;
+      }
+      registry_.factories_[name_] = std::move(factory);
+    }
+    ~ScopedOverride() {
+      if (had_) {
+        registry_.factories_[name_] = std::move(previous_);
+      } else {
+        registry_.factories_.erase(name_);
+      }
+    }
+    ScopedOverride(const ScopedOverride&) = delete;
+    ScopedOverride& operator=(const ScopedOverride&) = delete;
+
+   private:
+    ClassRegistry& registry_;
+    std::string name_;
+    Factory previous_;
+    bool had_ = false;
+  };
+
+  template <typename Derived>
+  [[nodiscard]] std::unique_ptr<ScopedOverride> Override(const std::string& name) {
+    return std::make_unique<ScopedOverride>(*this, name, [] { return std::make_unique<Derived>(); });
   }
 
  private:

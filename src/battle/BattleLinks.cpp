@@ -1,7 +1,6 @@
 #include "src/battle/BattleLinks.h"
 
 #include "src/battle/drop/DropManager.h"
-#include "src/battle/drop/DropRegistration.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntitySkillInstall.h"
 #include "src/battle/entity/monster/MonsterRunLinks.h"
@@ -115,21 +114,11 @@ void AnswerSave() {
 
 }  // namespace
 
-void RegisterRunFolderStandIns() {
-  RegisterRunComponents();
-  RegisterDropComponents();
-}
-
 void InstallBattleLinks() {
   TableLinks::Get().ExcuteAttributes = [](EntityBase& entity, const std::string& name, int64_t value) {
     if (entity.m_EntityData != nullptr) entity.m_EntityData->ExcuteAttributes(name, value);
   };
   CoreLinks::Get().Entity_AliveTime = [](EntityBase* entity) { return entity->AliveTime; };
-  static bool registered = false;
-  if (!registered) {
-    RegisterRunFolderStandIns();
-    registered = true;
-  }
   InstallMonsterRunLinks();
   AnswerTables();
   AnswerSave();

@@ -59,9 +59,6 @@ struct BattleLinks {
   static std::string EquipRowName(int32_t equipId);
 };
 
-// Makes the run's and the drops' component types known to prefabs (the room objects, the pick-ups).
-void RegisterRunFolderStandIns();
-
 // Hands the battle's answers to the links of the libraries below it (the kit's room state, the tables' and
 // the save's questions about the run). Called once at start-up by InstallGameLinks.
 void InstallBattleLinks();

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/core/Registries.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/AccountFlow.h"
 #include "src/launch/ApplicationEvent.h"
@@ -12,7 +13,7 @@
 #include "src/launch/StartScreens.h"
 #include "src/ui/ButtonCtrl.h"
 
-void RegisterLaunch() {
+void RegisterLaunch(Registries& registries) {
   using engine::ComponentTypes;
   using engine::FieldReader;
   ComponentTypes::Register<ApplicationEvent>("ApplicationEvent");
@@ -31,7 +32,7 @@ void RegisterLaunch() {
     f.Ref("UID", g.UID);
     f.Ref("authenUI", g.authenUI);
   });
-  RegisterStartScreens();
+  RegisterStartScreens(registries.windows);
 }
 
 void AddHolders(engine::GameObject* scene) {

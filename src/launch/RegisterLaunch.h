@@ -6,7 +6,8 @@
 namespace engine {
 class GameObject;
 }  // namespace engine
+struct Registries;
 
-void RegisterLaunch();
+void RegisterLaunch(Registries& registries);
 // The persistent holder and the per-battle registry on the scene's "HoldManager" and "ReleaseManager".
 void AddHolders(engine::GameObject* scene);

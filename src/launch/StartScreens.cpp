@@ -111,10 +111,9 @@ void VideoUICtrl::SetTexts() {
   if (Text_2) Text_2->SetText(UiTexts::Get("cg_text_2"));
 }
 
-void RegisterStartScreens() {
+void RegisterStartScreens(engine::ClassRegistry<WindowMediator>& windows) {
   using engine::ComponentTypes;
   using engine::FieldReader;
-  auto& windows = engine::ClassRegistry<WindowMediator>::Instance();
   windows.Register<LoginMediator>("LoginMediator");
   windows.Register<VideoMediator>("VideoMediator");
   ComponentTypes::Register<LoginUICtrl>("LoginUICtrl", [](LoginUICtrl& c, const FieldReader& f) {

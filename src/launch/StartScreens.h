@@ -13,6 +13,12 @@
 #include "src/ui/MediatorBase.h"
 #include "src/ui/MediatorCtrlBase.h"
 
+namespace engine {
+template <typename Base>
+class ClassRegistry;
+}
+class WindowMediator;
+
 class LoginMediator : public MediatorBase {
  public:
   LoginMediator() : MediatorBase("LoginMediator", "LoginUIPanel") {}
@@ -67,5 +73,6 @@ class VideoUICtrl : public MediatorCtrlBase {
   void StoryEnd();
 };
 
-// The window classes and their view controllers, for the window manager and the prefab loader.
-void RegisterStartScreens();
+// The window classes and their view controllers, for the window manager and the prefab loader. Called by
+// RegisterLaunch.
+void RegisterStartScreens(engine::ClassRegistry<WindowMediator>& windows);

@@ -295,8 +295,7 @@ class CurrencyBattleKeyMediator : public CurrencyModuleMediator {
 };
 }  // namespace
 
-void RegisterCurrencyWindows() {
-  auto& registry = engine::ClassRegistry<WindowMediator>::Instance();
+void RegisterCurrencyWindows(engine::ClassRegistry<WindowMediator>& registry) {
   registry.Register<CurrencyModuleMediator>("CurrencyModuleMediator");
   registry.Register<CurrencyEquipMediator>("CurrencyEquipMediator");
   registry.Register<CurrencyBattleKeyMediator>("CurrencyBattleKeyMediator");

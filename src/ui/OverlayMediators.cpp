@@ -51,14 +51,13 @@ class ConfirmPopupMediator : public MediatorBase {
 
 }  // namespace
 
-void RegisterUiWindows() {
-  auto& registry = engine::ClassRegistry<WindowMediator>::Instance();
+void RegisterUiWindows(engine::ClassRegistry<WindowMediator>& registry) {
   registry.Register<MaskModuleMediator>("MaskModuleMediator");
   registry.Register<LoadingModuleMediator>("LoadingModuleMediator");
   registry.Register<PopWindowMediator>("PopWindowMediator");
   registry.Register<PopWindowOneMediator>("PopWindowOneMediator");
   registry.Register<NetDoingMediator>("NetDoingMediator");
   registry.Register<ConfirmPopupMediator>("ConfirmPopupMediator");
-  RegisterCurrencyWindows();
-  RegisterRewardWindows();
+  RegisterCurrencyWindows(registry);
+  RegisterRewardWindows(registry);
 }

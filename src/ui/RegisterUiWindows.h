@@ -1,9 +1,15 @@
 // Registers the window mediator classes of the window system itself (the mask and loading overlays) with
-// the class registry the window manager makes mediators from. Safe to call more than once.
+// the class registry the window manager makes mediators from. Called by RegisterUi.
 #pragma once
 
-void RegisterUiWindows();
+namespace engine {
+template <typename Base>
+class ClassRegistry;
+}
+class WindowMediator;
+
+void RegisterUiWindows(engine::ClassRegistry<WindowMediator>& registry);
 
 // The window classes of the shared widgets: the currency bars, the reward and the selection pop-ups.
-void RegisterCurrencyWindows();
-void RegisterRewardWindows();
+void RegisterCurrencyWindows(engine::ClassRegistry<WindowMediator>& registry);
+void RegisterRewardWindows(engine::ClassRegistry<WindowMediator>& registry);

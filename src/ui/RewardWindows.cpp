@@ -320,8 +320,7 @@ class RewardSelectionMediator : public MediatorBase {
 };
 }  // namespace
 
-void RegisterRewardWindows() {
-  auto& registry = engine::ClassRegistry<WindowMediator>::Instance();
+void RegisterRewardWindows(engine::ClassRegistry<WindowMediator>& registry) {
   registry.Register<RewardSimpleMediator>("RewardSimpleMediator");
   registry.Register<RewardShowMediator>("RewardShowMediator");
   registry.Register<ItemSelectionMediator>("ItemSelectionMediator");

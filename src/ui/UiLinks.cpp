@@ -6,7 +6,6 @@
 #include "src/save/SaveLinks.h"
 #include "src/tables/TableLinks.h"
 #include "src/ui/Facade.h"
-#include "src/ui/RegisterUiWindows.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
@@ -40,7 +39,6 @@ std::vector<std::string> UiLinks::NeutralLinks() const {
 }
 
 void InstallUiLinks() {
-  RegisterUiWindows();
   CoreLinks::Get().ShowMask = [](bool show) { WindowUI::ShowMask(show); };
   SaveLinks& save = SaveLinks::Get();
   save.SendNotification = [](const std::string& name) { Facade::Instance().SendNotification(name); };

@@ -9,6 +9,8 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/drop/DropRegistration.h"
+#include "src/battle/run/RegisterRun.h"
 #include "src/tables/models/MapGoods.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Updater.h"
@@ -215,6 +217,7 @@ TEST_F(EntityDataTest, AttackNumbersAndHitBoost) {
 namespace {
 
 TEST_F(EntityDataTest, AttributeStringsReachALiveEntity) {
+  Registries::Game().Fill({RegisterRun, RegisterDrop});
   InstallBattleLinks();
   EntityBase* e = Make(100, 100);
   MapGoods::GetAttribute(*e, "Attack% + 10");

@@ -11,7 +11,8 @@
 #include "src/launch/ApplicationEvent.h"
 #include "engine/ui/UiComponents.h"
 #include "src/launch/GameLauncher.h"
-#include "src/ui/RegisterUiWidgets.h"
+#include "src/core/Registries.h"
+#include "src/ui/RegisterUi.h"
 #include "tests/hub/HubTestSupport.h"
 
 class LaunchTest : public HubTest {
@@ -24,7 +25,7 @@ class LaunchTest : public HubTest {
     HubTest::SetUp();
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
-    RegisterUiWidgets();
+    Registries::Game().Fill({RegisterUi});
     engine::WallClock::SetFixedUtcMs(kNow * 1000);
     engine::LocalNotifications::ResetForTest();
     ApplicationEvent::ResetForTest();

@@ -49,14 +49,19 @@ class LifecycleTest : public LaunchTest {
   void SetUp() override {
     LaunchTest::SetUp();
     auto& registry = engine::ClassRegistry<WindowMediator>::Instance();
-    registry.Register<Named<kMain>>(kMain);
-    registry.Register<Named<kPause>>(kPause);
-    registry.Register<Named<kShop>>(kShop);
+    fakes.push_back(registry.Override<Named<kMain>>(kMain));
+    fakes.push_back(registry.Override<Named<kPause>>(kPause));
+    fakes.push_back(registry.Override<Named<kShop>>(kShop));
     game_ = 0;
     UiLinks::Get().GetGameState = [] { return game_; };
     UiLinks::Get().SetGameState = [](int32_t s) { game_ = s; };
   }
+  void TearDown() override {
+    LaunchTest::TearDown();
+    fakes.clear();
+  }
   static inline int32_t game_ = 0;
+  std::vector<std::unique_ptr<engine::ClassRegistry<WindowMediator>::ScopedOverride>> fakes;
 };
 
 void SetServerSeconds(int64_t seconds) {

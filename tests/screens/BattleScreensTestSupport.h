@@ -20,6 +20,7 @@
 #include "src/screens/battle/BattleModuleMediator.h"
 #include "src/screens/battle/BattleScreenLinks.h"
 #include "src/screens/battle/RegisterBattleScreens.h"
+#include "src/core/Registries.h"
 #include "src/screens/main/GuideManager.h"
 #include "tests/ui/UiWindowTestEnv.h"
 
@@ -29,8 +30,8 @@ class BattleScreensTest : public UiWindowTest {
     UiWindowTest::SetUp();
     engine::RegisterWorldComponents();
     engine::RegisterPhysicsComponents();
-    RegisterEntityComponents();
-    RegisterBattleScreens();
+    Registries::Game().Fill({RegisterEntity, RegisterScreensBattle});
+    BattleScreenLinks::InstallRunLinks();
     BattleModuleMediator::ResetForTest();
     BattleScreenLinks::Reset();
     ScrollCircle::OnDoubleClick = nullptr;

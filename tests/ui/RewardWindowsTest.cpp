@@ -116,7 +116,7 @@ class BoxOpenOneStandIn : public WindowMediator {
 };
 
 TEST_F(RewardWindowsTest, TheRevealShowsEachRewardThenAllTogether) {
-  engine::ClassRegistry<WindowMediator>::Instance().Register<BoxOpenOneStandIn>("BoxOpenOneMediator");
+  auto box = engine::ClassRegistry<WindowMediator>::Instance().Override<BoxOpenOneStandIn>("BoxOpenOneMediator");
   g_shown.clear();
   const std::string view = "UIRoot/Front2/RewardShowUIPanel/offset";
   WindowUI::ShowRewardUI({DropModel::DropData(PropType::eCurrency, 1, 5), DropModel::DropData(PropType::eEquip, 1010101, 1),

@@ -25,7 +25,8 @@
 #include "src/save/LocalSave.h"
 #include "src/hub/GameLinks.h"
 #include "src/save/SaveLinks.h"
-#include "src/ui/RegisterUiWidgets.h"
+#include "src/core/Registries.h"
+#include "src/ui/RegisterUi.h"
 #include "src/ui/TipsManager.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiLinks.h"
@@ -53,7 +54,7 @@ class UiWidgetTest : public ::testing::Test {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
-    RegisterUiWidgets();
+    Registries::Game().Fill({RegisterUi});
     TipsUIManager::Instance().ResetForTest();
     TipsManager::Instance().tipsCount = 0;
     TipsManager::Instance().mCacheList.clear();

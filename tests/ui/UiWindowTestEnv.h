@@ -8,6 +8,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/battle/drop/DropRegistration.h"
+#include "src/battle/run/RegisterRun.h"
 #include "src/hub/HoldManager.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
@@ -39,6 +41,8 @@ class UiWindowTest : public UiWidgetTest {
     ASSERT_TRUE(loaded);
     LocalModelManager::Instance().LanguageModel().Init(table);
     engine::GameObject::Create("GameRoot")->AddComponent<HoldManager>();
+    // The run's and the drops' templates come with some windows' views.
+    Registries::Game().Fill({RegisterRun, RegisterDrop});
     InstallGameLinks();
     WindowUI::ResetForTest();
     LocalSave::Instance()->InitData();

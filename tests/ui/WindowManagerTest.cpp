@@ -67,18 +67,19 @@ class WindowManagerTest : public UiWidgetTest {
  protected:
   void SetUp() override {
     UiWidgetTest::SetUp();
-    auto& registry = engine::ClassRegistry<WindowMediator>::Instance();
-    registry.Register<Fake<kSetting>>(kSetting);
-    registry.Register<Fake<kBattle>>(kBattle);
-    registry.Register<Fake<kPause>>(kPause);
-    registry.Register<Fake<kGameOver>>(kGameOver);
-    registry.Register<Fake<kCheck>>(kCheck);
-    registry.Register<Fake<kCurrency>>(kCurrency);
-    registry.Register<Fake<kChange>>(kChange);
-    registry.Register<Fake<kMain>>(kMain);
-    registry.Register<Fake<kChoose>>(kChoose);
-    registry.Register<Fake<kRate>>(kRate);
-    registry.Register<NoOffsetWindow>("EquipInfoModuleMediator");
+    // The test's windows stand in place of whatever the game registered under their names.
+    auto& registry = Registries::Game().windows;
+    fakes.push_back(registry.Override<Fake<kSetting>>(kSetting));
+    fakes.push_back(registry.Override<Fake<kBattle>>(kBattle));
+    fakes.push_back(registry.Override<Fake<kPause>>(kPause));
+    fakes.push_back(registry.Override<Fake<kGameOver>>(kGameOver));
+    fakes.push_back(registry.Override<Fake<kCheck>>(kCheck));
+    fakes.push_back(registry.Override<Fake<kCurrency>>(kCurrency));
+    fakes.push_back(registry.Override<Fake<kChange>>(kChange));
+    fakes.push_back(registry.Override<Fake<kMain>>(kMain));
+    fakes.push_back(registry.Override<Fake<kChoose>>(kChoose));
+    fakes.push_back(registry.Override<Fake<kRate>>(kRate));
+    fakes.push_back(registry.Override<NoOffsetWindow>("EquipInfoModuleMediator"));
     InstallUiLinks();
     g_gameState = 0;
     UiLinks::Get().GetGameState = [] { return g_gameState; };
@@ -92,6 +93,7 @@ class WindowManagerTest : public UiWidgetTest {
     WindowUI::ResetForTest();
     WindowMediator::NowSource = nullptr;
     UiWidgetTest::TearDown();
+    fakes.clear();
   }
   static std::vector<int32_t> Ids(const std::vector<WindowID>& list) {
     std::vector<int32_t> out;
@@ -101,6 +103,7 @@ class WindowManagerTest : public UiWidgetTest {
   static void Show(int32_t id) { WindowUI::ShowWindow(static_cast<WindowID>(id)); }
   static void Close(int32_t id) { WindowUI::CloseWindow(static_cast<WindowID>(id)); }
   static bool Open(int32_t id) { return WindowUI::IsWindowOpened(static_cast<WindowID>(id)); }
+  std::vector<std::unique_ptr<engine::ClassRegistry<WindowMediator>::ScopedOverride>> fakes;
 };
 
 TEST_F(WindowManagerTest, EveryIdButSixtyNineHasOneRowInTableOrder) {

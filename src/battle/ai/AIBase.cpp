@@ -23,21 +23,6 @@
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 
-namespace {
-
-// The class's own id: the last four characters of its name read as a number, 0 when they are not.
-int32_t IdOfName(const std::string& name) {
-  if (name.size() < 4) return 0;
-  int32_t v = 0;
-  for (size_t i = name.size() - 4; i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9') return 0;
-    v = v * 10 + (name[i] - '0');
-  }
-  return v;
-}
-
-}  // namespace
-
 bool AIBase::RoomRunning() {
   ReleaseManager* release = GameLogic::Release();
   return release != nullptr && release->Game() != nullptr && release->Game()->RoomState() == RoomState::Runing;
@@ -256,7 +241,7 @@ std::unique_ptr<AIBase> AIBase::CreateFor(int32_t classId) {
   return nullptr;
 }
 
-AIBase::AIBase() = default;
+AIBase::AIBase() : RegisteredName("AIBase") {}
 AIBase::~AIBase() = default;
 
 void AIBase::SetEntity(EntityBase* entity) {
@@ -264,13 +249,7 @@ void AIBase::SetEntity(EntityBase* entity) {
   m_MonsterEntity = dynamic_cast<EntityMonsterBase*>(entity);
 }
 
-void AIBase::SetClassName(const std::string& name) {
-  mClassName = name;
-  pClassID = IdOfName(name);
-}
-
 void AIBase::OnInit1() {
-  pClassID = IdOfName(mClassName);
   actionTime = Updater::AliveTime();
   mRoomTime = GameLogic::Random(0.5f, 0.7f);
   mCreateNewTime = 0.3f;
@@ -635,7 +614,7 @@ void AIBase::AddActionBulletCall(int32_t entityId, int32_t bulletid) {
   if (d == nullptr) return;
   engine::Vector3 pos;
   if (!GetRandomCall(entityId, *d, pos)) {
-    SdkManager::Bugly_Report("AIBase", Utils::FormatString("{0} finds no free cell to summon {1} by bullet.", mClassName, entityId));
+    SdkManager::Bugly_Report("AIBase", Utils::FormatString("{0} finds no free cell to summon {1} by bullet.", ClassName(), entityId));
     return;
   }
   AddAction(GetActionDelegate([this, entityId, pos] {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/ClassRegistry.h"
+#include "engine/base/RegisteredName.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "src/core/ActionBasic.h"
@@ -19,7 +20,7 @@ class EntityBase;
 class EntityMonsterBase;
 class EntityAttackBase;
 
-class AIBase : public ActionBasic {
+class AIBase : public ActionBasic, public engine::RegisteredName {
  public:
   using Node = std::shared_ptr<ActionBasic::ActionBase>;
 
@@ -227,10 +228,6 @@ class AIBase : public ActionBasic {
   // its summon-grid cell (also for ids without limits, as units a tower placed).
   virtual void RemoveCall(const RemoveCallData& data);
 
-  void SetClassName(const std::string& name);
-  const std::string& ClassName() const { return mClassName; }
-  int32_t ClassID() const { return pClassID; }
-
   // --- Attacks ---
   void Attack(int32_t AttackID, bool bRotate);
   void AttackSpecial(int32_t AttackID, bool bRotate);
@@ -365,11 +362,7 @@ class AIBase : public ActionBasic {
   void Advance(int32_t k);
   Node RecallNode();
 
-  std::string mClassName = "AIBase";
-  int32_t pClassID = 0;
   // Expires with the AI: a node may end the entity (and this AI) in its own step.
   std::shared_ptr<int> aiLife_ = std::make_shared<int>(0);
 };
 
-// The folder's registration: every AI and attack controller class by name.
-void RegisterAIFolder();

@@ -1,16 +1,28 @@
-// This folder's classes: the attack controllers by name ("EntityAttack" + id). The behaviours ("AI" +
-// id) join here family by family.
+// This folder's classes: the attack controllers by name ("EntityAttack" + id) and the behaviours ("AI" +
+// id), family by family.
+#include "src/battle/ai/RegisterAI.h"
+
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/EntityAttackBase.h"
+#include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/core/Registries.h"
 // The burrowing base.
 #include "src/battle/ai/AIGroundBase.h"
 // The wisps.
 #include "src/battle/ai/AIWispBase.h"
 
-void RegisterAIFolder() {
-  RegisterEntityAttacks(EntityAttackBase::Registry());
+void RegisterAI(Registries& registries) { registries.Fill({RegisterAIBases, RegisterAIBehaviours}); }
+
+void RegisterAIBases(Registries& registries) {
+  RegisterEntityAttacks(registries.attacks);
   // The burrowing base.
-  AIBase::RegisterClass<AIGroundBase>(AIBase::Registry(), "AIGroundBase");
+  AIBase::RegisterClass<AIGroundBase>(registries.ai, "AIGroundBase");
   // The wisps, one behaviour for the five kinds.
-  for (const char* name : {"AI2013", "AI2014", "AI2015", "AI2016", "AI2017"}) AIBase::RegisterClass<AIWispBase>(AIBase::Registry(), name);
+  for (const char* name : {"AI2013", "AI2014", "AI2015", "AI2016", "AI2017"}) AIBase::RegisterClass<AIWispBase>(registries.ai, name);
+}
+
+void RegisterAIBehaviours(Registries& registries) {
+  RegisterAI3001_3040(registries.ai);
+  RegisterAI8001_8005(registries.ai);  // The rooms' mechanisms
+  RegisterAI5001_5020(registries.ai);  // The first twenty bosses
 }

@@ -41,7 +41,7 @@ void AbsorbFoodAtHero(EntityHero& hero, FoodBase& food) {
   if (auto* equip = dynamic_cast<FoodEquipBase*>(&food)) {
     if (const LocalSave::EquipOne* one = equip->GetEquip()) BattleLinks::Get().BattleData()->AddEquip(*one);
   } else {
-    key = food.FoodID != 0 ? food.FoodID : food.ClassID;
+    key = food.FoodID != 0 ? food.FoodID : food.ClassID();
     effect = S().foodEffect;
     food.GetGoods(&hero);
     if (IntervalPassed(key) && food.m_Data != nullptr && food.m_Data->GetSound != 0)

@@ -4,7 +4,7 @@
 #include "src/battle/drop/FoodBase.h"
 #include "src/battle/drop/GoodsDrop.h"
 
-void RegisterDropComponents() {
+void RegisterDrop(Registries&) {
   RegisterDropKind<FoodBase>("FoodBase", [](FoodBase& f, const engine::FieldReader& r) { f.FoodID = r.Int("FoodID", f.FoodID); });
   RegisterDropKind<GoodsDrop>("GoodsDrop");
   RegisterDropKind<EquipDrop>("EquipDrop");

@@ -20,23 +20,15 @@ namespace {
 
 const DropSettings& S() { return DropSettings::Get(); }
 
-int32_t IdOf(const std::string& name) {
-  int32_t id = 0;
-  for (const char c : name) {
-    if (c < '0' || c > '9') return 0;
-    id = id * 10 + (c - '0');
-  }
-  return id;
-}
+// An equipment pick-up's id is the last seven characters of its name ("Equip1000001").
+constexpr std::size_t kEquipIdDigits = 7;
 
 }  // namespace
 
-EquipBase::EquipBase(std::string className)
-    : ClassName(className.size() >= 7 ? className.substr(className.size() - 7) : className) {}
+EquipBase::EquipBase(std::string className) : RegisteredName(std::move(className), kEquipIdDigits) {}
 
 void EquipBase::Awake() {
-  ClassID = IdOf(ClassName);
-  m_Data = LocalModelManager::Instance().MapDropModel().GetBeanById(ClassID);
+  m_Data = LocalModelManager::Instance().MapDropModel().GetBeanById(ClassID());
   m_Box = GetComponent<engine::BoxCollider>();
   m_GoodsDrop = GetComponent<GoodsDrop>();
   if (m_GoodsDrop == nullptr) m_GoodsDrop = gameObject()->AddComponent<GoodsDrop>();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/RegisteredName.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -22,7 +23,7 @@ class GoodsDrop;
 class MapDrop;
 struct EquipStat;
 
-class EquipBase : public PauseObject {
+class EquipBase : public PauseObject, public engine::RegisteredName {
  public:
   explicit EquipBase(std::string className = "");
 
@@ -35,8 +36,6 @@ class EquipBase : public PauseObject {
   virtual void ChildTriggetExit(engine::Collider* /*other*/) {}
   bool GetAbsorbing() const { return bStartAbsorb; }
 
-  std::string ClassName;
-  int32_t ClassID = 0;
   int32_t GoodId = 0;
   engine::BoxCollider* m_Box = nullptr;
   const EquipStat* m_Equip = nullptr;

@@ -25,22 +25,11 @@ namespace {
 
 const DropSettings& S() { return DropSettings::Get(); }
 
-// The number of the last four characters of a class name; 0 when they are not digits.
-int32_t IdOf(const std::string& name) {
-  int32_t id = 0;
-  for (const char c : name) {
-    if (c < '0' || c > '9') return 0;
-    id = id * 10 + (c - '0');
-  }
-  return id;
-}
-
 bool Alive(const EntityHero* hero) { return hero != nullptr && !hero->GetIsDead(); }
 
 }  // namespace
 
-FoodBase::FoodBase(std::string className)
-    : ClassName(className.size() >= 4 ? className.substr(className.size() - 4) : className) {}
+FoodBase::FoodBase(std::string className) : RegisteredName(std::move(className)) {}
 
 const engine::AnimationCurve* FoodBase::_curve() {
   static const engine::AnimationCurve* curve = LocalModelManager::Instance().CurveModel().GetCurve(S().riseCurve);
@@ -61,13 +50,14 @@ void FoodBase::Awake() {
 }
 
 void FoodBase::OnAwakeInit() {
-  ClassID = ClassName.empty() ? FoodID : IdOf(ClassName);
-  if (ClassID == 0) ClassID = FoodID;
-  m_Data = LocalModelManager::Instance().MapDropModel().GetBeanById(ClassID);
+  // A kind without an id in its name (the plain FoodBase) is the FoodID its template sets.
+  const int32_t id = IdOfName(ClassName());
+  SetClassID(id != 0 ? id : FoodID);
+  m_Data = LocalModelManager::Instance().MapDropModel().GetBeanById(ClassID());
   meshes = gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true);
   for (engine::MeshRenderer* mesh : meshes) {
     mesh->SetSortingLayerName(S().sortingLayer);
-    mesh->SetSortingOrder(ClassID);
+    mesh->SetSortingOrder(ClassID());
   }
   if (engine::Transform* rotate = transform()->Find("child/rotate")) {
     Ani_Rotate = rotate->gameObject()->GetComponent<engine::Animator>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RegisteredName.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -26,7 +27,7 @@ class GoodsDrop;
 class MapDrop;
 struct EquipStat;
 
-class FoodBase : public PauseObject {
+class FoodBase : public PauseObject, public engine::RegisteredName {
  public:
   // className: the name the kind is registered under ("Food2003"); its last four characters are the id.
   explicit FoodBase(std::string className = "");
@@ -54,8 +55,6 @@ class FoodBase : public PauseObject {
   virtual void ChildTriggetExit(engine::Collider* /*other*/) {}
 
   int32_t FoodID = 0;  // set in the template; the id of a plain FoodBase
-  std::string ClassName;
-  int32_t ClassID = 0;
   int32_t GoodId = 0;
   std::any data;
   engine::BoxCollider* m_Box = nullptr;

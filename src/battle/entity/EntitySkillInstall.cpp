@@ -202,11 +202,3 @@ void InstallEntitySkillRunLinks() {
   InstallBuffPort();
 }
 
-void RegisterEntitySkillComponents() {
-  RegisterLineEffects();
-  static bool superSkills = false;
-  if (!superSkills) {
-    superSkills = true;
-    RegisterSuperSkills(SuperSkillBase::Registry());
-  }
-}

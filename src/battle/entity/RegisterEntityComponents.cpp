@@ -13,6 +13,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/entity/HpSlider.h"
+#include "src/battle/entity/LineEffects.h"
 #include "src/battle/entity/EntityHeroAI.h"
 #include "src/battle/entity/monster/RegisterMonsterComponents.h"
 
@@ -40,7 +41,7 @@ void ReadBody(BodyMask& b, const FieldReader& f) {
 }
 }  // namespace
 
-void RegisterEntityComponents() {
+void RegisterEntity(Registries&) {
   ComponentTypes::Register<EntityBase>("EntityBase", [](EntityBase& e, const FieldReader& f) {
     e.ClassName = f.String("ClassName", e.ClassName);
     e.HPSliderName = f.String("HPSliderName", e.HPSliderName);
@@ -85,4 +86,5 @@ void RegisterEntityComponents() {
   RegisterMonsterComponents();
   // The joystick of the battle screens
   RegisterScrollCircle();
+  RegisterLineEffects();
 }

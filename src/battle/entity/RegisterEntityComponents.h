@@ -1,6 +1,8 @@
-// Makes the entity folder's component types known to prefabs by name: the entity root, the body mask
-// (and its two kinds), the HP bar, the hit-reaction component and the timed despawn. Called once at
-// start-up with the other folders.
+// The entity folder's one registration: its component types for prefabs by name (the entity root, the
+// body mask and its two kinds, the HP bar, the hit-reaction component, the timed despawn, the hero, the
+// monster kinds, the joystick and the line effects).
 #pragma once
 
-void RegisterEntityComponents();
+struct Registries;
+
+void RegisterEntity(Registries& registries);

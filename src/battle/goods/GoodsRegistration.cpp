@@ -2,7 +2,7 @@
 
 #include "src/battle/goods/GoodsBase.h"
 
-void RegisterGoods() {
+void RegisterGoods(Registries&) {
   RegisterGoodsKind<GoodsColliderBase>("GoodsColliderBase");
   RegisterGoods1002_1151();
   RegisterGoods1101_2001();

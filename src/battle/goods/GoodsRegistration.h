@@ -1,11 +1,13 @@
 // The component types of the map goods, registered by name for the goods templates: one function for the
-// folder, which calls the family files' functions. The app calls RegisterGoods once at start-up.
+// folder, which calls the family files' functions.
 #pragma once
 #include <string>
 
 #include "engine/assets/ComponentTypes.h"
 
-void RegisterGoods();
+struct Registries;
+
+void RegisterGoods(Registries& registries);
 
 template <typename T>
 void RegisterGoodsKind(const std::string& name) {

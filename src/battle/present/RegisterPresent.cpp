@@ -7,7 +7,7 @@
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/present/ThunderLineCtrl.h"
 
-void RegisterPresentComponents() {
+void RegisterPresent(Registries&) {
   using engine::ComponentTypes;
   using engine::FieldReader;
   ComponentTypes::Register<SoundManager>("SoundManager");

@@ -1,5 +1,7 @@
 #include "src/battle/run/RoomControlBase.h"
 
+#include "src/battle/run/RegisterRun.h"
+
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -284,7 +286,7 @@ void RoomGateCtrl::OpenDoor(bool value) {
   if (effect) effect->SetActive(value);
 }
 
-void RegisterRunComponents() {
+void RegisterRun(Registries&) {
   engine::ComponentTypes::Register<RoomControl>("RoomControl");
   engine::ComponentTypes::Register<RoomGateCtrl>("RoomGateCtrl");
 }

@@ -134,5 +134,3 @@ class RoomControl : public RoomControlBase {
 // has none (withDefault gives 1 instead, as the gate does).
 int32_t RunStyleID(bool withDefault);
 
-// Registers the run's scene components for prefabs.
-void RegisterRunComponents();

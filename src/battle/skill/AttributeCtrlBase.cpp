@@ -1,7 +1,5 @@
 #include "src/battle/skill/AttributeCtrlBase.h"
 
-#include <charconv>
-
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -17,22 +15,11 @@ const std::vector<std::string> kNoArgs;
 
 AttributeCtrlBase::~AttributeCtrlBase() = default;
 
-int32_t AttributeCtrlBase::ClassIDOf(const std::string& className) {
-  if (className.size() < 4) return 0;
-  const char* last = className.data() + className.size();
-  int32_t id = 0;
-  for (const char* c = last - 4; c < last; ++c)
-    if (*c < '0' || *c > '9') return 0;
-  std::from_chars(last - 4, last, id);
-  return id;
-}
-
 void AttributeCtrlBase::Install(EntityBase* entity, const SkillBattle* skilldata, const SkillAlone* skill,
                                 const SkillArgs& args, const std::string& className) {
   if (bInit) return;
   bInit = true;
-  _className = className;
-  _classid = ClassIDOf(className);
+  SetClassName(className);
   m_Entity = entity;
   _data = skill;
   _skillData = skilldata;
@@ -89,11 +76,11 @@ void AttributeCtrlBase::RemoveEffect() {
 }
 
 SkillArgReader AttributeCtrlBase::ArgsE() const {
-  return SkillArgReader(_data != nullptr ? &_data->Args : &kNoArgs, SkillID(), _className);
+  return SkillArgReader(_data != nullptr ? &_data->Args : &kNoArgs, SkillID(), ClassName());
 }
 
 SkillArgReader AttributeCtrlBase::ArgsS() const {
-  return SkillArgReader(_skillData != nullptr ? &_skillData->Args : &kNoArgs, SkillID(), _className);
+  return SkillArgReader(_skillData != nullptr ? &_skillData->Args : &kNoArgs, SkillID(), ClassName());
 }
 
 int32_t AttributeCtrlBase::SkillID() const { return _skillData != nullptr ? _skillData->SkillID : 0; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RegisteredName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/skill/SkillArgReader.h"
@@ -23,7 +24,7 @@ namespace engine {
 class GameObject;
 }
 
-class AttributeCtrlBase {
+class AttributeCtrlBase : public engine::RegisteredName {
  public:
   virtual ~AttributeCtrlBase();
 
@@ -33,10 +34,6 @@ class AttributeCtrlBase {
   // Only the first call after Install acts; an effect may end itself this way (a room change).
   void Uninstall();
 
-  const std::string& ClassName() const { return _className; }
-  int32_t ClassID() const { return _classid; }
-  // The integer of the last four characters of a class name, 0 when they are not digits.
-  static int32_t ClassIDOf(const std::string& className);
   bool Installed() const { return bInit; }
   const SkillAlone* m_Data() const { return _data; }
   void m_Data(const SkillAlone* data) { _data = data; }
@@ -66,8 +63,6 @@ class AttributeCtrlBase {
   EntityBase* m_Entity = nullptr;
 
  private:
-  std::string _className;
-  int32_t _classid = 0;
   std::vector<MapGoods::GoodData> list;
   engine::Ref<engine::GameObject> effect;
   bool bInit = false;

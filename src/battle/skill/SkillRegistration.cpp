@@ -2,12 +2,14 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
+#include "src/core/Registries.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/skill/SkillAloneBase.h"
 #include "src/battle/skill/SkillAloneGoodCtrlBase.h"
 #include "src/battle/skill/SkillAloneImmuneShieldBase.h"
 #include "src/battle/skill/SkillMasteryBase.h"
+#include "src/battle/skill/SuperSkillBase.h"
 #include "src/battle/skill/effects/HeroSkillSupport.h"
 #include "src/battle/skill/effects/SkillAloneStateEffects.h"
 
@@ -22,11 +24,12 @@ void RegisterSkillObjectComponents() {
   RegisterSkillCreate1003_1022();
 }
 
-void RegisterSkill(engine::ClassRegistry<BuffAloneBase>& registry) {
-  RegisterBuffAlone1002_1102(registry);
-  RegisterSkillAloneFrames(SkillAloneBase::Registry());
-  RegisterSkillAloneStateEffects(SkillAloneBase::Registry());
-  RegisterHeroSkills(SkillAloneBase::Registry());
-  RegisterSkillMastery101(SkillMasteryBase::Registry());
+void RegisterSkill(Registries& registries) {
+  RegisterBuffAlone1002_1102(registries.buffs);
+  RegisterSkillAloneFrames(registries.skills);
+  RegisterSkillAloneStateEffects(registries.skills);
+  RegisterHeroSkills(registries.skills);
+  RegisterSkillMastery101(registries.masteries);
+  RegisterSuperSkills(registries.superSkills);
   RegisterSkillObjectComponents();
 }

@@ -8,6 +8,7 @@ class ClassRegistry;
 class BuffAloneBase;
 class SkillAloneBase;
 class SkillMasteryBase;
+struct Registries;
 
 void RegisterBuffAlone1002_1102(engine::ClassRegistry<BuffAloneBase>& registry);
 // The effect classes that are a frame as it stands (an immune shield of S0 charges: 1005).
@@ -17,6 +18,6 @@ void RegisterSkillCreate1003_1022();
 void RegisterBossJumpHit5005();
 // The skill objects and the area with the prefab loader.
 void RegisterSkillObjectComponents();
-// Every buff class of the folder, and (into their own registries) every effect, mastery and skill-object
-// class; safe to call more than once.
-void RegisterSkill(engine::ClassRegistry<BuffAloneBase>& registry);
+// The skill folder's one registration: every buff, effect, mastery and super-skill class into its
+// registry, and the skill objects with the prefab loader.
+void RegisterSkill(Registries& registries);

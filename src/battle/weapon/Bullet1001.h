@@ -33,5 +33,3 @@ class Bullet1001 : public BulletBase {
   void Play(const std::string& clip);
 };
 
-// Every bullet class of this folder, registered as prefab component types by name.
-void RegisterBullets();

@@ -127,12 +127,12 @@ BulletBase::BulletBase() = default;
 
 BulletBase::BulletBase(const BulletBase& other)
     : PauseObject(other),
+      RegisteredName(other),
       bFlyRotate(other.bFlyRotate),
       PosFromStart2Target(other.PosFromStart2Target),
       Parabola_MaxHeight(other.Parabola_MaxHeight),
       triggerDelayTime(other.triggerDelayTime),
-      HitSputter_hitratio(other.HitSputter_hitratio),
-      mClassName(other.mClassName) {}
+      HitSputter_hitratio(other.HitSputter_hitratio) {}
 
 // A bullet destroyed mid-flight (a trim, the room's end) kills the sequences that would call it.
 BulletBase::~BulletBase() { mSeqPool.Clear(); }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/RegisteredName.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -38,7 +39,8 @@ class BulletTransmit;
 class ConditionBase;
 struct WeaponStat;
 
-class BulletBase : public PauseObject {
+// ClassName() is the name the template's class was registered under ("Bullet1001", "Bullet4003").
+class BulletBase : public PauseObject, public engine::RegisteredName {
  public:
   // One touched object of a multi-hit bullet.
   struct TriggerData {
@@ -115,9 +117,6 @@ class BulletBase : public PauseObject {
   int32_t LastTestFrame() const { return mLastTestFrame; }
   const WeaponStat* Data() const { return m_Data; }
   BulletTransmit* Transmit() const { return mBulletTransmit.get(); }
-  // The name the template's class was registered under ("Bullet1001", "Bullet4003").
-  const std::string& ClassName() const { return mClassName; }
-  void SetClassName(std::string name) { mClassName = std::move(name); }
 
   // --- Ends ---
   void DeInit();
@@ -283,7 +282,6 @@ class BulletBase : public PauseObject {
   bool IsOwnObject(const engine::GameObject* o) const;
 
   static inline int32_t sBulletIDs = 0;
-  std::string mClassName;
   int32_t mLastTestFrame = 0;
   int32_t mLastSweepFrame = -1;
   bool mTestStarted = false;

@@ -1,17 +1,15 @@
 // This folder's classes: the weapons by name in the weapon registry, the bullets as prefab component
 // types (a bullet's class is the component its template names).
+#include "src/battle/weapon/RegisterWeapon.h"
+
 #include "engine/assets/ComponentTypes.h"
 #include "src/battle/entity/AutoDespawn.h"
 #include "src/battle/weapon/Bullet1001.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/WeaponClassNames.h"
+#include "src/core/Registries.h"
 
-void RegisterWeapons(engine::ClassRegistry<WeaponBase>& registry) {
-  RegisterWeapon1001_1120(registry);
-  RegisterWeapon4001_5131(registry);
-}
-
-void RegisterBullets() {
+void RegisterWeapon(Registries& registries) {
   RegisterBulletClass<BulletBase, kBulletBase>();
   RegisterBullet1001_1119();
   RegisterBullet4001_5131();
@@ -21,9 +19,6 @@ void RegisterBullets() {
       a.SetDespawnTime(f.Float("DespawnTime", a.DespawnTime));
     });
   }
-}
-
-void RegisterWeaponFolder() {
-  RegisterBullets();
-  RegisterWeapons(WeaponBase::Registry());
+  RegisterWeapon1001_1120(registries.weapons);
+  RegisterWeapon4001_5131(registries.weapons);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/ClassRegistry.h"
+#include "engine/base/RegisteredName.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/entity/EntityBase.h"
@@ -45,12 +46,12 @@ class WeaponHook {
   std::vector<std::function<void()>> list_;
 };
 
-class WeaponBase {
+class WeaponBase : public engine::RegisteredName {
  public:
   static constexpr const char* kAttackPrev = "AttackPrev";
   static constexpr const char* kAttackEnd = "AttackEnd";
 
-  WeaponBase() = default;
+  WeaponBase() : RegisteredName("WeaponBase") {}
   WeaponBase(const WeaponBase&) = delete;
   WeaponBase& operator=(const WeaponBase&) = delete;
   virtual ~WeaponBase();
@@ -84,8 +85,6 @@ class WeaponBase {
   virtual void AttackJoyTouchDown() {}
   virtual void AttackJoyTouchUp() {}
 
-  const std::string& ClassName() const { return mClassName; }
-  void SetClassName(std::string name) { mClassName = std::move(name); }
   // AttackSpeed of the row, or 1 for a row whose value cannot divide.
   float AttackSpeed() const;
 
@@ -127,7 +126,6 @@ class WeaponBase {
   void Event2EntityAttack();
   void UnInstallInternal(bool keepDizzy);
 
-  std::string mClassName = "WeaponBase";
   engine::Event<bool>::Token mDizzyToken = 0;  // 0: not listening to the stun
   // Set from the first attack-end callback added at install, so it is added once whatever reinstalls.
   bool mAttackEndHooked = false;
@@ -170,7 +168,3 @@ void RegisterWeaponClass(engine::ClassRegistry<WeaponBase>& registry, const std:
   });
 }
 
-// The weapon classes by name ("Weapon" + id), filled by this folder's registration.
-void RegisterWeapons(engine::ClassRegistry<WeaponBase>& registry);
-// This folder's one registration at start-up: the bullet component types and the weapon classes.
-void RegisterWeaponFolder();

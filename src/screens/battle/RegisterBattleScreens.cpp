@@ -11,8 +11,8 @@
 #include "src/screens/battle/BattleLevelUICtrl.h"
 #include "src/screens/battle/BattleLoadUICtrl.h"
 #include "src/screens/battle/BattleModuleMediator.h"
-#include "src/screens/battle/BattleScreenLinks.h"
 #include "src/screens/battle/BattleRebornUICtrl.h"
+#include "src/core/Registries.h"
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 #include "src/screens/battle/GameOverUICtrl.h"
 #include "src/screens/battle/PauseUICtrl.h"
@@ -133,10 +133,10 @@ void RegisterFlowWindowComponents() {
 
 }  // namespace
 
-void RegisterBattleScreens() {
+void RegisterScreensBattle(Registries& registries) {
   using engine::ComponentTypes;
   using engine::FieldReader;
-  auto& windows = engine::ClassRegistry<WindowMediator>::Instance();
+  engine::ClassRegistry<WindowMediator>& windows = registries.windows;
   windows.Register<BattleModuleMediator>("BattleModuleMediator");
   windows.Register<BattleLoadMediator>("BattleLoadMediator");
   windows.Register<CheckBattleInMediator>("CheckBattleInMediator");
@@ -146,7 +146,6 @@ void RegisterBattleScreens() {
   windows.Register<GameOverModuleMediator>("GameOverModuleMediator");
   windows.Register<RateModuleMediator>("RateModuleMediator");
   RegisterFlowWindowComponents();
-  BattleScreenLinks::InstallRunLinks();
 
   ComponentTypes::Register<HPChanger>("HPChanger", [](HPChanger& h, const FieldReader& f) {
     h.CritFontScale = f.Float("CritFontScale", h.CritFontScale);

@@ -37,7 +37,7 @@ void RemoveFreeChestMask() {
 
 }  // namespace
 
-void RegisterGuideScreens() {
+void RegisterGuideScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<GuideUICtrl>("GuideUICtrl");
   ComponentTypes::Register<GuideNoMaskCtrl>("GuideNoMaskCtrl");
   ComponentTypes::Register<GuideOneCtrl>("GuideOneCtrl", [](GuideOneCtrl& c, const FieldReader& f) {
@@ -51,7 +51,7 @@ void RegisterGuideScreens() {
   ComponentTypes::Register<GuideArrowCtrl>("GuideArrowCtrl", [](GuideArrowCtrl& c, const FieldReader& f) {
     c.mindis = f.Float("mindis", c.mindis);
   });
-  engine::ClassRegistry<WindowMediator>::Instance().Register<GuideModuleMediator>("GuideModuleMediator");
+  windows.Register<GuideModuleMediator>("GuideModuleMediator");
 }
 
 void InstallGuideLinks(std::function<GuideManager*()> guide) {

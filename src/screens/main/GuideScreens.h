@@ -6,7 +6,13 @@
 
 class GuideManager;
 
-// Once at start-up with the other screens.
-void RegisterGuideScreens();
+namespace engine {
+template <typename Base>
+class ClassRegistry;
+}
+class WindowMediator;
+
+// Called by RegisterScreensMain.
+void RegisterGuideScreens(engine::ClassRegistry<WindowMediator>& windows);
 // guide: the app's tutorial (HoldManager.Guide); none while no holder exists.
 void InstallGuideLinks(std::function<GuideManager*()> guide);

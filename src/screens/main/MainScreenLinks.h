@@ -33,6 +33,5 @@ struct MainScreenLinks {
   static float NoLevelBar(engine::GameObject* bar, int32_t addexp, engine::Sequence* parent);
 };
 
-// The home screen's windows and the view components of its templates; the links the caller hands in.
-// Start-up calls it once, before the stand-ins of windows not built yet are registered.
-void RegisterMainScreens(MainScreenLinks links);
+// Start-up hands in the home screen's links once the game's links are installed.
+void InstallMainScreenLinks(MainScreenLinks links);

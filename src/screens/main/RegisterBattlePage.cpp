@@ -275,15 +275,17 @@ void RegisterChapterWindows() {
 
 }  // namespace
 
-void RegisterBattlePage() {
+void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   RegisterWidgets();
   RegisterPages();
   RegisterChapterWindows();
-  auto& windows = engine::ClassRegistry<WindowMediator>::Instance();
   windows.Register<StageListMediator>("StageListMediator");
   windows.Register<UnlockStageMediator>("UnlockStageMediator");
   windows.Register<NextChapterMediator>("NextChapterMediator");
   windows.Register<KeyBuyMediator>("KeyBuyMediator");
+}
+
+void InstallBattlePageLinks() {
   // The currency bar's key button names its source through the link.
   UiLinks::Get().SetKeyBuySource = [](int32_t source) { KeyBuyUICtrl::SetSource(static_cast<KeyBuySource>(source)); };
 }

@@ -9,6 +9,7 @@
 #include "src/screens/main/MainModuleMediator.h"
 #include "src/screens/main/MainScreenLinks.h"
 #include "src/screens/main/MainUIPage3Ctrl.h"
+#include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/MediatorBase.h"
 
 using engine::ComponentTypes;
@@ -63,10 +64,10 @@ float MainScreenLinks::NoLevelBar(engine::GameObject* bar, int32_t addexp, engin
   return 0.0f;
 }
 
-void RegisterMainScreens(MainScreenLinks links) {
-  MainScreenLinks::Get() = std::move(links);
+void InstallMainScreenLinks(MainScreenLinks links) { MainScreenLinks::Get() = std::move(links); }
+
+void RegisterMainScreens(engine::ClassRegistry<WindowMediator>& registry) {
   RegisterComponents();
-  auto& registry = engine::ClassRegistry<WindowMediator>::Instance();
   registry.Register<MainModuleMediator>("MainModuleMediator");
   registry.Register<LevelUpMediator>("LevelUpMediator");
   registry.Register<LevelUpPopupMediator>("LevelUpPopupMediator");

@@ -2,5 +2,8 @@
 // The issue that builds the real window replaces it.
 #pragma once
 
-// Registers the stand-ins whose names no real window class has taken. Call after the real registrations.
-void RegisterUiStandIns();
+struct Registries;
+
+// Registers the stand-ins whose names no real window class has taken: the app's list runs it after
+// every folder with real windows.
+void RegisterUiStandIns(Registries& registries);

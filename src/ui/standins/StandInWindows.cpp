@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "src/core/Registries.h"
 #include "src/save/LocalSave.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowMediator.h"
@@ -37,8 +38,7 @@ class CurrencyStandIn : public WindowMediator {
 
 }  // namespace
 
-void RegisterUiStandIns() {
-  auto& registry = engine::ClassRegistry<WindowMediator>::Instance();
-  // Register keeps the first class under a name: a real window registered before wins.
-  registry.Register<CurrencyStandIn>("CurrencyModuleMediator");
+void RegisterUiStandIns(Registries& registries) {
+  // A real window registered before wins; the stand-in only fills a name nothing has taken.
+  if (!registries.windows.Has("CurrencyModuleMediator")) registries.windows.Register<CurrencyStandIn>("CurrencyModuleMediator");
 }

@@ -61,7 +61,7 @@ std::string Row(const Node& n) {
     join(f->list);
     o << ")";
   } else if (auto* w = dynamic_cast<AIMoveGoalWalk*>(n.get())) {
-    o << w->ClassName.substr(2) << "(" << w->range << ")";
+    o << w->ClassName().substr(2) << "(" << w->range << ")";
   } else if (auto* m = dynamic_cast<AIMove1040*>(n.get())) {
     o << "Move1040(" << m->range << ")";
   } else if (auto* a = dynamic_cast<AIBase::ActionAttack*>(n.get())) {

@@ -36,7 +36,7 @@ class AIEngineTest : public ai_test::AITest {
 };
 
 TEST_F(AIEngineTest, AKindGetsTheClassOfItsIdUnderThatNameAndAKindWithoutOneIsToldOnce) {
-  AIBase::RegisterClass<TreeAI>(AIBase::Registry(), "AI9301");
+  auto tree = AIBase::Registry().Override<TreeAI>("AI9301");
   std::unique_ptr<AIBase> ai = AIBase::CreateFor(9301);
   ASSERT_NE(ai, nullptr);
   EXPECT_EQ(ai->ClassName(), "AI9301");

@@ -70,9 +70,9 @@ TEST_F(AIMoveBaseTest, TheClassIdIsTheLastFourCharactersOfTheName) {
     const char* name;
     int32_t id;
   } cases[] = {{"AIMove1002", 1002}, {"AIMove1002a", 0}, {"AIMove10x2", 0}, {"AI3001", 3001}, {"abc", 0}, {"AIMove0007", 7}};
-  for (const Case& c : cases) EXPECT_EQ(AIMoveBase::ParseClassID(c.name), c.id) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(AIMoveBase::IdOfName(c.name), c.id) << c.name;
   LedgerMove m(nullptr);
-  EXPECT_EQ(m.ClassID, 9001);
+  EXPECT_EQ(m.ClassID(), 9001);
   EXPECT_EQ(m.name, "AIMove9001");
   EXPECT_EQ(m.m_MoveData.name, "MoveJoy");
   EXPECT_EQ(m.m_MoveData.action, "Run");

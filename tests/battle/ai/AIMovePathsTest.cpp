@@ -138,8 +138,8 @@ TEST_F(AIMovePathsTest, ABurstNextToTheHeroRunsStraightAtItAtFiveTimesItsSpeed) 
     EXPECT_NEAR(move->m_MoveData.angle, 270.0f, 0.01f);
     move->ForceEnd();
     const int32_t took = RunToEnd(*move, 60);  // 0.4 s
-    EXPECT_GE(took, 24) << move->ClassName;
-    EXPECT_LE(took, 25) << move->ClassName;
+    EXPECT_GE(took, 24) << move->ClassName();
+    EXPECT_LE(took, 25) << move->ClassName();
   }
 }
 

@@ -18,17 +18,18 @@
 #include "engine/world/WorldSettings.h"
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/AIFindPath.h"
+#include "src/battle/ai/RegisterAI.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
+#include "src/core/Registries.h"
 #include "src/core/Utils.h"
 #include "tests/battle/RoomTestSupport.h"
 #include "tests/battle/entity/monster/MonsterTestSupport.h"
-
-void RegisterWeaponFolder();
 
 namespace ai_test {
 
@@ -119,8 +120,8 @@ class AITest : public monster_test::MonsterTest {
  protected:
   void SetUp() override {
     MonsterTest::SetUp();
-    RegisterWeaponFolder();
-    RegisterAIFolder();
+    // The monsters get their behaviours from each test's own registry: the families stay out of the game's.
+    Registries::Game().Fill({RegisterWeapon, RegisterAIBases});
     LoadRoom("ArenaRoom.txt");
     MapCreator::GetLinks().Current = [this] { return &creator; };
     // The clock an entity's own wait actions run on.

@@ -22,7 +22,7 @@ inline std::string Describe(const AIBase::Node& n) {
     for (size_t i = 0; i < list.size(); ++i) o << (i ? sep : "") << Describe(list[i]);
   };
   if (auto* m = dynamic_cast<AIMove1008*>(n.get())) {
-    o << m->ClassName.substr(2) << "(" << m->move2playertatio << ", " << static_cast<int32_t>(m->time * 1000.0f + 0.5f) << ")";
+    o << m->ClassName().substr(2) << "(" << m->move2playertatio << ", " << static_cast<int32_t>(m->time * 1000.0f + 0.5f) << ")";
   } else if (auto* m = dynamic_cast<AIMove1048*>(n.get())) {
     o << "Move1048(" << static_cast<int32_t>(m->time * 1000.0f + 0.5f) << ")";
   } else if (auto* m = dynamic_cast<AIMove1024*>(n.get())) {
@@ -30,7 +30,7 @@ inline std::string Describe(const AIBase::Node& n) {
   } else if (auto* m = dynamic_cast<AIMove1026*>(n.get())) {
     o << "Move1026(" << m->range << ")";
   } else if (auto* m = dynamic_cast<AIMove1033*>(n.get())) {
-    o << m->ClassName.substr(2) << "(" << m->maxdis << ", " << m->range << ", " << (m->move2target ? 1 : 0) << ")";
+    o << m->ClassName().substr(2) << "(" << m->maxdis << ", " << m->range << ", " << (m->move2target ? 1 : 0) << ")";
   } else if (auto* m = dynamic_cast<AIMove1002*>(n.get())) {
     o << "Move1002(" << m->min << ", " << m->max << ")";
   } else if (auto* m = dynamic_cast<AIMove1006*>(n.get())) {
@@ -48,7 +48,7 @@ inline std::string Describe(const AIBase::Node& n) {
   } else if (auto* m = dynamic_cast<AIMove1011*>(n.get())) {
     o << "Move1011" << (m->bUpdateTime ? "(timed)" : "(0, 0)");
   } else if (auto* m = dynamic_cast<AIMoveBase*>(n.get())) {
-    o << m->ClassName.substr(2);
+    o << m->ClassName().substr(2);
   } else if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get())) {
     o << "Seq(";
     join(s->list, "; ");

@@ -23,7 +23,9 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
+#include "src/core/Registries.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
@@ -41,8 +43,7 @@ void LoadShipped() {
   engine::RegisterAnimComponents();
   engine::RegisterPhysicsComponents();
   engine::RegisterWorldComponents();
-  RegisterEntityComponents();
-  RegisterWeaponFolder();
+  Registries::Game().Fill({RegisterEntity, RegisterWeapon});
 }
 
 TEST(BossContent, EveryBossRowNamesATemplateADropAWeaponAndAModelWithTheBossClips) {

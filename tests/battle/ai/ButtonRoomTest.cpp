@@ -42,7 +42,7 @@ class ButtonRoomTest : public ai_test::AITest {
   void SetUp() override {
     AITest::SetUp();
     HeroLinks::Reset();
-    RegisterGoods();
+    Registries::Game().Fill({RegisterGoods});
     RegisterAI8001_8005(behaviours);
     // Map monsters are made as the run makes them, then get their kind's behaviour from the test's
     // registry, as their model creation gives it.

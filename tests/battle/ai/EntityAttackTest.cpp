@@ -170,7 +170,7 @@ TEST_F(EntityAttackTest, AnAttackNodeTurnsAttacksAndEndsWhenTheAttackStatesAreLe
 namespace {
 
 TEST(EntityAttackRegistryTest, EveryControllerIdHasItsClassUnderItsOwnName) {
-  RegisterAIFolder();
+  Registries::Game().Fill({RegisterAIBases});
   std::vector<int32_t> ids = {1007, 1013, 1023, 1040, 1078, 5012, 5013, 5014, 5038};
   for (int32_t id = 10011; id <= 10121; id += 10) ids.push_back(id);
   for (int32_t id : ids) {

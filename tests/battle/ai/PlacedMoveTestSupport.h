@@ -18,6 +18,7 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
+#include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"
@@ -78,7 +79,7 @@ class PlacedMoveTest : public ai_test::AITest {
   void SetUp() override {
     AITest::SetUp();
     ai::MoveTuning::Reload();
-    RegisterSkillObjectComponents();
+    Registries::Game().Fill({RegisterSkill});
     GameLogic::ScriptedFloat = [](float min, float max) { return (min + max) * 0.5f; };
   }
   void TearDown() override {

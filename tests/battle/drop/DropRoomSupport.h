@@ -12,6 +12,7 @@
 #include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DeadGoodMgr.h"
 #include "src/battle/drop/DropAbsorb.h"
+#include "src/battle/drop/DropRegistration.h"
 #include "src/battle/drop/FoodBase.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityData.h"
@@ -53,6 +54,7 @@ class DropRoomTest : public room_build::RoomBuildTest {
     RoomBuildTest::SetUp();
     RunLinks::Reset();
     ClearAbsorbTimes();
+    Registries::Game().Fill({RegisterRun, RegisterDrop});
     InstallBattleLinks();  // the pick-ups' rows reach the hero's numbers; the drops' links
     // The battle's links point the builder at the registry's; these rooms use the fixture's
     MapCreator::GetLinks().Current = [this] { return creator.get(); };

@@ -39,8 +39,7 @@ class EntitySkillsTest : public EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    RegisterEntitySkillComponents();
-    RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
+    Registries::Game().Fill({RegisterEntity, RegisterSkill});
     InstallEntitySkillRunLinks();
   }
   void TearDown() override {

@@ -35,6 +35,7 @@
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameLogic.h"
+#include "src/core/Registries.h"
 #include "src/hub/HoldManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
@@ -117,7 +118,7 @@ class EntityTest : public HubTest {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
-    RegisterEntityComponents();
+    Registries::Game().Fill({RegisterEntity});
     engine::GameObject* root = engine::GameObject::Create("GameRoot");
     root->AddComponent<HoldManager>();
     release = root->AddComponent<ReleaseManager>();

@@ -12,6 +12,7 @@
 #include "src/battle/run/RunLinks.h"
 #include "src/core/GameNode.h"
 #include "src/save/LocalPrefsEncrypt.h"
+#include "src/core/Registries.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace present_test {
@@ -21,7 +22,7 @@ class PresentTest : public entity_test::EntityTest {
   void SetUp() override {
     EntityTest::SetUp();
     GameNode::ResetForTest();
-    RegisterPresentComponents();
+    Registries::Game().Fill({RegisterPresent});
     engine::Screen::SetSize(720, 1280);
     engine::WorldSettings::Reload();
     GameLogic::ScreenWidth = 720;

@@ -23,8 +23,10 @@
 #include "src/battle/goods/GoodsBase.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/battle/run/RegisterRun.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/core/GameLogic.h"
+#include "src/core/Registries.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/tables/TablesTestSupport.h"
 
@@ -86,9 +88,8 @@ class RoomBuildTest : public HubTest {
     engine::RegisterWorldComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterAnimComponents();
-    RegisterEntityComponents();  // the monsters' models carry body masks
-    RegisterGoods();
-    RegisterRunComponents();
+    // The monsters' models carry body masks.
+    Registries::Game().Fill({RegisterEntity, RegisterGoods, RegisterRun});
     GoodsLinks::Get() = GoodsLinks();
     GoodsLinks::ClearTrapCooldowns();
     Goods1151::ReleaseDoors();

@@ -11,9 +11,11 @@
 #include "engine/scene/GameObject.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/drop/DropRegistration.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
+#include "src/battle/run/RegisterRun.h"
 #include "src/battle/run/RunMaps.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/RunHubLinks.h"
@@ -24,6 +26,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
+#include "src/core/Registries.h"
 #include "src/core/Updater.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
@@ -56,6 +59,7 @@ class RunTest : public HubTest {
     RunLinks::Reset();
     RunMaps::Clear();
     LocalSave::InstallTableLinks();
+    Registries::Game().Fill({RegisterRun, RegisterDrop});
     InstallBattleLinks();
     InstallRunHubLinks();
     StartSave();

@@ -2,17 +2,12 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/skill/SkillRegistration.h"
+#include "src/core/Registries.h"
 #include "tests/battle/skill/BuffTestSupport.h"
 
 namespace {
 
-void EnsureBuffClasses() {
-  static bool registered = [] {
-    RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
-    return true;
-  }();
-  (void)registered;
-}
+void EnsureBuffClasses() { Registries::Game().Fill({RegisterSkill}); }
 
 class BuffClassesTest : public BuffTest {
  protected:

@@ -6,7 +6,9 @@
 #include "engine/base/Log.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
-#include "src/ui/RegisterUiWidgets.h"
+#include "src/battle/weapon/RegisterWeapon.h"
+#include "src/core/Registries.h"
+#include "src/ui/RegisterUi.h"
 #include "src/tables/models/SkillModels.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
@@ -43,8 +45,8 @@ TEST_F(SkillChapterPicksTest, TheFirstChapterOffersNineLearnableSkills) {
 }
 
 TEST_F(SkillChapterPicksTest, EachPickFightsWithoutAReport) {
-  RegisterWeapons(WeaponBase::Registry());
-  RegisterUiWidgets();  // the hit numbers and tips a fight shows
+  // The weapons, and the hit numbers and tips a fight shows.
+  Registries::Game().Fill({RegisterWeapon, RegisterUi});
   HeroLinks::Get().AddSkillInternal = [](EntityHero* h, int32_t id) { h->AddSkillInternal(id); };
   const std::vector<int32_t> picks = {1000004, 1000006, 1000007, 1000010, 1000031, 1000032,
                                       1000033, 1000036, 1000102, 9000000};

@@ -12,6 +12,7 @@
 #include "src/battle/BattleLinks.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
@@ -108,7 +109,7 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
 };
 
 TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
-  RegisterWeapons(WeaponBase::Registry());
+  Registries::Game().Fill({RegisterWeapon});
   Define(AllEffects());
   auto* hero = Hittable(Fighter<entity_test::TestHero>(1));
   hero->IsMpChargeable = true;

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "src/battle/skill/SkillMasteryBase.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
@@ -120,7 +121,7 @@ TEST_F(SkillEffectsTest, BulletSpeedZoneGoesOffAtAnyRemoval) {
 }
 
 TEST_F(SkillEffectsTest, WeaponChangesStayAfterTheirSkill) {
-  RegisterWeapons(WeaponBase::Registry());
+  Registries::Game().Fill({RegisterWeapon});
   Define({{1024, "", ""}, {1025, "", ""}, {1026, "", ""}, {1020, "", ""}});
   EntityBase* e = Fighter();
   const std::vector<int32_t> weapons = {8001, 8002, 8003, 8004};
@@ -136,7 +137,7 @@ TEST_F(SkillEffectsTest, WeaponChangesStayAfterTheirSkill) {
 }
 
 TEST_F(SkillEffectsTest, MasteriesFromTheirTexts) {
-  SkillMasteryBase::Registry().Register<RecordingMastery>("SkillMastery199");
+  auto recording = SkillMasteryBase::Registry().Override<RecordingMastery>("SkillMastery199");
   struct Case {
     std::string s;
     bool created;  // SkillMastery101

@@ -50,11 +50,10 @@ class SkillFramesTest : public SkillTest {
  protected:
   void SetUp() override {
     SkillTest::SetUp();
-    auto& r = SkillAloneBase::Registry();
-    r.Register<TestHeroSkill>("SkillAlone9900010");
-    r.Register<TestShieldValue>("SkillAlone1039");
-    r.Register<TestPartBody>("SkillAlone1033");
-    r.Register<TestPet>("SkillAlone1027");
+    Fake<TestHeroSkill>("SkillAlone9900010");
+    Fake<TestShieldValue>("SkillAlone1039");
+    Fake<TestPartBody>("SkillAlone1033");
+    Fake<TestPet>("SkillAlone1027");
     TestHeroSkill::runs = 0;
     CheatManager::isCheatMP = false;
   }

@@ -14,6 +14,7 @@ class SkillInstallTest : public SkillTest {
  protected:
   void SetUp() override {
     SkillTest::SetUp();
+    Fake<skill_test::TraceAlone>("SkillAlone10000045");  // in place of the shipped class of that name
     Rows({"9800001|0|1|||||0||",                          // nothing at all
           "9800002|0|1|HPMax% + 10||1018||0||",            // an attribute and a stacking buff without end
           "9800003|0|1||9900001;9900002|||0||",            // two traced effects
@@ -80,9 +81,9 @@ TEST_F(SkillInstallTest, ClassNamesIdsAndMissingClassesOrRows) {
   const SkillAloneBase* alone = e->skillsList.at(9800005)->Effects().at(0).get();
   EXPECT_EQ(alone->ClassName(), "SkillAlone10000045");
   EXPECT_EQ(alone->ClassID(), 45);
-  EXPECT_EQ(AttributeCtrlBase::ClassIDOf("SkillAlone9110011"), 11);
-  EXPECT_EQ(AttributeCtrlBase::ClassIDOf("SkillAloneAbcd"), 0);
-  EXPECT_EQ(AttributeCtrlBase::ClassIDOf("abc"), 0);
+  EXPECT_EQ(AttributeCtrlBase::IdOfName("SkillAlone9110011"), 11);
+  EXPECT_EQ(AttributeCtrlBase::IdOfName("SkillAloneAbcd"), 0);
+  EXPECT_EQ(AttributeCtrlBase::IdOfName("abc"), 0);
 
   // An id without a class: reported, and the plain effect still brings its row's attributes (and its
   // effect id without an Fx row hangs nothing).
@@ -148,7 +149,7 @@ TEST_F(SkillInstallTest, ArgumentReaderReportsInItsOwnWords) {
 // Every effect id the shipped skills name has a class, or installs the plain effect until its class comes.
 TEST(SkillContentTest, ShippedEffectIdsHaveAClassOrAreMarkedPlain) {
   tables_test::LoadShippedTables();
-  RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
+  Registries::Game().Fill({RegisterSkill});
   const std::set<int32_t> plain = {1027, 1033};
   for (const SkillBattle& row : LocalModelManager::Instance().SkillBattleModel().GetAllBeans()) {
     for (int32_t id : row.Effects) {

@@ -10,6 +10,7 @@
 #include "src/battle/present/ThunderLineCtrl.h"
 #include "src/battle/skill/SkillOwned.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/ActionBasic.h"
 #include "src/core/TimeClock.h"
@@ -22,8 +23,7 @@ class SkillPortsTest : public SkillTest {
  protected:
   void SetUp() override {
     SkillTest::SetUp();
-    RegisterPresentComponents();
-    RegisterWeaponFolder();
+    Registries::Game().Fill({RegisterPresent, RegisterWeapon});
   }
 };
 

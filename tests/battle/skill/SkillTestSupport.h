@@ -51,17 +51,15 @@ class SkillTest : public EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    RegisterEntitySkillComponents();
-    RegisterSkill(engine::ClassRegistry<BuffAloneBase>::Instance());
+    Registries::Game().Fill({RegisterEntity, RegisterSkill});
     InstallEntitySkillRunLinks();
-    auto& r = SkillAloneBase::Registry();
-    r.Register<skill_test::TraceAlone>("SkillAlone9900001");
-    r.Register<skill_test::TraceAlone>("SkillAlone9900002");
-    r.Register<skill_test::ArgsAlone>("SkillAlone9900003");
-    r.Register<skill_test::TraceAlone>("SkillAlone10000045");
+    Fake<skill_test::TraceAlone>("SkillAlone9900001");
+    Fake<skill_test::TraceAlone>("SkillAlone9900002");
+    Fake<skill_test::ArgsAlone>("SkillAlone9900003");
     skill_test::Trace().clear();
   }
   void TearDown() override {
+    fakes.clear();
     own.reset();
     BuffEntityPort::Reset();
     RunLinks::Reset();
@@ -101,6 +99,14 @@ class SkillTest : public EntityTest {
   }
   static int64_t HPMaxPercent(EntityBase* e) { return e->m_EntityData->attribute.HPValue.ValuePercent(); }
 
+  // Puts a test class in the effect registry under name until the test ends; a shipped class of that
+  // name comes back after it.
+  template <typename T>
+  void Fake(const std::string& name) {
+    fakes.push_back(SkillAloneBase::Registry().template Override<T>(name));
+  }
+
+  std::vector<std::unique_ptr<engine::ClassRegistry<SkillAloneBase>::ScopedOverride>> fakes;
   std::unique_ptr<tables_test::OwnModels> own;
   std::unique_ptr<ConfigSkillBattle> battleTable;
   std::unique_ptr<ConfigSkillAlone> aloneTable;

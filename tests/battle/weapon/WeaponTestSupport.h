@@ -27,9 +27,11 @@
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
+#include "src/core/Registries.h"
 #include "src/core/Utils.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
@@ -86,7 +88,7 @@ class WeaponTest : public HubTest {
       engine::RegisterAnimComponents();
       engine::RegisterPhysicsComponents();
       engine::RegisterWorldComponents();
-      RegisterWeaponFolder();
+      Registries::Game().Fill({RegisterWeapon});
       return true;
     }();
     (void)registered;

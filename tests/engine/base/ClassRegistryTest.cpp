@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
+
 namespace {
 
 struct Weapon {
@@ -44,11 +46,30 @@ TEST(ClassRegistry, CreatesOnlyRegisteredClassesByName) {
   EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Weapon1001", "Weapon1002", "Weapon1003", "Weapon1004"}));
 }
 
-TEST(ClassRegistry, ASecondClassUnderATakenNameIsRefused) {
+TEST(ClassRegistry, ASecondClassUnderATakenNameIsRefusedWithAReport) {
   engine::ClassRegistry<Weapon> registry;
   EXPECT_TRUE(registry.Register<Sword>("Weapon1001"));
+  engine::LogCapture log;
   EXPECT_FALSE(registry.Register<Bow>("Weapon1001"));
+  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_TRUE(log.Contains("Weapon1001 is registered already"));
   EXPECT_EQ(registry.Create("Weapon1001")->Damage(), 3);  // the first stays
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Weapon1001"}));
+}
+
+TEST(ClassRegistry, AnOverrideHoldsOnlyWhileItLives) {
+  engine::ClassRegistry<Weapon> registry;
+  registry.Register<Sword>("Weapon1001");
+  engine::LogCapture log;
+  {
+    auto fake = registry.Override<Bow>("Weapon1001");
+    auto extra = registry.Override<Bow>("Weapon1002");
+    EXPECT_EQ(registry.Create("Weapon1001")->Damage(), 2);
+    EXPECT_TRUE(registry.Has("Weapon1002"));
+  }
+  EXPECT_EQ(registry.Create("Weapon1001")->Damage(), 3) << "the registered class is back";
+  EXPECT_FALSE(registry.Has("Weapon1002")) << "a name the override brought leaves with it";
+  EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST(ClassRegistry, EachBaseHasItsOwnSharedRegistry) {

@@ -11,6 +11,7 @@
 #include "src/screens/battle/GameOverUICtrl.h"
 #include "src/screens/main/BattlePageThin.h"
 #include "src/screens/main/RegisterBattlePage.h"
+#include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/MediatorBase.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 
@@ -18,7 +19,8 @@ class FlowWindowsTest : public BattleScreensTest {
  protected:
   void SetUp() override {
     BattleScreensTest::SetUp();
-    RegisterBattlePage();
+    Registries::Game().Fill({RegisterScreensMain});
+    InstallBattlePageLinks();
     BattleScreensThin::ResetForTest();
     BattlePageThin::adsReady = false;
     BattlePageThin::adsCapped.clear();

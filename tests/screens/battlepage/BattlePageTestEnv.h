@@ -17,6 +17,8 @@
 #include "src/screens/main/LevelUpProxy.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/screens/main/RegisterBattlePage.h"
+#include "src/screens/main/RegisterScreensMain.h"
+#include "src/core/Registries.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave_Stage.h"
@@ -112,11 +114,13 @@ class BattlePageTest : public UiWindowTest {
     // The per-battle registry holds the game state the window system reads: without it the state stays
     // "out of battle" and the battle window (in battle only) is refused.
     engine::GameObject::Find("GameRoot")->AddComponent<ReleaseManager>();
-    RegisterBattlePage();
-    engine::ClassRegistry<WindowMediator>::Instance().Register<LevelUpWindowFake>("LevelUpMediator");
-    engine::ClassRegistry<WindowMediator>::Instance().Register<BattleLoadWindowFake>("BattleLoadMediator");
-    engine::ClassRegistry<WindowMediator>::Instance().Register<BattleWindowFake>("BattleModuleMediator");
-    RegisterUiStandIns();
+    Registries::Game().Fill({RegisterScreensMain, RegisterUiStandIns});
+    InstallBattlePageLinks();
+    // The windows the page opens are the test's recorders, in place of the shipped ones while it runs.
+    auto& windows = Registries::Game().windows;
+    fakes.push_back(windows.Override<LevelUpWindowFake>("LevelUpMediator"));
+    fakes.push_back(windows.Override<BattleLoadWindowFake>("BattleLoadMediator"));
+    fakes.push_back(windows.Override<BattleWindowFake>("BattleModuleMediator"));
     LevelUpWindowFake::levels.clear();
     BattlePageThin::adsReady = false;
     BattlePageThin::adsCapped.clear();
@@ -125,6 +129,7 @@ class BattlePageTest : public UiWindowTest {
     mForward.reset();
     if (ReleaseManager* release = GameLogic::Release()) release->Release();
     UiWindowTest::TearDown();
+    fakes.clear();
   }
 
   // The save's campaign: highest chapter, cleared stages, the selected chapter and the keys.
@@ -182,4 +187,5 @@ class BattlePageTest : public UiWindowTest {
     std::shared_ptr<Listener> mMediator;
   };
   std::unique_ptr<Forward> mForward;
+  std::vector<std::unique_ptr<engine::ClassRegistry<WindowMediator>::ScopedOverride>> fakes;
 };

@@ -12,6 +12,8 @@
 #include "src/save/LocalSave_Extra.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/GuideScreens.h"
+#include "src/core/Registries.h"
+#include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/UiLinks.h"
 #include "tests/battle/run/RunTestSupport.h"
 
@@ -23,7 +25,7 @@ class GuideBattleRunTest : public RunTest {
     RunTest::SetUp();
     // Prefabs are kept by path once loaded: the signs' components are known before the first sign.
     engine::RegisterAnimComponents();
-    RegisterGuideScreens();
+    Registries::Game().Fill({RegisterScreensMain});
     InstallGuideLinks([this] { return hold->Guide(); });
     LocalPrefsEncrypt::DeleteKey(GuideManager::GuideBattlePref);
     guide = hold->Guide();

@@ -17,13 +17,12 @@ class GuideHomeTest : public MainScreenTest {
   void SetUp() override {
     MainScreenTest::SetUp();
     engine::RegisterWorldComponents();
-    RegisterGuideScreens();
     LocalPrefsEncrypt::DeleteKey(GuideManager::GuideBattlePref);
     // The holder's tutorial, the one the save's triggers reach, on the home screen too.
     MainScreenLinks links;
     links.Guide = [] { return GameLogic::Hold()->Guide(); };
     links.OnOnlyMain = &ApplicationEvent::OnOnlyMain;
-    RegisterMainScreens(links);
+    InstallMainScreenLinks(links);
     engine::GameObject::Create("ApplicationEvent")->AddComponent<ApplicationEvent>();
     held = GameLogic::Hold()->Guide();
     held->Init();

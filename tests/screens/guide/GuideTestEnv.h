@@ -20,6 +20,8 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/GuideOneCtrl.h"
 #include "src/screens/main/GuideScreens.h"
+#include "src/core/Registries.h"
+#include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/GameConfig.h"
 #include "tests/ui/UiWindowTestEnv.h"
 
@@ -35,7 +37,7 @@ class GuideTest : public UiWindowTest {
   void SetUp() override {
     UiWindowTest::SetUp();
     engine::RegisterWorldComponents();
-    RegisterGuideScreens();
+    Registries::Game().Fill({RegisterScreensMain});
     LocalPrefsEncrypt::DeleteKey(GuideManager::GuideBattlePref);
     save = LocalSave::Instance();
     guide = GameLogic::Hold()->Guide();

@@ -12,6 +12,8 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/MainModuleMediator.h"
 #include "src/screens/main/MainScreenLinks.h"
+#include "src/core/Registries.h"
+#include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/Notification.h"
 #include "tests/ui/UiWindowTestEnv.h"
 
@@ -51,7 +53,8 @@ class MainScreenTest : public UiWindowTest {
     MainScreenLinks links;
     links.Guide = [this] { return &guide; };
     links.OnOnlyMain = &onlyMain;
-    RegisterMainScreens(links);
+    Registries::Game().Fill({RegisterScreensMain});
+    InstallMainScreenLinks(links);
     MainModuleMediator::ResetForTest();
     SetChapter(1);
   }

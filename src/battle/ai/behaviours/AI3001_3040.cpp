@@ -584,8 +584,3 @@ void RegisterAI3001_3040(engine::ClassRegistry<AIBase>& registry) {
   AIBase::RegisterClass<AIWalkShooter>(registry, "AI3040");
 }
 
-void RegisterAIBehaviours() {
-  RegisterAI3001_3040(AIBase::Registry());
-  RegisterAI8001_8005(AIBase::Registry());  // The rooms' mechanisms
-  RegisterAI5001_5020(AIBase::Registry());  // The first twenty bosses
-}

@@ -1,4 +1,4 @@
-// The monster behaviours ("AI" + id), family by family, registered by start-up into the AI registry.
+// The monster behaviours ("AI" + id), family by family; RegisterAI fills the game's AI registry with them.
 #pragma once
 #include "engine/base/ClassRegistry.h"
 
@@ -9,5 +9,3 @@ void RegisterAI3001_3040(engine::ClassRegistry<AIBase>& registry);
 void RegisterAI8001_8005(engine::ClassRegistry<AIBase>& registry);
 // The first twenty bosses.
 void RegisterAI5001_5020(engine::ClassRegistry<AIBase>& registry);
-// Every family into the game's AI registry.
-void RegisterAIBehaviours();

@@ -24,12 +24,10 @@ engine::Vector3 Normalised(float x, float z) {
 
 }  // namespace
 
-AIMoveBase::AIMoveBase(EntityBase* entity, const std::string& className) {
+AIMoveBase::AIMoveBase(EntityBase* entity, const std::string& className) : RegisteredName(className) {
   m_MoveData.name = kMoveJoy;
   m_MoveData.action = "Run";
-  ClassName = className;
-  ClassID = ParseClassID(className);
-  name = ClassName;
+  name = ClassName();
   m_Entity = entity;
   if (entity != nullptr) mEntityRef = static_cast<engine::Object*>(entity);
   mLedger.Bind(entity);
@@ -37,16 +35,6 @@ AIMoveBase::AIMoveBase(EntityBase* entity, const std::string& className) {
 
 AIMoveBase::~AIMoveBase() {
   if (mDizzySubscribed && mEntityRef.get() != nullptr) m_Entity->OnDizzy.Remove(mDizzyToken);
-}
-
-int32_t AIMoveBase::ParseClassID(const std::string& className) {
-  if (className.size() < 4) return 0;
-  int32_t v = 0;
-  for (size_t i = className.size() - 4; i < className.size(); ++i) {
-    if (className[i] < '0' || className[i] > '9') return 0;
-    v = v * 10 + (className[i] - '0');
-  }
-  return v;
 }
 
 std::shared_ptr<ConditionTime> AIMoveBase::GetConditionTime(int32_t time) {

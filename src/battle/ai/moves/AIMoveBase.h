@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/base/RegisteredName.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/ai/moves/AIMoveLedger.h"
@@ -20,7 +21,7 @@ class ConditionTime;
 class EntityBase;
 class FindPath;
 
-class AIMoveBase : public ActionBasic::ActionUIBase {
+class AIMoveBase : public ActionBasic::ActionUIBase, public engine::RegisteredName {
  public:
   AIMoveBase(EntityBase* entity, const std::string& className);
   ~AIMoveBase() override;
@@ -29,14 +30,10 @@ class AIMoveBase : public ActionBasic::ActionUIBase {
   static std::shared_ptr<ConditionTime> GetConditionTime(int32_t time);
   // The same with a time drawn between min and max ms (both ends possible).
   static std::shared_ptr<ConditionTime> GetConditionRandomTime(int32_t min, int32_t max);
-  // The last four characters of a class name as a number; 0 when they are not digits.
-  static int32_t ParseClassID(const std::string& className);
 
   void OnDizzy(bool dizzy);
   AIMoveLedger& Ledger() { return mLedger; }
 
-  std::string ClassName;
-  int32_t ClassID = 0;
   JoyData m_MoveData;
 
  protected:

@@ -245,7 +245,7 @@ void AIMoveSpiralSprint::OnInitBase() {
 
 void AIMoveSpiralSprint::OnBackEvent() {
   angle = m_Entity->m_AttackCtrl.GetCurrentAngle();
-  emitter.EveryBeat(ClassName, interval_, [this] { Fire(); });
+  emitter.EveryBeat(ClassName(), interval_, [this] { Fire(); });
   mTimeID = emitter.TimeID();
 }
 

@@ -187,7 +187,7 @@ void AIMove1013::OnUpdate() {
   ai::Land(m_Entity);
   const int32_t weapon = m_Entity->m_Data != nullptr ? m_Entity->m_Data->WeaponID : 0;
   if (weapon == 0) {
-    SdkManager::Bugly_Report(ClassName, Utils::FormatString("AIMove1013 {0} weapon is 0", m_Entity->ClassID));
+    SdkManager::Bugly_Report(ClassName(), Utils::FormatString("AIMove1013 {0} weapon is 0", m_Entity->ClassID));
   } else {
     m_Entity->ChangeWeapon(weapon);
   }

@@ -14,6 +14,7 @@
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/run/HeroRunLinks.h"
 #include "src/battle/run/RunLinks.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/hub/GameLinks.h"
 #include "src/core/GameNode.h"
@@ -65,11 +66,7 @@ class HeroArenaTest : public entity_test::EntityTest {
 };
 
 TEST_F(HeroArenaTest, TheSelectedHeroStandsTargetsAndHitsByTheFormula) {
-  static const bool registered = [] {
-    RegisterWeaponFolder();
-    return true;
-  }();
-  (void)registered;
+  Registries::Game().Fill({RegisterWeapon});
   InstallEngineLinks();
   LocalSave* save = LocalSave::Instance();
   save->InitData();

@@ -208,7 +208,7 @@ class RecordingAI : public AIBase {
 };
 
 TEST_F(MonsterTest, TheBehaviourIsTheClassAIPlusTheIdAndAMonsterWithoutOneStands) {
-  engine::ClassRegistry<AIBase>::Instance().Register<RecordingAI>("AI3004");
+  auto recording = engine::ClassRegistry<AIBase>::Instance().Override<RecordingAI>("AI3004");  // in place of the shipped AI3004
   EntityMonsterBase* parent = Spawn(kSpider, 3004, {0, 0, 0});
   ASSERT_NE(parent->GetAI(), nullptr);
   EXPECT_EQ(parent->GetAI()->GetEntity(), parent);

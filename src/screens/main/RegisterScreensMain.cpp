@@ -1,0 +1,11 @@
+#include "src/screens/main/RegisterScreensMain.h"
+
+#include "src/core/Registries.h"
+#include "src/screens/main/GuideScreens.h"
+#include "src/screens/main/RegisterBattlePage.h"
+
+void RegisterScreensMain(Registries& registries) {
+  RegisterMainScreens(registries.windows);
+  RegisterBattlePage(registries.windows);
+  RegisterGuideScreens(registries.windows);
+}

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
@@ -49,6 +50,12 @@ struct Quaternion;
 enum class EntityType : int32_t { Invalid = 0, Hero = 1, Soldier = 11, Boss = 21, Baby = 31, Tower = 33 };
 const char* EntityTypeName(EntityType type);
 
+
+#define EntityBase_FIELDS(F) \
+  F(std::string, ClassName) \
+  F(std::string, HPSliderName, "HPSlider") \
+  F(engine::Ref<engine::GameObject>, CantHitTarget) \
+  F(engine::Ref<engine::GameObject>, HitTarget)
 
 class EntityBase : public engine::Behaviour {
  public:
@@ -206,7 +213,7 @@ class EntityBase : public engine::Behaviour {
   static inline bool bDebugSpaceAttack = false;
 
   // --- Identity and table data ---
-  std::string ClassName;
+  PREFAB_FIELDS(EntityBase, EntityBase_FIELDS)
   int32_t ClassID = 0;
   const CharacterStat* m_Data = nullptr;
   EntityType m_Type = EntityType::Invalid;
@@ -367,9 +374,6 @@ class EntityBase : public engine::Behaviour {
   BodyMask* m_Body = nullptr;
   HitEdit* m_HitEdit = nullptr;
   HpSlider* m_HPSlider = nullptr;
-  std::string HPSliderName = "HPSlider";
-  engine::Ref<engine::GameObject> CantHitTarget;
-  engine::Ref<engine::GameObject> HitTarget;
 
   // --- Counters and flags ---
   int32_t showhpcount = 1;

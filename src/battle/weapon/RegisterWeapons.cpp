@@ -17,9 +17,7 @@ void RegisterBullets() {
   RegisterBullet4001_5131();
   // The start effects of bullets time their own return to the effect pool.
   if (!engine::ComponentTypes::Has("AutoDespawn")) {
-    engine::ComponentTypes::Register<AutoDespawn>("AutoDespawn", [](AutoDespawn& a, const engine::FieldReader& f) {
-      a.SetDespawnTime(f.Float("DespawnTime", a.DespawnTime));
-    });
+    engine::ComponentTypes::Register<AutoDespawn>("AutoDespawn", &AutoDespawn::ReadFieldsRestarting);
   }
 }
 

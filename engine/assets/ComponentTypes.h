@@ -19,18 +19,18 @@ class ComponentTypes {
   using Reader = std::function<void(Component&, const FieldReader&)>;
   using Matcher = bool (*)(const Component*);
 
-  // Registers T under name. read (may be nullptr) sets the fields from a prefab:
-  //   ComponentTypes::Register<Shooter>("Shooter", [](Shooter& s, const FieldReader& f) {
-  //     s.ammo = f.Int("ammo", s.ammo);
-  //     f.Ref("weapon", s.weapon);
-  //   });
+  // Registers T under name. read (may be nullptr) sets the fields from a prefab; it is usually the
+  // ReadFields that PREFAB_FIELDS gives the class:
+  //   ComponentTypes::Register<Shooter>("Shooter", &Shooter::ReadFields);
   template <typename T>
   static void Register(const std::string& name, void (*read)(T&, const FieldReader&) = nullptr) {
-    static_assert(std::is_base_of_v<Component, T>, "component classes only");
-    Reader reader;
-    if (read != nullptr) reader = [read](Component& c, const FieldReader& f) { read(static_cast<T&>(c), f); };
-    Add(name, [](GameObject* object) -> Component* { return object->AddComponent<T>(); }, std::move(reader),
-        [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+    RegisterReadingAs<T, T>(name, read);
+  }
+  // The same with a reader of one of T's bases, for a class whose template sets only its base's fields.
+  template <typename T, typename Base>
+    requires(!std::is_same_v<T, Base> && std::is_base_of_v<Base, T>)
+  static void Register(const std::string& name, void (*read)(Base&, const FieldReader&)) {
+    RegisterReadingAs<T, Base>(name, read);
   }
 
   static bool Has(std::string_view name);
@@ -43,6 +43,14 @@ class ComponentTypes {
   static std::vector<std::string> Names();
 
  private:
+  template <typename T, typename Read>
+  static void RegisterReadingAs(const std::string& name, void (*read)(Read&, const FieldReader&)) {
+    static_assert(std::is_base_of_v<Component, T>, "component classes only");
+    Reader reader;
+    if (read != nullptr) reader = [read](Component& c, const FieldReader& f) { read(static_cast<T&>(c), f); };
+    Add(name, [](GameObject* object) -> Component* { return object->AddComponent<T>(); }, std::move(reader),
+        [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+  }
   static void Add(const std::string& name, Factory factory, Reader reader, Matcher matcher);
 };
 

@@ -16,6 +16,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/assets/PrefabFields.h"
 
 namespace engine {
 
@@ -80,5 +81,51 @@ class FieldReader {
     }
   }
 };
+
+namespace prefabfield {
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename T>
+struct IsRef<engine::Ref<T>> : std::true_type {};
+template <typename T>
+struct IsRefList : std::false_type {};
+template <typename T>
+struct IsRefList<std::vector<engine::Ref<T>>> : std::true_type {};
+}  // namespace prefabfield
+
+template <typename T>
+void ReadPrefabField(const FieldReader& f, const char* key, T& member) {
+  if constexpr (prefabfield::IsRef<T>::value) {
+    f.Ref(key, member);
+  } else if constexpr (prefabfield::IsRefList<T>::value) {
+    f.Refs(key, member);
+  } else if constexpr (std::is_pointer_v<T>) {
+    f.Pointer(key, member);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    member = f.Bool(key, member);
+  } else if constexpr (std::is_enum_v<T>) {
+    member = static_cast<T>(f.Int(key, static_cast<int32_t>(member)));
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    member = f.Int(key, member);
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    member = f.Long(key, member);
+  } else if constexpr (std::is_same_v<T, float>) {
+    member = f.Float(key, member);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    member = f.String(key, member);
+  } else if constexpr (std::is_same_v<T, Vector2>) {
+    member = f.Vec2(key, member);
+  } else if constexpr (std::is_same_v<T, Vector3>) {
+    member = f.Vec3(key, member);
+  } else if constexpr (std::is_same_v<T, Vector4>) {
+    member = f.Vec4(key, member);
+  } else if constexpr (std::is_same_v<T, Color>) {
+    member = f.ColorValue(key, member);
+  } else if constexpr (std::is_same_v<T, Color32>) {
+    member = Color32(f.ColorValue(key, Color(member)));
+  } else {
+    static_assert(std::is_same_v<T, void>, "a listed prefab field is a reference, a number, a text, a vector or a colour");
+  }
+}
 
 }  // namespace engine

@@ -7,11 +7,24 @@
 #include <limits>
 #include <string>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonCtrl.h"
+
+#define GameLauncher_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, cover) \
+  F(engine::Ref<engine::GameObject>, banned) \
+  F(engine::Ref<engine::Text>, banned_Time) \
+  F(engine::Ref<engine::Text>, banned_Reason) \
+  F(engine::Ref<engine::Text>, banned_Device) \
+  F(engine::Ref<ButtonCtrl>, banned_Copy) \
+  F(engine::Ref<engine::Text>, Text_UID) \
+  F(engine::Ref<engine::Text>, Text_version) \
+  F(engine::Ref<engine::GameObject>, UID) \
+  F(engine::Ref<engine::GameObject>, authenUI)
 
 class GameLauncher : public engine::Behaviour {
  public:
@@ -39,16 +52,7 @@ class GameLauncher : public engine::Behaviour {
   float touchtime = -std::numeric_limits<float>::infinity();
   bool bPause = false;
   bool pbInit = false;
-  engine::Ref<engine::GameObject> cover;
-  engine::Ref<engine::GameObject> banned;
-  engine::Ref<engine::Text> banned_Time;
-  engine::Ref<engine::Text> banned_Reason;
-  engine::Ref<engine::Text> banned_Device;
-  engine::Ref<ButtonCtrl> banned_Copy;
-  engine::Ref<engine::Text> Text_UID;
-  engine::Ref<engine::Text> Text_version;
-  engine::Ref<engine::GameObject> UID;
-  engine::Ref<engine::GameObject> authenUI;
+  PREFAB_FIELDS(GameLauncher, GameLauncher_FIELDS)
   bool bStarted = false;
   engine::Coroutine cor;
   int64_t time_start = 0;

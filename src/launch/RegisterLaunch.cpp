@@ -15,23 +15,11 @@
 
 void RegisterLaunch(Registries& registries) {
   using engine::ComponentTypes;
-  using engine::FieldReader;
   ComponentTypes::Register<ApplicationEvent>("ApplicationEvent");
   ComponentTypes::Register<GameNotificationsManager>("GameNotificationsManager");
   ComponentTypes::Register<NotificationManager>("NotificationManager");
   ComponentTypes::Register<AccountFlow>("AccountFlow");
-  ComponentTypes::Register<GameLauncher>("GameLauncher", [](GameLauncher& g, const FieldReader& f) {
-    f.Ref("cover", g.cover);
-    f.Ref("banned", g.banned);
-    f.Ref("banned_Time", g.banned_Time);
-    f.Ref("banned_Reason", g.banned_Reason);
-    f.Ref("banned_Device", g.banned_Device);
-    f.Ref("banned_Copy", g.banned_Copy);
-    f.Ref("Text_UID", g.Text_UID);
-    f.Ref("Text_version", g.Text_version);
-    f.Ref("UID", g.UID);
-    f.Ref("authenUI", g.authenUI);
-  });
+  ComponentTypes::Register<GameLauncher>("GameLauncher", &GameLauncher::ReadFields);
   RegisterStartScreens(registries.windows);
 }
 

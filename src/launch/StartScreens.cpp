@@ -113,20 +113,8 @@ void VideoUICtrl::SetTexts() {
 
 void RegisterStartScreens(engine::ClassRegistry<WindowMediator>& windows) {
   using engine::ComponentTypes;
-  using engine::FieldReader;
   windows.Register<LoginMediator>("LoginMediator");
   windows.Register<VideoMediator>("VideoMediator");
-  ComponentTypes::Register<LoginUICtrl>("LoginUICtrl", [](LoginUICtrl& c, const FieldReader& f) {
-    f.Ref("loginobj", c.loginobj);
-    f.Ref("Image_BG", c.Image_BG);
-    f.Ref("Image_Splash1", c.Image_Splash1);
-    f.Ref("mCanvasGroup", c.mCanvasGroup);
-  });
-  ComponentTypes::Register<VideoUICtrl>("VideoUICtrl", [](VideoUICtrl& c, const FieldReader& f) {
-    f.Ref("Image_Boss", c.Image_Boss);
-    f.Ref("Image_Hero", c.Image_Hero);
-    f.Ref("Text_1", c.Text_1);
-    f.Ref("Text_2", c.Text_2);
-    c.introSound = f.Int("introSound", c.introSound);
-  });
+  ComponentTypes::Register<LoginUICtrl>("LoginUICtrl", &LoginUICtrl::ReadFields);
+  ComponentTypes::Register<VideoUICtrl>("VideoUICtrl", &VideoUICtrl::ReadFields);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
@@ -29,16 +30,19 @@ class VideoMediator : public MediatorBase {
   VideoMediator() : MediatorBase("VideoMediator", "VideoUIPanel") {}
 };
 
+#define LoginUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, loginobj) \
+  F(engine::Ref<engine::Image>, Image_BG) \
+  F(engine::Ref<engine::Image>, Image_Splash1) \
+  F(engine::Ref<engine::CanvasGroup>, mCanvasGroup)
+
 class LoginUICtrl : public MediatorCtrlBase {
  public:
   static constexpr float MainAt = 0.2f;     // seconds after opening when Main opens
   static constexpr float FadeAfter = 0.3f;  // seconds after Main before the fade
   static constexpr float FadeSeconds = 0.5f;
 
-  engine::Ref<engine::GameObject> loginobj;
-  engine::Ref<engine::Image> Image_BG;
-  engine::Ref<engine::Image> Image_Splash1;
-  engine::Ref<engine::CanvasGroup> mCanvasGroup;
+  PREFAB_FIELDS(LoginUICtrl, LoginUICtrl_FIELDS)
   engine::Sequence seq_loading;
 
   void OnInitBefore() override { bInitSize = false; }
@@ -50,18 +54,21 @@ class LoginUICtrl : public MediatorCtrlBase {
   void OnLogin();
 };
 
+#define VideoUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Image>, Image_Boss) \
+  F(engine::Ref<engine::Image>, Image_Hero) \
+  F(engine::Ref<engine::Text>, Text_1) \
+  F(engine::Ref<engine::Text>, Text_2) \
+  F(int32_t, introSound, 0) /* the sound the boss appears with (set in the template) */
+
 class VideoUICtrl : public MediatorCtrlBase {
  public:
-  engine::Ref<engine::Image> Image_Boss;
-  engine::Ref<engine::Image> Image_Hero;
-  engine::Ref<engine::Text> Text_1;
-  engine::Ref<engine::Text> Text_2;
+  PREFAB_FIELDS(VideoUICtrl, VideoUICtrl_FIELDS)
   bool bStartLogin = false;
   bool bShowNet = false;
   int32_t mLoginSate = 0;
   engine::Sequence seq;
   engine::Sequence seq_login;
-  int32_t introSound = 0;  // the sound the boss appears with (set in the template)
 
   void OnInit() override;
   void OnOpen() override { SetTexts(); }

@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -183,4 +185,13 @@ void ButtonCtrl::SetGrayColor(bool value) {
   for (auto& image : mImages) {
     if (image) image->SetColor(tint);
   }
+}
+
+void ButtonCtrl::ReadStyle(ButtonCtrl& b, const engine::FieldReader& f) {
+  if (f.Has("mType")) {
+    const std::string name = f.String("mType");
+    if (!ParseType(name, b.mType)) engine::Log::Error("ButtonCtrl: unknown style \"" + name + "\"");
+  }
+  b.SetDepondNet(f.Bool("bDepondNet", false));
+  if (f.Has("disable_tips")) b.SetDisableTips(f.String("disable_tips"));
 }

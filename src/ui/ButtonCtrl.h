@@ -4,6 +4,7 @@
 // a tip when pressed. Lives on the button's object; screens set its actions.
 #pragma once
 #include "engine/anim/Animator.h"
+#include "engine/assets/PrefabFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include <cstdint>
@@ -22,6 +23,9 @@
 namespace SoundType {
 enum class Button : int32_t { eNone = 0, eButton_Big = 1001, eButton_Small = 1000001, eButton_MainPage = 1101 };
 }
+
+#define ButtonCtrl_FIELDS(F) \
+  F(SoundType::Button, Button_ClickSound, SoundType::Button::eButton_Small)
 
 class ButtonCtrl : public engine::Behaviour,
                    public engine::IPointerDownHandler,
@@ -77,7 +81,9 @@ class ButtonCtrl : public engine::Behaviour,
   std::string ButtonCtrl_UpString = "ButtonCtrl_Scale_Up";
   std::string ButtonCtrl_DisableString = "ButtonCtrl_Scale_Disable";
   ButtonType mType = ButtonType::ButtonCtrl_Scale;
-  SoundType::Button Button_ClickSound = SoundType::Button::eButton_Small;
+  PREFAB_FIELDS(ButtonCtrl, ButtonCtrl_FIELDS, ReadStyle)
+  // The style by its name ("mType"), the net dependence and the disabled tip.
+  static void ReadStyle(ButtonCtrl& b, const engine::FieldReader& f);
 
  protected:
   void Awake() override;

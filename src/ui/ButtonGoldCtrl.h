@@ -4,16 +4,20 @@
 #include "src/ui/GoldTextCtrl.h"
 #include <cstdint>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
 #include "src/ui/ButtonCtrl.h"
 
 
 enum class CurrencyType : int32_t;
 
+#define ButtonGoldCtrl_FIELDS(F) \
+  F(engine::Ref<GoldTextCtrl>, mGoldCtrl) /* set in the template */ \
+  F(bool, bRed, true)
+
 class ButtonGoldCtrl : public ButtonCtrl {
  public:
-  engine::Ref<GoldTextCtrl> mGoldCtrl;  // set in the template
-  bool bRed = true;
+  PREFAB_FIELDS(ButtonGoldCtrl, ButtonGoldCtrl_FIELDS, ButtonCtrl::ReadFields)
 
   void SetGold(int32_t gold);
   void SetCurrency(CurrencyType type);

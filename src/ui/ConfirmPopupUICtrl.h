@@ -1,12 +1,21 @@
 // The priced confirmation pop-up's controller: shows the record's texts and, for a price, the price in
 // its currency; answers the caller's callback from its two buttons before closing.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/ConfirmPopupProxy.h"
 #include "src/ui/GoldTextCtrl.h"
 #include "src/ui/MediatorCtrlBase.h"
+
+#define ConfirmPopupUICtrl_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, confirmBtn) \
+  F(engine::Ref<ButtonCtrl>, closeBtn) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<engine::Text>, Text_Summary) \
+  F(engine::Ref<engine::Text>, Text_Confirm) \
+  F(engine::Ref<GoldTextCtrl>, PriceCtrl)
 
 class ConfirmPopupUICtrl : public MediatorCtrlBase {
  public:
@@ -17,11 +26,6 @@ class ConfirmPopupUICtrl : public MediatorCtrlBase {
   void OnOpen() override;
   void OnLanguageChange() override {}
 
-  engine::Ref<ButtonCtrl> confirmBtn;
-  engine::Ref<ButtonCtrl> closeBtn;
-  engine::Ref<engine::Text> Text_Title;
-  engine::Ref<engine::Text> Text_Summary;
-  engine::Ref<engine::Text> Text_Confirm;
-  engine::Ref<GoldTextCtrl> PriceCtrl;
+  PREFAB_FIELDS(ConfirmPopupUICtrl, ConfirmPopupUICtrl_FIELDS)
   ConfirmPopupProxy::Transfer transfer;
 };

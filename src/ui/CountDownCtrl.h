@@ -1,6 +1,7 @@
 // A countdown dial: a radial fill and an arrow set from the fraction of time left, and the time left
 // in one of four formats by its size (days and hours down to seconds).
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,13 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
+
+#define CountDownCtrl_FIELDS(F) \
+  /* Template-set parts. */ \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(engine::Ref<engine::Image>, Image_Fill) \
+  F(engine::Ref<engine::Text>, Text_Time) \
+  F(engine::Ref<engine::Image>, Image_Arrow)
 
 class CountDownCtrl : public engine::Behaviour {
  public:
@@ -25,11 +33,7 @@ class CountDownCtrl : public engine::Behaviour {
   void Refresh(int64_t seconds, float percent);
   const std::string& GetTimeString() const { return timestring; }
 
-  // Template-set parts.
-  engine::Ref<engine::GameObject> child;
-  engine::Ref<engine::Image> Image_Fill;
-  engine::Ref<engine::Text> Text_Time;
-  engine::Ref<engine::Image> Image_Arrow;
+  PREFAB_FIELDS(CountDownCtrl, CountDownCtrl_FIELDS)
 
  private:
   bool bShow = true;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "src/tables/models/DropModel.h"
@@ -23,12 +24,15 @@
 #include "src/ui/ProgressCtrl.h"
 #include "src/ui/ProgressTextCtrl.h"
 
+#define CurrencyLevelCtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Level) \
+  F(engine::Ref<ProgressCtrl>, mProgressCtrl)
+
 class CurrencyLevelCtrl : public engine::Behaviour {
  public:
   void UpdateUI();
 
-  engine::Ref<engine::Text> Text_Level;
-  engine::Ref<ProgressCtrl> mProgressCtrl;
+  PREFAB_FIELDS(CurrencyLevelCtrl, CurrencyLevelCtrl_FIELDS)
 };
 
 class CurrencyKeyCtrl : public engine::Behaviour {
@@ -56,6 +60,25 @@ class CurrencyExpCtrl : public engine::Behaviour {
   void Awake() override;
 };
 
+#define CurrencyUICtrl_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, Button_Key) \
+  F(engine::Ref<ButtonCtrl>, Button_Gold) \
+  F(engine::Ref<ButtonCtrl>, Button_Diamond) \
+  F(engine::Ref<ButtonCtrl>, Button_Setting) \
+  F(engine::Ref<CurrencyLevelCtrl>, mLevelCtrl) \
+  F(engine::Ref<engine::Text>, Text_UseKey) \
+  F(engine::Ref<engine::CanvasGroup>, mUseKey) \
+  F(engine::Ref<engine::Transform>, Tran_Key) \
+  F(engine::Ref<engine::Image>, Image_LevelExp) \
+  F(engine::Ref<engine::Image>, Image_Key) \
+  F(engine::Ref<engine::Image>, Image_Gold) \
+  F(engine::Ref<engine::Image>, Image_Diamond) \
+  F(engine::Ref<engine::Text>, Text_Gold) \
+  F(engine::Ref<engine::Text>, Text_Diamond) \
+  F(engine::Ref<engine::Text>, Text_Time) \
+  F(engine::Ref<engine::Animation>, keyrotate) \
+  F(engine::Ref<ProgressTextCtrl>, mProgressCtrl)
+
 class CurrencyUICtrl : public MediatorCtrlBase {
  public:
   static const std::map<CurrencyType, std::string>& mCurrencyPathList();
@@ -72,23 +95,7 @@ class CurrencyUICtrl : public MediatorCtrlBase {
   // The world position of the bar's icon of the type; false (with a report) for a type it has none of.
   bool GetUseStartPos(CurrencyType type, engine::Vector3& out) const;
 
-  engine::Ref<ButtonCtrl> Button_Key;
-  engine::Ref<ButtonCtrl> Button_Gold;
-  engine::Ref<ButtonCtrl> Button_Diamond;
-  engine::Ref<ButtonCtrl> Button_Setting;
-  engine::Ref<CurrencyLevelCtrl> mLevelCtrl;
-  engine::Ref<engine::Text> Text_UseKey;
-  engine::Ref<engine::CanvasGroup> mUseKey;
-  engine::Ref<engine::Transform> Tran_Key;
-  engine::Ref<engine::Image> Image_LevelExp;
-  engine::Ref<engine::Image> Image_Key;
-  engine::Ref<engine::Image> Image_Gold;
-  engine::Ref<engine::Image> Image_Diamond;
-  engine::Ref<engine::Text> Text_Gold;
-  engine::Ref<engine::Text> Text_Diamond;
-  engine::Ref<engine::Text> Text_Time;
-  engine::Ref<engine::Animation> keyrotate;
-  engine::Ref<ProgressTextCtrl> mProgressCtrl;
+  PREFAB_FIELDS(CurrencyUICtrl, CurrencyUICtrl_FIELDS)
   int64_t mKeyStartTime = 0;
   int32_t PerKeyTime = 0;
   std::shared_ptr<CurrencyFlyCtrl> mFlyCtrl;  // made on the first bar-driven fly

@@ -1,5 +1,6 @@
 #include "src/ui/GoldTextCtrl.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/culture/Culture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -136,4 +137,9 @@ void GoldTextCtrl::SetTextRed(bool red) {
     text3->bottomColor = bottomColor;
     text->SetColor(engine::Color::white());
   }
+}
+
+void GoldTextCtrl::ReadFields(GoldTextCtrl& g, const engine::FieldReader& f) {
+  g._iconfront = f.Bool("bIconFront", g._iconfront);
+  g._interval = f.Float("Interval", g._interval);
 }

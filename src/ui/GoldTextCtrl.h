@@ -16,6 +16,10 @@
 
 enum class CurrencyType : int32_t;
 
+namespace engine {
+class FieldReader;
+}
+
 class GoldTextCtrl : public engine::Behaviour {
  public:
   void init();
@@ -34,6 +38,8 @@ class GoldTextCtrl : public engine::Behaviour {
   void SetTextRed(bool red);
   float GetWidth() const { return allwidth; }
 
+  // The template names the two settings by their properties: "bIconFront" and "Interval".
+  static void ReadFields(GoldTextCtrl& g, const engine::FieldReader& f);
   bool bIconFront() const { return _iconfront; }
   void SetIconFront(bool value) { _iconfront = value; }
   float Interval() const { return _interval; }

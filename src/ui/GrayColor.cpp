@@ -1,5 +1,6 @@
 #include "src/ui/GrayColor.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +20,10 @@ void GrayColor::OnEnable() {
 
 void GrayColor::OnDisable() {
   if (engine::Graphic* g = graphic()) g->SetMaterial(nullptr);
+}
+
+void GrayColor::ReadFields(GrayColor& g, const engine::FieldReader& f) {
+  if (f.Has("hueMaterial")) g.hueMaterial = engine::UIMaterial::Load(f.String("hueMaterial"));
 }
 
 }  // namespace Qor::UI

@@ -13,6 +13,9 @@ class GrayColor : public engine::Behaviour {
  public:
   engine::UIMaterialPtr hueMaterial;  // set in the template
 
+  // hueMaterial by its path.
+  static void ReadFields(GrayColor& g, const engine::FieldReader& f);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

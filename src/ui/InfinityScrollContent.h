@@ -1,6 +1,7 @@
 // Keeps a scroll content's length along the scroll direction equal to its recycling grid's, so that
 // the scroll view's limits follow the list. Optional; on the scroll content.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/ui/RectTransform.h"
 #include "src/ui/InfinityScrollGroup.h"
 #include "engine/base/Event.h"
@@ -11,9 +12,12 @@
 
 namespace Qor::UI {
 
+#define InfinityScrollContent_FIELDS(F) \
+  F(engine::Ref<InfinityScrollGroup>, mGroup) /* set in the template, or the first one found below */
+
 class InfinityScrollContent : public engine::Behaviour {
  public:
-  engine::Ref<InfinityScrollGroup> mGroup;  // set in the template, or the first one found below
+  PREFAB_FIELDS(InfinityScrollContent, InfinityScrollContent_FIELDS)
 
   void FitContent(engine::Vector2 size);
 

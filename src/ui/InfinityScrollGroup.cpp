@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -296,6 +297,12 @@ void InfinityScrollGroup::Init(int32_t displayCount, int32_t count, engine::Game
   itemCount = count;
   UpdateLayoutChildren(false, false);
   UpdateLayout();
+}
+
+void InfinityScrollGroup::ReadLayout(InfinityScrollGroup& g, const engine::FieldReader& f) {
+  const std::vector<int32_t> p = f.Ints("padding");
+  if (p.size() == 4) g.padding = engine::RectOffset{p[0], p[1], p[2], p[3]};
+  if (f.Has("sortAxis")) g.sortAxis = f.String("sortAxis") == "Vertical" ? Axis::Vertical : Axis::Horizontal;
 }
 
 }  // namespace Qor::UI

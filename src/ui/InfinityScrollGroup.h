@@ -3,6 +3,7 @@
 // cells that leave one end move to the other and the screen fills each with the item it now shows.
 // Scrolling creates nothing: the cost of a frame does not grow with the list's length.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -28,6 +29,16 @@ class Component;
 
 namespace Qor::UI {
 
+#define InfinityScrollGroup_FIELDS(F) \
+  /* Set in the view template. */ \
+  F(engine::Ref<engine::GameObject>, copyItemChild) \
+  F(int32_t, itemCount, 0) \
+  F(engine::Ref<engine::ScrollRect>, scrollRect) \
+  F(engine::Vector2, cellSize, 100.0f, 100.0f) \
+  F(engine::Vector2, spacing, 0.0f, 0.0f) \
+  F(int32_t, constraintCount, 1) \
+  F(float, MinScrollLength, 0.0f)
+
 class InfinityScrollGroup : public engine::Behaviour, public engine::ILayoutElement {
  public:
   // The direction in which the cells of one row follow each other.
@@ -51,16 +62,11 @@ class InfinityScrollGroup : public engine::Behaviour, public engine::ILayoutElem
   };
   using ChildCallback = std::function<void(int32_t index, engine::GameObject* cell)>;
 
-  // Set in the view template.
-  engine::Ref<engine::GameObject> copyItemChild;
-  int32_t itemCount = 0;
-  engine::Ref<engine::ScrollRect> scrollRect;
+  PREFAB_FIELDS(InfinityScrollGroup, InfinityScrollGroup_FIELDS, ReadLayout)
   engine::RectOffset padding;
-  engine::Vector2 cellSize{100.0f, 100.0f};
-  engine::Vector2 spacing{0.0f, 0.0f};
   Axis sortAxis = Axis::Horizontal;
-  int32_t constraintCount = 1;
-  float MinScrollLength = 0.0f;
+  // padding as [left, right, top, bottom] and sortAxis by name ("Vertical", else Horizontal).
+  static void ReadLayout(InfinityScrollGroup& g, const engine::FieldReader& f);
 
   // Told the grid's new size after each layout.
   engine::Event<engine::Vector2> onSizeChange;
@@ -119,8 +125,8 @@ class InfinityScrollGroup : public engine::Behaviour, public engine::ILayoutElem
   // A copy keeps the template settings, not the cells or the listeners.
   InfinityScrollGroup(const InfinityScrollGroup& o)
       : Behaviour(o), ILayoutElement(o), copyItemChild(o.copyItemChild), itemCount(o.itemCount), scrollRect(o.scrollRect),
-        padding(o.padding), cellSize(o.cellSize), spacing(o.spacing), sortAxis(o.sortAxis),
-        constraintCount(o.constraintCount), MinScrollLength(o.MinScrollLength) {}
+        cellSize(o.cellSize), spacing(o.spacing), constraintCount(o.constraintCount),
+        MinScrollLength(o.MinScrollLength), padding(o.padding), sortAxis(o.sortAxis) {}
 
  protected:
   void Awake() override;

@@ -2,6 +2,7 @@
 // gesture it decides from the direction which of the two takes the whole gesture. On the inner view's
 // object; the inner view takes no drags of its own (bUseScrollEvent off in the template).
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "src/ui/ScrollRectBase.h"
 #include <functional>
 
@@ -12,6 +13,10 @@
 
 
 
+#define MainUIScrollRectInsideCtrl_FIELDS(F) \
+  F(engine::Ref<ScrollRectBase>, anotherScrollRect) /* the outer page scroll, set in the template */ \
+  F(bool, thisIsUpAndDown, true)
+
 class MainUIScrollRectInsideCtrl : public engine::Behaviour,
                                    public engine::IBeginDragHandler,
                                    public engine::IDragHandler,
@@ -21,8 +26,7 @@ class MainUIScrollRectInsideCtrl : public engine::Behaviour,
   // Degrees between a movement and straight up (0 for no movement).
   static float AngleFromUp(engine::Vector2 delta);
 
-  engine::Ref<ScrollRectBase> anotherScrollRect;  // the outer page scroll, set in the template
-  bool thisIsUpAndDown = true;
+  PREFAB_FIELDS(MainUIScrollRectInsideCtrl, MainUIScrollRectInsideCtrl_FIELDS)
   std::function<void()> Event_OnClick;
 
   void OnBeginDrag(engine::PointerEventData& e) override;

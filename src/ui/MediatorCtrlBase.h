@@ -4,10 +4,14 @@
 #include <any>
 #include <string>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "src/ui/WindowID.h"
 
 class Notification;
+
+#define MediatorCtrlBase_FIELDS(F) \
+  F(bool, bInitSize, true)
 
 class MediatorCtrlBase : public engine::Behaviour {
  public:
@@ -25,6 +29,6 @@ class MediatorCtrlBase : public engine::Behaviour {
   virtual void OnLanguageChange() {}
   virtual std::any OnGetEvent(const std::string& eventName) { return {}; }
 
-  bool bInitSize = true;
+  PREFAB_FIELDS(MediatorCtrlBase, MediatorCtrlBase_FIELDS)
   WindowID mWindowID = WindowID::WindowID_Invaild;
 };

@@ -4,12 +4,17 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "src/ui/MediatorCtrlBase.h"
 #include "src/ui/NetDoingProxy.h"
+
+#define NetDoingUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Loading) \
+  F(engine::Ref<engine::CanvasGroup>, mCanvasGroup)
 
 class NetDoingUICtrl : public MediatorCtrlBase {
  public:
@@ -23,8 +28,7 @@ class NetDoingUICtrl : public MediatorCtrlBase {
   void OnClose() override;
   void OnLanguageChange() override {}
 
-  engine::Ref<engine::Text> Text_Loading;
-  engine::Ref<engine::CanvasGroup> mCanvasGroup;
+  PREFAB_FIELDS(NetDoingUICtrl, NetDoingUICtrl_FIELDS)
   engine::Sequence seq_load;
   engine::Sequence seq_delay;
   int32_t loadingindex = 0;

@@ -1,5 +1,7 @@
 #include "src/ui/OutLineQor.h"
 
+#include "engine/assets/FieldReader.h"
+
 namespace Qor::UI {
 
 std::vector<engine::Vector2> OutLineQor::CopyOffsets(int32_t fontSize) const {
@@ -20,6 +22,15 @@ std::vector<engine::Vector2> OutLineQor::CopyOffsets(int32_t fontSize) const {
 void OutLineQor::ModifyText(std::vector<engine::TextPass>& passes, engine::TextStyle& main, int32_t fontSize) {
   const engine::TextStyle style = EffectStyle(main);
   for (engine::Vector2 offset : CopyOffsets(fontSize)) passes.push_back({offset, style});
+}
+
+void OutLineQor::ReadFields(OutLineQor& o, const engine::FieldReader& f) {
+  engine::Shadow::ReadFields(o, f);
+  if (f.Has("shadowPosList")) {
+    o.shadowPosList.clear();
+    const std::vector<float> values = f.Floats("shadowPosList");
+    for (size_t i = 0; i + 1 < values.size(); i += 2) o.shadowPosList.push_back({values[i], values[i + 1]});
+  }
 }
 
 }  // namespace Qor::UI

@@ -1,6 +1,7 @@
 // The view controllers of the two message windows, on their views' "offset" child: they show the
 // arguments of the window's proxy and close the window from their buttons, running the caller's callback.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonCtrl.h"
@@ -9,19 +10,30 @@
 #include "src/ui/PopWindowProxy.h"
 
 
+#define PopWindowOneUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<engine::Text>, Text_Content) \
+  F(engine::Ref<engine::Text>, Text_Sure) \
+  F(engine::Ref<ButtonCtrl>, Button_Sure) \
+  F(engine::Ref<ButtonCtrl>, Button_Close)
+
 class PopWindowOneUICtrl : public MediatorCtrlBase {
  public:
   void OnInit() override;
   void OnOpen() override;
   void OnLanguageChange() override {}
 
-  engine::Ref<engine::Text> Text_Title;
-  engine::Ref<engine::Text> Text_Content;
-  engine::Ref<engine::Text> Text_Sure;
-  engine::Ref<ButtonCtrl> Button_Sure;
-  engine::Ref<ButtonCtrl> Button_Close;
+  PREFAB_FIELDS(PopWindowOneUICtrl, PopWindowOneUICtrl_FIELDS)
   PopWindowOneProxy::Transfer mTransfer;
 };
+
+#define PopWindowUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<engine::Text>, Text_Content) \
+  F(engine::Ref<engine::Text>, Text_Sure) \
+  F(engine::Ref<engine::Text>, Text_Refuse) \
+  F(engine::Ref<ButtonCtrl>, Button_Sure) \
+  F(engine::Ref<ButtonCtrl>, Button_Refuse)
 
 class PopWindowUICtrl : public MediatorCtrlBase {
  public:
@@ -29,11 +41,6 @@ class PopWindowUICtrl : public MediatorCtrlBase {
   void OnOpen() override;
   void OnLanguageChange() override;
 
-  engine::Ref<engine::Text> Text_Title;
-  engine::Ref<engine::Text> Text_Content;
-  engine::Ref<engine::Text> Text_Sure;
-  engine::Ref<engine::Text> Text_Refuse;
-  engine::Ref<ButtonCtrl> Button_Sure;
-  engine::Ref<ButtonCtrl> Button_Refuse;
+  PREFAB_FIELDS(PopWindowUICtrl, PopWindowUICtrl_FIELDS)
   PopWindowProxy::Transfer mTransfer;
 };

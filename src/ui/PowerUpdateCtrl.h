@@ -3,12 +3,20 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#define PowerUpdateCtrl_FIELDS(F) \
+  /* Set in the template. */ \
+  F(engine::Ref<engine::RectTransform>, child) \
+  F(engine::Ref<engine::RectTransform>, image_bg) \
+  F(engine::Ref<engine::Text>, Text_Value) \
+  F(engine::Ref<engine::Text>, Text_Change)
 
 class PowerUpdateCtrl : public engine::Behaviour {
  public:
@@ -19,11 +27,7 @@ class PowerUpdateCtrl : public engine::Behaviour {
   void SetTextValue(int32_t value);
   void PlayAnimation();
 
-  // Set in the template.
-  engine::Ref<engine::RectTransform> child;
-  engine::Ref<engine::RectTransform> image_bg;
-  engine::Ref<engine::Text> Text_Value;
-  engine::Ref<engine::Text> Text_Change;
+  PREFAB_FIELDS(PowerUpdateCtrl, PowerUpdateCtrl_FIELDS)
 
  protected:
   void Awake() override;

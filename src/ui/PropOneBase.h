@@ -6,12 +6,23 @@
 #include <functional>
 #include <memory>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/tables/models/DropModel.h"
 #include "src/ui/ButtonCtrl.h"
+
+#define PropOneBase_FIELDS(F) \
+  /* Set in the template. */ \
+  F(engine::Ref<ButtonCtrl>, mButton) \
+  F(engine::Ref<engine::Image>, Image_BG) \
+  F(engine::Ref<engine::Image>, Image_Icon) \
+  F(engine::Ref<engine::Text>, Text_Value) \
+  F(engine::Ref<engine::Text>, Text_Content) \
+  F(engine::Ref<engine::Image>, Image_Type) \
+  F(engine::Ref<engine::Image>, Image_QualityGold)
 
 class PropOneBase : public engine::Behaviour {
  public:
@@ -49,14 +60,7 @@ class PropOneBase : public engine::Behaviour {
 
   std::function<void(PropOneBase* icon, const Transfer* payload)> OnClickEvent;
 
-  // Set in the template.
-  engine::Ref<ButtonCtrl> mButton;
-  engine::Ref<engine::Image> Image_BG;
-  engine::Ref<engine::Image> Image_Icon;
-  engine::Ref<engine::Text> Text_Value;
-  engine::Ref<engine::Text> Text_Content;
-  engine::Ref<engine::Image> Image_Type;
-  engine::Ref<engine::Image> Image_QualityGold;
+  PREFAB_FIELDS(PropOneBase, PropOneBase_FIELDS)
 
  protected:
   void Awake() override;

@@ -2,6 +2,7 @@
 // count, a second icon or a gem, bouncing or still by style. Made under its holder (RedNodeCtrl).
 #pragma once
 #include "engine/anim/Animator.h"
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,15 @@
 #include "src/ui/RedNodeType.h"
 
 
+#define RedNodeOneCtrl_FIELDS(F) \
+  /* Template-set parts. */ \
+  F(engine::Ref<engine::RectTransform>, child) \
+  F(engine::Ref<engine::Text>, text_count) \
+  F(engine::Ref<engine::Image>, image) \
+  F(engine::Ref<engine::Image>, image_icon) \
+  F(engine::Ref<engine::Animator>, ani) \
+  F(engine::Ref<engine::GameObject>, gem)
+
 class RedNodeOneCtrl : public engine::Behaviour {
  public:
   void SetValue(int32_t value);
@@ -24,13 +34,7 @@ class RedNodeOneCtrl : public engine::Behaviour {
   RedNodeType Type() const { return mType; }
   int32_t Count() const { return count; }
 
-  // Template-set parts.
-  engine::Ref<engine::RectTransform> child;
-  engine::Ref<engine::Text> text_count;
-  engine::Ref<engine::Image> image;
-  engine::Ref<engine::Image> image_icon;
-  engine::Ref<engine::Animator> ani;
-  engine::Ref<engine::GameObject> gem;
+  PREFAB_FIELDS(RedNodeOneCtrl, RedNodeOneCtrl_FIELDS)
 
  private:
   int32_t count = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,13 @@ class LocalObjctPool;
 // currency of that id.
 engine::SpritePtr RewardIconOf(PropType type, int32_t id);
 
+#define RewardSimpleUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::RectTransform>, child) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<engine::RectTransform>, itemparent) \
+  F(engine::Ref<TapToCloseCtrl>, mTapCloseCtrl) \
+  F(engine::Ref<engine::RectTransform>, itembg)
+
 class RewardSimpleUICtrl : public MediatorCtrlBase {
  public:
   static constexpr int32_t ColumCount = 4;
@@ -43,15 +51,19 @@ class RewardSimpleUICtrl : public MediatorCtrlBase {
   void PlayRewards(const std::vector<DropModel::DropData>& list);
   engine::Vector3 GetPosition() const { return transform()->position(); }
 
-  engine::Ref<engine::RectTransform> child;
-  engine::Ref<engine::Text> Text_Title;
-  engine::Ref<engine::RectTransform> itemparent;
-  engine::Ref<TapToCloseCtrl> mTapCloseCtrl;
-  engine::Ref<engine::RectTransform> itembg;
+  PREFAB_FIELDS(RewardSimpleUICtrl, RewardSimpleUICtrl_FIELDS)
   std::optional<RewardSimpleProxy::Transfer> mTransfer;
   SequencePool mSeqPool;
   LocalObjctPool* mPool = nullptr;
 };
+
+#define RewardShowUICtrl_FIELDS(F) \
+  /* The all-rewards panel of the chest screens. */ \
+  F(engine::Ref<engine::GameObject>, mGetCtrl) \
+  F(engine::Ref<ButtonCtrl>, mButtonClose) \
+  F(engine::Ref<TapToCloseCtrl>, mTapCloseCtrl) \
+  F(engine::Ref<ButtonCtrl>, Button_Shadow) \
+  F(engine::Ref<engine::GameObject>, copyitems)
 
 class RewardShowUICtrl : public MediatorCtrlBase {
  public:
@@ -67,38 +79,39 @@ class RewardShowUICtrl : public MediatorCtrlBase {
   void PlayGet();
   void show_close(bool value);
 
-  // The all-rewards panel of the chest screens.
-  engine::Ref<engine::GameObject> mGetCtrl;
-  engine::Ref<ButtonCtrl> mButtonClose;
-  engine::Ref<TapToCloseCtrl> mTapCloseCtrl;
-  engine::Ref<ButtonCtrl> Button_Shadow;
-  engine::Ref<engine::GameObject> copyitems;
+  PREFAB_FIELDS(RewardShowUICtrl, RewardShowUICtrl_FIELDS)
   std::optional<RewardShowProxy::Transfer> mTransfer;
   std::vector<DropModel::DropData> mEquipTransfer;
   int32_t currentIndex = 0;
   EState mState = EState::eDoing;
 };
 
+#define ProgressRewardReviewVO_FIELDS(F) \
+  F(engine::Ref<engine::Image>, imgIcon) \
+  F(engine::Ref<engine::Text>, txtCount)
+
 class ProgressRewardReviewVO : public engine::Behaviour {
  public:
   void Init(int32_t id, int32_t count, PropType propType);
 
-  engine::Ref<engine::Image> imgIcon;
-  engine::Ref<engine::Text> txtCount;
+  PREFAB_FIELDS(ProgressRewardReviewVO, ProgressRewardReviewVO_FIELDS)
   int32_t id = 0;
 };
+
+#define ProgressRewardReviewUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::CanvasGroup>, canvasGroup) \
+  F(engine::Ref<engine::GameObject>, objArrow) \
+  F(engine::Ref<ProgressRewardReviewVO>, baseReward) \
+  F(engine::Ref<engine::RectTransform>, panelRewards) \
+  F(float, defaultSpacing, 20.0f)
 
 class ProgressRewardReviewUICtrl : public engine::Behaviour {
  public:
   void SetData(int32_t boxID, engine::Vector3 position);
   void SetData(const std::vector<DropModel::DropData>& list, engine::Vector3 position);
 
-  engine::Ref<engine::CanvasGroup> canvasGroup;
-  engine::Ref<engine::GameObject> objArrow;
-  engine::Ref<ProgressRewardReviewVO> baseReward;
-  engine::Ref<engine::RectTransform> panelRewards;
+  PREFAB_FIELDS(ProgressRewardReviewUICtrl, ProgressRewardReviewUICtrl_FIELDS)
   std::vector<engine::Ref<ProgressRewardReviewVO>> listRewards;
-  float defaultSpacing = 20.0f;
   float width = 0.0f;
   float leftEnd = 0.0f;
   float rightEnd = 0.0f;

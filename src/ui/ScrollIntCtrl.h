@@ -19,6 +19,10 @@
 #include "src/core/LocalObjctPool.h"
 #include "src/ui/ScrollRectBase.h"
 
+#define ScrollIntCtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, copyItem) \
+  F(engine::Ref<engine::Transform>, mScrollChild)
+
 template <typename T>
 class ScrollIntCtrl : public ScrollRectBase {
  public:
@@ -63,8 +67,7 @@ class ScrollIntCtrl : public ScrollRectBase {
   };
 
   // Set in the view template.
-  engine::Ref<engine::GameObject> copyItem;
-  engine::Ref<engine::Transform> mScrollChild;
+  PREFAB_FIELDS(ScrollIntCtrl, ScrollIntCtrl_FIELDS, ScrollRectBase::ReadFields)
   float Speed = 3.0f;
   float maxScale = 1.5f;
   float minScale = 1.0f;

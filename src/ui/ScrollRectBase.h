@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -13,6 +14,12 @@
 namespace engine {
 class GridLayoutGroup;
 }
+
+#define ScrollRectBase_FIELDS(F) \
+  F(bool, UseWhole, false) \
+  F(bool, DragDisableForce, false) \
+  F(bool, bUseScrollEvent, true) \
+  F(float, SpeedCritical, 20.0f) /* design pixels of one drag step from which a release is a flick */
 
 class ScrollRectBase : public engine::ScrollRect, public engine::IPointerClickHandler {
  public:
@@ -30,10 +37,7 @@ class ScrollRectBase : public engine::ScrollRect, public engine::IPointerClickHa
 
   // Set in the view template.
   float scrollpercent = 0.0f;
-  bool UseWhole = false;
-  bool DragDisableForce = false;
-  bool bUseScrollEvent = true;
-  float SpeedCritical = 20.0f;  // design pixels of one drag step from which a release is a flick
+  PREFAB_FIELDS(ScrollRectBase, ScrollRectBase_FIELDS, engine::ScrollRect::ReadFields)
 
   bool UseDrag() const { return !DragDisableForce && _usegrag; }
   void SetUseDrag(bool value);

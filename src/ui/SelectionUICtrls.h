@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +48,10 @@ class RewardSelectionProxy : public Proxy {
 };
 
 // The icon of a choose-one reward (type 11): shows the chosen piece, or the template's icon.
+#define PropOneItemSelection_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, ObjReselect) \
+  F(engine::Ref<RedNodeCtrl>, mRedNode)
+
 class PropOneItemSelection : public PropOneEquip {
  public:
   // obj: a list of ints (the first counts), an int, or anything else (nothing chosen).
@@ -54,8 +59,7 @@ class PropOneItemSelection : public PropOneEquip {
   int32_t GetCurrentSelectionID() const { return ID; }
   std::string GetRewardString() const;
 
-  engine::Ref<engine::GameObject> ObjReselect;
-  engine::Ref<RedNodeCtrl> mRedNode;
+  PREFAB_FIELDS(PropOneItemSelection, PropOneItemSelection_FIELDS, PropOneBase::ReadFields)
   int32_t ID = 0;
   std::optional<PropOneBase::ItemSelectionData> selectionData;
   engine::SpritePtr defaultIcon;
@@ -71,6 +75,21 @@ class PropOneItemSelection : public PropOneEquip {
   void SizeIcon(float size);
 };
 
+#define ItemSelectionUIPanel_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, BtnClose) \
+  F(engine::Ref<engine::Text>, TxtTittle) \
+  F(engine::Ref<ButtonCtrl>, BtnNext) \
+  F(engine::Ref<engine::Text>, LabelNext) \
+  F(engine::Ref<ButtonCtrl>, BtnConfirm) \
+  F(engine::Ref<engine::Text>, LabelConfirm) \
+  F(engine::Ref<PropOneItemSelection>, BaseReward) \
+  F(engine::Ref<engine::RectTransform>, PanelRewards) \
+  F(engine::Ref<engine::GameObject>, ObjRewardHighLight) \
+  F(engine::Ref<engine::Text>, LabelAvailableEquip) \
+  F(engine::Ref<engine::RecyclingGridView>, listView) \
+  F(engine::Ref<engine::GameObject>, ObjStick) \
+  F(float, defaultSpacing, 20.0f)
+
 class ItemSelectionUIPanel : public MediatorCtrlBase {
  public:
   void OnInit() override;
@@ -84,22 +103,10 @@ class ItemSelectionUIPanel : public MediatorCtrlBase {
   // Picks the choice of the index for the current slot.
   void ChooseItem(int32_t index, engine::Transform* cell);
 
-  engine::Ref<ButtonCtrl> BtnClose;
-  engine::Ref<engine::Text> TxtTittle;
-  engine::Ref<ButtonCtrl> BtnNext;
-  engine::Ref<engine::Text> LabelNext;
-  engine::Ref<ButtonCtrl> BtnConfirm;
-  engine::Ref<engine::Text> LabelConfirm;
-  engine::Ref<PropOneItemSelection> BaseReward;
-  engine::Ref<engine::RectTransform> PanelRewards;
-  engine::Ref<engine::GameObject> ObjRewardHighLight;
+  PREFAB_FIELDS(ItemSelectionUIPanel, ItemSelectionUIPanel_FIELDS)
   std::vector<engine::Ref<PropOneItemSelection>> listRewards;
   engine::Ref<PropOneItemSelection> currentReward;
-  engine::Ref<engine::Text> LabelAvailableEquip;
-  engine::Ref<engine::RecyclingGridView> listView;
-  engine::Ref<engine::GameObject> ObjStick;
   std::vector<DropModel::DropData> listDropDataToChose;
-  float defaultSpacing = 20.0f;
   float width = 0.0f;
   std::optional<ItemSelectionProxy::Transfer> mTranfer;
   std::vector<PropOneBase::ItemSelectionData> listData;
@@ -112,6 +119,11 @@ class ItemSelectionUIPanel : public MediatorCtrlBase {
   void MakeCurrent(PropOneItemSelection* slot);
 };
 
+#define RewardSelectionItemVO_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, BtnSelect) \
+  F(engine::Ref<engine::GameObject>, ObjSelect) \
+  F(engine::Ref<PropOneEquip>, Item)
+
 class RewardSelectionItemVO : public engine::Behaviour {
  public:
   void Init();
@@ -119,15 +131,23 @@ class RewardSelectionItemVO : public engine::Behaviour {
   const std::string& RewardsString() const { return rewardString; }
   bool initialised() const { return bInit; }
 
-  engine::Ref<ButtonCtrl> BtnSelect;
-  engine::Ref<engine::GameObject> ObjSelect;
-  engine::Ref<PropOneEquip> Item;
+  PREFAB_FIELDS(RewardSelectionItemVO, RewardSelectionItemVO_FIELDS)
   std::string rewardString;
   std::function<void(RewardSelectionItemVO*)> callBack;
 
  private:
   bool bInit = false;
 };
+
+#define RewardSelectionUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, LabelTitle) \
+  F(engine::Ref<ButtonCtrl>, BtnBG) \
+  F(engine::Ref<ButtonCtrl>, BtnClose) \
+  F(engine::Ref<ButtonCtrl>, BtnClaim) \
+  F(engine::Ref<engine::Text>, LabelClaim) \
+  F(engine::Ref<engine::GameObject>, ObjCover) \
+  F(engine::Ref<engine::Text>, LabelCover) \
+  F(engine::Ref<engine::RecyclingGridView>, listView)
 
 class RewardSelectionUICtrl : public MediatorCtrlBase {
  public:
@@ -137,14 +157,7 @@ class RewardSelectionUICtrl : public MediatorCtrlBase {
   void OnGetItemByRowColumn(engine::RecyclingGridView* grid, int32_t index, engine::GameObject* view);
   void SelectionCallBack(RewardSelectionItemVO* vo);
 
-  engine::Ref<engine::Text> LabelTitle;
-  engine::Ref<ButtonCtrl> BtnBG;
-  engine::Ref<ButtonCtrl> BtnClose;
-  engine::Ref<ButtonCtrl> BtnClaim;
-  engine::Ref<engine::Text> LabelClaim;
-  engine::Ref<engine::GameObject> ObjCover;
-  engine::Ref<engine::Text> LabelCover;
-  engine::Ref<engine::RecyclingGridView> listView;
+  PREFAB_FIELDS(RewardSelectionUICtrl, RewardSelectionUICtrl_FIELDS)
   std::optional<RewardSelectionProxy::Transfer> tranfer;
   engine::Ref<RewardSelectionItemVO> currentSelection;
   std::vector<std::string> ListReward;
@@ -152,12 +165,15 @@ class RewardSelectionUICtrl : public MediatorCtrlBase {
   bool initListView = false;
 };
 
+#define ItemOneShowInfo_FIELDS(F) \
+  F(engine::Ref<engine::Image>, imgIcon) \
+  F(engine::Ref<engine::Text>, txtCount) \
+  F(engine::Vector3, smallIconSize, 0.8f, 0.8f, 1.0f)
+
 class ItemOneShowInfo : public engine::Behaviour {
  public:
   void Init(int32_t id, int32_t count, PropType propType);
 
-  engine::Ref<engine::Image> imgIcon;
-  engine::Ref<engine::Text> txtCount;
+  PREFAB_FIELDS(ItemOneShowInfo, ItemOneShowInfo_FIELDS)
   int32_t id = 0;
-  engine::Vector3 smallIconSize{0.8f, 0.8f, 1.0f};
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,13 @@
 #include "engine/ui/Image.h"
 
 class SimpleTabGroup;
+
+#define SimpleTabButton_FIELDS(F) \
+  /* Set in the template (a SimpleTabGroup). */ \
+  F(engine::Ref<engine::Behaviour>, simpleTabGroup) \
+  F(engine::Ref<engine::Image>, buttonSprite) \
+  F(engine::Ref<engine::Image>, iconIMG) \
+  F(engine::Vector3, focusScaleSize, 1.2f, 1.2f, 1.0f)
 
 class SimpleTabButton : public engine::Behaviour,
                         public engine::IPointerClickHandler,
@@ -26,17 +34,16 @@ class SimpleTabButton : public engine::Behaviour,
 
   SimpleTabGroup* group() const;
 
-  // Set in the template (a SimpleTabGroup).
-  engine::Ref<engine::Behaviour> simpleTabGroup;
-  engine::Ref<engine::Image> buttonSprite;
-  engine::Ref<engine::Image> iconIMG;
+  PREFAB_FIELDS(SimpleTabButton, SimpleTabButton_FIELDS)
   std::function<void()> OnTabSelected;
   std::function<void()> OnTabDeselected;
-  engine::Vector3 focusScaleSize{1.2f, 1.2f, 1.0f};
 
  protected:
   void Start() override;
 };
+
+#define SimpleTabGroup_FIELDS(F) \
+  F(std::vector<engine::Ref<engine::GameObject>>, subTab) /* one page per tab, in sibling order */
 
 class SimpleTabGroup : public engine::Behaviour {
  public:
@@ -48,6 +55,8 @@ class SimpleTabGroup : public engine::Behaviour {
   std::vector<engine::Ref<SimpleTabButton>> simpleTabButton;
   engine::SpritePtr tabIdle;
   engine::SpritePtr tabActive;
+  // tabIdle and tabActive from their atlases.
+  static void ReadSprites(SimpleTabGroup& g, const engine::FieldReader& f);
   engine::Ref<SimpleTabButton> selectedTab;
-  std::vector<engine::Ref<engine::GameObject>> subTab;  // one page per tab, in sibling order
+  PREFAB_FIELDS(SimpleTabGroup, SimpleTabGroup_FIELDS, ReadSprites)
 };

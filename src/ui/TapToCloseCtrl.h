@@ -3,11 +3,18 @@
 #pragma once
 #include <functional>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonCtrl.h"
+
+#define TapToCloseCtrl_FIELDS(F) \
+  /* Set in the template. */ \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(engine::Ref<ButtonCtrl>, Button_Close) \
+  F(engine::Ref<engine::Text>, Text_Content)
 
 class TapToCloseCtrl : public engine::Behaviour {
  public:
@@ -16,10 +23,7 @@ class TapToCloseCtrl : public engine::Behaviour {
   void Show(bool value);
   void Play();
 
-  // Set in the template.
-  engine::Ref<engine::GameObject> child;
-  engine::Ref<ButtonCtrl> Button_Close;
-  engine::Ref<engine::Text> Text_Content;
+  PREFAB_FIELDS(TapToCloseCtrl, TapToCloseCtrl_FIELDS)
 
  protected:
   void Awake() override;

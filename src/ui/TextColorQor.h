@@ -3,15 +3,19 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 
 namespace Qor::UI {
 
+#define TextColorQor_FIELDS(F) \
+  F(engine::Color32, topColor, 255, 255, 255, 255) \
+  F(engine::Color32, bottomColor, 255, 255, 255, 255)
+
 class TextColorQor : public engine::TextEffect {
  public:
-  engine::Color32 topColor{255, 255, 255, 255};
-  engine::Color32 bottomColor{255, 255, 255, 255};
+  PREFAB_FIELDS(TextColorQor, TextColorQor_FIELDS)
 
   // The colour at height y between the lowest and highest vertex: each channel truncated. A zero span
   // (every vertex at one height) gives the top colour.

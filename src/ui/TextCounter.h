@@ -1,6 +1,7 @@
 // A number that counts up to a target on scaled time, point by point or interpolated over a given time;
 // starting a new count first completes the old target. On the text object it counts in.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/ui/Text.h"
 #include <cstdint>
 #include <string>
@@ -9,9 +10,12 @@
 #include "engine/scene/Ref.h"
 
 
+#define TextCounter_FIELDS(F) \
+  F(float, SecondsPerPoint, 0.02f)
+
 class TextCounter : public engine::Behaviour {
  public:
-  float SecondsPerPoint = 0.02f;
+  PREFAB_FIELDS(TextCounter, TextCounter_FIELDS)
 
   void Init(int32_t value, const std::string& format);
   // timeRun in seconds; 0 counts one point per SecondsPerPoint.

@@ -1,5 +1,6 @@
 #include "src/ui/TiledImage.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,12 @@ void TiledImage::Draw(engine::UIDrawContext& context) {
     }
   }
   engine::RawImage::Draw(context);
+}
+
+void TiledImage::ReadFields(TiledImage& r, const engine::FieldReader& f) {
+  r.SetColor(f.ColorValue("color", r.color()));
+  r.SetRaycastTarget(f.Bool("raycastTarget", r.raycastTarget()));
+  if (f.Has("texture")) r.SetTexture(engine::Texture::Load(f.String("texture")));
 }
 
 }  // namespace Qor::UI

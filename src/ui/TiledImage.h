@@ -12,6 +12,8 @@ class TiledImage : public engine::RawImage {
   // texture height), times the canvas scale.
   void OnRectTransformDimensionsChange();
   void Draw(engine::UIDrawContext& context) override;
+  // Its colour, raycast flag and texture (by path).
+  static void ReadFields(TiledImage& r, const engine::FieldReader& f);
 
  private:
   engine::Vector2 lastSize_{-1.0f, -1.0f};

@@ -1,6 +1,7 @@
 // One floating tip: a line of text on a background that pops, rises and fades on unscaled time, then
 // hides itself. TipsUIManager keeps one per distinct text and restarts it when the text comes again.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 
+
+#define TipsUICtrl_FIELDS(F) \
+  /* Template-set parts. */ \
+  F(engine::Ref<engine::RectTransform>, BG) \
+  F(engine::Ref<engine::Text>, TxtInfo)
 
 class TipsUICtrl : public engine::Behaviour {
  public:
@@ -31,9 +37,7 @@ class TipsUICtrl : public engine::Behaviour {
   engine::Color textColor() const;
   const engine::Sequence& sequence() const { return seq; }
 
-  // Template-set parts.
-  engine::Ref<engine::RectTransform> BG;
-  engine::Ref<engine::Text> TxtInfo;
+  PREFAB_FIELDS(TipsUICtrl, TipsUICtrl_FIELDS)
 
  protected:
   void Awake() override;

@@ -1,6 +1,7 @@
 // The small information box of the tips layer: a title, a message, an icon and a close button whose
 // hint pulses once the box has popped up. Made once by TipsUIManager and reused.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,17 +21,20 @@ class Sprite;
 }  // namespace engine
 
 
+#define TipsWindowUICtrl_FIELDS(F) \
+  /* Template-set parts. */ \
+  F(engine::Ref<engine::GameObject>, panel) \
+  F(engine::Ref<ButtonCtrl>, btnClose) \
+  F(engine::Ref<engine::Text>, txtClose) \
+  F(engine::Ref<engine::Text>, txtTittle) \
+  F(engine::Ref<engine::Text>, txtMessage) \
+  F(engine::Ref<engine::Image>, imgIcon)
+
 class TipsWindowUICtrl : public engine::Behaviour {
  public:
   void Init(const std::string& tittle, const std::string& message, const std::shared_ptr<const engine::Sprite>& sprite);
 
-  // Template-set parts.
-  engine::Ref<engine::GameObject> panel;
-  engine::Ref<ButtonCtrl> btnClose;
-  engine::Ref<engine::Text> txtClose;
-  engine::Ref<engine::Text> txtTittle;
-  engine::Ref<engine::Text> txtMessage;
-  engine::Ref<engine::Image> imgIcon;
+  PREFAB_FIELDS(TipsWindowUICtrl, TipsWindowUICtrl_FIELDS)
 
  protected:
   void Awake() override;

@@ -1,5 +1,6 @@
 #include "src/ui/ToggleCtrl.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 
 engine::Toggle* ToggleCtrl::toggle() {
@@ -30,4 +31,8 @@ void ToggleCtrl::SetUseAnimation(bool value) {
 void ToggleCtrl::OnValueChange(bool isOn) {
   if (!m_UseAnimation) return;
   if (engine::Animator* a = animator()) a->SetBool(ISON_TRIGGER, isOn);
+}
+
+void ToggleCtrl::ReadFields(ToggleCtrl& t, const engine::FieldReader& f) {
+  t.m_UseAnimation = f.Bool("useAnimation", t.m_UseAnimation);
 }

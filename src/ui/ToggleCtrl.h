@@ -6,10 +6,16 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Toggle.h"
 
+namespace engine {
+class FieldReader;
+}
+
 class ToggleCtrl : public engine::Behaviour {
  public:
   static constexpr const char* ISON_TRIGGER = "IsOn";
 
+  // "useAnimation", the property's name, sets m_UseAnimation.
+  static void ReadFields(ToggleCtrl& t, const engine::FieldReader& f);
   bool useAnimation() const { return m_UseAnimation; }
   void SetUseAnimation(bool value);
   void OnValueChange(bool isOn);

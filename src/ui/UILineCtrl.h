@@ -5,11 +5,21 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#define UILineCtrlOne_FIELDS(F) \
+  /* Set in the template. */ \
+  F(engine::Ref<engine::RectTransform>, mParent) \
+  F(engine::Ref<engine::Text>, text) \
+  F(engine::Ref<engine::RectTransform>, Image_Left) \
+  F(engine::Ref<engine::RectTransform>, Image_Right) \
+  F(float, interval, 15.0f) \
+  F(float, outinterval, 0.0f)
 
 class UILineCtrlOne : public engine::Behaviour {
  public:
@@ -21,15 +31,9 @@ class UILineCtrlOne : public engine::Behaviour {
   void SetY(float y);
   void RefreshUI();
 
-  // Set in the template.
-  engine::Ref<engine::RectTransform> mParent;
-  engine::Ref<engine::Text> text;
-  engine::Ref<engine::RectTransform> Image_Left;
-  engine::Ref<engine::RectTransform> Image_Right;
+  PREFAB_FIELDS(UILineCtrlOne, UILineCtrlOne_FIELDS)
   engine::RectTransform* rectTransform = nullptr;
   std::string mValue;
-  float interval = 15.0f;
-  float outinterval = 0.0f;
 
  protected:
   void Awake() override;

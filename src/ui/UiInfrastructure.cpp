@@ -21,6 +21,7 @@
 #include "src/ui/HUDTouchFeedBack.h"
 #include "src/ui/HighLightMask.h"
 #include "src/ui/SimpleTab.h"
+#include "src/ui/SpriteField.h"
 #include "src/ui/UIBlur.h"
 #include "src/ui/UICameraCtrl.h"
 #include "src/ui/UILineCtrl.h"
@@ -317,4 +318,9 @@ void HighLightMask::Draw(engine::UIDrawContext& context) {
   context.painter.FillRect(engine::Rect(own.x, top, left - own.x, bottom - top), c);
   context.painter.FillRect(engine::Rect(right, top, own.x + own.width - right, bottom - top), c);
   ++context.drawn;
+}
+
+void SimpleTabGroup::ReadSprites(SimpleTabGroup& g, const engine::FieldReader& f) {
+  g.tabIdle = ReadSpriteField(f, "tabIdle");
+  g.tabActive = ReadSpriteField(f, "tabActive");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "src/core/CoreLinks.h"
@@ -125,4 +126,8 @@ float KeySpeedAnimation::GetTotalLength() const {
   float total = 0.0f;
   for (const KeyInfo& k : keyList) total += (k.spdFrom + k.spdTo) / 2.0f * k.time;
   return total;
+}
+
+void AutoDespawn::ReadFieldsRestarting(AutoDespawn& a, const engine::FieldReader& f) {
+  a.SetDespawnTime(f.Float("DespawnTime", a.DespawnTime));
 }

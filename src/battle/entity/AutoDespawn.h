@@ -7,16 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "src/battle/entity/SoundManager.h"
 
 // Returns an effect to its pool after DespawnTime seconds of play (stands still while paused).
+#define AutoDespawn_FIELDS(F) \
+  F(float, DespawnTime, 2.0f)
+
 class AutoDespawn : public engine::Behaviour {
  public:
   // Sets the time and the time left; a countdown that already ran out is not started again.
   void SetDespawnTime(float value) { DespawnTime = pDespawnTime = value; }
+  // The start effects of bullets: DespawnTime through SetDespawnTime, so the time left starts full.
+  static void ReadFieldsRestarting(AutoDespawn& a, const engine::FieldReader& f);
 
-  float DespawnTime = 2.0f;
+  PREFAB_FIELDS(AutoDespawn, AutoDespawn_FIELDS)
   float pDespawnTime = 0.0f;
   bool bStart = false;
 
@@ -27,6 +33,9 @@ class AutoDespawn : public engine::Behaviour {
 
 // Hands a pooled sound object back after its clip has played, on unscaled time (sounds run out while
 // paused): through callback with the object's name and its record, or by destroying it.
+#define AutoDespawnSound_FIELDS(F) \
+  F(float, DespawnTime, 1.0f)
+
 class AutoDespawnSound : public engine::Behaviour {
  public:
   void SetDespawnTime(float time) {
@@ -34,7 +43,7 @@ class AutoDespawnSound : public engine::Behaviour {
     bStart = true;
   }
 
-  float DespawnTime = 1.0f;
+  PREFAB_FIELDS(AutoDespawnSound, AutoDespawnSound_FIELDS)
   SoundManager::SoundData sounddata;
   std::function<void(const std::string&, const SoundManager::SoundData&)> callback;
   float pDespawnTime = 0.0f;

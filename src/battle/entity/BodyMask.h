@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
@@ -109,6 +110,25 @@ class BodyShaderZedor : public BodyShaderBase {
   void OnInit() override;
 };
 
+#define BodyMask_FIELDS(F) \
+  /* Anchors, set in the model template. */ \
+  F(engine::Ref<engine::Transform>, LeftWeapon) \
+  F(engine::Ref<engine::Transform>, RightWeapon) \
+  F(engine::Ref<engine::Transform>, LeftBullet) \
+  F(engine::Ref<engine::Transform>, Body) \
+  F(engine::Ref<engine::Transform>, EffectMask) \
+  F(engine::Ref<engine::Transform>, HPMask) \
+  F(engine::Ref<engine::Transform>, FootMask) \
+  F(engine::Ref<engine::Transform>, HeadMask) \
+  F(engine::Ref<engine::Transform>, RotateMask) \
+  F(engine::Ref<engine::Transform>, BulletHitMask) \
+  F(engine::Ref<engine::Transform>, HeadTopEffect) \
+  F(engine::Ref<engine::Transform>, SpecialHitMask) \
+  F(engine::Ref<engine::Transform>, BodyCenter) \
+  F(std::vector<engine::Ref<engine::Transform>>, BulletList) \
+  F(std::vector<engine::Ref<engine::SkinnedMeshRenderer>>, Body_Extra) \
+  F(engine::Ref<engine::GameObject>, AnimatorBodyObj)
+
 class BodyMask : public PauseObject {
  public:
   struct BodyElementData {
@@ -160,12 +180,7 @@ class BodyMask : public PauseObject {
   engine::Material* MainMaterial() const;
   BodyShaderBase* Shader() const { return mShaderBase.get(); }
 
-  // Anchors, set in the model template.
-  engine::Ref<engine::Transform> LeftWeapon, RightWeapon, LeftBullet, Body, EffectMask, HPMask, FootMask, HeadMask,
-      RotateMask, BulletHitMask, HeadTopEffect, SpecialHitMask, BodyCenter;
-  std::vector<engine::Ref<engine::Transform>> BulletList;
-  std::vector<engine::Ref<engine::SkinnedMeshRenderer>> Body_Extra;
-  engine::Ref<engine::GameObject> AnimatorBodyObj;
+  PREFAB_FIELDS(BodyMask, BodyMask_FIELDS)
 
   engine::Ref<engine::GameObject> ZeroMask;
   EntityBase* m_Entity = nullptr;

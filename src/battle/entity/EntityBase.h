@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
@@ -48,6 +49,12 @@ struct Quaternion;
 
 const char* EntityTypeName(EntityType type);
 
+
+#define EntityBase_FIELDS(F) \
+  F(std::string, ClassName) \
+  F(std::string, HPSliderName, "HPSlider") \
+  F(engine::Ref<engine::GameObject>, CantHitTarget) \
+  F(engine::Ref<engine::GameObject>, HitTarget)
 
 class EntityBase : public engine::Behaviour {
  public:
@@ -205,7 +212,7 @@ class EntityBase : public engine::Behaviour {
   static inline bool bDebugSpaceAttack = false;
 
   // --- Identity and table data ---
-  std::string ClassName;
+  PREFAB_FIELDS(EntityBase, EntityBase_FIELDS)
   int32_t ClassID = 0;
   const CharacterStat* m_Data = nullptr;
   EntityType m_Type = EntityType::Invalid;
@@ -364,9 +371,6 @@ class EntityBase : public engine::Behaviour {
   BodyMask* m_Body = nullptr;
   HitEdit* m_HitEdit = nullptr;
   HpSlider* m_HPSlider = nullptr;
-  std::string HPSliderName = "HPSlider";
-  engine::Ref<engine::GameObject> CantHitTarget;
-  engine::Ref<engine::GameObject> HitTarget;
 
   // --- Counters and flags ---
   int32_t showhpcount = 1;

@@ -361,10 +361,5 @@ void EntityHero::ShowFullMpEffect(bool show) {
 // --- Registration ---
 
 void RegisterHeroComponents() {
-  engine::ComponentTypes::Register<EntityHero>("EntityHero", [](EntityHero& e, const engine::FieldReader& f) {
-    e.ClassName = f.String("ClassName", e.ClassName);
-    e.HPSliderName = f.String("HPSliderName", e.HPSliderName);
-    f.Ref("CantHitTarget", e.CantHitTarget);
-    f.Ref("HitTarget", e.HitTarget);
-  });
+  engine::ComponentTypes::Register<EntityHero>("EntityHero", &EntityHero::ReadFields);
 }

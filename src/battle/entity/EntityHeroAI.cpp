@@ -192,8 +192,10 @@ void EntityHeroAI::FellGround() {
   if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(S().Int("fallSound"), position());
 }
 
+void EntityHeroAI::ReadClassName(EntityHeroAI& e, const engine::FieldReader& f) {
+  e.ClassName = f.String("ClassName", e.ClassName);
+}
+
 void RegisterEntityHeroAI() {
-  engine::ComponentTypes::Register<EntityHeroAI>("EntityHeroAI", [](EntityHeroAI& e, const engine::FieldReader& f) {
-    e.ClassName = f.String("ClassName", e.ClassName);
-  });
+  engine::ComponentTypes::Register<EntityHeroAI>("EntityHeroAI", &EntityHeroAI::ReadClassName);
 }

@@ -16,6 +16,8 @@ class AIBase;
 class EntityHeroAI : public EntityBase {
  public:
   EntityHeroAI();
+  // Its template sets only ClassName of the entity's fields.
+  static void ReadClassName(EntityHeroAI& e, const engine::FieldReader& f);
   EntityHeroAI(const EntityHeroAI& other);
   ~EntityHeroAI() override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/BodyMask.h"
@@ -136,4 +137,14 @@ void HitEdit::HittedPosAni() {
 void HitEdit::OnUpdate(float) {
   Step(m_AnimatorJelly.get(), mHittedScaleAnimation, bPlayJelly, mPlayJellyFrame);
   Step(m_AnimatorPosition.get(), mHittedPositionAnimation, bPlayPosition, mPlayPositionFrame);
+}
+
+void HitEdit::ReadWhiteCurve(HitEdit& h, const engine::FieldReader& f) {
+  if (!f.Has("HittedWhiteCurve")) return;
+  engine::AnimationCurve curve;
+  for (const std::string& key : f.Strings("HittedWhiteCurve")) {
+    engine::Keyframe k;
+    if (engine::AnimationCurve::ParseKey(key, k)) curve.AddKey(k);
+  }
+  h.HittedWhiteCurve = curve;
 }

@@ -6,11 +6,18 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/AnimationCurve.h"
 
 class EntityBase;
+
+#define HitEdit_FIELDS(F) \
+  F(float, HittedWhiteTime, 0.3f) /* seconds */ \
+  F(float, HittedWhiteMax, 1.0f) \
+  F(EHittedScaleAnimation, HittedScaleAnimation, EHittedScaleAnimation::eNone) \
+  F(EHittedPositionAnimation, HittedPositionAnimation, EHittedPositionAnimation::eNone)
 
 class HitEdit : public engine::Behaviour {
  public:
@@ -42,11 +49,10 @@ class HitEdit : public engine::Behaviour {
   // The restart sequences, once per scaled frame.
   void OnUpdate(float delta);
 
-  float HittedWhiteTime = 0.3f;  // seconds
+  PREFAB_FIELDS(HitEdit, HitEdit_FIELDS, ReadWhiteCurve)
   engine::AnimationCurve HittedWhiteCurve;
-  float HittedWhiteMax = 1.0f;
-  EHittedScaleAnimation HittedScaleAnimation = EHittedScaleAnimation::eNone;
-  EHittedPositionAnimation HittedPositionAnimation = EHittedPositionAnimation::eNone;
+  // HittedWhiteCurve from its keys, one text per key.
+  static void ReadWhiteCurve(HitEdit& h, const engine::FieldReader& f);
 
   EntityBase* m_Entity = nullptr;
   engine::Ref<engine::Animator> m_AnimatorJelly;

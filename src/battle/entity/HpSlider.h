@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +20,16 @@
 
 class EntityBase;
 class EntityData;
+
+#define HpSlider_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_HP) \
+  F(engine::Ref<engine::Image>, Image_Fg) \
+  F(engine::Ref<engine::Image>, Image_Fg_Reduce) \
+  F(engine::Ref<engine::Image>, HP_Shield) \
+  F(engine::Ref<engine::Image>, ImgMP) \
+  F(engine::Ref<engine::Image>, Image_MP_Reduce) \
+  F(engine::Ref<engine::Image>, Line) \
+  F(engine::Ref<engine::Transform>, LineParent)
 
 class HpSlider : public engine::Behaviour {
  public:
@@ -45,16 +56,9 @@ class HpSlider : public engine::Behaviour {
   bool Shown() const { return ShowHPCount > 0; }
   float BarWidth() const;
 
-  engine::Ref<engine::Text> Text_HP;
-  engine::Ref<engine::Image> Image_Fg;
-  engine::Ref<engine::Image> Image_Fg_Reduce;
-  engine::Ref<engine::Image> HP_Shield;
-  engine::Ref<engine::Image> ImgMP;
+  PREFAB_FIELDS(HpSlider, HpSlider_FIELDS)
   engine::SpritePtr SprMPNormal;
   engine::SpritePtr SprMPFull;
-  engine::Ref<engine::Image> Image_MP_Reduce;
-  engine::Ref<engine::Image> Line;
-  engine::Ref<engine::Transform> LineParent;
 
   engine::Ref<engine::GameObject> child;
   engine::Ref<engine::RectTransform> rectParent, rectHPBG, rectHPReduce, rectHP, rectShield, rectMP;

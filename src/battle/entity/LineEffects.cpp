@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentTypes.h"
-#include "engine/assets/FieldReader.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -206,33 +205,12 @@ void SeagullFollowController::Update() {
 
 void RegisterLineEffects() {
   using engine::ComponentTypes;
-  using engine::FieldReader;
   if (ComponentTypes::Has("LifeLineCtrl")) return;
   ComponentTypes::Register<LifeLineCtrl>("LifeLineCtrl");
   ComponentTypes::Register<LightingLineCtrl>("LightingLineCtrl");
   ComponentTypes::Register<FireLineCtrl>("FireLineCtrl");
-  ComponentTypes::Register<Line>("Line", [](Line& l, const FieldReader& f) {
-    l.p0 = f.Vec3("p0", l.p0);
-    l.p1 = f.Vec3("p1", l.p1);
-  });
-  ComponentTypes::Register<MeshLayerHelper>("MeshLayerHelper", [](MeshLayerHelper& m, const FieldReader& f) {
-    m.LayerName = f.String("LayerName", m.LayerName);
-    m.order = f.Int("order", m.order);
-    m.changechild = f.Bool("changechild", m.changechild);
-  });
-  ComponentTypes::Register<RealTimeParticle>("RealTimeParticle", [](RealTimeParticle& r, const FieldReader& f) {
-    r.withChildren = f.Bool("withChildren", r.withChildren);
-  });
-  ComponentTypes::Register<SeagullFollowController>("SeagullFollowController",
-                                                    [](SeagullFollowController& s, const FieldReader& f) {
-                                                      s.speed = f.Float("speed", s.speed);
-                                                      s.dampTime = f.Float("dampTime", s.dampTime);
-                                                      f.Ref("targetTransform", s.targetTransform);
-                                                      s.scatter = f.Float("scatter", s.scatter);
-                                                      s.scatterSpeed = f.Float("scatterSpeed", s.scatterSpeed);
-                                                      s.orthoCamScale = f.Float("orthoCamScale", s.orthoCamScale);
-                                                      s.isUseOffset = f.Bool("isUseOffset", s.isUseOffset);
-                                                      s.offset = f.Vec3("offset", s.offset);
-                                                      f.Ref("animator", s.animator);
-                                                    });
+  ComponentTypes::Register<Line>("Line", &Line::ReadFields);
+  ComponentTypes::Register<MeshLayerHelper>("MeshLayerHelper", &MeshLayerHelper::ReadFields);
+  ComponentTypes::Register<RealTimeParticle>("RealTimeParticle", &RealTimeParticle::ReadFields);
+  ComponentTypes::Register<SeagullFollowController>("SeagullFollowController", &SeagullFollowController::ReadFields);
 }

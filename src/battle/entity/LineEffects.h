@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -83,18 +84,25 @@ class FireLineCtrl : public engine::Behaviour {
 };
 
 // Two points set on a template.
+#define Line_FIELDS(F) \
+  F(engine::Vector3, p0) \
+  F(engine::Vector3, p1)
+
 class Line : public engine::Behaviour {
  public:
-  engine::Vector3 p0, p1;
+  PREFAB_FIELDS(Line, Line_FIELDS)
 };
 
 // Sets the render sorting once when the object starts, then removes itself: every mesh renderer below
 // it (inactive ones too) gets the layer and order with changechild, else only its own the layer.
+#define MeshLayerHelper_FIELDS(F) \
+  F(std::string, LayerName, "Hit") \
+  F(int32_t, order, 0) \
+  F(bool, changechild, false)
+
 class MeshLayerHelper : public engine::Behaviour {
  public:
-  std::string LayerName = "Hit";
-  int32_t order = 0;
-  bool changechild = false;
+  PREFAB_FIELDS(MeshLayerHelper, MeshLayerHelper_FIELDS)
 
  protected:
   void Start() override;
@@ -102,9 +110,12 @@ class MeshLayerHelper : public engine::Behaviour {
 
 // While the game is paused (time scale 0) advances its particle systems by real time, so an effect
 // shown over the pause screen keeps moving; at any other time scale it does nothing.
+#define RealTimeParticle_FIELDS(F) \
+  F(bool, withChildren, true)
+
 class RealTimeParticle : public engine::Behaviour {
  public:
-  bool withChildren = true;
+  PREFAB_FIELDS(RealTimeParticle, RealTimeParticle_FIELDS)
 
  protected:
   void Awake() override;
@@ -120,17 +131,20 @@ class RealTimeParticle : public engine::Behaviour {
 
 // A decorative bird that flies toward its target, swaying sideways, and tells its animator which way
 // it faces ("Facing": 1 flying down the screen, -1 up).
+#define SeagullFollowController_FIELDS(F) \
+  F(float, speed, 1.0f) \
+  F(float, dampTime, 2.0f) \
+  F(engine::Ref<engine::Transform>, targetTransform) \
+  F(float, scatter, 0.0f) \
+  F(float, scatterSpeed, 1.0f) \
+  F(float, orthoCamScale, 1.0f) \
+  F(bool, isUseOffset, false) \
+  F(engine::Vector3, offset) \
+  F(engine::Ref<engine::Animator>, animator)
+
 class SeagullFollowController : public engine::Behaviour {
  public:
-  float speed = 1.0f;
-  float dampTime = 2.0f;
-  engine::Ref<engine::Transform> targetTransform;
-  float scatter = 0.0f;
-  float scatterSpeed = 1.0f;
-  float orthoCamScale = 1.0f;
-  bool isUseOffset = false;
-  engine::Vector3 offset;
-  engine::Ref<engine::Animator> animator;
+  PREFAB_FIELDS(SeagullFollowController, SeagullFollowController_FIELDS)
   std::string animFacingParam = "Facing";
 
  protected:

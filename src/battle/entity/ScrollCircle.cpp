@@ -163,16 +163,10 @@ void ScrollCircle::OnDisable() {
   isTouchDown = false;
 }
 
+void ScrollCircle::ReadJoyType(ScrollCircle& s, const engine::FieldReader& f) {
+  if (f.Has("JoyType")) s.JoyType = f.String("JoyType") == "AttackJoy" ? JoyNameType::AttackJoy : JoyNameType::MoveJoy;
+}
+
 void RegisterScrollCircle() {
-  engine::ComponentTypes::Register<ScrollCircle>("ScrollCircle", [](ScrollCircle& s, const engine::FieldReader& f) {
-    if (f.Has("JoyType")) {
-      s.JoyType = f.String("JoyType") == "AttackJoy" ? ScrollCircle::JoyNameType::AttackJoy : ScrollCircle::JoyNameType::MoveJoy;
-    }
-    f.Ref("child", s.child);
-    f.Ref("joyBG", s.joyBG);
-    f.Ref("touch", s.touch);
-    f.Ref("direction", s.direction);
-    s.isShowDirection = f.Bool("isShowDirection", s.isShowDirection);
-    s.blurColor = f.ColorValue("blurColor", s.blurColor);
-  });
+  engine::ComponentTypes::Register<ScrollCircle>("ScrollCircle", &ScrollCircle::ReadFields);
 }

@@ -6,6 +6,7 @@
 // come from the developer tuning values. In the battle's library because the controllers subscribe to
 // its events; the battle screens register it with the prefab loader.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,14 @@
 #include "engine/ui/EventSystem.h"
 #include "src/battle/entity/JoyData.h"
 
+
+#define ScrollCircle_FIELDS(F) \
+  F(engine::Ref<engine::RectTransform>, child) /* the base */ \
+  F(engine::Ref<engine::Image>, joyBG) \
+  F(engine::Ref<engine::RectTransform>, touch) /* the knob */ \
+  F(engine::Ref<engine::Transform>, direction) /* the arrow */ \
+  F(bool, isShowDirection, true) \
+  F(engine::Color, blurColor, 140.0f / 255.0f, 140.0f / 255.0f, 140.0f / 255.0f, 140.0f / 255.0f)
 
 class ScrollCircle : public engine::Behaviour,
                      public engine::IPointerDownHandler,
@@ -55,12 +64,9 @@ class ScrollCircle : public engine::Behaviour,
   void OnValueChange();
 
   JoyNameType JoyType = JoyNameType::MoveJoy;
-  engine::Ref<engine::RectTransform> child;  // the base
-  engine::Ref<engine::Image> joyBG;
-  engine::Ref<engine::RectTransform> touch;  // the knob
-  engine::Ref<engine::Transform> direction;  // the arrow
-  bool isShowDirection = true;
-  engine::Color blurColor{140.0f / 255.0f, 140.0f / 255.0f, 140.0f / 255.0f, 140.0f / 255.0f};
+  // JoyType by name: "AttackJoy", else MoveJoy.
+  static void ReadJoyType(ScrollCircle& s, const engine::FieldReader& f);
+  PREFAB_FIELDS(ScrollCircle, ScrollCircle_FIELDS, ReadJoyType)
 
   JoyData m_Data;
   engine::Vector3 StartPos;

@@ -8,12 +8,16 @@
 #include <functional>
 #include <memory>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/world/Camera.h"
 #include "src/core/PauseObject.h"
 
 class CameraStartCtrl;
+
+#define CameraControlM_FIELDS(F) \
+  F(engine::Ref<engine::Camera>, uiCamera) /* set in the template */
 
 class CameraControlM : public PauseObject {
  public:
@@ -57,7 +61,7 @@ class CameraControlM : public PauseObject {
   void FollowStep(float dt);
 
   engine::Ref<engine::Camera> m_Camera;
-  engine::Ref<engine::Camera> uiCamera;  // set in the template
+  PREFAB_FIELDS(CameraControlM, CameraControlM_FIELDS)
   float minx = 0.0f, maxx = 0.0f, miny = 0.0f, maxy = 0.0f;
   engine::Vector3 velocity{1.0f, 1.0f, 1.0f};
   float distanceDamp = 0.15f;  // seconds

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -13,22 +14,28 @@
 class EntityBase;
 
 // On "Effect/Battle/effect_strengh": a strengthened monster's aura emitted from its body's outline.
+#define StrenghEffectCtrl_FIELDS(F) \
+  F(engine::Ref<engine::ParticleSystem>, particle) /* set in the template */
+
 class StrenghEffectCtrl : public engine::Behaviour {
  public:
   // Emits from the skinned renderer of the entity's Body anchor.
   void InitMesh(EntityBase* entity);
 
-  engine::Ref<engine::ParticleSystem> particle;  // set in the template
+  PREFAB_FIELDS(StrenghEffectCtrl, StrenghEffectCtrl_FIELDS)
   engine::Ref<engine::BodyRenderer> mesh;
 };
 
 // A ground wave: the plane grows by speed units of scale a second of battle time and the object
 // destroys itself after wavetime seconds.
+#define WaveControl_FIELDS(F) \
+  F(float, speed, 5.0f) \
+  F(float, wavetime, 2.0f) /* seconds */
+
 class WaveControl : public engine::Behaviour {
  public:
   engine::Ref<engine::Transform> child;  // "Plane"
-  float speed = 5.0f;
-  float wavetime = 2.0f;  // seconds
+  PREFAB_FIELDS(WaveControl, WaveControl_FIELDS)
   float currenttime = 0.0f;
 
  protected:
@@ -47,10 +54,13 @@ class TargetRedCtrl : public engine::Behaviour {
 };
 
 // On "Effect/Monster/3097_base": the ground base under a 3097-family monster.
+#define Entity3097BaseCtrl_FIELDS(F) \
+  F(engine::Ref<engine::BodyRenderer>, mesh) /* set in the template */
+
 class Entity3097BaseCtrl : public engine::Behaviour {
  public:
   // The texture "Game/ModelsTexture/{name}" on the base's material; nothing when missing.
   void SetTexture(const std::string& name);
 
-  engine::Ref<engine::BodyRenderer> mesh;  // set in the template
+  PREFAB_FIELDS(Entity3097BaseCtrl, Entity3097BaseCtrl_FIELDS)
 };

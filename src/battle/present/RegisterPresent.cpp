@@ -9,24 +9,12 @@
 
 void RegisterPresent(Registries&) {
   using engine::ComponentTypes;
-  using engine::FieldReader;
   ComponentTypes::Register<SoundManager>("SoundManager");
-  ComponentTypes::Register<AutoDespawnSound>("AutoDespawnSound", [](AutoDespawnSound& a, const FieldReader& f) {
-    a.DespawnTime = f.Float("DespawnTime", a.DespawnTime);
-  });
-  ComponentTypes::Register<CameraControlM>("CameraControlM", [](CameraControlM& c, const FieldReader& f) {
-    f.Ref("uiCamera", c.uiCamera);
-  });
+  ComponentTypes::Register<AutoDespawnSound>("AutoDespawnSound", &AutoDespawnSound::ReadFields);
+  ComponentTypes::Register<CameraControlM>("CameraControlM", &CameraControlM::ReadFields);
   ComponentTypes::Register<ThunderLineCtrl>("ThunderLineCtrl");
-  ComponentTypes::Register<StrenghEffectCtrl>("StrenghEffectCtrl", [](StrenghEffectCtrl& s, const FieldReader& f) {
-    f.Ref("particle", s.particle);
-  });
-  ComponentTypes::Register<WaveControl>("WaveControl", [](WaveControl& w, const FieldReader& f) {
-    w.speed = f.Float("speed", w.speed);
-    w.wavetime = f.Float("wavetime", w.wavetime);
-  });
+  ComponentTypes::Register<StrenghEffectCtrl>("StrenghEffectCtrl", &StrenghEffectCtrl::ReadFields);
+  ComponentTypes::Register<WaveControl>("WaveControl", &WaveControl::ReadFields);
   ComponentTypes::Register<TargetRedCtrl>("TargetRedCtrl");
-  ComponentTypes::Register<Entity3097BaseCtrl>("Entity3097BaseCtrl", [](Entity3097BaseCtrl& e, const FieldReader& f) {
-    f.Ref("mesh", e.mesh);
-  });
+  ComponentTypes::Register<Entity3097BaseCtrl>("Entity3097BaseCtrl", &Entity3097BaseCtrl::ReadFields);
 }

@@ -129,10 +129,10 @@ BulletBase::BulletBase(const BulletBase& other)
     : PauseObject(other),
       RegisteredName(other),
       bFlyRotate(other.bFlyRotate),
-      PosFromStart2Target(other.PosFromStart2Target),
       Parabola_MaxHeight(other.Parabola_MaxHeight),
       triggerDelayTime(other.triggerDelayTime),
-      HitSputter_hitratio(other.HitSputter_hitratio) {}
+      HitSputter_hitratio(other.HitSputter_hitratio),
+      PosFromStart2Target(other.PosFromStart2Target) {}
 
 // A bullet destroyed mid-flight (a trim, the room's end) kills the sequences that would call it.
 BulletBase::~BulletBase() { mSeqPool.Clear(); }

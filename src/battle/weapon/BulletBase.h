@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/base/RegisteredName.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +39,12 @@ class EntityManager;
 class BulletTransmit;
 class ConditionBase;
 struct WeaponStat;
+
+#define BulletBase_FIELDS(F) \
+  F(bool, bFlyRotate, true) \
+  F(float, Parabola_MaxHeight, 2.0f) \
+  F(float, triggerDelayTime, 1.0f) \
+  F(float, HitSputter_hitratio, 0.5f)
 
 // ClassName() is the name the template's class was registered under ("Bullet1001", "Bullet4003").
 class BulletBase : public PauseObject, public engine::RegisteredName {
@@ -172,7 +179,7 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
 
   // --- Motion ---
   bool bbMoveEnable = true;
-  bool bFlyRotate = true;
+  PREFAB_FIELDS(BulletBase, BulletBase_FIELDS)
   float bulletAngle = 0.0f;
   float moveX = 0.0f;
   float moveY = 1.0f;
@@ -184,7 +191,6 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   engine::Vector3 StartPosition;
   float StartPositionY = 0.0f;
   float PosFromStart2Target = 5.0f;
-  float Parabola_MaxHeight = 2.0f;
   // This flight's own copies of the table curves: a parabola's start height changes only its own arc.
   std::optional<engine::AnimationCurve> Parabola_Curve;
   std::optional<engine::AnimationCurve> Horizontal_Curve;
@@ -202,12 +208,10 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   bool bBoxEnable = true;
   std::vector<engine::Ref<EntityBase>> mHitList;
   std::unordered_map<const engine::GameObject*, TriggerData> mTriggerList;
-  float triggerDelayTime = 1.0f;
   float currentHitRatio = 1.0f;
   int32_t mReboundWallCount = 0, mReboundWallMaxCount = 0;
   int32_t mArrowEjectCount = 0, mArrowEjectMaxCount = 0;
   engine::Ref<engine::GameObject> mHitWall;
-  float HitSputter_hitratio = 0.5f;
   bool bLight45 = false;
 
   // --- Model and presentation ---

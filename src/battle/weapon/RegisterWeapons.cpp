@@ -15,9 +15,7 @@ void RegisterWeapon(Registries& registries) {
   RegisterBullet4001_5131();
   // The start effects of bullets time their own return to the effect pool.
   if (!engine::ComponentTypes::Has("AutoDespawn")) {
-    engine::ComponentTypes::Register<AutoDespawn>("AutoDespawn", [](AutoDespawn& a, const engine::FieldReader& f) {
-      a.SetDespawnTime(f.Float("DespawnTime", a.DespawnTime));
-    });
+    engine::ComponentTypes::Register<AutoDespawn>("AutoDespawn", &AutoDespawn::ReadFieldsRestarting);
   }
   RegisterWeapon1001_1120(registries.weapons);
   RegisterWeapon4001_5131(registries.weapons);

@@ -12,18 +12,10 @@ inline constexpr char kBullet1001[] = "Bullet1001";
 inline constexpr char kBullet4001[] = "Bullet4001";
 inline constexpr char kBullet4003[] = "Bullet4003";
 
-// The fields a bullet template may set on its component.
-inline void ReadBulletFields(BulletBase& b, const engine::FieldReader& f) {
-  b.triggerDelayTime = f.Float("triggerDelayTime", b.triggerDelayTime);
-  b.HitSputter_hitratio = f.Float("HitSputter_hitratio", b.HitSputter_hitratio);
-  b.Parabola_MaxHeight = f.Float("Parabola_MaxHeight", b.Parabola_MaxHeight);
-  b.bFlyRotate = f.Bool("bFlyRotate", b.bFlyRotate);
-}
-
 template <const char* Name>
 void ReadNamedBullet(BulletBase& b, const engine::FieldReader& f) {
   b.SetClassName(Name);
-  ReadBulletFields(b, f);
+  BulletBase::ReadFields(b, f);
 }
 
 template <typename T, const char* Name>

@@ -3,6 +3,7 @@
 // rooms that spawn in timed waves and the achievement strip with its condition widgets.
 #pragma once
 #include "engine/anim/Animator.h"
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,14 @@
 #include "src/core/SequencePool.h"
 #include "src/battle/entity/ProgressAniManager.h"
 
+
+#define BattleExpCtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Level) \
+  F(engine::Ref<engine::Animator>, Ani_Exp) \
+  F(engine::Ref<engine::RectTransform>, Exp_Add) \
+  F(engine::Ref<engine::RectTransform>, Exp_Add1) \
+  F(engine::Ref<engine::RectTransform>, Exp_BG) \
+  F(engine::Ref<engine::RectTransform>, Exp_FG)
 
 class BattleExpCtrl : public engine::Behaviour {
  public:
@@ -34,9 +43,7 @@ class BattleExpCtrl : public engine::Behaviour {
   // The bar object (the experience animator's).
   engine::GameObject* Bar() const;
 
-  engine::Ref<engine::Text> Text_Level;
-  engine::Ref<engine::Animator> Ani_Exp;
-  engine::Ref<engine::RectTransform> Exp_Add, Exp_Add1, Exp_BG, Exp_FG;
+  PREFAB_FIELDS(BattleExpCtrl, BattleExpCtrl_FIELDS)
   int32_t ExpWidth = 0;
   int32_t ExpBGWidth = 0;
   bool bDropExp = true;
@@ -71,6 +78,13 @@ class BattleUIBossHPCtrl {
   UpdateCallback mUpdate;
 };
 
+#define BattleBossHPCtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(engine::Ref<engine::RectTransform>, BossHP_FG) \
+  F(engine::Ref<engine::RectTransform>, BossHP_FGReduce) \
+  F(engine::Ref<engine::RectTransform>, BossHP_FGReduce1) \
+  F(engine::Ref<engine::Animator>, Ani_Boss)
+
 class BattleBossHPCtrl : public engine::Behaviour {
  public:
   static constexpr const char* BossAnimationName = "BossHPShow";
@@ -80,9 +94,7 @@ class BattleBossHPCtrl : public engine::Behaviour {
   void UpdateBossHP(float value);
   void DeInit();
 
-  engine::Ref<engine::GameObject> child;
-  engine::Ref<engine::RectTransform> BossHP_FG, BossHP_FGReduce, BossHP_FGReduce1;
-  engine::Ref<engine::Animator> Ani_Boss;
+  PREFAB_FIELDS(BattleBossHPCtrl, BattleBossHPCtrl_FIELDS)
   int32_t BossHPWidth = 0;
   bool bShow = true;
   // Shared so that the component stays copyable (a clone of the template starts without one).
@@ -92,10 +104,13 @@ class BattleBossHPCtrl : public engine::Behaviour {
   void Awake() override;
 };
 
+#define BattleGoldCtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Gold)
+
 class BattleGoldCtrl : public engine::Behaviour {
  public:
   void UpdateGold();
-  engine::Ref<engine::Text> Text_Gold;
+  PREFAB_FIELDS(BattleGoldCtrl, BattleGoldCtrl_FIELDS)
 };
 
 // The body of "BattleUI_level_wave_update", filled by the room builder.
@@ -107,13 +122,16 @@ struct BattleLevelWaveData {
   bool is_last_wave() const { return currentwave >= maxwave; }
 };
 
+#define BattleLevelWaveCtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(engine::Ref<engine::Text>, Text_Wave)
+
 class BattleLevelWaveCtrl : public engine::Behaviour {
  public:
   void SetInfo(const BattleLevelWaveData& data);
   void SetActive(bool value);
   void Deinit() { mData.showui = false; }
-  engine::Ref<engine::GameObject> child;
-  engine::Ref<engine::Text> Text_Wave;
+  PREFAB_FIELDS(BattleLevelWaveCtrl, BattleLevelWaveCtrl_FIELDS)
   BattleLevelWaveData mData;
   float starttime = 0.0f;
 
@@ -130,22 +148,31 @@ class BattleConditionUIBase : public engine::Behaviour {
   virtual void OnRefresh() {}
   void Refresh() { OnRefresh(); }
 };
+#define BattleConditionUI1001_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Content)
+
 class BattleConditionUI1001 : public BattleConditionUIBase {
  public:
   void OnInit() override {}
-  engine::Ref<engine::Text> Text_Content;
+  PREFAB_FIELDS(BattleConditionUI1001, BattleConditionUI1001_FIELDS)
 };
+#define BattleConditionUI1002_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Content)
+
 class BattleConditionUI1002 : public BattleConditionUIBase {
  public:
   void OnInit() override {}
-  engine::Ref<engine::Text> Text_Content;
+  PREFAB_FIELDS(BattleConditionUI1002, BattleConditionUI1002_FIELDS)
 };
+
+#define BattleLevelAchieveCtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(engine::Ref<BattleConditionUIBase>, mCondition)
 
 class BattleLevelAchieveCtrl : public engine::Behaviour {
  public:
   void Show(bool value);
-  engine::Ref<engine::GameObject> child;
-  engine::Ref<BattleConditionUIBase> mCondition;
+  PREFAB_FIELDS(BattleLevelAchieveCtrl, BattleLevelAchieveCtrl_FIELDS)
   bool bShow = true;
 
  protected:

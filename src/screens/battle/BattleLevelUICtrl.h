@@ -3,6 +3,7 @@
 // queue of level-up skill choices, the game-over window and the battle currency bar, and its closing
 // ends the battle. Also the trial-hero HUD, which has only the pause button and answers no query.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,17 @@
 #include "src/ui/MediatorCtrlBase.h"
 
 class LocalObjctPool;
+
+#define BattleLevelUICtrl_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, Button_Pause) \
+  F(engine::Ref<BattleExpCtrl>, mExpCtrl) \
+  F(engine::Ref<BattleBossHPCtrl>, mHPCtrl) \
+  F(engine::Ref<BattleGoldCtrl>, mGoldCtrl) \
+  F(engine::Ref<engine::GameObject>, copyitems) \
+  F(engine::Ref<engine::GameObject>, copyGold) \
+  F(engine::Ref<engine::Image>, Image_Gold) \
+  F(engine::Ref<BattleLevelAchieveCtrl>, mAchieveCtrl) \
+  F(engine::Ref<engine::Transform>, challenge_parent)
 
 class BattleLevelUICtrl : public MediatorCtrlBase {
  public:
@@ -41,15 +53,7 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
   void challenge_init();
   void CacheGoldText(engine::GameObject* item);
 
-  engine::Ref<ButtonCtrl> Button_Pause;
-  engine::Ref<BattleExpCtrl> mExpCtrl;
-  engine::Ref<BattleBossHPCtrl> mHPCtrl;
-  engine::Ref<BattleGoldCtrl> mGoldCtrl;
-  engine::Ref<engine::GameObject> copyitems;
-  engine::Ref<engine::GameObject> copyGold;
-  engine::Ref<engine::Image> Image_Gold;
-  engine::Ref<BattleLevelAchieveCtrl> mAchieveCtrl;
-  engine::Ref<engine::Transform> challenge_parent;
+  PREFAB_FIELDS(BattleLevelUICtrl, BattleLevelUICtrl_FIELDS, MediatorCtrlBase::ReadFields)
   engine::Ref<BattleLevelWaveCtrl> mLevelWaveCtrl;
   engine::Sequence seq_levelup;
   int32_t levelupCount = 0;
@@ -66,6 +70,10 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
   bool mNextRoomSubscribed = false;
 };
 
+#define BattleTestHeroUICtrl_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, Button_Pause) \
+  F(engine::Ref<ButtonCtrl>, Button_Refresh)
+
 class BattleTestHeroUICtrl : public MediatorCtrlBase {
  public:
   ~BattleTestHeroUICtrl() override;
@@ -78,8 +86,7 @@ class BattleTestHeroUICtrl : public MediatorCtrlBase {
   void OnGotoNextRoom(const RoomGenerateBase::Room& room);
   void StartGame();
 
-  engine::Ref<ButtonCtrl> Button_Pause;
-  engine::Ref<ButtonCtrl> Button_Refresh;
+  PREFAB_FIELDS(BattleTestHeroUICtrl, BattleTestHeroUICtrl_FIELDS, MediatorCtrlBase::ReadFields)
 
  private:
   void ShowPauseButton();

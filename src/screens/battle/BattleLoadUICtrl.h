@@ -4,6 +4,7 @@
 // time, so they go on while the game is paused.
 #pragma once
 #include "engine/anim/Animator.h"
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,12 @@
 #include "src/ui/BattleLoadProxy.h"
 #include "src/ui/MediatorCtrlBase.h"
 
+
+#define BattleLoadUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Animator>, ani) \
+  F(engine::Ref<engine::CanvasGroup>, ani_canvasgroup) \
+  F(engine::Ref<engine::Text>, Text_Content) \
+  F(engine::Ref<engine::GameObject>, loadingparent)
 
 class BattleLoadUICtrl : public MediatorCtrlBase {
  public:
@@ -24,10 +31,7 @@ class BattleLoadUICtrl : public MediatorCtrlBase {
   void OnClose() override;
   void OnLanguageChange() override;
 
-  engine::Ref<engine::Animator> ani;
-  engine::Ref<engine::CanvasGroup> ani_canvasgroup;
-  engine::Ref<engine::Text> Text_Content;
-  engine::Ref<engine::GameObject> loadingparent;
+  PREFAB_FIELDS(BattleLoadUICtrl, BattleLoadUICtrl_FIELDS)
   float anitime = 0.0f;
   BattleLoadProxy::BattleLoadData loaddata;
 
@@ -40,6 +44,14 @@ class BattleLoadUICtrl : public MediatorCtrlBase {
 
 // The resume-battle dialog (window 52): continue the interrupted run from its snapshot, or refuse and lose
 // it. Continuing spends no key; refusing, or the back key while the dialog shows, deletes the snapshot.
+#define CheckBattleInUICtrl_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, Button_Sure) \
+  F(engine::Ref<ButtonCtrl>, Button_Refuse) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<engine::Text>, Text_Content) \
+  F(engine::Ref<engine::Text>, Text_Sure) \
+  F(engine::Ref<engine::Text>, Text_Refuse)
+
 class CheckBattleInUICtrl : public MediatorCtrlBase {
  public:
   void OnInit() override;
@@ -47,9 +59,7 @@ class CheckBattleInUICtrl : public MediatorCtrlBase {
   void OnSure();
   void OnRefuse();
 
-  engine::Ref<ButtonCtrl> Button_Sure;
-  engine::Ref<ButtonCtrl> Button_Refuse;
-  engine::Ref<engine::Text> Text_Title, Text_Content, Text_Sure, Text_Refuse;
+  PREFAB_FIELDS(CheckBattleInUICtrl, CheckBattleInUICtrl_FIELDS)
 
  protected:
   void Update() override;

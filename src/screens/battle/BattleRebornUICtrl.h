@@ -2,6 +2,7 @@
 // countdown offers a revive for gems or for a rewarded video. Declining, the countdown running out or
 // the back key (only while counting) make the death final. One outcome per opening.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/GoldTextCtrl.h"
@@ -12,6 +13,16 @@
 #include "src/ui/MediatorBase.h"
 #include "src/ui/MediatorCtrlBase.h"
 
+
+#define BattleRebornUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Content) \
+  F(engine::Ref<engine::Text>, Text_Time) \
+  F(engine::Ref<engine::Text>, labelWatchAds) \
+  F(engine::Ref<GoldTextCtrl>, mDiamondCtrl) \
+  F(engine::Ref<ButtonCtrl>, Button_Buy) \
+  F(engine::Ref<ButtonCtrl>, Button_WatchAds) \
+  F(engine::Ref<ButtonCtrl>, Button_Close) \
+  F(engine::Ref<ButtonCtrl>, Button_Shadow)
 
 class BattleRebornUICtrl : public MediatorCtrlBase {
  public:
@@ -31,9 +42,7 @@ class BattleRebornUICtrl : public MediatorCtrlBase {
   void OnClickWatchAds();
   void OnAdReward(const std::string& placement);
 
-  engine::Ref<engine::Text> Text_Content, Text_Time, labelWatchAds;
-  engine::Ref<GoldTextCtrl> mDiamondCtrl;
-  engine::Ref<ButtonCtrl> Button_Buy, Button_WatchAds, Button_Close, Button_Shadow;
+  PREFAB_FIELDS(BattleRebornUICtrl, BattleRebornUICtrl_FIELDS)
   int64_t needdiamond = 0;
   bool bStart = false;
   float starttime = 0.0f;  // seconds left; counts below 0

@@ -4,6 +4,7 @@
 // refresh by rewarded video per opening of a level-up choice.
 #pragma once
 #include "engine/anim/Animator.h"
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,9 @@
 
 
 // One icon on a reel. Positions are anchored y in UI units; the middle row is y = 0.
+#define ChooseSkillOneCtrl_FIELDS(F) \
+  F(engine::Ref<engine::Image>, image)
+
 class ChooseSkillOneCtrl : public engine::Behaviour {
  public:
   static constexpr float time = 0.1f;        // seconds per step
@@ -38,7 +42,7 @@ class ChooseSkillOneCtrl : public engine::Behaviour {
 
   int32_t skillid = 0;
   engine::Ref<engine::Text> text;
-  engine::Ref<engine::Image> image;
+  PREFAB_FIELDS(ChooseSkillOneCtrl, ChooseSkillOneCtrl_FIELDS)
   int32_t index = 0;
   engine::Ref<engine::RectTransform> rectt;
   float allspeed = 0.0f;
@@ -83,6 +87,23 @@ class ChooseSkillButtonCtrl : public engine::Behaviour {
   void Awake() override;
 };
 
+#define ChooseSkillUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, cantclickObj) \
+  F(std::vector<engine::Ref<engine::Text>>, skillnameList) \
+  F(engine::Ref<engine::Text>, Text_Level) \
+  F(engine::Ref<engine::Text>, Text_Content) \
+  F(engine::Ref<engine::Animator>, Ani_bg) \
+  F(engine::Ref<engine::Animator>, Ani_skill) \
+  F(engine::Ref<engine::Animator>, Ani_level) \
+  F(engine::Ref<engine::Animator>, Ani_content) \
+  F(std::vector<engine::Ref<ButtonCtrl>>, skillbutton) \
+  F(std::vector<engine::Ref<ChooseSkillButtonCtrl>>, chooseskillbutton) \
+  F(std::vector<engine::Ref<ChooseSkillOneCtrl>>, chooseones) \
+  F(std::vector<engine::Ref<ChooseSkillColumnCtrl>>, columns) \
+  F(std::vector<engine::Ref<engine::Text>>, mSkillDescriton) \
+  F(engine::Ref<ButtonCtrl>, buttonAds) \
+  F(engine::Ref<engine::Text>, text_refresh)
+
 class ChooseSkillUICtrl : public MediatorCtrlBase {
  public:
   void OnInit() override;
@@ -94,17 +115,7 @@ class ChooseSkillUICtrl : public MediatorCtrlBase {
   void OnClickRefresh();
   void OnAdReward(const std::string& placement);
 
-  engine::Ref<engine::GameObject> cantclickObj;
-  std::vector<engine::Ref<engine::Text>> skillnameList;
-  engine::Ref<engine::Text> Text_Level, Text_Content;
-  engine::Ref<engine::Animator> Ani_bg, Ani_skill, Ani_level, Ani_content;
-  std::vector<engine::Ref<ButtonCtrl>> skillbutton;
-  std::vector<engine::Ref<ChooseSkillButtonCtrl>> chooseskillbutton;
-  std::vector<engine::Ref<ChooseSkillOneCtrl>> chooseones;
-  std::vector<engine::Ref<ChooseSkillColumnCtrl>> columns;
-  std::vector<engine::Ref<engine::Text>> mSkillDescriton;
-  engine::Ref<ButtonCtrl> buttonAds;
-  engine::Ref<engine::Text> text_refresh;
+  PREFAB_FIELDS(ChooseSkillUICtrl, ChooseSkillUICtrl_FIELDS, MediatorCtrlBase::ReadFields)
   bool isAdsAvailable = false;
   int32_t level = 0;
   std::optional<ChooseSkillProxy::Transfer> mTransfer;

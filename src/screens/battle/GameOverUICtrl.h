@@ -5,6 +5,7 @@
 // The run's gold is written at the settlement, so a quit on this screen keeps it; the close only plays
 // its flight to the home screen's counter.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -41,21 +42,27 @@ class GameOverModeCtrlBase : public MediatorCtrlBase {
   void OnLanguageChange() override {}
 };
 
+#define GameOverChallengeCtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(engine::Ref<engine::Text>, Text_Content)
+
 class GameOverChallengeCtrl : public engine::Behaviour {
  public:
   void Show(bool show);
   void SetContent(const std::string& text);
-  engine::Ref<engine::GameObject> child;
-  engine::Ref<engine::Text> Text_Content;
+  PREFAB_FIELDS(GameOverChallengeCtrl, GameOverChallengeCtrl_FIELDS)
 };
+
+#define GameOver_NoNetCtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(engine::Ref<engine::Image>, Image_NoNet) \
+  F(engine::Ref<engine::Text>, Text_NoNet)
 
 class GameOver_NoNetCtrl : public engine::Behaviour {
  public:
   void SetShow(bool show);
   void OnLanguageUpdate();
-  engine::Ref<engine::GameObject> child;
-  engine::Ref<engine::Image> Image_NoNet;
-  engine::Ref<engine::Text> Text_NoNet;
+  PREFAB_FIELDS(GameOver_NoNetCtrl, GameOver_NoNetCtrl_FIELDS)
 
  protected:
   void Start() override;
@@ -64,6 +71,34 @@ class GameOver_NoNetCtrl : public engine::Behaviour {
  private:
   engine::Sequence mFade;
 };
+
+#define GameOverLevelCtrl_FIELDS(F) \
+  F(engine::Ref<engine::RectTransform>, Image_Title) \
+  F(engine::Ref<engine::RectTransform>, Title_Left) \
+  F(engine::Ref<engine::RectTransform>, Title_Right) \
+  F(engine::Ref<engine::RectTransform>, Image_BG) \
+  F(engine::Ref<engine::GameObject>, stageparent) \
+  F(engine::Ref<engine::GameObject>, goldparent) \
+  F(engine::Ref<engine::GameObject>, bestparent) \
+  F(engine::Ref<engine::GameObject>, getparent) \
+  F(engine::Ref<engine::GameObject>, getparents) \
+  F(engine::Ref<engine::RectTransform>, topnode) \
+  F(engine::Ref<engine::RectTransform>, mScrollContent) \
+  F(engine::Ref<engine::Text>, Text_ReachLevel) \
+  F(engine::Ref<engine::Text>, Text_Stage) \
+  F(engine::Ref<engine::Text>, Text_Layer) \
+  F(engine::Ref<engine::Text>, Text_GoldName) \
+  F(engine::Ref<engine::Text>, Text_Get) \
+  F(engine::Ref<engine::Text>, Text_Beat) \
+  F(engine::Ref<engine::Text>, Text_Close) \
+  F(engine::Ref<engine::GameObject>, Image_NewBest) \
+  F(engine::Ref<GoldTextCtrl>, mScoreCtrl) \
+  F(engine::Ref<engine::ScrollRect>, mScrollRect) \
+  F(engine::Ref<engine::Image>, viewpoint) \
+  F(engine::Ref<ButtonCtrl>, Button_Close) \
+  F(engine::Ref<GameOver_NoNetCtrl>, mNoNetCtrl) \
+  F(engine::Ref<GameOverChallengeCtrl>, mChallengeCtrl) \
+  F(engine::Ref<MainUIBattleLevelCtrl>, mLevelCtrl)
 
 class GameOverLevelCtrl : public GameOverModeCtrlBase {
  public:
@@ -89,18 +124,7 @@ class GameOverLevelCtrl : public GameOverModeCtrlBase {
   static engine::Vector2 CellPosition(int32_t k);
   static float ContentHeight(int32_t n);
 
-  engine::Ref<engine::RectTransform> Image_Title, Title_Left, Title_Right, Image_BG;
-  engine::Ref<engine::GameObject> stageparent, goldparent, bestparent, getparent, getparents;
-  engine::Ref<engine::RectTransform> topnode, mScrollContent;
-  engine::Ref<engine::Text> Text_ReachLevel, Text_Stage, Text_Layer, Text_GoldName, Text_Get, Text_Beat, Text_Close;
-  engine::Ref<engine::GameObject> Image_NewBest;
-  engine::Ref<GoldTextCtrl> mScoreCtrl;
-  engine::Ref<engine::ScrollRect> mScrollRect;
-  engine::Ref<engine::Image> viewpoint;
-  engine::Ref<ButtonCtrl> Button_Close;
-  engine::Ref<GameOver_NoNetCtrl> mNoNetCtrl;
-  engine::Ref<GameOverChallengeCtrl> mChallengeCtrl;
-  engine::Ref<MainUIBattleLevelCtrl> mLevelCtrl;
+  PREFAB_FIELDS(GameOverLevelCtrl, GameOverLevelCtrl_FIELDS)
 
   int32_t gochapter = 0, gostage = 0, allStage = 0;
   bool bNewBest = false;

@@ -3,6 +3,7 @@
 // opacity curves of its hit type, drifted sideways over its first frames, then handed back to the pool.
 // Game time drives its life, so numbers stand still while the game is paused.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,10 @@ class AnimationCurve;
 }
 
 
+#define HPChanger_FIELDS(F) \
+  F(float, CritFontScale, 1.5f) \
+  F(float, HeadShotFontScale, 1.5f)
+
 class HPChanger : public engine::Behaviour {
  public:
   static constexpr int32_t MoveCount = 14;
@@ -34,8 +39,7 @@ class HPChanger : public engine::Behaviour {
   engine::Ref<engine::CanvasGroup> mCanvasGroup;
   engine::Ref<engine::Text> text;
   int32_t FontSize = 0;
-  float CritFontScale = 1.5f;
-  float HeadShotFontScale = 1.5f;
+  PREFAB_FIELDS(HPChanger, HPChanger_FIELDS)
   engine::Ref<EntityBase> m_Entity;
   engine::Vector3 entitypos;
   engine::Vector3 entitybodypos;

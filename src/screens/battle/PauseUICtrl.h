@@ -2,6 +2,7 @@
 // run in a grid of five columns revealed one by one, and leaves for the home screen after a
 // confirmation (settling nothing: the run is lost, and a tower run costs a ticket).
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,20 @@ class PauseUISkillIconCtrl : public engine::Behaviour {
   void Awake() override;
 };
 
+#define PauseUICtrl_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, Button_Sound) \
+  F(engine::Ref<ButtonCtrl>, Button_Continue) \
+  F(engine::Ref<ButtonCtrl>, Button_Home) \
+  F(engine::Ref<engine::Image>, SoundIcon) \
+  F(engine::Ref<engine::ScrollRect>, mScrollRect) \
+  F(engine::Ref<engine::RectTransform>, mScrollContent) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<engine::Text>, mLineCtrl) /* the grid's headline text */ \
+  F(engine::Ref<ButtonCtrl>, BtnStat) \
+  F(engine::Ref<ButtonCtrl>, BtnCloseStat) \
+  F(engine::Ref<engine::GameObject>, StatBoard) \
+  F(engine::Ref<engine::Text>, TxtStatInfo)
+
 class PauseUICtrl : public MediatorCtrlBase {
  public:
   static constexpr const char* SkillLearnOnePath = "UIPanel/PauseUI/SkillLearnOne";
@@ -43,18 +58,10 @@ class PauseUICtrl : public MediatorCtrlBase {
   // The grid's content height for n skills.
   static float ContentHeight(int32_t n);
 
-  engine::Ref<ButtonCtrl> Button_Sound, Button_Continue, Button_Home;
-  engine::Ref<engine::Image> SoundIcon;
-  engine::Ref<engine::ScrollRect> mScrollRect;
-  engine::Ref<engine::RectTransform> mScrollContent;
-  engine::Ref<engine::Text> Text_Title;
-  engine::Ref<engine::Text> mLineCtrl;  // the grid's headline text
+  PREFAB_FIELDS(PauseUICtrl, PauseUICtrl_FIELDS)
   engine::Sequence seq;
   engine::Ref<engine::GameObject> copyitem;
   LocalObjctPool* mPool = nullptr;
-  engine::Ref<ButtonCtrl> BtnStat, BtnCloseStat;
-  engine::Ref<engine::GameObject> StatBoard;
-  engine::Ref<engine::Text> TxtStatInfo;
 
  private:
   void UpdateSound();

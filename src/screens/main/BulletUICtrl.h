@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+
+#define BulletUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(std::vector<engine::Ref<engine::GameObject>>, ListBullets)
 
 class BulletUICtrl : public engine::Behaviour {
  public:
@@ -21,8 +26,7 @@ class BulletUICtrl : public engine::Behaviour {
     if (it != Bullets.end() && it->second) it->second->SetActive(true);
   }
 
-  engine::Ref<engine::GameObject> child;
-  std::vector<engine::Ref<engine::GameObject>> ListBullets;
+  PREFAB_FIELDS(BulletUICtrl, BulletUICtrl_FIELDS)
   std::map<std::string, engine::Ref<engine::GameObject>> Bullets;
 
  protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
@@ -16,6 +17,11 @@
 #include "src/battle/entity/BodyMask.h"
 
 
+#define CharUIMobCtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(engine::Ref<engine::Animator>, animatorBody) \
+  F(std::vector<engine::Ref<engine::ParticleSystem>>, listEffects)
+
 class CharUIMobCtrl : public engine::Behaviour {
  public:
   void Show(bool value, int32_t mobID);
@@ -24,9 +30,7 @@ class CharUIMobCtrl : public engine::Behaviour {
   void PlayGetHit();
   static std::string GetBodyString(const std::string& value);
 
-  engine::Ref<engine::GameObject> child;
-  engine::Ref<engine::Animator> animatorBody;
-  std::vector<engine::Ref<engine::ParticleSystem>> listEffects;
+  PREFAB_FIELDS(CharUIMobCtrl, CharUIMobCtrl_FIELDS)
   std::map<std::string, engine::Ref<engine::ParticleSystem>> Effects;
   engine::Ref<BodyMask> m_Body;
   int32_t mobID = -1;

@@ -1,11 +1,17 @@
 // A gold coin that hops on the ground of its local plane (z grows downwards: below 0 in the air) with
 // friction and bounces, then flies to a target in world space and hides.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
+
+#define GoldDropFake3D_FIELDS(F) \
+  F(engine::Ref<engine::Transform>, objShadow) \
+  F(float, gravity, 1.0f) \
+  F(float, friction, 0.3f)
 
 class GoldDropFake3D : public engine::Behaviour {
  public:
@@ -13,9 +19,7 @@ class GoldDropFake3D : public engine::Behaviour {
   // One physics step of the hop (public for the tests).
   void Step();
 
-  engine::Ref<engine::Transform> objShadow;
-  float gravity = 1.0f;
-  float friction = 0.3f;
+  PREFAB_FIELDS(GoldDropFake3D, GoldDropFake3D_FIELDS)
   float xspeed = 0.0f;  // units per physics step
   float yspeed = 0.0f;
   float zspeed = 0.0f;

@@ -3,9 +3,13 @@
 // the settings' margin beyond that. Outside a battle (no hero) it keeps its state.
 #pragma once
 #include "engine/anim/Animation.h"
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+
+#define GuideArrowCtrl_FIELDS(F) \
+  F(float, mindis, 5.0f) /* world units */
 
 class GuideArrowCtrl : public engine::Behaviour {
  public:
@@ -15,7 +19,7 @@ class GuideArrowCtrl : public engine::Behaviour {
   engine::Ref<engine::Animation> ani;  // on "arrowparent/arrow"
   engine::Vector3 pos;                 // the arrow's world position, taken at its start
   bool bShow = true;
-  float mindis = 5.0f;  // world units
+  PREFAB_FIELDS(GuideArrowCtrl, GuideArrowCtrl_FIELDS)
 
  protected:
   void Awake() override;

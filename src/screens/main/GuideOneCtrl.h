@@ -3,6 +3,7 @@
 // copy takes no touches, so a tap in the hole reaches the real control). A step guide or the
 // free-chest guide owns one and points it at a control with Init.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,15 @@
 namespace engine {
 class Transform;
 }  // namespace engine
+
+#define GuideOneCtrl_FIELDS(F) \
+  /* Set in the view. */ \
+  F(engine::Ref<HighLightMask>, mHighLight) \
+  F(engine::Ref<engine::RectTransform>, effect) \
+  F(engine::Ref<engine::RectTransform>, container) \
+  F(engine::Ref<engine::RectTransform>, arrow) \
+  F(engine::Ref<engine::ParticleSystem>, ring) \
+  F(engine::Ref<engine::RectTransform>, FakeParent)
 
 class GuideOneCtrl : public engine::Behaviour {
  public:
@@ -24,13 +34,7 @@ class GuideOneCtrl : public engine::Behaviour {
   void Init(engine::RectTransform* target);
   static float GetSizeMax(float x, float y) { return x > y ? x : y; }
 
-  // Set in the view.
-  engine::Ref<HighLightMask> mHighLight;
-  engine::Ref<engine::RectTransform> effect;
-  engine::Ref<engine::RectTransform> container;
-  engine::Ref<engine::RectTransform> arrow;
-  engine::Ref<engine::ParticleSystem> ring;
-  engine::Ref<engine::RectTransform> FakeParent;
+  PREFAB_FIELDS(GuideOneCtrl, GuideOneCtrl_FIELDS)
   // The control highlighted now.
   engine::Ref<engine::RectTransform> target;
   // The ring's start size multiplier as authored, read when the view is made.

@@ -15,7 +15,6 @@
 #include "src/ui/UiLinks.h"
 
 using engine::ComponentTypes;
-using engine::FieldReader;
 
 namespace {
 
@@ -40,17 +39,8 @@ void RemoveFreeChestMask() {
 void RegisterGuideScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<GuideUICtrl>("GuideUICtrl");
   ComponentTypes::Register<GuideNoMaskCtrl>("GuideNoMaskCtrl");
-  ComponentTypes::Register<GuideOneCtrl>("GuideOneCtrl", [](GuideOneCtrl& c, const FieldReader& f) {
-    f.Ref("mHighLight", c.mHighLight);
-    f.Ref("effect", c.effect);
-    f.Ref("container", c.container);
-    f.Ref("arrow", c.arrow);
-    f.Ref("ring", c.ring);
-    f.Ref("FakeParent", c.FakeParent);
-  });
-  ComponentTypes::Register<GuideArrowCtrl>("GuideArrowCtrl", [](GuideArrowCtrl& c, const FieldReader& f) {
-    c.mindis = f.Float("mindis", c.mindis);
-  });
+  ComponentTypes::Register<GuideOneCtrl>("GuideOneCtrl", &GuideOneCtrl::ReadFields);
+  ComponentTypes::Register<GuideArrowCtrl>("GuideArrowCtrl", &GuideArrowCtrl::ReadFields);
   windows.Register<GuideModuleMediator>("GuideModuleMediator");
 }
 

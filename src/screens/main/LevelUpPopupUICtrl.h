@@ -3,11 +3,17 @@
 #pragma once
 #include <optional>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "src/screens/main/LevelUpProxy.h"
 #include "src/ui/MediatorCtrlBase.h"
+
+#define LevelUpPopupUICtrl_FIELDS(F) \
+  /* Set in the template: the object carrying the account-level bar. */ \
+  F(engine::Ref<engine::GameObject>, mLevelCtrl) \
+  F(float, startscale, 0.3f)
 
 class LevelUpPopupUICtrl : public MediatorCtrlBase {
  public:
@@ -21,9 +27,7 @@ class LevelUpPopupUICtrl : public MediatorCtrlBase {
   void OnLanguageChange() override {}
   void LevelUpUI(int32_t getexp);
 
-  // Set in the template: the object carrying the account-level bar.
-  engine::Ref<engine::GameObject> mLevelCtrl;
-  float startscale = 0.3f;
+  PREFAB_FIELDS(LevelUpPopupUICtrl, LevelUpPopupUICtrl_FIELDS)
   std::optional<LevelUpPopupProxy::Transfer> mTransfer;
 
  protected:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -16,6 +17,17 @@
 #include "src/ui/UILineCtrl.h"
 
 class LocalObjctPool;
+
+#define LevelUpUICtrl_FIELDS(F) \
+  /* Set in the template. */ \
+  F(engine::Ref<engine::Text>, Text_LevelUp) \
+  F(engine::Ref<engine::Transform>, LevelUpItem) \
+  F(engine::Ref<engine::Transform>, LevelItem) \
+  F(engine::Ref<engine::Text>, Text_Level) \
+  F(engine::Ref<UILineCtrl>, mLineCtrl) \
+  F(engine::Ref<engine::Transform>, rewardparent) \
+  F(engine::Ref<TapToCloseCtrl>, mCloseCtrl) \
+  F(engine::Ref<engine::GameObject>, copyreward)
 
 class LevelUpUICtrl : public MediatorCtrlBase {
  public:
@@ -31,15 +43,7 @@ class LevelUpUICtrl : public MediatorCtrlBase {
   void OnLanguageChange() override;
   void InitUI();
 
-  // Set in the template.
-  engine::Ref<engine::Text> Text_LevelUp;
-  engine::Ref<engine::Transform> LevelUpItem;
-  engine::Ref<engine::Transform> LevelItem;
-  engine::Ref<engine::Text> Text_Level;
-  engine::Ref<UILineCtrl> mLineCtrl;
-  engine::Ref<engine::Transform> rewardparent;
-  engine::Ref<TapToCloseCtrl> mCloseCtrl;
-  engine::Ref<engine::GameObject> copyreward;
+  PREFAB_FIELDS(LevelUpUICtrl, LevelUpUICtrl_FIELDS)
 
   std::vector<engine::Ref<GoldTextCtrl>> mRewards;
   std::optional<LevelUpProxy::Transfer> mTransfer;

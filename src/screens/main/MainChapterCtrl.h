@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,13 @@
 #include "src/ui/ScrollRectBase.h"
 
 
+#define MainChapterCtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, copychapter) \
+  F(engine::Ref<ScrollRectBase>, mScrollRect) \
+  F(engine::Ref<ButtonCtrl>, Button_Left) \
+  F(engine::Ref<ButtonCtrl>, Button_Right) \
+  F(engine::Ref<engine::GridLayoutGroup>, mLayoutGroup)
+
 class MainChapterCtrl : public engine::Behaviour {
  public:
   void Init();
@@ -22,11 +30,7 @@ class MainChapterCtrl : public engine::Behaviour {
   void update_current();
   void OnClickItem();
 
-  engine::Ref<engine::GameObject> copychapter;
-  engine::Ref<ScrollRectBase> mScrollRect;
-  engine::Ref<ButtonCtrl> Button_Left;
-  engine::Ref<ButtonCtrl> Button_Right;
-  engine::Ref<engine::GridLayoutGroup> mLayoutGroup;
+  PREFAB_FIELDS(MainChapterCtrl, MainChapterCtrl_FIELDS)
   std::function<void()> OnStageUpdate;
   engine::Ref<LocalObjctPool> mPool;
   std::vector<engine::Ref<MainUILevelItem>> mList;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/anim/Animation.h"
@@ -12,6 +13,14 @@
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/RedNodeCtrl.h"
 
+
+#define MainUIBattleLayerCtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Stage) \
+  F(engine::Ref<engine::Text>, Text_StageCount) \
+  F(engine::Ref<ButtonCtrl>, Button_Layer) \
+  F(engine::Ref<RedNodeCtrl>, mRedCtrl) \
+  F(engine::Ref<engine::RectTransform>, BoxTran) \
+  F(engine::Ref<engine::Animation>, BoxAni)
 
 class MainUIBattleLayerCtrl : public engine::Behaviour {
  public:
@@ -22,12 +31,7 @@ class MainUIBattleLayerCtrl : public engine::Behaviour {
   void OnLanguageChange();
   void UpdateNet() {}
 
-  engine::Ref<engine::Text> Text_Stage;
-  engine::Ref<engine::Text> Text_StageCount;
-  engine::Ref<ButtonCtrl> Button_Layer;
-  engine::Ref<RedNodeCtrl> mRedCtrl;
-  engine::Ref<engine::RectTransform> BoxTran;
-  engine::Ref<engine::Animation> BoxAni;
+  PREFAB_FIELDS(MainUIBattleLayerCtrl, MainUIBattleLayerCtrl_FIELDS)
   std::function<void()> OnLayerClick;
   bool bEnable = false;
   int32_t mMax = 0;

@@ -3,12 +3,18 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ProgressCtrl.h"
 
+
+#define MainUIBattleLevelCtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Level) \
+  F(engine::Ref<ProgressCtrl>, mProgress) \
+  F(float, progresstime, 1.0f) /* seconds for a full bar */
 
 class MainUIBattleLevelCtrl : public engine::Behaviour {
  public:
@@ -20,7 +26,5 @@ class MainUIBattleLevelCtrl : public engine::Behaviour {
   // 0 at the top level (nothing written).
   float AddExpAnimation(int32_t addexp, engine::Sequence* seqparent);
 
-  engine::Ref<engine::Text> Text_Level;
-  engine::Ref<ProgressCtrl> mProgress;
-  float progresstime = 1.0f;  // seconds for a full bar
+  PREFAB_FIELDS(MainUIBattleLevelCtrl, MainUIBattleLevelCtrl_FIELDS)
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -12,6 +13,18 @@
 #include "engine/ui/RectTransform.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/RedNodeCtrl.h"
+
+#define MainUIButtonGroup_FIELDS(F) \
+  /* Set in the template. */ \
+  F(engine::Ref<ButtonCtrl>, Btn_ShowHide) \
+  F(engine::Ref<engine::RectTransform>, IconArrow) \
+  F(engine::Ref<RedNodeCtrl>, RedNode) \
+  F(engine::Ref<engine::RectTransform>, ButtonScrollView) \
+  F(engine::Ref<engine::VerticalLayoutGroup>, buttonLayoutGroup) \
+  F(std::vector<engine::Ref<engine::GameObject>>, listEffect) \
+  F(std::vector<engine::Ref<engine::GameObject>>, listButtonAssign) \
+  F(float, minimizeSize, 90.0f) \
+  F(float, maximizeSize, 620.0f)
 
 class MainUIButtonGroup : public engine::Behaviour {
  public:
@@ -28,16 +41,7 @@ class MainUIButtonGroup : public engine::Behaviour {
   void CheckNotification();
   float actualActiveBtnSize() const;
 
-  // Set in the template.
-  engine::Ref<ButtonCtrl> Btn_ShowHide;
-  engine::Ref<engine::RectTransform> IconArrow;
-  engine::Ref<RedNodeCtrl> RedNode;
-  engine::Ref<engine::RectTransform> ButtonScrollView;
-  engine::Ref<engine::VerticalLayoutGroup> buttonLayoutGroup;
-  std::vector<engine::Ref<engine::GameObject>> listEffect;
-  std::vector<engine::Ref<engine::GameObject>> listButtonAssign;
-  float minimizeSize = 90.0f;
-  float maximizeSize = 620.0f;
+  PREFAB_FIELDS(MainUIButtonGroup, MainUIButtonGroup_FIELDS)
 
   std::vector<engine::Ref<RedNodeCtrl>> groupButtonNoti;
   engine::Ref<engine::RectTransform> ButtonGroupSize;

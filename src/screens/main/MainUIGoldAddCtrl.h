@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
@@ -12,15 +13,18 @@
 #include "engine/ui/Text.h"
 
 
+#define MainUIGoldAddCtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, text) \
+  F(engine::Ref<engine::RectTransform>, imageRect) \
+  F(engine::Ref<engine::Transform>, child) \
+  F(engine::Ref<engine::CanvasGroup>, mCanvasGroup)
+
 class MainUIGoldAddCtrl : public engine::Behaviour {
  public:
   void SetGold(int64_t gold);
   void KillSequence();
 
-  engine::Ref<engine::Text> text;
-  engine::Ref<engine::RectTransform> imageRect;
-  engine::Ref<engine::Transform> child;
-  engine::Ref<engine::CanvasGroup> mCanvasGroup;
+  PREFAB_FIELDS(MainUIGoldAddCtrl, MainUIGoldAddCtrl_FIELDS)
   std::function<void(MainUIGoldAddCtrl*)> OnFinish;
 
  private:

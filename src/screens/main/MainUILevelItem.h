@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,10 @@
 #include "src/ui/ButtonCtrl.h"
 
 struct ChapterStat;
+
+#define MainUILevelItem_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, Button_Click) \
+  F(engine::Ref<engine::Transform>, stageparent)
 
 class MainUILevelItem : public engine::Behaviour {
  public:
@@ -23,8 +28,7 @@ class MainUILevelItem : public engine::Behaviour {
   void Init(int32_t stageId);
   void InitStage();
 
-  engine::Ref<ButtonCtrl> Button_Click;
-  engine::Ref<engine::Transform> stageparent;
+  PREFAB_FIELDS(MainUILevelItem, MainUILevelItem_FIELDS)
   std::function<void()> OnButtonClick;
   int32_t stageId = 1;
   engine::Ref<engine::GameObject> stageitem;

@@ -1,9 +1,14 @@
 // The placeholder page: a page template carries it in place of a page not built yet, and it shows only
 // the "coming soon" text.
 #pragma once
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/ui/MediatorCtrlBase.h"
+
+#define MainUIPage3Ctrl_FIELDS(F) \
+  /* Set in the template. */ \
+  F(engine::Ref<engine::Text>, Text_Soon)
 
 class MainUIPage3Ctrl : public MediatorCtrlBase {
  public:
@@ -15,6 +20,5 @@ class MainUIPage3Ctrl : public MediatorCtrlBase {
   void OnLanguageChange() override;
   void InitUI() {}
 
-  // Set in the template.
-  engine::Ref<engine::Text> Text_Soon;
+  PREFAB_FIELDS(MainUIPage3Ctrl, MainUIPage3Ctrl_FIELDS)
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Ref.h"
 #include "src/ui/MediatorCtrlBase.h"
@@ -17,6 +18,28 @@
 #include "src/ui/GoldTextCtrl.h"
 #include "src/ui/RedNodeCtrl.h"
 
+
+#define MainUIPageBattleCtrl_FIELDS(F) \
+  F(engine::Ref<ButtonCtrl>, Button_Start) \
+  F(engine::Ref<engine::Text>, Text_Start) \
+  F(engine::Ref<engine::RectTransform>, ButtonParent) \
+  F(engine::Ref<engine::Text>, Text_BestStage) \
+  F(engine::Ref<engine::Text>, Text_BestScore) \
+  F(engine::Ref<engine::Text>, Text_ChapterIndex) \
+  F(engine::Ref<ButtonCtrl>, Button_Setting) \
+  F(engine::Ref<ButtonCtrl>, Button_Mail) \
+  F(engine::Ref<ButtonCtrl>, Button_Harvest) \
+  F(engine::Ref<MainUILevelItem>, mStageItem) \
+  F(engine::Ref<MainUIBattleLayerCtrl>, mLayerCtrl) \
+  F(engine::Ref<RedNodeCtrl>, mMailRedCtrl) \
+  F(engine::Ref<RedNodeCtrl>, mHarvestRedCtrl) \
+  F(engine::Ref<GoldTextCtrl>, mKeyCtrl) \
+  F(engine::Ref<ButtonCtrl>, Button_ModeTest) \
+  F(engine::Ref<ButtonCtrl>, Button_Change) \
+  F(engine::Ref<engine::Text>, Text_Change) \
+  F(engine::Ref<ActiveUICtrl>, mActiveCtrl) \
+  F(engine::Ref<engine::GameObject>, battleui) \
+  F(engine::Ref<engine::GameObject>, activeui)
 
 class MainUIPageBattleCtrl : public MediatorCtrlBase {
  public:
@@ -46,26 +69,7 @@ class MainUIPageBattleCtrl : public MediatorCtrlBase {
   void PlayInternal();
   void UpdateNet() {}
 
-  engine::Ref<ButtonCtrl> Button_Start;
-  engine::Ref<engine::Text> Text_Start;
-  engine::Ref<engine::RectTransform> ButtonParent;
-  engine::Ref<engine::Text> Text_BestStage;
-  engine::Ref<engine::Text> Text_BestScore;
-  engine::Ref<engine::Text> Text_ChapterIndex;
-  engine::Ref<ButtonCtrl> Button_Setting;
-  engine::Ref<ButtonCtrl> Button_Mail;
-  engine::Ref<ButtonCtrl> Button_Harvest;
-  engine::Ref<MainUILevelItem> mStageItem;
-  engine::Ref<MainUIBattleLayerCtrl> mLayerCtrl;
-  engine::Ref<RedNodeCtrl> mMailRedCtrl;
-  engine::Ref<RedNodeCtrl> mHarvestRedCtrl;
-  engine::Ref<GoldTextCtrl> mKeyCtrl;
-  engine::Ref<ButtonCtrl> Button_ModeTest;
-  engine::Ref<ButtonCtrl> Button_Change;
-  engine::Ref<engine::Text> Text_Change;
-  engine::Ref<ActiveUICtrl> mActiveCtrl;
-  engine::Ref<engine::GameObject> battleui;
-  engine::Ref<engine::GameObject> activeui;
+  PREFAB_FIELDS(MainUIPageBattleCtrl, MainUIPageBattleCtrl_FIELDS)
   int32_t currentStage = 1;
   float maily = 0.0f;
   int32_t mKeyCount = 0;

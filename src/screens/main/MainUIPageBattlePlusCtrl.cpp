@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/scene/GameObject.h"
@@ -312,5 +313,22 @@ void MainUIPageBattlePlusCtrl::OnLanguageChange() {
   Text_Unlock_BP = UiTexts::Get("UI_BP_UNLOCK");
   if (txtCurrentChapter) {
     txtCurrentChapter->SetText(LocalModelManager::Instance().ChapterStatModel().GetChapterFullName(currentChapter));
+  }
+}
+
+void MainUIPageBattlePlusCtrl::ReadShortcuts(MainUIPageBattlePlusCtrl& c, const engine::FieldReader& f) {
+  const std::pair<const char*, Shortcut*> shortcuts[] = {
+      {"Setting", &c.Setting},       {"Tower", &c.Tower},           {"Mail", &c.Mail},
+      {"Harvest", &c.Harvest},       {"DailyLogin", &c.DailyLogin}, {"LayerBox", &c.LayerBox},
+      {"Quest", &c.Quest},           {"BattlePass", &c.BattlePass}, {"GrowthFunding", &c.GrowthFunding},
+      {"ShopDaily", &c.ShopDaily},   {"LimitOffer", &c.LimitOffer}, {"PersonalOffer", &c.PersonalOffer},
+      {"Event", &c.Event},           {"Recurring", &c.Recurring},   {"LuckyWheel", &c.LuckyWheel},
+  };
+  for (const auto& [name, s] : shortcuts) {
+    const std::string suffix = name;
+    f.Ref("btn" + suffix, s->button);
+    f.Ref("txt" + suffix, s->label);
+    f.Ref("red" + suffix, s->badge);
+    f.Ref("obj" + suffix, s->parent);
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
 #include "src/ui/MediatorCtrlBase.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +18,22 @@
 #include "src/ui/RedNodeCtrl.h"
 
 class MainUIButtonGroup;
+
+#define MainUIPageBattlePlusCtrl_FIELDS(F) \
+  F(engine::Ref<engine::RectTransform>, battleui) \
+  F(engine::Ref<engine::RectTransform>, progressPanel) \
+  F(engine::Ref<engine::RectTransform>, leftSidePanel) \
+  F(engine::Ref<engine::RectTransform>, rightSidePanel) \
+  F(std::vector<engine::Ref<MainUIButtonGroup>>, ListGroupButton) \
+  F(engine::Ref<ButtonCtrl>, btnStart) \
+  F(engine::Ref<engine::Text>, txtStart) \
+  F(engine::Ref<AfkChestUICtrl>, mChestCtrl) \
+  F(engine::Ref<engine::Image>, imgMapisland) \
+  F(engine::Ref<engine::Text>, txtCurrentStage) \
+  F(engine::Ref<engine::Text>, txtCurrentChapter) \
+  F(engine::Ref<ButtonCtrl>, btnChooseMap) \
+  F(engine::Ref<engine::GameObject>, btnTowerUIEffect) \
+  F(engine::Ref<engine::GameObject>, btnTowerBorderUIEffect)
 
 class MainUIPageBattlePlusCtrl : public MediatorCtrlBase {
  public:
@@ -61,22 +78,11 @@ class MainUIPageBattlePlusCtrl : public MediatorCtrlBase {
   void CheckUnlockTower();
   void CheckUnlockBP();
 
-  engine::Ref<engine::RectTransform> battleui;
-  engine::Ref<engine::RectTransform> progressPanel;
-  engine::Ref<engine::RectTransform> leftSidePanel;
-  engine::Ref<engine::RectTransform> rightSidePanel;
-  std::vector<engine::Ref<MainUIButtonGroup>> ListGroupButton;
-  engine::Ref<ButtonCtrl> btnStart;
-  engine::Ref<engine::Text> txtStart;
-  engine::Ref<AfkChestUICtrl> mChestCtrl;
-  engine::Ref<engine::Image> imgMapisland;
-  engine::Ref<engine::Text> txtCurrentStage;
-  engine::Ref<engine::Text> txtCurrentChapter;
-  engine::Ref<ButtonCtrl> btnChooseMap;
-  engine::Ref<engine::GameObject> btnTowerUIEffect;
-  engine::Ref<engine::GameObject> btnTowerBorderUIEffect;
+  PREFAB_FIELDS(MainUIPageBattlePlusCtrl, MainUIPageBattlePlusCtrl_FIELDS, ReadShortcuts)
   Shortcut Setting, Tower, Mail, Harvest, DailyLogin, LayerBox, Quest, BattlePass, GrowthFunding, ShopDaily,
       LimitOffer, PersonalOffer, Event, Recurring, LuckyWheel;
+  // Each shortcut's "btn<Name>", "txt<Name>", "red<Name>" and "obj<Name>" (the object it shows with).
+  static void ReadShortcuts(MainUIPageBattlePlusCtrl& c, const engine::FieldReader& f);
   std::string Text_Unlock_BP;
   int32_t currentChapter = 1;
 };

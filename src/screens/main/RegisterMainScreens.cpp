@@ -13,7 +13,6 @@
 #include "src/ui/MediatorBase.h"
 
 using engine::ComponentTypes;
-using engine::FieldReader;
 
 namespace {
 
@@ -29,27 +28,11 @@ class LevelUpPopupMediator : public MediatorBase {
 
 void RegisterComponents() {
   ComponentTypes::Register<MainDownCtrl>("MainDownCtrl");
-  ComponentTypes::Register<MainBottomUICtrl>("MainBottomUICtrl", [](MainBottomUICtrl& c, const FieldReader& f) {
-    f.Ref("bottomline", c.bottomline);
-  });
+  ComponentTypes::Register<MainBottomUICtrl>("MainBottomUICtrl", &MainBottomUICtrl::ReadFields);
   ComponentTypes::Register<MainDownEquipRedCtrl>("MainDownEquipRedCtrl");
-  ComponentTypes::Register<MainUIPage3Ctrl>("MainUIPage3Ctrl", [](MainUIPage3Ctrl& c, const FieldReader& f) {
-    f.Ref("Text_Soon", c.Text_Soon);
-  });
-  ComponentTypes::Register<LevelUpUICtrl>("LevelUpUICtrl", [](LevelUpUICtrl& c, const FieldReader& f) {
-    f.Ref("Text_LevelUp", c.Text_LevelUp);
-    f.Ref("LevelUpItem", c.LevelUpItem);
-    f.Ref("LevelItem", c.LevelItem);
-    f.Ref("Text_Level", c.Text_Level);
-    f.Ref("mLineCtrl", c.mLineCtrl);
-    f.Ref("rewardparent", c.rewardparent);
-    f.Ref("mCloseCtrl", c.mCloseCtrl);
-    f.Ref("copyreward", c.copyreward);
-  });
-  ComponentTypes::Register<LevelUpPopupUICtrl>("LevelUpPopupUICtrl", [](LevelUpPopupUICtrl& c, const FieldReader& f) {
-    f.Ref("mLevelCtrl", c.mLevelCtrl);
-    c.startscale = f.Float("startscale", c.startscale);
-  });
+  ComponentTypes::Register<MainUIPage3Ctrl>("MainUIPage3Ctrl", &MainUIPage3Ctrl::ReadFields);
+  ComponentTypes::Register<LevelUpUICtrl>("LevelUpUICtrl", &LevelUpUICtrl::ReadFields);
+  ComponentTypes::Register<LevelUpPopupUICtrl>("LevelUpPopupUICtrl", &LevelUpPopupUICtrl::ReadFields);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
 #include "src/ui/MediatorCtrlBase.h"
 #include "engine/anim/Animation.h"
@@ -13,6 +14,21 @@
 #include "src/screens/main/StageListOneCtrl.h"
 #include "src/ui/ButtonCtrl.h"
 
+
+#define StageListUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Transform>, window) \
+  F(engine::Ref<engine::Animation>, titleani) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<engine::GameObject>, title_normal) \
+  F(engine::Ref<engine::GameObject>, title_hero) \
+  F(engine::Ref<ButtonCtrl>, Button_Close) \
+  F(engine::Ref<ScrollIntStageListCtrl>, mScrollInt) \
+  F(engine::Ref<engine::GameObject>, copyStage) \
+  F(engine::Ref<engine::Transform>, mScrollChild) \
+  F(engine::Ref<ButtonCtrl>, Button_Change) \
+  F(engine::Ref<engine::Text>, Text_Change) \
+  F(engine::Ref<engine::GameObject>, lockparent) \
+  F(engine::Ref<engine::Text>, Text_Lock)
 
 class StageListUICtrl : public MediatorCtrlBase {
  public:
@@ -25,19 +41,7 @@ class StageListUICtrl : public MediatorCtrlBase {
   void OnBeginDrag();
   void UpdateSize(int32_t, StageListOneCtrl*) {}
 
-  engine::Ref<engine::Transform> window;
-  engine::Ref<engine::Animation> titleani;
-  engine::Ref<engine::Text> Text_Title;
-  engine::Ref<engine::GameObject> title_normal;
-  engine::Ref<engine::GameObject> title_hero;
-  engine::Ref<ButtonCtrl> Button_Close;
-  engine::Ref<ScrollIntStageListCtrl> mScrollInt;
-  engine::Ref<engine::GameObject> copyStage;
-  engine::Ref<engine::Transform> mScrollChild;
-  engine::Ref<ButtonCtrl> Button_Change;
-  engine::Ref<engine::Text> Text_Change;
-  engine::Ref<engine::GameObject> lockparent;
-  engine::Ref<engine::Text> Text_Lock;
+  PREFAB_FIELDS(StageListUICtrl, StageListUICtrl_FIELDS)
   int32_t mCurrentStage = 1;
   int32_t mCurrentMaxStage = 1;
   int32_t totalChapter = 0;

@@ -2,11 +2,15 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "src/screens/main/MainUILevelItem.h"
+
+#define UnlockStageLevelCtrl_FIELDS(F) \
+  F(engine::Ref<engine::Transform>, stageparent)
 
 class UnlockStageLevelCtrl : public engine::Behaviour {
  public:
@@ -15,6 +19,6 @@ class UnlockStageLevelCtrl : public engine::Behaviour {
     stageitem = MainUILevelItem::CreateStage(stage, stageparent.get(), "UnlockStageLevelCtrl");
   }
 
-  engine::Ref<engine::Transform> stageparent;
+  PREFAB_FIELDS(UnlockStageLevelCtrl, UnlockStageLevelCtrl_FIELDS)
   engine::Ref<engine::GameObject> stageitem;
 };

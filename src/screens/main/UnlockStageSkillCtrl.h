@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
@@ -13,13 +14,21 @@
 #include "src/core/LocalObjctPool.h"
 
 
+#define UnlockStageSkillOneCtrl_FIELDS(F) \
+  F(engine::Ref<engine::Image>, Image_Icon) \
+  F(engine::Ref<engine::CanvasGroup>, mCanvasGroup)
+
 class UnlockStageSkillOneCtrl : public engine::Behaviour {
  public:
   void Init(int32_t skillid);
 
-  engine::Ref<engine::Image> Image_Icon;
-  engine::Ref<engine::CanvasGroup> mCanvasGroup;
+  PREFAB_FIELDS(UnlockStageSkillOneCtrl, UnlockStageSkillOneCtrl_FIELDS)
 };
+
+#define UnlockStageSkillCtrl_FIELDS(F) \
+  F(engine::Ref<engine::GameObject>, child) \
+  F(engine::Ref<engine::GameObject>, copyitem) \
+  F(engine::Ref<engine::Text>, Text_SkillContent)
 
 class UnlockStageSkillCtrl : public engine::Behaviour {
  public:
@@ -31,9 +40,7 @@ class UnlockStageSkillCtrl : public engine::Behaviour {
   void DeInit();
   static int32_t GetUnlockSkillCount(int32_t stage);
 
-  engine::Ref<engine::GameObject> child;
-  engine::Ref<engine::GameObject> copyitem;
-  engine::Ref<engine::Text> Text_SkillContent;
+  PREFAB_FIELDS(UnlockStageSkillCtrl, UnlockStageSkillCtrl_FIELDS)
 
  protected:
   void Awake() override;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
 #include "src/ui/MediatorCtrlBase.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,26 @@
 
 // Who opened the key window, for analytics; the opener sets it just before opening.
 enum class KeyBuySource : int32_t { EMAIN_BATTLE = 0, ECURRENCY = 1, EDAILY_MISSION = 2 };
+
+#define KeyBuyUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<engine::Text>, Text_Content) \
+  F(engine::Ref<engine::Text>, Text_DiamondCount) \
+  F(engine::Ref<engine::Text>, Text_AdCount) \
+  F(engine::Ref<engine::Text>, Text_AdLast) \
+  F(engine::Ref<engine::Text>, Text_AdGet) \
+  F(engine::Ref<engine::Text>, Text_NotFreeCount) \
+  F(engine::Ref<engine::Image>, Image_Ad) \
+  F(engine::Ref<engine::GameObject>, freeparent) \
+  F(engine::Ref<engine::GameObject>, notfreeparent) \
+  F(engine::Ref<GoldTextCtrl>, mAdCtrl) \
+  F(engine::Ref<GoldTextCtrl>, mDiamondCtrl) \
+  F(engine::Ref<GoldTextCtrl>, mNotFreeDiamondCtrl) \
+  F(engine::Ref<ButtonCtrl>, Button_Buy) \
+  F(engine::Ref<ButtonCtrl>, Button_Close) \
+  F(engine::Ref<ButtonCtrl>, Button_Shadow) \
+  F(engine::Ref<ButtonCtrl>, Button_Ad) \
+  F(engine::Ref<ButtonCtrl>, Button_BuyNotFree)
 
 class KeyBuyUICtrl : public MediatorCtrlBase {
  public:
@@ -33,24 +54,7 @@ class KeyBuyUICtrl : public MediatorCtrlBase {
   void OnAdReward(const std::string& placement);
 
   static inline KeyBuySource mSource = KeyBuySource::EMAIN_BATTLE;
-  engine::Ref<engine::Text> Text_Title;
-  engine::Ref<engine::Text> Text_Content;
-  engine::Ref<engine::Text> Text_DiamondCount;
-  engine::Ref<engine::Text> Text_AdCount;
-  engine::Ref<engine::Text> Text_AdLast;
-  engine::Ref<engine::Text> Text_AdGet;
-  engine::Ref<engine::Text> Text_NotFreeCount;
-  engine::Ref<engine::Image> Image_Ad;
-  engine::Ref<engine::GameObject> freeparent;
-  engine::Ref<engine::GameObject> notfreeparent;
-  engine::Ref<GoldTextCtrl> mAdCtrl;
-  engine::Ref<GoldTextCtrl> mDiamondCtrl;
-  engine::Ref<GoldTextCtrl> mNotFreeDiamondCtrl;
-  engine::Ref<ButtonCtrl> Button_Buy;
-  engine::Ref<ButtonCtrl> Button_Close;
-  engine::Ref<ButtonCtrl> Button_Shadow;
-  engine::Ref<ButtonCtrl> Button_Ad;
-  engine::Ref<ButtonCtrl> Button_BuyNotFree;
+  PREFAB_FIELDS(KeyBuyUICtrl, KeyBuyUICtrl_FIELDS)
   float Text_AdGetX = 0.0f;
   int32_t KeyCount = 0;
   int32_t adCount = 0;

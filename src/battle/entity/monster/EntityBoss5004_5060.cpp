@@ -92,7 +92,7 @@ class EntityBoss5056 : public EntityBossBase {
 
 template <typename T>
 void Register(const char* name) {
-  engine::ComponentTypes::Register<T>(name, &monster_families::ReadEntity<T>);
+  engine::ComponentTypes::Register<T>(name, &T::ReadFields);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class EntityPartBody1804 : public EntityPartBodyBase {
 
 template <typename T>
 void Register(const char* name) {
-  engine::ComponentTypes::Register<T>(name, &monster_families::ReadEntity<T>);
+  engine::ComponentTypes::Register<T>(name, &T::ReadFields);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ class EntitySoldier3113 : public EntityMonsterStrenghBase {
 
 template <typename T>
 void Register(const char* name) {
-  engine::ComponentTypes::Register<T>(name, &monster_families::ReadEntity<T>);
+  engine::ComponentTypes::Register<T>(name, &T::ReadFields);
 }
 
 }  // namespace

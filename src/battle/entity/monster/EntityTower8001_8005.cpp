@@ -5,5 +5,5 @@
 
 void monster_families::RegisterEntityTower8001_8005() {
   for (const char* name : {"EntityTower8001", "EntityTower8002", "EntityTower8003", "EntityTower8004", "EntityTower8005"})
-    engine::ComponentTypes::Register<EntityTowerBase>(name, &monster_families::ReadEntity<EntityTowerBase>);
+    engine::ComponentTypes::Register<EntityTowerBase>(name, &EntityTowerBase::ReadFields);
 }

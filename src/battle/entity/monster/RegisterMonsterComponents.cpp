@@ -13,7 +13,7 @@
 namespace {
 template <typename T>
 void Register(const char* name) {
-  engine::ComponentTypes::Register<T>(name, &monster_families::ReadEntity<T>);
+  engine::ComponentTypes::Register<T>(name, &T::ReadFields);
 }
 }  // namespace
 

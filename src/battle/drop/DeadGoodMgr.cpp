@@ -117,6 +117,7 @@ engine::Vector3 DeadGoodCtrl::GetLandingPoint() const {
 void DeadGoodMgr::StartDrop(float x, float y, float z, std::vector<BattleDropData> list, int32_t radius,
                             engine::Transform* parent) {
   mDone.clear();
+  OnStartDrop(engine::Vector3(x, y, z), list, radius);
   auto ctrl = std::make_unique<DeadGoodCtrl>();
   DeadGoodCtrl* raw = ctrl.get();
   raw->Init();

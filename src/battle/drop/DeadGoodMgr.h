@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -53,6 +54,8 @@ class DeadGoodMgr {
   void DeInit();
   size_t Running() const { return mList.size(); }
 
+  // Heard at every scatter's start: where, what and over how many cells around.
+  engine::Event<engine::Vector3, const std::vector<BattleDropData>&, int32_t> OnStartDrop;
   std::vector<std::unique_ptr<DeadGoodCtrl>> mList;
 
  private:

@@ -14,10 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/screens/main/AfkChestUICtrl.h"
+#include "src/screens/main/MainUIButtonGroup.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/RedNodeCtrl.h"
 
-class MainUIButtonGroup;
 
 #define MainUIPageBattlePlusCtrl_FIELDS(F) \
   F(engine::Ref<engine::RectTransform>, battleui) \

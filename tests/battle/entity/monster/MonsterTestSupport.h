@@ -14,6 +14,7 @@
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/drop/DeadGoodMgr.h"
 #include "src/battle/run/RunLinks.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
@@ -43,10 +44,11 @@ class MonsterTest : public entity_test::EntityTest {
     BattleLinks::Get().BattleDataReset();
     RunLinks::Get().HeroChangeMP = [this](float v) { mp += v; };
     // The mode driver hands a dead monster's list to the drops.
-    RunLinks::Get().StartDrop = [this](engine::Vector3 p, std::vector<BattleDropData> list, int32_t radius,
-                                       engine::Transform*) { scatters.push_back({p, std::move(list), radius}); };
+    dropToken = BattleDeadGoods().OnStartDrop += [this](engine::Vector3 p, const std::vector<BattleDropData>& list,
+                                                        int32_t radius) { scatters.push_back({p, list, radius}); };
   }
   void TearDown() override {
+    BattleDeadGoods().OnStartDrop -= dropToken;
     Data().mModeData.reset();
     BattleLinks::Get().BattleDataReset();
     RunLinks::Reset();
@@ -78,6 +80,7 @@ class MonsterTest : public entity_test::EntityTest {
 
   float mp = 0.0f;
   std::vector<Scatter> scatters;
+  engine::Event<engine::Vector3, const std::vector<BattleDropData>&, int32_t>::Token dropToken = 0;
 };
 
 }  // namespace monster_test

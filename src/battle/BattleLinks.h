@@ -11,7 +11,7 @@ class DropManager;
 class SoundManager;
 
 struct BattleLinks {
-  // --- run: the holder's run record, the tutorial, analytics and the skill choice ---
+  // The run: the holder's run record, the tutorial, analytics and the skill choice.
   // HoldManager.BattleData. Neutral: one run record of the process, kept here.
   std::function<BattleModuleData*()> BattleData = [] { return NeutralBattleData(); };
   // HoldManager.Drop. Neutral: one drop record of the process, kept here.
@@ -47,7 +47,6 @@ struct BattleLinks {
 
   // ChooseSkillProxy with its transfer type, then the skill-choice window. Neutral: nothing opens.
   std::function<void(int32_t type)> OpenChooseSkill = [](int32_t) {};
-  // --- end run ---
 
   static BattleLinks& Get();
   static void Reset() { Get() = {}; }

@@ -26,7 +26,6 @@ struct BattleLinks {
   // The tutorial (GuideManager).
   std::function<bool()> BattleNeedGuide = [] { return false; };    // bBattleNeedGuide. Neutral: false.
   std::function<void()> GuideBattleNext = [] {};                   // Neutral: nothing.
-  std::function<bool()> EquipGuideStarted = [] { return false; };  // mEquip != 0. Neutral: false.
   // GetFlowerAttack: whether the first battle's flowers may attack yet. Neutral: true (no guide running).
   std::function<bool()> GetFlowerAttack = [] { return true; };
 

@@ -4,7 +4,6 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
-#include "src/save/SaveLinks.h"
 #include "src/screens/main/GuideManager.h"
 
 void InstallRunHubLinks() {
@@ -31,7 +30,6 @@ void InstallRunHubLinks() {
     HoldManager* hold = GameLogic::Hold();
     return hold != nullptr && hold->Guide()->bBattleNeedGuide;
   };
-  run.EquipGuideStarted = [] { return SaveLinks::Get().EquipGuideProcess() != 0; };
   // The tutorial's flower rule for the monster behaviours
   run.GetFlowerAttack = [] {
     HoldManager* hold = GameLogic::Hold();

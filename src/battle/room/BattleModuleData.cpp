@@ -15,6 +15,7 @@
 #include "src/core/SdkManager.h"
 #include "src/core/Updater.h"
 #include "src/core/Utils.h"
+#include "src/save/SaveLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Extra.h"
@@ -197,7 +198,7 @@ void BattleModuleData::SetLayer(int32_t value) {
   if (mode == static_cast<int32_t>(GameMode::eDaily)) {
     save->SaveExtra()->AddLayerCount(dailyID, layer);
   } else if (mode == static_cast<int32_t>(GameMode::eLevel)) {
-    if (!BattleLinks::Get().EquipGuideStarted() && save->GetEquips() != nullptr &&
+    if (!SaveLinks::Get().EquipGuideProcess() != 0 && save->GetEquips() != nullptr &&
         save->GetEquips()->GetProps(EquipType::eEquip, true).size() == 1) {
       save->SaveExtra()->AddEquipAllLayer();
     }

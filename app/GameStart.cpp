@@ -1,7 +1,5 @@
 #include "app/GameStart.h"
 
-#include "app/BattleScreenProviders.h"
-#include "app/RunDataProviders.h"
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
@@ -71,8 +69,6 @@ void AttachGameStart() {
     RegisterMainScreens({[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
                          &ApplicationEvent::OnOnlyMain});
     RegisterBattleScreens();  // the battle window, loading screen and resume dialog
-    InstallBattleScreenProviders();
-    InstallRunDataProviders();  // the run data the entities ask for
     RegisterBattlePage();  // the battle page, the chapter windows and the key window
     RegisterGuideScreens();  // the Guide window, the overlay and the floor arrow
     RegisterUiStandIns();

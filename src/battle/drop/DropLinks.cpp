@@ -8,6 +8,7 @@
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/EquipBase.h"
 #include "src/battle/drop/FoodEquipBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/run/RunLinks.h"
@@ -65,7 +66,7 @@ void DropLinks::DefaultAbsorbFoods(EntityHero& hero, FoodBase& food) {
 }
 
 void DropLinks::DefaultAbsorbEquips(EntityHero& hero, EquipBase& equip) {
-  if (engine::GameObject* o = GameLogic::EffectGet(S().baseAbsorbEffect)) GameTools::SetParentNormal(o->transform(), hero.transform());
+  if (engine::GameObject* o = BattleLogic::EffectGet(S().baseAbsorbEffect)) GameTools::SetParentNormal(o->transform(), hero.transform());
   equip.GetGoods(&hero);
   if (equip.m_Data != nullptr && equip.m_Data->GetSound != 0)
     RunLinks::Get().PlayBattleSound(equip.m_Data->GetSound, hero.transform()->position());

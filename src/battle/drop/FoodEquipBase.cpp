@@ -7,6 +7,7 @@
 #include "src/battle/drop/DropRegistration.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/EquipNameCtrl.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -46,7 +47,7 @@ void FoodEquipBase::OnInit() {
     sprite->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
   }
   transform()->SetRotation(engine::Quaternion::identity());
-  if (engine::GameObject* label = GameLogic::EffectGet(S().labelTemplate)) {
+  if (engine::GameObject* label = BattleLogic::EffectGet(S().labelTemplate)) {
     GameTools::SetParentNormal(label->transform(), GameNode::m_HP());
     EquipNameCtrl* ctrl = label->GetComponent<EquipNameCtrl>();
     if (ctrl == nullptr) ctrl = label->AddComponent<EquipNameCtrl>();
@@ -83,7 +84,7 @@ void FoodEquipBase::CacheLabel() {
   if (label == nullptr) return;
   if (EquipNameCtrl* ctrl = label->GetComponent<EquipNameCtrl>()) ctrl->Follow(nullptr);
   mNameCtrl = nullptr;
-  GameLogic::EffectCache(label);
+  BattleLogic::EffectCache(label);
 }
 
 void RegisterFoodEquipBase() {

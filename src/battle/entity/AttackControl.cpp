@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
@@ -189,7 +190,7 @@ void AttackControl::UpdateProgress(float dt) {
 // --- The player's hero ---
 
 bool AttackControl::CanHitTarget(EntityBase* target) const {
-  return target != nullptr && GameLogic::GetCanHit(m_EntityHero, target);
+  return target != nullptr && BattleLogic::GetCanHit(m_EntityHero, target);
 }
 
 void AttackControl::AutoAttackUpdate() {

@@ -1,5 +1,5 @@
 // What the battle's presentation asks of the hub above it: where the sound manager stores itself (the
-// persistent holder, HoldManager.SetSound); callers find it there through RunDataLinks.Sound. Neutral
+// persistent holder, HoldManager.SetSound); callers find it there through BattleLinks.Sound. Neutral
 // until the hub fills it: the manager is kept nowhere. Main thread only.
 #pragma once
 #include <functional>

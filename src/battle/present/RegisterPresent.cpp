@@ -1,11 +1,11 @@
 #include "src/battle/present/RegisterPresent.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AttackControl.h"
 #include "src/battle/entity/AutoDespawn.h"
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/present/EffectCtrls.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/present/ThunderLineCtrl.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -47,13 +47,13 @@ void InstallPresentRunLinks() {
     }
   };
   run.PlayBattleSound = [](int32_t soundId, engine::Vector3 position) {
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayBattleSpecial(soundId, position);
+    if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayBattleSpecial(soundId, position);
   };
   AttackControl::Challenge_BombermanEnable = [] {
     BattleModuleData* data = RunLinks::Get().BattleData();
     return data != nullptr && data->Challenge_BombermanEnable();
   };
   run.SoundDeInit = [] {
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->DeInit();
+    if (SoundManager* sound = BattleLinks::Get().Sound()) sound->DeInit();
   };
 }

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AutoDespawn.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/PresentLinks.h"
 #include "src/battle/present/PresentSettings.h"
 #include "src/core/GameLogic.h"
@@ -44,7 +44,7 @@ void SoundManager::Awake() {
 void SoundManager::Start() { Register(); }
 
 void SoundManager::Register() {
-  if (RunDataLinks::Get().Sound() != this) PresentLinks::Get().StoreSound(this);
+  if (BattleLinks::Get().Sound() != this) PresentLinks::Get().StoreSound(this);
 }
 
 // --- Switches ---
@@ -131,7 +131,7 @@ SoundManager::SoundData SoundManager::TakeObject(const std::string& key, const e
     if (data.IsValid()) return data;
   }
   SoundData data;
-  engine::GameObject* o = GameLogic::HoldGet(S().audioTemplate);
+  engine::GameObject* o = BattleLinks::Get().HoldGet(S().audioTemplate);
   if (o == nullptr) return data;
   o->SetName(key);
   data.key = key;

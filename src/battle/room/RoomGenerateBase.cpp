@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -321,7 +322,7 @@ void RoomGenerateBase::OpenDoor() {
 void RoomGenerateBase::OpenDoorDelay(float delay) {
   if (doorIndex == currentRoomID) return;
   doorIndex = currentRoomID;
-  if (roomList[currentRoomID].IsBossRoom() && L().HasHero()) GameLogic::SendBuff(GameLogic::Self(), S().bossDoorBuff, {});
+  if (roomList[currentRoomID].IsBossRoom() && L().HasHero()) BattleLogic::SendBuff(BattleLogic::Self(), S().bossDoorBuff, {});
   UpdateBattleIn();
   if (delay <= 0) {
     OpenDoorDelayCallBack();

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/AnimationCurve.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -95,7 +96,7 @@ void HeroDropCtrl::Landed() {
 
 void HeroDropCtrl::CreateSmoke() {
   for (const std::string& path : S().landEffects) {
-    if (engine::GameObject* o = GameLogic::EffectGet(path)) o->transform()->SetPosition(L().HeroPosition());
+    if (engine::GameObject* o = BattleLogic::EffectGet(path)) o->transform()->SetPosition(L().HeroPosition());
   }
 }
 

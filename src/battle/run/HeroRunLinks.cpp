@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/EntityManager.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/weapon/WeaponLinks.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-EntityHero* Hero() { return GameLogic::Self(); }
+EntityHero* Hero() { return BattleLogic::Self(); }
 // The super skill each hero holds (one hero in a battle; keyed so a stale entry can never reach another).
 std::map<const EntityHero*, std::unique_ptr<SuperSkillBase>>& HeldSuperSkills() {
   static std::map<const EntityHero*, std::unique_ptr<SuperSkillBase>> held;
@@ -38,7 +39,7 @@ EntityData* Numbers() {
 
 // The attribute set a battle's hero is built with: 0 from the save, 1 the gear-free hero, 2 the trial hero.
 void BuildAttributes(int32_t kind) {
-  SelfAttributeData* self = GameLogic::SelfAttribute();
+  SelfAttributeData* self = BattleLogic::SelfAttribute();
   self->ClearBattle();
   switch (kind) {
     case 1: self->InitNudeHero(); break;
@@ -59,7 +60,7 @@ void InstallHeroRunLinks() {
       return;
     }
     hero->Init(charId);
-    if (withBabies) GameLogic::SelfAttribute()->InitBabies();
+    if (withBabies) BattleLogic::SelfAttribute()->InitBabies();
   };
   // The registry's teardown at the battle's release: the hero (and what else is listed) is torn down
   // before the battle root is destroyed, so nothing it registered outlives it.
@@ -174,17 +175,17 @@ void InstallHeroRunLinks() {
     if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraSpeed();
   };
   hero.PlayWalk = [] {
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayWalk();
+    if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayWalk();
   };
   hero.StopWalk = [] {
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->StopWalk();
+    if (SoundManager* sound = BattleLinks::Get().Sound()) sound->StopWalk();
   };
 
   // A shot leaves along the shooter's facing: the entity's own angles, which its attack controller turns
   // with the model. The root object itself never turns.
   WeaponLinks::Get().GetFacing = [](const EntityBase* e) { return e->eulerAngles().y; };
 
-  TableLinks::Get().GetUpPercent = [](int32_t position) { return GameLogic::SelfAttribute()->GetUpPercent(position); };
+  TableLinks::Get().GetUpPercent = [](int32_t position) { return BattleLogic::SelfAttribute()->GetUpPercent(position); };
 
   SaveLinks& save = SaveLinks::Get();
   save.EquipWear = [](const LocalSave::EquipOne& equip, SelfAttributeData& attribute) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -64,7 +65,7 @@ void BulletBase::UpdateMoveDirection() {
 void BulletBase::UpdateProcess() {
   ChallengeHide();
   if (m_Entity == nullptr || WeaponLinks::Get().GetTeam(m_Entity) != 1) {
-    EntityBase* hero = GameLogic::Self();
+    EntityBase* hero = BattleLogic::Self();
     mSpeedRatio = hero != nullptr ? WeaponLinks::Get().GetBulletSpeedRatio(hero, this) : 1.0f;
   }
   UpdateScale();
@@ -81,7 +82,7 @@ void BulletBase::UpdateProcess() {
 void BulletBase::ChallengeHide() {
   const float range = WeaponLinks::Get().Challenge_MonsterHideRange();
   if (range < 0.0f || (m_Entity != nullptr && WeaponLinks::Get().IsSelf(m_Entity))) return;
-  EntityBase* hero = GameLogic::Self();
+  EntityBase* hero = BattleLogic::Self();
   if (hero == nullptr) return;
   const engine::Vector3 p = transform()->position();
   const engine::Vector3 h = hero->transform()->position();

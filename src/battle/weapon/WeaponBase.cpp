@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
@@ -202,7 +203,7 @@ BulletBase* WeaponBase::CreateBullet(engine::Vector3 offsetpos, float rota) {
     const float scale = links.GetBodyScale(entity);
     if (scale != 0.0f) offsetpos = offsetpos / scale;
   } else {
-    o = GameLogic::BulletGet(BulletID);
+    o = BattleLogic::BulletGet(BulletID);
   }
   BulletBase* bullet = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
   if (bullet == nullptr) return nullptr;

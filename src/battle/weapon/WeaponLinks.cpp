@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Utils.h"
 
@@ -99,7 +100,7 @@ WeaponLinks Defaults() {
   };
   l.FindTargetExclude = [](EntityBase* exclude) -> EntityBase* {
     const WeaponLinks& links = WeaponLinks::Get();
-    EntityBase* hero = GameLogic::Self();
+    EntityBase* hero = BattleLogic::Self();
     EntityBase* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (EntityBase* e : links.Entities()) {

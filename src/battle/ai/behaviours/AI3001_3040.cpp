@@ -14,6 +14,7 @@
 #include "src/battle/ai/moves/AIMoveLeaps.h"
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -259,7 +260,7 @@ class AI3023 : public AIBase {
   void OnInit() override {
     AITree t(*this);
     EntityBase* e = m_Entity;
-    EntityBase* target = e != nullptr ? GameLogic::FindTarget(e) : nullptr;
+    EntityBase* target = e != nullptr ? BattleLogic::FindTarget(e) : nullptr;
     Node rush = make_shared<AIMove1048>(e, 300);
     Node pause = t.Wait(400);
     t.Loop({t.Seq({t.RemoveMove(), make_shared<AIMove1011>(e, 600, 2000), t.RotateToTarget(target),

@@ -17,6 +17,7 @@
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/room/MapCreator.h"
@@ -399,7 +400,7 @@ class AI5016 : public AIBase {
         AITree::AddSpeed(e, "Continuous", 1.0f);
       }));
       AddAction(t.Wait(850));
-      AddAction(t.Do("Buff 1042", [e] { GameLogic::SendBuff(e, e, kBuff5016, {}); }));
+      AddAction(t.Do("Buff 1042", [e] { BattleLogic::SendBuff(e, e, kBuff5016, {}); }));
       AddAction(t.Wait(2000));
       AddAction(t.Do("Revert Continuous on; Ev! Idle; Ev Continuous", [e] {
         AITree::Revert(e, "Continuous", true);

@@ -1,7 +1,5 @@
 #include "app/GameStart.h"
 
-#include "app/BattleScreenProviders.h"
-#include "app/RunDataProviders.h"
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
@@ -62,13 +60,10 @@ void AttachGameStart() {
     }
     // The tables load beside the scene's building; the launcher waits for them when it needs them.
     ConfigManager::Instance().LoadAllConfigLocalInBackground();
-    // The screens' links: the home screen's, the battle flow's windows, the battle's providers, the key
-    // window's source.
+    // The screens' links: the home screen's, the battle flow's windows, the key window's source.
     InstallMainScreenLinks({[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
                             &ApplicationEvent::OnOnlyMain});
     BattleScreenLinks::InstallRunLinks();
-    InstallBattleScreenProviders();
-    InstallRunDataProviders();  // the run data the entities ask for
     InstallBattlePageLinks();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);

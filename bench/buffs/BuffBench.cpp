@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/skill/BuffCtrl.h"
 #include "src/core/GameLogic.h"
@@ -68,7 +69,7 @@ void RunFrames(benchmark::State& state, bool withBuffs) {
   for (auto _ : state) {
     if (withBuffs && frame % kRefreshFrames == 0)
       for (const BenchEntity& e : entities)
-        for (int32_t id : kBuffs) GameLogic::SendBuff(e.entity, e.entity, id, {});
+        for (int32_t id : kBuffs) BattleLogic::SendBuff(e.entity, e.entity, id, {});
     ++frame;
     engine::FrameLoop::Step(1.0f / 60.0f);
   }

@@ -18,6 +18,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/WorldComponents.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -110,7 +111,7 @@ class Arena {
     engine::FrameLoop::ResetForTest();
   }
   BulletBase* Fire(int i) {
-    engine::GameObject* o = GameLogic::BulletGet(kArrow);
+    engine::GameObject* o = BattleLogic::BulletGet(kArrow);
     o->transform()->SetPosition({-5.5f + 0.37f * static_cast<float>(i % 30), 0, -7.5f + 0.53f * static_cast<float>((i / 30) % 30)});
     o->transform()->SetRotation(engine::Quaternion::Euler(0, 37.0f * static_cast<float>(i), 0));
     BulletBase* b = o->GetComponent<BulletBase>();

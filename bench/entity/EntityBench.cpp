@@ -9,6 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/core/GameLogic.h"
@@ -54,7 +55,7 @@ Pair& Fighters() {
     LoadShippedTables();
     // No battle registry: no hero, no pools, so a hit shows no number (the hub's half of GameLogic is
     // linked through this call).
-    benchmark::DoNotOptimize(GameLogic::Self());
+    benchmark::DoNotOptimize(BattleLogic::Self());
     Pair p{MakeEntity("Source"), MakeEntity("Target"), {}, {}};
     if (const WeaponStat* row = LocalModelManager::Instance().WeaponStatModel().GetBeanById(4001)) p.weapon = *row;
     p.weapon.HittedEffectID = 0;  // no hit effect: nothing but the numbers
@@ -67,7 +68,7 @@ Pair& Fighters() {
 void BM_HitThroughPipeline(benchmark::State& state) {
   Pair& p = Fighters();
   for (auto _ : state) {
-    GameLogic::SendHit_Bullet(p.target, p.source, -1, HitType::Normal, &p.bullet, 0);
+    BattleLogic::SendHit_Bullet(p.target, p.source, -1, HitType::Normal, &p.bullet, 0);
     if (p.target->m_EntityData->CurrentHP < 10) p.target->m_EntityData->CurrentHP = kHP;
   }
   state.SetItemsProcessed(state.iterations());

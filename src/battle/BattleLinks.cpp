@@ -13,6 +13,7 @@
 #include "src/battle/run/RoomControlBase.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
+#include "src/core/Links.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLinks.h"
@@ -113,6 +114,20 @@ void AnswerSave() {
 }
 
 }  // namespace
+
+std::vector<std::string> BattleLinks::NeutralLinks() const {
+  const BattleLinks fresh;
+  std::vector<std::string> neutral;
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, CreateHPChanger);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, HoldGet);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, HoldCache);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, Sound);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, PlayBattle_Main);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, PlayBattle_Tower);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, PlayBattle_Daily);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, PlayBattle_TestHero);
+  return neutral;
+}
 
 void InstallBattleLinks() {
   TableLinks::Get().ExcuteAttributes = [](EntityBase& entity, const std::string& name, int64_t value) {

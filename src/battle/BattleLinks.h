@@ -1,16 +1,39 @@
-// What the battle asks of the libraries above it (the hub's holder of the run record, the tutorial,
-// analytics, the skill-choice window): the one place where a battle call goes up. Every member holds its
-// neutral answer (noted beside it) until the hub fills it at start-up. Main thread only.
+// What the battle asks of the libraries above it (the screens' floating numbers, the hub's holder of the
+// run record, its pool and sound player, the battle starts, the tutorial, analytics, the skill-choice
+// window): the one place where a battle call goes up. Every member holds its neutral answer (noted beside
+// it) until the hub fills it at start-up; a test installs what it needs in its fixture. Main thread only.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+namespace engine {
+class GameObject;
+}
 class BattleModuleData;
 class DropManager;
+class EntityBase;
 class SoundManager;
+struct HitStruct;
 
 struct BattleLinks {
+  // The floating numbers, the holder's pool and sound player, the battle starts.
+  // HPChanger.Init on a pooled "Game/UI/HPChanger" under the HP layer. Neutral: no number shown.
+  std::function<void(EntityBase* to, const HitStruct& hs)> CreateHPChanger = [](EntityBase*, const HitStruct&) {};
+  // HoldManager.Pool: the app-long objects (sound sources). Neutral: none, nothing kept.
+  std::function<engine::GameObject*(const std::string& key)> HoldGet =
+      [](const std::string&) -> engine::GameObject* { return nullptr; };
+  std::function<void(engine::GameObject* o)> HoldCache = [](engine::GameObject*) {};
+  // HoldManager.Sound: the battle's sound player; none before the holder.
+  std::function<SoundManager*()> Sound = []() -> SoundManager* { return nullptr; };
+  // The four battle starts: spend the keys or energy, set the run's mode and open the loading window.
+  // Neutral: no battle starts.
+  std::function<void()> PlayBattle_Main = [] {};
+  std::function<void()> PlayBattle_Tower = [] {};
+  std::function<void(int32_t id)> PlayBattle_Daily = [](int32_t) {};
+  std::function<void()> PlayBattle_TestHero = [] {};
+
   // The run: the holder's run record, the tutorial, analytics and the skill choice.
   // HoldManager.BattleData. Neutral: one run record of the process, kept here.
   std::function<BattleModuleData*()> BattleData = [] { return NeutralBattleData(); };
@@ -48,6 +71,8 @@ struct BattleLinks {
   std::function<void(int32_t type)> OpenChooseSkill = [](int32_t) {};
 
   static BattleLinks& Get();
+  // The members that still hold their neutral answer (logged at start-up).
+  std::vector<std::string> NeutralLinks() const;
   static void Reset() { Get() = {}; }
 
  private:

@@ -1,10 +1,8 @@
 // The hub every subsystem reaches without holding a reference: the two service holders, the pause
 // counter and slow-motion factor that decide the engine's time scale, the coarse game state, the design
-// metrics of the portrait screen and the render width of the graphics quality, hero shortcuts, random
-// wrappers, shortcuts into the battle's pools and the four battle starts. Static; main thread only.
-// The pause, time scale, random draws, design metrics and holders are the runtime kit's
-// (src/core/GameLogic.cpp); what reaches the battle, the holder's services, the tables and the save is
-// the hub's (src/hub/GameLogic_Battle.cpp).
+// metrics of the portrait screen, the render widths of the graphics qualities and random wrappers.
+// Static; main thread only. The battle's shortcuts (hero, pools, hits) are BattleLogic's, the stored
+// quality GraphicsQuality's, the battle starts the hub's.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -22,18 +20,6 @@ class GameObject;
 }  // namespace engine
 class HoldManager;
 class ReleaseManager;
-class SelfAttributeData;
-class EntityBase;
-class EntityHero;
-struct HitStruct;
-struct BattleDropData;
-namespace engine {
-class AnimationCurve;
-}
-struct HitBulletStruct;
-enum class HitType : int32_t;
-enum class HitSourceType : int32_t;
-enum class EElementType : int32_t;
 
 class GameLogic {
  public:
@@ -58,13 +44,6 @@ class GameLogic {
   // time scale is 0 while the count is above 0, else the slow-motion factor.
   static void SetPause(bool pause);
   static void SetBulletTime(float time);
-  static void SetGameState(EGameState state);
-
-  // --- Hero shortcuts ---
-  static EntityHero* Self();
-  static SelfAttributeData* SelfAttribute();
-  // A fresh attribute set, built and initialised on every read.
-  static std::unique_ptr<SelfAttributeData> SelfAttributeShow();
 
   // --- Random (the engine's shared generator) ---
   // [min, max); min when max == min; in (max, min] when max < min.
@@ -78,88 +57,11 @@ class GameLogic {
   static inline std::function<int32_t(int32_t min, int32_t max)> ScriptedRange;
   static inline std::function<float(float min, float max)> ScriptedFloat;
 
-  // --- Battle pools ---
-  static engine::GameObject* EffectGet(const std::string& key);
-  static void EffectCache(engine::GameObject* o);
-  static engine::GameObject* EntityGet(const std::string& key);
-  static void EntityInitPool(const std::string& key);
-  static void EntityCache(engine::GameObject* o, int32_t maxcount);
-  static engine::GameObject* BulletGet(int32_t bulletID);
-  static void BulletCache(int32_t bulletID, engine::GameObject* o);
-  static engine::GameObject* HoldGet(const std::string& key);
-  static void HoldCache(engine::GameObject* o);
-  static void PlayEffect(int32_t fxId, engine::Vector3 position);
-
-  // --- Floating HP numbers ---
-  static void ShowHPMaxChange(int64_t change);
-  static void CreateHPChanger(EntityBase* from, EntityBase* to, const HitStruct& hs);
-
-  // --- Hit records and their senders (defined by the battle) ---
-  // Builders set real_hit 0 and the kind Add whenever before_hit is 1 or more.
-  static HitStruct GetBulletHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
-                                      const HitBulletStruct* bulletdata, int32_t soundid);
-  static HitStruct GetBulletHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
-                                      const HitBulletStruct* bulletdata);
-  static HitStruct GetTrapHitStruct(int64_t beforehit, int32_t soundid);
-  static HitStruct GetTrapHitStruct(EntityBase* entity, int64_t beforehit);
-  static HitStruct GetTrapHitStruct(EntityBase* entity, int64_t beforehit, int32_t soundid);
-  static HitStruct GetBodyHitStruct(EntityBase* source, int64_t beforehit, int32_t soundid);
-  static HitStruct GetBodyHitStruct(EntityBase* source, int64_t beforehit);
-  static HitStruct GetBuffHitStruct(EntityBase* source, int64_t beforehit, EElementType element, int32_t buffid);
-  static HitStruct GetSkillHitStruct(int64_t beforehit, int32_t soundid);
-  static HitStruct GetSkillHitStruct(EntityBase* entity, int64_t beforehit);
-  static HitStruct GetReboundHitStruct(EntityBase* source, const HitStruct& hs);
-  static HitStruct GetRecoverStruct(int64_t value);
-  static HitStruct GetHitStruct(EntityBase* source, int64_t beforehit, HitType hittype, const HitBulletStruct* bulletdata,
-                                HitSourceType sourcetype, EElementType element, int32_t buffid, int32_t soundid);
-  // Each sends one hit command to target; nothing for a missing or destroyed target.
-  static void SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
-                             const HitBulletStruct* bulletdata);
-  static void SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
-                             const HitBulletStruct* bulletdata, int32_t soundid);
-  static void SendHit_Trap(EntityBase* target, int64_t beforehit);
-  static void SendHit_Trap(EntityBase* target, int64_t beforehit, int32_t soundid);
-  static void SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit);
-  static void SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit, int32_t soundid);
-  static void SendHit_Buff(EntityBase* target, EntityBase* source, int64_t beforehit, EElementType element,
-                           int32_t buffid);
-  static void SendHit_Skill(EntityBase* target, int64_t beforehit);
-  static void SendHit_Skill(EntityBase* target, int64_t beforehit, int32_t soundid);
-  static void SendHit_Rebound(EntityBase* target, EntityBase* source, const HitStruct& hs);
-  static void Send_Recover(EntityBase* target, int64_t value);
-  static void SendBuff(EntityBase* target, EntityBase* source, int32_t buffid, const std::vector<float>& args);
-  static void SendBuff(EntityBase* target, int32_t buffid, const std::vector<float>& args);
-  // "Att_Fire", "Att_Poison", "Att_Thunder", "Att_Ice", "Att_Medusa", "Att_SoulBlade" (exact); else eNone.
-  static EElementType GetElement(const std::string& value);
-
-  // --- Combat helpers (defined by the battle) ---
-  // 0 for none; 1 for the hero and the pets and part bodies of the hero; 2 for everyone else.
-  static int32_t GetTeam(const EntityBase* entity);
-  static bool IsSameTeam(const EntityBase* me, const EntityBase* other);
-  // The next shot serial; it runs on over the whole app run.
-  static int32_t GetBulletID();
-  // exp / 10 large orbs, then exp mod 10 small ones.
-  static std::vector<BattleDropData> GetExpList(int32_t exp);
-  // The maximum HP an entity of that id has in the running battle (without the elite doubling).
-  static int64_t GetMaxHP(int32_t entityid);
-  // Curve 0 (position), 1 (scale) or 2 (transparency) of the floating number of a hit type.
-  static const engine::AnimationCurve* GetHPChangerAnimation(HitType type, int32_t curve);
-  // Whether me has a free line of fire to other (walls and the map's edge block it); tells other.
-  static bool GetCanHit(EntityBase* me, EntityBase* other);
-  // Whether stones or water lie on the straight way from self to other.
-  static bool CheckLine(EntityBase* self, EntityBase* other);
-  static EntityBase* FindTarget(EntityBase* self);
-  static std::vector<EntityBase*> FindMultiTarget(EntityBase* self, int32_t count);
-  static inline int32_t BulletID = 0;
-
   // --- Design metrics and render resolution ---
   // Recomputes the metrics from the device screen (the start-up path calls it).
   static void InitDesignMetrics();
   static float WidthReal();
   static void SetWidthReal(float value) { _WidthReal = value; }
-  static int32_t QualityID();
-  static void SetQualityID(int32_t level);
-  static void UpdateResolution();
   static void ResetMaxResolution();
   static bool SetResolution(int32_t res);
   static void SetResolution(int32_t width, int32_t height);
@@ -167,16 +69,8 @@ class GameLogic {
   static int32_t RenderWidth() { return mRenderWidth; }
   static int32_t RenderHeight() { return mRenderHeight; }
 
-  // --- Battle starts ---
-  static void PlayBattle_Main();
-  static void PlayBattle_Tower();
-  static void PlayBattle_Daily(int32_t id);
-  static void PlayBattle_TestHero();
-
   // Back to the values of a fresh start: counters, state, metrics from the current screen (tests).
   static void ResetForTest();
-  // The hero's attribute set dropped as well (tests of the hub half).
-  static void ResetBattleHalfForTest();
 
   // --- Static fields ---
   static inline int32_t bPause = 0;
@@ -193,11 +87,11 @@ class GameLogic {
   static inline float WidthScaleAll = 1.0f;
   static inline float _WidthReal = 0.0f;
   static inline bool mInGame = false;
+  // Render width by graphics quality (1 low, 2 medium, 3 high).
   static inline std::map<int32_t, int32_t> mQualitys = {{1, 480}, {2, 720}, {3, 1080}};
   static inline int32_t mBeforeWidth = -1;
 
  private:
-  static void StartBattle(int32_t mode);
   static void EnsureStatics();
 
   static inline int32_t mRenderWidth = 0;

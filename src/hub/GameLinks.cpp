@@ -3,7 +3,8 @@
 
 #include "engine/base/Files.h"
 #include "src/battle/BattleLinks.h"
-#include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/HitStruct.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -11,11 +12,15 @@
 #include "src/core/CompositeFormat.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
+#include "src/core/GameTools.h"
 #include "src/core/Links.h"
+#include "src/hub/BattleStarts.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
 #include "src/hub/RunHubLinks.h"
 #include "src/online/OnlineLinks.h"
+#include "src/screens/battle/HPChanger.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
 #include "src/save/SaveSettings.h"
@@ -67,6 +72,39 @@ std::string BattleStylePrefix() {
   }
 }
 
+}  // namespace
+
+// --- GameLogic: the floating numbers, the holder's pool and sound player, the battle starts ---
+void InstallGameLogicLinks() {
+  BattleLinks& battle = BattleLinks::Get();
+  battle.CreateHPChanger = [](EntityBase* to, const HitStruct& hs) {
+    if (engine::GameObject* o = BattleLogic::EffectGet("Game/UI/HPChanger")) {
+      GameTools::SetParentNormal(o->transform(), GameNode::m_HP());
+      HPChanger* changer = o->GetComponent<HPChanger>();
+      if (changer == nullptr) changer = o->AddComponent<HPChanger>();
+      changer->Init(to, hs);
+    }
+  };
+  battle.HoldGet = [](const std::string& key) -> engine::GameObject* {
+    HoldManager* hold = GameLogic::Hold();
+    return hold ? hold->Pool()->Get(key) : nullptr;
+  };
+  battle.HoldCache = [](engine::GameObject* o) {
+    if (HoldManager* hold = GameLogic::Hold()) hold->Pool()->Cache(o);
+  };
+  battle.Sound = []() -> SoundManager* {
+    HoldManager* hold = GameLogic::Hold();
+    return hold != nullptr ? hold->Sound() : nullptr;
+  };
+  battle.PlayBattle_Main = &BattleStarts::PlayBattle_Main;
+  battle.PlayBattle_Tower = &BattleStarts::PlayBattle_Tower;
+  battle.PlayBattle_Daily = &BattleStarts::PlayBattle_Daily;
+  battle.PlayBattle_TestHero = &BattleStarts::PlayBattle_TestHero;
+}
+// --- end GameLogic ---
+
+namespace {
+
 void InstallUiAnswers() {
   UiLinks& ui = UiLinks::Get();
   ui.PlaySound = PlayHolderSound;
@@ -82,8 +120,8 @@ void InstallUiAnswers() {
     LanguageManager* language = Texts();
     return language ? language->GetSkillContent(skillId) : std::string();
   };
-  ui.EffectGet = [](const std::string& key) { return GameLogic::EffectGet(key); };
-  ui.EffectCache = [](engine::GameObject* o) { GameLogic::EffectCache(o); };
+  ui.EffectGet = [](const std::string& key) { return BattleLogic::EffectGet(key); };
+  ui.EffectCache = [](engine::GameObject* o) { BattleLogic::EffectCache(o); };
   ui.BattleStylePrefix = BattleStylePrefix;
   ui.GetGameState = [] {
     ReleaseManager* release = GameLogic::Release();
@@ -108,11 +146,7 @@ void InstallHubLinks() {
     return language ? language->GetLanguageByTID(tid) : std::string();
   };
   SaveLinks::Get().PlaySound = PlayHolderSound;
-  // The holder's sound player
-  RunDataLinks::Get().Sound = [] {
-    HoldManager* hold = GameLogic::Hold();
-    return hold != nullptr ? hold->Sound() : nullptr;
-  };
+  InstallGameLogicLinks();
   // The sound manager stores itself in the holder
   BattleLinks::Get().StoreSound = [](SoundManager* sound) {
     if (HoldManager* hold = GameLogic::Hold()) hold->SetSound(sound);
@@ -134,6 +168,7 @@ void InstallGameLinks() {
   LogNeutralLinks("TableLinks", TableLinks::Get().NeutralLinks());
   LogNeutralLinks("SaveLinks", SaveLinks::Get().NeutralLinks());
   LogNeutralLinks("UiLinks", UiLinks::Get().NeutralLinks());
+  LogNeutralLinks("BattleLinks", BattleLinks::Get().NeutralLinks());
 }
 
 std::string StartGameData() {

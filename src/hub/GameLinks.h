@@ -5,6 +5,9 @@
 
 // The hub's own answers: texts for the kit and the tables, sounds for the save.
 void InstallHubLinks();
+// The battle's calls up to the screens and the hub (BattleLinks): floating numbers, the holder's pool and
+// sound player, the battle starts. Part of InstallHubLinks.
+void InstallGameLogicLinks();
 // The kit's answers from the engine's battle platform: ray casts and colliders.
 void InstallEngineLinks();
 // Every install (online, save, UI, battle, hub); in debug builds then logs the links that still answer

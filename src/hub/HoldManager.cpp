@@ -2,18 +2,19 @@
 
 #include "engine/culture/Culture.h"
 #include "engine/scene/GameObject.h"
-#include "src/core/GameLogic.h"
-#include "src/core/GameNode.h"
-#include "src/hub/LanguageManager.h"
-#include "src/core/ResourceManager.h"
+#include "src/battle/drop/DropManager.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
-#include "src/battle/weapon/BulletManager.h"
-#include "src/battle/drop/DropManager.h"
-#include "src/screens/main/GuideManager.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/weapon/BulletManager.h"
+#include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
+#include "src/core/ResourceManager.h"
 #include "src/core/SdkManager.h"
+#include "src/hub/LanguageManager.h"
+#include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/PresentationModels.h"
 
@@ -135,7 +136,7 @@ void HoldManager::PreLoad(int32_t id) {
   warmBullets(row->BulletsPath, release ? release->Bullet() : nullptr);
   for (const std::string& entry : row->EffectsPath) {
     if (!ParseEntry(entry, key, count)) continue;
-    for (int32_t i = 0; i < count; ++i) GameLogic::EffectGet(key);
+    for (int32_t i = 0; i < count; ++i) BattleLogic::EffectGet(key);
   }
   for (const std::string& entry : row->MapEffectsPath) {
     if (!ParseEntry(entry, key, count) || release == nullptr) continue;
@@ -144,8 +145,8 @@ void HoldManager::PreLoad(int32_t id) {
   for (const std::string& entry : row->GoodsPath) {
     if (!ParseEntry(entry, key, count)) continue;
     std::vector<engine::GameObject*> taken;
-    for (int32_t i = 0; i < count; ++i) taken.push_back(GameLogic::EffectGet("Game/Food/" + key));
-    for (engine::GameObject* o : taken) GameLogic::EffectCache(o);
+    for (int32_t i = 0; i < count; ++i) taken.push_back(BattleLogic::EffectGet("Game/Food/" + key));
+    for (engine::GameObject* o : taken) BattleLogic::EffectCache(o);
   }
   if (SoundManager* sound = Sound())
     for (int32_t soundId : row->SoundPath) sound->PlayHitted(soundId, sound_pos, 0.0f);

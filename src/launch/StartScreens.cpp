@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/SoundManager.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
@@ -98,7 +99,7 @@ void VideoUICtrl::StoryEnd() {
   WindowUI::CloseWindow(WindowID::WindowID_VideoPlay);
   LocalSave* save = LocalSave::Instance();
   if (save->SaveExtra()->guidebattleProcess == 0) {
-    GameLogic::PlayBattle_Main();
+    BattleLinks::Get().PlayBattle_Main();
     return;
   }
   WindowUI::ShowWindow(WindowID::WindowID_Main);

@@ -117,12 +117,12 @@ TEST_F(EntityDataTest, HeroSafetyRules) {
 
 TEST_F(EntityDataTest, HealBanAndHealEffects) {
   EntityBase* hero = Make(100, 50, true);
-  RunDataLinks::Get().Challenge_RecoverHP = [] { return false; };
+  ForbidHealing(true);
   EXPECT_EQ(hero->m_EntityData->ChangeHP(nullptr, 20), 0);
   EXPECT_EQ(hero->m_EntityData->ChangeHP(nullptr, -20), -20);
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 30);
   EXPECT_EQ(FindByName("Effect/Battle/Heal"), nullptr);
-  RunDataLinks::Get().Challenge_RecoverHP = [] { return true; };
+  ForbidHealing(false);
   hero->m_EntityData->ChangeHP(nullptr, 20);
   EXPECT_NE(FindByName("Effect/Battle/Heal"), nullptr);  // Fx 3100010
   EXPECT_EQ(sound.played, (std::vector<int32_t>{5000006}));
@@ -168,7 +168,7 @@ TEST_F(EntityDataTest, ReviveSlowMotionEndsOnTheEarlierScaleAndYieldsToPause) {
 TEST_F(EntityDataTest, MaximumHPChangesKeepHPInRange) {
   // A monster under +50 % room HP: a row of 1000 starts at 1500, and raising the maximum by 100
   // (150 scaled) grows HP by 150, not past the maximum.
-  RunDataLinks::Get().enemyHpMaxPercent = [] { return 0.5f; };
+  BattleLogic::RunData()->enemyHpMaxPercent = 0.5f;
   EntityBase* e = Make(1000, 0);
   EXPECT_EQ(e->m_EntityData->MaxHP, 1500);
   e->m_EntityData->CurrentHP = 1500;

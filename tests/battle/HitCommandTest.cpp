@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/core/GameLogic.h"
@@ -30,7 +31,7 @@ TEST_F(HitCommandTest, BuildersSetKindCauseAndSound) {
   const int32_t own = src->HittedEffectID();
   ASSERT_NE(own, 0);
   HitBulletStruct bullet;
-  HitStruct answered = GameLogic::GetBulletHitStruct(src, -10, HitType::Crit, &bullet, 7);
+  HitStruct answered = BattleLogic::GetBulletHitStruct(src, -10, HitType::Crit, &bullet, 7);
   answered.element = EElementType::eFire;
   answered.buffid = 3;
   struct Case {
@@ -42,24 +43,24 @@ TEST_F(HitCommandTest, BuildersSetKindCauseAndSound) {
     int32_t sound;
     bool bullet;
   } cases[] = {
-      {"bullet crit", GameLogic::GetBulletHitStruct(src, -10, HitType::Crit, &bullet, 7), src, HitType::Crit,
+      {"bullet crit", BattleLogic::GetBulletHitStruct(src, -10, HitType::Crit, &bullet, 7), src, HitType::Crit,
        HitSourceType::eBullet, 7, true},
-      {"bullet heal is Add", GameLogic::GetBulletHitStruct(src, 5, HitType::Crit, &bullet), src, HitType::Add,
+      {"bullet heal is Add", BattleLogic::GetBulletHitStruct(src, 5, HitType::Crit, &bullet), src, HitType::Add,
        HitSourceType::eBullet, own, true},
-      {"zero keeps the kind", GameLogic::GetBulletHitStruct(nullptr, 0, HitType::Crit, nullptr), nullptr, HitType::Crit,
+      {"zero keeps the kind", BattleLogic::GetBulletHitStruct(nullptr, 0, HitType::Crit, nullptr), nullptr, HitType::Crit,
        HitSourceType::eBullet, 0, false},
-      {"trap with the entity's sound", GameLogic::GetTrapHitStruct(src, -3), nullptr, HitType::Normal,
+      {"trap with the entity's sound", BattleLogic::GetTrapHitStruct(src, -3), nullptr, HitType::Normal,
        HitSourceType::eTrap, own, false},
-      {"trap sound given", GameLogic::GetTrapHitStruct(src, -3, 9), nullptr, HitType::Normal, HitSourceType::eTrap, 9,
+      {"trap sound given", BattleLogic::GetTrapHitStruct(src, -3, 9), nullptr, HitType::Normal, HitSourceType::eTrap, 9,
        false},
-      {"body default sound", GameLogic::GetBodyHitStruct(src, -3), src, HitType::Normal, HitSourceType::eBody, 4100001,
+      {"body default sound", BattleLogic::GetBodyHitStruct(src, -3), src, HitType::Normal, HitSourceType::eBody, 4100001,
        false},
-      {"skill", GameLogic::GetSkillHitStruct(src, -3), nullptr, HitType::Normal, HitSourceType::eSkill, own, false},
-      {"rebound of damage", GameLogic::GetReboundHitStruct(src, answered), src, HitType::Rebound,
+      {"skill", BattleLogic::GetSkillHitStruct(src, -3), nullptr, HitType::Normal, HitSourceType::eSkill, own, false},
+      {"rebound of damage", BattleLogic::GetReboundHitStruct(src, answered), src, HitType::Rebound,
        HitSourceType::eBullet, 0, false},
-      {"rebound of a heal", GameLogic::GetReboundHitStruct(src, GameLogic::GetRecoverStruct(4)), src, HitType::Add,
+      {"rebound of a heal", BattleLogic::GetReboundHitStruct(src, BattleLogic::GetRecoverStruct(4)), src, HitType::Add,
        HitSourceType::eRecover, 0, false},
-      {"recover", GameLogic::GetRecoverStruct(-4), nullptr, HitType::Add, HitSourceType::eRecover, 0, false},
+      {"recover", BattleLogic::GetRecoverStruct(-4), nullptr, HitType::Add, HitSourceType::eRecover, 0, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.hs.source, c.source) << c.name;
@@ -69,24 +70,24 @@ TEST_F(HitCommandTest, BuildersSetKindCauseAndSound) {
     EXPECT_EQ(c.hs.bulletdata != nullptr, c.bullet) << c.name;
     EXPECT_EQ(c.hs.real_hit, 0) << c.name;
   }
-  const HitStruct rebound = GameLogic::GetReboundHitStruct(src, answered);
+  const HitStruct rebound = BattleLogic::GetReboundHitStruct(src, answered);
   EXPECT_EQ(rebound.element, EElementType::eNone);
   EXPECT_EQ(rebound.buffid, 0);
-  const HitStruct buff = GameLogic::GetBuffHitStruct(src, -3, EElementType::eFire, 12);
+  const HitStruct buff = BattleLogic::GetBuffHitStruct(src, -3, EElementType::eFire, 12);
   EXPECT_EQ(buff.element, EElementType::eFire);
   EXPECT_EQ(buff.buffid, 12);
 }
 
 TEST_F(HitCommandTest, SendersReachLiveTargetsOnly) {
   EntityBase* t = Make();
-  GameLogic::SendHit_Body(t, nullptr, 0);
-  GameLogic::SendHit_Body(t, nullptr, 5);  // contact never heals
+  BattleLogic::SendHit_Body(t, nullptr, 0);
+  BattleLogic::SendHit_Body(t, nullptr, 5);  // contact never heals
   EXPECT_TRUE(rec->hits.empty());
-  GameLogic::SendHit_Body(t, nullptr, -5);
-  GameLogic::SendHit_Bullet(t, nullptr, -5, HitType::Normal, nullptr);
-  GameLogic::SendHit_Trap(t, -2);
-  GameLogic::Send_Recover(t, 8);
-  GameLogic::SendBuff(t, 1001, {0.5f});
+  BattleLogic::SendHit_Body(t, nullptr, -5);
+  BattleLogic::SendHit_Bullet(t, nullptr, -5, HitType::Normal, nullptr);
+  BattleLogic::SendHit_Trap(t, -2);
+  BattleLogic::Send_Recover(t, 8);
+  BattleLogic::SendBuff(t, 1001, {0.5f});
   ASSERT_EQ(rec->hits.size(), 4u);
   EXPECT_EQ(rec->hits[1].soundid, t->HittedEffectID());  // the target's own hit sound
   EXPECT_EQ(rec->hits[2].soundid, t->HittedEffectID());
@@ -94,17 +95,17 @@ TEST_F(HitCommandTest, SendersReachLiveTargetsOnly) {
   ASSERT_EQ(rec->buffs.size(), 1u);
   EXPECT_EQ(rec->buffs[0].entity, nullptr);
   engine::Object::Destroy(t->gameObject());
-  GameLogic::SendHit_Skill(t, -5);
-  GameLogic::SendHit_Skill(nullptr, -5);
+  BattleLogic::SendHit_Skill(t, -5);
+  BattleLogic::SendHit_Skill(nullptr, -5);
   EXPECT_EQ(rec->hits.size(), 4u);
 }
 
 TEST_F(HitCommandTest, ElementNamesAreExact) {
-  EXPECT_EQ(GameLogic::GetElement("Att_Fire"), EElementType::eFire);
-  EXPECT_EQ(GameLogic::GetElement("Att_SoulBlade"), EElementType::eSoulBlade);
-  EXPECT_EQ(GameLogic::GetElement("att_fire"), EElementType::eNone);
-  EXPECT_EQ(GameLogic::GetElement("Att_ThunderFire"), EElementType::eNone);
-  EXPECT_EQ(GameLogic::GetElement(""), EElementType::eNone);
+  EXPECT_EQ(BattleLogic::GetElement("Att_Fire"), EElementType::eFire);
+  EXPECT_EQ(BattleLogic::GetElement("Att_SoulBlade"), EElementType::eSoulBlade);
+  EXPECT_EQ(BattleLogic::GetElement("att_fire"), EElementType::eNone);
+  EXPECT_EQ(BattleLogic::GetElement("Att_ThunderFire"), EElementType::eNone);
+  EXPECT_EQ(BattleLogic::GetElement(""), EElementType::eNone);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/AutoDespawn.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/hub/HoldManager.h"
 #include "src/core/Updater.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -24,12 +25,12 @@ class TimedHelpersTest : public HubTest {
 
 TEST_F(TimedHelpersTest, EffectGoesBackToItsPoolAfterTwoSecondsOfPlay) {
   engine::GameObject::Create("GameRoot")->AddComponent<ReleaseManager>();
-  engine::GameObject* effect = GameLogic::EffectGet("Effect/Boom");
+  engine::GameObject* effect = BattleLogic::EffectGet("Effect/Boom");
   effect->AddComponent<AutoDespawn>();
   EXPECT_FLOAT_EQ(TimeWhen([&] { return !effect->activeSelf(); }), 2.0f);
   EXPECT_EQ(effect->transform()->parent(), GameNode::m_PoolParent());
   // Taken again, it counts afresh; a 3 s pause in between delays it by 3 s of real play.
-  effect = GameLogic::EffectGet("Effect/Boom");
+  effect = BattleLogic::EffectGet("Effect/Boom");
   const float unscaledStart = Updater::unscaleAliveTime();
   engine::FrameLoop::Step(0.25f);
   GameLogic::SetPause(true);

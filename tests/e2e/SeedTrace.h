@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -41,7 +42,7 @@ class SeedTrace {
     std::string line = "f=" + std::to_string(frame);
     ReleaseManager* release = GameLogic::Release();
     if (release != nullptr && release->Mode() != nullptr) line += " room=" + std::to_string(release->Mode()->GetCurrentRoomID());
-    if (EntityHero* hero = GameLogic::Self()) {
+    if (EntityHero* hero = BattleLogic::Self()) {
       const engine::Vector3 p = hero->transform()->position();
       line += " hero=" + Fixed(p.x) + "," + Fixed(p.z);
       if (hero->m_EntityData != nullptr) line += " hp=" + std::to_string(hero->m_EntityData->CurrentHP);

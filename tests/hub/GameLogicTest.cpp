@@ -5,12 +5,16 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "src/battle/BattleLinks.h"
+#include "src/hub/BattleStarts.h"
+#include "src/hub/GameLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/GameManager.h"
 #include "src/hub/HoldManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
+#include "src/save/GraphicsQuality.h"
 #include "src/screens/battle/HPChanger.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -112,8 +116,8 @@ TEST_F(GameLogicTest, RenderResolutionByQuality) {
     int32_t quality, width, height;
   };
   for (const Case& c : {Case{1, 480, 1040}, Case{2, 720, 1560}, Case{3, 1080, 2340}}) {
-    GameLogic::SetQualityID(c.quality);
-    GameLogic::UpdateResolution();
+    GraphicsQuality::SetQualityID(c.quality);
+    GraphicsQuality::UpdateResolution();
     EXPECT_EQ(GameLogic::RenderWidth(), c.width);
     EXPECT_EQ(GameLogic::RenderHeight(), c.height);
     // The engine draws the world at that size.
@@ -133,7 +137,7 @@ TEST_F(GameLogicTest, RenderResolutionByQuality) {
 
 TEST_F(GameLogicTest, MissingQualityReadsAndStoresMedium) {
   EXPECT_FALSE(LocalPrefsEncrypt::HasKey("SettingQuality"));
-  EXPECT_EQ(GameLogic::QualityID(), 2);
+  EXPECT_EQ(GraphicsQuality::QualityID(), 2);
   EXPECT_TRUE(LocalPrefsEncrypt::HasKey("SettingQuality"));
   EXPECT_EQ(LocalPrefsEncrypt::GetInt("SettingQuality", 0), 2);
 }
@@ -146,7 +150,7 @@ TEST_F(GameLogicTest, ChapterBattleSpendsKeysAndDrawsATransaction) {
   const uint32_t trans = save->SaveExtra()->mTransID;
   const int32_t cost = GameConfig::GetModeLevelKey();
   engine::LogCapture log;
-  GameLogic::PlayBattle_Main();
+  BattleStarts::PlayBattle_Main();
   // A plain developer line of its own, without the Debugger's prefix.
   EXPECT_NE(("\n" + log.Text()).find("\n@LOG GameLogic.PlayBattle_Main modeLevelKey:" + std::to_string(cost) + "\n"),
             std::string::npos);
@@ -173,14 +177,14 @@ TEST_F(GameLogicTest, OtherBattleStarts) {
   mission.DailyID = 302;
   mission.Entry = 2;
   save->mDailyMissionData()->ListMission.push_back(mission);
-  GameLogic::PlayBattle_Daily(302);
+  BattleStarts::PlayBattle_Daily(302);
   EXPECT_EQ(save->GetKey(), 7);
   EXPECT_EQ(save->mDailyMissionData()->ListMission[0].Entry, 1);
   EXPECT_EQ(hold->BattleData()->dailyID, 302);
   EXPECT_EQ(hold->BattleData()->mMode, 5001);
-  GameLogic::PlayBattle_Tower();
+  BattleStarts::PlayBattle_Tower();
   EXPECT_EQ(hold->BattleData()->mMode, 4001);
-  GameLogic::PlayBattle_TestHero();
+  BattleStarts::PlayBattle_TestHero();
   EXPECT_EQ(hold->BattleData()->mMode, 6001);
   EXPECT_EQ(save->GetKey(), 7);  // no cost for those
   EXPECT_EQ(sound.mPlayed.size(), 3u);
@@ -193,8 +197,8 @@ TEST_F(GameLogicTest, GameStateOverEndsTheBattle) {
   release->Mode()->MoveJoy = joy;
   CameraControlM* camera = engine::GameObject::Create("CameraControlM")->AddComponent<CameraControlM>();
   camera->SetCameraPosition(1, 0, 2);
-  GameLogic::SetGameState(GameLogic::EGameState::Gaming);
-  GameLogic::SetGameState(GameLogic::EGameState::Over);
+  BattleLogic::SetGameState(GameLogic::EGameState::Gaming);
+  BattleLogic::SetGameState(GameLogic::EGameState::Over);
   EXPECT_EQ(camera->GetCameraPosition(), engine::Vector3());
   EXPECT_EQ(release->Mode()->MoveJoy.get(), nullptr);
   engine::FrameLoop::Step(0.1f);
@@ -203,6 +207,7 @@ TEST_F(GameLogicTest, GameStateOverEndsTheBattle) {
 
 TEST_F(GameLogicTest, CriticalHeroHitsShakeOnlyInARunningRoom) {
   InstallBattleLinks();
+  InstallGameLogicLinks();
   MakeHolders();
   engine::GameObject* heroObject = engine::GameObject::Create("hero");
   EntityHero* hero = heroObject->AddComponent<EntityHero>();
@@ -217,20 +222,20 @@ TEST_F(GameLogicTest, CriticalHeroHitsShakeOnlyInARunningRoom) {
   shake->playAutomatically = false;
   shake->AddClip(std::make_shared<engine::AnimationClip>("CamShake_Crit", 0.3f));
   const int before = GameNode::CameraShakeCount();
-  GameLogic::CreateHPChanger(hero, monster, crit);
+  BattleLogic::CreateHPChanger(hero, monster, crit);
   EXPECT_EQ(GameNode::CameraShakeCount(), before);  // room not running
   EXPECT_FALSE(shake->IsPlaying("CamShake_Crit"));
   GameLogic::Release()->Game()->SetRunning();
-  GameLogic::CreateHPChanger(hero, monster, crit);
+  BattleLogic::CreateHPChanger(hero, monster, crit);
   EXPECT_EQ(GameNode::CameraShakeCount(), before + 1);
   EXPECT_EQ(GameNode::LastCameraShake(), "CamShake_Crit");
   EXPECT_TRUE(shake->IsPlaying("CamShake_Crit"));
-  GameLogic::CreateHPChanger(monster, hero, crit);  // not the hero's hit
+  BattleLogic::CreateHPChanger(monster, hero, crit);  // not the hero's hit
   crit.sourcetype = HitSourceType::eSkill;
-  GameLogic::CreateHPChanger(hero, monster, crit);  // not a bullet or body hit
+  BattleLogic::CreateHPChanger(hero, monster, crit);  // not a bullet or body hit
   EXPECT_EQ(GameNode::CameraShakeCount(), before + 1);
   // The floating number hangs under the HP anchor when there is one, and carries the hit.
-  GameLogic::ShowHPMaxChange(120);
+  BattleLogic::ShowHPMaxChange(120);
   HPChanger* changer = nullptr;
   for (HPChanger* c : engine::Object::FindObjectsOfType<HPChanger>()) changer = c;  // the newest
   ASSERT_NE(changer, nullptr);
@@ -242,23 +247,23 @@ TEST_F(GameLogicTest, CriticalHeroHitsShakeOnlyInARunningRoom) {
 TEST_F(GameLogicTest, EffectsByFxRowAtAPosition) {
   core_fixtures::LoadTables();  // fx 9001 is "Effect/Battle/Heal"
   MakeHolders();
-  GameLogic::PlayEffect(9001, {1, 0, 2});
+  BattleLogic::PlayEffect(9001, {1, 0, 2});
   engine::GameObject* spark = FindByName("Effect/Battle/Heal");
   ASSERT_NE(spark, nullptr);
   EXPECT_EQ(spark->transform()->position(), engine::Vector3(1, 0, 2));
   // A map effect goes back to the map-effect pool, under its parent.
-  GameLogic::EffectCache(spark);
+  BattleLogic::EffectCache(spark);
   EXPECT_EQ(spark->transform()->parent(), GameNode::m_PoolMapParent());
   engine::LogCapture log;
-  GameLogic::PlayEffect(1, {});
+  BattleLogic::PlayEffect(1, {});
   EXPECT_TRUE(log.Contains("no effect for fx 1"));
 }
 
 TEST_F(GameLogicTest, PoolShortcutsWithoutABattle) {
-  EXPECT_EQ(GameLogic::EffectGet("Effect/Hit"), nullptr);
-  EXPECT_EQ(GameLogic::BulletGet(3001), nullptr);
+  EXPECT_EQ(BattleLogic::EffectGet("Effect/Hit"), nullptr);
+  EXPECT_EQ(BattleLogic::BulletGet(3001), nullptr);
   engine::GameObject* stray = engine::GameObject::Create("stray");
-  GameLogic::EffectCache(stray);  // destroyed instead
+  BattleLogic::EffectCache(stray);  // destroyed instead
   engine::FrameLoop::Step(0.1f);
   EXPECT_EQ(engine::GameObject::Find("stray"), nullptr);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/BattleLinks.h"
+#include "src/hub/GameLinks.h"
 #include "src/hub/HoldManager.h"
 #include "src/core/ResourceManager.h"
 #include "src/battle/room/BattlePools.h"
@@ -93,7 +95,8 @@ TEST_F(HoldManagerTest, PersistentPoolSkipsADestroyedFront) {
   EXPECT_EQ(pool->Get("Sound/Click"), second);
   EXPECT_TRUE(second->activeSelf());
   pool->Cache(nullptr);
-  EXPECT_EQ(GameLogic::HoldGet("Sound/Other")->name(), "Sound/Other");
+  InstallGameLogicLinks();  // the battle reaches the pool through its link
+  EXPECT_EQ(BattleLinks::Get().HoldGet("Sound/Other")->name(), "Sound/Other");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/world/Camera.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/run/RoomControlBase.h"
@@ -141,7 +142,7 @@ TEST_F(ResumeBattleRunTest, SurePlaysTheSnapshotsRoomWithItsHudAndJoystick) {
   HitStruct hit;
   hit.type = HitType::Crit;
   hit.real_hit = -120;
-  GameLogic::CreateHPChanger(nullptr, monster->AddComponent<EntityBase>(), hit);
+  BattleLogic::CreateHPChanger(nullptr, monster->AddComponent<EntityBase>(), hit);
   UiTestDriver::Frames(6);
   EXPECT_TRUE(UiTestDriver::SaveScreenshot(std::string(DORVELIN_UI_OUTPUT_DIR) + "/battle_hud.png"));
   UiTestDriver::FingerUp(0, {at.x + 120, at.y});

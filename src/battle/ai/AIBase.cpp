@@ -7,6 +7,7 @@
 #include "src/battle/ai/EntityAttackBase.h"
 #include "src/battle/ai/moves/AIMoveBase.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/EntityData.h"
@@ -571,7 +572,7 @@ EntityBase* AIBase::CallOneInternal(int32_t callid, engine::Vector3 pos, bool sh
   MapCreator* creator = Creator();
   if (creator == nullptr) return nullptr;
   EntityMonsterBase* unit = creator->CreateEntityCall(callid, pos.x, pos.z);
-  if (showcalleffect) GameLogic::PlayEffect(kCallEffect, engine::Vector3(pos.x, 0.0f, pos.z));
+  if (showcalleffect) BattleLogic::PlayEffect(kCallEffect, engine::Vector3(pos.x, 0.0f, pos.z));
   if (unit != nullptr) unit->SetParent(m_Entity);
   return unit;
 }

@@ -1,8 +1,8 @@
 #include "src/battle/ai/AIBeeBase.h"
 
 #include "engine/tween/Tweens.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/EntityBase.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 
 namespace {
@@ -18,7 +18,7 @@ void AIBeeBase::OnInitOnce() {
   seq = engine::Tweens::NewSequence();
   seq.AppendCallback([this] {
     if (m_Entity == nullptr) return;
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(kBuzzSound, m_Entity->position());
+    if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayMonsterSkill(kBuzzSound, m_Entity->position());
   });
   seq.AppendInterval(kBuzzPeriod);
   seq.SetLoops(-1);

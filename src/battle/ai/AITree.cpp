@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/ai/AIBullets.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -28,7 +29,7 @@ AITree::Cond AITree::HPAtLeast(float fraction) const {
 
 AITree::Node AITree::RotateToNearest() {
   EntityBase* e = ai_.GetEntity();
-  return RotateToTarget(e != nullptr ? GameLogic::FindTarget(e) : nullptr);
+  return RotateToTarget(e != nullptr ? BattleLogic::FindTarget(e) : nullptr);
 }
 
 AITree::Node AITree::RotateToHatred() {
@@ -36,7 +37,7 @@ AITree::Node AITree::RotateToHatred() {
   return RotateToTarget(e != nullptr ? e->m_HatredTarget() : nullptr);
 }
 
-AITree::Node AITree::RotateToHero() { return RotateToTarget(GameLogic::Self()); }
+AITree::Node AITree::RotateToHero() { return RotateToTarget(BattleLogic::Self()); }
 
 void AITree::AddSpeed(EntityBase* e, const std::string& state, float add) {
   if (e != nullptr && e->mAniCtrlBase != nullptr) e->mAniCtrlBase->UpdateAnimationSpeed(state, add);
@@ -59,7 +60,7 @@ BulletBase* AITree::Shot(EntityBase* e, int32_t bullet, const engine::Vector3& a
 }
 
 engine::GameObject* AITree::Fx(const std::string& path, const engine::Vector3& at) {
-  engine::GameObject* o = GameLogic::EffectGet(path);
+  engine::GameObject* o = BattleLogic::EffectGet(path);
   if (o != nullptr) o->transform()->SetPosition(at);
   return o;
 }

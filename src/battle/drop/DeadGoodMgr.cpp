@@ -7,6 +7,7 @@
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/EquipBase.h"
 #include "src/battle/drop/FoodBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
@@ -70,7 +71,7 @@ void DeadGoodCtrl::OnUpdate(float) {
 void DeadGoodCtrl::SpawnNext() {
   const BattleDropData& item = goodslist[static_cast<size_t>(currentindex++)];
   const std::string path = DropTemplatePath(item);
-  engine::GameObject* o = GameLogic::EffectGet(path);
+  engine::GameObject* o = BattleLogic::EffectGet(path);
   if (o == nullptr) return;
   o->transform()->SetParent(MapGoodsDrop.get(), false);
   o->transform()->SetPosition(engine::Vector3(pos.x, 0, pos.z));

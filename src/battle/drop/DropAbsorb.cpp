@@ -9,6 +9,7 @@
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/EquipBase.h"
 #include "src/battle/drop/FoodEquipBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -54,7 +55,7 @@ void AbsorbFoodAtHero(EntityHero& hero, FoodBase& food) {
 }
 
 void AbsorbEquipAtHero(EntityHero& hero, EquipBase& equip) {
-  if (engine::GameObject* o = GameLogic::EffectGet(S().baseAbsorbEffect)) GameTools::SetParentNormal(o->transform(), hero.transform());
+  if (engine::GameObject* o = BattleLogic::EffectGet(S().baseAbsorbEffect)) GameTools::SetParentNormal(o->transform(), hero.transform());
   equip.GetGoods(&hero);
   if (equip.m_Data != nullptr && equip.m_Data->GetSound != 0)
     SoundManager::PlayBattleSound(equip.m_Data->GetSound, hero.transform()->position());

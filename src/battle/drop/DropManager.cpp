@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/battle/drop/DropSettings.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -42,7 +43,7 @@ int32_t EntityTypeOf(const Soldier& data) {
 }
 
 float HeroEquipDrop() {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   return hero != nullptr && hero->m_EntityData != nullptr ? hero->m_EntityData->attribute.EquipDrop.Value : 0.0f;
 }
 

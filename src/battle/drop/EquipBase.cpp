@@ -8,6 +8,7 @@
 #include "src/battle/drop/DropRegistration.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/GoodsDrop.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -59,7 +60,7 @@ void EquipBase::OnTriggerEnter(engine::Collider* other) {
   const int32_t layer = other->gameObject()->layer();
   if ((layer == LayerManager::PlayerAbsorb && !bAbsorbImme) || (layer == LayerManager::PlayerAbsorbImme && bAbsorbImme)) {
     OnAbsorb();
-    BeAbsorb(GameLogic::Self());
+    BeAbsorb(BattleLogic::Self());
   }
   ChildTriggerEnter(other);
 }
@@ -87,7 +88,7 @@ void EquipBase::UpdateProcess() {
     transform()->SetPosition(hero->transform()->position());
     AbsorbEquipAtHero(*hero, *this);
     bStartAbsorb = false;
-    GameLogic::EffectCache(gameObject());
+    BattleLogic::EffectCache(gameObject());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "src/battle/drop/DropAbsorb.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/GoodsDrop.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
@@ -112,7 +113,7 @@ void FoodBase::OnTriggerEnter(engine::Collider* other) {
   const int32_t layer = other->gameObject()->layer();
   if ((layer == LayerManager::PlayerAbsorb && !bAbsorbImme) || (layer == LayerManager::PlayerAbsorbImme && bAbsorbImme)) {
     OnAbsorb();
-    BeAbsorb(GameLogic::Self());
+    BeAbsorb(BattleLogic::Self());
   }
   ChildTriggerEnter(other);
 }
@@ -134,7 +135,7 @@ void FoodBase::BeAbsorb(EntityHero* hero) {
 void FoodBase::AbsorbEnd() {
   OnGetGoodsEnd();
   bStartAbsorb = false;
-  GameLogic::EffectCache(gameObject());
+  BattleLogic::EffectCache(gameObject());
 }
 
 void FoodBase::UpdateProcess() {

@@ -8,6 +8,7 @@
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/EquipNameCtrl.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -47,7 +48,7 @@ void FoodEquipBase::OnInit() {
     sprite->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
   }
   transform()->SetRotation(engine::Quaternion::identity());
-  if (engine::GameObject* label = GameLogic::EffectGet(S().labelTemplate)) {
+  if (engine::GameObject* label = BattleLogic::EffectGet(S().labelTemplate)) {
     GameTools::SetParentNormal(label->transform(), GameNode::m_HP());
     EquipNameCtrl* ctrl = label->GetComponent<EquipNameCtrl>();
     if (ctrl == nullptr) ctrl = label->AddComponent<EquipNameCtrl>();
@@ -84,7 +85,7 @@ void FoodEquipBase::CacheLabel() {
   if (label == nullptr) return;
   if (EquipNameCtrl* ctrl = label->GetComponent<EquipNameCtrl>()) ctrl->Follow(nullptr);
   mNameCtrl = nullptr;
-  GameLogic::EffectCache(label);
+  BattleLogic::EffectCache(label);
 }
 
 void RegisterFoodEquipBase() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/entity/EntityBase.h"
@@ -190,7 +191,7 @@ void AttackControl::UpdateProgress(float dt) {
 // --- The player's hero ---
 
 bool AttackControl::CanHitTarget(EntityBase* target) const {
-  return target != nullptr && GameLogic::GetCanHit(m_EntityHero, target);
+  return target != nullptr && BattleLogic::GetCanHit(m_EntityHero, target);
 }
 
 void AttackControl::AutoAttackUpdate() {

@@ -5,6 +5,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Updater.h"
@@ -19,7 +20,7 @@ void AutoDespawn::Update() {
   pDespawnTime -= Updater::delta();
   if (pDespawnTime <= 0.0f) {
     bStart = false;
-    GameLogic::EffectCache(gameObject());
+    BattleLogic::EffectCache(gameObject());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/Material.h"
 #include "engine/world/MeshRenderer.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/weapon/WeaponBase.h"
@@ -440,7 +441,7 @@ void BodyMask::DeadDown() {
 
 void BodyMask::CacheEffect() {
   if (!EffectMask) return;
-  for (int32_t i = EffectMask->childCount() - 1; i >= 0; --i) GameLogic::EffectCache(EffectMask->GetChild(i)->gameObject());
+  for (int32_t i = EffectMask->childCount() - 1; i >= 0; --i) BattleLogic::EffectCache(EffectMask->GetChild(i)->gameObject());
 }
 
 void BodyMask::AddHeadTop(int32_t id, engine::GameObject* obj) {

@@ -9,10 +9,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHitCtrl.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/EntityStandIns.h"
-#include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/SkillBase.h"
@@ -97,7 +99,7 @@ void EntityBase::UpdateName() {
 
 void EntityBase::CreateModel() {
   if (m_Data == nullptr) return;
-  engine::GameObject* model = GameLogic::EntityGet("Game/Models/" + m_Data->ModelID);
+  engine::GameObject* model = BattleLogic::EntityGet("Game/Models/" + m_Data->ModelID);
   if (model != nullptr) {
     model->transform()->SetParent(transform(), false);
     model->transform()->SetLocalPosition(engine::Vector3());
@@ -112,11 +114,11 @@ void EntityBase::CreateModel() {
 }
 
 void EntityBase::CreateHP() {
-  engine::GameObject* o = GameLogic::EffectGet("Game/UI/" + HPSliderName);
+  engine::GameObject* o = BattleLogic::EffectGet("Game/UI/" + HPSliderName);
   if (o == nullptr) return;
   m_HPSlider = o->GetComponent<HpSlider>();
   if (m_HPSlider == nullptr) {
-    GameLogic::EffectCache(o);  // a template without its bar component shows nothing
+    BattleLogic::EffectCache(o);  // a template without its bar component shows nothing
     return;
   }
   GameTools::SetParentNormal(o->transform(), GameNode::m_HP());
@@ -153,7 +155,7 @@ void EntityBase::SetEntityType(EntityType type) {
 
 bool EntityBase::IsSelf() const {
   ReleaseManager* release = GameLogic::Release();
-  return release != nullptr && release->Entity() != nullptr && static_cast<const EntityBase*>(GameLogic::Self()) == this;
+  return release != nullptr && release->Entity() != nullptr && static_cast<const EntityBase*>(BattleLogic::Self()) == this;
 }
 
 engine::Rigidbody* EntityBase::rigid() {
@@ -173,7 +175,7 @@ bool EntityBase::GetIsInCamera() const { return m_Body != nullptr && m_Body->bVi
 EntityBase* EntityBase::m_HatredTarget() {
   EntityBase* t = static_cast<EntityBase*>(m_HatredTargetP.get());
   if (t != nullptr && (t->IsSelf() || !t->GetIsDead())) return t;
-  t = RunDataLinks::Get().FindTarget(this);
+  t = BattleLogic::FindTarget(this);
   m_HatredTargetP = t;
   return t;
 }
@@ -206,8 +208,8 @@ void EntityBase::OnDestroy() {
 void EntityBase::UpdateProcess(float delta) {
   if (m_EntityData == nullptr) return;
   if (!m_EntityData->IsDizzy()) AliveTime += delta;
-  RunDataLinks& run = RunDataLinks::Get();
-  EntityHero* hero = GameLogic::Self();
+  const BattleModuleData& run = *BattleLogic::RunData();
+  EntityHero* hero = BattleLogic::Self();
   if (hero != nullptr && static_cast<EntityBase*>(hero) != this && run.Challenge_MonsterHide()) {
     const bool visible = (position() - hero->position()).magnitude() <= run.Challenge_MonsterHideRange();
     if (visible != showchallenge) {
@@ -327,7 +329,7 @@ void EntityBase::DeInit() {
 
 void EntityBase::DeInitLogic() {
   Event_DeInit();
-  RunDataLinks::Get().RemoveLogic(this);
+  if (EntityManager* registry = BattleLogic::Registry()) registry->RemoveLogic(this);
   m_AttackCtrl.DeInit();
   m_MoveCtrl.DeInit();
   if (m_HitEdit != nullptr) m_HitEdit->DeInit();
@@ -365,7 +367,7 @@ void EntityBase::DeInitMesh(bool showeffect) {
   mDeadSeq = engine::Sequence();
   if (m_Body != nullptr) m_Body->CacheEffect();
   if (child && m_Data != nullptr) {
-    GameLogic::EntityCache(child.get(), m_Data->Cache);
+    BattleLogic::EntityCache(child.get(), m_Data->Cache);
     child = nullptr;
     m_Body = nullptr;
   }

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityAttachSettings.h"
 #include "src/battle/entity/EntityRotate.h"
@@ -243,7 +244,7 @@ void EntityBase::WeaponHandUpdate(int32_t weaponid, int32_t weaponnode) {
   if (weaponid == 0) return;
   const std::string path = "Game/WeaponHand/WeaponHand" + std::to_string(weaponid);
   if (!engine::Resources::Exists(path)) return;
-  engine::GameObject* hand = GameLogic::EffectGet(path);
+  engine::GameObject* hand = BattleLogic::EffectGet(path);
   if (hand == nullptr) return;
   // The right hand for node 1, else the left; the root where the body has no such hand.
   engine::Transform* node = nullptr;

@@ -6,11 +6,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHitCtrl.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/battle/entity/SoundManager.h"
+#include "src/battle/room/RoomGenerateBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
 #include "src/core/Updater.h"
@@ -19,7 +24,7 @@
 
 namespace {
 
-SoundManager* Sound() { return RunDataLinks::Get().Sound(); }
+SoundManager* Sound() { return BattleLinks::Get().Sound(); }
 
 }  // namespace
 
@@ -103,7 +108,7 @@ void EntityBase::ChangeHPMust(const HitStruct& hs) {
 void EntityBase::ChangeHPMust(EntityBase* entity, int64_t HP) {
   if (m_EntityData == nullptr) return;
   const int64_t applied = m_EntityData->ChangeHP(entity, HP);
-  if (m_Type == EntityType::Boss) RunDataLinks::Get().BossChangeHP(applied);
+  if (m_Type == EntityType::Boss) BattleLogic::RunData()->BossChangeHP(applied);
   const bool dead = GetIsDead();
   // The source may die of its own rebound inside this call: keep a handle, not a pointer.
   engine::Ref<EntityBase> source = entity;
@@ -125,7 +130,7 @@ void EntityBase::DeadCallBack() {
   if (m_HPSlider != nullptr) m_HPSlider->DeInit();
   if (engine::Rigidbody* body = rigid()) body->SetVelocity(engine::Vector3());
   if (m_AniCtrl != nullptr) m_AniCtrl->SendEvent("Dead");
-  RunDataLinks::Get().MonsterDead(this);
+  if (RoomGenerateBase* generator = BattleLogic::RoomGenerate()) generator->MonsterDead(this);
   DeInitLogic();
   if (m_AniCtrl != nullptr) m_AniCtrl->DeadDown();
   const float delay = 0.8f * (m_AniCtrl != nullptr ? m_AniCtrl->GetAnimationTime("Dead") : 1.0f);
@@ -149,7 +154,7 @@ void EntityBase::UpdateDead() {
 // --- Boss HP ---
 
 void EntityBase::InitBossHP() {
-  if (m_Type == EntityType::Boss && !bDivide && !bCall) RunDataLinks::Get().AddBossMaxHP(GetBossHP());
+  if (m_Type == EntityType::Boss && !bDivide && !bCall) BattleLogic::RunData()->AddBossMaxHP(GetBossHP());
 }
 
 // --- Room type and splitting ---
@@ -165,7 +170,8 @@ void EntityBase::SetEntityDivide(int32_t roomtype) {
 void EntityBase::DivideID(const std::string& id) {
   if (!mDivideID.empty()) return;
   mDivideID = id;
-  RunDataLinks::Get().AddDivide(id, m_Data != nullptr ? m_Data->CharID : ClassID, static_cast<int32_t>(m_Type));
+  if (EntityManager* registry = BattleLogic::Registry())
+    registry->AddDivide(id, {id, m_Data != nullptr ? m_Data->CharID : ClassID, static_cast<int32_t>(m_Type)});
 }
 
 void EntityBase::DivideAction(float x, float z) {

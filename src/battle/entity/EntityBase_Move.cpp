@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHitCtrl.h"
@@ -319,7 +320,7 @@ void EntityBase::RotateClass::AddNewRotateAttribute(engine::GameObject* o) {
 void EntityBase::RotateClass::Remove(engine::GameObject* o) {
   if (o == nullptr) return;
   std::erase_if(mRotateAttrList, [o](const auto& t) { return t.get() == o->transform(); });
-  GameLogic::EffectCache(o);
+  BattleLogic::EffectCache(o);
   RotateAttributeUpdatePosition();
 }
 

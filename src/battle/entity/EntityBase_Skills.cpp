@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityAttachSettings.h"
 #include "src/battle/entity/EntityManager.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SoundManager.h"
 #include "src/battle/skill/BuffEntityPort.h"
 #include "src/battle/skill/SkillBase.h"
@@ -119,11 +120,11 @@ void EntityBase::AddThunder2Round(EntityBase* target, int32_t debuffid, float Th
   if (target == nullptr || release == nullptr) return;
   const std::vector<EntityBase*> round = release->Entity()->GetRoundEntities(target, range, false);
   for (EntityBase* e : round) {
-    GameLogic::SendBuff(e, this, debuffid, {ThunderRatio});
+    BattleLogic::SendBuff(e, this, debuffid, {ThunderRatio});
     BuffEntityPort::Get().ThunderLine(target, e);
   }
   if (round.empty()) return;
-  if (SoundManager* sound = RunDataLinks::Get().Sound())
+  if (SoundManager* sound = BattleLinks::Get().Sound())
     sound->PlayBattleSpecial(EntityAttachSettings::Get().thunderSound, target->position());
 }
 

@@ -9,11 +9,13 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/AnimationCurve.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SoundManager.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
 #include "src/core/SdkManager.h"
@@ -84,16 +86,16 @@ void EntityData::Init(EntityBase* entity, int32_t charID, const EntityAttributeB
   m_Entity = entity;
   CharID = charID;
   mDeadRecover = 1;
-  RunDataLinks& run = RunDataLinks::Get();
+  const BattleModuleData& run = *BattleLogic::RunData();
   const bool self = entity != nullptr && entity->IsSelf();
-  if (heroAttributes == nullptr && self) heroAttributes = &GameLogic::SelfAttribute()->attribute;
+  if (heroAttributes == nullptr && self) heroAttributes = &BattleLogic::SelfAttribute()->attribute;
   if (heroAttributes != nullptr) {
     attribute = EntityAttributeBase();
     heroAttributes->AttributeTo(attribute);
   } else {
     attribute = EntityAttributeBase(charID);
-    if (run.mMode() == ToId(GameMode::eDaily)) {
-      if (const DailyMissionStat* daily = run.GetDailyMissionStat()) {
+    if (run.mMode == ToId(GameMode::eDaily)) {
+      if (const DailyMissionStat* daily = run.DailyMissionStat()) {
         ExcuteAttributes("HPMax + " + std::to_string(daily->HPMaxRatio));
         ExcuteAttributes("Attack + " + std::to_string(daily->AttackRatio));
         ExcuteAttributes("BodyHit + " + std::to_string(daily->BodyHitRatio));
@@ -104,7 +106,7 @@ void EntityData::Init(EntityBase* entity, int32_t charID, const EntityAttributeB
   MaxHP = ScaledMaxHP();
   CurrentHP = MaxHP;
   // Endless daily runs go two levels higher.
-  MaxLevel = run.mMode() == ToId(GameMode::eDaily) && run.dailyID() == ToId(DailyTypeEnum::Endless) ? 13 : 11;
+  MaxLevel = run.mMode == ToId(GameMode::eDaily) && run.dailyID == ToId(DailyTypeEnum::Endless) ? 13 : 11;
   if (LocalSave* save = LocalSave::InstanceIfExists()) attribute.Reborn_Refresh_Count(save->BattleIn_GetRebornSkill());
   if (entity != nullptr) {
     UnsubscribeEntity();
@@ -143,7 +145,7 @@ void EntityData::DeInit() {
 int64_t EntityData::ScaledMaxHP() const {
   int64_t max = attribute.HPValue.Value;
   if (m_Entity == nullptr || !m_Entity->IsSelf()) {
-    max = EntityAttributeBase::ToLong((1.0f + RunDataLinks::Get().enemyHpMaxPercent()) * static_cast<float>(max));
+    max = EntityAttributeBase::ToLong((1.0f + BattleLogic::RunData()->EnemyHpMaxPercent()) * static_cast<float>(max));
   }
   return max;
 }
@@ -159,7 +161,7 @@ int64_t EntityData::ChangeHP(EntityBase* source, int64_t HP) {
   if (m_Entity != nullptr && m_Entity->GetEntityType() == static_cast<int32_t>(EntityType::Baby)) {
     c = 0;
   } else if (self) {
-    if (c >= 1 && !RunDataLinks::Get().Challenge_RecoverHP()) c = 0;
+    if (c >= 1 && !BattleLogic::RunData()->Challenge_RecoverHP()) c = 0;
     if (mUnDead && SaturatingAdd(CurrentHP, c) < 1) c = 1 - CurrentHP;
     const int64_t after = SaturatingAdd(CurrentHP, c);
     if (after < 1 && mDeadRecover >= 1 && MaxHP > 0 &&
@@ -198,7 +200,7 @@ int64_t EntityData::ChangeHP(EntityBase* source, int64_t HP) {
   if (c >= 1 && m_Entity != nullptr) {
     m_Entity->PlayEffect(kHealFx);
     if (self) {
-      if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayBattleSpecial(kHeroHealSound, m_Entity->position());
+      if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayBattleSpecial(kHeroHealSound, m_Entity->position());
     }
   }
   if (m_Entity != nullptr && m_Entity->m_HPSlider != nullptr && m_Entity->m_HPSlider->gameObject()->activeInHierarchy())
@@ -230,7 +232,7 @@ void EntityData::DoDeadCommand(EntityBase* killer) {
   // The killer may be torn down by its own listeners: hold it weakly.
   engine::Ref<EntityBase> k = killer;
   killer->OnMonsterDeadAction(m_Entity);
-  if (k && k->IsSelf()) RunDataLinks::Get().Challenge_MonsterDead();
+  if (k && k->IsSelf()) BattleLogic::RunData()->Challenge_MonsterDead();
   // A pet's or part body's kill is also its owner's: those kinds come with their own issue.
   if (k) k->OnKillAction(m_Entity, m_Entity->HittedDirection);
 }
@@ -240,7 +242,7 @@ void EntityData::OnHPUpdate(int64_t beforemaxhp) {
   // extra HP does not grow past its maximum.
   const bool self = m_Entity != nullptr && m_Entity->IsSelf();
   const int64_t before = self ? beforemaxhp
-                              : EntityAttributeBase::ToLong((1.0f + RunDataLinks::Get().enemyHpMaxPercent()) *
+                              : EntityAttributeBase::ToLong((1.0f + BattleLogic::RunData()->EnemyHpMaxPercent()) *
                                                             static_cast<float>(beforemaxhp));
   MaxHP = std::max<int64_t>(ScaledMaxHP(), 1);
   const int64_t grow = MaxHP - before;
@@ -272,7 +274,7 @@ void EntityData::RebornUpdate(float) {
 
 // --- Heals ---
 
-void EntityData::SendRecover(int64_t amount) { GameLogic::Send_Recover(m_Entity, amount); }
+void EntityData::SendRecover(int64_t amount) { BattleLogic::Send_Recover(m_Entity, amount); }
 
 namespace {
 // A heal row's negative amount never kills: it stops at 1 HP.

@@ -2,13 +2,15 @@
 // numbers handle themselves), experience and level, arrow elements, pet lists and the weighted calls.
 #include <algorithm>
 
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
-#include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
@@ -52,7 +54,7 @@ bool EntityData::ExcuteAttributes(const std::string& name, int64_t value) {
     return true;
   }
   bool handled = attribute.Excute(name, value);
-  if (!handled && value >= 1) handled = GameLogic::SelfAttribute()->Excute(name, value);
+  if (!handled && value >= 1) handled = BattleLogic::SelfAttribute()->Excute(name, value);
   if (name == "BodyScale%") {
     UpdateBodyScale();
   } else if (name == "AttackSpeed%") {
@@ -93,19 +95,19 @@ bool EntityData::ExcuteAttributes(const std::string& name, int64_t value) {
   } else if (name == "MaxLevel") {
     MaxLevel += static_cast<int32_t>(value);
   } else if (name == "Exp") {
-    RunDataLinks& run = RunDataLinks::Get();
-    const int32_t mode = run.mMode();
+    BattleModuleData& run = *BattleLogic::RunData();
+    const int32_t mode = run.mMode;
     float rate = 0.0f;
     if (mode == ToId(GameMode::eLevel)) {
       rate = LocalModelManager::Instance().ChapterStatModel().GetScoreRate();
     } else if (mode == ToId(GameMode::eDaily)) {
-      const DailyMissionStat* daily = run.GetDailyMissionStat();
+      const DailyMissionStat* daily = run.DailyMissionStat();
       rate = daily != nullptr ? daily->IntegralRate : 0.0f;
     } else {
       return true;
     }
     const float v = static_cast<float>(value);
-    run.AddGold((1.0f + GameLogic::SelfAttribute()->InGameExp.Value) * v * rate);
+    run.AddGold((1.0f + BattleLogic::SelfAttribute()->InGameExp.Value) * v * rate);
     AddExp((1.0f + attribute.ExpGet.Value) * v);
   } else if (name == "BodyHitParentAttack%" || name == "AttackParentAttack%") {
     // Only summoned units with a live parent take these; the summoned kinds come with their own issue.
@@ -211,7 +213,7 @@ void EntityData::OnAttackCreate() {
   const AttackCallData& data = mAttackMeteorite.GetRandom();
   RunDataLinks& run = RunDataLinks::Get();
   engine::Vector3 end;
-  if (EntityBase* target = run.FindTarget(m_Entity))
+  if (EntityBase* target = BattleLogic::FindTarget(m_Entity))
     end = target->position();
   else
     end = run.RandomPositionRange ? run.RandomPositionRange(m_Entity, kMeteoriteRange) : m_Entity->position();

@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityData.h"
@@ -78,7 +79,7 @@ HitStruct EntityData::GetHurt(HitStruct hs) {
   if (hs.sourcetype == HitSourceType::eBullet && source != nullptr && bullet != nullptr) {
     a = GetBuffBulletValue(source, hs.bulletdata, a);
     if (hs.bulletdata->weaponStat != nullptr && hs.bulletdata->weaponStat->DebuffID != 0)
-      GameLogic::SendBuff(m_Entity, source, hs.bulletdata->weaponStat->DebuffID, bullet->GetBuffArgs());
+      BattleLogic::SendBuff(m_Entity, source, hs.bulletdata->weaponStat->DebuffID, bullet->GetBuffArgs());
   }
   if (hs.sourcetype == HitSourceType::eBullet || hs.sourcetype == HitSourceType::eBody) {
     if (GetMiss(source)) {
@@ -165,11 +166,11 @@ void EntityData::ExcuteBuffs(EntityBase* source, int32_t buffid, const std::stri
   const int32_t amount = static_cast<int32_t>(std::clamp<double>(std::trunc(static_cast<double>(v)),
                                                                  std::numeric_limits<int32_t>::min(),
                                                                  std::numeric_limits<int32_t>::max()));
-  GameLogic::SendHit_Buff(m_Entity, source, amount, GameLogic::GetElement(name), buffid);
+  BattleLogic::SendHit_Buff(m_Entity, source, amount, BattleLogic::GetElement(name), buffid);
 }
 
 bool EntityData::GetHeadShot() {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (m_Entity == nullptr || m_Entity->m_Type != EntityType::Soldier || hero == nullptr || hero->m_EntityData == nullptr)
     return false;
   if (!bInitHeadShot) {
@@ -280,13 +281,13 @@ void EntityData::UpdateHpShieldView() {
 void EntityData::UpdateHpShieldEffect() {
   const int64_t sum = HpShieldValue();
   if (sum > 0 && !mShieldObj && m_Entity != nullptr) {
-    if (engine::GameObject* o = GameLogic::EffectGet(kShieldEffect)) {
+    if (engine::GameObject* o = BattleLogic::EffectGet(kShieldEffect)) {
       engine::Transform* anchor = m_Entity->m_Body != nullptr && m_Entity->m_Body->EffectMask ? m_Entity->m_Body->EffectMask.get() : m_Entity->transform();
       GameTools::SetParentNormal(o->transform(), anchor);
       mShieldObj = o;
     }
   } else if (sum <= 0 && mShieldObj) {
-    GameLogic::EffectCache(mShieldObj.get());
+    BattleLogic::EffectCache(mShieldObj.get());
     mShieldObj = nullptr;
   }
 }

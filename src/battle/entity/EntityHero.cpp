@@ -11,13 +11,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/BattleDropData.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/HpSlider.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -97,7 +98,7 @@ void EntityHero::OnInitBefore() {
 
 void EntityHero::InitCharacter() {
   m_EntityData->Init(this, m_Data != nullptr ? m_Data->CharID : ClassID);
-  GameLogic::SelfAttribute()->Attribute2LevelUp(*m_EntityData);
+  BattleLogic::SelfAttribute()->Attribute2LevelUp(*m_EntityData);
 }
 
 void EntityHero::OnCreateModel() {
@@ -336,7 +337,7 @@ void EntityHero::ChangeMP(float value) {
   const bool wasFull = m_EntityData->CurrentMP >= max;
   m_EntityData->CurrentMP = std::clamp(m_EntityData->CurrentMP + value, 0.0f, max);
   if (!wasFull && m_EntityData->CurrentMP >= max) {
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayBattleSpecial(kFullMpSound, engine::Vector3());
+    if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayBattleSpecial(kFullMpSound, engine::Vector3());
     TipsManager::Instance().ShowFullRecharge();
     ShowFullMpEffect(true);
   }
@@ -345,7 +346,7 @@ void EntityHero::ChangeMP(float value) {
 
 void EntityHero::ShowFullMpEffect(bool show) {
   if (!FullMpEffect) {
-    if (engine::GameObject* o = GameLogic::EffectGet(kFullMpEffect)) {
+    if (engine::GameObject* o = BattleLogic::EffectGet(kFullMpEffect)) {
       if (m_Body != nullptr && m_Body->FootMask) {
         GameTools::SetParentNormal(o->transform(), m_Body->FootMask.get());
       } else {

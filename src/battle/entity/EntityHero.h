@@ -3,7 +3,7 @@
 // that level-ups and encounters offer and draws the offers, keeps the attribute strings applied at each
 // level-up, charges MP, absorbs pick-ups, walks through doors, handles its death, the revive and the end
 // of the run, blocks frontal bullets and softens repeated hits of one attacker. One per battle, built
-// from "Game/Player/PlayerNode"; it registers itself so that GameLogic::Self finds it.
+// from "Game/Player/PlayerNode"; it registers itself so that BattleLogic::Self finds it.
 // Its death is handled once: the fatal change runs Reborn_Dead, the delayed call after it only opens the
 // revive window or ends the run, and every teardown step runs once however the hero leaves.
 #pragma once
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/JoyData.h"
 #include "src/tables/models/SkillModels.h"

@@ -3,9 +3,9 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Ref.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityManager.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -189,7 +189,7 @@ void EntityHeroAI::OnAttackStartEnd() {
 }
 
 void EntityHeroAI::FellGround() {
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(S().Int("fallSound"), position());
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayMonsterSkill(S().Int("fallSound"), position());
 }
 
 void EntityHeroAI::ReadClassName(EntityHeroAI& e, const engine::FieldReader& f) {

@@ -5,12 +5,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/HittedData.h"
 #include "src/battle/entity/HpSlider.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
@@ -92,7 +93,7 @@ void EntityHero::Reborn_Dead() {
 }
 
 void EntityHero::FellGround() {
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayBattleSpecial(kFellGroundSound, position());
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayBattleSpecial(kFellGroundSound, position());
 }
 
 void EntityHero::DeadCallBack() {
@@ -130,7 +131,7 @@ void EntityHero::DoRebornInternal() {
   JoyEnable(true);
   HeroLinks::Get().PlayWalk();
   if (m_EntityData != nullptr) {
-    if (RunDataLinks::Get().Challenge_RecoverHP()) {
+    if (BattleLogic::RunData()->Challenge_RecoverHP()) {
       m_EntityData->ChangeHP(nullptr, m_EntityData->MaxHP);
     } else {
       // A challenge that forbids healing would drop the heal and leave the hero standing at 0 HP, counted
@@ -144,7 +145,7 @@ void EntityHero::DoRebornInternal() {
   m_AttackCtrl.OnMoveEnd();
   ShowHP(true);
   SetCollider(true);
-  GameLogic::SendBuff(this, this, kRebornBuff, {});
+  BattleLogic::SendBuff(this, this, kRebornBuff, {});
   SetAbsorb(true);
   if (LocalSave* save = Save()) save->BattleIn_SetHaveBattle(true);
   mDeadHandled = false;

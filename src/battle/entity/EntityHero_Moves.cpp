@@ -4,12 +4,13 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/entity/SoundManager.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
@@ -46,7 +47,7 @@ GameManager* Game() {
 
 void PlayGoodsSound(int32_t soundId, engine::Vector3 at) {
   if (soundId == 0) return;
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayBattleSpecial(soundId, at);
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayBattleSpecial(soundId, at);
 }
 
 // Same callback: the same function pointer, or callables of one type (one lambda written once).
@@ -72,7 +73,7 @@ bool SameMoving(const std::function<void(const JoyData&)>& a, const std::functio
 // --- Pick-ups ---
 
 void EntityHero::AbsorbEquips(EquipBase* good) {
-  if (engine::GameObject* o = GameLogic::EffectGet(kAbsorbEffect)) {
+  if (engine::GameObject* o = BattleLogic::EffectGet(kAbsorbEffect)) {
     engine::Transform* anchor = m_Body != nullptr && m_Body->EffectMask ? m_Body->EffectMask.get() : transform();
     GameTools::SetParentNormal(o->transform(), anchor);
   }
@@ -281,7 +282,7 @@ void EntityHero::DoRunBubble(float distance) {
 }
 
 void EntityHero::showRunBubble() {
-  engine::GameObject* o = GameLogic::EffectGet(kRunBubble);
+  engine::GameObject* o = BattleLogic::EffectGet(kRunBubble);
   if (o == nullptr) return;
   engine::Transform* anchor = m_Body != nullptr && m_Body->FootMask ? m_Body->FootMask.get() : transform();
   GameTools::SetParentNormal(o->transform(), anchor);

@@ -6,11 +6,12 @@
 #include <limits>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityStandIns.h"
-#include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SaturateCast.h"
 #include "src/tables/LocalModelManager.h"
@@ -57,13 +58,13 @@ void EntityLifeCtrl::OnEntityDeadBefore(const BattleStruct::DeadStruct&) {
   if (m_Entity != nullptr) m_Entity->DeadBefore();
 }
 
-void EntityLifeCtrl::ShowNumber(const HitStruct& hs) { GameLogic::CreateHPChanger(hs.source, m_Entity, hs); }
+void EntityLifeCtrl::ShowNumber(const HitStruct& hs) { BattleLogic::CreateHPChanger(hs.source, m_Entity, hs); }
 
 void EntityLifeCtrl::OnEntityHittedOnce(HitStruct hs) {
   EntityBase* e = m_Entity;
   if (!Exists(e) || e->GetIsDead() || e->m_Type == EntityType::Baby) return;
   EntityData& data = *e->m_EntityData;
-  RunDataLinks& run = RunDataLinks::Get();
+  BattleModuleData& run = *BattleLogic::RunData();
   // An immune charge is spent by heals too; only damage is stopped by it.
   if (data.ImmuneShieldCurrentCount >= 1) {
     data.GetCanImmuneHit();
@@ -135,7 +136,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(HitStruct hs) {
     if ((hs.sourcetype == HitSourceType::eBullet || hs.sourcetype == HitSourceType::eTrap ||
          hs.sourcetype == HitSourceType::eBody) &&
         self && run.Challenge_ismainchallenge())
-      run.AddHittedCount(run.GetCurrentRoomID());
+      run.AddHittedCount(BattleLogic::GetCurrentRoomID());
     data.GetHpShieldHitted(hs.real_hit);
     e->OnHitted(hs.source, hs.real_hit);
     if ((hs.sourcetype == HitSourceType::eBullet || hs.sourcetype == HitSourceType::eBody) && source != nullptr &&
@@ -149,13 +150,13 @@ void EntityLifeCtrl::OnEntityHittedOnce(HitStruct hs) {
       }
       if (c >= 1) {
         hs.before_hit = -c;
-        GameLogic::SendHit_Rebound(source, e, hs);
+        BattleLogic::SendHit_Rebound(source, e, hs);
       }
       if (a.ReflectPercent.Value > 0 && Exists(source)) {
         float v = a.ReflectPercent.Value * static_cast<float>(hs.real_hit);
         if (Roll() < 1.0f) v *= a.ReflectCritValue.Value;
         hs.before_hit = Amount(v);
-        GameLogic::SendHit_Rebound(source, e, hs);
+        BattleLogic::SendHit_Rebound(source, e, hs);
       }
       if (!Exists(e) || e->GetIsDead()) return;
       if (!Exists(source)) source = nullptr;
@@ -168,7 +169,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(HitStruct hs) {
       data.ExcuteHitBoost(self);
       source->m_EntityData->ExcuteHitBoost(self);
       if (self) {
-        hs.real_hit = Amount((1.0f + run.enemyDamageValuePercent()) * static_cast<float>(hs.real_hit));
+        hs.real_hit = Amount((1.0f + run.EnemyDamageValuePercent()) * static_cast<float>(hs.real_hit));
         const float reduce = static_cast<EntityHero*>(e)->GetSameDamageReduce(source->gameObject()->name());
         hs.real_hit = Amount((1.0f - reduce) * static_cast<float>(hs.real_hit));
       }
@@ -186,7 +187,7 @@ void EntityLifeCtrl::OnEntityHittedOnce(HitStruct hs) {
           bullet != nullptr && !bullet->GetLight45())
         source->OnLight45(e);
       else if (weapon != nullptr && weapon->HittedEffectID != 0)
-        GameLogic::PlayEffect(weapon->HittedEffectID, e->position());
+        BattleLogic::PlayEffect(weapon->HittedEffectID, e->position());
     }
     e->PlaySound(hs.soundid);
   }

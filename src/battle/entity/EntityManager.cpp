@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/core/ArrayExtensions.h"
@@ -208,7 +209,7 @@ bool EntityManager::IsSelfObject(const engine::GameObject* object) const {
 }
 
 const EntityManager::List& EntityManager::GetTargetList(const EntityBase* entity, bool issameteam) const {
-  const bool heroTeam = GameLogic::IsSameTeam(entity, Ent(_Self));
+  const bool heroTeam = BattleLogic::IsSameTeam(entity, Ent(_Self));
   return heroTeam != issameteam ? m_EntityList : m_HeroList;
 }
 
@@ -216,8 +217,8 @@ EntityBase* EntityManager::FindTargetExclude(EntityBase* exclude) {
   EntityBase* hero = Ent(_Self);
   if (hero == nullptr) return nullptr;
   return Nearest(m_EntityList, hero->position(), [&](EntityBase* e) {
-    return IsAlive(e) && e != exclude && e->GetIsInCamera() && !GameLogic::IsSameTeam(e, hero) &&
-           e->GetColliderEnable() && GameLogic::GetCanHit(hero, e);
+    return IsAlive(e) && e != exclude && e->GetIsInCamera() && !BattleLogic::IsSameTeam(e, hero) &&
+           e->GetColliderEnable() && BattleLogic::GetCanHit(hero, e);
   });
 }
 
@@ -230,7 +231,7 @@ EntityBase* EntityManager::FindTargetInCamera() {
   float withLineDis = 2147483648.0f, anyDis = 2147483648.0f;
   for (const auto& ref : m_EntityList) {
     EntityBase* e = Ent(ref);
-    if (!IsAlive(e) || !e->GetIsInCamera() || GameLogic::IsSameTeam(e, hero) || !e->GetColliderEnable() ||
+    if (!IsAlive(e) || !e->GetIsInCamera() || BattleLogic::IsSameTeam(e, hero) || !e->GetColliderEnable() ||
         !e->GetMeshShow() || e->position().y < Ground_Bottom_Y) {
       continue;
     }
@@ -239,7 +240,7 @@ EntityBase* EntityManager::FindTargetInCamera() {
       any = e;
       anyDis = d;
     }
-    if ((withLine == nullptr || d < withLineDis) && GameLogic::GetCanHit(hero, e)) {
+    if ((withLine == nullptr || d < withLineDis) && BattleLogic::GetCanHit(hero, e)) {
       withLine = e;
       withLineDis = d;
     }
@@ -267,7 +268,7 @@ EntityBase* EntityManager::FindArrowEject(EntityBase* entity) {
     if (e == nullptr || e == entity || !IsAlive(e) || e->GetEntityType() != entity->GetEntityType()) continue;
     if (SqrDistance(e, entity->position()) >= range2 || !e->GetIsInCamera()) continue;
     mRangeList.push_back(e);
-    if (GameLogic::GetCanHit(entity, e)) mCanHitList.push_back(e);
+    if (BattleLogic::GetCanHit(entity, e)) mCanHitList.push_back(e);
   }
   const std::vector<EntityBase*>& pick = !mCanHitList.empty() ? mCanHitList : mRangeList;
   if (pick.empty()) return nullptr;
@@ -337,7 +338,7 @@ const std::vector<EntityBase*>& EntityManager::GetRoundSelfEntities(EntityBase* 
   const float range2 = range * range;
   for (const auto& ref : m_EntityList) {
     EntityBase* e = Ent(ref);
-    if (!IsAlive(e) || e == entity || GameLogic::IsSameTeam(e, entity) != sameteam) continue;
+    if (!IsAlive(e) || e == entity || BattleLogic::IsSameTeam(e, entity) != sameteam) continue;
     if (SqrDistance(e, entity->position()) < range2) round_list.push_back(e);
   }
   return round_list;

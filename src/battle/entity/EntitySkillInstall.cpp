@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
@@ -52,10 +53,10 @@ void ChangeToModel(EntityBase* e, const std::string& path) {
   if (e == nullptr || e->m_Body == nullptr) return;
   for (const SwappedBody& s : Swapped())
     if (s.carrier.get() == e) return;  // already transformed
-  engine::GameObject* model = GameLogic::EntityGet(path);
+  engine::GameObject* model = BattleLogic::EntityGet(path);
   BodyMask* body = model != nullptr ? model->GetComponent<BodyMask>() : nullptr;
   if (body == nullptr) {
-    if (model != nullptr) GameLogic::EntityCache(model, kSwapModelsKept);
+    if (model != nullptr) BattleLogic::EntityCache(model, kSwapModelsKept);
     return;
   }
   Swapped().push_back({e, e->m_Body, model});
@@ -81,7 +82,7 @@ void RestoreBody(EntityBase* e) {
       e->ChangeBodyMask(own);
       e->ShowBodyModel(true);
     }
-    if (engine::GameObject* model = s.model.get()) GameLogic::EntityCache(model, kSwapModelsKept);
+    if (engine::GameObject* model = s.model.get()) BattleLogic::EntityCache(model, kSwapModelsKept);
     return;
   }
 }
@@ -109,8 +110,8 @@ void InstallBuffPort() {
   p.SetDefaultTexture = [](EntityBase* e) {
     if (e->m_Body != nullptr) e->m_Body->SetDefaultTexture();
   };
-  p.EffectGet = [](const std::string& path) { return GameLogic::EffectGet(path); };
-  p.EffectCache = [](engine::GameObject* o) { GameLogic::EffectCache(o); };
+  p.EffectGet = [](const std::string& path) { return BattleLogic::EffectGet(path); };
+  p.EffectCache = [](engine::GameObject* o) { BattleLogic::EffectCache(o); };
   p.GetKetNode = [](EntityBase* e, int32_t node) -> engine::GameObject* {
     engine::Transform* t = e->GetKetNode(node);
     return t != nullptr ? t->gameObject() : nullptr;
@@ -132,10 +133,10 @@ void InstallBuffPort() {
     return registry != nullptr ? registry->GetNearEntity(e, range, false) : nullptr;
   };
   p.LifeLineGet = [](std::function<void()> onCache) -> engine::GameObject* {
-    engine::GameObject* o = GameLogic::EffectGet(kLifeLine);
+    engine::GameObject* o = BattleLogic::EffectGet(kLifeLine);
     LifeLineCtrl* ctrl = LifeLineOf(o);
     if (ctrl == nullptr) {
-      if (o != nullptr) GameLogic::EffectCache(o);
+      if (o != nullptr) BattleLogic::EffectCache(o);
       return nullptr;
     }
     o->transform()->SetParent(GameNode::m_PoolParent(), true);
@@ -152,10 +153,10 @@ void InstallBuffPort() {
     ctrl->Cache();
   };
   p.ThunderLine = [](EntityBase* from, EntityBase* to) {
-    engine::GameObject* o = GameLogic::EffectGet(kThunderLine);
+    engine::GameObject* o = BattleLogic::EffectGet(kThunderLine);
     ThunderLineCtrl* ctrl = o != nullptr ? o->GetComponent<ThunderLineCtrl>() : nullptr;
     if (ctrl == nullptr) {
-      if (o != nullptr) GameLogic::EffectCache(o);
+      if (o != nullptr) BattleLogic::EffectCache(o);
       return;
     }
     o->transform()->SetParent(GameNode::m_PoolParent(), true);

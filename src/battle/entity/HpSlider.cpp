@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
@@ -98,7 +99,7 @@ void HpSlider::ShowMP(bool show) {
 }
 
 void HpSlider::OnMaxHPUpdate(int64_t before, int64_t after) {
-  if (after - before != 0) GameLogic::ShowHPMaxChange(after - before);
+  if (after - before != 0) BattleLogic::ShowHPMaxChange(after - before);
   OnMaxHPUpdateInternal();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/world/LineRenderer.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
@@ -74,7 +75,7 @@ void LifeLineCtrl::Cache() {
   bStart = false;
   m_Entity = nullptr;
   entity = nullptr;
-  GameLogic::EffectCache(gameObject());
+  BattleLogic::EffectCache(gameObject());
 }
 
 void LifeLineCtrl::Update() {

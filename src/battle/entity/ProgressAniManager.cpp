@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/tween/Tweens.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/core/GameLogic.h"
@@ -26,7 +27,7 @@ std::string ProgressAniManager::ProgressTransfer::ToString() const {
 
 ProgressAniManager::ProgressAniManager() {
   GetLevelCap = [] {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     return hero && hero->m_EntityData ? hero->m_EntityData->MaxLevel : std::numeric_limits<int32_t>::max();
   };
 }

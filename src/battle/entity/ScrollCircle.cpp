@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/SettingDebugMediator.h"
@@ -43,7 +44,7 @@ void ScrollCircle::Awake() {
     if (self) self->OnValueChange();
   };
   m_Data.direction = engine::Vector3();
-  if (EntityHero* hero = GameLogic::Self()) {
+  if (EntityHero* hero = BattleLogic::Self()) {
     mHero = hero;
     mFullMpToken = hero->OnFullMPAction.Add([this](bool full) { SetShow(full); });
     SetShow(hero->m_EntityData && hero->m_EntityData->GetMPPercent() == 1.0f);
@@ -91,7 +92,7 @@ void ScrollCircle::OnPointerDown(engine::Vector3 pos) {
     const float now = Updater::AliveTime();
     if (fClickTime >= 0.0f && now - fClickTime < ClickDelayTime) {
       fClickTime = -1.0f;
-      if (GameLogic::Self() != nullptr) OnDoubleClick();
+      if (BattleLogic::Self() != nullptr) OnDoubleClick();
     } else {
       fClickTime = now;
     }

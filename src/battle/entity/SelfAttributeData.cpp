@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HeroLinks.h"
@@ -136,7 +137,7 @@ void SelfAttributeData::EquipWear(int32_t equipId, int32_t level) {
 void SelfAttributeData::InitBabies() {
   if (!GameLogic::InGame()) return;
   LocalSave* save = LocalSave::InstanceIfExists();
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (save == nullptr || hero == nullptr) return;
   for (LocalSave::EquipOne* pet : save->Equip_get_equip_babies())
     HeroLinks::Get().AddSkillBaby(hero, pet->EquipID, std::any(pet));

@@ -2,13 +2,14 @@
 // hero's stats, the battle pass, the hero's own and the roster's attribute strings, the worn talent
 // cards, equipment and artifact. It also keeps the run multipliers only the battle reads (in-battle gold
 // and experience, the upgrade bonus of each equipment position) and the "LevelUp:" strings that become
-// the hero's level-up list. The battle's instance is GameLogic::SelfAttribute (kept for the app's life,
+// the hero's level-up list. The battle's instance is BattleLogic::SelfAttribute (kept for the app's life,
 // cleared at each battle start); screens showing the hero's numbers build their own.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "src/battle/entity/BattleLogic.h"
 #include "src/tables/EntityAttributeBase.h"
 #include "src/tables/models/MapGoods.h"
 

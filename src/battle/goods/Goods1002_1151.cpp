@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/goods/Goods1151.h"
@@ -43,12 +44,12 @@ class Goods1002 : public GoodsBase {
 
  protected:
   void UpdateProcess() override {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     if (!bStartTrap || !HeroAlive(hero)) return;
     const float now = Updater::AliveTime();
     if (now - trapTime <= kInterval) return;
     trapTime = now;
-    GameLogic::SendBuff(hero, kBuffID, {});
+    BattleLogic::SendBuff(hero, kBuffID, {});
   }
 };
 
@@ -60,7 +61,7 @@ class Goods1003 : public GoodsBase {
   Goods1003() : GoodsBase("Goods1003") {}
 
   void ChildTriggerEnter(engine::GameObject* other) override {
-    if (EntityBase* hero = HeroOf(other)) GameLogic::SendHit_Trap(hero, -kHit);
+    if (EntityBase* hero = HeroOf(other)) BattleLogic::SendHit_Trap(hero, -kHit);
   }
 
   float delaytime = 4.0f;
@@ -120,7 +121,7 @@ class Goods1004 : public GoodsBase {
     const bool idle = engine::Time::frameCount() - framecount > 2;
     if (now - trapTime <= kOwnInterval && !idle) return;
     trapTime = now;
-    GameLogic::SendHit_Trap(hero, -GameConfig::MapGood().GetTrapHit());
+    BattleLogic::SendHit_Trap(hero, -GameConfig::MapGood().GetTrapHit());
   }
 
   float trapTime = -1000.0f;
@@ -147,7 +148,7 @@ class Goods1005 : public GoodsBase {
   void Init() override {
     engine::Transform* t = transform()->Find("Goods1005");
     effect = t != nullptr ? t->gameObject()->GetComponent<Goods1005EffectCtrl>() : nullptr;
-    if (effect != nullptr) effect->Event_TriggerEnter = [](EntityBase* hero) { GameLogic::SendHit_Trap(hero, -kHit); };
+    if (effect != nullptr) effect->Event_TriggerEnter = [](EntityBase* hero) { BattleLogic::SendHit_Trap(hero, -kHit); };
   }
   void UpdateProcess() override {
     if (effect == nullptr) return;
@@ -198,7 +199,7 @@ Goods1151* Goods1151::Door1151::GetOtherDoor(Goods1151* door) {
 
 void Goods1151::Door1151::GotoDoor(Goods1151* door) {
   Goods1151* other = GetOtherDoor(door);
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (other == nullptr || hero == nullptr) return;
   GoodsLinks::Get().SetPosition(*hero, other->transform()->position());
   other->SetState(DoorState::eThrough);

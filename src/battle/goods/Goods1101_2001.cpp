@@ -2,6 +2,7 @@
 // the sliding trap of every trap run.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/goods/Goods2001.h"
 #include "src/battle/goods/GoodsRegistration.h"
@@ -79,7 +80,7 @@ void Goods2001::UpdateProcess() {
 void Goods2001::ChildTriggerEnter(engine::GameObject* other) {
   EntityBase* hero = HeroOf(other);
   if (hero == nullptr || HeroFlying(*hero)) return;
-  GameLogic::SendHit_Trap(hero, -GameConfig::MapGood().GetTrapHit());
+  BattleLogic::SendHit_Trap(hero, -GameConfig::MapGood().GetTrapHit());
 }
 
 void RegisterGoods1101_2001() {

@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/core/GameLogic.h"
@@ -60,7 +61,7 @@ void GoodsLinks::ClearTrapCooldowns() { TrapCooldowns().clear(); }
 GoodsBase::GoodsBase(std::string className) : ClassName(className.size() >= 4 ? className.substr(className.size() - 4) : className) {}
 
 EntityBase* GoodsBase::HeroOf(const engine::GameObject* object) {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   return hero != nullptr && object != nullptr && hero->gameObject() == object ? hero : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/goods/GoodsBase.h"
 #include "src/battle/goods/GoodsCreateManager.h"
@@ -48,7 +49,7 @@ class GoodsCreate1102 : public GoodsCreateBase {
 
  private:
   void End() {
-    GameLogic::PlayEffect(kEndFx, transform()->position());
+    BattleLogic::PlayEffect(kEndFx, transform()->position());
     Cache();
   }
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/Camera.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/present/CameraStartCtrl.h"
 #include "src/battle/present/PresentSettings.h"
@@ -128,7 +129,7 @@ void CameraControlM::RemoveStartAnimate() {
 bool CameraControlM::StartAnimating() const { return mStartCtrl && mStartCtrl->bInit; }
 
 void CameraControlM::ResetCameraPosition() {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr) {
     CameraPositionZero();
     return;
@@ -184,7 +185,7 @@ void CameraControlM::FollowStep(float dt) {
   if (release == nullptr) return;
   const ::RoomState state = release->Game()->RoomState();
   if (state != ::RoomState::Runing && state != ::RoomState::Throughing) return;
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr || hero->GetIsDead()) return;
   const engine::Vector3 target = hero->position();
   if (CameraFollow) {

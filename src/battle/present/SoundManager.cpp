@@ -5,7 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AutoDespawn.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/PresentSettings.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -24,7 +23,7 @@ const Sound* Row(int32_t id) { return LocalModelManager::Instance().SoundModel()
 }  // namespace
 
 void SoundManager::PlayBattleSound(int32_t id, engine::Vector3 position) {
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayHitted(id, position, -1.0f);
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayHitted(id, position, -1.0f);
 }
 
 bool SoundManager::SoundData::IsValid() const { return obj && audio; }
@@ -43,7 +42,7 @@ void SoundManager::Awake() {
 void SoundManager::Start() { Register(); }
 
 void SoundManager::Register() {
-  if (RunDataLinks::Get().Sound() != this) BattleLinks::Get().StoreSound(this);
+  if (BattleLinks::Get().Sound() != this) BattleLinks::Get().StoreSound(this);
 }
 
 // --- Switches ---
@@ -130,7 +129,7 @@ SoundManager::SoundData SoundManager::TakeObject(const std::string& key, const e
     if (data.IsValid()) return data;
   }
   SoundData data;
-  engine::GameObject* o = GameLogic::HoldGet(S().audioTemplate);
+  engine::GameObject* o = BattleLinks::Get().HoldGet(S().audioTemplate);
   if (o == nullptr) return data;
   o->SetName(key);
   data.key = key;

@@ -1,11 +1,12 @@
 #include "src/battle/room/GameManager.h"
 
 #include "engine/scene/GameObject.h"
-#include "src/core/GameLogic.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/core/GameLogic.h"
 #include "src/ui/WindowUI.h"
 
 void GameManager::SetGameState(GameState state) {
@@ -31,7 +32,7 @@ void GameManager::RemoveJoy() {
 }
 
 void GameManager::JoyEnable(bool enable) {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr) return;
   if (enable) {
     hero->m_MoveCtrl.RegisterJoyEvent();

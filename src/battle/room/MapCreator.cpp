@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/SpriteRenderer.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/goods/Goods2001.h"
 #include "src/core/CompositeFormat.h"
@@ -105,7 +106,7 @@ void MapCreator::CreateMap(const Transfer& t) {
   readTileMap();
   InitHeroMode();
   if (t.delay) {
-    for (const GridCell c : GetCreatePositionList()) GameLogic::PlayEffect(kWarningFx, GetWorldPosition(c));
+    for (const GridCell c : GetCreatePositionList()) BattleLogic::PlayEffect(kWarningFx, GetWorldPosition(c));
     mSequencePool.Get().AppendInterval(kDelaySeconds).AppendCallback([this] { CreateAllGoods(); });
   } else {
     CreateAllGoods();
@@ -151,7 +152,7 @@ void MapCreator::PreloadEntities(const std::vector<int32_t>& cells) const {
   }
   for (const int32_t id : ids) {
     const CharacterStat* row = models.CharacterStatModel().GetBeanById(id);
-    if (row != nullptr && !row->ModelID.empty()) GameLogic::EntityInitPool("Game/Models/" + row->ModelID);
+    if (row != nullptr && !row->ModelID.empty()) BattleLogic::EntityInitPool("Game/Models/" + row->ModelID);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "src/battle/ai/FindPath.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DeadGoodMgr.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
@@ -50,7 +51,7 @@ void ResetCamera() {
 
 // The attribute set a battle's hero is built with: 0 from the save, 1 the gear-free hero, 2 the trial hero.
 void BuildAttributes(int32_t kind) {
-  SelfAttributeData* self = GameLogic::SelfAttribute();
+  SelfAttributeData* self = BattleLogic::SelfAttribute();
   self->ClearBattle();
   switch (kind) {
     case 1: self->InitNudeHero(); break;
@@ -115,7 +116,7 @@ void ReleaseModeManager::InitHero(engine::GameObject* node, int32_t charId, int3
     return;
   }
   hero->Init(charId);
-  if (withBabies) GameLogic::SelfAttribute()->InitBabies();
+  if (withBabies) BattleLogic::SelfAttribute()->InitBabies();
 }
 
 GameMode ReleaseModeManager::RunningMode() {
@@ -172,7 +173,7 @@ void ReleaseModeManager::SwitchModeNotGuide() {
     return;
   }
   if (mMode == GameMode::eBombDodge) {
-    if (EntityHero* hero = GameLogic::Self()) hero->SetCollidersScale(S().bombDodgeColliderScale);
+    if (EntityHero* hero = BattleLogic::Self()) hero->SetCollidersScale(S().bombDodgeColliderScale);
   }
   StartGenerator(std::move(generator));
 }
@@ -311,7 +312,7 @@ void ReleaseManager::Release() {
   }
   if (engine::GameObject* battle = GameNode::m_Battle()->gameObject()) engine::Object::DestroyImmediate(battle);
   GameTools::DestroyChildren(GameNode::MapCacheNode());
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->DeInit();
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->DeInit();
   DeinitMapCreator();
   TimeClock::Clear();
   GameTools::DestroyChildren(GameNode::m_HP());

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
@@ -44,7 +45,7 @@ namespace {
 const RunSettings& S() { return RunSettings::Get(); }
 RunLinks& L() { return RunLinks::Get(); }
 BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
-EntityHero* Hero() { return GameLogic::Self(); }
+EntityHero* Hero() { return BattleLogic::Self(); }
 EntityData* HeroNumbers() {
   EntityHero* hero = Hero();
   return hero != nullptr ? hero->m_EntityData.get() : nullptr;
@@ -330,7 +331,7 @@ void RoomGenerateBase::OpenDoor() {
 void RoomGenerateBase::OpenDoorDelay(float delay) {
   if (doorIndex == currentRoomID) return;
   doorIndex = currentRoomID;
-  if (roomList[currentRoomID].IsBossRoom() && L().HasHero()) GameLogic::SendBuff(GameLogic::Self(), S().bossDoorBuff, {});
+  if (roomList[currentRoomID].IsBossRoom() && L().HasHero()) BattleLogic::SendBuff(BattleLogic::Self(), S().bossDoorBuff, {});
   UpdateBattleIn();
   if (delay <= 0) {
     OpenDoorDelayCallBack();

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -100,7 +101,7 @@ void HeroDropCtrl::Landed() {
 
 void HeroDropCtrl::CreateSmoke() {
   for (const std::string& path : S().landEffects) {
-    if (engine::GameObject* o = GameLogic::EffectGet(path)) o->transform()->SetPosition(L().HeroPosition());
+    if (engine::GameObject* o = BattleLogic::EffectGet(path)) o->transform()->SetPosition(L().HeroPosition());
   }
 }
 
@@ -112,7 +113,7 @@ void HeroDropCtrl::DeInit() {
 void HeroDropCtrl::InitStartGame() {
   LocalSave* save = LocalSave::InstanceIfExists();
   BattleModuleData& data = *BattleLinks::Get().BattleData();
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (save == nullptr || !save->BattleIn_GetIn()) {
     data.InitDropLimit();
     if (save && save->BattleIn()) save->BattleIn()->SetDailyID(data.dailyID);

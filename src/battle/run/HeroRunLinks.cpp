@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/EntityManager.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-EntityHero* Hero() { return GameLogic::Self(); }
+EntityHero* Hero() { return BattleLogic::Self(); }
 // The super skill each hero holds (one hero in a battle; keyed so a stale entry can never reach another).
 std::map<const EntityHero*, std::unique_ptr<SuperSkillBase>>& HeldSuperSkills() {
   static std::map<const EntityHero*, std::unique_ptr<SuperSkillBase>> held;
@@ -84,13 +85,13 @@ void InstallHeroRunLinks() {
     if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraSpeed();
   };
   hero.PlayWalk = [] {
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayWalk();
+    if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayWalk();
   };
   hero.StopWalk = [] {
-    if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->StopWalk();
+    if (SoundManager* sound = BattleLinks::Get().Sound()) sound->StopWalk();
   };
 
-  TableLinks::Get().GetUpPercent = [](int32_t position) { return GameLogic::SelfAttribute()->GetUpPercent(position); };
+  TableLinks::Get().GetUpPercent = [](int32_t position) { return BattleLogic::SelfAttribute()->GetUpPercent(position); };
 
   SaveLinks& save = SaveLinks::Get();
   save.EquipWear = [](const LocalSave::EquipOne& equip, SelfAttributeData& attribute) {

@@ -4,6 +4,7 @@
 
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -33,7 +34,7 @@ const RunSettings& S() { return RunSettings::Get(); }
 RunLinks& L() { return RunLinks::Get(); }
 BattleLinks& Up() { return BattleLinks::Get(); }
 BattleModuleData& Data() { return *Up().BattleData(); }
-EntityHero* Hero() { return GameLogic::Self(); }
+EntityHero* Hero() { return BattleLogic::Self(); }
 
 // The hero's energy bar and its charging, on or off together.
 void ShowHeroMP(bool on) {

@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
 #include "src/tables/LocalModelManager.h"
@@ -60,7 +61,7 @@ void AttributeCtrlBase::CreateEffect() {
   if (_data == nullptr || m_Entity == nullptr || _data->CreateEffectID == 0) return;
   const Fx* fx = LocalModelManager::Instance().FxModel().GetBeanById(_data->CreateEffectID);
   if (fx == nullptr) return;
-  engine::GameObject* o = GameLogic::EffectGet(fx->Path);
+  engine::GameObject* o = BattleLogic::EffectGet(fx->Path);
   if (o == nullptr) return;
   engine::Transform* node = m_Entity->GetKetNode(fx->Node);
   o->transform()->SetParent(node != nullptr ? node : m_Entity->transform(), false);
@@ -71,7 +72,7 @@ void AttributeCtrlBase::CreateEffect() {
 }
 
 void AttributeCtrlBase::RemoveEffect() {
-  if (engine::GameObject* o = effect.get()) GameLogic::EffectCache(o);
+  if (engine::GameObject* o = effect.get()) BattleLogic::EffectCache(o);
   effect = nullptr;
 }
 

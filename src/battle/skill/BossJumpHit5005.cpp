@@ -1,5 +1,6 @@
 // The boss-landing member of the contact skill objects.
 #include "engine/assets/ComponentTypes.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/skill/SkillSettings.h"
@@ -13,7 +14,7 @@ class BossJumpHit5005 : public SkillAloneAttrGoodBase {
     if (owner == nullptr || owner->m_EntityData == nullptr) return;
     const float ratio = args.empty() ? 1.0f : args[0];
     const double amount = ratio * static_cast<double>(owner->m_EntityData->GetAttack(SkillSettings::Int("bossLandAttack")));
-    GameLogic::SendHit_Body(entity, owner, -static_cast<int64_t>(static_cast<int32_t>(amount)),
+    BattleLogic::SendHit_Body(entity, owner, -static_cast<int64_t>(static_cast<int32_t>(amount)),
                             SkillSettings::Int("bossLandSound"));
   }
 };

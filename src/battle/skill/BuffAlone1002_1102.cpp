@@ -7,6 +7,7 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/BuffEntityPort.h"
@@ -60,7 +61,7 @@ class BuffAlone1009 : public BuffAloneBase {
     EntityBase* carrier = m_Entity.get();
     if (data.hittype.empty() || carrier == nullptr) return;
     for (EntityBase* target : BuffEntityPort::Get().GetRoundSelfEntities(carrier, range))
-      GameLogic::SendBuff(target, carrier, spreadBuff, {});
+      BattleLogic::SendBuff(target, carrier, spreadBuff, {});
   }
 
  private:
@@ -143,11 +144,11 @@ class BuffAlone1101 : public BuffAloneBase {
     if (carrier == nullptr) return;
     BuffEntityPort& port = BuffEntityPort::Get();
     port.OnForceCancelSkill(carrier);
-    GameLogic::PlayEffect(SkillSettings::Int("chickenFx"), carrier->transform()->position());
+    BattleLogic::PlayEffect(SkillSettings::Int("chickenFx"), carrier->transform()->position());
     port.ChangeToModel(carrier, SkillSettings::Text("chickenModel"));
     changed = true;
     port.KeepRunning(carrier);
-    port.SetAttackable(GameLogic::Self(), false);
+    port.SetAttackable(BattleLogic::Self(), false);
   }
   void OnRemove() override {
     if (!changed) return;
@@ -157,7 +158,7 @@ class BuffAlone1101 : public BuffAloneBase {
       port.RestoreBody(carrier);
       port.KeepRunning(carrier);
     }
-    port.SetAttackable(GameLogic::Self(), true);
+    port.SetAttackable(BattleLogic::Self(), true);
   }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
 
@@ -20,7 +21,7 @@ void DeliverBuffHit(EntityBase* carrier, EntityBase* source, int32_t buffid, con
     if (name == "Att_Poison")
       v = (v + static_cast<double>(a.Att_Poison_Resist.Value)) * (1.0 - a.Att_Poison_ResistPercent.Value);
   }
-  GameLogic::SendHit_Buff(carrier, source, EntityAttributeBase::ToLong(v), GameLogic::GetElement(name), buffid);
+  BattleLogic::SendHit_Buff(carrier, source, EntityAttributeBase::ToLong(v), BattleLogic::GetElement(name), buffid);
 }
 
 BuffEntityPort MakeDefault() {

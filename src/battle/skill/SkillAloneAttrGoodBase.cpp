@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -74,7 +75,7 @@ void SkillAloneAttrGoodBase::OnGotoNextRoom() {
   for (engine::GameObject* o : remove) {
     const bool alive = static_cast<bool>(mList()[o].o);
     Remove(o);
-    if (alive) GameLogic::EffectCache(o);
+    if (alive) BattleLogic::EffectCache(o);
   }
   remove.clear();
 }
@@ -87,7 +88,7 @@ void SkillAloneAttrGoodBase::DeInitData() {
   for (auto& [o, record] : list) {
     for (auto& c : record.list)
       if (SkillAloneAttrGoodBase* good = c.get()) good->DeInit();
-    if (record.o) GameLogic::EffectCache(o);
+    if (record.o) BattleLogic::EffectCache(o);
   }
 }
 
@@ -130,7 +131,7 @@ void SkillAloneAttrGoodBase::OnTriggerEnter(engine::Collider* other) {
   if (other == nullptr || other->gameObject()->layer() != LayerManager::Player) return;
   ReleaseManager* release = GameLogic::Release();
   EntityBase* entity = release != nullptr ? release->Entity()->GetEntityByChild(other->gameObject()) : nullptr;
-  if (entity == nullptr || GameLogic::IsSameTeam(m_Entity.get(), entity)) return;
+  if (entity == nullptr || BattleLogic::IsSameTeam(m_Entity.get(), entity)) return;
   TriggerEnter(entity);
 }
 
@@ -141,7 +142,7 @@ void SkillAloneAttrGoodBase::Attack(EntityBase* entity, float hitratio) {
                              ? owner->m_Weapon->m_Data->Attack
                              : SkillSettings::Int("unarmedAttack");
   const double amount = static_cast<double>(owner->m_EntityData->GetAttack(attack)) * hitratio;
-  GameLogic::SendHit_Skill(entity, -static_cast<int64_t>(amount));
+  BattleLogic::SendHit_Skill(entity, -static_cast<int64_t>(amount));
 }
 
 void SkillAloneAttrGoodBase::AttackByArg(EntityBase* entity) { Attack(entity, args.empty() ? 1.0f : args[0]); }

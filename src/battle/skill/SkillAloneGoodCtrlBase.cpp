@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -35,7 +36,7 @@ void SkillAloneGoodCtrlBase::DeInit() {
   if (!mRunning) return;
   mRunning = false;
   mList.clear();
-  GameLogic::EffectCache(gameObject());
+  BattleLogic::EffectCache(gameObject());
 }
 
 EntityBase* SkillAloneGoodCtrlBase::EntityOf(engine::Collider* other) const {
@@ -46,7 +47,7 @@ EntityBase* SkillAloneGoodCtrlBase::EntityOf(engine::Collider* other) const {
 
 void SkillAloneGoodCtrlBase::OnTriggerEnter(engine::Collider* other) {
   EntityBase* e = EntityOf(other);
-  if (!mRunning || e == nullptr || GameLogic::IsSameTeam(m_Entity.get(), e) || !CanHitEntity(e)) return;
+  if (!mRunning || e == nullptr || BattleLogic::IsSameTeam(m_Entity.get(), e) || !CanHitEntity(e)) return;
   for (const auto& in : mList)
     if (in.get() == e) return;
   mList.emplace_back(e);
@@ -70,6 +71,6 @@ void SkillAloneGoodCtrlBase::UpdateProcess() {
   for (const auto& ref : inside) {
     EntityBase* target = ref.get();
     if (target == nullptr) continue;
-    for (int32_t id : debuffs) GameLogic::SendBuff(target, owner, id, {});
+    for (int32_t id : debuffs) BattleLogic::SendBuff(target, owner, id, {});
   }
 }

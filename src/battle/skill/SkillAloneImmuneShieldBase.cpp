@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
@@ -27,7 +28,7 @@ void SkillAloneImmuneShieldBase::OnUninstall() {
 
 void SkillAloneImmuneShieldBase::OnImmuneShieldCount(int64_t value) {
   if (value >= 1 && !mShieldObj) {
-    engine::GameObject* o = GameLogic::EffectGet(kShield);
+    engine::GameObject* o = BattleLogic::EffectGet(kShield);
     if (o == nullptr) return;
     engine::Transform* anchor = m_Entity->m_Body != nullptr && m_Entity->m_Body->EffectMask
                                     ? m_Entity->m_Body->EffectMask.get()
@@ -38,7 +39,7 @@ void SkillAloneImmuneShieldBase::OnImmuneShieldCount(int64_t value) {
     o->transform()->SetLocalScale(engine::Vector3::one());
     mShieldObj = o;
   } else if (value == 0 && mShieldObj) {
-    GameLogic::EffectCache(mShieldObj.get());
+    BattleLogic::EffectCache(mShieldObj.get());
     mShieldObj = nullptr;
   }
 }

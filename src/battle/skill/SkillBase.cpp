@@ -1,5 +1,6 @@
 #include "src/battle/skill/SkillBase.h"
 
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/skill/BuffCtrl.h"
@@ -61,7 +62,7 @@ void SkillBase::SendBuffs() {
   BuffCtrl* ctrl = BuffsOf(m_Entity);
   for (int32_t buff : m_Data->Buffs) {
     const uint64_t before = ctrl != nullptr ? ctrl->LastOverSerial() : 0;
-    GameLogic::SendBuff(m_Entity, buff, {});
+    BattleLogic::SendBuff(m_Entity, buff, {});
     if (ctrl == nullptr) continue;
     const uint64_t after = ctrl->LastOverSerial();
     if (after != before && after != 0) mOverBuffSerials.push_back(after);

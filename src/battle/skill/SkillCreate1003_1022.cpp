@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/LineEffects.h"
@@ -70,8 +71,8 @@ class SkillCreate1003 : public SkillCreateBase {
     if (target == nullptr) return;
     ++strikes;
     const double amount = hitratio * static_cast<double>(owner->m_EntityData->GetAttackBase());
-    GameLogic::SendHit_Skill(target, -static_cast<int64_t>(amount));
-    engine::GameObject* o = GameLogic::EffectGet(SkillSettings::Text("thunderCloudLine"));
+    BattleLogic::SendHit_Skill(target, -static_cast<int64_t>(amount));
+    engine::GameObject* o = BattleLogic::EffectGet(SkillSettings::Text("thunderCloudLine"));
     LightingLineCtrl* ctrl = o != nullptr ? o->GetComponent<LightingLineCtrl>() : nullptr;
     if (ctrl == nullptr) return;
     line = o;
@@ -125,8 +126,8 @@ class SkillCreate1022 : public SkillCreateBase {
     if (other == nullptr || other->gameObject()->layer() != LayerManager::Player) return;
     EntityManager* entities = Entities();
     EntityBase* e = entities != nullptr ? entities->GetEntityByChild(other->gameObject()) : nullptr;
-    if (e == nullptr || GameLogic::IsSameTeam(m_Entity.get(), e)) return;
-    GameLogic::SendBuff(e, m_Entity.get(), SkillSettings::Int("cloudBuff"), {});
+    if (e == nullptr || BattleLogic::IsSameTeam(m_Entity.get(), e)) return;
+    BattleLogic::SendBuff(e, m_Entity.get(), SkillSettings::Int("cloudBuff"), {});
   }
 };
 

@@ -1,6 +1,7 @@
 #include "src/battle/skill/SkillCreateBase.h"
 
 #include "engine/tween/Tweens.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/skill/SkillArgReader.h"
 #include "src/core/GameLogic.h"
@@ -28,7 +29,7 @@ void SkillCreateBase::OnDestroy() {
 void SkillCreateBase::Deinit() {
   if (seq.IsActive()) seq.Kill(false);
   OnDeinit();
-  GameLogic::EffectCache(gameObject());
+  BattleLogic::EffectCache(gameObject());
 }
 
 float SkillCreateBase::Arg(const std::vector<std::string>& args, size_t index) const {

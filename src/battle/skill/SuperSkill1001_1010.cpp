@@ -6,6 +6,7 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -41,7 +42,7 @@ class SuperSkillHeroBuff : public SuperSkillBase {
   explicit SuperSkillHeroBuff(const char* buffSetting) : mSetting(buffSetting) {}
 
  protected:
-  void OnUseSkill() override { GameLogic::SendBuff(m_Entity, SkillSettings::Int(mSetting), {}); }
+  void OnUseSkill() override { BattleLogic::SendBuff(m_Entity, SkillSettings::Int(mSetting), {}); }
 
  private:
   const char* mSetting;
@@ -69,10 +70,10 @@ class SuperSkill1003 : public SuperSkillBase {
     std::vector<EntityBase*> targets;
     for (const auto& ref : release->Entity()->GetEntities()) {
       auto* e = static_cast<EntityBase*>(ref.get());
-      if (EntityManager::IsAlive(e) && !GameLogic::IsSameTeam(m_Entity, e)) targets.push_back(e);
+      if (EntityManager::IsAlive(e) && !BattleLogic::IsSameTeam(m_Entity, e)) targets.push_back(e);
     }
     for (EntityBase* e : targets) {
-      GameLogic::SendBuff(e, m_Entity, SkillSettings::Int("superEnemyBuff1003"), {});
+      BattleLogic::SendBuff(e, m_Entity, SkillSettings::Int("superEnemyBuff1003"), {});
       e->PlayEffect(SkillSettings::Int("superEnemyFx1003"));
     }
     GameNode::CameraShake(static_cast<CameraShakeType>(SkillSettings::Int("superShake1003")));

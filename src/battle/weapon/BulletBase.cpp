@@ -10,6 +10,7 @@
 #include "engine/world/LineRenderer.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/BattlePools.h"
@@ -43,13 +44,13 @@ constexpr const char* kEmptyModel = "Game/BulletModels/Empty";
 
 // An effect from the battle's pool, or a plain copy of the template outside a battle.
 engine::GameObject* TakeEffect(const std::string& path) {
-  if (GameLogic::Release() != nullptr) return GameLogic::EffectGet(path);
+  if (GameLogic::Release() != nullptr) return BattleLogic::EffectGet(path);
   return engine::Resources::Instantiate(path);
 }
 
 void GiveEffect(engine::GameObject* o) {
   if (o == nullptr) return;
-  if (GameLogic::Release() != nullptr) GameLogic::EffectCache(o);
+  if (GameLogic::Release() != nullptr) BattleLogic::EffectCache(o);
   else engine::Object::Destroy(o);
 }
 
@@ -466,7 +467,7 @@ void BulletBase::Cache() {
   if (owner != nullptr && owner->IsSelf() && release != nullptr) {
     release->PlayerBullet()->Cache(id, gameObject());
   } else if (release != nullptr) {
-    GameLogic::BulletCache(id, gameObject());
+    BattleLogic::BulletCache(id, gameObject());
   } else {
     gameObject()->SetActive(false);
   }

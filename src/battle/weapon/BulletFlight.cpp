@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/GameManager.h"
@@ -57,7 +58,7 @@ void BulletBase::UpdateMoveDirection() {
 
 void BulletBase::UpdateProcess() {
   if (m_Entity == nullptr || Team(m_Entity) != kHeroTeam) {
-    EntityBase* hero = GameLogic::Self();
+    EntityBase* hero = BattleLogic::Self();
     mSpeedRatio = hero != nullptr && hero->m_EntityData != nullptr ? hero->m_EntityData->GetBulletSpeedRatio(this) : 1.0f;
   }
   UpdateScale();

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/weapon/BulletBase.h"
@@ -195,7 +196,7 @@ void BulletBase::TriggerExtra(engine::Collider* c) {
   engine::Ref<EntityBase> target = entity;
   payload.AddDebuffsToTarget(entity);
   const HitBulletStruct bulletdata{m_Data, this};
-  GameLogic::SendHit_Bullet(target, m_Entity, value, hs.type, &bulletdata);
+  BattleLogic::SendHit_Bullet(target, m_Entity, value, hs.type, &bulletdata);
   if (!bInit) return;  // a handler ended this flight
   const bool bounced = payload.attribute->ArrowEject.Enable() && target != nullptr && ExcuteArrowEject(target);
   if (through) {
@@ -274,7 +275,7 @@ void BulletBase::HitCreate2(EntityBase* entity, float hittedAngle) {
   const float percent = mBulletTransmit->mHitCreate2Percent;
   const engine::Vector3 at = entity->transform()->position();
   for (int32_t i = 0; i < 2; ++i) {
-    engine::GameObject* o = GameLogic::BulletGet(kSideBullet);
+    engine::GameObject* o = BattleLogic::BulletGet(kSideBullet);
     BulletBase* side = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
     if (side == nullptr) continue;
     o->transform()->SetParent(GameNode::m_PoolParent(), false);
@@ -292,7 +293,7 @@ void BulletBase::HitCreate2(EntityBase* entity, float hittedAngle) {
 void BulletBase::HitSputter(EntityBase* entity, float hittedAngle) {
   if (mBulletTransmit == nullptr || !mBulletTransmit->GetHitSputter()) return;
   if (GameLogic::Release() != nullptr) {
-    if (engine::GameObject* effect = GameLogic::EffectGet(kSputterEffect)) {
+    if (engine::GameObject* effect = BattleLogic::EffectGet(kSputterEffect)) {
       effect->transform()->SetPosition(entity->transform()->position());
       effect->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, hittedAngle, 0.0f));
     }
@@ -304,5 +305,5 @@ void BulletBase::HitSputter(EntityBase* entity, float hittedAngle) {
                           : std::vector<EntityBase*>();
   const int64_t before = mBulletTransmit->GetAttackStruct().before_hit;
   const int64_t value = static_cast<int64_t>(std::ceil(static_cast<float>(before) * HitSputter_hitratio));
-  for (EntityBase* e : targets) GameLogic::SendHit_Skill(e, value);
+  for (EntityBase* e : targets) BattleLogic::SendHit_Skill(e, value);
 }

@@ -8,6 +8,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/core/GameLogic.h"
@@ -204,7 +205,7 @@ int32_t BulletManager::IdleCount(int32_t bulletID) const {
 
 BulletBase* BulletManager::CreateBulletInternal(EntityBase* entity, int32_t BulletID, engine::Vector3 position, float rota,
                                                 bool clear, bool crit, bool effect) {
-  engine::GameObject* o = GameLogic::BulletGet(BulletID);
+  engine::GameObject* o = BattleLogic::BulletGet(BulletID);
   BulletBase* bullet = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
   if (bullet == nullptr) return nullptr;
   o->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, rota, 0.0f));
@@ -221,7 +222,7 @@ BulletBase* BulletManager::CreateBullet(EntityBase* entity, int32_t BulletID, en
 }
 
 BulletBase* BulletManager::CreateBullet(EntityBase* entity, int32_t BulletID) {
-  engine::GameObject* o = GameLogic::BulletGet(BulletID);
+  engine::GameObject* o = BattleLogic::BulletGet(BulletID);
   BulletBase* bullet = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
   if (bullet != nullptr) bullet->Init(entity, BulletID);
   return bullet;

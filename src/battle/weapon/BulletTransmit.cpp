@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
@@ -92,5 +93,5 @@ EntityBase* BulletTransmit::Owner() const { return static_cast<EntityBase*>(m_En
 void BulletTransmit::AddDebuffsToTarget(EntityBase* target) {
   // A copy: a buff's handler may change the owner's list while it is walked.
   const std::vector<int32_t> list = *mDebuffList;
-  for (int32_t id : list) GameLogic::SendBuff(target, Owner(), id, {mThunderRatio});
+  for (int32_t id : list) BattleLogic::SendBuff(target, Owner(), id, {mThunderRatio});
 }

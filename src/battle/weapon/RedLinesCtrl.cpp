@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/MeshRenderer.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -50,7 +51,7 @@ void RedLineCtrl::Init(EntityBase* entity, bool throughwall, int32_t reboundCoun
 void RedLineCtrl::CreateRedLine() {
   EntityBase* e = Entity();
   while (e != nullptr && static_cast<int32_t>(RedLineList.size()) < ReboundCount + 1) {
-    engine::GameObject* o = GameLogic::EffectGet(kSegment);
+    engine::GameObject* o = BattleLogic::EffectGet(kSegment);
     if (o == nullptr) break;
     engine::Transform* t = o->transform();
     t->SetParent(GameNode::m_PoolParent(), true);
@@ -117,7 +118,7 @@ void RedLineCtrl::UpdateLinesLength() {
 
 void RedLineCtrl::DeInit() {
   for (auto& ref : RedLineList) {
-    if (auto* o = dynamic_cast<engine::GameObject*>(ref.get())) GameLogic::EffectCache(o);
+    if (auto* o = dynamic_cast<engine::GameObject*>(ref.get())) BattleLogic::EffectCache(o);
   }
   RedLineList.clear();
   mSegments.clear();

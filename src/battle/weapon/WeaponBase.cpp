@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
@@ -201,7 +202,7 @@ BulletBase* WeaponBase::CreateBullet(engine::Vector3 offsetpos, float rota) {
     const float scale = entity->m_Body != nullptr ? entity->m_Body->GetBodyScale() : 1.0f;
     if (scale != 0.0f) offsetpos = offsetpos / scale;
   } else {
-    o = GameLogic::BulletGet(BulletID);
+    o = BattleLogic::BulletGet(BulletID);
   }
   BulletBase* bullet = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
   if (bullet == nullptr) return nullptr;

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -29,7 +30,7 @@ void Play(engine::Animator* ani, const char* state) {
   if (ani != nullptr && ani->hasController()) ani->Play(state);
 }
 const EntityData* HeroData() {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   return hero ? hero->m_EntityData.get() : nullptr;
 }
 }  // namespace

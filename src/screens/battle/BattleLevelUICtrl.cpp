@@ -10,9 +10,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/ProgressAniManager.h"
+#include "src/battle/present/CameraControlM.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/BattleLinks.h"
@@ -21,6 +23,7 @@
 #include "src/core/LocalObjctPool.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/BattleHudWidgets.h"
+#include "src/screens/battle/BattleMusic.h"
 #include "src/screens/battle/BattleScreenLinks.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/Notification.h"
@@ -43,13 +46,13 @@ bool NeedGuide() { return BattleLinks::Get().BattleNeedGuide(); }
 
 // The battle's end, shared by the HUDs: game state Over, every per-battle object released.
 void EndBattle() {
-  GameLogic::SetGameState(GameLogic::EGameState::Over);
+  BattleLogic::SetGameState(GameLogic::EGameState::Over);
   if (ReleaseManager* release = GameLogic::Release()) release->Release();
 }
 
 void StartBattleLook() {
-  BattleScreenLinks::Get().PlayBattleMusic();
-  BattleScreenLinks::Get().CameraPlayStartAnimate();
+  BattleMusic::Play();
+  if (CameraControlM* camera = CameraControlM::Instance()) camera->PlayStartAnimate(nullptr);
 }
 
 template <typename T>
@@ -120,7 +123,7 @@ void BattleLevelUICtrl::UnsubscribeNextRoom() {
   if (ReleaseModeManager* mode = ModeDriver()) mode->OnGotoNextRoom.Remove(mNextRoomToken);
 }
 
-void BattleLevelUICtrl::StartGame() { GameLogic::SetGameState(GameLogic::EGameState::Gaming); }
+void BattleLevelUICtrl::StartGame() { BattleLogic::SetGameState(GameLogic::EGameState::Gaming); }
 
 void BattleLevelUICtrl::OnClickPause() { WindowUI::ShowWindow(WindowID::WindowID_Pause); }
 
@@ -148,7 +151,7 @@ void BattleLevelUICtrl::init_level_wave() {
 }
 
 void BattleLevelUICtrl::OpenLevelUpUI() {
-  BattleScreenLinks::Get().HeroLevelUp();
+  if (EntityHero* hero = BattleLogic::Self()) hero->LevelUp();
   seq_levelup.Kill();
   seq_levelup = engine::Tweens::NewSequence();
   seq_levelup.AppendInterval(kLevelUpDelay).AppendCallback([] {
@@ -193,7 +196,7 @@ void BattleLevelUICtrl::OnHandleNotification(const Notification& n) {
     };
   } else if (name == NotifyConst::BATTLE_LEVEL_UP) {
     UiLinks::Get().PlaySound(kLevelUpSound);
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     const int32_t level = hero && hero->m_EntityData ? hero->m_EntityData->Level : 1;
     ++levelupCount;
     if (mExpCtrl) mExpCtrl->SetLevel(level);
@@ -290,4 +293,4 @@ void BattleTestHeroUICtrl::OnGotoNextRoom(const RoomGenerateBase::Room&) {
   if (Button_Pause) Button_Pause->gameObject()->SetActive(!NeedGuide());
 }
 
-void BattleTestHeroUICtrl::StartGame() { GameLogic::SetGameState(GameLogic::EGameState::Gaming); }
+void BattleTestHeroUICtrl::StartGame() { BattleLogic::SetGameState(GameLogic::EGameState::Gaming); }

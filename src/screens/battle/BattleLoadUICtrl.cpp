@@ -13,6 +13,7 @@
 #include "src/core/GameNode.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/save/GraphicsQuality.h"
 #include "src/save/LocalSave.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/Facade.h"
@@ -74,7 +75,7 @@ void BattleLoadUICtrl::Uncover() {
   mUncover = engine::Tweens::NewSequence();
   mUncover.SetUpdate(true);
   if (first) SetCameras(false);
-  mUncover.AppendInterval(kResolutionDelay).AppendCallback([] { GameLogic::UpdateResolution(); });
+  mUncover.AppendInterval(kResolutionDelay).AppendCallback([] { GraphicsQuality::UpdateResolution(); });
   mUncover.AppendInterval(kMissDelay).AppendCallback([this] {
     if (ani) ani->Play(MissAnimationName);
     if (loaddata.LoadEnd1Do) loaddata.LoadEnd1Do();

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/present/CameraControlM.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomMapFormat.h"
 #include "src/battle/BattleLinks.h"
@@ -12,7 +13,6 @@
 #include "src/core/GameTools.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
-#include "src/screens/battle/BattleScreenLinks.h"
 #include "src/ui/NotifyConst.h"
 
 namespace {
@@ -115,7 +115,7 @@ void BattleModuleMediator::OnRegisterEvery() {
     panel->SetAsLastSibling();
   }
   if (ReleaseManager* release = GameLogic::Release()) release->Mode()->Init();
-  BattleScreenLinks::Get().CameraResetSize();
+  if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraSize();
   if (mCurrentModeCtrl) mCurrentModeCtrl->Open();
   if (mCurrentModeCtrl) mCurrentModeCtrl->OnLanguageChange();
   if (data != nullptr) data->Challenge_Start();

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -165,7 +166,7 @@ void BattleRebornUICtrl::DoReborn() {
   if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_AddRebornUI();
   bDealed = true;
   CloseWindowInternal();
-  if (EntityHero* hero = GameLogic::Self()) hero->DoReborn();
+  if (EntityHero* hero = BattleLogic::Self()) hero->DoReborn();
   LogRevival("YES", needdiamond);
 }
 
@@ -173,7 +174,7 @@ void BattleRebornUICtrl::CloseWindow() {
   if (bDealed) return;
   bDealed = true;
   CloseWindowInternal();
-  if (EntityHero* hero = GameLogic::Self()) hero->Reborn_DeadEnd();
+  if (EntityHero* hero = BattleLogic::Self()) hero->Reborn_DeadEnd();
   LogRevival("NO", 0);
 }
 

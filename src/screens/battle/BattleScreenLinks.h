@@ -1,5 +1,5 @@
-// What the battle screens ask of parts of the game not built yet: the battle music and camera moves, the
-// hero's level-up show, the skill choice's arguments, analytics and the advert network. Every member
+// What the battle screens ask of parts of the game not built yet: the skill choice's arguments, analytics
+// and the advert network. Every member
 // holds its neutral answer (noted beside it) until its provider fills it. Main thread only.
 #pragma once
 #include <cstdint>
@@ -10,13 +10,6 @@
 void ChooseSkillProxy_Register(int32_t type);
 
 struct BattleScreenLinks {
-  // SoundManager.PlayBackgroundMusic(eBattle). Neutral: no music.
-  std::function<void()> PlayBattleMusic = [] {};
-  // CameraControlM.PlayStartAnimate(nullptr) / ResetCameraSize. Neutral: the camera stays.
-  std::function<void()> CameraPlayStartAnimate = [] {};
-  std::function<void()> CameraResetSize = [] {};
-  // EntityHero.LevelUp on the hero: the camera shake and effect 3000012. Neutral: nothing shown.
-  std::function<void()> HeroLevelUp = [] {};
   // Registers ChooseSkillProxy with a transfer of this type before window 11 opens (a test may record
   // the openings instead).
   std::function<void(int32_t type)> RegisterChooseSkillProxy = [](int32_t type) { ChooseSkillProxy_Register(type); };

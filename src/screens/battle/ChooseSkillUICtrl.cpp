@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -166,7 +167,7 @@ void ChooseSkillOneCtrl::OnClick() {
   BattleModuleData* data = Data();
   const char* mode = data ? RoomMapFormat::ModeName(data->GetMode()) : "";
   BattleScreensThin::LogLearnSkillGame(mode ? mode : "", TypeName(mTransfer.type), skillid);
-  if (EntityHero* hero = GameLogic::Self()) hero->LearnSkill(skillid);
+  if (EntityHero* hero = BattleLogic::Self()) hero->LearnSkill(skillid);
   if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_UpdateLearnSkill(skillid);
   Facade::Instance().SendNotification(NotifyConst::BATTLE_CHOOSESKILL_SKILL_CHOOSE, skillid);
 }
@@ -197,7 +198,7 @@ void ChooseSkillColumnCtrl::Init(int32_t count, engine::Text* nameText) {
 }
 
 void ChooseSkillColumnCtrl::RandomName() {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr || !text || hero->SkillPool().empty()) return;
   text->SetText(UiLinks::Get().GetSkillName(hero->GetRandomSkill()));
 }
@@ -256,7 +257,7 @@ void ChooseSkillUICtrl::SetAnimators(bool enabled) {
 
 void ChooseSkillUICtrl::InitUI() {
   finalSkillSet.clear();
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr || !mTransfer) return;
   if (buttonAds) buttonAds->gameObject()->SetActive(false);
   for (auto& t : mSkillDescriton)
@@ -329,7 +330,7 @@ void ChooseSkillUICtrl::OnActionEnd() {
 
 void ChooseSkillUICtrl::OnSkillChoose(int32_t id) {
   if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_UpdateSelectableSkills(0, {});
-  if (EntityHero* hero = GameLogic::Self()) hero->AddSkill(id);
+  if (EntityHero* hero = BattleLogic::Self()) hero->AddSkill(id);
   TipsManager::Instance().ShowSkill(id);
   WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
 }
@@ -373,7 +374,7 @@ void ChooseSkillUICtrl::OnClose() {
   if (ReleaseManager* release = GameLogic::Release()) release->Game()->JoyEnable(true);
   Facade::Instance().SendNotification(NotifyConst::BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE);
   if (mTransfer->type == ChooseSkillProxy::ChooseSkillType::eLevelUp) {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     if (hero != nullptr && !hero->OnLevelUp.Empty()) hero->OnLevelUp.Invoke(level);
     ReleaseManager* release = GameLogic::Release();
     RoomGenerateBase* generator = release && release->Mode() ? release->Mode()->RoomGenerate : nullptr;
@@ -397,7 +398,7 @@ void ChooseSkillUICtrl::OnLanguageChange() {
     if (Text_Content) Text_Content->SetText("");
     return;
   }
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   const bool top = hero && hero->m_EntityData && hero->m_EntityData->IsMaxLevel();
   if (Text_Level)
     Text_Level->SetText(top ? UiTexts::Get("LevelUpSkill_MaxLevel") : UiTexts::Get("LevelUpSkill_升到了", {level}));

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
@@ -52,9 +53,9 @@ void HPChanger::Init(EntityBase* entity, const HitStruct& hit) {
   Wake();
   mFlying = true;
   mHitType = hit.type;
-  curve_pos = GameLogic::GetHPChangerAnimation(mHitType, 0);
-  curve_scale = GameLogic::GetHPChangerAnimation(mHitType, 1);
-  curve_alpha = GameLogic::GetHPChangerAnimation(mHitType, 2);
+  curve_pos = BattleLogic::GetHPChangerAnimation(mHitType, 0);
+  curve_scale = BattleLogic::GetHPChangerAnimation(mHitType, 1);
+  curve_alpha = BattleLogic::GetHPChangerAnimation(mHitType, 2);
   starttime = Updater::AliveTime();
   percent = 0.0f;
   OffsetX = GameLogic::Random(-50.0f, 50.0f);
@@ -95,7 +96,7 @@ void HPChanger::Init(EntityBase* entity, const HitStruct& hit) {
     case HitType::Block:
       text->SetText("");
       text->SetColor(kGrey);
-      if (engine::GameObject* effect = GameLogic::EffectGet(kBlockEffect)) {
+      if (engine::GameObject* effect = BattleLogic::EffectGet(kBlockEffect)) {
         engine::Transform* anchor = entity && entity->m_Body ? entity->m_Body->EffectMask.get() : nullptr;
         if (anchor != nullptr) GameTools::SetParentNormal(effect->transform(), anchor);
       }
@@ -155,5 +156,5 @@ void HPChanger::LateUpdate() {
 void HPChanger::Despawn() {
   mFlying = false;
   m_Entity = nullptr;
-  GameLogic::EffectCache(gameObject());
+  BattleLogic::EffectCache(gameObject());
 }

@@ -1,10 +1,10 @@
 #include "src/screens/battle/PauseSound.h"
 
-#include "src/battle/entity/RunDataLinks.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/present/SoundManager.h"
 
 namespace {
-SoundManager* Sound() { return RunDataLinks::Get().Sound(); }
+SoundManager* Sound() { return BattleLinks::Get().Sound(); }
 }  // namespace
 
 bool PauseSound::IsOn() {

@@ -1,5 +1,6 @@
 #include "src/screens/battle/PauseUICtrl.h"
 
+#include "src/battle/entity/BattleLogic.h"
 #include "src/screens/battle/PauseSound.h"
 
 #include <string>
@@ -105,7 +106,7 @@ void PauseUICtrl::UpdateSound() {
 }
 
 void PauseUICtrl::UpdateSkills() {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr) return;
   seq.Kill();
   if (mPool) mPool->Collect<PauseUISkillIconCtrl>();

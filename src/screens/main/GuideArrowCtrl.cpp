@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/core/GameLogic.h"
 #include "src/screens/main/GuideSettings.h"
@@ -16,7 +17,7 @@ void GuideArrowCtrl::Awake() {
 void GuideArrowCtrl::Start() { pos = transform()->position(); }
 
 void GuideArrowCtrl::Update() {
-  if (EntityHero* hero = GameLogic::Self()) UpdateHero(hero->position());
+  if (EntityHero* hero = BattleLogic::Self()) UpdateHero(hero->position());
 }
 
 void GuideArrowCtrl::UpdateHero(engine::Vector3 hero) {

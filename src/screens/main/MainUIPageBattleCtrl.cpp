@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
 #include "src/core/PlatformHelper.h"
@@ -206,7 +207,7 @@ void MainUIPageBattleCtrl::OnClickPlay() {
   });
 }
 
-void MainUIPageBattleCtrl::PlayInternal() { GameLogic::PlayBattle_Main(); }
+void MainUIPageBattleCtrl::PlayInternal() { BattleLinks::Get().PlayBattle_Main(); }
 
 void MainUIPageBattleCtrl::OnClose() {
   bOpened = false;

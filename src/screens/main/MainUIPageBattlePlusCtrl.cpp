@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/PlatformHelper.h"
 #include "src/core/SdkManager.h"
@@ -154,7 +155,7 @@ void MainUIPageBattlePlusCtrl::OnClose() {
 void MainUIPageBattlePlusCtrl::OnClickPlay() {
   BattlePagePlay::Click("MainUIPageBattlePlusCtrl", [] {
     OnPlayCampaign();
-    GameLogic::PlayBattle_Main();
+    BattleLinks::Get().PlayBattle_Main();
   });
 }
 

@@ -133,7 +133,6 @@ TEST_F(AIMoveDashesTest, EveryEndOfAChargeLeavesRunArmorAndTimersAsTheRunFoundTh
       if (c.how == 0) move->ForceEnd();
       if (c.how == 1) e->OnDizzy(true);
       if (c.how == 2) {  // the hero gone and nobody else to hate
-        RunDataLinks::Get().FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
         engine::Object::Destroy(hero->gameObject());
       }
       Frames(3);
@@ -142,7 +141,6 @@ TEST_F(AIMoveDashesTest, EveryEndOfAChargeLeavesRunArmorAndTimersAsTheRunFoundTh
       EXPECT_EQ(Rounded(CountersOf(e)), Rounded(before)) << id << " " << c.name;
       EXPECT_EQ(e->mAniCtrlBase->GetAnimationValue("Run"), "Run") << id << " " << c.name;
       EXPECT_EQ(TimeRegister::Count(), timers) << id << " " << c.name;
-      RunDataLinks::Get().FindTarget = RunDataLinks().FindTarget;
       Drop(ai);
     }
   }

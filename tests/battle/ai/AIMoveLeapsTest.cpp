@@ -156,7 +156,6 @@ TEST_F(AIMoveLeapsTest, CurveLeapsStrikeOnLanding) {
 TEST_F(AIMoveLeapsTest, ZeroLengthAndTargetlessRunsEndCleanly) {
   // The slide onto the hatred target without one ends at once and leaves "Skill" at its speed.
   auto* s = Jumper(Cell(5, 9));
-  RunDataLinks::Get().FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
   const placed_test::Kept before = KeptOf(s);
   AIMove1054 slide(s);
   for (int32_t run = 0; run < 3; ++run) {
@@ -164,7 +163,6 @@ TEST_F(AIMoveLeapsTest, ZeroLengthAndTargetlessRunsEndCleanly) {
     EXPECT_TRUE(track.frames.empty()) << run;
     EXPECT_EQ(KeptOf(s), before) << run;
   }
-  RunDataLinks::Get().FindTarget = RunDataLinks().FindTarget;
 
   // A curve leap with its end on its start (no room to draw from): lands in its first frame; an elite
   // still fires its six bullets.

@@ -169,8 +169,6 @@ TEST_F(AIMoveWalksTest, APartBodyWalksToItsSlotStandsThereAndEndsOnceItHasATarge
     const char* name;
     int32_t owner, body;  // rows of column 5
   } cases[] = {{"from below", 3, 9}, {"from above", 11, 5}};
-  // Only the target the test gives counts.
-  RunDataLinks::Get().FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
   for (const Case& c : cases) {
     auto* owner = Walker(Cell(5, c.owner));
     auto* part = Make<ArenaCall>(11, Cell(5, c.body), 100, entity_test::AllClips(0.3f));
@@ -200,7 +198,6 @@ TEST_F(AIMoveWalksTest, APartBodyWalksToItsSlotStandsThereAndEndsOnceItHasATarge
     engine::Object::Destroy(hero->gameObject());
     hero = nullptr;
   }
-  RunDataLinks::Get().FindTarget = RunDataLinks().FindTarget;
 }
 
 TEST_F(AIMoveWalksTest, TheEmptyMoveNeverEndsByItself) {

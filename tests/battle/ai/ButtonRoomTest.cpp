@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/goods/GoodsRegistration.h"
@@ -88,7 +89,7 @@ class ButtonRoomTest : public ai_test::AITest {
     EXPECT_NE(node, nullptr);
     if (node == nullptr) return nullptr;
     ReleaseModeManager::InitHero(node, LocalSave::Instance()->GetHeroID(), 0, false);
-    EntityHero* h = GameLogic::Self();
+    EntityHero* h = BattleLogic::Self();
     if (h != nullptr) h->SetPosition(at);
     return h;
   }

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
@@ -45,7 +46,7 @@ class HeroAgainstEliteTest : public ai_test::FamilyTest {
     EXPECT_NE(node, nullptr);
     if (node == nullptr) return nullptr;
     ReleaseModeManager::InitHero(node, save->GetHeroID(), 0, false);
-    EntityHero* h = GameLogic::Self();
+    EntityHero* h = BattleLogic::Self();
     if (h != nullptr) h->SetPosition(at);
     return h;
   }

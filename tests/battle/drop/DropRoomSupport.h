@@ -14,6 +14,7 @@
 #include "src/battle/drop/DropAbsorb.h"
 #include "src/battle/drop/DropRegistration.h"
 #include "src/battle/drop/FoodBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/RunDataLinks.h"
@@ -59,7 +60,7 @@ class DropRoomTest : public room_build::RoomBuildTest {
     // The battle's links point the builder at the registry's; these rooms use the fixture's
     MapCreator::GetLinks().Current = [this] { return creator.get(); };
     MapCreator::GetLinks().RunContext = [this] { return context; };
-    RunDataLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
+    BattleLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
     LocalSave* save = LocalSave::Instance();
     save->InitData();
     save->BattleIn_Init();
@@ -113,7 +114,7 @@ class DropRoomTest : public room_build::RoomBuildTest {
   }
   // A pick-up of the template path standing at p, as it is once landed and collectable.
   FoodBase* Landed(const std::string& path, engine::Vector3 p, std::any data = int32_t{0}) {
-    engine::GameObject* o = GameLogic::EffectGet(path);
+    engine::GameObject* o = BattleLogic::EffectGet(path);
     EXPECT_NE(o, nullptr) << path;
     o->transform()->SetParent(goodsParent->transform(), false);
     FoodBase* food = o->GetComponent<FoodBase>();

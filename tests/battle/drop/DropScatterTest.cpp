@@ -14,6 +14,7 @@
 #include "src/battle/drop/DropBase.h"
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/drop/GoodsDrop.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Equip.h"
@@ -141,9 +142,6 @@ TEST_F(DropScatterTest, AnItemCanBeTakenOnlyFromTheFrameAfterItLands) {
 TEST_F(DropScatterTest, AClearedChapterRoomsDropsReachTheHeroAndApply) {
   OpenRoom();
   engine::Random::InitState(7);
-  RunDataLinks& links = RunDataLinks::Get();
-  links.mMode = [] { return static_cast<int32_t>(GameMode::eLevel); };
-  links.AddGold = [](float gold) { BattleLinks::Get().BattleData()->AddGold(gold); };
   BattleModuleData& run = *BattleLinks::Get().BattleData();
   run.SetMode(GameMode::eLevel, BattleSource::eWorld);
   DropManager& drops = *BattleLinks::Get().Drop();
@@ -166,7 +164,7 @@ TEST_F(DropScatterTest, AClearedChapterRoomsDropsReachTheHeroAndApply) {
   while (run.GetEquips().size() == loot && deaths < 16) {
     auto rules = DropBase::Create(static_cast<int32_t>(GameMode::eLevel));
     rules->Init(slime, 100);
-    std::vector<BattleDropData> list = GameLogic::GetExpList(slime->Exp);
+    std::vector<BattleDropData> list = BattleLogic::GetExpList(slime->Exp);
     for (BattleDropData& d : rules->GetDropDead()) list.push_back(std::move(d));
     list.emplace_back(FoodType::eHP, FoodOneType::eHP0020, int32_t{0});
     release->Mode()->CreateGoods(creator->GetWorldPosition(1 + 3 * (deaths % 4), 2 + 3 * (deaths / 4)), list, slime->DropRadius);
@@ -203,7 +201,7 @@ TEST_F(DropScatterTest, PictureOfADeathListInFlight) {
       "...........",
       "...........",
   }});
-  std::vector<BattleDropData> list = GameLogic::GetExpList(14);
+  std::vector<BattleDropData> list = BattleLogic::GetExpList(14);
   list.emplace_back(FoodType::eHP, FoodOneType::eHP0020, int32_t{0});
   list.emplace_back(FoodType::eGold, 7);
   list.emplace_back(FoodType::eGold, 55);

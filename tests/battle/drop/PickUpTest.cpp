@@ -23,9 +23,7 @@ class PickUpTest : public DropRoomTest {
   void SetUp() override {
     DropRoomTest::SetUp();
     OpenRoom();
-    RunDataLinks& run = RunDataLinks::Get();
-    run.mMode = [] { return static_cast<int32_t>(GameMode::eLevel); };
-    run.AddGold = [](float gold) { BattleLinks::Get().BattleData()->AddGold(gold); };
+    BattleLinks::Get().BattleData()->mMode = static_cast<int32_t>(GameMode::eLevel);
   }
   Vector3 Cell(int x, int y) const { return creator->GetWorldPosition(x, y); }
   LocalSave::EquipOne Item(int32_t id, int32_t count) { return LocalSave::Instance()->GetNewEquipByID(id, count); }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityStandIns.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "tests/battle/entity/EntityTestSupport.h"
@@ -57,8 +59,8 @@ TEST_F(AttributeStringTest, FollowUpsOfAttackSpeedAndPetCounts) {
 }
 
 TEST_F(AttributeStringTest, ExperienceByModeAndTheLevelCap) {
-  std::vector<float> gold;
-  RunDataLinks::Get().AddGold = [&gold](float g) { gold.push_back(g); };
+  BattleModuleData& run = *BattleLogic::RunData();
+  const int32_t mode = run.mMode;
   struct Case {
     const char* name;
     int32_t mode;
@@ -67,23 +69,23 @@ TEST_F(AttributeStringTest, ExperienceByModeAndTheLevelCap) {
   } cases[] = {{"gold mode: nothing", 1010, -1, 0}, {"chapter mode at the score rate", 1001, 0, 10}};
   const float rate = LocalModelManager::Instance().ChapterStatModel().GetScoreRate();
   ASSERT_GT(rate, 0.0f);
-  GameLogic::SelfAttribute()->InGameExp.InitValuePercent(5000);
+  BattleLogic::SelfAttribute()->InGameExp.InitValuePercent(5000);
   for (const Case& c : cases) {
-    gold.clear();
-    RunDataLinks::Get().mMode = [&c] { return c.mode; };
+    run.mMode = c.mode;
+    const float before = run.GetGold();
     EntityHero* hero = BareHero(100, 100);
     hero->m_EntityData->ExcuteAttributes("Exp", 10);
     if (c.gold < 0) {
-      EXPECT_TRUE(gold.empty()) << c.name;
+      EXPECT_FLOAT_EQ(run.GetGold(), before) << c.name;
     } else {
-      ASSERT_EQ(gold.size(), 1u) << c.name;
-      EXPECT_FLOAT_EQ(gold[0], 1.5f * 10 * rate) << c.name;  // 15 at the first chapter's rate
+      EXPECT_FLOAT_EQ(run.GetGold() - before, 1.5f * 10 * rate) << c.name;  // 15 at the first chapter's rate
     }
     // The gain reaches the level bar's animator in hundredths.
     const ProgressAniManager* bar = hero->m_EntityData->exp_data.get();
     EXPECT_FLOAT_EQ(bar ? bar->currentaddvalue : 0.0f, c.exp * 100) << c.name;
   }
-  GameLogic::SelfAttribute()->InGameExp.InitValuePercent(0);
+  run.mMode = mode;
+  BattleLogic::SelfAttribute()->InGameExp.InitValuePercent(0);
   // At the maximum level experience is ignored until "MaxLevel" raises the cap.
   EntityHero* hero = BareHero(100, 100);
   EntityData& d = *hero->m_EntityData;

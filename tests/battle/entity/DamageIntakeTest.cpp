@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "src/battle/entity/BattleLogic.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(DamageIntakeTest, GetHurtTable) {
     int misses = 0;
     target->OnMiss += [&misses] { ++misses; };
     Rolls(c.rolls);
-    HitStruct hs = GameLogic::GetHitStruct(c.withSource ? source : nullptr, c.before, HitType::Normal, nullptr, c.cause,
+    HitStruct hs = BattleLogic::GetHitStruct(c.withSource ? source : nullptr, c.before, HitType::Normal, nullptr, c.cause,
                                            EElementType::eNone, 0, 0);
     const HitStruct out = target->m_EntityData->GetHurt(hs);
     EXPECT_EQ(out.real_hit, c.real) << c.name;

@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldSettings.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHitCtrl.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/core/LayerManager.h"
@@ -70,10 +71,10 @@ TEST_F(EntityRootTest, TwoEntitiesFightToTheDeath) {
   GameLogic::ScriptedFloat = [](float, float) { return 0.5f; };
   const int64_t expected[] = {70, 20, 0};  // 120 less 50 a hit, never below 0
   for (int64_t hp : expected) {
-    GameLogic::SendHit_Bullet(target, shooter, -50, HitType::Normal, &weapon);
+    BattleLogic::SendHit_Bullet(target, shooter, -50, HitType::Normal, &weapon);
     EXPECT_EQ(target->m_EntityData->CurrentHP, hp);
   }
-  GameLogic::SendHit_Bullet(target, shooter, -50, HitType::Normal, &weapon);  // a dead entity takes no hits
+  BattleLogic::SendHit_Bullet(target, shooter, -50, HitType::Normal, &weapon);  // a dead entity takes no hits
   int deadBefore = 0, dead = 0;
   for (EBattleAction a : rec->actions) {
     deadBefore += a == EBattleAction::EBattle_Action_Dead_Before;
@@ -121,9 +122,7 @@ TEST_F(EntityRootTest, BuildOrderAndIdentity) {
 }
 
 TEST_F(EntityRootTest, BossHPAndTheRootsRaise) {
-  std::vector<int64_t> bossMax, bossChanges;
-  RunDataLinks::Get().AddBossMaxHP = [&bossMax](int64_t hp) { bossMax.push_back(hp); };
-  RunDataLinks::Get().BossChangeHP = [&bossChanges](int64_t change) { bossChanges.push_back(change); };
+  BattleModuleData& run = *BattleLogic::RunData();
   EXPECT_THROW(engine::GameObject::Create("Boss")->AddComponent<EntityBase>()->Init(5001), std::logic_error);
   TestBoss* boss = engine::GameObject::Create("Boss")->AddComponent<TestBoss>();
   boss->Init(5001);
@@ -133,10 +132,11 @@ TEST_F(EntityRootTest, BossHPAndTheRootsRaise) {
   piece->Init(5001);
   EXPECT_EQ(piece->showhpcount, 1);
   // Only the boss that was not split off; its row's own skill 1000103 ("HPMax% + 50") is in.
-  EXPECT_EQ(bossMax, (std::vector<int64_t>{4500}));
+  EXPECT_EQ(run.BossMaxHP, 4500);
   boss->ChangeHP(nullptr, -100);
+  EXPECT_EQ(run.BossCurrentHP, 4400);
   piece->ChangeHP(nullptr, -50);
-  EXPECT_EQ(bossChanges, (std::vector<int64_t>{-100, -50}));
+  EXPECT_EQ(run.BossCurrentHP, 4350);
   TestBoss* splitType = engine::GameObject::Create("SlimeKing")->AddComponent<TestBoss>();
   splitType->Init(5004);  // bosscontent: the boss that splits
   EXPECT_EQ(splitType->showhpcount, 1);  // a split type keeps its bar
@@ -158,21 +158,21 @@ TEST_F(EntityRootTest, CountersHandlersAndTarget) {
   h->AddController<RemovingCtrl>();
   h->AddController<RecordingCtrl>();
   auto* moved = h->AddController<RecordingCtrl>();
-  GameLogic::Send_Recover(h, 1);
+  BattleLogic::Send_Recover(h, 1);
   EXPECT_TRUE(moved->actions.empty());
   EXPECT_EQ(h->ControllerCount(), 3u);  // life, removing, the second recorder
-  GameLogic::Send_Recover(h, 1);
+  BattleLogic::Send_Recover(h, 1);
   EXPECT_EQ(h->ControllerCount(), 2u);
 
   // A monster's dead target is replaced; the hero is kept even at 0 HP.
   EntityHero* hero = BareHero(100, 100);
-  EntityBase* other = Bare(100, 100);
-  RunDataLinks::Get().FindTarget = [other](EntityBase*) { return other; };
+  Bare(100, 100);
   EntityBase* monster = Bare(100, 100);
   EntityBase* victim = Bare(100, 100);
   monster->m_HatredTarget(victim);
   victim->m_EntityData->CurrentHP = 0;
-  EXPECT_EQ(monster->m_HatredTarget(), other);
+  EXPECT_NE(monster->m_HatredTarget(), victim);
+  EXPECT_EQ(monster->m_HatredTarget(), BattleLogic::FindTarget(monster));
   monster->m_HatredTarget(hero);
   hero->m_EntityData->CurrentHP = 0;
   EXPECT_EQ(monster->m_HatredTarget(), hero);
@@ -202,29 +202,29 @@ TEST_F(EntityRootTest, HitsKnockBackAndKillCallbacks) {
   data.weaponStat = LocalModelManager::Instance().WeaponStatModel().GetBeanById(4001);
   data.bullet = bullet;
   GameLogic::ScriptedFloat = [](float, float) { return 0.5f; };
-  GameLogic::SendHit_Bullet(e, nullptr, -10, HitType::Normal, &data);
+  BattleLogic::SendHit_Bullet(e, nullptr, -10, HitType::Normal, &data);
   EXPECT_NEAR(e->GetHittedDirection().x, data.weaponStat->BackRatio * e->m_Data->BackRatio, 1e-4f);
   // Super armour keeps the direction of the last hit that knocked it back.
   e->SetSuperArmor(true);
   bullet->transform()->SetEulerAngles({0, 0, 0});
-  GameLogic::SendHit_Bullet(e, nullptr, -10, HitType::Normal, &data);
+  BattleLogic::SendHit_Bullet(e, nullptr, -10, HitType::Normal, &data);
   EXPECT_NEAR(e->GetHittedDirection().z, 0.0f, 1e-4f);
-  GameLogic::SendHit_Trap(e, -1000);  // a trap's kill calls no bullet back
+  BattleLogic::SendHit_Trap(e, -1000);  // a trap's kill calls no bullet back
   EXPECT_EQ(killed, 0);
   EntityBase* second = Build(3001);
-  GameLogic::SendHit_Bullet(second, nullptr, -1000, HitType::Normal, &data);
-  GameLogic::SendHit_Bullet(second, nullptr, -1000, HitType::Normal, &data);
+  BattleLogic::SendHit_Bullet(second, nullptr, -1000, HitType::Normal, &data);
+  BattleLogic::SendHit_Bullet(second, nullptr, -1000, HitType::Normal, &data);
   EXPECT_EQ(killed, 1);
 }
 
 TEST_F(EntityRootTest, SplitPiecesMoveFiveStepsAndStopAtWalls) {
-  std::vector<std::string> groups;
-  RunDataLinks::Get().AddDivide = [&groups](const std::string& id, int32_t, int32_t) { groups.push_back(id); };
   EntityBase* piece = Build(3001);
   piece->DivideID("77");
   piece->DivideID("78");
   EXPECT_EQ(piece->DivideID(), "77");
-  EXPECT_EQ(groups, (std::vector<std::string>{"77"}));
+  int32_t type = 0;
+  EXPECT_FALSE(Registry()->GetDivideDead("77", type));  // the first id's group counts the piece
+  EXPECT_TRUE(Registry()->GetDivideDead("78", type));   // the second id was never added
   // A wall whose near face is 2 units to the right; the piece is sent 4 units that way.
   engine::GameObject* wall = engine::GameObject::Create("Wall");
   wall->SetLayer(LayerManager::MapOutWall);
@@ -280,7 +280,7 @@ TEST_F(EntityRootTest, AFightDrawnWithTheShieldAndTheDeathEffect) {
   ASSERT_NE(right->m_Body, nullptr);  // the model's body, where the death effect plays
   left->m_EntityData->UpdateHpShieldValue(50, "KillBossShield");
   ASSERT_TRUE(left->m_EntityData->mShieldObj);
-  GameLogic::SendHit_Skill(right, -1000);
+  BattleLogic::SendHit_Skill(right, -1000);
   Frames(9, 0.1f);
   engine::GameObject* die = FindByName("Effect/Battle/eff_die", false);
   ASSERT_NE(die, nullptr);

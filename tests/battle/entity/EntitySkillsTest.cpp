@@ -15,6 +15,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/WorldSettings.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/EntitySkillInstall.h"
@@ -80,7 +81,7 @@ TEST_F(EntitySkillsTest, ARoomChangeReturnsEveryObjectOnceAndALateReturnQueuesNo
   EXPECT_EQ(Pool()->IdleCount(kFx), 2);
   // The holder of a gives it back late, by the pool and by the game's shortcut: still one entry each.
   Pool()->Cache(a);
-  GameLogic::EffectCache(a);
+  BattleLogic::EffectCache(a);
   EXPECT_EQ(Pool()->IdleCount(kFx), 2);
   EXPECT_EQ(release->Effect()->IdleCount(kFx), 0) << "a map effect never joins the effect pool";
   // Three takes: the two idle ones, then a new one; nothing handed out twice.
@@ -336,10 +337,10 @@ TEST_F(EntitySkillsTest, AMonsterDyingWithAFrozenBuffLosesItsSlowAndTintAtOnce) 
     return -1;
   };
   const int64_t speed = e->m_EntityData->attribute.MoveSpeed.ValuePercent();
-  GameLogic::SendBuff(e, 1002, {});  // Att_Ice, "MoveSpeed% - 30"
+  BattleLogic::SendBuff(e, 1002, {});  // Att_Ice, "MoveSpeed% - 30"
   EXPECT_EQ(e->m_EntityData->attribute.MoveSpeed.ValuePercent(), speed - 3000);
   EXPECT_EQ(ice(), 1);
-  GameLogic::SendHit_Skill(e, -100000);
+  BattleLogic::SendHit_Skill(e, -100000);
   EXPECT_EQ(e->m_EntityData->attribute.MoveSpeed.ValuePercent(), speed);
   EXPECT_EQ(ice(), 0);
 }
@@ -350,7 +351,7 @@ TEST_F(EntitySkillsTest, TheChickenTakesTheCarriersBodyAndGivesItBack) {
   ASSERT_NE(own, nullptr);
   int changes = 0;
   e->OnChangeBody.Add([&] { ++changes; });
-  GameLogic::SendBuff(e, 1101, {});
+  BattleLogic::SendBuff(e, 1101, {});
   ASSERT_NE(e->m_Body, own);
   EXPECT_NE(e->m_Body->transform()->Find("RotateMask/Body/Comb"), nullptr) << "the chicken's body";
   EXPECT_FALSE(own->gameObject()->activeSelf());

@@ -21,7 +21,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityCtrlBase.h"
@@ -29,6 +31,8 @@
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SoundManager.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/ChallengeModeBase.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/ScrollCircle.h"
@@ -104,8 +108,10 @@ class EntityTest : public HubTest {
     tables_test::LoadShippedTables();
     // Links an earlier test of the process installed (the battle run's among them) start neutral again.
     RunLinks::Reset();
+    BattleLinks::Get().BattleDataReset();  // the run's record: no challenge, no enemy bonus, no gold
     RunDataLinks::Reset();
-    RunDataLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
+    BattleLinks::Reset();
+    BattleLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
     // The weapons' entity rows of the battle's install answer for entities that these tests build only
     // in part (an attack's clips, the animator): the tests start from the neutral ones.
     // The joystick's events outlive the scene: a hero an earlier test's scene freed without its teardown
@@ -129,11 +135,26 @@ class EntityTest : public HubTest {
     GameLogic::ScriptedFloat = nullptr;
     AttackControl::Challenge_AttackEnable = [] { return true; };
     RunDataLinks::Reset();
+    BattleLinks::Reset();
+    ForbidHealing(false);
     RunLinks::Reset();
+    BattleLinks::Get().BattleDataReset();
     HubTest::TearDown();
   }
 
   EntityManager* Registry() { return release->Entity(); }
+
+  // Puts the run under a challenge whose rules forbid healing (or back without rules).
+  static void ForbidHealing(bool forbid) {
+    struct NoHealChallenge : ChallengeModeBase {
+      bool RecoverHP() const override { return false; }
+    };
+    BattleModuleData& run = *BattleLogic::RunData();
+    if (forbid)
+      run.mChallenge = std::make_unique<NoHealChallenge>();
+    else
+      run.mChallenge.reset();
+  }
 
   // Numbers of maxHP (HP hp) on a root that was never built, with the life handler attached.
   template <typename T = EntityBase>

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHitCtrl.h"
 #include "src/battle/entity/EntityStandIns.h"
-#include "src/screens/battle/HPChanger.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
 #include "src/tables/LocalModelManager.h"
@@ -19,6 +20,7 @@ class HitPipelineTest : public EntityTest {
     EntityTest::SetUp();
     weapon.weaponStat = LocalModelManager::Instance().WeaponStatModel().GetBeanById(4001);
     ASSERT_NE(weapon.weaponStat, nullptr);
+    BattleLinks::Get().CreateHPChanger = [this](EntityBase*, const HitStruct& hs) { numbers.push_back(hs.type); };
     GameLogic::ScriptedFloat = [this](float, float) {
       if (queued.empty()) return roll;
       const float v = queued.front();
@@ -27,36 +29,29 @@ class HitPipelineTest : public EntityTest {
     };
   }
   // The kind of the last floating number shown.
-  HitType LastNumber() {
-    HPChanger* last = nullptr;
-    engine::Scene::ForEachObject(
-        [&last](engine::GameObject* o) {
-          if (o->name() == "Game/UI/HPChanger" && o->GetComponent<HPChanger>() != nullptr) last = o->GetComponent<HPChanger>();
-        },
-        true);
-    return last != nullptr ? last->mHitType : HitType::HPMaxChange;
-  }
+  HitType LastNumber() const { return numbers.empty() ? HitType::HPMaxChange : numbers.back(); }
   HitBulletStruct weapon;
   float roll = 0.5f;           // every float draw not queued
   std::vector<float> queued;  // the next draws, in order
+  std::vector<HitType> numbers;  // the floating numbers shown, by kind
 };
 
 TEST_F(HitPipelineTest, ShieldsAndSureMisses) {
   // Two immune charges: a heal spends one and still heals, the hit spends the other and is absorbed.
   EntityBase* e = Bare(100, 50);
   e->m_EntityData->AddImmuneShieldCount(2);
-  GameLogic::Send_Recover(e, 10);
-  GameLogic::SendHit_Skill(e, -20);
+  BattleLogic::Send_Recover(e, 10);
+  BattleLogic::SendHit_Skill(e, -20);
   EXPECT_EQ(e->m_EntityData->ImmuneShieldCurrentCount, 0);
   EXPECT_EQ(e->m_EntityData->CurrentHP, 60);
   // A sure miss turns a heal into a Miss number and heals nothing.
   e->m_EntityData->AddSureMissCount(1);
-  GameLogic::Send_Recover(e, 10);
+  BattleLogic::Send_Recover(e, 10);
   EXPECT_EQ(e->m_EntityData->CurrentHP, 60);
   EXPECT_EQ(LastNumber(), HitType::Miss);
   // A pet takes no hits.
   EntityBase* pet = Bare(100, 50, EntityType::Baby);
-  GameLogic::SendHit_Skill(pet, -20);
+  BattleLogic::SendHit_Skill(pet, -20);
   EXPECT_EQ(pet->m_EntityData->CurrentHP, 50);
 }
 
@@ -80,7 +75,7 @@ TEST_F(HitPipelineTest, ReboundAndReflect) {
     // The attacker rebounds too: a rebound is never answered, so nothing bounces back and forth.
     attacker->m_EntityData->ExcuteAttributes("ReboundHit", 7);
     queued = c.rolls;
-    GameLogic::SendHit_Body(target, attacker, -100);
+    BattleLogic::SendHit_Body(target, attacker, -100);
     EXPECT_EQ(attacker->m_EntityData->CurrentHP, c.attackerHP) << c.name;
     EXPECT_EQ(target->m_EntityData->CurrentHP, c.targetHP) << c.name;
   }
@@ -92,7 +87,7 @@ TEST_F(HitPipelineTest, InstantKillsAndDistance) {
   hero->m_EntityData->ExcuteAttributes("HitRate%", -10000);
   EntityBase* soldier = Bare(500, 500);
   roll = 0.9f;  // the intake misses (5 % land), the head-shot roll comes true
-  GameLogic::SendHit_Bullet(soldier, hero, -10, HitType::Normal, &weapon);
+  BattleLogic::SendHit_Bullet(soldier, hero, -10, HitType::Normal, &weapon);
   EXPECT_TRUE(soldier->GetIsDead());
   hero->m_EntityData->ExcuteAttributes("HeadShot%", -10000);  // the roll is any hit's, not only the hero's
 
@@ -102,24 +97,24 @@ TEST_F(HitPipelineTest, InstantKillsAndDistance) {
   source->m_EntityData->ExcuteAttributes("KillMonsterLessHPRatio%", 10000);
   roll = 0.5f;
   EntityBase* low = Bare(1000, 200);
-  GameLogic::SendHit_Bullet(low, source, -10, HitType::Normal, &weapon);
+  BattleLogic::SendHit_Bullet(low, source, -10, HitType::Normal, &weapon);
   EXPECT_TRUE(low->GetIsDead());
   EntityBase* boss = Bare(1000, 200, EntityType::Boss);
-  GameLogic::SendHit_Bullet(boss, source, -10, HitType::Normal, &weapon);
+  BattleLogic::SendHit_Bullet(boss, source, -10, HitType::Normal, &weapon);
   EXPECT_EQ(boss->m_EntityData->CurrentHP, 190);
 
   // A distance bonus needs a distance: with DistanceAttackValueDis 0 there is none.
   EntityBase* far = Bare(1000, 1000);
   far->m_EntityData->ExcuteAttributes("DistanceAttackValue%", 10000);
   EntityBase* near = Bare(1000, 1000);
-  GameLogic::SendHit_Bullet(near, far, -100, HitType::Normal, &weapon);
+  BattleLogic::SendHit_Bullet(near, far, -100, HitType::Normal, &weapon);
   EXPECT_EQ(near->m_EntityData->CurrentHP, 900);
   far->m_EntityData->ExcuteAttributes("DistanceAttackValueDis", 10);
   near->transform()->SetPosition({5, 0, 0});  // k = 0.5: x 1.5
-  GameLogic::SendHit_Bullet(near, far, -100, HitType::Normal, &weapon);
+  BattleLogic::SendHit_Bullet(near, far, -100, HitType::Normal, &weapon);
   EXPECT_EQ(near->m_EntityData->CurrentHP, 750);
   // A bullet hit without its weapon row is dropped.
-  GameLogic::SendHit_Bullet(near, far, -100, HitType::Normal, nullptr);
+  BattleLogic::SendHit_Bullet(near, far, -100, HitType::Normal, nullptr);
   EXPECT_EQ(near->m_EntityData->CurrentHP, 750);
 }
 
@@ -135,24 +130,24 @@ TEST_F(HitPipelineTest, TheHerosLastStandAndTheRoomsDamage) {
     EntityBase* monster = Bare(100, 100);
     int hits = 0;
     hero->OnHitted += [&hits](EntityBase*, int64_t) { ++hits; };
-    GameLogic::SendHit_Body(hero, monster, -5);
+    BattleLogic::SendHit_Body(hero, monster, -5);
     EXPECT_EQ(hero->m_EntityData->CurrentHP, c.afterFirst) << c.name;
-    GameLogic::SendHit_Body(hero, monster, -5);
+    BattleLogic::SendHit_Body(hero, monster, -5);
     EXPECT_EQ(hero->m_EntityData->CurrentHP, c.afterSecond) << c.name;
     EXPECT_EQ(hits, 2) << c.name;  // the hit event still fires
   }
   // Enemy damage on the hero grows by the room's enemyDamageValuePercent.
-  RunDataLinks::Get().enemyDamageValuePercent = [] { return 0.5f; };
+  BattleLogic::RunData()->enemyDamageValuePercent = 0.5f;
   EntityHero* hero = BareHero(1000, 1000);
   hero->m_EntityData->mDeadRecover = 0;
-  GameLogic::SendHit_Body(hero, Bare(100, 100), -10);
+  BattleLogic::SendHit_Body(hero, Bare(100, 100), -10);
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 985);
 }
 
 TEST_F(HitPipelineTest, InstantKillAmountsSaturateThroughEveryFactor) {
   // The hero under +50 % enemy damage, hit by an instant kill that the target also reflects at 2 x
   // 50 %: no product wraps round into a heal, every side just dies.
-  RunDataLinks::Get().enemyDamageValuePercent = [] { return 0.5f; };
+  BattleLogic::RunData()->enemyDamageValuePercent = 0.5f;
   EntityHero* hero = BareHero(1000, 1000);
   hero->m_EntityData->mDeadRecover = 0;
   hero->m_EntityData->ExcuteAttributes("Reflect%", 5000);
@@ -160,7 +155,7 @@ TEST_F(HitPipelineTest, InstantKillAmountsSaturateThroughEveryFactor) {
   EntityBase* killer = Bare(1000, 1000);
   killer->m_EntityData->ExcuteAttributes("KillMonsterLessHP%", 10001);
   killer->m_EntityData->ExcuteAttributes("KillMonsterLessHPRatio%", 10000);
-  GameLogic::SendHit_Bullet(hero, killer, -10, HitType::Normal, &weapon);
+  BattleLogic::SendHit_Bullet(hero, killer, -10, HitType::Normal, &weapon);
   EXPECT_EQ(hero->m_EntityData->CurrentHP, 0);
   EXPECT_EQ(killer->m_EntityData->CurrentHP, 0);
 }
@@ -169,13 +164,13 @@ TEST_F(HitPipelineTest, HitIntervalAndBuffDamage) {
   EntityBase* e = Bare(1000, 1000);
   e->m_EntityData->HittedInterval = 0.5f;
   EntityBase* source = Bare(1000, 1000);
-  GameLogic::SendHit_Body(e, source, -10);
-  GameLogic::SendHit_Body(e, source, -10);  // inside the interval: dropped
-  GameLogic::Send_Recover(e, 5);            // heals pass and do not restart it
+  BattleLogic::SendHit_Body(e, source, -10);
+  BattleLogic::SendHit_Body(e, source, -10);  // inside the interval: dropped
+  BattleLogic::Send_Recover(e, 5);            // heals pass and do not restart it
   EXPECT_EQ(e->m_EntityData->CurrentHP, 995);
   Frames(3, 0.2f);
-  GameLogic::SendHit_Buff(e, source, -10, EElementType::eFire, 3);  // buff damage does not restart it
-  GameLogic::SendHit_Body(e, source, -10);
+  BattleLogic::SendHit_Buff(e, source, -10, EElementType::eFire, 3);  // buff damage does not restart it
+  BattleLogic::SendHit_Body(e, source, -10);
   EXPECT_EQ(e->m_EntityData->CurrentHP, 975);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "src/battle/entity/BattleDropData.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/core/LayerManager.h"
 #include "src/tables/models/PresentationModels.h"
 #include "tests/battle/entity/EntityTestSupport.h"
@@ -99,44 +100,44 @@ TEST_F(RegistryTest, TeamsAndOrbs) {
   EntityBase* monster = Make(11, {});
   EntityBase* raised = Make(11, {});
   static_cast<entity_test::TestEntity*>(raised)->parent = monster;
-  EXPECT_EQ(GameLogic::GetTeam(pet), 1);
-  EXPECT_EQ(GameLogic::GetTeam(raised), 2);
-  EXPECT_EQ(GameLogic::GetTeam(nullptr), 0);
-  EXPECT_TRUE(GameLogic::IsSameTeam(nullptr, nullptr));
-  EXPECT_FALSE(GameLogic::IsSameTeam(hero, nullptr));
+  EXPECT_EQ(BattleLogic::GetTeam(pet), 1);
+  EXPECT_EQ(BattleLogic::GetTeam(raised), 2);
+  EXPECT_EQ(BattleLogic::GetTeam(nullptr), 0);
+  EXPECT_TRUE(BattleLogic::IsSameTeam(nullptr, nullptr));
+  EXPECT_FALSE(BattleLogic::IsSameTeam(hero, nullptr));
   struct Case {
     int32_t exp, large, small;
   } cases[] = {{37, 3, 7}, {10, 1, 0}, {9, 0, 9}, {110, 11, 0}, {0, 0, 0}, {-5, 0, 0}};
   for (const Case& c : cases) {
-    const std::vector<BattleDropData> orbs = GameLogic::GetExpList(c.exp);
+    const std::vector<BattleDropData> orbs = BattleLogic::GetExpList(c.exp);
     ASSERT_EQ(static_cast<int32_t>(orbs.size()), c.large + c.small) << c.exp;
     for (int32_t i = 0; i < c.large + c.small; ++i) {
       EXPECT_EQ(orbs[static_cast<size_t>(i)].childtype, i < c.large ? 3002 : 3001);
       EXPECT_EQ(orbs[static_cast<size_t>(i)].type, FoodType::eExp);
     }
   }
-  const int32_t first = GameLogic::GetBulletID();
-  EXPECT_EQ(GameLogic::GetBulletID(), first + 1);
-  EXPECT_NE(GameLogic::GetHPChangerAnimation(HitType::Block, 0), nullptr);
-  EXPECT_EQ(GameLogic::GetHPChangerAnimation(HitType::Block, 0),
+  const int32_t first = BattleLogic::GetBulletID();
+  EXPECT_EQ(BattleLogic::GetBulletID(), first + 1);
+  EXPECT_NE(BattleLogic::GetHPChangerAnimation(HitType::Block, 0), nullptr);
+  EXPECT_EQ(BattleLogic::GetHPChangerAnimation(HitType::Block, 0),
             LocalModelManager::Instance().CurveModel().GetCurve(100013));
-  EXPECT_EQ(GameLogic::GetHPChangerAnimation(HitType::HeadShot, 0),
+  EXPECT_EQ(BattleLogic::GetHPChangerAnimation(HitType::HeadShot, 0),
             LocalModelManager::Instance().CurveModel().GetCurve(100017));
 }
 
 TEST_F(RegistryTest, LineOfFireThroughWallsAndBelowTheMap) {
   EntityBase* near = Monster({0, 0, 4});
-  EXPECT_TRUE(GameLogic::GetCanHit(hero, near));
+  EXPECT_TRUE(BattleLogic::GetCanHit(hero, near));
   engine::GameObject* wall = engine::GameObject::Create("Wall");
   wall->SetLayer(LayerManager::Bullet2Map);
   wall->transform()->SetPosition({0, 2, 2});  // raised: heights do not matter
   wall->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 0.5f});
   Frames(1);
-  EXPECT_FALSE(GameLogic::GetCanHit(hero, near));
+  EXPECT_FALSE(BattleLogic::GetCanHit(hero, near));
   EXPECT_FALSE(near->bCanHit);
   EntityBase* under = Monster({3, -1.5f, 0});
   under->bCanHit = true;
-  EXPECT_FALSE(GameLogic::GetCanHit(hero, under));
+  EXPECT_FALSE(BattleLogic::GetCanHit(hero, under));
   EXPECT_TRUE(under->bCanHit);  // no cast, the marker untouched
   // Behind the wall the camera search still falls back to the nearest on screen.
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Screen.h"
 #include "engine/world/WorldSettings.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/present/RegisterPresent.h"
 #include "src/battle/present/SoundManager.h"
@@ -36,7 +37,9 @@ class PresentTest : public entity_test::EntityTest {
     node->AddComponent<engine::AudioSource>();
     manager = node->AddComponent<SoundManager>();
     GameLogic::Hold()->SetSound(manager);
-    RunDataLinks::Get().Sound = [this]() -> SoundManager* { return manager; };
+    BattleLinks::Get().Sound = [this]() -> SoundManager* { return manager; };
+    // The one-shot sources come from the holder's pool.
+    BattleLinks::Get().HoldGet = [](const std::string& key) { return GameLogic::Hold()->Pool()->Get(key); };
   }
   void TearDown() override {
     CameraControlM::CameraFollow = false;

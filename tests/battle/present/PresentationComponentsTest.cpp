@@ -8,6 +8,7 @@
 
 #include "engine/ui/UiTestDriver.h"
 #include "engine/world/MeshRenderer.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/present/BattleResourceCreator.h"
 #include "src/battle/present/EffectCtrls.h"
@@ -55,7 +56,7 @@ TEST_F(PresentComponentsTest, TheLightningLineSpansTheTwoBodiesInThreeDimensions
     SCOPED_TRACE(c.name);
     EntityBase* a = WithBody(c.from, c.fromHeight);
     EntityBase* b = WithBody(c.to, c.toHeight);
-    engine::GameObject* effect = GameLogic::EffectGet("Effect/Attributes/ThunderLine");
+    engine::GameObject* effect = BattleLogic::EffectGet("Effect/Attributes/ThunderLine");
     ASSERT_NE(effect, nullptr);
     ThunderLineCtrl* line = effect->GetComponent<ThunderLineCtrl>();
     line->UpdateEntity(a, b);
@@ -83,7 +84,7 @@ TEST_F(PresentComponentsTest, TheLightningLineSpansTheTwoBodiesInThreeDimensions
     ExpectNear(Ends(line).first, before.first);
     ExpectNear(Ends(line).second, before.second);
     engine::Object::Destroy(a->gameObject());
-    GameLogic::EffectCache(effect);
+    BattleLogic::EffectCache(effect);
   }
 }
 
@@ -160,7 +161,7 @@ TEST_F(PresentComponentsTest, AFrameWithLightningBetweenMonsters) {
   Step(2);
   for (EntityBase* e : {a, b, c}) e->m_Body->bVisible = true;
   for (auto [from, to] : {std::pair{a, b}, std::pair{b, c}}) {
-    engine::GameObject* effect = GameLogic::EffectGet("Effect/Attributes/ThunderLine");
+    engine::GameObject* effect = BattleLogic::EffectGet("Effect/Attributes/ThunderLine");
     effect->GetComponent<ThunderLineCtrl>()->UpdateEntity(from, to);
   }
   Step(2);

@@ -85,7 +85,7 @@ class RunTest : public HubTest {
     root->AddComponent<ReleaseManager>();
     hold->SetSound(&sound);
     // The holder's sound player, as the hub's links hand it to the battle.
-    RunDataLinks::Get().Sound = [this]() -> SoundManager* { return hold->Sound(); };
+    BattleLinks::Get().Sound = [this]() -> SoundManager* { return hold->Sound(); };
     hold->Guide()->bBattleNeedGuide = false;
   }
   void FakeEntities() {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/skill/BuffCtrl.h"
@@ -140,7 +141,7 @@ class BuffTest : public HubTest {
   }
 
   static void Send(EntityBase* target, int32_t id, EntityBase* source = nullptr, std::vector<float> args = {}) {
-    GameLogic::SendBuff(target, source, id, args);
+    BattleLogic::SendBuff(target, source, id, args);
   }
   // Steps eighth-second frames until AliveTime reaches t.
   static void RunTo(float t) {

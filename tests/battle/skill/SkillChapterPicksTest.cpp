@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"
@@ -63,8 +64,8 @@ TEST_F(SkillChapterPicksTest, EachPickFightsWithoutAReport) {
     for (int second = 0; second < 4; ++second) {
       hero->m_HatredTarget(monster);
       hero->Event_OnAttack();
-      GameLogic::SendHit_Body(hero, monster, -10);
-      GameLogic::SendHit_Body(monster, hero, -10);
+      BattleLogic::SendHit_Body(hero, monster, -10);
+      BattleLogic::SendHit_Body(monster, hero, -10);
       hero->OnMonsterDeadAction(monster);
       if (second == 2) EnterRoom(2);
       Frames(60);

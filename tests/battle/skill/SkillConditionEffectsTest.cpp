@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/base/Log.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/skill/SkillAlonePartBase.h"
@@ -46,7 +47,7 @@ TEST_F(SkillConditionEffectsTest, CleanRoomsAreRewardedUpToTheirCount) {
     std::vector<int64_t> got;
     for (char room : c.rooms) {
       if (room == 's') e->m_EntityData->UpdateHpShieldValue(10, "Test");  // exactly what the hit takes
-      if (room != 'c') GameLogic::SendHit_Body(e, foe, -10);
+      if (room != 'c') BattleLogic::SendHit_Body(e, foe, -10);
       OpenDoor();
       got.push_back(AttackPercent(e) - base);
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/tween/Tweens.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/BattleLinks.h"
 #include "src/core/TimeClock.h"
@@ -93,7 +94,7 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
       e->OnMonsterDeadAction(victim);
       e->OnKillAction(victim, {});
       e->Event_OnAttack();
-      GameLogic::SendHit_Body(e, other, -30);
+      BattleLogic::SendHit_Body(e, other, -30);
       e->OnMiss();
       e->OnMoveEvent(second % 2 == 0);
       e->OnUsingHeroSkill();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/BattleLinks.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
@@ -144,7 +145,7 @@ TEST_F(SkillEventEffectsTest, CountedAttacksAndHits) {
   // Every second hit taken makes the following one miss.
   std::vector<int64_t> hp;
   for (int i = 0; i < 6; ++i) {
-    GameLogic::SendHit_Body(owner, target, -10);
+    BattleLogic::SendHit_Body(owner, target, -10);
     hp.push_back(HP(owner));
   }
   EXPECT_EQ(hp, (std::vector<int64_t>{990, 980, 980, 970, 960, 960}));
@@ -264,7 +265,7 @@ TEST_F(SkillEventEffectsTest, ArgumentChecksReportAndLeaveTheEffectWithoutBehavi
     EXPECT_TRUE(log.Contains(c.report)) << c.effect << " [" << c.s << "]: " << log.Text();
     // No behaviour: kills, hits, low HP, rooms and time change nothing.
     e->OnMonsterDeadAction(near);
-    GameLogic::SendHit_Body(e, near, -800);
+    BattleLogic::SendHit_Body(e, near, -800);
     EnterRoom(2);
     Frames(60 * 6);
     EXPECT_TRUE(nearRec->buffs.empty()) << c.effect;

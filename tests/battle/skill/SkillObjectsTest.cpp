@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldSettings.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/skill/SkillAloneGoodCtrlBase.h"
 #include "src/battle/skill/SkillCreateBase.h"
@@ -87,7 +88,7 @@ TEST_F(SkillObjectsTest, ContactObjectsHitOncePerEntryAndSpareTheTeam) {
 
 TEST_F(SkillObjectsTest, RoomChangesEndRoomBoundObjectsAndBlinkTheOthers) {
   EntityBase* hero = Body(1, {});
-  engine::GameObject* bound = GameLogic::EffectGet("Effect/Boss/BossJumpHit5005");
+  engine::GameObject* bound = BattleLogic::EffectGet("Effect/Boss/BossJumpHit5005");
   ASSERT_NE(bound, nullptr);
   engine::GameObject* follow = engine::GameObject::Create("Follow");
   follow->AddComponent<SkillAloneAttrGoodBase>();
@@ -103,7 +104,7 @@ TEST_F(SkillObjectsTest, RoomChangesEndRoomBoundObjectsAndBlinkTheOthers) {
   Frames(10);
   EXPECT_TRUE(follow->activeSelf()) << "shown again after 0.2 s";
   // The pooled object registers and initialises again when reused.
-  engine::GameObject* again = GameLogic::EffectGet("Effect/Boss/BossJumpHit5005");
+  engine::GameObject* again = BattleLogic::EffectGet("Effect/Boss/BossJumpHit5005");
   EXPECT_EQ(again, bound);
   EXPECT_EQ(SkillAloneAttrGoodBase::Add(hero, again, true, {1}).size(), 1u);
   SkillAloneAttrGoodBase::DeInitData();
@@ -114,7 +115,7 @@ TEST_F(SkillObjectsTest, BossLandingIsABodyHitOnTheBossAttack) {
   EntityBase* boss = Body(21, {});
   EntityBase* hero = Body(1, {1, 0, 0});
   boss->m_EntityData->ExcuteAttributes("Attack", 100);
-  engine::GameObject* o = GameLogic::EffectGet("Effect/Boss/BossJumpHit5005");
+  engine::GameObject* o = BattleLogic::EffectGet("Effect/Boss/BossJumpHit5005");
   auto* land = o->GetComponent<SkillAloneAttrGoodBase>();
   ASSERT_NE(land, nullptr);
   land->Init(boss, {1.5f});
@@ -162,7 +163,7 @@ TEST_F(SkillObjectsTest, ThunderCloudStrikesTheOwnersNearestEnemyAtMostFiveTimes
   hero->m_EntityData->ExcuteAttributes("Attack", 100);
   EntityBase* near = Body(11, {3, 0, 0});
   EntityBase* far = Body(11, {6, 0, 0});
-  engine::GameObject* o = GameLogic::EffectGet("Game/SkillPrefab/SkillCreate1003");
+  engine::GameObject* o = BattleLogic::EffectGet("Game/SkillPrefab/SkillCreate1003");
   ASSERT_NE(o, nullptr);
   o->transform()->SetPosition({20, 0, 20});  // wherever the cloud stands
   auto* cloud = o->GetComponent<SkillCreateBase>();
@@ -181,7 +182,7 @@ TEST_F(SkillObjectsTest, ThunderCloudStrikesTheOwnersNearestEnemyAtMostFiveTimes
   EXPECT_TRUE(recorders[far]->hits.empty());
 
   // Nobody in range: no strike.
-  engine::GameObject* o2 = GameLogic::EffectGet("Game/SkillPrefab/SkillCreate1003");
+  engine::GameObject* o2 = BattleLogic::EffectGet("Game/SkillPrefab/SkillCreate1003");
   o2->GetComponent<SkillCreateBase>()->Init(hero, {"3", "1", "0.5", "1"});
   recorders[near]->hits.clear();
   Frames(60 * 4);
@@ -189,7 +190,7 @@ TEST_F(SkillObjectsTest, ThunderCloudStrikesTheOwnersNearestEnemyAtMostFiveTimes
 
   // A time of 0 is reported.
   engine::LogCapture log;
-  GameLogic::EffectGet("Game/SkillPrefab/SkillCreate1003")->GetComponent<SkillCreateBase>()->Init(hero, {"0", "1", "1", "1"});
+  BattleLogic::EffectGet("Game/SkillPrefab/SkillCreate1003")->GetComponent<SkillCreateBase>()->Init(hero, {"0", "1", "1", "1"});
   EXPECT_TRUE(log.Contains("SkillCreateBase:Init SkillCreate1003 time is 0"));
 }
 
@@ -198,7 +199,7 @@ TEST_F(SkillObjectsTest, BuffCloudBuffsEnemiesOnEveryEntryNeverAllies) {
   EntityBase* monster = Body(11, {1, 0, 0});
   EntityBase* pet = Body(31, {2, 0, 0});
   static_cast<entity_test::TestEntity*>(pet)->parent = hero;
-  engine::GameObject* o = GameLogic::EffectGet("Game/SkillPrefab/SkillCreate1022");
+  engine::GameObject* o = BattleLogic::EffectGet("Game/SkillPrefab/SkillCreate1022");
   ASSERT_NE(o, nullptr);
   auto* cloud = o->GetComponent<SkillCreateBase>();
   ASSERT_NE(o->transform()->Find("child/cloud"), nullptr);
@@ -240,10 +241,10 @@ TEST_F(SkillObjectsTest, PictureOfAShieldACloudAndALanding) {
   EntityBase* shielded = Build(3001, {-2.5f, 0, -2});
   shielded->AddSkillOverLying(1100001);
   EntityBase* struck = Build(3001, {2.5f, 0, 2});
-  engine::GameObject* cloud = GameLogic::EffectGet("Game/SkillPrefab/SkillCreate1003");
+  engine::GameObject* cloud = BattleLogic::EffectGet("Game/SkillPrefab/SkillCreate1003");
   ASSERT_NE(cloud, nullptr);
   cloud->transform()->SetPosition(struck->position());
-  engine::GameObject* land = GameLogic::EffectGet("Effect/Boss/BossJumpHit5005");
+  engine::GameObject* land = BattleLogic::EffectGet("Effect/Boss/BossJumpHit5005");
   ASSERT_NE(land, nullptr);
   land->transform()->SetPosition({2.5f, 0, -3});
   Frames(2, 0.05f);

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/present/RegisterPresent.h"
 #include "src/battle/present/ThunderLineCtrl.h"
 #include "src/battle/skill/SkillOwned.h"
@@ -47,9 +48,9 @@ TEST_F(SkillPortsTest, ThunderLinesAimedShotsAndElementLooks) {
   for (const auto& [element, look] : EntityData::ElementData()) {
     for (const std::string& path : {look.TrailPath, look.HeadPath}) {
       if (path.empty()) continue;
-      engine::GameObject* o = GameLogic::EffectGet(path);
+      engine::GameObject* o = BattleLogic::EffectGet(path);
       EXPECT_NE(o, nullptr) << path;
-      if (o != nullptr) GameLogic::EffectCache(o);
+      if (o != nullptr) BattleLogic::EffectCache(o);
     }
   }
 }

@@ -121,7 +121,6 @@ TEST_F(RedLinesCtrlTest, LinesStayWhereTheyWereOnceTheTargetIsGoneAndGoBackToThe
   lines.Init(e, false, 0, 3, 30);
   const float before = lines.Angles()[1];
   for (const auto& line : lines.Lines()) ASSERT_EQ(line->ObjectCount(), 1u);
-  RunDataLinks::Get().FindTarget = [](EntityBase*) -> EntityBase* { return nullptr; };
   engine::Object::Destroy(hero->gameObject());
   Frames(1);
   e->m_AttackCtrl.SetRotate(90.0f);
@@ -130,7 +129,6 @@ TEST_F(RedLinesCtrlTest, LinesStayWhereTheyWereOnceTheTargetIsGoneAndGoBackToThe
   const int idle = GameLogic::Release()->Effect()->IdleCount("Game/Bullet/Bullet1007_RedLine");
   lines.DeInit();
   EXPECT_EQ(GameLogic::Release()->Effect()->IdleCount("Game/Bullet/Bullet1007_RedLine"), idle + 3);
-  RunDataLinks::Get().FindTarget = RunDataLinks().FindTarget;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/world/WorldComponents.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
@@ -152,7 +153,7 @@ class WeaponTest : public HubTest {
   }
   // One bullet of the id from the other pool at (x, z), heading yaw, with a payload of the given attack.
   BulletBase* Fire(EntityBase* owner, int32_t id, float x, float z, float yaw, int64_t attack = 10) {
-    engine::GameObject* o = GameLogic::BulletGet(id);
+    engine::GameObject* o = BattleLogic::BulletGet(id);
     if (o == nullptr) return nullptr;
     o->transform()->SetPosition({x, 0, z});
     o->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));

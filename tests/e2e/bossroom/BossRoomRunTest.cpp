@@ -29,6 +29,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/ai/AIBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"
@@ -132,7 +133,7 @@ class Player : e2e::Joystick {
     phase_ = Phase::kWaitBattle;
   }
   void WaitBattle(int64_t frame) {
-    if (Rooms() == nullptr || GameLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
+    if (Rooms() == nullptr || BattleLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
     if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
     if (HoldManager* hold = GameLogic::Hold()) Note("chapter " + std::to_string(hold->BattleData()->Level_CurrentChapter()));
     EnterRoom(frame);
@@ -176,7 +177,7 @@ class Player : e2e::Joystick {
   // The scripted hero: steps about and stops to shoot; both keep their health up so that the whole
   // fight is seen.
   void Fight(int64_t frame) {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     EntityBase* boss = boss_entity_.get();
     if (hero == nullptr || boss == nullptr || boss->GetIsDead()) return Finish("the boss went before its fight ended");
     hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;

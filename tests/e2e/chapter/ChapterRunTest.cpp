@@ -24,6 +24,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -148,7 +149,7 @@ class Player : e2e::Joystick {
 
   void WaitBattle(int64_t frame) {
     RoomGenerateBase* rooms = Rooms();
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     if (rooms == nullptr || hero == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
     if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
     trace_.Add("landed in room " + std::to_string(rooms->GetCurrentRoomID()));
@@ -166,7 +167,7 @@ class Player : e2e::Joystick {
     // Monsters that come for the hero may end a room before it ever has to walk: open each fight with
     // one short drag toward the nearest, so the thumb's lift is judged in every room.
     if (enemies > 0) {
-      if (EntityHero* hero = GameLogic::Self()) approachFrom_ = hero->transform()->position();
+      if (EntityHero* hero = BattleLogic::Self()) approachFrom_ = hero->transform()->position();
       approach_ = 30;
     }
     phase_ = Phase::kFight;
@@ -219,7 +220,7 @@ class Player : e2e::Joystick {
     }
     if (frame - walkStart_ > 60 * 30) return Finish("room " + std::to_string(room_) + ": the door was not reached");
     engine::Vector3 door;
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr || !DoorPosition(&door)) return;
     const engine::Vector3 at = hero->transform()->position();
     float dx = door.x - at.x, dz = door.z + 1.0f - at.z;
@@ -260,7 +261,7 @@ class Player : e2e::Joystick {
   // The monsters stand where the map put them: one the hero cannot see is walked toward for a moment;
   // once the thumb lifts the hero shoots at the nearest.
   void Approach(int64_t frame) {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     EntityManager* registry = GameLogic::Release()->Entity();
     if (hero == nullptr) return;
     if (approach_ > 0) {
@@ -313,7 +314,7 @@ class Player : e2e::Joystick {
     return hp;
   }
   bool CheckHero() {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     if (hero != nullptr && hero->GetIsDead()) {
       heroDied = true;
       Finish("the hero fell in room " + std::to_string(room_));
@@ -324,7 +325,7 @@ class Player : e2e::Joystick {
   void Finish(const std::string& why) {
     Release();
     trace_.Add(why);
-    if (EntityHero* hero = GameLogic::Self()) {
+    if (EntityHero* hero = BattleLogic::Self()) {
       const engine::Vector3 p = hero->transform()->position();
       trace_.Add("the hero at " + std::to_string(p.x) + ", " + std::to_string(p.z) + ", " + std::to_string(drags) +
                  " drags, " + std::to_string(releasesOnNearest) + " releases on the nearest");

@@ -22,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"
@@ -57,7 +58,7 @@ using e2e::Enemies;
 class SkillPlayer : e2e::Joystick {
  public:
   void Tick(int64_t frame) {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     switch (phase) {
       case 0: {
         // The first hero of the table, picked and unlocked.

@@ -28,6 +28,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -101,7 +102,7 @@ struct Sample {
 class WalkPlayer : e2e::Joystick {
  public:
   void Tick(int64_t frame) {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     switch (phase) {
       case 0: {
         if (frame >= 90 && e2e::PressPlayWith(1001)) phase = 1;
@@ -163,7 +164,7 @@ class WalkPlayer : e2e::Joystick {
         monsters.push_back(Place(kMonsters[0], at.x - 2.5f, at.z + 3));
         monsters.push_back(Place(kMonsters[1], at.x + 2.0f, at.z + 5));
         if (monsters[0] && monsters[1]) {
-          engine::GameObject* effect = GameLogic::EffectGet("Effect/Attributes/ThunderLine");
+          engine::GameObject* effect = BattleLogic::EffectGet("Effect/Attributes/ThunderLine");
           if (effect != nullptr) line = effect->GetComponent<ThunderLineCtrl>();
           if (line) line->UpdateEntity(monsters[0].get(), monsters[1].get());
         }

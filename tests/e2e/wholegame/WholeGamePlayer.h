@@ -41,6 +41,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -613,7 +614,7 @@ class Player : e2e::Joystick {
 
   void WaitBattle(int64_t frame) {
     RoomGenerateBase* rooms = Rooms();
-    if (rooms == nullptr || GameLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
+    if (rooms == nullptr || BattleLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
     if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
     room_ = rooms->GetCurrentRoomID();
     r_.Add("landed in room " + std::to_string(room_));
@@ -675,7 +676,7 @@ class Player : e2e::Joystick {
       }
     }
     engine::Vector3 door;
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr || !DoorPosition(&door)) return;
     const engine::Vector3 at = hero->transform()->position();
     float dx = door.x - at.x, dz = door.z + 1.0f - at.z;
@@ -697,7 +698,7 @@ class Player : e2e::Joystick {
   // Standing still shoots: walk at the nearest for a moment when no shot lands, else stand. When a wall,
   // a stone or a fence stands in every line of fire, walk round it by the room's paths first.
   void Approach(int64_t frame) {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr) return;
     EntityManager* registry = GameLogic::Release()->Entity();
     if (detour_ > 0) return Detour(hero, registry, frame);
@@ -738,7 +739,7 @@ class Player : e2e::Joystick {
   static EntityBase* InLineOfFire(EntityHero* hero, EntityManager* registry) {
     for (const engine::Ref<engine::Behaviour>& ref : registry->GetEntities()) {
       auto* e = static_cast<EntityBase*>(ref.get());
-      if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && GameLogic::GetCanHit(hero, e)) return e;
+      if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && BattleLogic::GetCanHit(hero, e)) return e;
     }
     return nullptr;
   }
@@ -776,7 +777,7 @@ class Player : e2e::Joystick {
 
   // Never standing still, never shooting: into the nearest monster.
   void Charge() {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr || hero->GetIsDead()) return Release();
     EntityBase* near = GameLogic::Release()->Entity()->GetNearTarget(hero);
     if (near == nullptr) return;
@@ -795,11 +796,11 @@ class Player : e2e::Joystick {
     return hp;
   }
   static int32_t HeroLevel() {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     return hero != nullptr && hero->m_EntityData != nullptr ? hero->m_EntityData->GetLevel() : 0;
   }
   static int64_t SkillCount() {
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     return hero != nullptr ? static_cast<int64_t>(hero->GetSkillList().size()) : 0;
   }
   static std::string FindPlay() {

@@ -18,6 +18,7 @@
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -305,7 +306,7 @@ class AI3023 : public AIBase {
     const RushData& d = Tuning<RushData>(*this);
     AITree t(*this);
     EntityBase* e = m_Entity;
-    EntityBase* target = e != nullptr ? GameLogic::FindTarget(e) : nullptr;
+    EntityBase* target = e != nullptr ? BattleLogic::FindTarget(e) : nullptr;
     Node rush = make_shared<AIMove1048>(e, d.rush);
     Node pause = t.Wait(d.pause);
     t.Loop({t.Seq({t.RemoveMove(), make_shared<AIMove1011>(e, d.chase.min, d.chase.max), t.RotateToTarget(target),

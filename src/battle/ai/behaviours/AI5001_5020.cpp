@@ -21,6 +21,7 @@
 #include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/room/MapCreator.h"
@@ -550,7 +551,7 @@ class AI5016 : public AIBase {
       }));
       AddAction(t.Wait(r.windUp));
       const int32_t buff = r.buff;
-      AddAction(t.Do("Buff " + std::to_string(buff), [e, buff] { GameLogic::SendBuff(e, e, buff, {}); }));
+      AddAction(t.Do("Buff " + std::to_string(buff), [e, buff] { BattleLogic::SendBuff(e, e, buff, {}); }));
       AddAction(t.Wait(r.hold));
       AddAction(t.Do("Revert Continuous on; Ev! Idle; Ev Continuous", [e] {
         AITree::Revert(e, "Continuous", true);

@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/ai/AIBullets.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/MapCreator.h"
@@ -146,11 +147,11 @@ AIMove1051::~AIMove1051() { Release(); }
 void AIMove1051::OnInitBase() {
   Release();
   bCreateBullet = false;
-  target = GameLogic::FindTarget(m_Entity);
+  target = BattleLogic::FindTarget(m_Entity);
   mTargetAlive = target != nullptr ? static_cast<engine::Object*>(target) : nullptr;
   updatetime = 0;
   const int32_t weapon = m_Entity->m_Data != nullptr ? m_Entity->m_Data->WeaponID : 0;
-  if (engine::GameObject* o = GameLogic::EffectGet(Utils::FormatString(tune.S("charge"), weapon))) {
+  if (engine::GameObject* o = BattleLogic::EffectGet(Utils::FormatString(tune.S("charge"), weapon))) {
     effect = o;
     engine::Transform* hand = m_Entity->m_Body != nullptr ? m_Entity->m_Body->LeftWeapon.get() : nullptr;
     GameTools::SetParentNormal(o, hand != nullptr ? hand : m_Entity->transform());
@@ -182,7 +183,7 @@ void AIMove1051::OnUpdate() {
 }
 
 void AIMove1051::Release() {
-  if (engine::GameObject* o = effect.get()) GameLogic::EffectCache(o);
+  if (engine::GameObject* o = effect.get()) BattleLogic::EffectCache(o);
   effect = nullptr;
   if (mLineCtrl != nullptr) mLineCtrl->DeInit();
   mLineCtrl.reset();

@@ -10,13 +10,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/ai/AIBullets.h"
 #include "src/battle/ai/moves/AIMoveSettings.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/monster/EntityMove1007Ctrl.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/core/GameLogic.h"
@@ -340,14 +341,14 @@ int32_t AIMove1008::MoveEffectID() const { return S().dash.effect; }
 engine::GameObject* AIMove1008::Effect() const { return dynamic_cast<engine::GameObject*>(effect.get()); }
 
 void AIMove1008::ReturnEffect() {
-  if (engine::GameObject* o = Effect()) GameLogic::EffectCache(o);
+  if (engine::GameObject* o = Effect()) BattleLogic::EffectCache(o);
   effect = nullptr;
 }
 
 void AIMove1008::OnInitBase() {
   Ledger().SetSuperArmor(true);
   isStart = false;
-  if (m_Entity->m_HatredTarget() == nullptr) m_Entity->m_HatredTarget(GameLogic::Self());
+  if (m_Entity->m_HatredTarget() == nullptr) m_Entity->m_HatredTarget(BattleLogic::Self());
   EntityBase* target = m_Entity->m_HatredTarget();
   engine::Vector3 v = target != nullptr ? UnitToward(m_Entity, target) : engine::Vector3();
   if (GameLogic::Random(0.0f, 1.0f) > move2playertatio) v = HeadingVector(GameLogic::Random(0.0f, 360.0f));
@@ -622,7 +623,7 @@ void AIMove1048::OnInitBase() {
   bStartMove = true;
   startTime = Updater::AliveTime();
   Ledger().SetSuperArmor(true);
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(S().trail.rushSound, m_Entity->position());
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayMonsterSkill(S().trail.rushSound, m_Entity->position());
   m_MoveData.UpdateDirectionByAngle(m_Entity->m_AttackCtrl.GetCurrentAngle());
   m_MoveData.direction = m_MoveData.direction * S().trail.rushRatio;
   AIMoveStart();

@@ -5,10 +5,11 @@
 #include "engine/base/Files.h"
 #include "engine/json/Json.h"
 #include "engine/tween/AnimationCurve.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/core/ActionBasic.h"
 #include "src/core/CoreLinks.h"
@@ -113,12 +114,12 @@ void SendEvent(EntityBase* e, const std::string& event, bool force) {
 
 void PlaySkillSound(EntityBase* e, int32_t soundId) {
   if (e == nullptr) return;
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(soundId, e->position());
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayMonsterSkill(soundId, e->position());
 }
 
 const engine::AnimationCurve* CurveOf(int32_t id) { return LocalModelManager::Instance().CurveModel().GetCurve(id); }
 
-EntityBase* Hero() { return GameLogic::Self(); }
+EntityBase* Hero() { return BattleLogic::Self(); }
 
 // --- MoveTimeline ---
 

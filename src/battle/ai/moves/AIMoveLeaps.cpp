@@ -10,6 +10,7 @@
 #include "src/battle/ai/AIBullets.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/MapCreator.h"
@@ -60,7 +61,7 @@ float HeadingTo(engine::Vector3 from, engine::Vector3 to) {
 
 // The effect pool's object for key, placed at p; none without one.
 engine::GameObject* EffectAt(const std::string& key, engine::Vector3 p) {
-  engine::GameObject* o = GameLogic::EffectGet(key);
+  engine::GameObject* o = BattleLogic::EffectGet(key);
   if (o != nullptr) o->transform()->SetPosition(p);
   return o;
 }

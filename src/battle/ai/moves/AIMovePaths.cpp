@@ -7,12 +7,13 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/ai/AIBullets.h"
 #include "src/battle/ai/moves/AIMoveSettings.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/weapon/BulletBase.h"
@@ -35,7 +36,7 @@ float Distance(engine::Vector3 a, engine::Vector3 b) { return (a - b).magnitude(
 EntityBase* AIMovePathChase::Target() const { return dynamic_cast<EntityBase*>(target.get()); }
 
 void AIMovePathChase::TakeHero() {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   target = hero != nullptr ? static_cast<engine::Object*>(hero) : nullptr;
 }
 
@@ -150,7 +151,7 @@ void AIMove1014::OnInitBase() {
   Search(burst);
   startTime = Updater::AliveTime();
   UpdateWaypoint(P().chaseReach, burst);
-  if (SoundManager* sound = RunDataLinks::Get().Sound()) sound->PlayMonsterSkill(AIMoveSettings::Get().paths.burstSound, m_Entity->position());
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayMonsterSkill(AIMoveSettings::Get().paths.burstSound, m_Entity->position());
   AIMoveStart();
 }
 
@@ -295,7 +296,7 @@ void AIMove1025::OnNodeReached(engine::Vector3 node) {
   BulletBase* b = ai::FireOne(m_Entity, p.trailBullet, node + engine::Vector3(0, p.trailHeight, 0), 0.0f);
   if (b == nullptr) return;
   b->transform()->SetRotation(engine::Quaternion::identity());
-  b->SetTarget(GameLogic::Self(), 1);
+  b->SetTarget(BattleLogic::Self(), 1);
 }
 
 AIMove1039::AIMove1039(EntityBase* entity, int32_t range) : AIMoveGoalWalk(entity, "AIMove1039", range) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/FindPath.h"
 #include "src/battle/ai/moves/AIMoveSettings.h"
 #include "src/battle/entity/monster/EntityCallBase.h"
@@ -187,7 +188,7 @@ void AIMove1010::OnEnd() {
 
 void AIMove1001::OnInitBase() {
   startx = m_Entity->transform()->localPosition().x;
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr) {
     unit = engine::Vector3();
     return;
@@ -256,7 +257,7 @@ void AIMoveGoalWalk::OnInitBase() {
   }
   findpath.clear();
   next = 0;
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (hero != nullptr) findpath = SearchPath(m_Entity->position(), endpos);
   if (hero == nullptr && noHero == NoHero::End) {
     End();
@@ -291,7 +292,7 @@ void AIMoveGoalWalk::OnUpdate() {
     }
     return;
   }
-  if (noHero != NoHero::Ignore && GameLogic::Self() == nullptr) {
+  if (noHero != NoHero::Ignore && BattleLogic::Self() == nullptr) {
     if (noHero == NoHero::End) End();
     return;
   }
@@ -332,7 +333,7 @@ engine::Vector3 AIMove1052::PickGoal() {
 }
 
 AIMove1034::AIMove1034(EntityBase* entity) : AIMoveBase(entity, "AIMove1034") {
-  if (EntityHero* hero = GameLogic::Self()) target = static_cast<engine::Object*>(hero);
+  if (EntityHero* hero = BattleLogic::Self()) target = static_cast<engine::Object*>(hero);
 }
 
 void AIMove1034::OnInitBase() {
@@ -394,7 +395,7 @@ void AIMove1034::OnUpdate() {
 AIMove1031::AIMove1031(EntityBase* entity, float flytime, const char* className)
     : AIMoveBase(entity, className), flytime(flytime) {}
 
-EntityBase* AIMove1031::StartTarget() { return GameLogic::Self(); }
+EntityBase* AIMove1031::StartTarget() { return BattleLogic::Self(); }
 
 EntityBase* AIMove1031::Target() const { return dynamic_cast<EntityBase*>(target.get()); }
 

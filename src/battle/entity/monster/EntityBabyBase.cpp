@@ -4,6 +4,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/Time.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"
@@ -58,7 +59,7 @@ void EntityBabyBase::UpdateFixed() {
 }
 
 void EntityBabyBase::OnGotoNextRoom(const RoomGenerateBase::Room&) {
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr) return;
   const MonsterSettings& s = MonsterSettings::Get();
   const float angle = GameLogic::Random(-s.babyRoomAngle, s.babyRoomAngle) * engine::Mathf::Deg2Rad;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/monster/EntityBossBase.h"
 #include "src/battle/entity/monster/MonsterFamilies.h"
@@ -17,7 +18,7 @@ const MonsterSettings::ClassData& Of(const char* name) { return MonsterSettings:
 // MaxHP plus the maximum HP of every split child the class names.
 int64_t SplitBossHP(const EntityBase& boss, const MonsterSettings::ClassData& data) {
   int64_t total = boss.m_EntityData != nullptr ? boss.m_EntityData->MaxHP : 0;
-  for (const auto& [id, count] : data.bossChildren) total += static_cast<int64_t>(count) * GameLogic::GetMaxHP(id);
+  for (const auto& [id, count] : data.bossChildren) total += static_cast<int64_t>(count) * BattleLogic::GetMaxHP(id);
   return total;
 }
 
@@ -77,7 +78,7 @@ class EntityBoss5023 : public EntityBossBase {
 class EntityBoss5049 : public EntityBossBase {
  protected:
   void OnHitEntity(EntityBase* entity) override {
-    GameLogic::SendBuff(entity, this, Of("EntityBoss5049").contactBuff, {});
+    BattleLogic::SendBuff(entity, this, Of("EntityBoss5049").contactBuff, {});
   }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HittedData.h"
@@ -239,7 +240,7 @@ void EntityMonsterBase::TouchBegin(engine::GameObject* other) {
   if (layer != LayerManager::Player && layer != LayerManager::Fly) return;
   EntityManager* registry = Registry();
   EntityBase* entity = registry != nullptr ? registry->GetEntityByChild(other) : nullptr;
-  if (entity == nullptr || GameLogic::IsSameTeam(this, entity)) return;
+  if (entity == nullptr || BattleLogic::IsSameTeam(this, entity)) return;
   triggerentity = entity;
   TriggerStart();
 }
@@ -265,7 +266,7 @@ void EntityMonsterBase::HitEntity(EntityBase* entity) {
   if (GetIsDead() || (triggerentity && triggerentity->GetIsDead()) || !GetColliderEnable() || m_EntityData == nullptr)
     return;
   const int32_t sound = mSoldierData != nullptr ? mSoldierData->BodyHitSoundID : 0;
-  GameLogic::SendHit_Body(entity, this, -static_cast<int64_t>(m_EntityData->GetBodyHit()), sound);
+  BattleLogic::SendHit_Body(entity, this, -static_cast<int64_t>(m_EntityData->GetBodyHit()), sound);
   OnHitEntity(entity);
 }
 
@@ -308,7 +309,7 @@ std::vector<BattleDropData> EntityMonsterBase::OnGetGoodList() {
   const EntityAttributeBase& a = m_EntityData->attribute;
   if (data.Challenge_DropExp()) {
     const int32_t exp = static_cast<int32_t>((1.0f + a.Monster_ExpPercent.Value) * static_cast<float>(mSoldierData->Exp));
-    for (BattleDropData& orb : GameLogic::GetExpList(exp)) list.push_back(std::move(orb));
+    for (BattleDropData& orb : BattleLogic::GetExpList(exp)) list.push_back(std::move(orb));
   }
   if (mDrop != nullptr) {
     for (BattleDropData& good : mDrop->GetDropDead()) list.push_back(std::move(good));

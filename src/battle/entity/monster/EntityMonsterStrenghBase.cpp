@@ -1,6 +1,7 @@
 #include "src/battle/entity/monster/EntityMonsterStrenghBase.h"
 
 #include "engine/scene/GameObject.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/core/GameLogic.h"
@@ -9,7 +10,7 @@
 void EntityMonsterStrenghBase::StartInit() {
   EntityMonsterBase::StartInit();
   if (m_Body != nullptr) m_Body->SetStrengh();
-  engine::GameObject* effect = GameLogic::EffectGet(MonsterSettings::Get().strenghEffect);
+  engine::GameObject* effect = BattleLogic::EffectGet(MonsterSettings::Get().strenghEffect);
   if (effect == nullptr) return;
   effect_strengh = effect;
   engine::GameObject* parent = m_Body != nullptr && m_Body->AnimatorBodyObj ? m_Body->AnimatorBodyObj.get() : gameObject();
@@ -19,6 +20,6 @@ void EntityMonsterStrenghBase::StartInit() {
 
 void EntityMonsterStrenghBase::OnDeInit() {
   EntityMonsterBase::OnDeInit();
-  if (effect_strengh) GameLogic::EffectCache(effect_strengh.get());
+  if (effect_strengh) BattleLogic::EffectCache(effect_strengh.get());
   effect_strengh = nullptr;
 }

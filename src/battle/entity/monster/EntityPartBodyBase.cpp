@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -98,7 +99,7 @@ void EntityPartBodyBase::OnDeInitLogic() {
     mRoomSubscribed = false;
   }
   RaiseRemove();
-  if (!bGotoRoomRemove) GameLogic::PlayEffect(MonsterSettings::Get().partBodyBurstFx, position());
+  if (!bGotoRoomRemove) BattleLogic::PlayEffect(MonsterSettings::Get().partBodyBurstFx, position());
   EntityCallBase::OnDeInitLogic();
 }
 
@@ -108,8 +109,8 @@ void EntityPartBodyBase::ContactHitOnce(engine::Collider* other) {
   if (layer != LayerManager::Player && layer != LayerManager::Fly) return;
   EntityManager* registry = Registry();
   EntityBase* entity = registry != nullptr ? registry->GetEntityByChild(other->gameObject()) : nullptr;
-  if (entity == nullptr || GameLogic::IsSameTeam(this, entity)) return;
-  GameLogic::SendHit_Body(entity, this, -static_cast<int64_t>(m_EntityData->GetBodyHit()),
+  if (entity == nullptr || BattleLogic::IsSameTeam(this, entity)) return;
+  BattleLogic::SendHit_Body(entity, this, -static_cast<int64_t>(m_EntityData->GetBodyHit()),
                           MonsterSettings::Get().partBodyHitSound);
   RemoveSelf(false);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/ComponentTypes.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/HittedData.h"
 #include "src/battle/entity/monster/EntityMonsterStrenghBase.h"
@@ -70,7 +71,7 @@ class EntitySoldier3039 : public EntityMonsterBase {
     const float front = s.guardFrontAngle;
     if (std::fabs(d) < front || std::fabs(d + 360.0f) < front || std::fabs(d - 360.0f) < front) return r;
     const engine::Vector3 at = m_Body != nullptr && m_Body->SpecialHitMask ? m_Body->SpecialHitMask->position() : position();
-    GameLogic::PlayEffect(s.guardFx, at);
+    BattleLogic::PlayEffect(s.guardFx, at);
     r.type = EHittedType::eDefence;
     r.hitratio = s.guardHitRatio;
     r.backtatio = s.guardBackRatio;
@@ -92,9 +93,9 @@ class EntitySoldier3079 : public EntityMonsterBase {
     EntityMonsterBase::StartInit();
     const MonsterSettings::ClassData& d = Of("EntitySoldier3079");
     PlayEffect(d.effect);
-    if (m_Body != nullptr) m_Body->AddElement(GameLogic::GetElement(d.element));
+    if (m_Body != nullptr) m_Body->AddElement(BattleLogic::GetElement(d.element));
   }
-  void OnHitEntity(EntityBase* entity) override { GameLogic::SendBuff(entity, this, Of("EntitySoldier3079").contactBuff, {}); }
+  void OnHitEntity(EntityBase* entity) override { BattleLogic::SendBuff(entity, this, Of("EntitySoldier3079").contactBuff, {}); }
 };
 
 class EntitySoldier3082 : public EntitySoldier3005 {};

@@ -1,7 +1,6 @@
 #include "src/battle/entity/monster/MonsterRunLinks.h"
 
 #include "src/battle/entity/EntityManager.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -53,13 +52,5 @@ void InstallMonsterRunLinks() {
   builder.GetActiveEntityCount = [] {
     EntityManager* registry = Registry();
     return registry != nullptr ? registry->GetActiveEntityCount() : 0;
-  };
-
-  RunDataLinks& entities = RunDataLinks::Get();
-  entities.AddDivide = [](const std::string& divideid, int32_t charid, int32_t entitytype) {
-    if (EntityManager* registry = Registry()) registry->AddDivide(divideid, {divideid, charid, entitytype});
-  };
-  entities.MonsterDead = [](EntityBase* entity) {
-    if (RoomGenerateBase* generator = Generator()) generator->MonsterDead(entity);
   };
 }

@@ -7,6 +7,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/HitStruct.h"
@@ -99,14 +100,14 @@ BulletBase* Fire(EntityBase* owner, int32_t bulletId, engine::Vector3 position, 
 }
 
 engine::GameObject* EffectOn(const std::string& path, engine::Transform* parent) {
-  engine::GameObject* o = GameLogic::EffectGet(path);
+  engine::GameObject* o = BattleLogic::EffectGet(path);
   if (o == nullptr) return nullptr;
   if (parent != nullptr) GameTools::SetParentNormal(o, parent);
   return o;
 }
 
 void EffectBack(engine::GameObject* o) {
-  if (o != nullptr) GameLogic::EffectCache(o);
+  if (o != nullptr) BattleLogic::EffectCache(o);
 }
 
 engine::Vector3 LeftBulletPosition(EntityBase* e) {

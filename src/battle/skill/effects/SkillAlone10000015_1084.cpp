@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/entity/AutoDespawn.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
@@ -52,7 +53,7 @@ EntityManager* Entities() {
   return release != nullptr ? release->Entity() : nullptr;
 }
 
-EntityHero* AsHero(EntityBase* e) { return e != nullptr && e->IsSelf() ? GameLogic::Self() : nullptr; }
+EntityHero* AsHero(EntityBase* e) { return e != nullptr && e->IsSelf() ? BattleLogic::Self() : nullptr; }
 
 bool Living(EntityBase* e) { return e != nullptr && !e->GetIsDead(); }
 
@@ -63,7 +64,7 @@ void MarkAt(EntityBase* target) {
   if (engine::GameObject* o = release->MapEffect()->Get(kNearestMark)) o->transform()->SetPosition(target->position());
 }
 
-void Buff(EntityBase* target, EntityBase* source, int32_t buffid) { GameLogic::SendBuff(target, source, buffid, {}); }
+void Buff(EntityBase* target, EntityBase* source, int32_t buffid) { BattleLogic::SendBuff(target, source, buffid, {}); }
 
 // The count report of the classes that check how many skill arguments they got.
 void ReportCount(const std::string& tag, size_t count) {
@@ -134,7 +135,7 @@ class SkillAlone10000025 : public SkillAloneBase {
     if (heal >= 1) data.ChangeHP(nullptr, heal);
     if (EntityHero* hero = AsHero(m_Entity)) hero->ChangeMP(static_cast<float>(PercentOf(data.MaxMP, mpPercent)));
     ++count;
-    GameLogic::SendBuff(m_Entity, SkillSettings::Int("lastChanceBuff"), {});
+    BattleLogic::SendBuff(m_Entity, SkillSettings::Int("lastChanceBuff"), {});
   }
   int32_t chance = 0;
   int32_t hpPercent = 0;
@@ -228,7 +229,7 @@ class SkillAlone10000065 : public SkillAloneBase {
     currentHitCount = 0;
     MarkAt(target);
     const int64_t hit = PercentOf(m_Entity->m_EntityData->attribute.AttackValue.Value, attackPercent);
-    GameLogic::SendHit_Buff(target, m_Entity, -hit, EElementType::eThunder, 0);
+    BattleLogic::SendHit_Buff(target, m_Entity, -hit, EElementType::eThunder, 0);
   }
   int32_t hitCount = 0;
   int32_t attackPercent = 0;
@@ -307,7 +308,7 @@ class SkillAlone1053 : public SkillAloneBase {
 
  private:
   void ShowGuard() {
-    engine::GameObject* o = GameLogic::EffectGet(kHitGuard);
+    engine::GameObject* o = BattleLogic::EffectGet(kHitGuard);
     if (o == nullptr) return;
     engine::Transform* anchor = m_Entity->m_Body != nullptr && m_Entity->m_Body->EffectMask
                                     ? m_Entity->m_Body->EffectMask.get()
@@ -385,7 +386,7 @@ class SkillAlone1066 : public SkillAloneBase {
     if (s.empty()) return ReportCount(ClassName(), s.size());
     if (!TryParse(s, 0, debuffid)) return;
     Owned().Subscribe(m_Entity->OnHitted, [this](EntityBase* attacker, int64_t) {
-      if (Living(attacker)) GameLogic::SendBuff(attacker, debuffid, {});
+      if (Living(attacker)) BattleLogic::SendBuff(attacker, debuffid, {});
     });
   }
 
@@ -484,7 +485,7 @@ class SkillAlone1082 : public SkillAloneBase {
       return;
     }
     engine::Sequence loop = engine::Tweens::NewSequence();
-    loop.AppendInterval(time).AppendCallback([this] { GameLogic::SendBuff(m_Entity, buffid, {}); }).SetLoops(-1);
+    loop.AppendInterval(time).AppendCallback([this] { BattleLogic::SendBuff(m_Entity, buffid, {}); }).SetLoops(-1);
     Owned().Tween(loop);
   }
 

@@ -9,6 +9,7 @@
 #include "engine/base/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -119,7 +120,7 @@ class SkillAlone1103 : public SkillAloneBase {
       duration = static_cast<float>(MapGoods::GetGoodData(s[0]).value) / 1000.0f;
       reducePercent = MapGoods::GetGoodData(s[1]).value;
     }
-    hero = GameLogic::Self();
+    hero = BattleLogic::Self();
     if (EntityHero* h = hero.get()) h->AddSkillSameDamageReduce(reducePercent, duration);
   }
   void OnUninstall() override {
@@ -160,7 +161,7 @@ class SkillAlone1110 : public SkillAloneBase {
     SkillArgReader s = ArgsS();
     buffID = s.Int(0);
     if (!s.Ok()) return;
-    Owned().Subscribe(m_Entity->OnKillAction, [this](EntityBase*, engine::Vector3) { GameLogic::SendBuff(m_Entity, buffID, {}); });
+    Owned().Subscribe(m_Entity->OnKillAction, [this](EntityBase*, engine::Vector3) { BattleLogic::SendBuff(m_Entity, buffID, {}); });
   }
 
  private:
@@ -233,7 +234,7 @@ class SkillAlone3003 : public SkillAloneBase {
   }
   void RemoveDefence() {
     if (!mHeld.TakeOff()) return;
-    if (engine::GameObject* o = obj.get()) GameLogic::EffectCache(o);
+    if (engine::GameObject* o = obj.get()) BattleLogic::EffectCache(o);
     obj = nullptr;
   }
   int64_t percent = 0;
@@ -273,7 +274,7 @@ class SkillAlone9000000 : public SkillAloneBase {
       SdkManager::Bugly_Report(ClassName(), Utils::FormatString("SkillID:{0} time {1} is not above 0: no recharge.", SkillID(), time));
       return;
     }
-    EntityHero* hero = GameLogic::Self();
+    EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr || hero->m_EntityData == nullptr) return;
     maxMP = static_cast<float>(hero->m_EntityData->MaxMP);
     Owned().Update(ClassName(), UpdateCallback::Make(this, &kRecharge, [this](float delta) { AutoRecharge(delta); }), false);
@@ -282,7 +283,7 @@ class SkillAlone9000000 : public SkillAloneBase {
  private:
   static constexpr char kRecharge = 0;
   void AutoRecharge(float delta) {
-    if (EntityHero* hero = GameLogic::Self()) hero->ChangeMP(maxMP / time * delta);
+    if (EntityHero* hero = BattleLogic::Self()) hero->ChangeMP(maxMP / time * delta);
   }
   float time = 0;
   float maxMP = 0;

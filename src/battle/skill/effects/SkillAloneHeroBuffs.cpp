@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
@@ -317,7 +318,7 @@ class SkillAlone9110121 : public SkillAloneHeroUse {
  protected:
   void OnInstall() override {
     SkillAloneHero::OnInstall();
-    if (engine::GameObject* wolf = GameLogic::EntityGet("Game/Models/zavirar_wolf_model")) {
+    if (engine::GameObject* wolf = BattleLogic::EntityGet("Game/Models/zavirar_wolf_model")) {
       wolfObj = wolf;
       wolfBody = wolf->GetComponent<BodyMask>();
       GameTools::SetParentNormal(wolf, m_Entity->transform());

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/AutoDespawn.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/room/BattlePools.h"
@@ -36,7 +37,7 @@ using EntityRef = engine::Ref<EntityBase>;
 
 std::vector<EntityRef> Targets(EntityBase* hero, int32_t count) {
   std::vector<EntityRef> out;
-  for (EntityBase* e : GameLogic::FindMultiTarget(hero, count)) out.emplace_back(e);
+  for (EntityBase* e : BattleLogic::FindMultiTarget(hero, count)) out.emplace_back(e);
   return out;
 }
 
@@ -157,7 +158,7 @@ class SkillAlone9110041 : public SkillAloneHeroStrike {
     const int64_t base = m_Entity->m_EntityData ? m_Entity->m_EntityData->GetAttackBase() : 0;
     engine::Vector3 from = m_Entity->position();
     from.y += hero_skill::Float("meteorHeight");
-    for (EntityBase* target : GameLogic::FindMultiTarget(m_Entity, hero_skill::Int("meteorTargets"))) {
+    for (EntityBase* target : BattleLogic::FindMultiTarget(m_Entity, hero_skill::Int("meteorTargets"))) {
       const AttackCallData& pick = mAttackMeteorite.GetRandom();
       const auto attack = static_cast<int64_t>(std::ceil(pick.hitratio / 100.0f * static_cast<float>(base)));
       RunDataLinks::Get().CreateSlopeBullet(m_Entity, pick.id, from, target->position(), attack);

@@ -10,6 +10,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/run/HeroRunLinks.h"
@@ -79,7 +80,7 @@ TEST_F(HeroArenaTest, TheSelectedHeroStandsTargetsAndHitsByTheFormula) {
   engine::GameObject* node = engine::Resources::Instantiate("Game/Player/PlayerNode", GameNode::m_Battle());
   ASSERT_NE(node, nullptr);
   ReleaseModeManager::InitHero(node, save->GetHeroID(), 0, false);
-  EntityHero* hero = GameLogic::Self();
+  EntityHero* hero = BattleLogic::Self();
   ASSERT_NE(hero, nullptr);
   ASSERT_EQ(hero->gameObject(), node);
   hero->SetPosition({0, 0, -3});

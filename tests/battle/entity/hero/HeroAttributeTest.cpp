@@ -2,6 +2,7 @@
 // bonus, "LevelUp:" strings reaching the hero, the gear-free build, and multiplicative stacking.
 #include <gtest/gtest.h>
 
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/run/HeroRunLinks.h"
@@ -35,17 +36,17 @@ TEST_F(HeroAttributeTest, EquipAllRaisesEveryGearBonusButTheHerosAndScalesAWornW
   EXPECT_FALSE(data.Excute("Attack", 10));
   // The table link reads the battle's set.
   InstallHeroRunLinks();
-  GameLogic::SelfAttribute()->Excute("Global_UP_Weapon%", 2000);
+  BattleLogic::SelfAttribute()->Excute("Global_UP_Weapon%", 2000);
   EXPECT_FLOAT_EQ(TableLinks::Get().GetUpPercent(1), 0.2f);
-  GameLogic::SelfAttribute()->ClearBattle();
-  SelfAttributeData* battle = GameLogic::SelfAttribute();
+  BattleLogic::SelfAttribute()->ClearBattle();
+  SelfAttributeData* battle = BattleLogic::SelfAttribute();
   for (const auto* v : {&battle->InGameGold, &battle->InGameExp, &battle->Up_Weapon, &battle->Up_Hero, &battle->Up_Armor,
                         &battle->Up_Pet, &battle->Up_Ornament})
     EXPECT_FLOAT_EQ(v->Value, 0.0f);
 }
 
 TEST_F(HeroAttributeTest, ALevelUpStringIsKeptAndReachesTheHeroesLevelUpList) {
-  SelfAttributeData* data = GameLogic::SelfAttribute();
+  SelfAttributeData* data = BattleLogic::SelfAttribute();
   data->ClearCards();
   data->Excute("LevelUp:HPMax + 50");
   data->Excute("NoSuchKey + 5");  // nothing takes it: ignored

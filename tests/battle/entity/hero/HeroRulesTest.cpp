@@ -264,7 +264,7 @@ TEST_F(HeroRulesTest, ARevivedHeroStandsWithFullHPEvenWhereHealingIsForbidden) {
   LocalSave::Instance();
   EntityHero* hero = BareHero(100, 100);
   BattleLinks::Get().BattleData()->SetRebornCount(1);
-  RunDataLinks::Get().Challenge_RecoverHP = [] { return false; };
+  ForbidHealing(true);
   std::vector<int32_t> opened;
   RunLinks::Get().ShowWindow = [&opened](int32_t id) { opened.push_back(id); };
   hero->ChangeHP(nullptr, -500);

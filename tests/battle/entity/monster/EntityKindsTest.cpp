@@ -9,6 +9,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/HittedData.h"
 #include "src/battle/entity/monster/EntityMove1007Ctrl.h"
@@ -190,7 +191,7 @@ TEST_F(PartBodyTest, BodiesAreCappedPerIdAndTheirOwnerHearsOfEachEndOnce) {
   EXPECT_TRUE(first->m_EntityData->GetInvincible());
   EXPECT_FALSE(first->GetColliderEnable());
   EXPECT_EQ(first->showhpcount, 0);
-  EXPECT_TRUE(GameLogic::IsSameTeam(first, hero));  // on its owner's side
+  EXPECT_TRUE(BattleLogic::IsSameTeam(first, hero));  // on its owner's side
   // Its life time ends: it goes with a burst and frees its place.
   Frames(40);
   EXPECT_EQ(removed, (std::vector<int32_t>{1801}));

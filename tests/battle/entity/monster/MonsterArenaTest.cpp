@@ -17,6 +17,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/core/LayerManager.h"
 #include "tests/battle/entity/monster/MonsterTestSupport.h"
@@ -144,7 +145,7 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
   engine::Vector3 fell;  // where the elite stood when the last hit came
   while (!elite->GetIsDead() && hits < 20) {
     fell = elite->position();
-    GameLogic::SendHit_Bullet(elite, hero, -attack, HitType::Normal, &shot);
+    BattleLogic::SendHit_Bullet(elite, hero, -attack, HitType::Normal, &shot);
     const int64_t change = before - elite->m_EntityData->CurrentHP;
     EXPECT_EQ(change, std::min(perHit, before)) << "hit " << hits;
     expectedMP += static_cast<float>(change) / static_cast<float>(maxHP) * 30.0f;

@@ -1,9 +1,10 @@
-// The hit-record builders and senders of GameLogic: every hit, heal and buff reaches its target as a
+// The hit-record builders and senders of BattleLogic: every hit, heal and buff reaches its target as a
 // command through EntityBase::ExcuteCommend.
+#include "src/battle/entity/BattleLogic.h"
+
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/HitStruct.h"
-#include "src/core/GameLogic.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 
@@ -30,7 +31,7 @@ int32_t EntityBase::HittedEffectID() const {
   return row != nullptr ? row->HittedEffectID : 0;
 }
 
-HitStruct GameLogic::GetHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
+HitStruct BattleLogic::GetHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
                                   const HitBulletStruct* bulletdata, HitSourceType sourcetype, EElementType element,
                                   int32_t buffid, int32_t soundid) {
   HitStruct hs;
@@ -46,82 +47,82 @@ HitStruct GameLogic::GetHitStruct(EntityBase* source, int64_t beforehit, HitType
   return hs;
 }
 
-HitStruct GameLogic::GetBulletHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
+HitStruct BattleLogic::GetBulletHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
                                         const HitBulletStruct* bulletdata, int32_t soundid) {
   return GetHitStruct(source, beforehit, hittype, bulletdata, HitSourceType::eBullet, EElementType::eNone, 0, soundid);
 }
-HitStruct GameLogic::GetBulletHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
+HitStruct BattleLogic::GetBulletHitStruct(EntityBase* source, int64_t beforehit, HitType hittype,
                                         const HitBulletStruct* bulletdata) {
   return GetBulletHitStruct(source, beforehit, hittype, bulletdata, SoundOf(source));
 }
-HitStruct GameLogic::GetTrapHitStruct(int64_t beforehit, int32_t soundid) {
+HitStruct BattleLogic::GetTrapHitStruct(int64_t beforehit, int32_t soundid) {
   return GetHitStruct(nullptr, beforehit, HitType::Normal, nullptr, HitSourceType::eTrap, EElementType::eNone, 0, soundid);
 }
-HitStruct GameLogic::GetTrapHitStruct(EntityBase* entity, int64_t beforehit) {
+HitStruct BattleLogic::GetTrapHitStruct(EntityBase* entity, int64_t beforehit) {
   return GetTrapHitStruct(beforehit, SoundOf(entity));
 }
-HitStruct GameLogic::GetTrapHitStruct(EntityBase*, int64_t beforehit, int32_t soundid) {
+HitStruct BattleLogic::GetTrapHitStruct(EntityBase*, int64_t beforehit, int32_t soundid) {
   return GetTrapHitStruct(beforehit, soundid);
 }
-HitStruct GameLogic::GetBodyHitStruct(EntityBase* source, int64_t beforehit, int32_t soundid) {
+HitStruct BattleLogic::GetBodyHitStruct(EntityBase* source, int64_t beforehit, int32_t soundid) {
   return GetHitStruct(source, beforehit, HitType::Normal, nullptr, HitSourceType::eBody, EElementType::eNone, 0, soundid);
 }
-HitStruct GameLogic::GetBodyHitStruct(EntityBase* source, int64_t beforehit) {
+HitStruct BattleLogic::GetBodyHitStruct(EntityBase* source, int64_t beforehit) {
   return GetBodyHitStruct(source, beforehit, kBodyHitSound);
 }
-HitStruct GameLogic::GetBuffHitStruct(EntityBase* source, int64_t beforehit, EElementType element, int32_t buffid) {
+HitStruct BattleLogic::GetBuffHitStruct(EntityBase* source, int64_t beforehit, EElementType element, int32_t buffid) {
   return GetHitStruct(source, beforehit, HitType::Normal, nullptr, HitSourceType::eBuff, element, buffid, 0);
 }
-HitStruct GameLogic::GetSkillHitStruct(int64_t beforehit, int32_t soundid) {
+HitStruct BattleLogic::GetSkillHitStruct(int64_t beforehit, int32_t soundid) {
   return GetHitStruct(nullptr, beforehit, HitType::Normal, nullptr, HitSourceType::eSkill, EElementType::eNone, 0, soundid);
 }
-HitStruct GameLogic::GetSkillHitStruct(EntityBase* entity, int64_t beforehit) {
+HitStruct BattleLogic::GetSkillHitStruct(EntityBase* entity, int64_t beforehit) {
   return GetSkillHitStruct(beforehit, SoundOf(entity));
 }
-HitStruct GameLogic::GetReboundHitStruct(EntityBase* source, const HitStruct& hs) {
+HitStruct BattleLogic::GetReboundHitStruct(EntityBase* source, const HitStruct& hs) {
   return GetHitStruct(source, hs.before_hit, HitType::Rebound, nullptr, hs.sourcetype, EElementType::eNone, 0, 0);
 }
-HitStruct GameLogic::GetRecoverStruct(int64_t value) {
+HitStruct BattleLogic::GetRecoverStruct(int64_t value) {
   return GetHitStruct(nullptr, value, HitType::Add, nullptr, HitSourceType::eRecover, EElementType::eNone, 0, 0);
 }
 
-void GameLogic::SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
+void BattleLogic::SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
                                const HitBulletStruct* bulletdata) {
   if (Alive(target)) SendHit_Bullet(target, source, beforehit, hittype, bulletdata, SoundOf(target));
 }
-void GameLogic::SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
+void BattleLogic::SendHit_Bullet(EntityBase* target, EntityBase* source, int64_t beforehit, HitType hittype,
                                const HitBulletStruct* bulletdata, int32_t soundid) {
   if (Alive(target)) Send(target, GetBulletHitStruct(source, beforehit, hittype, bulletdata, soundid));
 }
-void GameLogic::SendHit_Trap(EntityBase* target, int64_t beforehit) {
+void BattleLogic::SendHit_Trap(EntityBase* target, int64_t beforehit) {
   if (Alive(target)) Send(target, GetTrapHitStruct(target, beforehit));
 }
-void GameLogic::SendHit_Trap(EntityBase* target, int64_t beforehit, int32_t soundid) {
+void BattleLogic::SendHit_Trap(EntityBase* target, int64_t beforehit, int32_t soundid) {
   Send(target, GetTrapHitStruct(beforehit, soundid));
 }
-void GameLogic::SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit) {
+void BattleLogic::SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit) {
   SendHit_Body(target, source, beforehit, kBodyHitSound);
 }
-void GameLogic::SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit, int32_t soundid) {
+void BattleLogic::SendHit_Body(EntityBase* target, EntityBase* source, int64_t beforehit, int32_t soundid) {
   if (beforehit >= 0) return;  // contact never heals
   Send(target, GetBodyHitStruct(source, beforehit, soundid));
 }
-void GameLogic::SendHit_Buff(EntityBase* target, EntityBase* source, int64_t beforehit, EElementType element,
+void BattleLogic::SendHit_Buff(EntityBase* target, EntityBase* source, int64_t beforehit, EElementType element,
                              int32_t buffid) {
   Send(target, GetBuffHitStruct(source, beforehit, element, buffid));
 }
-void GameLogic::SendHit_Skill(EntityBase* target, int64_t beforehit) {
+void BattleLogic::SendHit_Skill(EntityBase* target, int64_t beforehit) {
   if (Alive(target)) Send(target, GetSkillHitStruct(target, beforehit));
 }
-void GameLogic::SendHit_Skill(EntityBase* target, int64_t beforehit, int32_t soundid) {
+void BattleLogic::SendHit_Skill(EntityBase* target, int64_t beforehit, int32_t soundid) {
   Send(target, GetSkillHitStruct(beforehit, soundid));
 }
-void GameLogic::SendHit_Rebound(EntityBase* target, EntityBase* source, const HitStruct& hs) {
+void BattleLogic::SendHit_Rebound(EntityBase* target, EntityBase* source, const HitStruct& hs) {
   Send(target, GetReboundHitStruct(source, hs));
 }
-void GameLogic::Send_Recover(EntityBase* target, int64_t value) { Send(target, GetRecoverStruct(value)); }
+void BattleLogic::Send_Recover(EntityBase* target, int64_t value) { Send(target, GetRecoverStruct(value)); }
 
-void GameLogic::SendBuff(EntityBase* target, EntityBase* source, int32_t buffid, const std::vector<float>& args) {
+void BattleLogic::SendBuff(EntityBase* target, EntityBase* source, int32_t buffid, const std::vector<float>& args) {
   if (!Alive(target)) return;
   BattleStruct::BuffStruct buff;
   buff.entity = source;
@@ -129,11 +130,11 @@ void GameLogic::SendBuff(EntityBase* target, EntityBase* source, int32_t buffid,
   buff.args = args;
   target->ExcuteCommend(EBattleAction::EBattle_Action_Add_Buff, buff);
 }
-void GameLogic::SendBuff(EntityBase* target, int32_t buffid, const std::vector<float>& args) {
+void BattleLogic::SendBuff(EntityBase* target, int32_t buffid, const std::vector<float>& args) {
   SendBuff(target, nullptr, buffid, args);
 }
 
-EElementType GameLogic::GetElement(const std::string& value) {
+EElementType BattleLogic::GetElement(const std::string& value) {
   if (value == "Att_Fire") return EElementType::eFire;
   if (value == "Att_Poison") return EElementType::ePoison;
   if (value == "Att_Thunder") return EElementType::eThunder;

@@ -1,6 +1,8 @@
-// The combat helpers of GameLogic that the battle's entities, bullets, skills and AI share: teams, the
+// The combat helpers of BattleLogic that the battle's entities, bullets, skills and AI share: teams, the
 // line of fire, the shot serial, experience orbs, the maximum HP of an id and the floating numbers'
 // curves.
+#include "src/battle/entity/BattleLogic.h"
+
 #include <array>
 #include <map>
 
@@ -28,25 +30,20 @@ constexpr int32_t kCurveCrit = 100016;
 constexpr int32_t kCurveHeadShot = 100017;
 
 int32_t Bit(int32_t layer) { return layer >= 0 ? (1 << layer) : 0; }
-
-EntityManager* Registry() {
-  ReleaseManager* release = GameLogic::Release();
-  return release != nullptr ? release->Entity() : nullptr;
-}
 }  // namespace
 
-int32_t GameLogic::GetTeam(const EntityBase* entity) {
+int32_t BattleLogic::GetTeam(const EntityBase* entity) {
   if (entity == nullptr) return 0;
   if (entity->GetEntityType() == ToId(EntityType::Hero)) return 1;
   const EntityBase* parent = entity->GetParentEntity();
   return parent != nullptr && parent->GetEntityType() == ToId(EntityType::Hero) ? 1 : 2;
 }
 
-bool GameLogic::IsSameTeam(const EntityBase* me, const EntityBase* other) { return GetTeam(me) == GetTeam(other); }
+bool BattleLogic::IsSameTeam(const EntityBase* me, const EntityBase* other) { return GetTeam(me) == GetTeam(other); }
 
-int32_t GameLogic::GetBulletID() { return BulletID++; }
+int32_t BattleLogic::GetBulletID() { return BulletID++; }
 
-std::vector<BattleDropData> GameLogic::GetExpList(int32_t exp) {
+std::vector<BattleDropData> BattleLogic::GetExpList(int32_t exp) {
   std::vector<BattleDropData> list;
   if (exp <= 0) return list;
   for (int32_t i = 0; i < exp / 10; ++i) list.push_back({FoodType::eExp, static_cast<int32_t>(FoodOneType::eExp02), 0});
@@ -54,12 +51,12 @@ std::vector<BattleDropData> GameLogic::GetExpList(int32_t exp) {
   return list;
 }
 
-int64_t GameLogic::GetMaxHP(int32_t entityid) {
+int64_t BattleLogic::GetMaxHP(int32_t entityid) {
   EntityAttributeBase attribute(entityid);
   return attribute.HPValue.ValueLong();
 }
 
-const engine::AnimationCurve* GameLogic::GetHPChangerAnimation(HitType type, int32_t curve) {
+const engine::AnimationCurve* BattleLogic::GetHPChangerAnimation(HitType type, int32_t curve) {
   static std::map<HitType, std::array<const engine::AnimationCurve*, 3>> mAnimationList;
   auto it = mAnimationList.find(type);
   if (it == mAnimationList.end()) {
@@ -72,7 +69,7 @@ const engine::AnimationCurve* GameLogic::GetHPChangerAnimation(HitType type, int
   return curve >= 0 && curve < 3 ? it->second[static_cast<size_t>(curve)] : nullptr;
 }
 
-bool GameLogic::GetCanHit(EntityBase* me, EntityBase* other) {
+bool BattleLogic::GetCanHit(EntityBase* me, EntityBase* other) {
   if (me == nullptr || !me->child || other == nullptr || !other->GetMeshShow() || other->position().y < -1.0f) {
     return false;
   }
@@ -96,7 +93,7 @@ bool GameLogic::GetCanHit(EntityBase* me, EntityBase* other) {
   return !blocked;
 }
 
-bool GameLogic::CheckLine(EntityBase* self, EntityBase* other) {
+bool BattleLogic::CheckLine(EntityBase* self, EntityBase* other) {
   if (self == nullptr || other == nullptr) return false;
   const engine::Vector3 diff = other->position() - self->position();
   const float d = diff.magnitude();
@@ -110,12 +107,12 @@ bool GameLogic::CheckLine(EntityBase* self, EntityBase* other) {
   return false;
 }
 
-EntityBase* GameLogic::FindTarget(EntityBase* self) {
+EntityBase* BattleLogic::FindTarget(EntityBase* self) {
   EntityManager* registry = Registry();
   return registry != nullptr ? registry->GetNearTarget(self) : nullptr;
 }
 
-std::vector<EntityBase*> GameLogic::FindMultiTarget(EntityBase* self, int32_t count) {
+std::vector<EntityBase*> BattleLogic::FindMultiTarget(EntityBase* self, int32_t count) {
   EntityManager* registry = Registry();
   return registry != nullptr ? registry->GetMultiTarget(self, count) : std::vector<EntityBase*>();
 }

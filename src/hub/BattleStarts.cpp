@@ -1,0 +1,51 @@
+#include "src/hub/BattleStarts.h"
+
+#include "engine/base/Log.h"
+#include "src/battle/entity/SoundManager.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/core/GameLogic.h"
+#include "src/core/SdkManager.h"
+#include "src/core/Utils.h"
+#include "src/hub/HoldManager.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Extra.h"
+#include "src/save/StandInRecords.h"
+#include "src/tables/GameConfig.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/DailyModels.h"
+#include "src/ui/WindowUI.h"
+
+void BattleStarts::StartBattle(int32_t mode) {
+  HoldManager* hold = GameLogic::Hold();
+  if (hold == nullptr) {
+    SdkManager::Bugly_Report("GameLogic", "a battle start before the holder exists");
+    return;
+  }
+  if (SoundManager* sound = hold->Sound()) sound->PlaySoundByID(1000003);
+  hold->BattleData()->SetMode(static_cast<GameMode>(mode), BattleSource::eWorld);
+  WindowUI::ShowLoading([] { WindowUI::ShowWindow(WindowID::WindowID_Battle); }, nullptr, nullptr,
+                        BattleLoadProxy::LoadingType::eFirstBattle);
+}
+
+void BattleStarts::PlayBattle_Main() {
+  int32_t cost = GameConfig::GetModeLevelKey();
+  // A plain developer line ("@LOG ..."), not one of the Debugger's prefixed lines.
+  engine::Log::Info(Utils::GetString("@LOG GameLogic.PlayBattle_Main modeLevelKey:", cost));
+  LocalSave::Instance()->Modify_Key(-static_cast<int64_t>(cost), true);
+  StartBattle(static_cast<int32_t>(GameMode::eChapter));
+  LocalSave::Instance()->SaveExtra()->GetTransID();
+}
+
+void BattleStarts::PlayBattle_Tower() { StartBattle(static_cast<int32_t>(GameMode::eTower)); }
+
+void BattleStarts::PlayBattle_Daily(int32_t id) {
+  const DailyType* row = LocalModelManager::Instance().DailyTypeModel().GetBeanByID(id);
+  if (row == nullptr) SdkManager::Bugly_Report("GameLogic.PlayBattle_Daily", Utils::FormatString("no DailyType row {0}", id));
+  const int32_t energycost = row ? row->Energycost : 0;
+  LocalSave::Instance()->Modify_Key(-static_cast<int64_t>(energycost), true);
+  if (DailyMissionData* missions = LocalSave::Instance()->mDailyMissionData()) missions->UpdateEntry(id, -1);
+  if (HoldManager* hold = GameLogic::Hold()) hold->BattleData()->dailyID = id;
+  StartBattle(static_cast<int32_t>(GameMode::eDaily));
+}
+
+void BattleStarts::PlayBattle_TestHero() { StartBattle(static_cast<int32_t>(GameMode::eTestHero)); }

@@ -134,6 +134,7 @@ TEST_F(AIMoveDashesTest, EveryEndOfAChargeLeavesRunArmorAndTimersAsTheRunFoundTh
       if (c.how == 1) e->OnDizzy(true);
       if (c.how == 2) {  // the hero gone and nobody else to hate
         engine::Object::Destroy(hero->gameObject());
+        hero = nullptr;
       }
       Frames(3);
       if (c.frames == 200 && !move->IsEnd()) move->ForceEnd();  // the endless rebound charge
@@ -142,6 +143,10 @@ TEST_F(AIMoveDashesTest, EveryEndOfAChargeLeavesRunArmorAndTimersAsTheRunFoundTh
       EXPECT_EQ(e->mAniCtrlBase->GetAnimationValue("Run"), "Run") << id << " " << c.name;
       EXPECT_EQ(TimeRegister::Count(), timers) << id << " " << c.name;
       Drop(ai);
+      // Each case has its own hero: none left over to be hated in the next one's "no target".
+      if (hero != nullptr) engine::Object::Destroy(hero->gameObject());
+      hero = nullptr;
+      Frames(1);
     }
   }
 }

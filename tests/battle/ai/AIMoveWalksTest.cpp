@@ -197,6 +197,7 @@ TEST_F(AIMoveWalksTest, APartBodyWalksToItsSlotStandsThereAndEndsOnceItHasATarge
     Drop(ai);
     engine::Object::Destroy(hero->gameObject());
     hero = nullptr;
+    Frames(1);  // the hero leaves the registry before the next part body looks for a target
   }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/WorldComponents.h"
+#include "src/battle/EngineLinks.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/GameManager.h"
@@ -31,7 +32,6 @@
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Registries.h"
-#include "src/hub/GameLinks.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 

@@ -1,7 +1,7 @@
 // The runtime kit's calls into libraries above it and into engine parts not written yet. Every member
 // holds its neutral answer (written beside it) until its provider's Install...() fills it; the install
 // named beside each link fills it at start-up. The engine links (ray casts, an object's colliders) are
-// filled by the hub from the physics components (InstallEngineLinks).
+// filled by the battle from the physics components (InstallEngineLinks, at start-up).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include "engine/base/Files.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/EngineLinks.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/room/BattleModuleData.h"

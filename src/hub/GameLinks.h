@@ -8,8 +8,6 @@ void InstallHubLinks();
 // The battle's calls up to the screens and the hub (BattleLinks): floating numbers, the holder's pool and
 // sound player, the battle starts. Part of InstallHubLinks.
 void InstallGameLogicLinks();
-// The kit's answers from the engine's battle platform: ray casts and colliders.
-void InstallEngineLinks();
 // Every install (online, save, UI, battle, hub); in debug builds then logs the links that still answer
 // neutrally (what is not built yet).
 void InstallGameLinks();

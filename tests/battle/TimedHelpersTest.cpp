@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/AutoDespawn.h"
 #include "src/battle/entity/BattleLogic.h"
-#include "src/hub/HoldManager.h"
 #include "src/core/Updater.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "tests/hub/HubTestSupport.h"

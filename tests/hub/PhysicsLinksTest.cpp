@@ -10,7 +10,7 @@
 #include "src/core/CoreLinks.h"
 #include "src/core/LayerManager.h"
 #include "src/core/RayCastManager.h"
-#include "src/hub/GameLinks.h"
+#include "src/battle/EngineLinks.h"
 
 TEST(PhysicsLinks, RaysMeetTheWorldsWallsAndCollidersAreComponents) {
   engine::FrameLoop::ResetForTest();

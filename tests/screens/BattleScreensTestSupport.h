@@ -22,7 +22,7 @@
 #include "src/screens/battle/RegisterBattleScreens.h"
 #include "src/core/Registries.h"
 #include "src/screens/main/GuideManager.h"
-#include "tests/ui/UiWindowTestEnv.h"
+#include "tests/hub/ui/UiWindowTestEnv.h"
 
 class BattleScreensTest : public UiWindowTest {
  protected:

@@ -1,11 +1,8 @@
 // The text effects' copies and colours, the gray tint's material, and the sprite names the icon
-// lookups ask for (currencies, islands, the battle's map style).
+// lookups ask for (currencies, islands); the battle's map style is in tests/hub/ui/MapStyleTest.cpp.
 #include "UiWidgetTestEnv.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/hub/HoldManager.h"
-#include "src/battle/room/BattleModuleData.h"
-#include "src/battle/room/ReleaseManager.h"
 #include "src/ui/GrayColor.h"
 #include "src/ui/OutLineQor.h"
 #include "src/ui/SpriteManager.h"
@@ -70,22 +67,6 @@ TEST_F(UiWidgetTest, SpriteNamesOfCurrenciesIslandsAndClasses) {
   EXPECT_EQ(SpriteManager::ClassIconName(4), "");
   EXPECT_EQ(SpriteManager::GetClassIcon(4), nullptr);
   EXPECT_NE(SpriteManager::GetUICommonCurrency(CurrencyType::Gold), nullptr);
-}
-
-TEST_F(UiWidgetTest, MapSpritesComeFromTheRunningBattlesStyle) {
-  EXPECT_EQ(SpriteManager::MapAtlasName(), "map0101");  // no battle
-  engine::GameObject* holders = engine::GameObject::Create("Holders");
-  HoldManager* hold = holders->AddComponent<HoldManager>();
-  holders->AddComponent<ReleaseManager>();
-  RoomGenerateBase rooms;
-  GameLogic::Release()->Mode()->RoomGenerate = &rooms;
-  hold->BattleData()->mMode = static_cast<int32_t>(GameMode::eTower);
-  SpriteManager::TowerStyleSequence = [] { return 12; };
-  EXPECT_EQ(SpriteManager::MapAtlasName(), "map0012");
-  hold->BattleData()->mMode = static_cast<int32_t>(GameMode::eGold);
-  EXPECT_EQ(SpriteManager::MapAtlasName(), "map0101");
-  SpriteManager::TowerStyleSequence = [] { return 0; };
-  GameLogic::Release()->Mode()->RoomGenerate = nullptr;
 }
 
 }  // namespace

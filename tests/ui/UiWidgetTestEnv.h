@@ -23,7 +23,6 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/save/LocalSave.h"
-#include "src/hub/GameLinks.h"
 #include "src/save/SaveLinks.h"
 #include "src/core/Registries.h"
 #include "src/ui/RegisterUi.h"
@@ -47,9 +46,9 @@ class UiWidgetTest : public ::testing::Test {
     GameLogic::ResetForTest();
     GameNode::ResetForTest();
     SaveLinks::Reset();
-    // The widgets reach the holder's sounds and texts and the battle's pools through the hub, as in the game.
+    // The widgets' sounds, texts and pools answer neutrally, as the hub's do before a holder and a battle exist;
+    // a test of them with the game's links installed is in tests/hub/ui.
     UiLinks::Reset();
-    InstallHubLinks();
     LocalSave::SetManualWriterForTest(true);
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();

@@ -22,7 +22,7 @@
 #include "src/core/LayerManager.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
-#include "src/hub/GameLinks.h"
+#include "src/battle/EngineLinks.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {

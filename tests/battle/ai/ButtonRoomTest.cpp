@@ -22,7 +22,7 @@
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/core/GameNode.h"
-#include "src/hub/GameLinks.h"
+#include "src/battle/EngineLinks.h"
 #include "src/save/LocalSave.h"
 #include "tests/battle/ai/AITestSupport.h"
 

@@ -16,7 +16,7 @@
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameNode.h"
 #include "src/core/MathQor.h"
-#include "src/hub/GameLinks.h"
+#include "src/battle/EngineLinks.h"
 #include "src/save/LocalSave.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 

@@ -40,7 +40,6 @@
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Registries.h"
-#include "src/hub/HoldManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 #include "tests/hub/HubTestSupport.h"
@@ -126,7 +125,6 @@ class EntityTest : public HubTest {
     engine::RegisterWorldComponents();
     Registries::Game().Fill({RegisterEntity});
     engine::GameObject* root = engine::GameObject::Create("GameRoot");
-    root->AddComponent<HoldManager>();
     release = root->AddComponent<ReleaseManager>();
     release->Game()->SetRunning();
   }

@@ -14,6 +14,7 @@
 #include "src/core/GameNode.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/core/Registries.h"
+#include "tests/battle/HubStandIn.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace present_test {
@@ -36,10 +37,9 @@ class PresentTest : public entity_test::EntityTest {
     engine::GameObject* node = engine::GameObject::Create("SoundManager");
     node->AddComponent<engine::AudioSource>();
     manager = node->AddComponent<SoundManager>();
-    GameLogic::Hold()->SetSound(manager);
     BattleLinks::Get().Sound = [this]() -> SoundManager* { return manager; };
     // The one-shot sources come from the holder's pool.
-    BattleLinks::Get().HoldGet = [](const std::string& key) { return GameLogic::Hold()->Pool()->Get(key); };
+    battle_test::HubStandIn::InstallPool();
   }
   void TearDown() override {
     CameraControlM::CameraFollow = false;

@@ -237,14 +237,14 @@ TEST_F(RoomRunTest, TheChapterGeneratorRefusesUnknownEvents) {
 }
 
 TEST_F(RoomRunTest, TheTutorialPlaysThreeRoomsThenGoesStraightIntoChapterRoomOne) {
-  hold->Guide()->bBattleNeedGuide = true;
+  hub.needGuide = true;
   StartBattle(GameMode::eLevel);
   EXPECT_NE(dynamic_cast<RoomGenerateLevelGuide*>(Rooms()), nullptr);
   for (int32_t room = 1; room <= 3; ++room) ASSERT_TRUE(WalkThroughDoor());
   EXPECT_EQ(built.back(), "3:Level_M_0_9903");
   EXPECT_EQ(Ctrl()->TextsLayer().front()->text, "1");
   EXPECT_EQ(learned, (std::vector<int32_t>{9000000, 9110014}));
-  hold->Guide()->bBattleNeedGuide = false;
+  hub.needGuide = false;
   EXPECT_FALSE(Rooms()->IsBattleLoad());  // the tutorial's last door
   Step(3.0f);                             // the loading overlay runs its step
   ASSERT_NE(dynamic_cast<RoomGenerateLevel*>(Rooms()), nullptr);

@@ -1,5 +1,6 @@
-// The battle run headless: the shipped tables, a started save of player 7, the holders as the scene makes
-// them, the run's links installed, and the entity calls answered by a small fake hero and enemy count.
+// The battle run headless: the shipped tables, a started save of player 7, the battle's holder as the scene
+// makes it, the hub's run record and tutorial flag stood in for (HubStandIn), the run's links installed,
+// and the entity calls answered by a small fake hero and enemy count.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,8 +18,6 @@
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RegisterRun.h"
 #include "src/battle/run/RunMaps.h"
-#include "src/hub/HoldManager.h"
-#include "src/hub/RunHubLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_UserInfo.h"
@@ -28,12 +27,12 @@
 #include "engine/world/WorldComponents.h"
 #include "src/core/Registries.h"
 #include "src/core/Updater.h"
-#include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterModel.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/DailyModels.h"
 #include "src/tables/models/PresentationModels.h"
+#include "tests/battle/HubStandIn.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/hub/RecordingSound.h"
 #include "tests/tables/TablesTestSupport.h"
@@ -61,7 +60,7 @@ class RunTest : public HubTest {
     LocalSave::InstallTableLinks();
     Registries::Game().Fill({RegisterRun, RegisterDrop});
     InstallBattleLinks();
-    InstallRunHubLinks();
+    hub.InstallRun();
     StartSave();
     MakeHolders();
     FakeEntities();
@@ -71,6 +70,7 @@ class RunTest : public HubTest {
     RunLinks::Reset();
     RunDataLinks::Get() = RunDataLinks();
     HubTest::TearDown();
+    BattleLinks::Reset();  // the stand-in goes with the test
   }
 
   LocalSave* StartSave() {
@@ -80,13 +80,9 @@ class RunTest : public HubTest {
     return save;
   }
   void MakeHolders() {
-    engine::GameObject* root = engine::GameObject::Create("GameRoot");
-    hold = root->AddComponent<HoldManager>();
-    root->AddComponent<ReleaseManager>();
-    hold->SetSound(&sound);
+    engine::GameObject::Create("GameRoot")->AddComponent<ReleaseManager>();
     // The holder's sound player, as the hub's links hand it to the battle.
-    BattleLinks::Get().Sound = [this]() -> SoundManager* { return hold->Sound(); };
-    hold->Guide()->bBattleNeedGuide = false;
+    BattleLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
   }
   void FakeEntities() {
     RunLinks& links = RunLinks::Get();
@@ -104,7 +100,8 @@ class RunTest : public HubTest {
     links.HeroLearnSkill = [this](int32_t id) { learned.push_back(id); };
     links.ShowWindow = [this](int32_t id) { windows.push_back(id); };
   }
-  BattleModuleData& Data() { return *hold->BattleData(); }
+  // The run record the links hand the battle (the stand-in's, or the holder's where a test installs the hub).
+  BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
   ReleaseModeManager* Mode() { return GameLogic::Release()->Mode(); }
   RoomGenerateBase* Rooms() { return Mode()->RoomGenerate; }
   void Step(float seconds, float dt = 0.05f) {
@@ -115,7 +112,7 @@ class RunTest : public HubTest {
     int32_t id, x, y;
     bool operator==(const Good&) const = default;
   };
-  HoldManager* hold = nullptr;
+  battle_test::HubStandIn hub;
   RunSound sound;
   engine::Vector3 heroPosition;
   int32_t enemies = 0;

@@ -14,7 +14,7 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/RedLinesCtrl.h"
 #include "src/core/LayerManager.h"
-#include "src/hub/GameLinks.h"
+#include "src/battle/EngineLinks.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {

@@ -37,7 +37,7 @@
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
-#include "src/hub/GameLinks.h"
+#include "src/battle/EngineLinks.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/tables/TablesTestSupport.h"
 

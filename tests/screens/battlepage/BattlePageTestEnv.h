@@ -32,7 +32,7 @@
 #include "src/ui/MediatorBase.h"
 #include "src/ui/UIResourceDefine.h"
 #include "src/ui/standins/RegisterUiStandIns.h"
-#include "tests/ui/UiWindowTestEnv.h"
+#include "tests/hub/ui/UiWindowTestEnv.h"
 
 // The level-up window until the level-up screens exist: records each level it is opened for, then
 // closes and runs its close action on the next frame.

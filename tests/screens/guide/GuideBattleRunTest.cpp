@@ -13,6 +13,8 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/GuideScreens.h"
 #include "src/core/Registries.h"
+#include "src/hub/HoldManager.h"
+#include "src/hub/RunHubLinks.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/UiLinks.h"
 #include "tests/battle/run/RunTestSupport.h"
@@ -23,6 +25,9 @@ class GuideBattleRunTest : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
+    // The tutorial is the holder's: the run's record and guide flag come from it, as the hub installs them.
+    hold = GameLogic::Release()->gameObject()->AddComponent<HoldManager>();
+    InstallRunHubLinks();
     // Prefabs are kept by path once loaded: the signs' components are known before the first sign.
     engine::RegisterAnimComponents();
     Registries::Game().Fill({RegisterScreensMain});
@@ -58,6 +63,7 @@ class GuideBattleRunTest : public RunTest {
     auto* text = o->transform()->Find("text_content")->gameObject()->GetComponent<engine::TextMesh>();
     EXPECT_FALSE(text->text.empty());
   }
+  HoldManager* hold = nullptr;
   GuideManager* guide = nullptr;
 };
 

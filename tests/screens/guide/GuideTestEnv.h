@@ -23,7 +23,7 @@
 #include "src/core/Registries.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/GameConfig.h"
-#include "tests/ui/UiWindowTestEnv.h"
+#include "tests/hub/ui/UiWindowTestEnv.h"
 
 // One more non-stackable piece in the bag (a copy of the start piece) through the bag's own way in.
 inline void AddGuidePiece(LocalSave* save) {

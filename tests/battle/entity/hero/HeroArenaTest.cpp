@@ -17,7 +17,7 @@
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
-#include "src/hub/GameLinks.h"
+#include "src/battle/EngineLinks.h"
 #include "src/core/GameNode.h"
 #include "src/core/LayerManager.h"
 #include "src/core/MathQor.h"

@@ -9,7 +9,7 @@
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/RewardUICtrls.h"
-#include "tests/ui/UiWindowTestEnv.h"
+#include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "src/save/SaveLinks.h"
 #include "src/tables/TableLinks.h"
 #include "src/ui/UiLinks.h"
-#include "tests/ui/UiWindowTestEnv.h"
+#include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {
 

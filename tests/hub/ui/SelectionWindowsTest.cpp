@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "src/ui/SelectionUICtrls.h"
-#include "tests/ui/UiWindowTestEnv.h"
+#include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {
 

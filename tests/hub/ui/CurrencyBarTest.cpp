@@ -11,7 +11,7 @@
 #include "src/ui/CurrencyUICtrl.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/SpriteManager.h"
-#include "tests/ui/UiWindowTestEnv.h"
+#include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The widget gallery: every widget of the fixture screen put in its states as screens use them, drawn
 // to a PNG (WidgetGallery.png beside the test program) and checked where the look matters.
-#include "UiWidgetTestEnv.h"
+#include "tests/ui/UiWidgetTestEnv.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/sprite/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/hub/GameLinks.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
 #include "src/tables/HeroTables.h"
@@ -41,7 +42,8 @@ TEST_F(UiWidgetTest, GalleryShowsEveryWidgetInItsStates) {
   const engine::GameObject* prefab = engine::Resources::LoadPrefab("ui/WidgetGallery");
   engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
   ASSERT_NE(prefab, nullptr);
-  // A holder gives the widgets the language manager: texts in English.
+  // A holder gives the widgets the language manager through the hub's links: texts in English.
+  InstallHubLinks();
   static ConfigLanguage languages;
   static const bool loaded = [] {
     auto text = engine::Files::ReadAll(std::string(DORVELIN_CONTENT_DIR) + "/Configs/ConfigLanguage.txt");

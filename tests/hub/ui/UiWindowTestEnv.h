@@ -10,6 +10,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/drop/DropRegistration.h"
 #include "src/battle/run/RegisterRun.h"
+#include "src/hub/GameLinks.h"
 #include "src/hub/HoldManager.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"

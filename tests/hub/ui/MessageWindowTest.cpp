@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/hub/GameLinks.h"
 #include "src/hub/HoldManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/LanguageModel.h"

@@ -1,6 +1,4 @@
-// The kit's links to the engine's battle platform: ray casts against the physics world and an object's
-// collider components.
-#include "src/hub/GameLinks.h"
+#include "src/battle/EngineLinks.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -24,5 +22,4 @@ void InstallEngineLinks() {
     }
     return colliders;
   };
-
 }

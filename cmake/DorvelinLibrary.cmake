@@ -20,6 +20,20 @@ endfunction()
 function(dorvelin_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  # The tests of a layer's folder (tests/battle/...) link nothing above that layer, like the layer itself,
+  # but for the folders cmake/Layers.cmake lets reach higher.
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" folder "${rel}")
+  dorvelin_layer_rank("${folder}" rank)
+  list(FILTER DORVELIN_TESTS_REACHING_UP INCLUDE REGEX "^${folder}:")
+  if(rank GREATER_EQUAL 0 AND NOT DORVELIN_TESTS_REACHING_UP)
+    foreach(lib ${ARG_LIBS})
+      dorvelin_layer_rank(${lib} libRank)
+      if(libRank GREATER rank)
+        message(FATAL_ERROR "${name} in tests/${folder} links ${lib}, which is above its layer (see cmake/Layers.cmake)")
+      endif()
+    endforeach()
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     DORVELIN_CONTENT_DIR="${DORVELIN_CONTENT_DIR}"

@@ -18,6 +18,11 @@ set(DORVELIN_LAYERS
   "launch:game_launch"
   "app:dorvelin")
 
+# Test folders whose programs link above their own layer, each "folder: why".
+set(DORVELIN_TESTS_REACHING_UP
+  "save: the cloud-save and account tests run the save against the online services"
+  "screens: the screens' tests open windows in the started game, hub and launch included")
+
 # The rank of a layer name ("save") or a target name ("game_save", "engine_ui"), -1 for anything else.
 function(dorvelin_layer_rank what out)
   set(rank 0)
@@ -56,4 +61,36 @@ function(dorvelin_check_link_layers)
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# The battle's folders from the bottom up (rank:folder): the rooms with the battle's record and pools, the
+# entities, what they fire and what lies in the rooms, what is shown, the skills and buffs, the monster AI and
+# the drops, and the run that drives it all. Folders of one rank do not include each other.
+set(DORVELIN_BATTLE_ORDER
+  "0:room"
+  "1:entity"
+  "2:weapon"
+  "2:goods"
+  "3:present"
+  "4:skill"
+  "5:ai"
+  "5:drop"
+  "6:run")
+
+# Classes of a lower battle folder that call a higher one, each "lower>higher: why". The lower folder's headers
+# only declare the higher classes; its source files include them.
+set(DORVELIN_BATTLE_UPWARD)
+
+# The rank of a battle folder ("weapon"), -1 for anything else.
+function(dorvelin_battle_rank folder out)
+  foreach(entry ${DORVELIN_BATTLE_ORDER})
+    string(REPLACE ":" ";" pair "${entry}")
+    list(GET pair 0 rank)
+    list(GET pair 1 name)
+    if(folder STREQUAL name)
+      set(${out} ${rank} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
 endfunction()

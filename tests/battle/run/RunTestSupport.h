@@ -10,7 +10,6 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "src/battle/BattleLinks.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/drop/DropRegistration.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -69,7 +68,6 @@ class RunTest : public HubTest {
   void TearDown() override {
     if (ReleaseManager* release = GameLogic::Release()) release->Release();
     RunLinks::Reset();
-    RunDataLinks::Get() = RunDataLinks();
     HubTest::TearDown();
   }
 
@@ -102,7 +100,7 @@ class RunTest : public HubTest {
       enemies = enemiesPerRoom;
     };
     links.HeroLearnSkill = [this](int32_t id) { learned.push_back(id); };
-    links.ShowWindow = [this](int32_t id) { windows.push_back(id); };
+    BattleLinks::Get().ShowWindow = [this](int32_t id) { windows.push_back(id); };
   }
   BattleModuleData& Data() { return *hold->BattleData(); }
   ReleaseModeManager* Mode() { return GameLogic::Release()->Mode(); }

@@ -168,7 +168,7 @@ class MapCreator {
   const CellGrid<int32_t>& GetFindPathRect() const { return mGrids.findpathRect; }
   RoomGrids& GetGrids() { return mGrids; }
   GridQueries& GetQueries() { return mQueries; }
-  // A free position within range cells of the entity, and the centre of the inside room cell (one off the
+  // A free position within range cells of a position, and the centre of the inside room cell (one off the
   // border) nearest to a position. Neither reads the grids yet: each answers the position it starts from.
   static engine::Vector3 RandomPositionRange(engine::Vector3 position, int32_t /*range, in cells*/) { return position; }
   static engine::Vector3 GetInsideCellPosition(engine::Vector3 position) { return position; }

@@ -41,6 +41,8 @@ std::string BattleLinks::EquipRowName(int32_t equipId) {
   return row != nullptr ? row->Name : std::to_string(equipId);
 }
 
+void BattleLinks::DefaultShowWindow(int32_t windowId) { WindowUI::ShowWindow(static_cast<WindowID>(windowId)); }
+
 void BattleLinks::NeutralReset() {
   // A new battle starts from a fresh record: the limits and counts of the last one do not carry over.
   *NeutralDrop() = DropManager();

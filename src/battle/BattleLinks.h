@@ -70,6 +70,11 @@ struct BattleLinks {
   // ChooseSkillProxy with its transfer type, then the skill-choice window. Neutral: nothing opens.
   std::function<void(int32_t type)> OpenChooseSkill = [](int32_t) {};
 
+  // --- Run ---
+  // WindowUI.ShowWindow by window id, for the windows the run opens (game over, rating, reborn, the main
+  // page after a battle). Neutral: the window system itself.
+  std::function<void(int32_t windowId)> ShowWindow = [](int32_t id) { DefaultShowWindow(id); };
+
   static BattleLinks& Get();
   // The members that still hold their neutral answer (logged at start-up).
   std::vector<std::string> NeutralLinks() const;
@@ -80,6 +85,7 @@ struct BattleLinks {
   static DropManager* NeutralDrop();
   static void NeutralReset();
   static std::string EquipRowName(int32_t equipId);
+  static void DefaultShowWindow(int32_t windowId);
 };
 
 // Hands the battle's answers to the links of the libraries below it (the kit's room state, the tables' and

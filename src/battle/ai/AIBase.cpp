@@ -455,7 +455,7 @@ constexpr float kCallAt = 0.4f;
 // Rings beyond the entry's largest that a moving unit's spot may still come from.
 constexpr int32_t kCallMoveWiden = 10;
 
-MapCreator* Creator() { return MapCreator::GetLinks().Current(); }
+MapCreator* Creator() { return MapCreator::Current(); }
 
 }  // namespace
 

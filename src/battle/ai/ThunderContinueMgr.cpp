@@ -19,7 +19,7 @@ constexpr float kNearCaster = 2.0f;   // a spot closer than this to the caster i
 constexpr int32_t kRedraws = 20;
 
 engine::Vector3 Draw(int32_t quarter, engine::Vector3 caster) {
-  MapCreator* map = MapCreator::GetLinks().Current();
+  MapCreator* map = MapCreator::Current();
   if (map == nullptr) return caster;
   engine::Vector3 p = map->GetQueries().RandomPosition(quarter);
   for (int32_t i = 0; i < kRedraws; ++i) {

@@ -16,7 +16,7 @@
 namespace {
 
 const DropSettings& S() { return DropSettings::Get(); }
-MapCreator* Room() { return MapCreator::GetLinks().Current(); }
+MapCreator* Room() { return MapCreator::Current(); }
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include "src/battle/entity/EntityHitCtrl.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/EntityStandIns.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/entity/SoundManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/core/GameLogic.h"
@@ -177,7 +177,7 @@ void EntityBase::DivideID(const std::string& id) {
 void EntityBase::DivideAction(float x, float z) {
   dividemove = engine::Vector3(x, 0.0f, z);
   const engine::Vector3 here = position();
-  const engine::Vector3 target = RunDataLinks::Get().GetInsideCellPosition(here + dividemove);
+  const engine::Vector3 target = MapCreator::GetInsideCellPosition(here + dividemove);
   dividemove = target - here;
   divide_frame = 0;
   if (!mDivideUpdate) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
@@ -11,6 +10,9 @@
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/MapCreator.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/weapon/BulletManager.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
@@ -211,15 +213,17 @@ void EntityData::OnAttackCreate() {
   if (w <= 0 || m_Entity == nullptr) return;
   if (GameLogic::Random(0.0f, 100.0f) > static_cast<float>(w)) return;
   const AttackCallData& data = mAttackMeteorite.GetRandom();
-  RunDataLinks& run = RunDataLinks::Get();
   engine::Vector3 end;
   if (EntityBase* target = BattleLogic::FindTarget(m_Entity))
     end = target->position();
   else
-    end = run.RandomPositionRange ? run.RandomPositionRange(m_Entity, kMeteoriteRange) : m_Entity->position();
+    end = MapCreator::RandomPositionRange(m_Entity->position(), kMeteoriteRange);
   const engine::Vector3 start = m_Entity->position() + engine::Vector3(0.0f, kMeteoriteHeight, 0.0f);
-  run.CreateSlopeBullet(m_Entity, data.id, start, end,
-                        MathQor::CeilToInt(data.hitratio * static_cast<float>(GetAttackBase(0))));
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr) return;
+  BulletManager* pool = m_Entity->IsSelf() ? release->PlayerBullet() : release->Bullet();
+  pool->CreateSlopeBullet(m_Entity, data.id, start, end,
+                          MathQor::CeilToInt(data.hitratio * static_cast<float>(GetAttackBase(0))));
 }
 
 // The removal beside AddDeadCall

@@ -29,7 +29,7 @@ float Draw(const std::string& name) {
   return v.size() == 2 ? GameLogic::Random(v[0], v[1]) : 0.0f;
 }
 
-MapCreator* Map() { return MapCreator::GetLinks().Current(); }
+MapCreator* Map() { return MapCreator::Current(); }
 
 // Held weakly: a torn-down entity is no longer the last one.
 engine::Ref<EntityHeroAI>& LastHeroAI() {

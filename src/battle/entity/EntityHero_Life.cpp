@@ -18,7 +18,6 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/BattleLinks.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/core/ActionBasic.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
@@ -107,7 +106,7 @@ void EntityHero::DeadCallBack() {
         if (self->gameMode == static_cast<int32_t>(GameMode::eMatchDefenceTime)) {
           Facade::Instance().SendNotification("MatchDefenceTime_me_dead");
         } else if (Data().GetCanReborn()) {
-          RunLinks::Get().ShowWindow(static_cast<int32_t>(WindowID::WindowID_BattleReborn));
+          BattleLinks::Get().ShowWindow(static_cast<int32_t>(WindowID::WindowID_BattleReborn));
         } else {
           // The fatal change already ran Reborn_Dead; it is not run again.
           self->Reborn_DeadEnd();

@@ -14,7 +14,6 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/core/ConstString.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -152,7 +151,7 @@ void EntityHero::TriggerDoor() {
         ReleaseModeManager* m = Mode();
         if (m != nullptr && m->RoomGenerate != nullptr &&
             m->RoomGenerate->GetCurrentRoomType() == RoomGenerateBase::RoomType::eDefence) {
-          RunLinks::Get().ShowWindow(static_cast<int32_t>(WindowID::WindowID_MapEdit));
+          BattleLinks::Get().ShowWindow(static_cast<int32_t>(WindowID::WindowID_MapEdit));
           return;
         }
         GameManager* game = Game();

@@ -21,7 +21,7 @@ class Goods1101 : public GoodsBase {
   void ChildTriggerEnter(engine::GameObject* other) override {
     if (HeroOf(other) == nullptr) return;
     SetButtonY(y_down);
-    if (MapCreator* creator = MapCreator::GetLinks().Current(); creator != nullptr && creator->Event_Button1101.Count() > 0) {
+    if (MapCreator* creator = MapCreator::Current(); creator != nullptr && creator->Event_Button1101.Count() > 0) {
       creator->Event_Button1101.Invoke();
     }
   }

@@ -35,13 +35,13 @@ class MapGood1001 : public MapGoodBase {
   }
   void DoGood() {
     engine::SpriteRenderer* render = RendererAt(transform(), "child/good");
-    MapCreator* creator = MapCreator::GetLinks().Current();
+    MapCreator* creator = MapCreator::Current();
     if (render == nullptr || creator == nullptr) return;
     if (auto sprite = creator->GetRandomElement(elementid)) render->SetSprite(std::move(sprite));
   }
   void DoShadow() {
     engine::SpriteRenderer* render = RendererAt(transform(), "child/shadow");
-    MapCreator* creator = MapCreator::GetLinks().Current();
+    MapCreator* creator = MapCreator::Current();
     if (render == nullptr || creator == nullptr) return;
     if (auto sprite = creator->GetElementShadow(elementid)) render->SetSprite(std::move(sprite));
   }

@@ -61,7 +61,7 @@ void AttackCtrl_Bomberman::OnMove(bool moving) {
 }
 
 void AttackCtrl_Bomberman::Update() {
-  MapCreator* map = MapCreator::GetLinks().Current();
+  MapCreator* map = MapCreator::Current();
   if (m_Entity == nullptr || map == nullptr) return;
   bombpos = map->GetWorldPosition(map->GetRoomXY(m_Entity->position()));
   if (groundlight) groundlight->SetPosition(bombpos);

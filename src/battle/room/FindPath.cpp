@@ -19,7 +19,7 @@ void Grid::Init(const CellGrid<int32_t>& list) {
 }
 
 Grid::NodeItem* Grid::getItem(const engine::Vector3& position) {
-  MapCreator* map = coordinates == nullptr ? MapCreator::GetLinks().Current() : nullptr;
+  MapCreator* map = coordinates == nullptr ? MapCreator::Current() : nullptr;
   if (coordinates != nullptr || map != nullptr) {
     const GridCell c = coordinates != nullptr ? coordinates->GetRoomXY(position) : map->GetRoomXY(position);
     if (NodeItem* n = at(c.x, c.y)) return n;

@@ -16,6 +16,7 @@
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
 #include "src/core/SdkManager.h"
+#include "src/save/LocalSave.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/EntityModels.h"
@@ -71,7 +72,29 @@ std::string MapCreator::CreateData::GetPath() {
 }
 
 MapCreator::MapCreator() = default;
-MapCreator::~MapCreator() { mSequencePool.Clear(); }
+MapCreator::~MapCreator() {
+  mSequencePool.Clear();
+  if (sCurrent == this) sCurrent = nullptr;
+}
+
+engine::GameObject* MapCreator::EntityMaker::InstantiateEntity(const std::string& path, engine::Transform* parent) {
+  return engine::Resources::Instantiate(path, parent);
+}
+
+MapCreator::EntityMaker& MapCreator::Maker() {
+  static EntityMaker neutral;
+  return mMaker != nullptr ? *mMaker : neutral;
+}
+
+namespace {
+
+// A run resumed from its snapshot already holds the room's monsters and events.
+bool ResumedRun() {
+  LocalSave* save = LocalSave::InstanceIfExists();
+  return save != nullptr && save->BattleIn_GetIn();
+}
+
+}  // namespace
 
 WaterAutoTiling& MapCreator::Water() {
   if (!mWater) mWater = WaterAutoTiling::FromTable();
@@ -91,7 +114,7 @@ void MapCreator::CreateMap(const Transfer& t) {
   mRoomType = t.roomtype != RoomType::eInvalid ? t.roomtype : CheckTmxID(MapID);
   Facade::Instance().SendNotification("BATTLE_ROOM_TYPE", mRoomType);
 
-  MapPathContext context = GetLinks().RunContext();
+  MapPathContext context = t.context;
   context.roomID = roomid;
   mFormat.SetContext(context);
 
@@ -188,12 +211,12 @@ void MapCreator::CreateOneGoods(int32_t goodsid, int32_t x, int32_t y) {
       CreateGoodNotTrap(goodsid, x, y);
       break;
     case MapGoodType::Event:
-      if (!GetLinks().BattleIn_GetIn()) CreateGoodNotTrap(goodsid, x, y);
+      if (!ResumedRun()) CreateGoodNotTrap(goodsid, x, y);
       break;
     case MapGoodType::Soldier:
     case MapGoodType::Boss:
     case MapGoodType::Tower: {
-      if (GetLinks().BattleIn_GetIn()) break;
+      if (ResumedRun()) break;
       CreateData d;
       d.entityid = goodsid;
       d.m_bElite = heromode_is_elite({x, y});
@@ -243,7 +266,7 @@ engine::GameObject* MapCreator::CreateGood(int32_t goodsid, int32_t x, int32_t y
     if (auto* render = child->gameObject()->GetComponent<engine::SpriteRenderer>()) {
       mGoodsRenderList.emplace_back(render);
       render->SetSortingOrder(static_cast<int32_t>(-t->position().z));
-      const bool red = mRoomType == RoomType::eDefence && GetLinks().GetActiveEntityCount() > 0;
+      const bool red = mRoomType == RoomType::eDefence && Maker().GetActiveEntityCount() > 0;
       render->SetColor(red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
     }
   }
@@ -376,9 +399,8 @@ bool MapCreator::heromode_is_elite(GridCell c) const {
 
 EntityBase* MapCreator::CreateEntity(CreateData d) {
   const std::string path = d.GetPath();
-  Links& links = GetLinks();
-  engine::GameObject* o = links.InstantiateEntity ? links.InstantiateEntity(path, GameNode::m_Monster())
-                                                  : engine::Resources::Instantiate(path, GameNode::m_Monster());
+  EntityMaker& maker = Maker();
+  engine::GameObject* o = maker.InstantiateEntity(path, GameNode::m_Monster());
   if (o == nullptr) {
     SdkManager::Bugly_Report("MapCreator_CreateEntity", "entity template [" + path + "] is missing");
     return nullptr;
@@ -391,7 +413,7 @@ EntityBase* MapCreator::CreateEntity(CreateData d) {
     SdkManager::Bugly_Report("MapCreator_CreateEntity", "entity template [" + path + "] has no entity");
     return nullptr;
   }
-  links.InitEntity(*entity, d, mRoomType);
+  maker.InitEntity(*entity, d, mRoomType);
   return entity;
 }
 
@@ -410,7 +432,7 @@ EntityBase* MapCreator::CreateDivideEntity(EntityBase* parent, int32_t entityid,
   d.y = z;
   d.v = GetRoomXY(x, z);
   EntityBase* entity = CreateEntityOneWorld(d);
-  if (entity != nullptr) GetLinks().SetEntityDivide(*entity, mRoomType);
+  if (entity != nullptr) Maker().SetEntityDivide(*entity, mRoomType);
   return entity;
 }
 
@@ -422,7 +444,7 @@ EntityMonsterBase* MapCreator::CreateEntityCall(int32_t entityid, float x, float
   d.y = z;
   d.v = GetRoomXY(x, z);
   EntityBase* entity = CreateEntity(d);
-  return entity != nullptr ? GetLinks().StartCall(*entity) : nullptr;
+  return entity != nullptr ? Maker().StartCall(*entity) : nullptr;
 }
 
 // ---------------------------------------------------------------- decoration

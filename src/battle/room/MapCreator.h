@@ -53,6 +53,7 @@ class MapCreator {
     std::string tmxid;
     bool delay = false;  // goods appear 0.9 s after the build, a warning effect first
     RoomType roomtype = RoomType::eInvalid;  // eInvalid: the type comes from the map id
+    MapPathContext context;  // the run's map folders and chapter; the room number is the builder's
     std::string ToString() const;
   };
 
@@ -76,25 +77,28 @@ class MapCreator {
     bool m_bElite = false;
   };
 
-  // What the builder asks of the battle run and the entities; the battle run and the entity root fill
-  // these in at start-up. The defaults give the neutral answer.
-  struct Links {
-    std::function<MapPathContext()> RunContext = [] { return MapPathContext{}; };
-    std::function<bool()> BattleIn_GetIn = [] { return false; };
-    // A copy of an entity template under the monster root; the default instantiates the prefab.
-    std::function<engine::GameObject*(const std::string& path, engine::Transform* parent)> InstantiateEntity;
-    // EntityBase: copies the request's flags, SetRoomType(room type), Init(entity id). Neutral: nothing.
-    std::function<void(EntityBase& entity, const CreateData& d, RoomType roomtype)> InitEntity = [](EntityBase&, const CreateData&, RoomType) {};
-    // EntityBase.SetEntityDivide(room type) on a split-off. Neutral: nothing.
-    std::function<void(EntityBase& entity, RoomType roomtype)> SetEntityDivide = [](EntityBase&, RoomType) {};
+  // What the builder asks of the entities it makes: the entity side implements it (MonsterMapMaker) and the
+  // per-battle registry hands it to its builder. Each step of the base gives the neutral answer: a copy of
+  // the template, left as it is, and no enemy counted; a builder with no maker runs on the base.
+  class EntityMaker {
+   public:
+    virtual ~EntityMaker() = default;
+    // A copy of an entity template under the monster root.
+    virtual engine::GameObject* InstantiateEntity(const std::string& path, engine::Transform* parent);
+    // EntityBase: copies the request's flags, SetRoomType(room type), Init(entity id).
+    virtual void InitEntity(EntityBase& /*entity*/, const CreateData& /*d*/, RoomType /*roomtype*/) {}
+    // EntityBase.SetEntityDivide(room type) on a split-off.
+    virtual void SetEntityDivide(EntityBase& /*entity*/, RoomType /*roomtype*/) {}
     // EntityMonsterBase.StartCall on a summoned monster; the monster, or none for another kind.
-    std::function<EntityMonsterBase*(EntityBase& entity)> StartCall = [](EntityBase&) -> EntityMonsterBase* { return nullptr; };
-    // EntityManager.GetActiveEntityCount. Neutral: 0.
-    std::function<int32_t()> GetActiveEntityCount = [] { return 0; };
-    // The running battle's builder (ReleaseManager.MapCreatorCtrl); none outside a battle.
-    std::function<MapCreator*()> Current = [] { return static_cast<MapCreator*>(nullptr); };
+    virtual EntityMonsterBase* StartCall(EntityBase& /*entity*/) { return nullptr; }
+    // EntityManager.GetActiveEntityCount: enemies alive and active.
+    virtual int32_t GetActiveEntityCount() { return 0; }
   };
-  static Links& GetLinks();
+  void SetEntityMaker(EntityMaker* maker) { mMaker = maker; }
+
+  // The running battle's builder (ReleaseManager.MapCreatorCtrl, which sets it); none outside a battle.
+  static MapCreator* Current() { return sCurrent; }
+  static void SetCurrent(MapCreator* creator) { sCurrent = creator; }
 
   static constexpr int32_t TrapUpStart = RoomMapFormat::TrapUpStart, TrapUpEnd = RoomMapFormat::TrapUpEnd;
   static constexpr int32_t TrapDownStart = RoomMapFormat::TrapDownStart, TrapDownEnd = RoomMapFormat::TrapDownEnd;
@@ -164,6 +168,10 @@ class MapCreator {
   const CellGrid<int32_t>& GetFindPathRect() const { return mGrids.findpathRect; }
   RoomGrids& GetGrids() { return mGrids; }
   GridQueries& GetQueries() { return mQueries; }
+  // A free position within range cells of a position, and the centre of the inside room cell (one off the
+  // border) nearest to a position. Neither reads the grids yet: each answers the position it starts from.
+  static engine::Vector3 RandomPositionRange(engine::Vector3 position, int32_t /*range, in cells*/) { return position; }
+  static engine::Vector3 GetInsideCellPosition(engine::Vector3 position) { return position; }
   BombDodgeGrid& GetBomb() { return mBomb; }
   RoomMapFormat& GetFormat() { return mFormat; }
   const std::vector<engine::Ref<engine::GameObject>>& GoodsObjects() const { return mGoodsList; }
@@ -196,6 +204,7 @@ class MapCreator {
   void PreloadEntities(const std::vector<int32_t>& cells) const;
   engine::Transform* ParentOf(int32_t x, int32_t y) const;
   WaterAutoTiling& Water();
+  EntityMaker& Maker();
 
   RoomMapFormat mFormat;
   RoomGrids mGrids;
@@ -207,4 +216,6 @@ class MapCreator {
   std::vector<engine::Ref<engine::GameObject>> mGoodsList;
   std::vector<engine::Ref<engine::SpriteRenderer>> mGoodsRenderList;
   std::map<int32_t, std::map<int32_t, WeightRandom<>>> mElementData;
+  EntityMaker* mMaker = nullptr;
+  static inline MapCreator* sCurrent = nullptr;
 };

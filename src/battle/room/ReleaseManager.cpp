@@ -13,7 +13,6 @@
 #include "src/battle/entity/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -167,7 +166,7 @@ void ReleaseModeManager::SwitchModeNotGuide() {
     if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_DeInit();
     if (ReleaseManager* release = GameLogic::Release()) release->Game()->SetGameState(GameManager::GameState::eMain);
     WindowUI::CloseWindow(WindowID::WindowID_Battle);
-    L().ShowWindow(static_cast<int32_t>(WindowID::WindowID_Main));
+    BattleLinks::Get().ShowWindow(static_cast<int32_t>(WindowID::WindowID_Main));
     mRoomGenerate.reset();
     RoomGenerate = nullptr;
     return;

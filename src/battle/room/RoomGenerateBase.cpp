@@ -314,7 +314,7 @@ std::string RoomGenerateBase::OnGetTmxID(int32_t roomid) {
 
 void RoomGenerateBase::OnEnd() {
   if (LocalSave* save = Save()) save->BattleIn_DeInit();
-  L().ShowWindow(static_cast<int32_t>(WindowID::WindowID_GameOver));
+  BattleLinks::Get().ShowWindow(static_cast<int32_t>(WindowID::WindowID_GameOver));
 }
 
 void RoomGenerateBase::CheckOpenDoor() {

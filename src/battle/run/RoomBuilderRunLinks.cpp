@@ -7,7 +7,6 @@
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RunMaps.h"
 #include "src/core/GameLogic.h"
-#include "src/save/LocalSave.h"
 
 namespace {
 
@@ -37,6 +36,7 @@ void InstallRoomBuilderRunLinks() {
     t.roomid = roomId;
     t.resourcesid = resourcesId;
     t.tmxid = tmxId;
+    t.context = RunMaps::Context();
     creator->CreateMap(t);
   };
   run.CreateOneGoods = [](int32_t goodId, int32_t x, int32_t y) {
@@ -45,12 +45,4 @@ void InstallRoomBuilderRunLinks() {
   run.CreateGoodExtra = [](int32_t goodId, int32_t x, int32_t y) {
     if (MapCreator* creator = Builder()) creator->CreateGoodExtra(goodId, x, y);
   };
-
-  MapCreator::Links& builder = MapCreator::GetLinks();
-  builder.RunContext = [] { return RunMaps::Context(); };
-  builder.BattleIn_GetIn = [] {
-    LocalSave* save = LocalSave::InstanceIfExists();
-    return save != nullptr && save->BattleIn_GetIn();
-  };
-  builder.Current = [] { return Builder(); };
 }

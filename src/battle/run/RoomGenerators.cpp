@@ -118,7 +118,7 @@ void RoomGenerateLevel::OnEnd() {
     return;
   }
   save->BattleIn_DeInit();
-  L().ShowWindow(static_cast<int32_t>(WindowID::WindowID_Rate));
+  BattleLinks::Get().ShowWindow(static_cast<int32_t>(WindowID::WindowID_Rate));
 }
 
 void RoomGenerateLevel::OnReceiveEvent(const std::string& eventName, const std::any&) {

@@ -1,7 +1,6 @@
-// What the room run asks of the window system, the entity registry, the hero and the room builder: the
-// window to open, the enemy count, the hero's presence, place, learnt skills and energy, the room's map and
-// goods. Each member holds its neutral answer (noted beside it) until InstallBattleLinks fills it with the
-// battle's own. Main thread only.
+// What the room run asks of the entity registry, the hero and the room builder: the enemy count, the
+// hero's presence, place, learnt skills and energy, the room's map and goods. Each member holds its
+// neutral answer (noted beside it) until InstallBattleLinks fills it with the battle's own. Main thread only.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,9 +11,6 @@
 class RoomControlBase;
 
 struct RunLinks {
-  // WindowUI.ShowWindow by window id. Neutral: the window system itself.
-  std::function<void(int32_t windowId)> ShowWindow = [](int32_t id) { DefaultShowWindow(id); };
-
   // --- The entity registry and the hero (EntityManager, EntityHero) ---
   // EntityManager.GetActiveEntityCount: enemies alive and active. Neutral: 0 (every room counts as clear).
   std::function<int32_t()> GetActiveEntityCount = [] { return 0; };
@@ -35,7 +31,4 @@ struct RunLinks {
 
   static RunLinks& Get();
   static void Reset() { Get() = {}; }
-
- private:
-  static void DefaultShowWindow(int32_t id);
 };

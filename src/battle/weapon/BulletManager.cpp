@@ -227,3 +227,8 @@ BulletBase* BulletManager::CreateBullet(EntityBase* entity, int32_t BulletID) {
   if (bullet != nullptr) bullet->Init(entity, BulletID);
   return bullet;
 }
+
+void BulletManager::CreateSlopeBullet(EntityBase* owner, int32_t bulletid, engine::Vector3 start, engine::Vector3 end,
+                                      int64_t attack) {
+  Event_SlopeBullet.Invoke(owner, bulletid, start, end, attack);
+}

@@ -193,7 +193,7 @@ TEST_F(AI3001_3040ArenaTest, SplittersSplitOnDeathAndOnlyTheEliteBeeBursts) {
   ASSERT_NE(release->Bullet(), nullptr);
   for (const Case& c : cases) {
     std::vector<EntityBase*> children;
-    MapCreator::GetLinks().SetEntityDivide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
+    maker.divide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
     auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(c.id), c.id, Cell(5, 3), c.elite);
     ASSERT_NE(m, nullptr);
     ASSERT_NE(m->GetAI(), nullptr) << c.id;

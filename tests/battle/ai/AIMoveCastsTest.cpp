@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/ai/moves/AIMoveCasts.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/weapon/RedLinesCtrl.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"

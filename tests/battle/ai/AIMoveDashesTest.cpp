@@ -15,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/monster/EntityMove1007Ctrl.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletManager.h"

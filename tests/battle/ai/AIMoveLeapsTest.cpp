@@ -12,7 +12,6 @@
 #include "engine/scene/Object.h"
 #include "engine/world/Camera.h"
 #include "src/battle/ai/moves/AIMoveLeaps.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "tests/battle/ai/PlacedMoveTestSupport.h"
@@ -167,7 +166,7 @@ TEST_F(AIMoveLeapsTest, ZeroLengthAndTargetlessRunsEndCleanly) {
   // A curve leap with its end on its start (no room to draw from): lands in its first frame; an elite
   // still fires its six bullets.
   Hero(Cell(9, 14));
-  MapCreator::GetLinks().Current = []() -> MapCreator* { return nullptr; };
+  MapCreator::SetCurrent(nullptr);
   for (bool elite : {true, false}) {
     auto* e = Jumper(Cell(2, 2));
     e->SetElite(elite);
@@ -180,7 +179,7 @@ TEST_F(AIMoveLeapsTest, ZeroLengthAndTargetlessRunsEndCleanly) {
     EXPECT_NEAR(engine::Vector3::Distance(e->position(), at), 0.0f, 1e-4f) << elite;
     EXPECT_EQ(BulletsOut() - out, elite ? 6u : 0u) << elite;
   }
-  MapCreator::GetLinks().Current = [this] { return &creator; };
+  MapCreator::SetCurrent(&creator);
 
 
   // The ring leap whose skill animation ends before its landing comes down.

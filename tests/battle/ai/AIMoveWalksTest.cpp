@@ -7,7 +7,6 @@
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityData.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/monster/EntityCallBase.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"

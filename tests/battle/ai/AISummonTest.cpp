@@ -8,7 +8,6 @@
 
 #include "engine/base/Log.h"
 #include "src/battle/ai/AITree.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "tests/battle/ai/AITestSupport.h"
 
@@ -22,10 +21,9 @@ class AISummonTest : public ai_test::AITest {
   void SetUp() override {
     AITest::SetUp();
     // Count the units the room builder actually makes.
-    auto start = MapCreator::GetLinks().StartCall;
-    MapCreator::GetLinks().StartCall = [this, start](EntityBase& e) {
+    maker.call = [this](EntityBase& e) {
       made.push_back(&e);
-      return start(e);
+      return maker.Base().StartCall(e);
     };
   }
   // A walker with an AI whose tree the test adds node by node.
@@ -209,15 +207,11 @@ TEST_F(AISummonTest, ASplitReplacesTheEntityByChildrenSlidingApart) {
     int32_t count;
     std::vector<float> headings;  // degrees of each child's slide; none: no slide
   } cases[] = {{0, {}}, {1, {}}, {2, {-180, 0}}, {3, {-180, -60, 60}}, {4, {-180, -90, 0, 90}}};
-  std::vector<engine::Vector3> slides;
-  RunDataLinks::Get().GetInsideCellPosition = [&slides](engine::Vector3 p) {
-    slides.push_back(p);
-    return p;
-  };
+  std::vector<engine::Vector3> slides;  // where each sliding child heads
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     std::vector<EntityBase*> children;
-    MapCreator::GetLinks().SetEntityDivide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
+    maker.divide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
     EntityMonsterBase* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3009", 3009, Cell(5, 2));
     ASSERT_NE(m, nullptr);
     m->DivideID("group" + std::to_string(c.count));
@@ -225,6 +219,9 @@ TEST_F(AISummonTest, ASplitReplacesTheEntityByChildrenSlidingApart) {
     AIBase* ai = Tree(m, nullptr);
     slides.clear();
     ai->Divide(3010, c.count);
+    for (EntityBase* child : children) {
+      if (!(child->dividemove == engine::Vector3())) slides.push_back(child->position() + child->dividemove);
+    }
     ASSERT_EQ(children.size(), std::max<size_t>(1, static_cast<size_t>(c.count)));
     ASSERT_EQ(slides.size(), c.headings.size());
     for (size_t i = 0; i < children.size(); ++i) {

@@ -29,6 +29,7 @@
 #include "src/core/Registries.h"
 #include "src/core/Utils.h"
 #include "tests/battle/RoomTestSupport.h"
+#include "tests/battle/room/HookedEntityMaker.h"
 #include "tests/battle/entity/monster/MonsterTestSupport.h"
 
 namespace ai_test {
@@ -123,14 +124,15 @@ class AITest : public monster_test::MonsterTest {
     // The monsters get their behaviours from each test's own registry: the families stay out of the game's.
     Registries::Game().Fill({RegisterWeapon, RegisterAIBases});
     LoadRoom("ArenaRoom.txt");
-    MapCreator::GetLinks().Current = [this] { return &creator; };
+    creator.SetEntityMaker(&maker);
+    MapCreator::SetCurrent(&creator);
     // The clock an entity's own wait actions run on.
     CoreLinks::Get().Entity_AliveTime = [](EntityBase* e) { return e->AliveTime; };
   }
   void TearDown() override {
     for (auto& ai : ais) ai->DeInit();
     ais.clear();
-    MapCreator::GetLinks() = MapCreator::Links();
+    MapCreator::SetCurrent(nullptr);
     MonsterTest::TearDown();
   }
 
@@ -295,6 +297,7 @@ class AITest : public monster_test::MonsterTest {
   }
 
   MapCreator creator;
+  room_test::HookedEntityMaker maker;  // the monsters' own steps unless a test replaces one
   ai::FindPath path;
   entity_test::TestHero* hero = nullptr;
   std::vector<std::unique_ptr<AIBase>> ais;

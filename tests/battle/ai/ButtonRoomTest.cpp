@@ -47,9 +47,8 @@ class ButtonRoomTest : public ai_test::AITest {
     RegisterAI8001_8005(behaviours);
     // Map monsters are made as the run makes them, then get their kind's behaviour from the test's
     // registry, as their model creation gives it.
-    auto init = MapCreator::GetLinks().InitEntity;
-    MapCreator::GetLinks().InitEntity = [this, init](EntityBase& e, const MapCreator::CreateData& d, MapCreator::RoomType type) {
-      init(e, d, type);
+    maker.init = [this](EntityBase& e, const MapCreator::CreateData& d, MapCreator::RoomType type) {
+      maker.Base().InitEntity(e, d, type);
       std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(d.entityid));
       ASSERT_NE(ai, nullptr) << d.entityid;
       ai->SetClassName("AI" + std::to_string(d.entityid));
@@ -70,7 +69,6 @@ class ButtonRoomTest : public ai_test::AITest {
     std::stringstream text;
     text << in.rdbuf();
     ASSERT_FALSE(text.str().empty());
-    MapCreator::GetLinks().RunContext = [] { return MapPathContext{}; };
     creator.GetFormat().SetContext(MapPathContext{});
     creator.GetFormat().CacheTmxString(kRoom, text.str());
     goodsParent = engine::GameObject::Create("GoodsParent");

@@ -17,7 +17,6 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityData.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
@@ -57,9 +56,9 @@ class DropRoomTest : public room_build::RoomBuildTest {
     ClearAbsorbTimes();
     Registries::Game().Fill({RegisterRun, RegisterDrop});
     InstallBattleLinks();  // the pick-ups' rows reach the hero's numbers; the drops' links
-    // The battle's links point the builder at the registry's; these rooms use the fixture's
-    MapCreator::GetLinks().Current = [this] { return creator.get(); };
-    MapCreator::GetLinks().RunContext = [this] { return context; };
+    // These rooms' monsters are set up as the battle sets them up, on the fixture's placed templates.
+    maker.init = nullptr;
+    maker.SetBase(MonsterMapMaker::Get());
     BattleLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
     LocalSave* save = LocalSave::Instance();
     save->InitData();
@@ -71,7 +70,6 @@ class DropRoomTest : public room_build::RoomBuildTest {
   }
   void TearDown() override {
     BattleDeadGoods().DeInit();
-    RunDataLinks::Get() = RunDataLinks();
     BattleLinks::Reset();
     RunLinks::Reset();
     RoomBuildTest::TearDown();

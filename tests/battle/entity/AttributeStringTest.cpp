@@ -10,6 +10,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/weapon/BulletManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "tests/battle/entity/EntityTestSupport.h"
@@ -143,7 +144,7 @@ TEST_F(AttributeStringTest, ExtraShotsFromTheSky) {
   d.AddAttackMeteorite(AttackCallData(7002, 1.0f, 15));
   std::map<int32_t, int> shots;
   int64_t attack = 0;
-  RunDataLinks::Get().CreateSlopeBullet = [&](EntityBase*, int32_t id, engine::Vector3 start, engine::Vector3, int64_t a) {
+  release->Bullet()->Event_SlopeBullet += [&](EntityBase*, int32_t id, engine::Vector3 start, engine::Vector3, int64_t a) {
     ++shots[id];
     if (id == 7001) attack = a;
     EXPECT_FLOAT_EQ(start.y, 21.0f);

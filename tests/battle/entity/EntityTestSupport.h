@@ -29,7 +29,6 @@
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/entity/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ChallengeModeBase.h"
@@ -108,7 +107,6 @@ class EntityTest : public HubTest {
     // Links an earlier test of the process installed (the battle run's among them) start neutral again.
     RunLinks::Reset();
     BattleLinks::Get().BattleDataReset();  // the run's record: no challenge, no enemy bonus, no gold
-    RunDataLinks::Reset();
     BattleLinks::Reset();
     BattleLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
     // The weapons' entity rows of the battle's install answer for entities that these tests build only
@@ -132,7 +130,6 @@ class EntityTest : public HubTest {
     GameLogic::ScriptedRange = nullptr;
     GameLogic::ScriptedFloat = nullptr;
     AttackControl::Challenge_AttackEnable = [] { return true; };
-    RunDataLinks::Reset();
     BattleLinks::Reset();
     ForbidHealing(false);
     RunLinks::Reset();

@@ -27,6 +27,7 @@
 #include "src/battle/run/RoomControlBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Registries.h"
+#include "tests/battle/room/HookedEntityMaker.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/tables/TablesTestSupport.h"
 
@@ -98,15 +99,14 @@ class RoomBuildTest : public HubTest {
     room->transform()->SetLocalScale(engine::Vector3(1, 1, 1.23f));
     goodsParent = engine::GameObject::Create("GoodsParent", room->transform());
     creator = std::make_unique<MapCreator>();
-    MapCreator::GetLinks() = MapCreator::Links();
-    MapCreator::GetLinks().RunContext = [this] { return context; };
-    MapCreator::GetLinks().Current = [this] { return creator.get(); };
-    MapCreator::GetLinks().InstantiateEntity = [](const std::string& path, engine::Transform* parent) {
+    creator->SetEntityMaker(&maker);
+    MapCreator::SetCurrent(creator.get());
+    maker.instantiate = [](const std::string& path, engine::Transform* parent) {
       engine::GameObject* o = engine::GameObject::Create(path, parent);
       o->AddComponent<PlacedEntity>()->path = path;
       return o;
     };
-    MapCreator::GetLinks().InitEntity = [this](EntityBase& entity, const MapCreator::CreateData& d, MapCreator::RoomType) {
+    maker.init = [this](EntityBase& entity, const MapCreator::CreateData& d, MapCreator::RoomType) {
       auto& placed = static_cast<PlacedEntity&>(entity);
       placed.request = d;
       entities.push_back(&placed);
@@ -115,7 +115,7 @@ class RoomBuildTest : public HubTest {
     creator->GetFormat().TileMap2Goods()[3016] = 3016;  // a soldier only these tests place
   }
   void TearDown() override {
-    MapCreator::GetLinks() = MapCreator::Links();
+    MapCreator::SetCurrent(nullptr);
     creator.reset();
     HubTest::TearDown();
   }
@@ -134,6 +134,7 @@ class RoomBuildTest : public HubTest {
     t.tmxid = id;
     t.delay = delay;
     t.roomtype = type;
+    t.context = context;
     creator->CreateMap(t);
   }
   // The goods objects built, by name ("1001"), with their local positions.
@@ -151,6 +152,7 @@ class RoomBuildTest : public HubTest {
   }
 
   MapPathContext context;
+  room_test::HookedEntityMaker maker{room_test::NeutralMaker()};
   ReleaseManager* release = nullptr;
   engine::GameObject* room = nullptr;
   engine::GameObject* goodsParent = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "src/battle/goods/Goods2001.h"
 #include "src/core/Updater.h"
+#include "src/save/LocalSave.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/MapGoods.h"
 #include "src/tables/models/MapModels.h"
@@ -116,7 +117,7 @@ TEST_F(RoomBuilderTest, ADelayedRoomWarnsOnEveryMonsterCellThenBuildsAfterNineTe
 }
 
 TEST_F(RoomBuilderTest, AResumedBattleBuildsObstaclesButNoMonsters) {
-  MapCreator::GetLinks().BattleIn_GetIn = [] { return true; };
+  LocalSave::Instance()->BattleIn_In = true;  // a resumable run
   std::vector<std::string> map = Open(11, 11);
   map[3][3] = 'a';
   map[6][2] = '#';
@@ -153,7 +154,7 @@ TEST_F(RoomBuilderTest, InADefenceRoomGoodsHangUnderTheirTileViewAndShowRedWhile
   engine::GameObject* tiles = engine::GameObject::Create("TilesParent", room->transform());
   engine::GameObject* view = engine::GameObject::Create("3,3", tiles->transform());
   view->transform()->SetLocalPosition(Vector3(-2, 0, 2));
-  MapCreator::GetLinks().GetActiveEntityCount = [] { return 1; };
+  maker.activeCount = [] { return 1; };
   std::vector<std::string> map = Open(11, 11);
   map[3][3] = '#';
   entities.clear();
@@ -164,6 +165,7 @@ TEST_F(RoomBuilderTest, InADefenceRoomGoodsHangUnderTheirTileViewAndShowRedWhile
   t.TileEditorParent = tiles->transform();
   t.resourcesid = 3;
   t.tmxid = id;
+  t.context = context;
   creator->CreateMap(t);
   EXPECT_EQ(creator->mRoomType, MapCreator::RoomType::eDefence);
   ASSERT_EQ(view->transform()->childCount(), 1);
@@ -218,7 +220,7 @@ TEST_F(RoomBuilderTest, DecorationChoosesOnceInsideABattleAndKeepsTheTemplateOut
   auto* render = stone->transform()->Find("child/good")->gameObject()->GetComponent<engine::SpriteRenderer>();
   ASSERT_NE(render->sprite(), nullptr);
 
-  MapCreator::GetLinks().Current = [] { return static_cast<MapCreator*>(nullptr); };  // no battle
+  MapCreator::SetCurrent(nullptr);  // no battle
   engine::GameObject* outside = engine::Resources::Instantiate("Game/Goods/1008");
   const engine::GameObject* fence = engine::Resources::LoadPrefab("Game/Goods/1008");
   EXPECT_EQ(outside->transform()->Find("child/good")->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite(),

@@ -31,7 +31,7 @@ class RoomGalleryTest : public room_build::RoomBuildTest {
     engine::Screen::SetSize(1080, 1920);
     engine::WorldSettings::Reload();
     engine::RegisterUiComponents();
-    MapCreator::GetLinks().InstantiateEntity = [](const std::string& path, engine::Transform* parent) {
+    maker.instantiate = [](const std::string& path, engine::Transform* parent) {
       static const std::map<std::string, std::string> kPictures = {
           {"3001", "Monster_Slime"}, {"3002", "Monster_Bat"}, {"3003", "Monster_GoblinArcher"},
           {"3004", "Monster_CaveSpider"}, {"5001", "Boss_Warden"}, {"5002", "Boss_Matriarch"}};
@@ -112,6 +112,7 @@ TEST_F(RoomGalleryTest, EveryShippedMapBuildsInItsTemplateAndIsDrawn) {
     t.roomid = 1;
     t.resourcesid = number;
     t.tmxid = map.id;
+    t.context = context;
     creator->CreateMap(t);
     EXPECT_EQ(creator->MapID, map.id);
     engine::UiTestDriver::Frames(1);

@@ -305,11 +305,11 @@ TEST_F(RoomRunTest, AModeWithoutAGeneratorIsReportedAndGoesBackToTheMainWindow) 
 TEST_F(RoomRunTest, TheRunsOwnLinksBuildEachRoomWithTheRegistrysBuilderUntilTheRelease) {
   InstallRoomBuilderRunLinks();  // the run's own room building, not the fixture's record of it
   ReleaseManager* release = GameLogic::Release();
-  EXPECT_EQ(MapCreator::GetLinks().Current(), nullptr);  // no battle has built a room
+  EXPECT_EQ(MapCreator::Current(), nullptr);  // no battle has built a room
   StartBattle(GameMode::eLevel);
   ASSERT_TRUE(release->HasMapCreator());
   MapCreator* creator = release->MapCreatorCtrl();
-  EXPECT_EQ(MapCreator::GetLinks().Current(), creator);
+  EXPECT_EQ(MapCreator::Current(), creator);
   EXPECT_EQ(creator->MapID, "firstroom");
   EXPECT_EQ(creator->RoomID(), 0);
   ASSERT_NE(Rooms()->RoomCtrl(), nullptr);
@@ -318,7 +318,7 @@ TEST_F(RoomRunTest, TheRunsOwnLinksBuildEachRoomWithTheRegistrysBuilderUntilTheR
   EXPECT_EQ(creator->GetFormat().Context().chapter, Data().Level_CurrentChapter());
   release->Release();
   EXPECT_FALSE(release->HasMapCreator());
-  EXPECT_EQ(MapCreator::GetLinks().Current(), nullptr);
+  EXPECT_EQ(MapCreator::Current(), nullptr);
 }
 
 TEST_F(RoomRunTest, EveryRoomTemplatesDoorIsATriggerTheHeroKnowsOnTheMapLayer) {

@@ -11,7 +11,6 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "src/battle/BattleLinks.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/drop/DropRegistration.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -68,7 +67,6 @@ class RunTest : public HubTest {
   void TearDown() override {
     if (ReleaseManager* release = GameLogic::Release()) release->Release();
     RunLinks::Reset();
-    RunDataLinks::Get() = RunDataLinks();
     HubTest::TearDown();
     BattleLinks::Reset();  // the stand-in goes with the test
   }
@@ -98,7 +96,7 @@ class RunTest : public HubTest {
       enemies = enemiesPerRoom;
     };
     links.HeroLearnSkill = [this](int32_t id) { learned.push_back(id); };
-    links.ShowWindow = [this](int32_t id) { windows.push_back(id); };
+    BattleLinks::Get().ShowWindow = [this](int32_t id) { windows.push_back(id); };
   }
   // The run record the links hand the battle (the stand-in's, or the holder's where a test installs the hub).
   BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }

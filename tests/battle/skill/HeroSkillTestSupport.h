@@ -9,6 +9,7 @@
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/skill/SkillAloneHero.h"
 #include "src/battle/skill/effects/HeroSkillSupport.h"
+#include "src/battle/weapon/BulletManager.h"
 #include "src/core/standins/CheatManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Hero.h"
@@ -37,8 +38,8 @@ class HeroSkillTest : public SkillTest {
       shots.push_back({id, at, yaw, Now(), clear, crit, effect});
       return nullptr;
     };
-    RunDataLinks::Get().CreateSlopeBullet = [this](EntityBase*, int32_t id, engine::Vector3 from, engine::Vector3 to,
-                                                   int64_t attack) {
+    release->PlayerBullet()->Event_SlopeBullet += [this](EntityBase*, int32_t id, engine::Vector3 from,
+                                                         engine::Vector3 to, int64_t attack) {
       shots.push_back({id, to, 0.0f, Now(), true, false, false});
       slopeAttacks.push_back(attack);
       (void)from;

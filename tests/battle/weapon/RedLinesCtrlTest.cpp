@@ -9,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/RedLinesCtrl.h"

@@ -397,7 +397,7 @@ class AI5013 : public AIBase {
     AITree t(*this);
     bLoopOnInit = true;
     AddAction(t.WaitRandom(d.start.min, d.start.max));
-    MapCreator* map = MapCreator::GetLinks().Current();
+    MapCreator* map = MapCreator::Current();
     call = AITree::R(0, kPercent) < d.callChance && GetCanCall(callid) && map != nullptr && m_Entity != nullptr &&
            map->GetQueries().GetCanCall(m_Entity->position(), rangemin, rangemax);
     if (call) {

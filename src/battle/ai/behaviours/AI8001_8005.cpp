@@ -100,7 +100,7 @@ class AIWallGun : public AIBase {
   void OnInit() override {
     if (mButton != nullptr) return;  // a rebuilt list keeps its one subscription
     action.Init(false);
-    mButton = MapCreator::GetLinks().Current();
+    mButton = MapCreator::Current();
     if (mButton != nullptr) mToken = mButton->Event_Button1101.Add([this] { OnAttack(); });
   }
   void OnAIDeInit() override {

@@ -102,7 +102,7 @@ void AIMoveBabyMoveParent::OnInitBase() {
   }
   const engine::Vector3 at = owner->position();
   float x = at.x, z = at.z;
-  if (MapCreator* map = MapCreator::GetLinks().Current()) map->GetQueries().RandomFly(at, range, x, z);
+  if (MapCreator* map = MapCreator::Current()) map->GetQueries().RandomFly(at, range, x, z);
   endpos = engine::Vector3(x, 0.0f, z);
   SteerToward(endpos - m_Entity->position());
   AIMoveStart();

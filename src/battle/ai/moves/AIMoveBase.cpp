@@ -133,7 +133,7 @@ bool AIMoveBase::PathFollower::Search(FindPath* finder, engine::Vector3 from, en
   Clear();
   mSearchTime = Updater::AliveTime();
   if (finder == nullptr) return false;
-  MapCreator* map = MapCreator::GetLinks().Current();
+  MapCreator* map = MapCreator::Current();
   for (const Grid::NodeItem* node : finder->FindingPath(from, to)) {
     if (finder->grid.coordinates != nullptr) {
       mPoints.push_back(finder->grid.coordinates->GetWorldPosition(node->x, node->y));

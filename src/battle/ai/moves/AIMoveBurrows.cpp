@@ -15,7 +15,7 @@
 
 namespace {
 
-MapCreator* Map() { return MapCreator::GetLinks().Current(); }
+MapCreator* Map() { return MapCreator::Current(); }
 
 float SkillTime(EntityBase* e) {
   return e->mAniCtrlBase != nullptr ? e->mAniCtrlBase->GetAnimationTime("Skill") : 1.0f;

@@ -19,7 +19,7 @@ namespace {
 
 // A random empty cell of the running room (the entity's own spot without a room).
 engine::Vector3 RandomCell(EntityBase* e) {
-  MapCreator* map = MapCreator::GetLinks().Current();
+  MapCreator* map = MapCreator::Current();
   const engine::Vector3 p = map != nullptr ? map->GetQueries().RandomPosition() : e->position();
   return engine::Vector3(p.x, 0.0f, p.z);
 }

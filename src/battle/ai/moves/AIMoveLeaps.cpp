@@ -31,7 +31,7 @@
 
 namespace {
 
-MapCreator* Map() { return MapCreator::GetLinks().Current(); }
+MapCreator* Map() { return MapCreator::Current(); }
 
 float Now() { return Updater::AliveTime(); }
 

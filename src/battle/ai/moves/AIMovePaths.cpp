@@ -25,7 +25,7 @@
 
 namespace {
 
-MapCreator* Map() { return MapCreator::GetLinks().Current(); }
+MapCreator* Map() { return MapCreator::Current(); }
 const AIMoveSettings::Paths& P() { return AIMoveSettings::Get().paths; }
 float Distance(engine::Vector3 a, engine::Vector3 b) { return (a - b).magnitude(); }
 

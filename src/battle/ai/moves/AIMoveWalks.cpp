@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kTiny = 1e-5f;
 
-MapCreator* Map() { return MapCreator::GetLinks().Current(); }
+MapCreator* Map() { return MapCreator::Current(); }
 
 // The battle's own finder (the registry's), kept over the running room's path grid: rebuilt whenever
 // the battle, the room builder or its room changes. Without a battle a finder of this file stands in.

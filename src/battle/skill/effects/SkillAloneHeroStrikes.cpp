@@ -17,13 +17,13 @@
 #include "src/battle/entity/AutoDespawn.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
-#include "src/battle/entity/RunDataLinks.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/SkillAloneHero.h"
 #include "src/battle/skill/effects/HeroSkillSupport.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
@@ -161,7 +161,8 @@ class SkillAlone9110041 : public SkillAloneHeroStrike {
     for (EntityBase* target : BattleLogic::FindMultiTarget(m_Entity, hero_skill::Int("meteorTargets"))) {
       const AttackCallData& pick = mAttackMeteorite.GetRandom();
       const auto attack = static_cast<int64_t>(std::ceil(pick.hitratio / 100.0f * static_cast<float>(base)));
-      RunDataLinks::Get().CreateSlopeBullet(m_Entity, pick.id, from, target->position(), attack);
+      if (ReleaseManager* release = GameLogic::Release())
+        release->PlayerBullet()->CreateSlopeBullet(m_Entity, pick.id, from, target->position(), attack);
     }
   }
 

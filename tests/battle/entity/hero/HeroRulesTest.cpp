@@ -266,7 +266,7 @@ TEST_F(HeroRulesTest, ARevivedHeroStandsWithFullHPEvenWhereHealingIsForbidden) {
   BattleLinks::Get().BattleData()->SetRebornCount(1);
   ForbidHealing(true);
   std::vector<int32_t> opened;
-  RunLinks::Get().ShowWindow = [&opened](int32_t id) { opened.push_back(id); };
+  BattleLinks::Get().ShowWindow = [&opened](int32_t id) { opened.push_back(id); };
   hero->ChangeHP(nullptr, -500);
   Frames(120);
   EXPECT_EQ(opened, (std::vector<int32_t>{static_cast<int32_t>(WindowID::WindowID_BattleReborn)}));

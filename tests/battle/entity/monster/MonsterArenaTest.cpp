@@ -108,6 +108,7 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
   GameLogic::ScriptedFloat = [](float min, float) { return min; };  // the fixed draws: no miss, block or crit
 
   MapCreator creator;
+  creator.SetEntityMaker(&MonsterMapMaker::Get());
   MapCreator::CreateData d;
   d.entityid = 3003;
   d.m_bElite = true;

@@ -227,6 +227,7 @@ TEST_F(MonsterTest, TheBehaviourIsTheClassAIPlusTheIdAndAMonsterWithoutOneStands
 
 TEST_F(MonsterTest, TheRoomBuilderMakesMonstersFromTheirTemplatesAndTheRunCountsAndClearsThem) {
   MapCreator creator;
+  creator.SetEntityMaker(&MonsterMapMaker::Get());
   MapCreator::CreateData d;
   d.entityid = 3003;
   d.m_bElite = true;

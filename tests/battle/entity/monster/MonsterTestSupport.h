@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Time.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
+#include "src/battle/entity/monster/MonsterMapMaker.h"
 #include "src/battle/entity/monster/MonsterRunLinks.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -38,7 +39,6 @@ class MonsterTest : public entity_test::EntityTest {
   void SetUp() override {
     EntityTest::SetUp();
     RunLinks::Reset();
-    MapCreator::GetLinks() = MapCreator::Links();
     MonsterSettings::Reload();
     InstallMonsterRunLinks();
     BattleLinks::Get().BattleDataReset();
@@ -52,7 +52,6 @@ class MonsterTest : public entity_test::EntityTest {
     Data().mModeData.reset();
     BattleLinks::Get().BattleDataReset();
     RunLinks::Reset();
-    MapCreator::GetLinks() = MapCreator::Links();
     EntityTest::TearDown();
   }
 

@@ -1,6 +1,0 @@
-#include "src/battle/entity/RunDataLinks.h"
-
-RunDataLinks& RunDataLinks::Get() {
-  static RunDataLinks links;
-  return links;
-}

@@ -19,6 +19,7 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/skill/BuffCtrl.h"
+#include "src/battle/skill/SkillSettings.h"
 #include "src/core/Updater.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/LocalModelManager.h"
@@ -88,6 +89,7 @@ using ArenaHero = Arena<entity_test::TestHero>;
 class FixtureTextures {
  public:
   FixtureTextures() : content_(engine::Paths::ContentDir()) {
+    SkillSettings::Text("petrifiedTexture");  // the skill settings load on first use: from the shipped root
     engine::Paths::SetContentDir(std::string(DORVELIN_FIXTURES_DIR) + "/battle");
     engine::Texture::ClearCache();  // an image missing from the shipped content is remembered as missing
   }

@@ -15,10 +15,10 @@
 #include "src/battle/entity/LineEffects.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/BuffAloneBase.h"
-#include "src/battle/weapon/BulletBase.h"
-#include "src/battle/weapon/BulletManager.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/skill/SkillSettings.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/tables/models/PresentationModels.h"
@@ -60,9 +60,9 @@ void SetAttackable(EntityBase* e, bool on) {
 // Plays its sound each time its times are set: at start and at every refresh.
 class BuffAlone1002 : public BuffAloneBase {
  protected:
-  void OnResetBuffTime() override { 
+  void OnResetBuffTime() override {
     if (EntityBase* carrier = m_Entity.get()) carrier->PlaySound(SkillSettings::Int("buffRefreshSound"));
-   }
+  }
 };
 
 // Every amount times the add command's first argument, when it carried one.
@@ -74,9 +74,9 @@ class BuffAlone1006 : public BuffAloneBase {
 // Plays its sound at start.
 class BuffAlone1008 : public BuffAloneBase {
  protected:
-  void OnStart() override { 
+  void OnStart() override {
     if (EntityBase* carrier = m_Entity.get()) carrier->PlaySound(SkillSettings::Int("buffStartSound"));
-   }
+  }
 };
 
 // An aura: each first effect and each tick sends the buff it spreads, from the carrier, to every enemy
@@ -142,7 +142,7 @@ class BuffAlone1016 : public BuffAloneBase {
   float attackratio = 0;
   int32_t hit = 0;
   int32_t hprecover = 0;
-  LifeLineCtrl* line = nullptr;
+  engine::Ref<LifeLineCtrl> line;
   EntityBase* m_EntityBaby = nullptr;
 
  protected:
@@ -176,7 +176,7 @@ class BuffAlone1016 : public BuffAloneBase {
  private:
   void RemoveLine() {
     if (line == nullptr) return;
-    LifeLineCtrl* l = line;
+    LifeLineCtrl* l = line.get();
     line = nullptr;
     l->Stop();
   }

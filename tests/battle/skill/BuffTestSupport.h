@@ -120,7 +120,9 @@ class BuffTest : public EntityTest {
     return e;
   }
   // The battle's hero at x with 1000 HP.
-  ArenaHero* MakeHero(float x = 0) { return Start(EntityTest::Make<ArenaHero>(ToId(EntityType::Hero), {x, 0, 0}, 1000)); }
+  ArenaHero* MakeHero(float x = 0) {
+    return Start(EntityTest::Make<ArenaHero>(ToId(EntityType::Hero), {x, 0, 0}, 1000));
+  }
   // A pet of owner at x.
   ArenaEntity* MakePet(EntityBase* owner, float x = 0) {
     ArenaEntity* e = Start(EntityTest::Make<ArenaEntity>(ToId(EntityType::Baby), {x, 0, 0}, 1000));

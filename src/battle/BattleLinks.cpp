@@ -2,7 +2,6 @@
 
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/entity/EntityBase.h"
-#include "src/battle/entity/EntitySkillInstall.h"
 #include "src/battle/entity/monster/MonsterRunLinks.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
@@ -141,7 +140,6 @@ void InstallBattleLinks() {
   AnswerSave();
   InstallRoomBuilderRunLinks();
   InstallHeroRunLinks();
-  InstallEntitySkillRunLinks();
   CoreLinks::Get().RoomRunning = [] {
     ReleaseManager* release = GameLogic::Release();
     return release != nullptr && release->Game()->roomState == RoomState::Runing;

@@ -318,6 +318,8 @@ class EntityBase : public engine::Behaviour {
   std::vector<int32_t>& GetDebuffList() { return *DebuffList; }
   void AddThunder2Round(EntityBase* target, int32_t debuffid, float ThunderRatio);
   void AddThunder2Round(EntityBase* target, int32_t debuffid, float ThunderRatio, float range);
+  // A pooled "Effect/Attributes/ThunderLine" from this entity to `to`.
+  void ThunderLineTo(EntityBase* to);
   // An Fx row's effect from the map-effect pool at the row's anchor (none for an unknown id).
   engine::GameObject* PlayEffect(int32_t fxId, engine::Vector3 pos);
   engine::GameObject* PlayEffect(int32_t fxId, engine::Vector3 pos, const engine::Quaternion& rotation);
@@ -353,6 +355,11 @@ class EntityBase : public engine::Behaviour {
   // The body swap: the new body (and its object as the model) takes the old one's place, its clips
   // drive the action states when it has any; raises OnChangeBody.
   void ChangeBodyMask(BodyMask* body);
+  // A transformation: the own body is hidden and put aside, a pooled copy of the model becomes the body;
+  // nothing while already transformed or without a body. RestoreBody brings the own body back and
+  // returns the model.
+  void ChangeToModel(const std::string& model);
+  void RestoreBody();
   std::map<int32_t, std::unique_ptr<SkillBase>> skillsList;
   std::vector<int32_t> skillidList;
   std::map<int32_t, std::unique_ptr<SkillBase>> skillsAutoList;

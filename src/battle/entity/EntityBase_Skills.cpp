@@ -9,7 +9,6 @@
 #include "src/battle/entity/EntityAttachSettings.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/SoundManager.h"
-#include "src/battle/skill/BuffEntityPort.h"
 #include "src/battle/skill/SkillBase.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
@@ -121,7 +120,7 @@ void EntityBase::AddThunder2Round(EntityBase* target, int32_t debuffid, float Th
   const std::vector<EntityBase*> round = release->Entity()->GetRoundEntities(target, range, false);
   for (EntityBase* e : round) {
     BattleLogic::SendBuff(e, this, debuffid, {ThunderRatio});
-    BuffEntityPort::Get().ThunderLine(target, e);
+    target->ThunderLineTo(e);
   }
   if (round.empty()) return;
   if (SoundManager* sound = BattleLinks::Get().Sound())

@@ -15,10 +15,12 @@
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
 
 namespace {
 
 constexpr const char* kLineLayer = "Hit";
+constexpr const char* kLifeLine = "Effect/Attributes/LifeLine";
 
 // Where a beam meets an entity: its body's effect anchor, or its root without a body.
 engine::Vector3 EffectPoint(EntityBase* e) {
@@ -69,6 +71,24 @@ void LifeLineCtrl::UpdateEntity(EntityBase* source, EntityBase* target) {
   entity = target;
   bStart = true;
   Step(0.0f);
+}
+
+LifeLineCtrl* LifeLineCtrl::Take(std::function<void()> onCache) {
+  engine::GameObject* o = BattleLogic::EffectGet(kLifeLine);
+  LifeLineCtrl* ctrl = o != nullptr ? o->GetComponent<LifeLineCtrl>() : nullptr;
+  if (ctrl == nullptr) {
+    if (o != nullptr) BattleLogic::EffectCache(o);
+    return nullptr;
+  }
+  o->transform()->SetParent(GameNode::m_PoolParent(), true);
+  ctrl->mCacheEvent = std::move(onCache);
+  return ctrl;
+}
+
+void LifeLineCtrl::Stop() {
+  if (!Running()) return;
+  mCacheEvent = nullptr;
+  Cache();
 }
 
 void LifeLineCtrl::Cache() {

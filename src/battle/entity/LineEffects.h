@@ -32,8 +32,13 @@ struct LineTexture {
 // either end is gone or dead, running mCacheEvent first; Cache stops it from outside without the event.
 class LifeLineCtrl : public engine::Behaviour {
  public:
+  // A pooled "Effect/Attributes/LifeLine" under the pool's parent, onCache set as its end event; none
+  // when the pool gives no beam.
+  static LifeLineCtrl* Take(std::function<void()> onCache);
   void UpdateEntity(EntityBase* source, EntityBase* target);
   void Cache();
+  // Its holder lets it go: back to the pool without the end event (the holder already knows).
+  void Stop();
   bool Running() const { return bStart; }
 
   engine::Ref<engine::Transform> mStartObj, mEndObj;

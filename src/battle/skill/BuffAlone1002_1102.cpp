@@ -7,12 +7,18 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/LineEffects.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/BuffAloneBase.h"
-#include "src/battle/skill/BuffEntityPort.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/skill/SkillSettings.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/tables/models/PresentationModels.h"
@@ -28,12 +34,35 @@ float RowArg(const BuffAloneBase& buff, size_t index) {
   return 0;
 }
 
+// The nearest enemy of e within range; none outside a battle.
+EntityBase* NearEnemy(EntityBase* e, float range) {
+  EntityManager* entities = BuffAloneBase::Entities();
+  return entities != nullptr ? entities->GetNearEntity(e, range, false) : nullptr;
+}
+
+// The owner of a pet; none for any other entity.
+EntityBase* PetParent(EntityBase* e) {
+  if (e == nullptr || e->m_Type != EntityType::Baby) return nullptr;
+  return const_cast<EntityBase*>(e->GetParentEntity());
+}
+
+// While moving: the animation flag "TouchMoveJoy" and the end of any stun animation.
+void KeepRunning(EntityBase* e) {
+  if (e->mAniCtrlBase) e->mAniCtrlBase->UpdateTouch();
+}
+
+void SetAttackable(EntityBase* e, bool on) {
+  if (e != nullptr) e->m_AttackCtrl.SetCanAttack(on);
+}
+
 }  // namespace
 
 // Plays its sound each time its times are set: at start and at every refresh.
 class BuffAlone1002 : public BuffAloneBase {
  protected:
-  void OnResetBuffTime() override { BuffEntityPort::Get().PlaySound(m_Entity.get(), SkillSettings::Int("buffRefreshSound")); }
+  void OnResetBuffTime() override {
+    if (EntityBase* carrier = m_Entity.get()) carrier->PlaySound(SkillSettings::Int("buffRefreshSound"));
+  }
 };
 
 // Every amount times the add command's first argument, when it carried one.
@@ -45,7 +74,9 @@ class BuffAlone1006 : public BuffAloneBase {
 // Plays its sound at start.
 class BuffAlone1008 : public BuffAloneBase {
  protected:
-  void OnStart() override { BuffEntityPort::Get().PlaySound(m_Entity.get(), SkillSettings::Int("buffStartSound")); }
+  void OnStart() override {
+    if (EntityBase* carrier = m_Entity.get()) carrier->PlaySound(SkillSettings::Int("buffStartSound"));
+  }
 };
 
 // An aura: each first effect and each tick sends the buff it spreads, from the carrier, to every enemy
@@ -60,8 +91,11 @@ class BuffAlone1009 : public BuffAloneBase {
   void ExcuteBuff(const BuffData& data) override {
     EntityBase* carrier = m_Entity.get();
     if (data.hittype.empty() || carrier == nullptr) return;
-    for (EntityBase* target : BuffEntityPort::Get().GetRoundSelfEntities(carrier, range))
-      BattleLogic::SendBuff(target, carrier, spreadBuff, {});
+    EntityManager* entities = Entities();
+    if (entities == nullptr) return;
+    // A copy: a buff sent may ask the registry for its own round list.
+    const std::vector<EntityBase*> round = entities->GetRoundSelfEntities(carrier, range, false);
+    for (EntityBase* target : round) BattleLogic::SendBuff(target, carrier, spreadBuff, {});
   }
 
  private:
@@ -78,8 +112,22 @@ class BuffAlone1015 : public BuffAloneBase {
   void ExcuteBuff(const BuffData& data) override {
     EntityBase* carrier = m_Entity.get();
     if (data.hittype.empty() || carrier == nullptr) return;
-    BuffEntityPort& port = BuffEntityPort::Get();
-    if (EntityBase* target = port.GetNearEntity(carrier, range)) port.ShootBullet(carrier, SkillSettings::Int("turretBullet"), target);
+    if (EntityBase* target = NearEnemy(carrier, range)) Shoot(carrier, target);
+  }
+
+ private:
+  // The turret's bullet from the carrier at its position raised by the shot height, turned to the target
+  // and aimed at it.
+  static void Shoot(EntityBase* carrier, EntityBase* target) {
+    ReleaseManager* release = GameLogic::Release();
+    if (release == nullptr) return;
+    BulletManager* pool = carrier->IsSelf() ? release->PlayerBullet() : release->Bullet();
+    engine::Vector3 at = carrier->position();
+    at.y += SkillSettings::Float("shotHeight");
+    const engine::Vector3 to = target->position();
+    const float heading = std::atan2(to.x - at.x, to.z - at.z) * 180.0f / static_cast<float>(M_PI);
+    if (BulletBase* bullet = pool->CreateBullet(carrier, SkillSettings::Int("turretBullet"), at, heading))
+      bullet->SetTarget(target, 1);
   }
 };
 
@@ -94,7 +142,7 @@ class BuffAlone1016 : public BuffAloneBase {
   float attackratio = 0;
   int32_t hit = 0;
   int32_t hprecover = 0;
-  engine::GameObject* line = nullptr;
+  engine::Ref<LifeLineCtrl> line;
   EntityBase* m_EntityBaby = nullptr;
 
  protected:
@@ -102,37 +150,35 @@ class BuffAlone1016 : public BuffAloneBase {
     range = RowArg(*this, 0);
     hprecoverratio = RowArg(*this, 1) / 100.0f;
     attackratio = RowArg(*this, 2) / 100.0f;
-    BuffEntityPort& port = BuffEntityPort::Get();
-    m_EntityBaby = port.PetParent(m_Entity.get()) != nullptr ? m_Entity.get() : nullptr;
+    m_EntityBaby = PetParent(m_Entity.get()) != nullptr ? m_Entity.get() : nullptr;
   }
   void OnRemove() override { RemoveLine(); }
   void ExcuteBuff(const BuffData& data) override {
     EntityBase* carrier = m_Entity.get();
     if (data.hittype.empty() || carrier == nullptr) return;
-    BuffEntityPort& port = BuffEntityPort::Get();
-    EntityBase* target = port.GetNearEntity(carrier, range);
+    EntityBase* target = NearEnemy(carrier, range);
     if (target == nullptr) {
       RemoveLine();
       return;
     }
-    if (line == nullptr) line = port.LifeLineGet([this] { line = nullptr; });
-    if (line != nullptr) port.LifeLineUpdate(line, carrier, target);
+    if (line == nullptr) line = LifeLineCtrl::Take([this] { line = nullptr; });
+    if (line != nullptr) line->UpdateEntity(carrier, target);
     const int64_t attack = carrier->m_EntityData ? carrier->m_EntityData->attribute.AttackValue.ValueCount() : 0;
     hit = static_cast<int32_t>(std::ceil(attackratio * static_cast<float>(attack)));
-    port.ExcuteBuffs(target, carrier, BuffID(), buff_data->Attribute, static_cast<float>(-hit));
-    EntityBase* receiver = m_EntityBaby != nullptr ? port.PetParent(carrier) : carrier;
+    SendBuffHit(target, carrier, BuffID(), buff_data->Attribute, static_cast<float>(-hit));
+    EntityBase* receiver = m_EntityBaby != nullptr ? PetParent(carrier) : carrier;
     if (receiver == nullptr || receiver->m_EntityData == nullptr) return;
     hprecover = static_cast<int32_t>(
         std::ceil(hprecoverratio * static_cast<float>(receiver->m_EntityData->attribute.GetHPBase())));
-    port.ExcuteBuffs(receiver, carrier, BuffID(), buff_data->Attribute, static_cast<float>(hprecover));
+    SendBuffHit(receiver, carrier, BuffID(), buff_data->Attribute, static_cast<float>(hprecover));
   }
 
  private:
   void RemoveLine() {
     if (line == nullptr) return;
-    engine::GameObject* l = line;
+    LifeLineCtrl* l = line.get();
     line = nullptr;
-    BuffEntityPort::Get().LifeLineCache(l);
+    l->Stop();
   }
 };
 
@@ -142,23 +188,21 @@ class BuffAlone1101 : public BuffAloneBase {
   void OnStart() override {
     EntityBase* carrier = m_Entity.get();
     if (carrier == nullptr) return;
-    BuffEntityPort& port = BuffEntityPort::Get();
-    port.OnForceCancelSkill(carrier);
+    carrier->OnForceCancelSkill.Invoke();
     BattleLogic::PlayEffect(SkillSettings::Int("chickenFx"), carrier->transform()->position());
-    port.ChangeToModel(carrier, SkillSettings::Text("chickenModel"));
+    carrier->ChangeToModel(SkillSettings::Text("chickenModel"));
     changed = true;
-    port.KeepRunning(carrier);
-    port.SetAttackable(BattleLogic::Self(), false);
+    KeepRunning(carrier);
+    SetAttackable(BattleLogic::Self(), false);
   }
   void OnRemove() override {
     if (!changed) return;
     changed = false;
-    BuffEntityPort& port = BuffEntityPort::Get();
     if (EntityBase* carrier = m_Entity.get()) {
-      port.RestoreBody(carrier);
-      port.KeepRunning(carrier);
+      carrier->RestoreBody();
+      KeepRunning(carrier);
     }
-    port.SetAttackable(BattleLogic::Self(), true);
+    SetAttackable(BattleLogic::Self(), true);
   }
 
  private:
@@ -171,22 +215,23 @@ class BuffAlone1102 : public BuffAloneBase {
   void OnStart() override {
     EntityBase* carrier = m_Entity.get();
     if (carrier == nullptr) return;
-    BuffEntityPort& port = BuffEntityPort::Get();
-    port.OnForceCancelSkill(carrier);
-    port.PunchUp(carrier, SkillSettings::Float("knockHeight"), SkillSettings::Float("knockSeconds"));
-    port.SetAttackable(carrier, false);
+    carrier->OnForceCancelSkill.Invoke();
+    // The model is punched when there is one, else the root.
+    engine::Transform* body = carrier->Child() != nullptr ? carrier->Child()->transform() : carrier->transform();
+    engine::TransformTweens::PunchPosition(body, engine::Vector3(0.0f, SkillSettings::Float("knockHeight"), 0.0f),
+                                           SkillSettings::Float("knockSeconds"), 1, 0.0f);
+    SetAttackable(carrier, false);
     locked = true;
-    port.KeepRunning(carrier);
-    port.SendAnimEvent(carrier, "Hitted");
+    KeepRunning(carrier);
+    if (carrier->m_AniCtrl) carrier->m_AniCtrl->SendEvent("Hitted");
   }
   void OnRemove() override {
     if (!locked) return;
     locked = false;
     EntityBase* carrier = m_Entity.get();
     if (carrier == nullptr) return;
-    BuffEntityPort& port = BuffEntityPort::Get();
-    port.SetAttackable(carrier, true);
-    port.KeepRunning(carrier);
+    SetAttackable(carrier, true);
+    KeepRunning(carrier);
   }
 
  private:

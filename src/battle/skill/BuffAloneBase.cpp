@@ -5,12 +5,17 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "src/battle/skill/BuffEntityPort.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/BodyMask.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Updater.h"
 #include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
 
 namespace {
@@ -118,18 +123,18 @@ EntityBase* BuffAloneBase::LiveSource() const {
 void BuffAloneBase::InitEffects() {
   if (buff_data->BuffType == kBuffTypeDizzy) {
     EntityBase* carrier = Carrier();
-    BuffEntityPort& port = BuffEntityPort::Get();
+    EntityData* data = carrier != nullptr ? carrier->m_EntityData.get() : nullptr;
     if (GameLogic::Random(0, 100) < buff_data->DizzyChance && carrier != nullptr) {
-      if (buff_data->Attribute == "Att_Petrified") port.ResetDizzyTime(carrier);
+      if (buff_data->Attribute == "Att_Petrified" && data != nullptr) data->ResetDizzyTime();
       CreateEffect();
       bDizzyTrue = true;
-      bCanDizzy = port.GetCanDizzy(carrier);
+      bCanDizzy = data != nullptr && data->GetCanDizzy();
     }
     if (!bCanDizzy) {
       ExcuteFirstEffects();
       return;
     }
-    port.UpdateDizzy(carrier, 1);
+    if (data != nullptr) data->UpdateDizzy(1);
   } else {
     CreateEffect();
   }
@@ -142,19 +147,18 @@ void BuffAloneBase::InitEffects() {
 void BuffAloneBase::CreateEffect() {
   EntityBase* carrier = Carrier();
   if (carrier == nullptr) return;
-  BuffEntityPort& port = BuffEntityPort::Get();
   if (buff_data->Attribute == "Att_Petrified") {
-    port.SetBodyTexture(carrier, SkillSettings::Text("petrifiedTexture"));
+    if (carrier->m_Body != nullptr) carrier->m_Body->SetTexture(SkillSettings::Text("petrifiedTexture"));
     return;
   }
   if (effect.get() != nullptr) return;
   const Fx* fx = LocalModelManager::Instance().FxModel().GetBeanById(buff_data->FxId);
   if (fx == nullptr) return;
-  engine::GameObject* node = port.GetKetNode(carrier, fx->Node);
+  engine::Transform* node = carrier->GetKetNode(fx->Node);
   if (node == nullptr) return;
-  engine::GameObject* o = port.EffectGet(fx->Path);
+  engine::GameObject* o = BattleLogic::EffectGet(fx->Path);
   if (o == nullptr) return;
-  o->transform()->SetParent(node->transform(), false);
+  o->transform()->SetParent(node, false);
   auto* rect = dynamic_cast<engine::RectTransform*>(o->transform());
   if (fx->Node == kNodeHPBar && rect != nullptr) {
     rect->SetAnchoredPosition(engine::Vector2::zero());
@@ -179,7 +183,7 @@ void BuffAloneBase::ExcuteBodyEffect() {
   if (buff_data->Attribute == "Att_Fire") type = EElementType::eFire;
   if (buff_data->Attribute == "Att_Ice") type = EElementType::eIce;
   if (type == EElementType::eNone || Carrier() == nullptr) return;
-  BuffEntityPort::Get().AddElement(Carrier(), type);
+  if (Carrier()->m_Body != nullptr) Carrier()->m_Body->AddElement(type);
   changeElement = type;
 }
 
@@ -230,7 +234,7 @@ float BuffAloneBase::BaseAmount(const BuffData& data) const {
   if (n == Hit_Fixed || n == HPRecover) return v;
   if (n == Hit_AttackPercent) {
     if (src == nullptr) return 0;
-    int64_t attack = src->GetAttackBase(BuffEntityPort::Get().WeaponAttack(source));
+    int64_t attack = src->GetAttackBase(WeaponAttack(source));
     return v * static_cast<float>(attack != 0 ? attack : src->GetBodyHit());
   }
   if (n == Hit_AttackBasePercent) return src ? v * static_cast<float>(src->attribute.AttackValue.ValueCount()) : 0;
@@ -252,7 +256,30 @@ void BuffAloneBase::ExcuteBuff(const BuffData& data) {
 
 void BuffAloneBase::Deliver(EntityBase* target, float amount) const {
   if (target == nullptr) return;
-  BuffEntityPort::Get().ExcuteBuffs(target, m_Source.get(), _BuffID, buff_data->Attribute, amount);
+  SendBuffHit(target, m_Source.get(), _BuffID, buff_data->Attribute, amount);
+}
+
+void BuffAloneBase::SendBuffHit(EntityBase* target, EntityBase* source, int32_t buffid, const std::string& name,
+                                float value) {
+  if (target == nullptr) return;
+  double v = value >= 0 ? std::ceil(value) : std::floor(value);
+  if (target->m_EntityData != nullptr) {
+    const EntityAttributeBase& a = target->m_EntityData->attribute;
+    if (name == "Att_Fire") v = (v + static_cast<double>(a.Att_Fire_Resist.Value)) * (1.0 - a.Att_Fire_ResistPercent.Value);
+    if (name == "Att_Poison")
+      v = (v + static_cast<double>(a.Att_Poison_Resist.Value)) * (1.0 - a.Att_Poison_ResistPercent.Value);
+  }
+  BattleLogic::SendHit_Buff(target, source, EntityAttributeBase::ToLong(v), BattleLogic::GetElement(name), buffid);
+}
+
+EntityManager* BuffAloneBase::Entities() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Entity() : nullptr;
+}
+
+int32_t BuffAloneBase::WeaponAttack(const EntityBase* e) {
+  if (e == nullptr || e->m_Weapon == nullptr || e->m_Weapon->m_Data == nullptr) return 0;
+  return e->m_Weapon->m_Data->Attack;
 }
 
 float BuffAloneBase::ExcuteElement(float value) const {
@@ -270,7 +297,6 @@ float BuffAloneBase::ExcuteElement(float value) const {
 void BuffAloneBase::Excute_Thunder() {
   EntityBase* carrier = Carrier();
   if (carrier == nullptr) return;
-  BuffEntityPort& port = BuffEntityPort::Get();
   EntityBase* source = LiveSource();
   EntityData* src = source != nullptr ? source->m_EntityData.get() : nullptr;
   float range = 0, other = 0, self = 0;
@@ -280,7 +306,7 @@ void BuffAloneBase::Excute_Thunder() {
     if (d.goodType == SelfAttackPercent || d.goodType == OtherAttackPercent) {
       // A thunder buff without a live source has no attack to take a share of.
       if (src == nullptr) continue;
-      const float hit = value / 10000.0f * static_cast<float>(src->GetAttackBase(port.WeaponAttack(source)));
+      const float hit = value / 10000.0f * static_cast<float>(src->GetAttackBase(WeaponAttack(source)));
       (d.goodType == SelfAttackPercent ? self : other) = hit;
     } else if (d.goodType == SelfFixedDamage) {
       self = value;
@@ -304,13 +330,16 @@ void BuffAloneBase::Excute_Thunder() {
   thunder_selfhit = self;
   if (self != 0) Deliver(carrier, self);
   bool struck = false;
-  for (EntityBase* e : port.GetRoundEntities(carrier, range, false)) {
+  EntityManager* entities = Entities();
+  const std::vector<EntityBase*> round =
+      entities != nullptr ? entities->GetRoundEntities(carrier, range, false) : std::vector<EntityBase*>();
+  for (EntityBase* e : round) {
     if (e == carrier) continue;
     Deliver(e, other);
-    port.ThunderLine(carrier, e);
+    carrier->ThunderLineTo(e);
     struck = true;
   }
-  if (struck) port.PlaySound(carrier, SkillSettings::Int("thunderSound"));
+  if (struck) carrier->PlaySound(SkillSettings::Int("thunderSound"));
 }
 
 void BuffAloneBase::RemoveAttributes() {
@@ -322,24 +351,23 @@ void BuffAloneBase::RemoveAttributes() {
 
 void BuffAloneBase::RemoveEffect() {
   if (buff_data->Attribute == "Att_Petrified") {
-    if (EntityBase* carrier = Carrier()) BuffEntityPort::Get().SetDefaultTexture(carrier);
+    if (EntityBase* carrier = Carrier(); carrier != nullptr && carrier->m_Body != nullptr) carrier->m_Body->SetDefaultTexture();
     return;
   }
-  if (engine::GameObject* o = effect.get()) BuffEntityPort::Get().EffectCache(o);
+  if (engine::GameObject* o = effect.get()) BattleLogic::EffectCache(o);
   effect = nullptr;
 }
 
 void BuffAloneBase::Remove() {
   RemoveAttributes();
   EntityBase* carrier = Carrier();
-  BuffEntityPort& port = BuffEntityPort::Get();
   if (bDizzyTrue && bCanDizzy) {
-    if (carrier != nullptr) port.UpdateDizzy(carrier, -1);
+    if (carrier != nullptr && carrier->m_EntityData != nullptr) carrier->m_EntityData->UpdateDizzy(-1);
     bCanDizzy = false;
   }
   RemoveEffect();
   if (changeElement != EElementType::eNone) {
-    if (carrier != nullptr) port.RemoveElement(carrier, changeElement);
+    if (carrier != nullptr && carrier->m_Body != nullptr) carrier->m_Body->RemoveElement(changeElement);
     changeElement = EElementType::eNone;
   }
   OnRemove();

@@ -14,6 +14,7 @@
 #include "src/tables/models/MapGoods.h"
 
 struct BuffAlone;
+class EntityManager;
 namespace engine {
 class GameObject;
 }
@@ -62,6 +63,8 @@ class BuffAloneBase {
   static BuffData GetGoodDataFirst(const std::string& line);
   // "name sign interval/number"; the empty record (and a report) when it does not parse.
   static BuffData GetGoodDataEvery(const std::string& line);
+  // The running battle's entity registry; none outside a battle.
+  static EntityManager* Entities();
 
   // The name it was registered under ("BuffAlone1009"), empty for the plain base.
   std::string ClassName;
@@ -104,8 +107,13 @@ class BuffAloneBase {
   EntityBase* LiveSource() const;
   // The amount of an effect before OnValue: value x the base its name picks.
   float BaseAmount(const BuffData& data) const;
-  // EntityData.ExcuteBuffs of the entity side, through the port.
+  // This buff's hit on target (SendBuffHit from the buff's source).
   void Deliver(EntityBase* target, float amount) const;
+  // The buff hit as the target's numbers take it: rounded away from zero, the target's fire or poison
+  // resistance applied, sent as a buff hit with the element of the kind.
+  static void SendBuffHit(EntityBase* target, EntityBase* source, int32_t buffid, const std::string& name, float value);
+  // The weapon attack added to e's base attack, 0 without a weapon.
+  static int32_t WeaponAttack(const EntityBase* e);
 
   void InitEffects();
   void CreateEffect();

@@ -18,11 +18,9 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityRotate.h"
-#include "src/battle/entity/EntitySkillInstall.h"
 #include "src/battle/entity/LineEffects.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/run/RunLinks.h"
-#include "src/battle/skill/BuffEntityPort.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/SkillBase.h"
 #include "src/battle/skill/SkillRegistration.h"
@@ -41,11 +39,9 @@ class EntitySkillsTest : public EntityTest {
   void SetUp() override {
     EntityTest::SetUp();
     Registries::Game().Fill({RegisterEntity, RegisterSkill});
-    InstallEntitySkillRunLinks();
   }
   void TearDown() override {
     ResourceManager::SetAssetStore(nullptr);
-    BuffEntityPort::Reset();
     RunLinks::Reset();
     EntityTest::TearDown();
   }
@@ -279,13 +275,11 @@ TEST_F(EntitySkillsTest, RingsAreMadeOnFirstUseAndSpreadTheirMembers) {
 TEST_F(EntitySkillsTest, ABeamWhoseTargetDiesRunsItsEndCallbackAndGoesBackInTheSameFrame) {
   EntityBase* source = Make(11, {-3, 0, 0});
   EntityBase* target = Make(11, {3, 0, 0});
-  BuffEntityPort& port = BuffEntityPort::Get();
   int ended = 0;
-  engine::GameObject* line = port.LifeLineGet([&] { ++ended; });
-  ASSERT_NE(line, nullptr);
-  port.LifeLineUpdate(line, source, target);
-  auto* ctrl = line->GetComponent<LifeLineCtrl>();
+  LifeLineCtrl* ctrl = LifeLineCtrl::Take([&] { ++ended; });
   ASSERT_NE(ctrl, nullptr);
+  ctrl->UpdateEntity(source, target);
+  engine::GameObject* line = ctrl->gameObject();
   EXPECT_NEAR(LineTexture::Repeats(ctrl->line.get()), 2.0f, 1e-4f) << "a 6-unit beam repeats its texture twice";
   Frames(1);
   EXPECT_TRUE(line->activeSelf());
@@ -296,12 +290,12 @@ TEST_F(EntitySkillsTest, ABeamWhoseTargetDiesRunsItsEndCallbackAndGoesBackInTheS
   EXPECT_EQ(release->Effect()->IdleCount("Effect/Attributes/LifeLine"), 1);
   // Stopped from outside the holder's callback never runs.
   target->m_EntityData->CurrentHP = 100;
-  engine::GameObject* again = port.LifeLineGet([&] { ++ended; });
-  port.LifeLineUpdate(again, source, target);
-  port.LifeLineCache(again);
+  LifeLineCtrl* again = LifeLineCtrl::Take([&] { ++ended; });
+  again->UpdateEntity(source, target);
+  again->Stop();
   Frames(1);
   EXPECT_EQ(ended, 1);
-  EXPECT_FALSE(again->activeSelf());
+  EXPECT_FALSE(again->gameObject()->activeSelf());
 }
 
 TEST_F(EntitySkillsTest, PictureOfALifeLineBetweenTwoMonsters) {
@@ -314,11 +308,11 @@ TEST_F(EntitySkillsTest, PictureOfALifeLineBetweenTwoMonsters) {
   camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.12f, 1));
   EntityBase* left = Build(3001, {-2.5f, 0, -1});
   EntityBase* right = Build(3001, {2.5f, 0, 1.5f});
-  engine::GameObject* line = BuffEntityPort::Get().LifeLineGet({});
+  LifeLineCtrl* line = LifeLineCtrl::Take({});
   ASSERT_NE(line, nullptr);
-  BuffEntityPort::Get().LifeLineUpdate(line, left, right);
+  line->UpdateEntity(left, right);
   Frames(3, 0.1f);
-  ASSERT_TRUE(line->activeSelf());
+  ASSERT_TRUE(line->gameObject()->activeSelf());
   engine::Renderer::RenderFrame(engine::Screen::designWidth(), engine::Screen::designHeight(), engine::Color::black());
   const std::string path = (std::filesystem::temp_directory_path() / "dorvelin-life-line.png").string();
   EXPECT_TRUE(engine::Renderer::target()->SavePNG(path));

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/ClassRegistry.h"
+#include "engine/scene/Object.h"
+#include "src/battle/entity/LineEffects.h"
+#include "src/battle/present/RegisterPresent.h"
+#include "src/battle/room/BattlePools.h"
 #include "src/battle/skill/SkillRegistration.h"
+#include "src/battle/weapon/BulletManager.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/core/Registries.h"
 #include "tests/battle/skill/BuffTestSupport.h"
 
@@ -9,11 +15,14 @@ namespace {
 
 void EnsureBuffClasses() { Registries::Game().Fill({RegisterSkill}); }
 
+constexpr const char* kLifeLine = "Effect/Attributes/LifeLine";
+
 class BuffClassesTest : public BuffTest {
  protected:
   void SetUp() override {
     BuffTest::SetUp();
     EnsureBuffClasses();
+    Registries::Game().Fill({RegisterPresent, RegisterWeapon});
     Rows({
         "1002|sound on refresh|0|0|0|0|||||||2000|0",
         "1006|scaled|0|0|0|0||FixedDamage - 10|||||2000|0",
@@ -32,7 +41,7 @@ TEST_F(BuffClassesTest, SoundsAndScaledAmounts) {
   RunTo(0.5f);
   Send(e, 1002);
   Send(e, 1002);
-  EXPECT_EQ(e->sounds, (std::vector<int32_t>{5000012, 5000012, 5000012}));
+  EXPECT_EQ(sound.played, (std::vector<int32_t>{5000012, 5000012, 5000012}));
   ArenaEntity* plain = Make(10);
   ArenaEntity* doubled = Make(20);
   Send(plain, 1006);
@@ -42,7 +51,7 @@ TEST_F(BuffClassesTest, SoundsAndScaledAmounts) {
 }
 
 TEST_F(BuffClassesTest, AuraSpreadsItsBuffAtEachRhythm) {
-  ArenaEntity* hero = Make(0, 1);
+  ArenaHero* hero = MakeHero(0);
   ArenaEntity* near = Make(2);
   ArenaEntity* far = Make(10);
   Send(hero, 1009);
@@ -59,34 +68,31 @@ TEST_F(BuffClassesTest, AuraSpreadsItsBuffAtEachRhythm) {
 }
 
 TEST_F(BuffClassesTest, TurretShootsOnlyWithATarget) {
-  int shots = 0;
-  BuffEntityPort::Get().ShootBullet = [&shots](EntityBase*, int32_t bullet, EntityBase*) {
-    EXPECT_EQ(bullet, 3002);
-    ++shots;
-    return true;
+  // Every bullet the battle's pool handed out (only the turret shoots here), flying or back.
+  auto shots = [this] {
+    BulletManager* pool = release->Bullet();
+    return pool->OutCount() + static_cast<size_t>(pool->IdleCount(3002));
   };
-  ArenaEntity* hero = Make(0, 1);
+  ArenaHero* hero = MakeHero(0);
   Send(hero, 1015);
   RunTo(1.0f);
-  EXPECT_EQ(shots, 0);
+  EXPECT_EQ(shots(), 0u);
   Make(3);
   RunTo(2.0f);
-  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(shots(), 1u);
 }
 
 TEST_F(BuffClassesTest, LifeLineDrainsForThePetsOwnerAndLeavesWithItsBuff) {
-  int lines = 0, cached = 0;
-  engine::GameObject* lineObject = engine::GameObject::Create("LifeLine");
-  BuffEntityPort& port = BuffEntityPort::Get();
-  port.LifeLineGet = [&](std::function<void()>) {
-    ++lines;
-    return lineObject;
+  // The beams drawn, and those back in the effect pool.
+  auto lines = [] {
+    int n = 0;
+    for (LifeLineCtrl* line : engine::Object::FindObjectsOfType<LifeLineCtrl>()) n += line->Running() ? 1 : 0;
+    return n;
   };
-  port.LifeLineCache = [&](engine::GameObject*) { ++cached; };
-  ArenaEntity* hero = Make(0, 1);
+  auto cached = [this] { return release->Effect()->IdleCount(kLifeLine); };
+  ArenaHero* hero = MakeHero(0);
   hero->m_EntityData->attribute.HPValue.InitValueCount(500);
-  ArenaEntity* pet = Make(0, 1);
-  pet->parent = hero;
+  ArenaEntity* pet = MakePet(hero);
   pet->m_EntityData->attribute.AttackValue.InitValueCount(100);
   ArenaEntity* enemy = Make(3);
   Send(pet, 1016);
@@ -94,35 +100,32 @@ TEST_F(BuffClassesTest, LifeLineDrainsForThePetsOwnerAndLeavesWithItsBuff) {
   EXPECT_EQ(enemy->Amounts(), (std::vector<int64_t>{-50}));
   EXPECT_EQ(hero->Amounts(), (std::vector<int64_t>{50}));
   EXPECT_TRUE(pet->hits.empty());
-  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(lines(), 1);
   enemy->transform()->SetPosition({9, 0, 0});
   RunTo(2.0f);
-  EXPECT_EQ(cached, 1);  // no target: the line goes, nothing is sent
+  EXPECT_EQ(lines(), 0);  // no target: the line goes, nothing is sent
+  EXPECT_EQ(cached(), 1);
   EXPECT_EQ(enemy->hits.size(), 1u);
   enemy->transform()->SetPosition({3, 0, 0});
   RunTo(3.0f);
-  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(lines(), 1);
   pet->ExcuteCommend(EBattleAction::EBattle_Action_Remove_Buff, BattleStruct::BuffStruct{nullptr, 1016, {}});
-  EXPECT_EQ(cached, 2);  // the removal takes its line along
+  EXPECT_EQ(lines(), 0);  // the removal takes its line along
+  EXPECT_EQ(cached(), 1);
 }
 
 TEST_F(BuffClassesTest, ChickenForbidsTheHerosAttacksUntilItEnds) {
   int cancels = 0;
-  std::string model;
-  BuffEntityPort& port = BuffEntityPort::Get();
-  port.OnForceCancelSkill = [&cancels](EntityBase*) { ++cancels; };
-  port.ChangeToModel = [&model](EntityBase*, const std::string& m) { model = m; };
-  port.RestoreBody = [&model](EntityBase*) { model.clear(); };
-  ArenaEntity* hero = Make(0, 1);
-  bool attackable = true;
-  port.SetAttackable = [&attackable](EntityBase*, bool on) { attackable = on; };
+  ArenaHero* hero = MakeHero(0);
+  hero->OnForceCancelSkill += [&cancels] { ++cancels; };
+  const std::string own = hero->BodyName();
   Send(hero, 1101);
   EXPECT_EQ(cancels, 1);
-  EXPECT_EQ(model, "Game/Models/chicken_model");
-  EXPECT_FALSE(attackable);
+  EXPECT_EQ(hero->BodyName(), "Game/Models/chicken_model");
+  EXPECT_FALSE(hero->m_AttackCtrl.CanAttack());
   RunTo(2.0f);
-  EXPECT_TRUE(attackable);
-  EXPECT_EQ(model, "");
+  EXPECT_TRUE(hero->m_AttackCtrl.CanAttack());
+  EXPECT_EQ(hero->BodyName(), own);
 }
 
 // Every class can be reached from a shipped row, and so can every buff an aura spreads; any other shipped

@@ -34,7 +34,7 @@ TEST_F(BuffCtrlTest, RefreshKeepsOneInstanceAndStackingRunsSideBySide) {
   ArenaEntity* e = Make();
   Send(e, 1);
   EXPECT_EQ(e->m_EntityData->attribute.MoveSpeed.ValuePercent(), -3000);
-  EXPECT_EQ(e->tints[EElementType::eFire], 1);
+  EXPECT_EQ(e->Tint(EElementType::eFire), 1);
   Send(e, 2);
   RunTo(1.0f);
   Send(e, 1);
@@ -59,43 +59,45 @@ TEST_F(BuffCtrlTest, RefreshKeepsOneInstanceAndStackingRunsSideBySide) {
   EXPECT_EQ(e->hits[0].sourcetype, HitSourceType::eBuff);
   EXPECT_EQ(e->hits[0].buffid, 1);
   EXPECT_EQ(e->m_EntityData->attribute.MoveSpeed.ValuePercent(), 0);
-  EXPECT_EQ(e->tints[EElementType::eFire], 0);
+  EXPECT_EQ(e->Tint(EElementType::eFire), 0);
 }
 
 TEST_F(BuffCtrlTest, StunIsNeverProlongedAndRespectsTheStunDelay) {
   ArenaEntity* e = Make();
   Send(e, 3);
-  EXPECT_EQ(e->dizzy, 1);
+  EXPECT_EQ(e->Dizzy(), 1);
   RunTo(1.0f);
   Send(e, 3);
   RunTo(1.875f);
-  EXPECT_EQ(e->dizzy, 1);
+  EXPECT_EQ(e->Dizzy(), 1);
   RunTo(2.0f);
-  EXPECT_EQ(e->dizzy, 0);
+  EXPECT_EQ(e->Dizzy(), 0);
   EXPECT_EQ(e->m_EntityData->attribute.MoveSpeed.ValuePercent(), 0);
 
   // Inside the stun delay: the first effects alone, no stun, attributes or ticks.
   ArenaEntity* late = Make(10);
-  late->canDizzy = false;
+  late->StunnedJustNow();
   Send(late, 3);
-  EXPECT_EQ(late->dizzy, 0);
+  EXPECT_EQ(late->Dizzy(), 0);
   EXPECT_EQ(late->m_EntityData->attribute.MoveSpeed.ValuePercent(), 0);
   RunTo(3.5f);
   EXPECT_EQ(late->Amounts(), (std::vector<int64_t>{-5}));
 
   // Petrifying clears the delay clock, so it always stuns, and wears the stone texture while it lasts.
   ArenaEntity* stone = Make(20);
-  stone->canDizzy = false;
+  stone->StunnedJustNow();
+  FixtureTextures textures;
+  WearOwnTexture(stone);
   Send(stone, 14);
-  EXPECT_EQ(stone->dizzy, 1);
-  EXPECT_EQ(stone->texture, "Petrified");
+  EXPECT_EQ(stone->Dizzy(), 1);
+  EXPECT_EQ(stone->Texture(), "Game/ModelsTexture/Petrified");
   RunTo(5.5f);
-  EXPECT_EQ(stone->dizzy, 0);
-  EXPECT_EQ(stone->texture, "");
+  EXPECT_EQ(stone->Dizzy(), 0);
+  EXPECT_EQ(stone->Texture(), "Game/ModelsTexture/ArenaBody");
 }
 
 TEST_F(BuffCtrlTest, TimesIceOnBossesForeverAndDelay) {
-  ArenaEntity* boss = Make(0, 2, 21);
+  ArenaEntity* boss = Make(0, 21);
   ArenaEntity* monster = Make(10);
   Send(boss, 4);
   Send(monster, 4);
@@ -147,7 +149,7 @@ TEST_F(BuffCtrlTest, ChanceIsThePerCentOfRollsKept) {
 }
 
 TEST_F(BuffCtrlTest, ThunderStrikesEveryEnemyInRangeButTheCarrier) {
-  ArenaEntity* source = Make(-50, 1);
+  ArenaHero* source = MakeHero(-50);
   source->m_EntityData->attribute.AttackValue.InitValueCount(200);
   ArenaEntity* carrier = Make(0);
   ArenaEntity* near = Make(2);
@@ -157,7 +159,7 @@ TEST_F(BuffCtrlTest, ThunderStrikesEveryEnemyInRangeButTheCarrier) {
   EXPECT_EQ(near->Amounts(), (std::vector<int64_t>{-100}));
   EXPECT_EQ(near->hits[0].element, EElementType::eThunder);
   EXPECT_TRUE(far->hits.empty());
-  EXPECT_EQ(carrier->sounds, (std::vector<int32_t>{5000010}));
+  EXPECT_EQ(sound.played, (std::vector<int32_t>{5000010}));
 
   // Without a source only the fixed terms strike.
   Send(carrier, 16);
@@ -185,7 +187,7 @@ TEST_F(BuffCtrlTest, DeathTakesEverythingOffAtOnce) {
   Send(e, 2);
   e->ctrl.OnRemove();  // the monster is about to die
   EXPECT_EQ(e->m_EntityData->attribute.MoveSpeed.ValuePercent(), 0);
-  EXPECT_EQ(e->tints[EElementType::eFire], 0);
+  EXPECT_EQ(e->Tint(EElementType::eFire), 0);
   EXPECT_EQ(e->ctrl.FindBuff(5), nullptr);
   EXPECT_EQ(e->ctrl.OverBuffCount(), 0u);
 

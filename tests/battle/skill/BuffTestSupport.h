@@ -1,25 +1,35 @@
-// Arena entities for the buff tests: each carries its own buff handler, records the hits, sounds, stuns
-// and tints it gets, and stands at a position on a team; the buff port answers from these entities.
+// Arena entities for the buff tests, in the entity tests' small battle: each carries its own buff handler
+// and a plain body, records the hits it gets and stands at a position; monsters are in the battle's
+// registry, the hero is the battle's hero, a pet follows its owner. The buffs ask the entities, their
+// numbers, their bodies and the registry themselves; the tests read the answers there.
 #pragma once
 #include <cmath>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Files.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/world/Material.h"
+#include "engine/world/MeshRenderer.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/skill/BuffCtrl.h"
-#include "src/battle/skill/BuffEntityPort.h"
+#include "src/battle/skill/SkillSettings.h"
+#include "src/core/Updater.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
-#include "tests/hub/HubTestSupport.h"
+#include "tests/battle/entity/EntityTestSupport.h"
 #include "tests/tables/TablesTestSupport.h"
 
-class ArenaEntity : public EntityBase {
+template <typename Base>
+class Arena : public Base {
  public:
   // The entity's one command handler here: records hits and hands buff commands to the entity's own
   // buff handler while it is on.
@@ -33,7 +43,7 @@ class ArenaEntity : public EntityBase {
       }
     }
     const char* Name() const override { return "ArenaCommands"; }
-    ArenaEntity* owner = nullptr;
+    Arena* owner = nullptr;
   };
   void OnHit(const HitStruct& hs) {
     hits.push_back(hs);
@@ -47,97 +57,95 @@ class ArenaEntity : public EntityBase {
     for (const HitStruct& h : hits) out.push_back(h.before_hit);
     return out;
   }
+  int32_t Dizzy() const { return this->m_EntityData->DizzyCount; }
+  // Stunned just now: a new stun waits for the stun delay (a second).
+  void StunnedJustNow() {
+    this->m_EntityData->attribute.Monster_DizzyDelay.InitValueCount(1000);
+    this->m_EntityData->mDizzyTime = Updater::AliveTime();
+  }
+  // The stacks of an element tint on the body.
+  int32_t Tint(EElementType kind) const {
+    for (const auto& [k, data] : this->m_Body->ElementColor)
+      if (k == kind) return data.count;
+    return -1;
+  }
+  // The texture the body wears, as its resource path; empty without one.
+  std::string Texture() const {
+    engine::Material* m = this->m_Body->MainMaterial();
+    return m != nullptr && m->mainTexture() ? m->mainTexture().path() : std::string();
+  }
+  // The name of the object that is the body now.
+  std::string BodyName() const { return this->m_Body->gameObject()->name(); }
 
   BuffCtrl ctrl;
   bool handled = true;
   bool dieOnHit = false;
-  int32_t team = 2;
-  int32_t dizzy = 0;
-  bool canDizzy = true;
-  bool attackable = true;
-  std::string texture;
-  std::map<EElementType, int32_t> tints;
   std::vector<HitStruct> hits;
-  std::vector<int32_t> sounds;
-  EntityBase* parent = nullptr;
+};
+using ArenaEntity = Arena<entity_test::TestEntity>;
+using ArenaHero = Arena<entity_test::TestHero>;
+
+// The fixtures' content root while it lives, for the body textures the shipped content does not have.
+class FixtureTextures {
+ public:
+  FixtureTextures() : content_(engine::Paths::ContentDir()) {
+    SkillSettings::Text("petrifiedTexture");  // the skill settings load on first use: from the shipped root
+    engine::Paths::SetContentDir(std::string(DORVELIN_FIXTURES_DIR) + "/battle");
+    engine::Texture::ClearCache();  // an image missing from the shipped content is remembered as missing
+  }
+  ~FixtureTextures() {
+    engine::Paths::SetContentDir(content_);
+    engine::Texture::ClearCache();
+  }
+  FixtureTextures(const FixtureTextures&) = delete;
+  FixtureTextures& operator=(const FixtureTextures&) = delete;
+
+ private:
+  std::string content_;
 };
 
-class BuffTest : public HubTest {
+class BuffTest : public EntityTest {
  protected:
-  void SetUp() override {
-    HubTest::SetUp();
-    BuffEntityPort::Reset();
-    BuffEntityPort& p = BuffEntityPort::Get();
-    p.PlaySound = [](EntityBase* e, int32_t id) { As(e)->sounds.push_back(id); };
-    p.UpdateDizzy = [](EntityBase* e, int32_t n) { As(e)->dizzy += n; };
-    p.GetCanDizzy = [](EntityBase* e) { return As(e)->canDizzy; };
-    p.ResetDizzyTime = [](EntityBase* e) { As(e)->canDizzy = true; };
-    p.AddElement = [](EntityBase* e, EElementType t) { As(e)->tints[t]++; };
-    p.RemoveElement = [](EntityBase* e, EElementType t) { As(e)->tints[t]--; };
-    p.SetBodyTexture = [](EntityBase* e, const std::string& name) { As(e)->texture = name; };
-    p.SetDefaultTexture = [](EntityBase* e) { As(e)->texture.clear(); };
-    p.SetAttackable = [](EntityBase* e, bool on) {
-      if (e != nullptr) As(e)->attackable = on;
-    };
-    p.PetParent = [](EntityBase* e) { return As(e)->parent; };
-    p.GetRoundEntities = [this](EntityBase* e, float range, bool haveself) {
-      std::vector<EntityBase*> out;
-      for (ArenaEntity* o : entities)
-        if (o->team != 1 && (haveself || o != e) && Distance(e, o) < range) out.push_back(o);
-      return out;
-    };
-    p.GetRoundSelfEntities = [this](EntityBase* e, float range) {
-      std::vector<EntityBase*> out;
-      for (ArenaEntity* o : entities)
-        if (o != e && o->team != As(e)->team && Distance(e, o) < range) out.push_back(o);
-      return out;
-    };
-    p.GetNearEntity = [this](EntityBase* e, float range) {
-      EntityBase* best = nullptr;
-      for (ArenaEntity* o : entities)
-        if (o->team != As(e)->team && Distance(e, o) < range && (best == nullptr || Distance(e, o) < Distance(e, best)))
-          best = o;
-      return best;
-    };
-  }
   void TearDown() override {
-    for (ArenaEntity* e : entities) e->ctrl.OnRemove();
-    entities.clear();
-    BuffEntityPort::Reset();
-    HubTest::TearDown();
+    for (BuffCtrl* ctrl : handlers) ctrl->OnRemove();
+    handlers.clear();
+    models.reset();
+    EntityTest::TearDown();
   }
 
-  static ArenaEntity* As(EntityBase* e) { return static_cast<ArenaEntity*>(e); }
-  static float Distance(EntityBase* a, EntityBase* b) {
-    engine::Vector3 d = a->transform()->position() - b->transform()->position();
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  }
-
-  // A monster (team 2) at x with 1000 HP, its buff handler started.
-  ArenaEntity* Make(float x = 0, int32_t team = 2, int32_t type = 11) {
-    ArenaEntity* e = engine::GameObject::Create("Arena")->AddComponent<ArenaEntity>();
-    e->transform()->SetPosition({x, 0, 0});
-    e->m_EntityData = std::make_unique<EntityData>();
-    e->m_EntityData->m_Entity = e;
-    e->m_EntityData->MaxHP = e->m_EntityData->CurrentHP = 1000;
-    e->team = team;
-    e->m_Type = static_cast<EntityType>(type);
-    e->AddController<ArenaEntity::Commands>()->owner = e;
-    e->ctrl.Init(e);
-    std::vector<EBattleAction> ids;
-    e->ctrl.OnStart(ids);
-    entities.push_back(e);
+  // A monster of the entity type at x with 1000 HP, in the registry, its buff handler started.
+  ArenaEntity* Make(float x = 0, int32_t type = 11) {
+    ArenaEntity* e = Start(EntityTest::Make<ArenaEntity>(type, {x, 0, 0}, 1000));
+    Registry()->Add(e);
     return e;
   }
+  // The battle's hero at x with 1000 HP.
+  ArenaHero* MakeHero(float x = 0) {
+    return Start(EntityTest::Make<ArenaHero>(ToId(EntityType::Hero), {x, 0, 0}, 1000));
+  }
+  // A pet of owner at x.
+  ArenaEntity* MakePet(EntityBase* owner, float x = 0) {
+    ArenaEntity* e = Start(EntityTest::Make<ArenaEntity>(ToId(EntityType::Baby), {x, 0, 0}, 1000));
+    e->parent = owner;
+    return e;
+  }
+  // Gives e a CharacterStat row whose texture is the fixtures' "ArenaBody", its body's default.
+  void WearOwnTexture(EntityBase* e) {
+    row.TextureID = "ArenaBody";
+    e->m_Data = &row;
+  }
 
-  // Loads the rows ("|" between cells, header implied) as the battle's BuffAlone table.
+  // Loads the rows ("|" between cells, header implied) as the battle's BuffAlone table; every other table
+  // is the shipped one.
   void Rows(const std::vector<std::string>& rows) {
     std::vector<std::string> lines = {
         "BuffID|Notes|FxId|OverType|BuffType|DizzyChance|Attribute|FirstEffects|Effects|Attributes|Args|ArgsContent|"
         "Time|Delay_time"};
     lines.insert(lines.end(), rows.begin(), rows.end());
     table = tables_test::TableFrom<ConfigBuffAlone>(lines);
-    models->BuffAloneModel().Init(*table);
+    models = std::make_unique<tables_test::OwnModels>();
+    (*models)->BuffAloneModel().Init(*table);  // first: a model is built once
+    (*models)->Init();
   }
 
   static void Send(EntityBase* target, int32_t id, EntityBase* source = nullptr, std::vector<float> args = {}) {
@@ -148,7 +156,27 @@ class BuffTest : public HubTest {
     while (Updater::AliveTime() + 1e-4f < t) Frames(1, 0.125f);
   }
 
-  tables_test::OwnModels models;
+  std::unique_ptr<tables_test::OwnModels> models;
   std::unique_ptr<ConfigBuffAlone> table;
-  std::vector<ArenaEntity*> entities;
+  std::vector<BuffCtrl*> handlers;
+
+ private:
+  // A body with a renderer of its own material, stuns at any time, the handler started.
+  template <typename T>
+  T* Start(T* e) {
+    e->m_EntityData->attribute.Monster_DizzyDelay.InitValueCount(0);
+    engine::GameObject* mesh = engine::GameObject::Create("Mesh", e->Child()->transform());
+    mesh->template AddComponent<engine::MeshRenderer>();
+    BodyMask* body = e->Child()->template AddComponent<BodyMask>();
+    // The mesh stands for every anchor the body has to have.
+    body->Body = body->BulletHitMask = body->EffectMask = body->HPMask = body->HeadMask = mesh->transform();
+    e->ChangeBodyMask(body);
+    e->template AddController<typename T::Commands>()->owner = e;
+    e->ctrl.Init(e);
+    std::vector<EBattleAction> ids;
+    e->ctrl.OnStart(ids);
+    handlers.push_back(&e->ctrl);
+    return e;
+  }
+  CharacterStat row;
 };

@@ -1,5 +1,5 @@
-// What the buffs and skills ask of the entity side: the thunder line, the aimed shot, the element looks
-// of arrows; and the effect's owned takes released at its uninstall.
+// What the buffs and skills ask of the entity side: the thunder line, the element looks of arrows; and
+// the effect's owned takes released at its uninstall.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,7 +10,6 @@
 #include "src/battle/present/RegisterPresent.h"
 #include "src/battle/present/ThunderLineCtrl.h"
 #include "src/battle/skill/SkillOwned.h"
-#include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/ActionBasic.h"
@@ -28,17 +27,14 @@ class SkillPortsTest : public SkillTest {
   }
 };
 
-TEST_F(SkillPortsTest, ThunderLinesAimedShotsAndElementLooks) {
+TEST_F(SkillPortsTest, ThunderLinesAndElementLooks) {
   auto* hero = Fighter<entity_test::TestHero>(1);
   EntityBase* monster = Fighter(11, {4, 0, 3});
-  BuffEntityPort::Get().ThunderLine(hero, monster);
+  hero->ThunderLineTo(monster);
   bool drawn = false;
   for (ThunderLineCtrl* line : engine::Object::FindObjectsOfType<ThunderLineCtrl>())
     drawn |= line->to.get() == monster && line->from.get() == hero;
   EXPECT_TRUE(drawn);
-
-  EXPECT_FALSE(BuffEntityPort::Get().ShootBullet(hero, 3001, nullptr)) << "no target, no bullet";
-  ASSERT_TRUE(BuffEntityPort::Get().ShootBullet(hero, 3001, monster));
 
   std::map<EElementType, EntityData::ElementDataClass> looks;
   for (const auto& [element, look] : EntityData::ElementData()) looks[element] = look;

@@ -8,10 +8,8 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/base/Log.h"
-#include "src/battle/entity/EntitySkillInstall.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/BuffCtrl.h"
-#include "src/battle/skill/BuffEntityPort.h"
 #include "src/battle/skill/SkillAloneBase.h"
 #include "src/battle/skill/SkillBase.h"
 #include "src/battle/skill/SkillRegistration.h"
@@ -52,7 +50,6 @@ class SkillTest : public EntityTest {
   void SetUp() override {
     EntityTest::SetUp();
     Registries::Game().Fill({RegisterEntity, RegisterSkill});
-    InstallEntitySkillRunLinks();
     Fake<skill_test::TraceAlone>("SkillAlone9900001");
     Fake<skill_test::TraceAlone>("SkillAlone9900002");
     Fake<skill_test::ArgsAlone>("SkillAlone9900003");
@@ -61,7 +58,6 @@ class SkillTest : public EntityTest {
   void TearDown() override {
     fakes.clear();
     own.reset();
-    BuffEntityPort::Reset();
     RunLinks::Reset();
     EntityTest::TearDown();
   }

@@ -55,10 +55,9 @@ class EntityHero : public EntityBase {
   // Pick-up effect id by food id; a food id not listed plays effect 0.
   static const std::map<int32_t, int32_t>& AbsorbDic();
 
-  EntityHero();
+  EntityHero() = default;
   // A clone of the template starts unbuilt.
-  EntityHero(const EntityHero& other);
-  ~EntityHero() override;
+  EntityHero(const EntityHero& other) : EntityBase(other) {}
 
   // --- Skills and offers ---
   void LearnSkill(int32_t id);
@@ -167,7 +166,11 @@ class EntityHero : public EntityBase {
   std::vector<int32_t> mExtraLearnSkillList;
   int32_t WeightAll = 0;
   int32_t mSuperSkill = 0;  // the installed super skill's id, 0 for none
-  std::unique_ptr<SuperSkillBase> mSuperSkillHeld;  // the installed super skill itself
+  // The installed super skill itself; its class is known only where the hero makes and ends it.
+  struct SuperSkillDelete {
+    void operator()(SuperSkillBase* skill) const;
+  };
+  std::unique_ptr<SuperSkillBase, SuperSkillDelete> mSuperSkillHeld;
   int32_t gameMode = 0;
   // Per reduction value (1/10000), in the order added: the attacker names seen recently, and how long a
   // name stays remembered (seconds).

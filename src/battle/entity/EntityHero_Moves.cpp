@@ -298,20 +298,17 @@ void EntityHero::showRunBubble() {
 
 // --- Super skill ---
 
-// Out of line: the held super skill's class is known only here.
-EntityHero::EntityHero() = default;
-EntityHero::EntityHero(const EntityHero& other) : EntityBase(other) {}
-EntityHero::~EntityHero() = default;
+void EntityHero::SuperSkillDelete::operator()(SuperSkillBase* skill) const { delete skill; }
 
 void EntityHero::InitSuperSkill(int32_t skillid) {
   RemoveOldSuperSkill();
-  mSuperSkillHeld = SuperSkillBase::Create(this, skillid);
+  mSuperSkillHeld.reset(SuperSkillBase::Create(this, skillid).release());
   mSuperSkill = mSuperSkillHeld != nullptr ? skillid : 0;
 }
 
 void EntityHero::RemoveOldSuperSkill() {
   if (mSuperSkill == 0) return;
-  std::unique_ptr<SuperSkillBase> ended = std::move(mSuperSkillHeld);
+  std::unique_ptr<SuperSkillBase> ended(mSuperSkillHeld.release());
   if (ended != nullptr) ended->DeInit();
   mSuperSkill = 0;
 }

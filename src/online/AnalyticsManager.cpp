@@ -40,3 +40,7 @@ void AnalyticsManager::LogTutorialStep(const std::string& id, const std::string&
 }
 
 void AnalyticsManager::LogConversionTutorialComplete() { engine::Log::Info("analytics tutorial_complete"); }
+
+void AnalyticsManager::LogDeadLayer(int32_t layer) {
+  engine::Log::Info("analytics dead_layer layer=" + std::to_string(layer));
+}

@@ -24,4 +24,6 @@ class AnalyticsManager {
   static void LogTutorialBegin();
   static void LogTutorialStep(const std::string& id, const std::string& index);
   static void LogConversionTutorialComplete();
+  // "dead_layer" with the room the hero died in.
+  static void LogDeadLayer(int32_t layer);
 };

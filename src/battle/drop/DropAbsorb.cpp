@@ -5,17 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/battle/drop/EquipBase.h"
-#include "src/battle/drop/FoodEquipBase.h"
+#include "src/battle/drop/FoodBase.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/present/SoundManager.h"
-#include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
-#include "src/tables/models/MapDrop.h"
 
 namespace {
 
@@ -39,14 +36,13 @@ void ClearAbsorbTimes() { AbsorbTimes().clear(); }
 void AbsorbFoodAtHero(EntityHero& hero, FoodBase& food) {
   int32_t key = S().equipKey;
   int32_t effect = S().equipEffect;
-  if (auto* equip = dynamic_cast<FoodEquipBase*>(&food)) {
-    if (const LocalSave::EquipOne* one = equip->GetEquip()) BattleLinks::Get().BattleData()->AddEquip(*one);
+  if (food.IsEquipDrop()) {
+    food.AddEquip();
   } else {
-    key = food.FoodID != 0 ? food.FoodID : food.ClassID();
+    key = food.PickUpID();
     effect = S().foodEffect;
     food.GetGoods(&hero);
-    if (IntervalPassed(key) && food.m_Data != nullptr && food.m_Data->GetSound != 0)
-      SoundManager::PlayBattleSound(food.m_Data->GetSound, hero.transform()->position());
+    if (IntervalPassed(key) && food.GetSound() != 0) SoundManager::PlayBattleSound(food.GetSound(), hero.transform()->position());
   }
   if (IntervalPassed(key)) {
     hero.PlayEffect(effect);
@@ -57,6 +53,5 @@ void AbsorbFoodAtHero(EntityHero& hero, FoodBase& food) {
 void AbsorbEquipAtHero(EntityHero& hero, EquipBase& equip) {
   if (engine::GameObject* o = BattleLogic::EffectGet(S().baseAbsorbEffect)) GameTools::SetParentNormal(o->transform(), hero.transform());
   equip.GetGoods(&hero);
-  if (equip.m_Data != nullptr && equip.m_Data->GetSound != 0)
-    SoundManager::PlayBattleSound(equip.m_Data->GetSound, hero.transform()->position());
+  if (equip.GetSound() != 0) SoundManager::PlayBattleSound(equip.GetSound(), hero.transform()->position());
 }

@@ -48,6 +48,8 @@ void EquipBase::GetGoods(EntityBase* entity) {
   OnGetGoods(entity);
 }
 
+int32_t EquipBase::GetSound() const { return m_Data != nullptr ? m_Data->GetSound : 0; }
+
 void EquipBase::BeAbsorb(EntityHero* hero) {
   if (bStartAbsorb || hero == nullptr || hero->GetIsDead()) return;
   AbsorbEntity = hero;

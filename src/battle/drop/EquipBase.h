@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "src/battle/entity/HeroPickUp.h"
 #include "src/core/PauseObject.h"
 
 namespace engine {
@@ -23,12 +24,14 @@ class GoodsDrop;
 class MapDrop;
 struct EquipStat;
 
-class EquipBase : public PauseObject, public engine::RegisteredName {
+class EquipBase : public PauseObject, public engine::RegisteredName, public HeroPickUp {
  public:
   explicit EquipBase(std::string className = "");
 
   // Its MapDrop row applied to the taker, then the kind's own effect.
-  void GetGoods(EntityBase* entity);
+  void GetGoods(EntityBase* entity) override;
+  int32_t PickUpID() const override { return ClassID(); }
+  int32_t GetSound() const override;
   void BeAbsorb(EntityHero* hero);
   virtual void SetEndPosition(engine::Vector3 start, engine::Vector3 end);
   virtual void SetEquip(const EquipStat* equip) { m_Equip = equip; }

@@ -91,6 +91,10 @@ void FoodBase::SetEndPosition(engine::Vector3 start, engine::Vector3 end) {
   m_GoodsDrop->DropInitLast(start, end);
 }
 
+int32_t FoodBase::PickUpID() const { return FoodID != 0 ? FoodID : ClassID(); }
+
+int32_t FoodBase::GetSound() const { return m_Data != nullptr ? m_Data->GetSound : 0; }
+
 void FoodBase::OnGetGoods(EntityBase* entity) {
   if (m_Data != nullptr && entity != nullptr) m_Data->GetGoods(*entity);
 }

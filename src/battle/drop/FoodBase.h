@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "src/battle/entity/HeroPickUp.h"
 #include "src/core/PauseObject.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class GoodsDrop;
 class MapDrop;
 struct EquipStat;
 
-class FoodBase : public PauseObject, public engine::RegisteredName {
+class FoodBase : public PauseObject, public engine::RegisteredName, public HeroPickUp {
  public:
   // className: the name the kind is registered under ("Food2003"); its last four characters are the id.
   explicit FoodBase(std::string className = "");
@@ -38,8 +39,10 @@ class FoodBase : public PauseObject, public engine::RegisteredName {
   // The landing point, and the jump from start to it.
   void SetEndPosition(engine::Vector3 start, engine::Vector3 end);
   engine::Vector3 GetEndPosition() const { return EndPosition; }
-  // The pick-up's effect on the taker.
-  void GetGoods(EntityBase* entity) { OnGetGoods(entity); }
+  void GetGoods(EntityBase* entity) override { OnGetGoods(entity); }
+  // FoodID, or the class's id for a kind whose template leaves it 0.
+  int32_t PickUpID() const override;
+  int32_t GetSound() const override;
   const std::any& GetData() const { return data; }
   bool GetAbsorbImme() const { return bAbsorbImme; }
   bool GetAbsorbing() const { return bStartAbsorb; }

@@ -10,6 +10,7 @@
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/present/SoundManager.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
@@ -59,6 +60,10 @@ void FoodEquipBase::OnInit() {
 }
 
 EquipNameCtrl* FoodEquipBase::NameCtrl() const { return mNameCtrl ? mNameCtrl->GetComponent<EquipNameCtrl>() : nullptr; }
+
+void FoodEquipBase::AddEquip() {
+  if (const LocalSave::EquipOne* one = GetEquip()) BattleLinks::Get().BattleData()->AddEquip(*one);
+}
 
 void FoodEquipBase::SetNameShow(bool show) {
   if (mNameCtrl) mNameCtrl->SetActive(show);

@@ -26,6 +26,8 @@ class FoodEquipBase : public FoodBase {
   const LocalSave::EquipOne* GetEquip() const { return equipone ? &*equipone : nullptr; }
   // The label while it is out; none before the item was set up and after it was taken.
   EquipNameCtrl* NameCtrl() const;
+  bool IsEquipDrop() const override { return true; }
+  void AddEquip() override;
 
   engine::Ref<engine::Transform> effectparent;  // set in the template
   engine::Ref<engine::Transform> meshparent;    // set in the template

@@ -17,7 +17,6 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityManager.h"
-#include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/HpSlider.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/SoundManager.h"
@@ -30,6 +29,7 @@
 #include "src/core/GameTools.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/online/MatchDefenceTimeSocketCtrl.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"
@@ -138,7 +138,7 @@ void EntityHero::StartInit() {
   equipskills.clear();
   if (!nude && save != nullptr) {
     equipskills = save->Equip_GetSkills();
-    for (int32_t id : equipskills) HeroLinks::Get().AddSkillOverLying(this, id);
+    for (int32_t id : equipskills) AddSkillOverLying(id);
   }
   InitSkillPool();
 
@@ -297,9 +297,8 @@ void EntityHero::LearnExtraSkill(int32_t id) {
 }
 
 void EntityHero::OnLearnSkill(int32_t id) {
-  constexpr int32_t eLearnSkill = 21;
-  HeroLinks::Get().VersusSend(eLearnSkill, id);
-  HeroLinks::Get().AddSkillInternal(this, id);
+  MatchDefenceTimeSocketCtrl::Send(MatchMessageType::eLearnSkill, id);
+  AddSkillInternal(id);
   RemoveFromPool(id);
 }
 

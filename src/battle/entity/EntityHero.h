@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,8 @@
 namespace engine {
 class Collider;
 }
-class FoodBase;
-class EquipBase;
+class HeroPickUp;
+class SuperSkillBase;
 enum class GameMode : int32_t;
 
 class EntityHero : public EntityBase {
@@ -91,8 +92,8 @@ class EntityHero : public EntityBase {
   void ShowFullMpEffect(bool show);
 
   // --- Pick-ups ---
-  void AbsorbEquips(EquipBase* good);
-  void AbsorbFoods(FoodBase* good);
+  void AbsorbEquips(HeroPickUp* good);
+  void AbsorbFoods(HeroPickUp* good);
   // The food path once the pick-up is known: applies it, and plays its effect and sound at most once per
   // 0.3 s of engine time per key (the sound only for foods, not for equipment drops).
   void AbsorbFood(const AbsorbData& data, bool equipDrop);
@@ -165,6 +166,11 @@ class EntityHero : public EntityBase {
   std::vector<int32_t> mExtraLearnSkillList;
   int32_t WeightAll = 0;
   int32_t mSuperSkill = 0;  // the installed super skill's id, 0 for none
+  // The installed super skill itself; its class is known only where the hero makes and ends it.
+  struct SuperSkillDelete {
+    void operator()(SuperSkillBase* skill) const;
+  };
+  std::unique_ptr<SuperSkillBase, SuperSkillDelete> mSuperSkillHeld;
   int32_t gameMode = 0;
   // Per reduction value (1/10000), in the order added: the attacker names seen recently, and how long a
   // name stays remembered (seconds).

@@ -9,7 +9,6 @@
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/HittedData.h"
 #include "src/battle/entity/HpSlider.h"
 #include "src/battle/entity/SoundManager.h"
@@ -21,6 +20,8 @@
 #include "src/core/ActionBasic.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
+#include "src/online/AnalyticsManager.h"
+#include "src/online/MatchDefenceTimeSocketCtrl.h"
 #include "src/save/LocalSave.h"
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
@@ -35,8 +36,6 @@ constexpr int32_t kRebornBuff = 1003;
 constexpr int32_t kDamageMP = 300;       // MP for a hit taking the whole maximum HP
 constexpr float kFrontShieldRatio = 0.4f;
 constexpr float kFrontShieldHalfAngle = 90.0f;  // degrees
-// The versus-match link's message kinds.
-constexpr int32_t eDead = 22, eReborn = 23;
 
 BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 LocalSave* Save() { return LocalSave::InstanceIfExists(); }
@@ -68,7 +67,7 @@ void EntityHero::OnChangeHP(EntityBase*, int64_t HP) {
 void EntityHero::Reborn_Dead() {
   if (mDeadHandled) return;
   mDeadHandled = true;
-  HeroLinks::Get().VersusSend(eDead, 0);
+  MatchDefenceTimeSocketCtrl::Send(MatchMessageType::eDead, 0);
   SetAbsorb(false);
   ShowHP(false);
   if (LocalSave* save = Save()) save->BattleIn_SetHaveBattle(false);
@@ -82,11 +81,11 @@ void EntityHero::Reborn_Dead() {
   }
   if (m_AniCtrl != nullptr) m_AniCtrl->DeadDown();
   JoyEnable(false);
-  HeroLinks::Get().StopWalk();
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->StopWalk();
   if (FootDirection) FootDirection->SetActive(false);
   if (ReleaseModeManager* mode = Mode()) {
     mode->PlayerDead();
-    HeroLinks::Get().LogDeadLayer(mode->GetCurrentRoomID());
+    AnalyticsManager::LogDeadLayer(mode->GetCurrentRoomID());
   }
   m_MoveCtrl.ResetRigidBody();
 }
@@ -124,11 +123,11 @@ void EntityHero::DoReborn() {
 }
 
 void EntityHero::DoRebornInternal() {
-  HeroLinks::Get().VersusSend(eReborn, 0);
+  MatchDefenceTimeSocketCtrl::Send(MatchMessageType::eReborn, 0);
   Data().UseReborn();
   if (FootDirection) FootDirection->SetActive(true);
   JoyEnable(true);
-  HeroLinks::Get().PlayWalk();
+  if (SoundManager* sound = BattleLinks::Get().Sound()) sound->PlayWalk();
   if (m_EntityData != nullptr) {
     if (BattleLogic::RunData()->Challenge_RecoverHP()) {
       m_EntityData->ChangeHP(nullptr, m_EntityData->MaxHP);

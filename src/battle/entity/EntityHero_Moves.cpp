@@ -8,12 +8,14 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/HeroLinks.h"
+#include "src/battle/entity/HeroPickUp.h"
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/CameraControlM.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
+#include "src/battle/skill/SuperSkillBase.h"
 #include "src/core/ConstString.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -71,32 +73,30 @@ bool SameMoving(const std::function<void(const JoyData&)>& a, const std::functio
 
 // --- Pick-ups ---
 
-void EntityHero::AbsorbEquips(EquipBase* good) {
+void EntityHero::AbsorbEquips(HeroPickUp* good) {
   if (engine::GameObject* o = BattleLogic::EffectGet(kAbsorbEffect)) {
     engine::Transform* anchor = m_Body != nullptr && m_Body->EffectMask ? m_Body->EffectMask.get() : transform();
     GameTools::SetParentNormal(o->transform(), anchor);
   }
-  HeroLinks::Get().EquipGetGoods(good, this);
-  PlayGoodsSound(HeroLinks::Get().EquipGetSound(good), position());
+  if (good == nullptr) return;
+  good->GetGoods(this);
+  PlayGoodsSound(good->GetSound(), position());
 }
 
-void EntityHero::AbsorbFoods(FoodBase* good) {
-  HeroLinks& links = HeroLinks::Get();
+void EntityHero::AbsorbFoods(HeroPickUp* good) {
+  if (good == nullptr) return;
   AbsorbData data;
-  const bool equip = links.FoodIsEquip(good);
+  const bool equip = good->IsEquipDrop();
   if (equip) {
     data.key = kEquipDropKey;
     data.effectId = kEquipDropEffect;
-    data.apply = [good] { HeroLinks::Get().FoodAddEquip(good); };
+    data.apply = [good] { good->AddEquip(); };
   } else {
-    data.key = links.FoodID(good);
+    data.key = good->PickUpID();
     auto it = AbsorbDic().find(data.key);
     data.effectId = it != AbsorbDic().end() ? it->second : 0;
-    data.soundId = links.FoodGetSound(good);
-    engine::Ref<EntityHero> self = this;
-    data.apply = [good, self] {
-      if (self) HeroLinks::Get().FoodGetGoods(good, self.get());
-    };
+    data.soundId = good->GetSound();
+    data.apply = [good, this] { good->GetGoods(this); };
   }
   AbsorbFood(data, equip);
 }
@@ -144,8 +144,13 @@ void EntityHero::TriggerDoor() {
       },
       [self] {
         if (GameManager* game = Game()) game->JoyEnable(false);
-        HeroLinks::Get().CameraSpeed(kDoorCameraSpeed);
-        if (self) HeroLinks::Get().SetCameraPosition(self->position() + engine::Vector3(0.0f, 0.0f, kDoorCameraDepth));
+        if (CameraControlM* camera = CameraControlM::Instance()) {
+          camera->SetCameraSpeed(kDoorCameraSpeed);
+          if (self) {
+            const engine::Vector3 at = self->position() + engine::Vector3(0.0f, 0.0f, kDoorCameraDepth);
+            camera->SetCameraPosition(at.x, at.y, at.z);
+          }
+        }
       },
       [] {
         ReleaseModeManager* m = Mode();
@@ -156,7 +161,7 @@ void EntityHero::TriggerDoor() {
         }
         GameManager* game = Game();
         if (game != nullptr) game->JoyEnable(true);
-        HeroLinks::Get().ResetCameraSpeed();
+        if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraSpeed();
         if (game != nullptr) game->SetRunning();
       },
       BattleLoadProxy::LoadingType::eMiss);
@@ -292,14 +297,18 @@ void EntityHero::showRunBubble() {
 
 // --- Super skill ---
 
+void EntityHero::SuperSkillDelete::operator()(SuperSkillBase* skill) const { delete skill; }
+
 void EntityHero::InitSuperSkill(int32_t skillid) {
   RemoveOldSuperSkill();
-  mSuperSkill = HeroLinks::Get().InitSuperSkill(this, skillid) ? skillid : 0;
+  mSuperSkillHeld.reset(SuperSkillBase::Create(this, skillid).release());
+  mSuperSkill = mSuperSkillHeld != nullptr ? skillid : 0;
 }
 
 void EntityHero::RemoveOldSuperSkill() {
   if (mSuperSkill == 0) return;
-  HeroLinks::Get().DeInitSuperSkill(this);
+  std::unique_ptr<SuperSkillBase> ended(mSuperSkillHeld.release());
+  if (ended != nullptr) ended->DeInit();
   mSuperSkill = 0;
 }
 

@@ -5,7 +5,6 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/HeroLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
@@ -140,7 +139,7 @@ void SelfAttributeData::InitBabies() {
   EntityHero* hero = BattleLogic::Self();
   if (save == nullptr || hero == nullptr) return;
   for (LocalSave::EquipOne* pet : save->Equip_get_equip_babies())
-    HeroLinks::Get().AddSkillBaby(hero, pet->EquipID, std::any(pet));
+    hero->AddSkillBaby(pet->EquipID, SkillArgs{std::any(pet)});
 }
 
 void SelfAttributeData::ClearBattle() {

@@ -16,7 +16,6 @@
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/HeroLinks.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/run/HeroRunLinks.h"
 #include "src/battle/run/RunLinks.h"
@@ -42,7 +41,6 @@ class ButtonRoomTest : public ai_test::AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
-    HeroLinks::Reset();
     Registries::Game().Fill({RegisterGoods});
     RegisterAI8001_8005(behaviours);
     // Map monsters are made as the run makes them, then get their kind's behaviour from the test's
@@ -60,7 +58,6 @@ class ButtonRoomTest : public ai_test::AITest {
     };
   }
   void TearDown() override {
-    HeroLinks::Reset();
     AITest::TearDown();
   }
 

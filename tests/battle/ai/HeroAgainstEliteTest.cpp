@@ -9,7 +9,6 @@
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/run/HeroRunLinks.h"
 #include "src/battle/run/RunLinks.h"
@@ -26,7 +25,6 @@ class HeroAgainstEliteTest : public ai_test::FamilyTest {
  protected:
   void SetUp() override {
     FamilyTest::SetUp();
-    HeroLinks::Reset();
     // Fixed rolls: no crit, dodge or block; spreads at their lowest.
     GameLogic::ScriptedFloat = [](float min, float max) { return min + (max - min) * 0.999f; };
     GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };
@@ -34,7 +32,6 @@ class HeroAgainstEliteTest : public ai_test::FamilyTest {
   void TearDown() override {
     GameLogic::ScriptedFloat = nullptr;
     GameLogic::ScriptedRange = nullptr;
-    HeroLinks::Reset();
     FamilyTest::TearDown();
   }
   EntityHero* SavesHero(engine::Vector3 at) {

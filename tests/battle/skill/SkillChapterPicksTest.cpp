@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/HeroLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/core/Registries.h"
@@ -48,7 +47,6 @@ TEST_F(SkillChapterPicksTest, TheFirstChapterOffersNineLearnableSkills) {
 TEST_F(SkillChapterPicksTest, EachPickFightsWithoutAReport) {
   // The weapons, and the hit numbers and tips a fight shows.
   Registries::Game().Fill({RegisterWeapon, RegisterUi});
-  HeroLinks::Get().AddSkillInternal = [](EntityHero* h, int32_t id) { h->AddSkillInternal(id); };
   const std::vector<int32_t> picks = {1000004, 1000006, 1000007, 1000010, 1000031, 1000032,
                                       1000033, 1000036, 1000102, 9000000};
   for (int32_t pick : picks) {

@@ -12,7 +12,6 @@
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
-#include "src/battle/entity/HeroLinks.h"
 #include "src/battle/run/HeroRunLinks.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/RegisterWeapon.h"
@@ -32,7 +31,6 @@ class HeroArenaTest : public entity_test::EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    HeroLinks::Reset();
     RunLinks::Reset();
     engine::Screen::SetSize(720, 1280);
     engine::WorldSettings::Reload();
@@ -49,7 +47,6 @@ class HeroArenaTest : public entity_test::EntityTest {
     GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };
   }
   void TearDown() override {
-    HeroLinks::Reset();
     RunLinks::Reset();
     EntityTest::TearDown();
   }

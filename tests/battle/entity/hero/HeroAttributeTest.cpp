@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/run/HeroRunLinks.h"
 #include "src/save/LocalSave.h"

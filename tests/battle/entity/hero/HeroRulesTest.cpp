@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/scene/Time.h"
-#include "src/battle/entity/HeroLinks.h"
 #include "src/battle/entity/HittedData.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/RoomGenerateBase.h"
@@ -14,8 +13,11 @@
 #include "src/core/GameNode.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_BattleIn.h"
+#include "src/tables/BattleTables.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/ui/NotifyConst.h"
 #include "tests/battle/entity/EntityTestSupport.h"
+#include "tests/tables/TablesTestSupport.h"
 #include "tests/ui/NoteRecorder.h"
 
 namespace {
@@ -30,13 +32,10 @@ class HeroRulesTest : public entity_test::EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    HeroLinks::Reset();
     RunLinks::Reset();
-    HeroLinks::Get().AddSkillInternal = [this](EntityHero*, int32_t id) { installed.push_back(id); };
   }
   void TearDown() override {
     GameLogic::ScriptedRange = nullptr;
-    HeroLinks::Reset();
     RunLinks::Reset();
     EntityTest::TearDown();
   }
@@ -61,7 +60,6 @@ class HeroRulesTest : public entity_test::EntityTest {
       return std::clamp(v, min, std::max(min, max - 1));
     };
   }
-  std::vector<int32_t> installed;
 };
 
 TEST_F(HeroRulesTest, ThePoolLeavesOutTheWeaponSkillEquipmentSkillsLaterChaptersAndWeightZero) {
@@ -115,10 +113,15 @@ TEST_F(HeroRulesTest, OffersDrawFromOnePoolAndLearnedSkillsLeaveIt) {
   ASSERT_GE(six.size(), 2u);
   EXPECT_EQ(six[0], 3);
   EXPECT_EQ(Ids(hero->SkillPool()).back(), six.back());
-  // Learning skill 4 takes it out and its weight off; no later offer holds it.
+  // Learning skill 4 takes it out and its weight off and installs it on the hero (a SkillBattle row of
+  // the test's own); no later offer holds it.
+  tables_test::OwnModels own;
+  const auto rows = tables_test::TableFrom<ConfigSkillBattle>(
+      {"SkillID|Show|SkillIcon|Attributes|Effects|Buffs|Debuffs|LearnEffectID|Args|AttsLang", "4|0|1|||||0||"});
+  own->SkillBattleModel().Init(*rows);
   hero->LearnSkill(4);
   EXPECT_EQ(hero->WeightAll, 110);
-  EXPECT_EQ(installed, (std::vector<int32_t>{4}));
+  EXPECT_EQ(hero->GetSkillList(), (std::vector<int32_t>{4}));
   ScriptDraws({});
   for (int i = 0; i < 3; ++i) {
     const std::vector<int32_t> offer = hero->GetBattleLevelUpSkill();

@@ -1,6 +1,0 @@
-#include "src/battle/entity/HeroLinks.h"
-
-HeroLinks& HeroLinks::Get() {
-  static HeroLinks links;
-  return links;
-}

@@ -79,7 +79,33 @@ set(DORVELIN_BATTLE_ORDER
 
 # Classes of a lower battle folder that call a higher one, each "lower>higher: why". The lower folder's headers
 # only declare the higher classes; its source files include them.
-set(DORVELIN_BATTLE_UPWARD)
+set(DORVELIN_BATTLE_UPWARD
+  "room>entity: ReleaseManager makes and ends the battle's hero, registry and pools, and the room builder places the entities it makes"
+  "room>weapon: ReleaseManager makes the two bullet pools"
+  "room>goods: the room builder sets up the traps it lays"
+  "room>present: ReleaseManager and the room builder reach the battle's sound"
+  "room>skill: ReleaseManager makes the battle's form manager and resets the attribute goods"
+  "room>ai: ReleaseManager makes the battle's path finder"
+  "room>drop: ReleaseManager makes the dead-goods scatterer; the run record hands out the drop service"
+  "room>run: ReleaseManager makes the mode driver and the room generators; the room builder reads the run's maps and settings"
+  "entity>weapon: an entity holds and fires its weapon, and its hits come from bullets"
+  "entity>present: the hero moves the camera, plays its footsteps and swaps its attack for the bomber's; a buff's chain draws a thunder line"
+  "entity>skill: an entity learns, holds and ends its skills and its super skill"
+  "entity>ai: a called monster starts the behaviour of its row"
+  "entity>drop: a monster keeps its drop rows as the drop rules read them"
+  "entity>run: a monster asks the mode driver for its rules and the open door, the registry the run for the hero"
+  "drop>run: the drop service asks the mode driver which drops its mode allows")
+
+# Headers of a lower battle folder that must see a higher class whole, each "header>included: why".
+set(DORVELIN_BATTLE_UPWARD_HEADERS
+  "src/battle/room/BattlePools.h>src/battle/entity/EntityCacheManager.h: the pools' templates hand out cached models by type"
+  "src/battle/room/ReleaseManager.h>src/battle/entity/BattleDropData.h: the drop lists it scatters pass by value"
+  "src/battle/room/ReleaseManager.h>src/battle/entity/EntityManager.h: callers of Entity() use the registry it owns without including it"
+  "src/battle/entity/EntityStandIns.h>src/battle/skill/BuffCtrl.h: the entity root holds its buffs by value"
+  "src/battle/entity/EntityStandIns.h>src/battle/weapon/BulletBase.h: the entity root's shared header hands its files the bullet"
+  "src/battle/entity/EntityStandIns.h>src/battle/weapon/WeaponBase.h: the entity root's shared header hands its files the weapon"
+  "src/battle/entity/AutoDespawn.h>src/battle/present/SoundManager.h: the despawning sound keeps a sound row by value"
+  "src/battle/entity/EntityHeroAI.h>src/battle/ai/AIHero.h: the unsteered hero holds its hero attack control by value")
 
 # The rank of a battle folder ("weapon"), -1 for anything else.
 function(dorvelin_battle_rank folder out)

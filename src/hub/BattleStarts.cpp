@@ -1,7 +1,7 @@
 #include "src/hub/BattleStarts.h"
 
 #include "engine/base/Log.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"

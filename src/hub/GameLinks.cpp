@@ -9,7 +9,7 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"

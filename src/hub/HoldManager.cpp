@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"

@@ -1,6 +1,6 @@
 #include "src/launch/AppFacade.h"
 
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
 #include "src/save/LocalPrefsEncrypt.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "src/battle/BattleLinks.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/ApplicationEvent.h"

@@ -10,7 +10,7 @@
 #include "src/battle/drop/DropManager.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/hub/RecordingSound.h"
 #include "tests/hub/TableFixtures.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 
 class RecordingSound : public SoundManager {
  public:

@@ -9,7 +9,7 @@
 
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 
 // Returns an effect to its pool after DespawnTime seconds of play (stands still while paused).
 #define AutoDespawn_FIELDS(F) \

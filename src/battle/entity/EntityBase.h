@@ -28,7 +28,7 @@
 #include "src/battle/entity/EntityState.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/battle/entity/MoveControl.h"
-#include "src/battle/skill/SkillArgs.h"
+#include "src/battle/entity/SkillArgs.h"
 #include "src/core/ActionBasic.h"
 #include "src/tables/GameEnums.h"
 

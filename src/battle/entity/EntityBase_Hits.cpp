@@ -14,7 +14,7 @@
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/MapCreator.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"

@@ -8,7 +8,7 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityAttachSettings.h"
 #include "src/battle/entity/EntityManager.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/skill/SkillBase.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"

@@ -14,7 +14,7 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"

@@ -19,7 +19,7 @@
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HpSlider.h"
 #include "src/battle/entity/SelfAttributeData.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"

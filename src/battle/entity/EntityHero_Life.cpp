@@ -11,7 +11,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HittedData.h"
 #include "src/battle/entity/HpSlider.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"

@@ -10,7 +10,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/HeroPickUp.h"
 #include "src/battle/entity/ScrollCircle.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"

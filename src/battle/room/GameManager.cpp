@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/CameraControlM.h"
+#include "src/battle/present/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/ReleaseManager.h"

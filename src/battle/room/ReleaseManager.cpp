@@ -10,7 +10,7 @@
 #include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DeadGoodMgr.h"
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/CameraControlM.h"
+#include "src/battle/present/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/SelfAttributeData.h"

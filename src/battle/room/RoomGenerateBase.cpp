@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/CameraControlM.h"
+#include "src/battle/present/CameraControlM.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/present/SoundManager.h"

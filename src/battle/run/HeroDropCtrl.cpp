@@ -5,7 +5,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/CameraControlM.h"
+#include "src/battle/present/CameraControlM.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/present/SoundManager.h"

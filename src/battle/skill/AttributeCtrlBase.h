@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/skill/SkillArgReader.h"
-#include "src/battle/skill/SkillArgs.h"
+#include "src/battle/entity/SkillArgs.h"
 #include "src/battle/skill/SkillOwned.h"
 #include "src/tables/models/MapGoods.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/battle/skill/SkillArgs.h"
+#include "src/battle/entity/SkillArgs.h"
 #include "src/tables/models/MapGoods.h"
 
 class EntityBase;

@@ -29,7 +29,7 @@
 #include "src/battle/entity/EntityCtrlBase.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
-#include "src/battle/entity/SoundManager.h"
+#include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ChallengeModeBase.h"
 #include "src/battle/room/GameManager.h"

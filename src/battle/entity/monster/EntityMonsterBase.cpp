@@ -18,7 +18,7 @@
 #include "src/battle/entity/HpSlider.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/room/DropBase.h"
+#include "src/battle/drop/DropBase.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"

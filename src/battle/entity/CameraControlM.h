@@ -1,3 +1,0 @@
-// The battle camera lives with the battle's presentation; this path stays so that includes of it build.
-#pragma once
-#include "src/battle/present/CameraControlM.h"

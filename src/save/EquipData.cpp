@@ -12,6 +12,7 @@
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
+#include "src/save/LocalSave_Shop.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
@@ -134,6 +135,7 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
       same->Count = data.Count;
     } else {
       list[data.UniqueID] = data;
+      if (LocalSave* save = LocalSave::InstanceIfExists()) save->mLimitTimeOffer()->TriggerEquipOffer(data);
     }
     SaveLinks::Get().StartEquipGuide();
   }

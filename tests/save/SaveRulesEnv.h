@@ -1,5 +1,5 @@
 // The save's rules over small design tables of their own (tests/fixtures/save/tables: three chapters of
-// 10, 15 and 5 stages with their chests, a few heroes, pieces, cards, drops and draw rows) and the shipped
+// 10, 15 and 5 stages with their chests, a few heroes, pieces, cards, drops, draw rows and shop rows) and the shipped
 // Logic table; a settable server clock; the notifications, windows and push rewards the rules send; and
 // a scripted random source. The save is started fresh for each test.
 #pragma once
@@ -17,6 +17,7 @@
 #include "src/save/LocalSave_SaveData.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
+#include "src/tables/ShopTables.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLinks.h"
 #include "src/tables/models/ActivityModels.h"
@@ -28,6 +29,7 @@
 #include "src/tables/models/HeroModels.h"
 #include "src/tables/models/LogicModel.h"
 #include "src/tables/models/ProgressModels.h"
+#include "src/tables/models/ShopModels.h"
 #include "src/tables/models/TowerModels.h"
 #include "tests/save/SaveTestEnv.h"
 
@@ -69,6 +71,7 @@ inline LocalModelManager& FixtureTables() {
     m->DropFakeModel().Init(LoadTable<ConfigDropFake>(TablePath("ConfigDropFake")));
     m->ChestEpicModel().Init(LoadTable<ConfigChestEpic>(TablePath("ConfigChestEpic")));
     m->AccountLevelModel().Init(LoadTable<ConfigAccountLevel>(TablePath("ConfigAccountLevel")));
+    m->ShopModel().Init(LoadTable<ConfigShop>(TablePath("ConfigShop")));
     LocalModelManager::SetInstanceForTest(nullptr);
     return m;
   }();

@@ -99,7 +99,9 @@ TEST_F(DealRecordsTest, WeekEndsAfterTheCulturesLastDay) {
     EXPECT_EQ(LocalSave::WeeklyDealData::WeekEnd(c.at), c.end);
     EXPECT_GT(LocalSave::WeeklyDealData::WeekEnd(c.at), c.at);
   }
-  // A start on the week's last day keeps the flags; the first start of the next week clears them.
+  // Sunday-first: a start on the week's last day keeps the flags; the first start of the next week
+  // clears them.
+  Utils::SetCultureFirstDayOfWeek(DateTime::DayOfWeek::Sunday);
   LocalSave& save = Start();
   save.mWeeklyDeal()->MarkAsBuyed(901);
   now = kNow + 4 * kDay + 80000;
@@ -210,6 +212,35 @@ TEST_F(DealRecordsTest, HeroOffersAndTheirEnd) {
   next.mLimitTimeOffer()->TriggerHeroOffer(701);
   EXPECT_EQ(next.mLimitTimeOffer()->offerDict.count(701), 1u);
   EXPECT_TRUE(next.mLimitTimeOffer()->haveNewOffer);
+}
+
+}  // namespace
+
+namespace {
+
+// A main file written by the game as it ships (members of these records in their own form, the rest
+// left out) loads into the records.
+TEST_F(DealRecordsTest, ShippedFormLoads) {
+  const std::string text =
+      R"({"mHarvest":{"AfkTime":1719878460,"LastTime":1719878400,"AfkGold":120,"AfkExp":48,)"
+      R"("Items":{"30105":{"type":3,"id":30105,"count":2,"uniqueid":0}},"ForceRefresh":false},)"
+      R"("mHarvestFast":{"LastTime":"2024-07-01T18:30:00.5Z","minutes":360,"unlocked":true},)"
+      R"("mDailyDealData":{"purchaseHistory":{"301":true,"302":false},"resetTime":1719964800},)"
+      R"("mShopOfferData":{"purchaseHistory":{"601":true},"newNoti":true},)"
+      R"("mLimitOfferData":{"offerDict":{"709":{"ID":0,"StartTime":1719878000,"ExpiredTime":1719964400}},)"
+      R"("AlreadyTriggerID":[702],"haveNewOffer":true}})";
+  std::unique_ptr<LocalSave::SaveData> data = FileUtils::DeserializeObject<LocalSave::SaveData>(text);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->mHarvest.AfkGold, 120);
+  EXPECT_EQ(data->mHarvest.Items.at(30105).count, 2);
+  EXPECT_EQ(data->mHarvestFast.LastTimeMs, (kNow - 5 * 3600 - 1800) * 1000 + 500);
+  EXPECT_TRUE(data->mHarvestFast.unlocked);
+  EXPECT_TRUE(data->mDailyDealData.purchaseHistory.at(301));
+  EXPECT_EQ(data->mDailyDealData.resetTime, kNow + kDay);
+  EXPECT_TRUE(data->mShopOfferData.purchaseHistory.at(601));
+  EXPECT_TRUE(data->mShopOfferData.newNoti);
+  EXPECT_EQ(data->mLimitOfferData.offerDict.at(709).ExpiredTime, 1719964400);
+  EXPECT_EQ(data->mLimitOfferData.AlreadyTriggerID, std::vector<int32_t>{702});
 }
 
 }  // namespace

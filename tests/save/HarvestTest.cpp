@@ -173,7 +173,8 @@ TEST_F(HarvestTest, CollectGrantsAndRestarts) {
   LocalSave& save = *LocalSave::Instance();
   std::vector<std::pair<int32_t, int64_t>> flown;
   SaveLinks::Get().FlyCurrency = [&](int32_t type, int64_t amount) { flown.emplace_back(type, amount); };
-  draws = {0, 0};  // the first minute wins a scroll
+  draws = {0, 0, 0};  // the first minute wins a scroll, the nine others nothing
+  for (int minute = 1; minute < 10; ++minute) draws.insert(draws.end(), {9999, 9999});
   now += 600;
   ASSERT_TRUE(harvest.refresh_rewards());
   EXPECT_EQ(Triples(harvest.GetList()), (std::vector<Triple>{{1, 1, 50}, {1, 1001, 20}, {3, 30101, 1}}));
@@ -212,7 +213,8 @@ TEST_F(HarvestTest, QuickReward) {
 
 TEST_F(HarvestTest, RoundTripThroughTheMainFile) {
   LocalSave::HarvestData& harvest = Unlocked(4);
-  draws = {0, 0, 0};  // a scroll and a soul stone in the first minute
+  draws = {0, 0, 0};  // a scroll and a soul stone in the first minute, nothing in the nine others
+  for (int minute = 1; minute < 10; ++minute) draws.insert(draws.end(), {9999, 9999});
   now += 600;
   ASSERT_TRUE(harvest.refresh_rewards());
   LocalSave::HarvestFastData& fast = *LocalSave::Instance()->mHarvestFast();

@@ -11,6 +11,8 @@
 #include "src/tables/models/DropModel.h"
 #include "src/tables/models/OfferModels.h"
 
+struct ShopDailyItemModel;
+
 class LocalSave::HarvestData : public MainFileRecord {
  public:
   int64_t AfkTime = -1;  // server seconds up to which idle time was turned into rewards; -1 never started
@@ -173,4 +175,73 @@ class LocalSave::LimitTimeOfferData : public MainFileRecord {
  private:
   bool Triggered(int32_t id) const;
   void Open(int32_t offerId);
+};
+
+// One good of a daily-shop tab: its ShopDaily row and the purchases left in this draw.
+class ShopDailyItemData {
+ public:
+  int32_t ID = 0;
+  int32_t Attempt = 0;
+
+  // The ShopDaily row (nullptr for a row that left the table).
+  const ShopDailyItemModel* Model() const;
+  // The reward: the row's product, gold scaled to the idle gold rate of an hour.
+  DropModel::DropData GetDropData() const;
+  void Buy(int32_t amount);
+
+  template <class V>
+  void Fields(V& v) {
+    v("ID", ID);
+    v("Attempt", Attempt);
+  }
+};
+
+// One daily-shop tab: when the calendar redraws it, the early redraws bought since, and its goods.
+class ShopDaily {
+ public:
+  int32_t Type = 0;
+  int64_t RefreshTime = 0;  // device-clock UTC midnight of the next calendar redraw
+  int32_t RefreshCount = 0;
+  std::vector<ShopDailyItemData> Items;
+
+  void Init(int32_t typeID);
+  // The calendar redraw: early redraws back to 0, the next redraw day, new goods.
+  void Reset();
+  // An early redraw (the window takes the gems).
+  void RefreshShop();
+  void RandomShopItem();
+  // Gems of the next early redraw; -1 (refused) for a tab without prices.
+  int32_t GetRefreshCost() const;
+  void Buy(int32_t id, int32_t amount);
+  void Clear() { Items.clear(); }
+
+  template <class V>
+  void Fields(V& v) {
+    v("Type", Type);
+    v("RefreshTime", RefreshTime);
+    v("RefreshCount", RefreshCount);
+    v("Items", Items);
+  }
+};
+
+// The three daily-shop tabs. Its save marks the main file without raising the version.
+class ShopDailyData : public SavedRecord<LocalSave::EThreadWriteType::eLocal, false> {
+ public:
+  bool IsNew = true;
+  int64_t RefreshTime = 0;  // the next UTC midnight (device clock) as of the last day check
+  std::map<int32_t, ShopDaily> mDict;
+
+  // The day check: at most once per UTC day, redraws the tabs whose time has come.
+  void Init();
+  ShopDaily* GetShopData(int32_t shopType);
+  void SetIsNew(bool value);
+  void Buy(int32_t shopType, int32_t itemID, int32_t amount);
+
+  template <class V>
+  void Fields(V& v) {
+    v("IsNew", IsNew);
+    v("RefreshTime", RefreshTime);
+    v("mDict", mDict);
+    LocalSaveBase::Fields(v);
+  }
 };

@@ -29,6 +29,7 @@
 #include "src/tables/models/HeroModels.h"
 #include "src/tables/models/LogicModel.h"
 #include "src/tables/models/ProgressModels.h"
+#include "src/tables/models/ShopDailyModels.h"
 #include "src/tables/models/ShopModels.h"
 #include "src/tables/models/TowerModels.h"
 #include "tests/save/SaveTestEnv.h"
@@ -72,6 +73,8 @@ inline LocalModelManager& FixtureTables() {
     m->ChestEpicModel().Init(LoadTable<ConfigChestEpic>(TablePath("ConfigChestEpic")));
     m->AccountLevelModel().Init(LoadTable<ConfigAccountLevel>(TablePath("ConfigAccountLevel")));
     m->ShopModel().Init(LoadTable<ConfigShop>(TablePath("ConfigShop")));
+    m->ShopDailyModel().Init(LoadTable<ConfigShopDaily>(TablePath("ConfigShopDaily")));
+    m->ShopDailyRefreshModel().Init(LoadTable<ConfigShopDailyRefresh>(TablePath("ConfigShopDailyRefresh")));
     LocalModelManager::SetInstanceForTest(nullptr);
     return m;
   }();

@@ -42,3 +42,12 @@ bool BattlePageThin::LimitTimeOffer_haveNewOffer() {
   LocalSave::LimitTimeOfferData* offers = LocalSave::Instance()->mLimitTimeOffer();
   return offers != nullptr && offers->haveNewOffer;
 }
+
+bool BattlePageThin::ShopDaily_IsNew() {
+  ShopDailyData* shop = LocalSave::Instance()->mShopDailyData();
+  return shop != nullptr && shop->IsNew;
+}
+
+void BattlePageThin::ShopDaily_SetIsNew(bool value) {
+  if (ShopDailyData* shop = LocalSave::Instance()->mShopDailyData()) shop->SetIsNew(value);
+}

@@ -24,9 +24,9 @@ class BattlePageThin {
   // GrowthFundingManager.GemFundingData / ShardFundingData rewards available
   static int32_t GemFunding_RewardCount() { return 0; }
   static int32_t ShardFunding_RewardCount() { return 0; }
-  // ShopDailyData.IsNew / SetIsNew
-  static bool ShopDaily_IsNew() { return false; }
-  static void ShopDaily_SetIsNew(bool) {}
+  // ShopDailyData.IsNew / SetIsNew, the record's own
+  static bool ShopDaily_IsNew();
+  static void ShopDaily_SetIsNew(bool value);
   // LocalSave.LimitTimeOfferData.HaveOfferAvailable / haveNewOffer, the record's own answers
   static bool LimitTimeOffer_HaveOfferAvailable();
   static bool LimitTimeOffer_haveNewOffer();

@@ -17,12 +17,6 @@ class DealRecordsTest : public save_test::SaveRulesEnv {
     Utils::SetCultureFirstDayOfWeek(DateTime::DayOfWeek::Sunday);
     SaveRulesEnv::TearDown();
   }
-  // The next start in the same data folder.
-  LocalSave& Restarted() {
-    DrainWriter();
-    Restart();
-    return Start();
-  }
   // Models over other design tables for the calls in between (the records read only these).
   static LocalModelManager& Tables(const char* shop, const char* equip) {
     auto* m = new LocalModelManager();  // kept: the models hold their rows for the whole run

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,22 @@ inline LocalModelManager& FixtureTables() {
   return *manager;
 }
 
+// A reward as (type, id, count), for comparing lists.
+struct Triple {
+  int32_t type, id, count;
+  bool operator==(const Triple&) const = default;
+};
+
+inline std::vector<Triple> Triples(const std::vector<DropModel::DropData>& list) {
+  std::vector<Triple> result;
+  for (const DropModel::DropData& d : list) result.push_back({static_cast<int32_t>(d.type), d.id, d.count});
+  return result;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Triple& t) {
+  return out << "(" << t.type << "," << t.id << "," << t.count << ")";
+}
+
 constexpr int64_t kNow = 1719878400;  // 2024-07-02 00:00:00 UTC
 
 class SaveRulesEnv : public SaveTestEnv {
@@ -110,6 +127,12 @@ class SaveRulesEnv : public SaveTestEnv {
     save->InitData();
     notifications.clear();
     return *save;
+  }
+  // The next start in the same data folder, after the writer has written what was waiting.
+  LocalSave& Restarted() {
+    DrainWriter();
+    Restart();
+    return Start();
   }
   // The saved files as the next start reads them, after the writer has written what was waiting.
   std::unique_ptr<LocalSave::SaveData> MainFileAfterWriter() {

@@ -11,11 +11,6 @@ constexpr int64_t kDay = 86400;
 
 class ShopDailyTest : public save_test::SaveRulesEnv {
  protected:
-  LocalSave& Restarted() {
-    DrainWriter();
-    Restart();
-    return Start();
-  }
   static std::vector<int32_t> Ids(const ShopDaily& shop) {
     std::vector<int32_t> ids;
     for (const ShopDailyItemData& item : shop.Items) ids.push_back(item.ID);

@@ -133,8 +133,8 @@ bool LocalSave::LimitTimeOfferData::Triggered(int32_t id) const {
 void LocalSave::LimitTimeOfferData::Open(int32_t offerId) {
   const int64_t now = DeviceNow();
   offerDict[offerId] = LimitOfferData{0, now, now + kOfferSeconds};
+  haveNewOffer = true;  // saved with the offer
   Refresh();
-  haveNewOffer = true;
   SaveLinks::Get().SendNotification("MainUI_LimitTimeOffer");
 }
 

@@ -135,7 +135,8 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
       same->Count = data.Count;
     } else {
       list[data.UniqueID] = data;
-      if (LocalSave* save = LocalSave::InstanceIfExists()) save->mLimitTimeOffer()->TriggerEquipOffer(data);
+      LocalSave* save = LocalSave::InstanceIfExists();
+      if (save != nullptr && save->mSaveData() != nullptr) save->mLimitTimeOffer()->TriggerEquipOffer(data);
     }
     SaveLinks::Get().StartEquipGuide();
   }

@@ -10,6 +10,7 @@
 #include "src/save/LocalPrefsMgr.h"
 #include "src/save/LocalSave.h"
 #include "src/save/StandInRecords.h"
+#include "src/screens/main/BattlePageThin.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
@@ -28,10 +29,9 @@ bool AnyGuideStarts() {
   return false;
 }
 
-// The daily-login reward and the idle reward are records of later subsystems; until they are built,
-// nothing is due.
+// The daily-login reward is a record of a later subsystem; until it is built, nothing is due.
 bool DailyLoginRewardDue() { return false; }
-bool IdleRewardCollectable() { return false; }
+bool IdleRewardCollectable() { return BattlePageThin::Harvest_can_reward(); }
 
 }  // namespace
 

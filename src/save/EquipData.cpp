@@ -12,6 +12,7 @@
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
+#include "src/save/LocalSave_Shop.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
@@ -134,6 +135,8 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
       same->Count = data.Count;
     } else {
       list[data.UniqueID] = data;
+      LocalSave* save = LocalSave::InstanceIfExists();
+      if (save != nullptr && save->mSaveData() != nullptr) save->mLimitTimeOffer()->TriggerEquipOffer(data);
     }
     SaveLinks::Get().StartEquipGuide();
   }

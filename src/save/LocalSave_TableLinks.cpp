@@ -5,6 +5,7 @@
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_SaveData.h"
+#include "src/save/LocalSave_Shop.h"
 #include "src/tables/TableLinks.h"
 
 namespace {
@@ -45,5 +46,6 @@ void LocalSave::InstallTableLinks() {
     }
     return record;
   };
+  links.isPackPurchased = [](int32_t shopId) { return Save() && Save()->mShopOffer()->isPackPurchased(shopId); };
   links.GetConfig = [](const std::string& name) { return FileUtils::GetConfig(name); };
 }

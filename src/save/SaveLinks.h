@@ -52,6 +52,8 @@ struct SaveLinks {
   // The chest-opening window's arguments (BoxOpenProxy) with a rolled drop. Neutral: nothing.
   std::function<void(const std::vector<DropModel::DropData>& rewards)> RegisterBoxOpenProxy =
       [](const std::vector<DropModel::DropData>&) {};
+  // Currency flying to the currency bar (CurrencyFlyCtrl.PlayGet) by CurrencyType id. Neutral: nothing.
+  std::function<void(int32_t currencyType, int64_t amount)> FlyCurrency = [](int32_t, int64_t) {};
   // SoundManager.PlaySoundByID. Neutral: nothing.
   std::function<void(int32_t soundId)> PlaySound = [](int32_t) {};
   // A worn piece's attributes onto a hero attribute set (EquipOne.EquipWear). Neutral: nothing.

@@ -64,12 +64,6 @@ class PersonalOfferDataManager::PersonalOfferData : public MainFileRecord {
   void TriggerPersonalOffer(PersonalOfferCondition condition);
 };
 
-// Its save marks the main file without raising the version.
-class ShopDailyData : public SavedRecord<LocalSave::EThreadWriteType::eLocal, false> {
- public:
-  void Init() {}
-};
-
 class BattlePassManager::BattlePassLevelData {
  public:
   bool freeRewardClaimed = false;

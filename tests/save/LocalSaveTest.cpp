@@ -245,13 +245,13 @@ TEST_F(LocalSaveTest, AMainFileWrittenBeforeAMemberExistedStillLoads) {
   engine::Files::CreateDirectories(SaveFile(""));
   ASSERT_TRUE(FileUtils::CreateWriteXML(SaveFile("localsave.txt"), LocalSave::SaveData()));
   std::string json = Json("localsave.txt");
-  const size_t at = json.find(R"(,"mShopDailyData")");
+  const size_t at = json.find(R"(,"mPersonalOfferData")");
   ASSERT_NE(at, std::string::npos);
   json.erase(at, json.find('}', at) - at + 1);
   ASSERT_TRUE(FileUtils::WriteRecordText(SaveFile("localsave.txt"), json));
   LocalSave* save = Start();
-  EXPECT_NE(save->mShopDailyData(), nullptr);
-  EXPECT_TRUE(save->mShopDailyData()->ForceRefresh);
+  EXPECT_NE(save->mPersonalOffer(), nullptr);
+  EXPECT_TRUE(save->mPersonalOffer()->ForceRefresh);
 }
 
 TEST_F(LocalSaveTest, AnUnreadableMainFileIsKeptAsideNotWrittenOver) {

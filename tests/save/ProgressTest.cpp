@@ -73,7 +73,7 @@ TEST_F(ProgressTest, UnlockingTheNextChapter) {
   EXPECT_EQ(windows, std::vector<int32_t>{82});
   EXPECT_EQ(battleChapter, std::vector<int32_t>{2});
   EXPECT_TRUE(save.mHero()->IsContainHero(1008));  // chapter 2 brings hero 1008
-  EXPECT_TRUE(save.mShopOffer()->bNotify);
+  EXPECT_TRUE(save.mShopOffer()->newNoti);
   EXPECT_TRUE(log.Contains("analytics complete_chapter1"));
   EXPECT_TRUE(log.Contains("achievement 6 1"));
   save.Stage_SetFirstIn();

@@ -8,20 +8,8 @@ namespace {
 
 using DropData = DropModel::DropData;
 
-struct Triple {
-  int32_t type, id, count;
-  bool operator==(const Triple&) const = default;
-};
-
-std::vector<Triple> Triples(const std::vector<DropData>& list) {
-  std::vector<Triple> result;
-  for (const DropData& d : list) result.push_back({static_cast<int32_t>(d.type), d.id, d.count});
-  return result;
-}
-
-std::ostream& operator<<(std::ostream& out, const Triple& t) {
-  return out << "(" << t.type << "," << t.id << "," << t.count << ")";
-}
+using save_test::Triple;
+using save_test::Triples;
 
 class RewardTest : public save_test::SaveRulesEnv {
  protected:

@@ -1,10 +1,11 @@
 // The save's rules over small design tables of their own (tests/fixtures/save/tables: three chapters of
-// 10, 15 and 5 stages with their chests, a few heroes, pieces, cards, drops and draw rows) and the shipped
+// 10, 15 and 5 stages with their chests, a few heroes, pieces, cards, drops, draw rows and shop rows) and the shipped
 // Logic table; a settable server clock; the notifications, windows and push rewards the rules send; and
 // a scripted random source. The save is started fresh for each test.
 #pragma once
 #include <array>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "src/save/LocalSave_SaveData.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
+#include "src/tables/ShopTables.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLinks.h"
 #include "src/tables/models/ActivityModels.h"
@@ -28,6 +30,8 @@
 #include "src/tables/models/HeroModels.h"
 #include "src/tables/models/LogicModel.h"
 #include "src/tables/models/ProgressModels.h"
+#include "src/tables/models/ShopDailyModels.h"
+#include "src/tables/models/ShopModels.h"
 #include "src/tables/models/TowerModels.h"
 #include "tests/save/SaveTestEnv.h"
 
@@ -69,10 +73,29 @@ inline LocalModelManager& FixtureTables() {
     m->DropFakeModel().Init(LoadTable<ConfigDropFake>(TablePath("ConfigDropFake")));
     m->ChestEpicModel().Init(LoadTable<ConfigChestEpic>(TablePath("ConfigChestEpic")));
     m->AccountLevelModel().Init(LoadTable<ConfigAccountLevel>(TablePath("ConfigAccountLevel")));
+    m->ShopModel().Init(LoadTable<ConfigShop>(TablePath("ConfigShop")));
+    m->ShopDailyModel().Init(LoadTable<ConfigShopDaily>(TablePath("ConfigShopDaily")));
+    m->ShopDailyRefreshModel().Init(LoadTable<ConfigShopDailyRefresh>(TablePath("ConfigShopDailyRefresh")));
     LocalModelManager::SetInstanceForTest(nullptr);
     return m;
   }();
   return *manager;
+}
+
+// A reward as (type, id, count), for comparing lists.
+struct Triple {
+  int32_t type, id, count;
+  bool operator==(const Triple&) const = default;
+};
+
+inline std::vector<Triple> Triples(const std::vector<DropModel::DropData>& list) {
+  std::vector<Triple> result;
+  for (const DropModel::DropData& d : list) result.push_back({static_cast<int32_t>(d.type), d.id, d.count});
+  return result;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Triple& t) {
+  return out << "(" << t.type << "," << t.id << "," << t.count << ")";
 }
 
 constexpr int64_t kNow = 1719878400;  // 2024-07-02 00:00:00 UTC
@@ -104,6 +127,12 @@ class SaveRulesEnv : public SaveTestEnv {
     save->InitData();
     notifications.clear();
     return *save;
+  }
+  // The next start in the same data folder, after the writer has written what was waiting.
+  LocalSave& Restarted() {
+    DrainWriter();
+    Restart();
+    return Start();
   }
   // The saved files as the next start reads them, after the writer has written what was waiting.
   std::unique_ptr<LocalSave::SaveData> MainFileAfterWriter() {

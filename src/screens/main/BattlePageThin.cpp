@@ -1,6 +1,8 @@
 #include "src/screens/main/BattlePageThin.h"
 
 #include "engine/base/Log.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Shop.h"
 
 void BattlePageThin::Quest_CheckQuest(int32_t prop, int32_t value) {
   engine::Log::Info("quest " + std::to_string(prop) + " +" + std::to_string(value));
@@ -24,4 +26,28 @@ void BattlePageThin::LogEventStrength(const std::string& step, int32_t source, c
 
 void BattlePageThin::LogEventAd(const std::string& source, const std::string& step, const std::string& result) {
   engine::Log::Info("analytics ad ADSource=" + source + " step=" + step + " result=" + result);
+}
+
+bool BattlePageThin::Harvest_can_reward() {
+  LocalSave::HarvestData* harvest = LocalSave::Instance()->mHarvest();
+  return harvest != nullptr && harvest->can_reward();
+}
+
+bool BattlePageThin::LimitTimeOffer_HaveOfferAvailable() {
+  LocalSave::LimitTimeOfferData* offers = LocalSave::Instance()->mLimitTimeOffer();
+  return offers != nullptr && offers->HaveOfferAvailable();
+}
+
+bool BattlePageThin::LimitTimeOffer_haveNewOffer() {
+  LocalSave::LimitTimeOfferData* offers = LocalSave::Instance()->mLimitTimeOffer();
+  return offers != nullptr && offers->haveNewOffer;
+}
+
+bool BattlePageThin::ShopDaily_IsNew() {
+  ShopDailyData* shop = LocalSave::Instance()->mShopDailyData();
+  return shop != nullptr && shop->IsNew;
+}
+
+void BattlePageThin::ShopDaily_SetIsNew(bool value) {
+  if (ShopDailyData* shop = LocalSave::Instance()->mShopDailyData()) shop->SetIsNew(value);
 }

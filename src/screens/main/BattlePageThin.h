@@ -24,12 +24,12 @@ class BattlePageThin {
   // GrowthFundingManager.GemFundingData / ShardFundingData rewards available
   static int32_t GemFunding_RewardCount() { return 0; }
   static int32_t ShardFunding_RewardCount() { return 0; }
-  // ShopDailyData.IsNew / SetIsNew
-  static bool ShopDaily_IsNew() { return false; }
-  static void ShopDaily_SetIsNew(bool) {}
-  // LocalSave.LimitTimeOfferData.HaveOfferAvailable / haveNewOffer
-  static bool LimitTimeOffer_HaveOfferAvailable() { return false; }
-  static bool LimitTimeOffer_haveNewOffer() { return false; }
+  // ShopDailyData.IsNew / SetIsNew, the record's own
+  static bool ShopDaily_IsNew();
+  static void ShopDaily_SetIsNew(bool value);
+  // LocalSave.LimitTimeOfferData.HaveOfferAvailable / haveNewOffer, the record's own answers
+  static bool LimitTimeOffer_HaveOfferAvailable();
+  static bool LimitTimeOffer_haveNewOffer();
   // PersonalOfferDataManager.PersonalOfferData.HaveOfferAvailable / the first of listQueueOffer (0: none)
   static bool PersonalOffer_HaveOfferAvailable() { return false; }
   static int32_t PersonalOffer_FirstQueued() { return 0; }
@@ -45,8 +45,8 @@ class BattlePageThin {
   static bool Recurring_IsLuckyWheelNoti() { return false; }
   // LocalSave.SocialLinkReward.hasRewardAvailable
   static bool SocialLink_hasRewardAvailable() { return false; }
-  // LocalSave.HarvestData.can_reward
-  static bool Harvest_can_reward() { return false; }
+  // LocalSave.HarvestData.can_reward, the record's own answer
+  static bool Harvest_can_reward();
   // The advert network: a rewarded video ready, a placement capped, showing one. Until the network's
   // stand-in exists no video is ready and only the placement named in adsCapped is capped.
   static bool Ads_IsRewardedVideoAvailable() { return adsReady; }

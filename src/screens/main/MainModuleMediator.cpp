@@ -369,7 +369,7 @@ void MainModuleMediator::UpdateShopRedCount() {
   }
   const LocalSave::ShopOfferData* offers = save->mShopOffer();
   mDownCtrl->SetRedNodeType(0, RedNodeType::eRedNew);
-  mDownCtrl->SetRedCount(0, offers != nullptr && offers->bNotify ? 1 : 0);
+  mDownCtrl->SetRedCount(0, offers != nullptr && offers->newNoti ? 1 : 0);
 }
 
 void MainModuleMediator::UpdateEquipRedCount() {

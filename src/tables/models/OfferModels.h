@@ -80,6 +80,13 @@ struct LimitOfferData {
   bool isAvailable() const;
   // Open now by the device clock.
   bool Durationable() const;
+
+  template <class V>
+  void Fields(V& v) {
+    v("ID", ID);
+    v("StartTime", StartTime);
+    v("ExpiredTime", ExpiredTime);
+  }
 };
 
 class LimitTimeOfferModel {

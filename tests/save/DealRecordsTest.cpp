@@ -1,6 +1,8 @@
 // The deal, pack and limited-offer records: period resets at start-up on the server clock (UTC
 // midnight, the culture's week), rows added to the table, lookups of rows the record lacks, and the
 // limited offers that legendary pieces and hero trials open on the device clock.
+#include <memory>
+#include <vector>
 #include "engine/base/Log.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave_Shop.h"
@@ -19,7 +21,9 @@ class DealRecordsTest : public save_test::SaveRulesEnv {
   }
   // Models over other design tables for the calls in between (the records read only these).
   static LocalModelManager& Tables(const char* shop, const char* equip) {
-    auto* m = new LocalModelManager();  // kept: the models hold their rows for the whole run
+    // Kept to the end of the run: a record may still read the models after the test switched back.
+    static std::vector<std::unique_ptr<LocalModelManager>> kept;
+    LocalModelManager* m = kept.emplace_back(std::make_unique<LocalModelManager>()).get();
     m->ShopModel().Init(save_test::LoadTable<ConfigShop>(save_test::TablePath(shop)));
     m->EquipStatModel().Init(save_test::LoadTable<ConfigEquipStat>(save_test::TablePath(equip)));
     return *m;

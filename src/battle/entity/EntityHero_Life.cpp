@@ -16,7 +16,6 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
-#include "src/battle/BattleLinks.h"
 #include "src/core/ActionBasic.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"

@@ -37,9 +37,7 @@
 
 namespace save_test {
 
-inline std::string TablePath(const std::string& name) {
-  return std::string(DORVELIN_FIXTURES_DIR) + "/save/tables/" + name + ".txt";
-}
+std::string TablePath(const std::string& name);
 
 template <class Table>
 const Table& LoadTable(const std::string& path) {
@@ -49,38 +47,9 @@ const Table& LoadTable(const std::string& path) {
   return table;
 }
 
-// The fixture tables' models, built once per test process.
-inline LocalModelManager& FixtureTables() {
-  static LocalModelManager* manager = [] {
-    auto* m = new LocalModelManager();
-    LocalModelManager::SetInstanceForTest(m);  // models that consult others find these
-    m->LogicModel().Init(LoadTable<ConfigLogic>(std::string(DORVELIN_CONTENT_DIR) + "/Configs/ConfigLogic.txt"));
-    std::array<const ConfigChapter*, ChapterModel::kChapterCount> chapters{};
-    for (int n = 1; n <= 3; ++n) chapters[n - 1] = &LoadTable<ConfigChapter>(TablePath("ConfigChapter" + std::to_string(n)));
-    m->ChapterModel().Init(chapters);
-    m->ChapterStatModel().Init(LoadTable<ConfigChapterStat>(TablePath("ConfigChapterStat")));
-    m->BoxChapterModel().Init(LoadTable<ConfigBoxChapter>(TablePath("ConfigBoxChapter")));
-    m->TowerModel().Init(LoadTable<ConfigTower>(TablePath("ConfigTower")));
-    m->ActivityModel().Init(LoadTable<ConfigActivity>(TablePath("ConfigActivity")));
-    m->TalentUpgradeModel().Init(LoadTable<ConfigTalentUpgrade>(TablePath("ConfigTalentUpgrade")));
-    m->TalentStatModel().Init(LoadTable<ConfigTalentStat>(TablePath("ConfigTalentStat")));
-    m->AfkRewardModel().Init(LoadTable<ConfigAfkReward>(TablePath("ConfigAfkReward")));
-    m->HeroStatModel().Init(LoadTable<ConfigHeroStat>(TablePath("ConfigHeroStat")));
-    m->HeroUpgradeModel().Init(LoadTable<ConfigHeroUpgrade>(TablePath("ConfigHeroUpgrade")));
-    m->HeroAscendModel().Init(LoadTable<ConfigHeroAscend>(TablePath("ConfigHeroAscend")));
-    m->EquipStatModel().Init(LoadTable<ConfigEquipStat>(TablePath("ConfigEquipStat")));
-    m->DropModel().Init(LoadTable<ConfigDrop>(TablePath("ConfigDrop")));
-    m->DropFakeModel().Init(LoadTable<ConfigDropFake>(TablePath("ConfigDropFake")));
-    m->ChestEpicModel().Init(LoadTable<ConfigChestEpic>(TablePath("ConfigChestEpic")));
-    m->AccountLevelModel().Init(LoadTable<ConfigAccountLevel>(TablePath("ConfigAccountLevel")));
-    m->ShopModel().Init(LoadTable<ConfigShop>(TablePath("ConfigShop")));
-    m->ShopDailyModel().Init(LoadTable<ConfigShopDaily>(TablePath("ConfigShopDaily")));
-    m->ShopDailyRefreshModel().Init(LoadTable<ConfigShopDailyRefresh>(TablePath("ConfigShopDailyRefresh")));
-    LocalModelManager::SetInstanceForTest(nullptr);
-    return m;
-  }();
-  return *manager;
-}
+// The fixture tables' models, built once per test process (SaveRulesEnv.cpp: the tables' readers are
+// instantiated there once instead of in every test file).
+LocalModelManager& FixtureTables();
 
 // A reward as (type, id, count), for comparing lists.
 struct Triple {
@@ -135,10 +104,7 @@ class SaveRulesEnv : public SaveTestEnv {
     return Start();
   }
   // The saved files as the next start reads them, after the writer has written what was waiting.
-  std::unique_ptr<LocalSave::SaveData> MainFileAfterWriter() {
-    DrainWriter();
-    return FileUtils::GetXml<LocalSave::SaveData>("localsave.txt");
-  }
+  std::unique_ptr<LocalSave::SaveData> MainFileAfterWriter();
   template <class T>
   std::unique_ptr<T> FileAfterWriter(const std::string& name) {
     DrainWriter();

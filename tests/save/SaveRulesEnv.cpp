@@ -1,0 +1,47 @@
+// The fixture tables of the save's rule tests, loaded once per test process.
+#include "tests/save/SaveRulesEnv.h"
+
+namespace save_test {
+
+std::string TablePath(const std::string& name) {
+  return std::string(DORVELIN_FIXTURES_DIR) + "/save/tables/" + name + ".txt";
+}
+
+LocalModelManager& FixtureTables() {
+  static LocalModelManager* manager = [] {
+    auto* m = new LocalModelManager();
+    LocalModelManager::SetInstanceForTest(m);  // models that consult others find these
+    m->LogicModel().Init(LoadTable<ConfigLogic>(std::string(DORVELIN_CONTENT_DIR) + "/Configs/ConfigLogic.txt"));
+    std::array<const ConfigChapter*, ChapterModel::kChapterCount> chapters{};
+    for (int n = 1; n <= 3; ++n) chapters[n - 1] = &LoadTable<ConfigChapter>(TablePath("ConfigChapter" + std::to_string(n)));
+    m->ChapterModel().Init(chapters);
+    m->ChapterStatModel().Init(LoadTable<ConfigChapterStat>(TablePath("ConfigChapterStat")));
+    m->BoxChapterModel().Init(LoadTable<ConfigBoxChapter>(TablePath("ConfigBoxChapter")));
+    m->TowerModel().Init(LoadTable<ConfigTower>(TablePath("ConfigTower")));
+    m->ActivityModel().Init(LoadTable<ConfigActivity>(TablePath("ConfigActivity")));
+    m->TalentUpgradeModel().Init(LoadTable<ConfigTalentUpgrade>(TablePath("ConfigTalentUpgrade")));
+    m->TalentStatModel().Init(LoadTable<ConfigTalentStat>(TablePath("ConfigTalentStat")));
+    m->AfkRewardModel().Init(LoadTable<ConfigAfkReward>(TablePath("ConfigAfkReward")));
+    m->HeroStatModel().Init(LoadTable<ConfigHeroStat>(TablePath("ConfigHeroStat")));
+    m->HeroUpgradeModel().Init(LoadTable<ConfigHeroUpgrade>(TablePath("ConfigHeroUpgrade")));
+    m->HeroAscendModel().Init(LoadTable<ConfigHeroAscend>(TablePath("ConfigHeroAscend")));
+    m->EquipStatModel().Init(LoadTable<ConfigEquipStat>(TablePath("ConfigEquipStat")));
+    m->DropModel().Init(LoadTable<ConfigDrop>(TablePath("ConfigDrop")));
+    m->DropFakeModel().Init(LoadTable<ConfigDropFake>(TablePath("ConfigDropFake")));
+    m->ChestEpicModel().Init(LoadTable<ConfigChestEpic>(TablePath("ConfigChestEpic")));
+    m->AccountLevelModel().Init(LoadTable<ConfigAccountLevel>(TablePath("ConfigAccountLevel")));
+    m->ShopModel().Init(LoadTable<ConfigShop>(TablePath("ConfigShop")));
+    m->ShopDailyModel().Init(LoadTable<ConfigShopDaily>(TablePath("ConfigShopDaily")));
+    m->ShopDailyRefreshModel().Init(LoadTable<ConfigShopDailyRefresh>(TablePath("ConfigShopDailyRefresh")));
+    LocalModelManager::SetInstanceForTest(nullptr);
+    return m;
+  }();
+  return *manager;
+}
+
+std::unique_ptr<LocalSave::SaveData> SaveRulesEnv::MainFileAfterWriter() {
+  DrainWriter();
+  return FileUtils::GetXml<LocalSave::SaveData>("localsave.txt");
+}
+
+}  // namespace save_test

@@ -10,7 +10,7 @@ std::atomic<bool> g_fixed{false};
 std::atomic<int64_t> g_fixedMs{0};
 std::atomic<bool> g_offsetFixed{false};
 std::atomic<int32_t> g_offset{0};
-const auto g_start = std::chrono::steady_clock::now();
+std::atomic<std::chrono::steady_clock::rep> g_start{std::chrono::steady_clock::now().time_since_epoch().count()};
 }  // namespace
 
 int64_t WallClock::UtcNowMs() {
@@ -40,7 +40,10 @@ void WallClock::SetLocalOffsetSeconds(std::optional<int32_t> seconds) {
 }
 
 double RealtimeSinceStartup() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_start).count();
+  const std::chrono::steady_clock::duration since(std::chrono::steady_clock::now().time_since_epoch().count() - g_start);
+  return std::chrono::duration<double>(since).count();
 }
+
+void RestartRealtimeForTest() { g_start = std::chrono::steady_clock::now().time_since_epoch().count(); }
 
 }  // namespace engine

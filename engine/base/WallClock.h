@@ -22,5 +22,7 @@ class WallClock {
 
 // Real time since the process started, in seconds; never stops, never scaled.
 double RealtimeSinceStartup();
+// Counts the real time from 0 again, as a new process would (tests that start the game afresh in one process).
+void RestartRealtimeForTest();
 
 }  // namespace engine

@@ -74,6 +74,7 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   HostState& h = H();
   h.options = options;
   h.frames = 0;
+  FrameLoop::BeginRun();
   if (!step) step = [](float delta) { FrameLoop::Step(delta); };
 
   h.startFailure.clear();

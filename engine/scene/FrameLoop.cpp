@@ -66,6 +66,11 @@ void FrameLoop::Step(float unscaledDelta) {
 void FrameLoop::RequestQuit() { Loop().quitRequested = true; }
 bool FrameLoop::QuitRequested() { return Loop().quitRequested; }
 
+void FrameLoop::BeginRun() {
+  Loop().quitRequested = false;
+  Loop().quitSent = false;
+}
+
 void FrameLoop::RunQuit() {
   if (Loop().quitSent) return;
   Loop().quitSent = true;

@@ -29,6 +29,8 @@ class FrameLoop {
   static bool QuitRequested();
   // OnApplicationQuit to every behaviour, once per run.
   static void RunQuit();
+  // A new run starts with no quit asked for and none sent (a host that runs the game twice in one process).
+  static void BeginRun();
   static void SendApplicationPause(bool paused);
   static void SendApplicationFocus(bool focused);
 

@@ -52,6 +52,8 @@ class SaveTestEnv : public ::testing::Test {
     // The save's analytics events and server time reach the online services, as in the game.
     InstallOnlineLinks();
     LocalSave::SetManualWriterForTest(true);
+    // The server clock counts on from the stored stamp by the process's run time: each test is a fresh start.
+    engine::RestartRealtimeForTest();
   }
 
   void TearDown() override {
@@ -75,10 +77,12 @@ class SaveTestEnv : public ::testing::Test {
     }
   }
   // A restart: what is waiting is lost, the next Instance() reads the files again.
+  // The next start of the game, as a new process: the save read again, the run time from 0.
   void Restart() {
     LocalSave::ResetForTest();
     engine::Preferences::Save();
     engine::Preferences::Reload();
+    engine::RestartRealtimeForTest();
   }
 
   std::filesystem::path dir_;

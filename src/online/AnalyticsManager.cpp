@@ -23,6 +23,10 @@ void AnalyticsManager::LogCompleteChapter(int32_t chapter) {
   engine::Log::Info("analytics complete_chapter" + std::to_string(chapter));
 }
 
+void AnalyticsManager::LogPersonalOffer(const std::string& step, int32_t id, int32_t select) {
+  engine::Log::Info("analytics personal_offer step=" + step + " id=" + std::to_string(id) + " select=" + std::to_string(select));
+}
+
 void AnalyticsManager::LogAppStart(const std::string& reason, const std::string& localVersion,
                                    const std::string& cloudVersion, const std::string& playfabid) {
   engine::Log::Info("analytics app_start reason=" + reason + " localVersion=" + localVersion +

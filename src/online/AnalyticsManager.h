@@ -11,6 +11,9 @@ class AnalyticsManager {
   static void LogSpendVirtualCurrency(const std::string& name, int64_t amount, const std::string& context);
   // "complete_chapter" followed by the chapter number.
   static void LogCompleteChapter(int32_t chapter);
+  // "personal_offer" with the texts "step" ("SHOW", "SELECT", "BUY"), "id" and "select" (the picked
+  // item id, -1 for none).
+  static void LogPersonalOffer(const std::string& step, int32_t id, int32_t select);
   // The start's user properties (none are kept yet) and "app_start" with "reason", "localVersion",
   // "cloudVersion" and "playfabid".
   static void SetUserProperties() {}

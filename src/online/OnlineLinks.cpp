@@ -11,5 +11,6 @@ void InstallOnlineLinks() {
   save.LogEarnVirtualCurrency = AnalyticsManager::LogEarnVirtualCurrency;
   save.LogSpendVirtualCurrency = AnalyticsManager::LogSpendVirtualCurrency;
   save.LogCompleteChapter = AnalyticsManager::LogCompleteChapter;
+  save.LogPersonalOffer = AnalyticsManager::LogPersonalOffer;
   save.SetNetTime = NetManager::SetNetTime;
 }

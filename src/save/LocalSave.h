@@ -15,6 +15,7 @@
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "src/save/LoginType.h"
+#include "src/save/PersonalOfferDataManager.h"
 #include "src/save/StandInClasses.h"
 #include "src/tables/models/DropModel.h"
 

@@ -12,6 +12,7 @@
 #include "src/save/LocalSave_TimeBox.h"
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/save/LocalSave_Version.h"
+#include "src/save/PersonalOfferData.h"
 #include "src/save/StandInRecords.h"
 
 class LocalSave::SaveData {

@@ -1,12 +1,15 @@
 // The design tables' calls into the save: the account level and experience, the chapter and cleared
 // stages, the gem-chest counter, the enciphered preferences, the mystery-shop chance record, reward
-// expansion and the downloaded settings files. Each answers neutrally while no save object exists.
+// expansion, the downloaded settings files and the personal offers the backend's segment triggers. Each
+// answers neutrally while no save object exists.
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_Shop.h"
+#include "src/save/PersonalOfferData.h"
 #include "src/tables/TableLinks.h"
+#include "src/tables/models/OfferModels.h"
 
 namespace {
 
@@ -47,5 +50,8 @@ void LocalSave::InstallTableLinks() {
     return record;
   };
   links.isPackPurchased = [](int32_t shopId) { return Save() && Save()->mShopOffer()->isPackPurchased(shopId); };
+  links.TriggerPersonalOffer = [](int32_t condition) {
+    if (Save()) Save()->mPersonalOffer()->TriggerPersonalOffer(static_cast<PersonalOfferCondition>(condition));
+  };
   links.GetConfig = [](const std::string& name) { return FileUtils::GetConfig(name); };
 }

@@ -36,6 +36,7 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogEarnVirtualCurrency);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogSpendVirtualCurrency);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogCompleteChapter);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogPersonalOffer);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetNetTime);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, DeviceUniqueIdentifier);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SendNotification);

@@ -116,6 +116,10 @@ struct SaveLinks {
   std::function<void(const std::string& name, int64_t amount, const std::string& context)> LogSpendVirtualCurrency =
       [](const std::string&, int64_t, const std::string&) {};
   std::function<void(int32_t chapter)> LogCompleteChapter = [](int32_t) {};
+  // AnalyticsManager.LogPersonalOffer: "personal_offer" with "step", "id" and "select" (-1: no pick).
+  // Neutral: no event.
+  std::function<void(const std::string& step, int32_t id, int32_t select)> LogPersonalOffer =
+      [](const std::string&, int32_t, int32_t) {};
   // NetManager.SetNetTime: the server time a log-in answer carries, Unix seconds. Neutral: not kept.
   std::function<void(int64_t serverTime)> SetNetTime = [](int64_t) {};
 

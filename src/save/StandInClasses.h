@@ -47,11 +47,6 @@ class GrowthFundingManager {
   class ShardFundingData;
 };
 
-class PersonalOfferDataManager {
- public:
-  class PersonalOfferData;
-};
-
 class BattlePassManager {
  public:
   class BattlePassData;

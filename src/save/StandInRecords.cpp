@@ -12,10 +12,6 @@ void QuestManager::QuestData::CheckQuest(QuestProp prop, int64_t amount) {
   engine::Log::Info("quest " + std::to_string(static_cast<int32_t>(prop)) + " " + std::to_string(amount));
 }
 
-void PersonalOfferDataManager::PersonalOfferData::TriggerPersonalOffer(PersonalOfferCondition condition) {
-  engine::Log::Info("personal offer " + std::to_string(static_cast<int32_t>(condition)));
-}
-
 void RecurringEventData::AddScore(int32_t points) { engine::Log::Info("season points " + std::to_string(points)); }
 
 void DailyMissionData::UpdateEntry(int32_t dailyID, int32_t value) {

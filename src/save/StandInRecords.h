@@ -11,8 +11,6 @@
 #include "src/save/SavedRecord.h"
 #include "src/save/StandInClasses.h"
 
-enum class PersonalOfferCondition : int32_t;
-
 // The progress reports below only log what they were told until the quest and achievement rules
 // exist (the save's wallet, hero, equipment and chapter rules send them).
 class AchievementManager::AchievementData : public MainFileRecord {
@@ -55,13 +53,6 @@ class GrowthFundingManager::GemFundingData : public MainFileRecord {
 class GrowthFundingManager::ShardFundingData : public MainFileRecord {
  public:
   void InitData() {}
-};
-
-class PersonalOfferDataManager::PersonalOfferData : public MainFileRecord {
- public:
-  void Init() {}
-  // May open a personal offer; logged only until the offers exist.
-  void TriggerPersonalOffer(PersonalOfferCondition condition);
 };
 
 class BattlePassManager::BattlePassLevelData {

@@ -66,7 +66,7 @@ TEST_F(GameLinksTest, NeutralLinksNameWhatIsNotBuiltYet) {
   EXPECT_EQ(std::find(tables.begin(), tables.end(), "GetMainLevel"), tables.end());
   EXPECT_EQ(std::find(tables.begin(), tables.end(), "GetLanguageByTID"), tables.end());
   EXPECT_EQ(std::find(tables.begin(), tables.end(), "BattleMode"), tables.end());
-  EXPECT_NE(std::find(tables.begin(), tables.end(), "TriggerPersonalOffer"), tables.end());
+  EXPECT_EQ(std::find(tables.begin(), tables.end(), "TriggerPersonalOffer"), tables.end());
   const std::vector<std::string> core = CoreLinks::Get().NeutralLinks();
   EXPECT_EQ(std::find(core.begin(), core.end(), "ShowMask"), core.end());
   EXPECT_EQ(std::find(core.begin(), core.end(), "Physics_RaycastAll"), core.end());

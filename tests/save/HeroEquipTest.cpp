@@ -114,7 +114,6 @@ TEST_F(HeroEquipTest, HeroActionsPayAndReport) {
   EXPECT_EQ(save.mHero()->TotalUpgradeHeroTimes, 1);
   EXPECT_TRUE(log.Contains("context=Hero Upgrade"));
   EXPECT_TRUE(log.Contains("achievement 4 2"));
-  EXPECT_TRUE(log.Contains("personal offer 5"));
   EXPECT_TRUE(log.Contains("quest 6 1"));
 
   save.AscendHero(1001);  // rarity 1: 500 gold, 10 fragments
@@ -122,7 +121,6 @@ TEST_F(HeroEquipTest, HeroActionsPayAndReport) {
   EXPECT_EQ(save.userInfo->Gold, 400);
   EXPECT_EQ(save.GetPropByID(30201)->Count, 2);
   EXPECT_EQ(sound, 1001 * 10 + 5000001);
-  EXPECT_TRUE(log.Contains("personal offer 6"));
 
   auto roster = FileAfterWriter<LocalSave::HeroData>("localhero.txt");
   EXPECT_EQ(roster->GetHeroOneById(1001)->Level, 2);

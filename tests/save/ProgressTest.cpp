@@ -185,7 +185,6 @@ TEST_F(ProgressTest, TowerFloorsAroundTheCurrentOne) {
   save.mTowerData()->UnlockNextFloor();
   EXPECT_EQ(save.mTowerData()->GetCurrentFloor(), 7);
   EXPECT_TRUE(log.Contains("achievement 7 1"));
-  EXPECT_TRUE(log.Contains("personal offer 2"));
   EXPECT_EQ(MainFileAfterWriter()->mTowerData.CurrentFloorID, 10010007);
 }
 

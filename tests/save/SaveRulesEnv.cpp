@@ -7,6 +7,11 @@ std::string TablePath(const std::string& name) {
   return std::string(DORVELIN_FIXTURES_DIR) + "/save/tables/" + name + ".txt";
 }
 
+const ConfigPersonalOffer& PersonalOfferTable() {
+  static const ConfigPersonalOffer& table = LoadTable<ConfigPersonalOffer>(TablePath("ConfigPersonalOffer"));
+  return table;
+}
+
 LocalModelManager& FixtureTables() {
   static LocalModelManager* manager = [] {
     auto* m = new LocalModelManager();
@@ -33,6 +38,7 @@ LocalModelManager& FixtureTables() {
     m->ShopModel().Init(LoadTable<ConfigShop>(TablePath("ConfigShop")));
     m->ShopDailyModel().Init(LoadTable<ConfigShopDaily>(TablePath("ConfigShopDaily")));
     m->ShopDailyRefreshModel().Init(LoadTable<ConfigShopDailyRefresh>(TablePath("ConfigShopDailyRefresh")));
+    m->PersonalOfferModel().Init(PersonalOfferTable());
     LocalModelManager::SetInstanceForTest(nullptr);
     return m;
   }();

@@ -1,7 +1,7 @@
 // The save's rules over small design tables of their own (tests/fixtures/save/tables: three chapters of
-// 10, 15 and 5 stages with their chests, a few heroes, pieces, cards, drops, draw rows and shop rows) and the shipped
-// Logic table; a settable server clock; the notifications, windows and push rewards the rules send; and
-// a scripted random source. The save is started fresh for each test.
+// 10, 15 and 5 stages with their chests, a few heroes, pieces, cards, drops, draw rows, shop rows and
+// personal offers) and the shipped Logic table; a settable server clock; the notifications, windows and
+// push rewards the rules send; and a scripted random source. The save is started fresh for each test.
 #pragma once
 #include <array>
 #include <deque>
@@ -29,6 +29,7 @@
 #include "src/tables/models/EquipModels.h"
 #include "src/tables/models/HeroModels.h"
 #include "src/tables/models/LogicModel.h"
+#include "src/tables/models/OfferModels.h"
 #include "src/tables/models/ProgressModels.h"
 #include "src/tables/models/ShopDailyModels.h"
 #include "src/tables/models/ShopModels.h"
@@ -50,6 +51,8 @@ const Table& LoadTable(const std::string& path) {
 // The fixture tables' models, built once per test process (SaveRulesEnv.cpp: the tables' readers are
 // instantiated there once instead of in every test file).
 LocalModelManager& FixtureTables();
+// The personal offers of the fixture tables (the model's segment is per test: PersonalOfferTest starts it over).
+const ConfigPersonalOffer& PersonalOfferTable();
 
 // A reward as (type, id, count), for comparing lists.
 struct Triple {

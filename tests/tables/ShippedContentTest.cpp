@@ -143,7 +143,6 @@ TEST(ShippedContent, RewardsOfEveryTable) {
   for (const EndlessReward& stage : m.EndlessRewardModel().GetAllBeans()) ExpectGrantable(stage.Rewards, "endless stage");
   for (const DailyLoginReward& day : m.DailyLoginRewardModel().GetAllBeans()) ExpectGrantable(day.Reward, "login day");
   for (const Shop& row : m.ShopModel().GetAllBeans()) ExpectGrantable(row.PackValue, "shop row " + std::to_string(row.ID));
-  for (const PersonalOffer& offer : m.PersonalOfferModel().GetAllBeans()) ExpectGrantable(offer.OfferReward, "personal offer");
   for (const GemFunding& row : m.GemFundingModel().GetAllBeans()) ExpectGrantable(row.PremiumReward, "gems fund");
   for (const ShardFunding& row : m.ShardFundingModel().GetAllBeans()) ExpectGrantable(row.PremiumReward, "shards fund");
   for (const QuestReward& chest : m.QuestRewardModel().GetAllBeans()) ExpectGrantable(chest.Reward, "quest chest");
@@ -178,6 +177,43 @@ TEST(ShippedContent, RewardsOfEveryTable) {
   EXPECT_NE(m.ShopModel().GetBatllePassRecords(), nullptr);
   EXPECT_NE(m.ShopModel().GetGemsFundRecords(), nullptr);
   EXPECT_NE(m.ShopModel().GetShardsFundRecords(), nullptr);
+}
+
+// Every trigger can bring an offer; each offer has its Shop row with the same store product (the
+// purchase finds the offer by it) and a basket whose selection slots have items to pick from.
+TEST(ShippedContent, PersonalOffers) {
+  LocalModelManager& m = Shipped();
+  std::set<int32_t> triggers;
+  bool slot = false;
+  for (const PersonalOffer& offer : m.PersonalOfferModel().GetAllBeans()) {
+    const std::string where = "personal offer " + std::to_string(offer.ID);
+    triggers.insert(offer.EventTrigger);
+    EXPECT_FALSE(offer.TargetUser.empty()) << where;
+    EXPECT_GT(offer.TimeDuration, 0) << where;
+    const Shop* row = m.ShopModel().GetBeanById(offer.ID);
+    ASSERT_NE(row, nullptr) << where;
+    EXPECT_EQ(row->ProductID, offer.ProductID) << where;
+    EXPECT_TRUE(m.PersonalOfferModel().isPersonalOffer(row->ProductID)) << where;
+    for (const DropModel::DropData& reward : m.PersonalOfferModel().GetReward(offer.ID)) {
+      if (reward.type != PropType::ePersonalOffer) {
+        ExpectGrantable(reward, where);
+        continue;
+      }
+      slot = true;
+      EXPECT_FALSE(m.EquipStatModel().GetSIDPersonalOffer(reward.id).empty()) << where << ": slot " << reward.id;
+      EXPECT_GT(reward.count, 0) << where;
+    }
+    // The rules that read SpecialCondition find the values they need.
+    if (offer.EventTrigger == 1) {
+      EXPECT_EQ(offer.SpecialCondition.size(), 1u) << where;
+    }
+    if (offer.EventTrigger == 2) {
+      ASSERT_EQ(offer.SpecialCondition.size(), 2u) << where;
+      EXPECT_LE(offer.SpecialCondition[0], offer.SpecialCondition[1]) << where;
+    }
+  }
+  EXPECT_EQ(triggers, (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(slot);
 }
 
 TEST(ShippedContent, SkillsHeroesAndTexts) {

@@ -30,9 +30,6 @@ class BattlePageThin {
   // LocalSave.LimitTimeOfferData.HaveOfferAvailable / haveNewOffer, the record's own answers
   static bool LimitTimeOffer_HaveOfferAvailable();
   static bool LimitTimeOffer_haveNewOffer();
-  // PersonalOfferDataManager.PersonalOfferData.HaveOfferAvailable / the first of listQueueOffer (0: none)
-  static bool PersonalOffer_HaveOfferAvailable() { return false; }
-  static int32_t PersonalOffer_FirstQueued() { return 0; }
   // LocalEventManager: LocalEventInfo.isEventEnded, EventExchangeData / EventDailyLoginData
   // .hasRewardAvailable, EventDealData.isDealPurchased(id)
   static bool LocalEvent_isEventEnded() { return true; }

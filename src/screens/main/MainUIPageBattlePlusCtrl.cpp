@@ -17,6 +17,7 @@
 #include "src/online/NetManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
+#include "src/save/PersonalOfferData.h"
 #include "src/screens/main/AfkChestUICtrl.h"
 #include "src/screens/main/BattlePageData.h"
 #include "src/screens/main/BattlePagePlay.h"
@@ -234,7 +235,7 @@ void MainUIPageBattlePlusCtrl::UpdateEventDealRedCount() {
 void MainUIPageBattlePlusCtrl::UpdateShopDailyRedCount() { Badge(ShopDaily, BattlePageThin::ShopDaily_IsNew() ? 1 : 0); }
 
 void MainUIPageBattlePlusCtrl::UpdatePersonalOfferState() {
-  const bool available = BattlePageThin::PersonalOffer_HaveOfferAvailable();
+  const bool available = LocalSave::Instance()->mPersonalOffer()->HaveOfferAvailable();
   Badge(PersonalOffer, available ? 1 : 0);
   Show(PersonalOffer, available);
   if (!available && WindowUI::IsWindowOpened(WindowID::WindowID_PersonalOfferPanel)) {
@@ -248,8 +249,9 @@ void MainUIPageBattlePlusCtrl::UpdateRecurringEventRedCount() { Badge(Recurring,
 void MainUIPageBattlePlusCtrl::UpdateLuckyWheelRedCount() { Badge(LuckyWheel, BattlePageThin::Recurring_IsLuckyWheelNoti() ? 1 : 0); }
 
 void MainUIPageBattlePlusCtrl::CheckPopupPersonalOffer() {
-  // The pop-up's proxy carries the queued offer; none is ever queued while the offers are thin.
-  if (BattlePageThin::PersonalOffer_FirstQueued() != 0) OpenWindow(WindowID::WindowID_PersonalOfferPopup);
+  // The queue is left as it is: the pop-up takes its offer off the queue when it closes. The pop-up's
+  // proxy, carrying the first queued id, comes with the offer screens.
+  if (!LocalSave::Instance()->mPersonalOffer()->listQueueOffer.empty()) OpenWindow(WindowID::WindowID_PersonalOfferPopup);
 }
 
 void MainUIPageBattlePlusCtrl::CheckUnlockTower() {

@@ -6,8 +6,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "src/save/PersonalOfferData.h"
 #include "src/screens/main/MainUIButtonGroup.h"
 #include "src/tables/models/ChapterStatModel.h"
+#include "src/ui/Notification.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
@@ -65,6 +67,45 @@ TEST_F(BattlePageTest, TheTowerOpensAfter99ClearedStages) {
     engine::Object::Destroy(page->transform()->parent()->gameObject());
     UiTestDriver::Frames(1);
   }
+}
+
+// The personal-offer pop-up as the page sees it: it only opens.
+class PersonalOfferPopupFake : public WindowMediator {
+ public:
+  PersonalOfferPopupFake() : WindowMediator("PersonalOfferPopupMediator", "StandIn/CurrencyUIPanel") {}
+
+ protected:
+  void OnLanguageChange() override {}
+};
+
+// The personal-offer button follows the record: shown while an offer is on display, redrawn by the
+// offers' notification. A queued offer pops up when the page opens (the queue is the pop-up's to
+// change), and the notification closes the pop-up again.
+TEST_F(BattlePageTest, ThePersonalOfferButtonAndPopUpFollowTheRecord) {
+  auto popup = Registries::Game().windows.Override<PersonalOfferPopupFake>("PersonalOfferPopupMediator");
+  SetCampaign(1, 0, 1, 20);
+  auto& offers = *LocalSave::Instance()->mPersonalOffer();
+  MainUIPageBattlePlusCtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->PersonalOffer.parent->activeSelf());
+  offers.offerDict[5].ID = 5;
+  page->OnHandleNotification(Notification("MainUI_PersonalOffer"));
+  EXPECT_TRUE(page->PersonalOffer.parent->activeSelf());
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_PersonalOfferPopup));
+  engine::Object::Destroy(page->transform()->parent()->gameObject());
+  UiTestDriver::Frames(1);
+
+  offers.listQueueOffer = {5};
+  page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  UiTestDriver::Frames(1);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_PersonalOfferPopup));
+  EXPECT_EQ(offers.listQueueOffer, std::vector<int32_t>{5});
+  offers.offerDict.clear();
+  page->OnHandleNotification(Notification("MainUI_PersonalOffer"));
+  UiTestDriver::Frames(1);
+  EXPECT_FALSE(page->PersonalOffer.parent->activeSelf());
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_PersonalOfferPopup));
 }
 
 TEST_F(BattlePageTest, PageOfChapterOneOnScreen) {

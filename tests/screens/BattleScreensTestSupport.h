@@ -1,6 +1,6 @@
 // The battle screens headless: the window tests' scene (the shipped UI root, texts, tables, holder and
-// links), the battle registry beside the holder, the battle screens and the joystick registered, and the
-// run's entity calls answered by a small fake hero and enemy count, as the run's own tests do.
+// links), the battle registry beside the holder (the run's hero built into it, no enemies), the battle
+// screens and the joystick registered, and the rooms the run asks for noted.
 #pragma once
 #include <string>
 #include <vector>
@@ -40,11 +40,6 @@ class BattleScreensTest : public UiWindowTest {
     root->AddComponent<ReleaseManager>();
     hold->Guide()->bBattleNeedGuide = false;
     RunLinks& links = RunLinks::Get();
-    links.HasHero = [] { return true; };
-    links.HeroPosition = [this] { return heroPosition; };
-    links.SetHeroPosition = [this](engine::Vector3 p) { heroPosition = p; };
-    links.GetActiveEntityCount = [this] { return enemies; };
-    links.MonstersClear = [this] { enemies = 0; };
     links.CreateMap = [this](RoomControlBase*, int32_t room, int32_t, const std::string& tmx) {
       built.push_back(std::to_string(room) + ":" + tmx);
     };
@@ -91,8 +86,6 @@ class BattleScreensTest : public UiWindowTest {
   }
 
   HoldManager* hold = nullptr;
-  engine::Vector3 heroPosition;
-  int32_t enemies = 0;
   std::vector<std::string> built;
   std::vector<int32_t> choices;  // skill choices opened, by transfer type
 };

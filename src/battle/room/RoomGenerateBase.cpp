@@ -46,6 +46,11 @@ const RunSettings& S() { return RunSettings::Get(); }
 RunLinks& L() { return RunLinks::Get(); }
 BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 EntityHero* Hero() { return BattleLogic::Self(); }
+// The running battle's registry; none outside a battle.
+EntityManager* Registry() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Entity() : nullptr;
+}
 EntityData* HeroNumbers() {
   EntityHero* hero = Hero();
   return hero != nullptr ? hero->m_EntityData.get() : nullptr;
@@ -229,7 +234,7 @@ void RoomGenerateBase::GotoNextDoor() {
   GameConfig::MapGood().Init();
   if (EntityHero* hero = Hero(); hero != nullptr && room.IsBossRoom()) hero->OnInBossRoom();
   const float z = Restoring() ? -room.playery : room.playery;
-  L().SetHeroPosition(engine::Vector3(0.0f, 0.0f, z));
+  if (EntityHero* hero = Hero()) hero->SetPosition(engine::Vector3(0.0f, 0.0f, z));
   if (mode) mode->OnGotoNextRoom(room);
   if (EntityHero* hero = Hero()) hero->OnGotoNextRoom();
   if (ReleaseManager* release = GameLogic::Release()) release->MapEffect()->Clear();
@@ -303,7 +308,10 @@ std::string RoomGenerateBase::RandomTmx(const std::vector<std::string>& list, XR
   return FirstRoomTmx();
 }
 
-bool RoomGenerateBase::NoEnemyActive() const { return L().GetActiveEntityCount() == 0; }
+bool RoomGenerateBase::NoEnemyActive() const {
+  EntityManager* registry = Registry();
+  return registry == nullptr || registry->GetActiveEntityCount() == 0;
+}
 bool RoomGenerateBase::gotonextdoor_canopen() { return NoEnemyActive(); }
 bool RoomGenerateBase::CanOpenDoor() { return NoEnemyActive(); }
 
@@ -331,7 +339,7 @@ void RoomGenerateBase::OpenDoor() {
 void RoomGenerateBase::OpenDoorDelay(float delay) {
   if (doorIndex == currentRoomID) return;
   doorIndex = currentRoomID;
-  if (roomList[currentRoomID].IsBossRoom() && L().HasHero()) BattleLogic::SendBuff(BattleLogic::Self(), S().bossDoorBuff, {});
+  if (roomList[currentRoomID].IsBossRoom() && Hero() != nullptr) BattleLogic::SendBuff(Hero(), S().bossDoorBuff, {});
   UpdateBattleIn();
   if (delay <= 0) {
     OpenDoorDelayCallBack();
@@ -389,7 +397,7 @@ void RoomGenerateBase::EnterDoor() {
   GameNode::DestroyMonsterNode();
   if (mObjects->roomCtrl) mObjects->roomCtrl->Clear();
   CacheMap(mObjects->currentMap.get());
-  L().MonstersClear();
+  if (EntityManager* registry = Registry()) registry->MonstersClear();
   SetCurrentRoomID(currentRoomID + 1);
   mCurrentRoomTime = Updater::AliveTime();
   if (currentRoomID <= maxRoomID) GotoNextDoor();

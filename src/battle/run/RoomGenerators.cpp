@@ -35,6 +35,9 @@ RunLinks& L() { return RunLinks::Get(); }
 BattleLinks& Up() { return BattleLinks::Get(); }
 BattleModuleData& Data() { return *Up().BattleData(); }
 EntityHero* Hero() { return BattleLogic::Self(); }
+void LearnSkill(int32_t id) {
+  if (EntityHero* hero = Hero()) hero->LearnSkill(id);
+}
 
 // The hero's energy bar and its charging, on or off together.
 void ShowHeroMP(bool on) {
@@ -210,8 +213,8 @@ void RoomGenerateTestHero::OnEnterDoorAfter() {
     LocalSave* save = Save();
     const LocalSave::HeroOne* trial = save ? save->GetTestHero() : nullptr;
     const int32_t base = (trial ? trial->HeroID : 0) * 10;
-    for (int32_t offset : S().testHeroSkillOffsets) L().HeroLearnSkill(base + offset);
-    for (int32_t skill : S().testHeroSkills) L().HeroLearnSkill(skill);
+    for (int32_t offset : S().testHeroSkillOffsets) LearnSkill(base + offset);
+    for (int32_t skill : S().testHeroSkills) LearnSkill(skill);
     ShowHeroMP(true);
   }
   RoomSignUpdate(RoomCtrl(), currentRoomID);
@@ -250,12 +253,12 @@ void RoomGenerateLevelGuide::OnEnterDoorAfter() {
     ctrl->LayerShow(true);
     ctrl->SetText(S().guideLastRoomSign);
   }
-  for (int32_t skill : S().guideSkills) L().HeroLearnSkill(skill);
+  for (int32_t skill : S().guideSkills) LearnSkill(skill);
   ShowHeroMP(true);
 }
 
 void RoomGenerateLevelGuide::OnEnd() {
-  L().HeroChangeMP(S().guideEndMP);
+  if (EntityHero* hero = Hero()) hero->ChangeMP(S().guideEndMP);
   ShowHeroMP(false);
   if (EntityHero* hero = Hero()) {
     hero->ShowFullMpEffect(false);

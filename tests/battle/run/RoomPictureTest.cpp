@@ -39,9 +39,7 @@ TEST_F(RoomPictureTest, RoomZeroAfterTheDropInAndABossRoom) {
   for (int32_t room = 1; room <= 5; ++room) {
     ASSERT_TRUE(Mode()->RoomGenerate->IsBattleLoad());
     Mode()->EnterDoor();
-    enemies = 1;
-    --enemies;
-    Mode()->RoomGenerate->CheckOpenDoor();
+    Mode()->RoomGenerate->CheckOpenDoor();  // the room stands empty: its door opens
     Step(1.6f);
   }
   EXPECT_TRUE(Mode()->RoomGenerate->GetRoom(5)->IsBossRoom());

@@ -40,10 +40,7 @@ class RoomRunTest : public RunTest {
   }
   // Clears the current room: every enemy dies, each death asking for the door.
   void KillAll() {
-    while (enemies > 0) {
-      --enemies;
-      Rooms()->CheckOpenDoor();
-    }
+    while (KillOne()) Rooms()->CheckOpenDoor();
   }
   int32_t SoundsOf(int32_t id) const { return static_cast<int32_t>(std::count(sound.mPlayed.begin(), sound.mPlayed.end(), id)); }
   RoomControl* Ctrl() { return dynamic_cast<RoomControl*>(Rooms()->RoomCtrl()); }
@@ -63,16 +60,16 @@ TEST_F(RoomRunTest, TheHeroDropsInAndTakesControlAfterTheLanding) {
   engine::FrameLoop::Step(0.05f);  // the queue arms the fall: the first of the three waiting frames
   for (int i = 0; i < 2; ++i) {
     engine::FrameLoop::Step(0.05f);
-    EXPECT_FLOAT_EQ(heroPosition.y, 32.5f) << "waiting frame " << i;
+    EXPECT_FLOAT_EQ(HeroAt().y, 32.5f) << "waiting frame " << i;
   }
   Step(0.15f);
-  EXPECT_FLOAT_EQ(heroPosition.y, 32.5f);  // the hold before the curve moves it
+  EXPECT_FLOAT_EQ(HeroAt().y, 32.5f);  // the hold before the curve moves it
   Step(0.05f);
-  EXPECT_LT(heroPosition.y, 32.5f);
+  EXPECT_LT(HeroAt().y, 32.5f);
   Step(0.25f);
-  EXPECT_GT(heroPosition.y, 0.0f);
+  EXPECT_GT(HeroAt().y, 0.0f);
   Step(0.05f);
-  EXPECT_FLOAT_EQ(heroPosition.y, 0.0f);
+  EXPECT_FLOAT_EQ(HeroAt().y, 0.0f);
   EXPECT_EQ(SoundsOf(5000005), 1);
   EXPECT_EQ(GameNode::CameraShakeCount(), 0);  // the landing shake plays nothing: the room is not running yet
   EXPECT_NE(GameLogic::Release()->Game()->roomState, RoomState::Runing);
@@ -92,7 +89,7 @@ TEST_F(RoomRunTest, ACurveEndingAboveTheGroundStillLands) {
   *curve = engine::AnimationCurve::Linear(0, 1, 1, 0.5f);
   StartBattle(GameMode::eLevel);
   Step(1.0f);
-  EXPECT_FLOAT_EQ(heroPosition.y, 0.0f);
+  EXPECT_FLOAT_EQ(HeroAt().y, 0.0f);
   *curve = kept;
 }
 
@@ -104,13 +101,13 @@ TEST_F(RoomRunTest, DoorsOpenOnceAfterTheLastDeathAndTheRunWalksOn) {
   EXPECT_EQ(Rooms()->GetCurrentRoomID(), 1);
   EXPECT_EQ(built.back().substr(0, 2), "1:");
   EXPECT_FALSE(Rooms()->IsDoorOpen());
-  EXPECT_FLOAT_EQ(heroPosition.z, Rooms()->GetRoom(1)->playery);
+  EXPECT_FLOAT_EQ(HeroAt().z, Rooms()->GetRoom(1)->playery);
   const int32_t shakes = GameNode::CameraShakeCount();
-  --enemies;
+  ASSERT_TRUE(KillOne());
   Rooms()->CheckOpenDoor();
   Step(2.0f);
   EXPECT_FALSE(Rooms()->IsDoorOpen());  // one enemy left
-  --enemies;
+  ASSERT_TRUE(KillOne());
   Rooms()->CheckOpenDoor();
   Step(1.4f);
   EXPECT_FALSE(Rooms()->IsDoorOpen());
@@ -152,7 +149,7 @@ TEST_F(RoomRunTest, ACutOffRunResumesInItsRoomAtTheDoorEnd) {
   StartBattle(GameMode::eLevel);
   EXPECT_EQ(Rooms()->GetCurrentRoomID(), 1);
   EXPECT_EQ(built, (std::vector<std::string>{"1:" + tmx}));
-  EXPECT_FLOAT_EQ(heroPosition.z, -Rooms()->GetRoom(1)->playery);
+  EXPECT_FLOAT_EQ(HeroAt().z, -Rooms()->GetRoom(1)->playery);
   EXPECT_FLOAT_EQ(Data().GetGold(), 25.0f);
   EXPECT_EQ(Data().FragmentLimit(), limit);
   Step(1.5f);
@@ -243,7 +240,7 @@ TEST_F(RoomRunTest, TheTutorialPlaysThreeRoomsThenGoesStraightIntoChapterRoomOne
   for (int32_t room = 1; room <= 3; ++room) ASSERT_TRUE(WalkThroughDoor());
   EXPECT_EQ(built.back(), "3:Level_M_0_9903");
   EXPECT_EQ(Ctrl()->TextsLayer().front()->text, "1");
-  EXPECT_EQ(learned, (std::vector<int32_t>{9000000, 9110014}));
+  EXPECT_EQ(Learned(), (std::vector<int32_t>{9000000, 9110014}));
   hub.needGuide = false;
   EXPECT_FALSE(Rooms()->IsBattleLoad());  // the tutorial's last door
   Step(3.0f);                             // the loading overlay runs its step

@@ -1,6 +1,7 @@
 // The battle run headless: the shipped tables, a started save of player 7, the battle's holder as the scene
 // makes it, the hub's run record and tutorial flag stood in for (HubStandIn), the run's links installed,
-// and the entity calls answered by a small fake hero and enemy count.
+// the save's hero built from its template as the run makes it, and enemies standing in the battle's registry
+// as many as a test puts in each room.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,12 +12,19 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/EngineLinks.h"
 #include "src/battle/drop/DropRegistration.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RegisterRun.h"
 #include "src/battle/run/RunMaps.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_UserInfo.h"
@@ -57,7 +65,8 @@ class RunTest : public HubTest {
     RunLinks::Reset();
     RunMaps::Clear();
     LocalSave::InstallTableLinks();
-    Registries::Game().Fill({RegisterRun, RegisterDrop});
+    Registries::Game().Fill({RegisterEntity, RegisterWeapon, RegisterRun, RegisterDrop});
+    InstallEngineLinks();
     InstallBattleLinks();
     hub.InstallRun();
     StartSave();
@@ -84,19 +93,46 @@ class RunTest : public HubTest {
   }
   void FakeEntities() {
     RunLinks& links = RunLinks::Get();
-    links.HasHero = [] { return true; };
-    links.HeroPosition = [this] { return heroPosition; };
-    links.SetHeroPosition = [this](engine::Vector3 p) { heroPosition = p; };
-    links.GetActiveEntityCount = [this] { return enemies; };
-    links.MonstersClear = [this] { enemies = 0; };
     links.CreateOneGoods = [this](int32_t id, int32_t x, int32_t y) { goods.push_back({id, x, y}); };
     links.CreateGoodExtra = [this](int32_t id, int32_t x, int32_t y) { goods.push_back({id, x, y}); };
     links.CreateMap = [this](RoomControlBase*, int32_t room, int32_t, const std::string& tmx) {
       built.push_back(std::to_string(room) + ":" + tmx);
-      enemies = enemiesPerRoom;
+      for (int32_t i = 0; i < enemiesPerRoom; ++i) AddEnemy();
     };
-    links.HeroLearnSkill = [this](int32_t id) { learned.push_back(id); };
     BattleLinks::Get().ShowWindow = [this](int32_t id) { windows.push_back(id); };
+  }
+  // The battle's hero (the run builds it from the save's hero); its place, none without one.
+  static EntityHero* Hero() { return BattleLogic::Self(); }
+  static engine::Vector3 HeroAt() {
+    EntityHero* hero = Hero();
+    EXPECT_NE(hero, nullptr);
+    return hero != nullptr ? hero->position() : engine::Vector3();
+  }
+  std::vector<int32_t> Learned() const {
+    EntityHero* hero = Hero();
+    return hero != nullptr ? hero->LearnedSkills() : std::vector<int32_t>();
+  }
+  // An enemy alive in the battle's registry until KillOne ends it: numbers only, one HP.
+  static EntityBase* AddEnemy() {
+    EntityBase* e = engine::GameObject::Create("Enemy")->AddComponent<EntityBase>();
+    e->m_EntityData = std::make_unique<EntityData>();
+    EntityAttributeBase none;
+    e->m_EntityData->Init(e, 0, &none);
+    e->m_EntityData->ExcuteAttributes("HPMax", 1);
+    e->m_EntityData->CurrentHP = 1;
+    GameLogic::Release()->Entity()->Add(e);
+    return e;
+  }
+  static int32_t Enemies() { return GameLogic::Release()->Entity()->GetActiveEntityCount(); }
+  // Ends one living enemy of the registry; false when none is left.
+  static bool KillOne() {
+    for (const auto& ref : GameLogic::Release()->Entity()->GetEntities()) {
+      auto* e = dynamic_cast<EntityBase*>(ref.get());
+      if (e == nullptr || !EntityManager::IsAlive(e)) continue;
+      e->m_EntityData->CurrentHP = 0;
+      return true;
+    }
+    return false;
   }
   // The run record the links hand the battle (the stand-in's, or the holder's where a test installs the hub).
   BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
@@ -112,12 +148,9 @@ class RunTest : public HubTest {
   };
   battle_test::HubStandIn hub;
   RunSound sound;
-  engine::Vector3 heroPosition;
-  int32_t enemies = 0;
   int32_t enemiesPerRoom = 0;
   std::vector<Good> goods;
   std::vector<std::string> built;
-  std::vector<int32_t> learned;
   std::vector<int32_t> windows;  // ids opened
   bool Opened(WindowID id) const { return std::find(windows.begin(), windows.end(), static_cast<int32_t>(id)) != windows.end(); }
 };

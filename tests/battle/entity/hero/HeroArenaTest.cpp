@@ -12,7 +12,7 @@
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
-#include "src/battle/run/HeroRunLinks.h"
+#include "src/battle/entity/HeroSaveLinks.h"
 #include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
@@ -68,7 +68,7 @@ TEST_F(HeroArenaTest, TheSelectedHeroStandsTargetsAndHitsByTheFormula) {
   InstallEngineLinks();
   LocalSave* save = LocalSave::Instance();
   save->InitData();
-  InstallHeroRunLinks();
+  InstallHeroSaveLinks();
   Wall({0, 0, 5.5f}, {8, 1, 1});
   Wall({0, 0, -5.5f}, {8, 1, 1});
   Wall({-3.5f, 0, 0}, {1, 1, 12});

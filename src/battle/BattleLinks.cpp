@@ -7,7 +7,6 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
-#include "src/battle/run/RoomBuilderRunLinks.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
@@ -136,7 +135,6 @@ void InstallBattleLinks() {
   CoreLinks::Get().Entity_AliveTime = [](EntityBase* entity) { return entity->AliveTime; };
   AnswerTables();
   AnswerSave();
-  InstallRoomBuilderRunLinks();
   InstallHeroSaveLinks();
   CoreLinks::Get().RoomRunning = [] {
     ReleaseManager* release = GameLogic::Release();

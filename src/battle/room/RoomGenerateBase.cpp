@@ -19,11 +19,11 @@
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomMapFormat.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/run/RoomControlBase.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RunMaps.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/core/CompositeFormat.h"
@@ -43,9 +43,13 @@
 namespace {
 
 const RunSettings& S() { return RunSettings::Get(); }
-RunLinks& L() { return RunLinks::Get(); }
 BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 EntityHero* Hero() { return BattleLogic::Self(); }
+// The running battle's room builder, made on its first room; none outside a battle.
+MapCreator* Builder() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->MapCreatorCtrl() : nullptr;
+}
 // The running battle's registry; none outside a battle.
 EntityManager* Registry() {
   ReleaseManager* release = GameLogic::Release();
@@ -218,7 +222,18 @@ void RoomGenerateBase::GotoNextDoor() {
   if (auto it = roomList.find(currentRoomID + 1); it != roomList.end()) next = it->second;
   ReleaseModeManager* mode = Mode();
   if (mode && mObjects->roomCtrl) mode->SetGoodsParent(mObjects->roomCtrl->GetGoodsDropParent());
-  L().CreateMap(mObjects->roomCtrl.get(), room.RoomID, room.ResourcesID, room.TMXID);
+  if (MapCreator* creator = Builder()) {
+    RoomControlBase* ctrl = mObjects->roomCtrl.get();
+    MapCreator::Transfer t;
+    t.roomctrl = ctrl;
+    t.GoodsParent = ctrl != nullptr ? ctrl->GoodsParent() : nullptr;
+    t.TileEditorParent = ctrl != nullptr ? ctrl->TileEditorParent() : nullptr;
+    t.roomid = room.RoomID;
+    t.resourcesid = room.ResourcesID;
+    t.tmxid = room.TMXID;
+    t.context = RunMaps::Context();
+    creator->CreateMap(t);
+  }
   if (mObjects->roomCtrl) {
     RoomControlBase::Mode_LevelData data{room, next};
     mObjects->roomCtrl->mInitData = data;
@@ -376,7 +391,8 @@ void RoomGenerateBase::ShowBossDeadEvent() {
   }
   const int32_t r = GameLogic::Random(0, 100);
   const bool demon = r < mDemonRatio || (hero != nullptr && hero->GetOnlyDemon());
-  L().CreateOneGoods(demon ? S().demonGood : S().angelGood, S().bossEventCell.x, S().bossEventCell.y);
+  if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->HasMapCreator())
+    release->MapCreatorCtrl()->CreateOneGoods(demon ? S().demonGood : S().angelGood, S().bossEventCell.x, S().bossEventCell.y);
 }
 
 void RoomGenerateBase::PlayerHitted(int64_t changehp) {

@@ -18,7 +18,6 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/entity/HeroSaveLinks.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/core/GameNode.h"
 #include "src/battle/EngineLinks.h"

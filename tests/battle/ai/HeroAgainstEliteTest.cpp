@@ -11,7 +11,6 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/entity/HeroSaveLinks.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameNode.h"
 #include "src/core/MathQor.h"

@@ -13,7 +13,6 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/HeroSaveLinks.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/EngineLinks.h"
@@ -31,7 +30,6 @@ class HeroArenaTest : public entity_test::EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    RunLinks::Reset();
     engine::Screen::SetSize(720, 1280);
     engine::WorldSettings::Reload();
     GameLogic::InitDesignMetrics();
@@ -47,7 +45,6 @@ class HeroArenaTest : public entity_test::EntityTest {
     GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };
   }
   void TearDown() override {
-    RunLinks::Reset();
     EntityTest::TearDown();
   }
   static void Wall(engine::Vector3 at, engine::Vector3 size) {

@@ -1,6 +1,6 @@
 // The monster base: the hit-back slide, contact damage, what a death gives (MP, the kill count, the
 // death list by room state and kind), the elite's doubled room modifier, the behaviour by class name,
-// and the room builder making monsters through the run's links.
+// and the room builder making monsters that the registry counts and clears.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -225,7 +225,7 @@ TEST_F(MonsterTest, TheBehaviourIsTheClassAIPlusTheIdAndAMonsterWithoutOneStands
   EXPECT_EQ(ai->removed[0].deadpos, at);
 }
 
-TEST_F(MonsterTest, TheRoomBuilderMakesMonstersFromTheirTemplatesAndTheRunCountsAndClearsThem) {
+TEST_F(MonsterTest, TheRoomBuilderMakesMonstersFromTheirTemplatesAndTheRegistryCountsAndClearsThem) {
   MapCreator creator;
   creator.SetEntityMaker(&MonsterMapMaker::Get());
   MapCreator::CreateData d;

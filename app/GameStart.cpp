@@ -63,7 +63,7 @@ void AttachGameStart() {
     // The screens' links: the home screen's, the battle flow's windows, the key window's source.
     InstallMainScreenLinks({[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
                             &ApplicationEvent::OnOnlyMain});
-    BattleScreenLinks::InstallRunLinks();
+    BattleScreenLinks::InstallFlowLinks();
     InstallBattlePageLinks();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.
     engine::GameObject* scene = engine::Resources::Instantiate(GameScenePath);

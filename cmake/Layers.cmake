@@ -80,7 +80,7 @@ set(DORVELIN_BATTLE_ORDER
 # Classes of a lower battle folder that call a higher one, each "lower>higher: why". The lower folder's headers
 # only declare the higher classes; its source files include them.
 set(DORVELIN_BATTLE_UPWARD
-  "room>entity: ReleaseManager makes and ends the battle's hero, registry and pools, and the room builder places the entities it makes"
+  "room>entity: ReleaseManager makes and ends the battle's hero, registry and pools, the room builder places the entities it makes, and the room generator moves the hero and counts and clears the enemies"
   "room>weapon: ReleaseManager makes the two bullet pools"
   "room>goods: the room builder sets up the traps it lays"
   "room>present: ReleaseManager and the room builder reach the battle's sound"

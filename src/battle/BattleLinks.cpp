@@ -2,13 +2,11 @@
 
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/entity/EntityBase.h"
-#include "src/battle/entity/monster/MonsterRunLinks.h"
+#include "src/battle/entity/HeroSaveLinks.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
-#include "src/battle/run/HeroRunLinks.h"
-#include "src/battle/run/RoomBuilderRunLinks.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameLogic.h"
@@ -135,11 +133,9 @@ void InstallBattleLinks() {
     if (entity.m_EntityData != nullptr) entity.m_EntityData->ExcuteAttributes(name, value);
   };
   CoreLinks::Get().Entity_AliveTime = [](EntityBase* entity) { return entity->AliveTime; };
-  InstallMonsterRunLinks();
   AnswerTables();
   AnswerSave();
-  InstallRoomBuilderRunLinks();
-  InstallHeroRunLinks();
+  InstallHeroSaveLinks();
   CoreLinks::Get().RoomRunning = [] {
     ReleaseManager* release = GameLogic::Release();
     return release != nullptr && release->Game()->roomState == RoomState::Runing;

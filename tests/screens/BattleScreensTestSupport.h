@@ -1,6 +1,7 @@
 // The battle screens headless: the window tests' scene (the shipped UI root, texts, tables, holder and
-// links), the battle registry beside the holder, the battle screens and the joystick registered, and the
-// run's entity calls answered by a small fake hero and enemy count, as the run's own tests do.
+// links), the battle registry beside the holder (the run's hero built into it), the battle screens and the
+// joystick registered, and the rooms built by the battle's room builder with no enemy in them: a map's
+// monsters are plain entities left out of the registry.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/core/Updater.h"
 #include "src/screens/battle/BattleModuleMediator.h"
 #include "src/screens/battle/BattleScreenLinks.h"
@@ -31,23 +32,14 @@ class BattleScreensTest : public UiWindowTest {
     engine::RegisterWorldComponents();
     engine::RegisterPhysicsComponents();
     Registries::Game().Fill({RegisterEntity, RegisterScreensBattle});
-    BattleScreenLinks::InstallRunLinks();
+    BattleScreenLinks::InstallFlowLinks();
     BattleModuleMediator::ResetForTest();
     BattleScreenLinks::Reset();
     ScrollCircle::OnDoubleClick = nullptr;
     engine::GameObject* root = engine::GameObject::Find("GameRoot");
     hold = root->GetComponent<HoldManager>();
-    root->AddComponent<ReleaseManager>();
+    root->AddComponent<ReleaseManager>()->MapCreatorCtrl()->SetEntityMaker(&noEnemies);
     hold->Guide()->bBattleNeedGuide = false;
-    RunLinks& links = RunLinks::Get();
-    links.HasHero = [] { return true; };
-    links.HeroPosition = [this] { return heroPosition; };
-    links.SetHeroPosition = [this](engine::Vector3 p) { heroPosition = p; };
-    links.GetActiveEntityCount = [this] { return enemies; };
-    links.MonstersClear = [this] { enemies = 0; };
-    links.CreateMap = [this](RoomControlBase*, int32_t room, int32_t, const std::string& tmx) {
-      built.push_back(std::to_string(room) + ":" + tmx);
-    };
     BattleScreenLinks::Get().RegisterChooseSkillProxy = [this](int32_t type) { choices.push_back(type); };
   }
   void TearDown() override {
@@ -58,7 +50,6 @@ class BattleScreensTest : public UiWindowTest {
     ScrollCircle::On_JoyTouchStart.Clear();
     ScrollCircle::On_JoyTouching.Clear();
     ScrollCircle::On_JoyTouchEnd.Clear();
-    RunLinks::Reset();
     GameLogic::SetInGame(false);
     UiWindowTest::TearDown();
   }
@@ -90,9 +81,17 @@ class BattleScreensTest : public UiWindowTest {
     return text ? text->text() : "<none>";
   }
 
+  // A map's monsters as plain entities that stay out of the registry.
+  class NoEnemies : public MapCreator::EntityMaker {
+   public:
+    engine::GameObject* InstantiateEntity(const std::string&, engine::Transform* parent) override {
+      engine::GameObject* o = engine::GameObject::Create("Monster", parent);
+      o->AddComponent<EntityBase>();
+      return o;
+    }
+  };
+
   HoldManager* hold = nullptr;
-  engine::Vector3 heroPosition;
-  int32_t enemies = 0;
-  std::vector<std::string> built;
+  NoEnemies noEnemies;
   std::vector<int32_t> choices;  // skill choices opened, by transfer type
 };

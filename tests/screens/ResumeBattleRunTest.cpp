@@ -64,6 +64,7 @@ class ResumeBattleRunTest : public BattleScreensTest {
     EXPECT_TRUE(save->FlushAtQuit());
     WindowUI::ResetForTest();
     GameLogic::Release()->Release();
+    GameLogic::Release()->MapCreatorCtrl()->SetEntityMaker(&noEnemies);  // the release ended the builder
     // The process ends: its views go with it.
     if (engine::Transform* view = GameNode::m_InGame()->Find("BattleUI")) engine::Object::Destroy(view->gameObject());
     UiTestDriver::Frames(1);
@@ -89,32 +90,20 @@ TEST_F(ResumeBattleRunTest, SurePlaysTheSnapshotsRoomWithItsHudAndJoystick) {
   auto* cam = cameraObject->AddComponent<engine::Camera>();
   cam->SetOrthographicSize(15.0f);
   cam->SetBackgroundColor(engine::Color(0.12f, 0.14f, 0.12f, 1.0f));
-  static MapCreator creator;
-  RunLinks::Get().CreateMap = [this](RoomControlBase* ctrl, int32_t room, int32_t res, const std::string& tmx) {
-    built.push_back(std::to_string(room) + ":" + tmx);
-    MapCreator::Transfer t;
-    t.roomctrl = ctrl;
-    t.GoodsParent = ctrl ? ctrl->GoodsParent() : nullptr;
-    t.TileEditorParent = ctrl ? ctrl->TileEditorParent() : nullptr;
-    t.roomid = room;
-    t.resourcesid = res;
-    t.tmxid = tmx;
-    creator.CreateMap(t);
-  };
-
   const std::string tmx = WriteSnapshotAndRestart();
   ASSERT_NE(UiTestDriver::Find(kDialog), nullptr);
   EXPECT_EQ(UiTestDriver::ReadText(Path(kDialog, "Text_Content")), "Your last battle was interrupted. Continue it?");
   const int64_t keys = LocalSave::Instance()->GetKey();
-  built.clear();
   ASSERT_TRUE(UiTestDriver::Click(Path(kDialog, "Button_Sure")));
   Seconds(1.2f);  // the cover: 2 x 0.35 + 0.27 s
   ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Battle));
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn));
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad));
   EXPECT_EQ(GameLogic::Release()->Mode()->GetCurrentRoomID(), 1);
-  ASSERT_FALSE(built.empty());
-  EXPECT_EQ(built.front(), "1:" + tmx);
+  ASSERT_TRUE(GameLogic::Release()->HasMapCreator());
+  MapCreator* creator = GameLogic::Release()->MapCreatorCtrl();
+  EXPECT_EQ(creator->RoomID(), 1);
+  EXPECT_EQ(creator->MapID, tmx);
   EXPECT_EQ(LocalSave::Instance()->GetKey(), keys);  // resuming spends no key
 
   // The hero is still a stand-in: a bare one at level 3, its move controller on the joystick.

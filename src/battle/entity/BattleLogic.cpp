@@ -14,7 +14,6 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/core/GameNode.h"
 #include "src/core/SdkManager.h"

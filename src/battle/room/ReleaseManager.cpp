@@ -20,7 +20,6 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/run/HeroDropCtrl.h"
 #include "src/battle/run/RoomGenerators.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/battle/skill/GameFormManager.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
@@ -41,7 +40,6 @@
 
 namespace {
 const RunSettings& S() { return RunSettings::Get(); }
-RunLinks& L() { return RunLinks::Get(); }
 BattleLinks& Up() { return BattleLinks::Get(); }
 
 void ResetCamera() {
@@ -102,8 +100,12 @@ void ReleaseModeManager::CreateHero() {
   } else {
     InitHero(node, heroId, 0, true);
   }
-  L().SetHeroPosition(engine::Vector3(0.0f, S().waitHeight, 0.0f));
-  if (node != nullptr && !L().HasHero()) node->transform()->SetPosition(engine::Vector3(0.0f, S().waitHeight, 0.0f));
+  // The hero waits above the room for its drop-in; a template without a hero is still placed there.
+  if (EntityHero* hero = BattleLogic::Self()) {
+    hero->SetPosition(engine::Vector3(0.0f, S().waitHeight, 0.0f));
+  } else if (node != nullptr) {
+    node->transform()->SetPosition(engine::Vector3(0.0f, S().waitHeight, 0.0f));
+  }
   ResetCamera();
 }
 

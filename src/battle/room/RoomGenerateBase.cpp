@@ -19,11 +19,11 @@
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/BattlePools.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomMapFormat.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/run/RoomControlBase.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RunMaps.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/core/CompositeFormat.h"
@@ -43,9 +43,18 @@
 namespace {
 
 const RunSettings& S() { return RunSettings::Get(); }
-RunLinks& L() { return RunLinks::Get(); }
 BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 EntityHero* Hero() { return BattleLogic::Self(); }
+// The running battle's room builder, made on its first room; none outside a battle.
+MapCreator* Builder() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->MapCreatorCtrl() : nullptr;
+}
+// The running battle's registry; none outside a battle.
+EntityManager* Registry() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr ? release->Entity() : nullptr;
+}
 EntityData* HeroNumbers() {
   EntityHero* hero = Hero();
   return hero != nullptr ? hero->m_EntityData.get() : nullptr;
@@ -213,7 +222,18 @@ void RoomGenerateBase::GotoNextDoor() {
   if (auto it = roomList.find(currentRoomID + 1); it != roomList.end()) next = it->second;
   ReleaseModeManager* mode = Mode();
   if (mode && mObjects->roomCtrl) mode->SetGoodsParent(mObjects->roomCtrl->GetGoodsDropParent());
-  L().CreateMap(mObjects->roomCtrl.get(), room.RoomID, room.ResourcesID, room.TMXID);
+  if (MapCreator* creator = Builder()) {
+    RoomControlBase* ctrl = mObjects->roomCtrl.get();
+    MapCreator::Transfer t;
+    t.roomctrl = ctrl;
+    t.GoodsParent = ctrl != nullptr ? ctrl->GoodsParent() : nullptr;
+    t.TileEditorParent = ctrl != nullptr ? ctrl->TileEditorParent() : nullptr;
+    t.roomid = room.RoomID;
+    t.resourcesid = room.ResourcesID;
+    t.tmxid = room.TMXID;
+    t.context = RunMaps::Context();
+    creator->CreateMap(t);
+  }
   if (mObjects->roomCtrl) {
     RoomControlBase::Mode_LevelData data{room, next};
     mObjects->roomCtrl->mInitData = data;
@@ -229,7 +249,7 @@ void RoomGenerateBase::GotoNextDoor() {
   GameConfig::MapGood().Init();
   if (EntityHero* hero = Hero(); hero != nullptr && room.IsBossRoom()) hero->OnInBossRoom();
   const float z = Restoring() ? -room.playery : room.playery;
-  L().SetHeroPosition(engine::Vector3(0.0f, 0.0f, z));
+  if (EntityHero* hero = Hero()) hero->SetPosition(engine::Vector3(0.0f, 0.0f, z));
   if (mode) mode->OnGotoNextRoom(room);
   if (EntityHero* hero = Hero()) hero->OnGotoNextRoom();
   if (ReleaseManager* release = GameLogic::Release()) release->MapEffect()->Clear();
@@ -303,7 +323,10 @@ std::string RoomGenerateBase::RandomTmx(const std::vector<std::string>& list, XR
   return FirstRoomTmx();
 }
 
-bool RoomGenerateBase::NoEnemyActive() const { return L().GetActiveEntityCount() == 0; }
+bool RoomGenerateBase::NoEnemyActive() const {
+  EntityManager* registry = Registry();
+  return registry == nullptr || registry->GetActiveEntityCount() == 0;
+}
 bool RoomGenerateBase::gotonextdoor_canopen() { return NoEnemyActive(); }
 bool RoomGenerateBase::CanOpenDoor() { return NoEnemyActive(); }
 
@@ -331,7 +354,7 @@ void RoomGenerateBase::OpenDoor() {
 void RoomGenerateBase::OpenDoorDelay(float delay) {
   if (doorIndex == currentRoomID) return;
   doorIndex = currentRoomID;
-  if (roomList[currentRoomID].IsBossRoom() && L().HasHero()) BattleLogic::SendBuff(BattleLogic::Self(), S().bossDoorBuff, {});
+  if (roomList[currentRoomID].IsBossRoom() && Hero() != nullptr) BattleLogic::SendBuff(Hero(), S().bossDoorBuff, {});
   UpdateBattleIn();
   if (delay <= 0) {
     OpenDoorDelayCallBack();
@@ -368,7 +391,8 @@ void RoomGenerateBase::ShowBossDeadEvent() {
   }
   const int32_t r = GameLogic::Random(0, 100);
   const bool demon = r < mDemonRatio || (hero != nullptr && hero->GetOnlyDemon());
-  L().CreateOneGoods(demon ? S().demonGood : S().angelGood, S().bossEventCell.x, S().bossEventCell.y);
+  if (ReleaseManager* release = GameLogic::Release(); release != nullptr && release->HasMapCreator())
+    release->MapCreatorCtrl()->CreateOneGoods(demon ? S().demonGood : S().angelGood, S().bossEventCell.x, S().bossEventCell.y);
 }
 
 void RoomGenerateBase::PlayerHitted(int64_t changehp) {
@@ -389,7 +413,7 @@ void RoomGenerateBase::EnterDoor() {
   GameNode::DestroyMonsterNode();
   if (mObjects->roomCtrl) mObjects->roomCtrl->Clear();
   CacheMap(mObjects->currentMap.get());
-  L().MonstersClear();
+  if (EntityManager* registry = Registry()) registry->MonstersClear();
   SetCurrentRoomID(currentRoomID + 1);
   mCurrentRoomTime = Updater::AliveTime();
   if (currentRoomID <= maxRoomID) GotoNextDoor();

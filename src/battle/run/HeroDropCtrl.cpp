@@ -12,7 +12,6 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/core/ActionBasic.h"
 #include "src/core/GameLogic.h"
@@ -28,7 +27,14 @@
 
 namespace {
 const RunSettings& S() { return RunSettings::Get(); }
-RunLinks& L() { return RunLinks::Get(); }
+// The battle's hero; without one the drop-in moves nothing.
+engine::Vector3 HeroPosition() {
+  EntityHero* hero = BattleLogic::Self();
+  return hero != nullptr ? hero->position() : engine::Vector3();
+}
+void SetHeroPosition(engine::Vector3 p) {
+  if (EntityHero* hero = BattleLogic::Self()) hero->SetPosition(p);
+}
 }  // namespace
 
 HeroDropCtrl::HeroDropCtrl() : action(std::make_unique<ActionBasic>()) {}
@@ -55,9 +61,9 @@ void HeroDropCtrl::StartDrop1() {
   mDropStartTime = -S().holdTime;
   frameCount = engine::Time::frameCount();
   starty = S().startHeight;
-  engine::Vector3 p = L().HeroPosition();
+  engine::Vector3 p = HeroPosition();
   p.y = starty;
-  L().SetHeroPosition(p);
+  SetHeroPosition(p);
 }
 
 void HeroDropCtrl::OnUpdate(float delta) {
@@ -73,11 +79,11 @@ void HeroDropCtrl::HeroDroping() {
   mDropStartTime += Updater::delta();
   float t = mDropTime > 0 ? mDropStartTime / mDropTime : 1.0f;
   t = t < 0 ? 0 : (t > 1 ? 1 : t);
-  engine::Vector3 p = L().HeroPosition();
+  engine::Vector3 p = HeroPosition();
   p.y = starty * CurveAt(t);
   // A curve that ends above the ground still lands the hero once the fall time is over.
   if (t >= 1.0f) p.y = 0;
-  L().SetHeroPosition(p);
+  SetHeroPosition(p);
   if (t >= 1.0f) Landed();
 }
 
@@ -101,7 +107,7 @@ void HeroDropCtrl::Landed() {
 
 void HeroDropCtrl::CreateSmoke() {
   for (const std::string& path : S().landEffects) {
-    if (engine::GameObject* o = BattleLogic::EffectGet(path)) o->transform()->SetPosition(L().HeroPosition());
+    if (engine::GameObject* o = BattleLogic::EffectGet(path)) o->transform()->SetPosition(HeroPosition());
   }
 }
 

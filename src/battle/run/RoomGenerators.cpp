@@ -7,10 +7,10 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/run/RoomControlBase.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/GameLogic.h"
@@ -31,10 +31,23 @@
 namespace {
 
 const RunSettings& S() { return RunSettings::Get(); }
-RunLinks& L() { return RunLinks::Get(); }
+// The room builder of the running battle; none when no battle has built a room yet.
+MapCreator* Builder() {
+  ReleaseManager* release = GameLogic::Release();
+  return release != nullptr && release->HasMapCreator() ? release->MapCreatorCtrl() : nullptr;
+}
+void CreateOneGoods(int32_t goodId, int32_t x, int32_t y) {
+  if (MapCreator* creator = Builder()) creator->CreateOneGoods(goodId, x, y);
+}
+void CreateGoodExtra(int32_t goodId, int32_t x, int32_t y) {
+  if (MapCreator* creator = Builder()) creator->CreateGoodExtra(goodId, x, y);
+}
 BattleLinks& Up() { return BattleLinks::Get(); }
 BattleModuleData& Data() { return *Up().BattleData(); }
 EntityHero* Hero() { return BattleLogic::Self(); }
+void LearnSkill(int32_t id) {
+  if (EntityHero* hero = Hero()) hero->LearnSkill(id);
+}
 
 // The hero's energy bar and its charging, on or off together.
 void ShowHeroMP(bool on) {
@@ -80,7 +93,7 @@ void RoomGenerateLevel::OnStartGameEnd() {
   LocalSave* save = Save();
   if (currentRoomID == 0 && Data().GetMode() == GameMode::eLevel && Data().Level_CurrentChapter() >= S().goldWheelMinChapter &&
       !(save && save->BattleIn_GetGoldTurn())) {
-    L().CreateGoodExtra(S().goldWheelGood, S().goldWheelCell.x, S().goldWheelCell.y);
+    CreateGoodExtra(S().goldWheelGood, S().goldWheelCell.x, S().goldWheelCell.y);
   }
 }
 
@@ -100,14 +113,14 @@ void RoomGenerateLevel::OnOpenDoor() {
   if (bossdeadecentid == currentRoomID) return;
   bossdeadecentid = currentRoomID;
   if (currentRoomID == 0 || (S().quietRoomEvery > 0 && currentRoomID % S().quietRoomEvery == 0)) return;
-  if (currentRoomID == 1) L().CreateOneGoods(S().firstRoomGood, S().firstRoomGoodCell.x, S().firstRoomGoodCell.y);
+  if (currentRoomID == 1) CreateOneGoods(S().firstRoomGood, S().firstRoomGoodCell.x, S().firstRoomGoodCell.y);
   const int32_t chapter = Data().Level_CurrentChapter();
   ShopMysticModel& shop = Tables().ShopMysticModel();
   if (bShowMysticShop) {
     shop.AddRatio(chapter);
   } else if (shop.RandomShop(chapter, currentRoomID, static_cast<int32_t>(GetCurrentRoomType()))) {
     bShowMysticShop = true;
-    L().CreateOneGoods(S().mysticShopGood, S().mysticShopCell.x, S().mysticShopCell.y);
+    CreateOneGoods(S().mysticShopGood, S().mysticShopCell.x, S().mysticShopCell.y);
   }
 }
 
@@ -147,9 +160,9 @@ void RoomGenerateDaily::OnStartGameEnd() {
   LocalSave* save = Save();
   const RunCell cell = S().dailyStartGoodCell;
   if (Data().mDailyTypeEnum() == DailyTypeEnum::Endless && !(save && save->BattleIn_GetFirstMagician())) {
-    L().CreateGoodExtra(S().firstMagicianGood, cell.x, cell.y);
+    CreateGoodExtra(S().firstMagicianGood, cell.x, cell.y);
   } else if (Data().mDailyTypeEnum() == DailyTypeEnum::Event && !(save && save->BattleIn_GetTowerChooseSkill())) {
-    L().CreateGoodExtra(S().skillChoiceGood, cell.x, cell.y);
+    CreateGoodExtra(S().skillChoiceGood, cell.x, cell.y);
   }
 }
 
@@ -169,7 +182,7 @@ void RoomGenerateDaily::OnEnterDoorAfter() {
 void RoomGenerateDaily::OnOpenDoor() {
   if (bossdeadecentid == currentRoomID) return;
   bossdeadecentid = currentRoomID;
-  if (currentRoomID == 1) L().CreateOneGoods(S().firstRoomGood, S().firstRoomGoodCell.x, S().firstRoomGoodCell.y);
+  if (currentRoomID == 1) CreateOneGoods(S().firstRoomGood, S().firstRoomGoodCell.x, S().firstRoomGoodCell.y);
 }
 
 void RoomGenerateDaily::OnDeInit() { CacheMap(CurrentMap()); }
@@ -186,7 +199,7 @@ void RoomGenerateTower::OnStartGameEnd() {
   RoomSignUpdate(RoomCtrl(), currentRoomID);
   LocalSave* save = Save();
   if (!(save && save->BattleIn_GetTowerChooseSkill())) {
-    L().CreateGoodExtra(S().towerSkillGood, S().towerSkillGoodCell.x, S().towerSkillGoodCell.y);
+    CreateGoodExtra(S().towerSkillGood, S().towerSkillGoodCell.x, S().towerSkillGoodCell.y);
   }
 }
 
@@ -200,7 +213,7 @@ void RoomGenerateTower::OnDeInit() { CacheMap(CurrentMap()); }
 
 void RoomGenerateTestHero::OnStartGameEnd() {
   RoomSignUpdate(RoomCtrl(), currentRoomID);
-  L().CreateGoodExtra(S().testHeroGood, S().testHeroGoodCell.x, S().testHeroGoodCell.y);
+  CreateGoodExtra(S().testHeroGood, S().testHeroGoodCell.x, S().testHeroGoodCell.y);
 }
 
 std::string RoomGenerateTestHero::OnGetTmxID(int32_t) { return RandomTmx(RulesTmxIds(0, 0)); }
@@ -210,8 +223,8 @@ void RoomGenerateTestHero::OnEnterDoorAfter() {
     LocalSave* save = Save();
     const LocalSave::HeroOne* trial = save ? save->GetTestHero() : nullptr;
     const int32_t base = (trial ? trial->HeroID : 0) * 10;
-    for (int32_t offset : S().testHeroSkillOffsets) L().HeroLearnSkill(base + offset);
-    for (int32_t skill : S().testHeroSkills) L().HeroLearnSkill(skill);
+    for (int32_t offset : S().testHeroSkillOffsets) LearnSkill(base + offset);
+    for (int32_t skill : S().testHeroSkills) LearnSkill(skill);
     ShowHeroMP(true);
   }
   RoomSignUpdate(RoomCtrl(), currentRoomID);
@@ -250,12 +263,12 @@ void RoomGenerateLevelGuide::OnEnterDoorAfter() {
     ctrl->LayerShow(true);
     ctrl->SetText(S().guideLastRoomSign);
   }
-  for (int32_t skill : S().guideSkills) L().HeroLearnSkill(skill);
+  for (int32_t skill : S().guideSkills) LearnSkill(skill);
   ShowHeroMP(true);
 }
 
 void RoomGenerateLevelGuide::OnEnd() {
-  L().HeroChangeMP(S().guideEndMP);
+  if (EntityHero* hero = Hero()) hero->ChangeMP(S().guideEndMP);
   ShowHeroMP(false);
   if (EntityHero* hero = Hero()) {
     hero->ShowFullMpEffect(false);

@@ -11,7 +11,7 @@ BattleScreenLinks& BattleScreenLinks::Get() {
   return links;
 }
 
-void BattleScreenLinks::InstallRunLinks() {
+void BattleScreenLinks::InstallFlowLinks() {
   BattleLinks::Get().OpenChooseSkill = [](int32_t type) {
     Get().RegisterChooseSkillProxy(type);
     WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);

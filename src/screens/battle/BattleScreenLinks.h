@@ -25,7 +25,7 @@ struct BattleScreenLinks {
   std::function<bool()> RevivalVideoReady = [] { return false; };
 
   static BattleScreenLinks& Get();
-  // Fills the run's links that open the battle's flow windows (the skill choice at the hero's drop-in).
-  static void InstallRunLinks();
+  // Fills the battle's links that open its flow windows (the skill choice at the hero's drop-in).
+  static void InstallFlowLinks();
   static void Reset() { Get() = {}; }
 };

@@ -17,8 +17,7 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/goods/GoodsRegistration.h"
-#include "src/battle/run/HeroRunLinks.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/entity/HeroSaveLinks.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/core/GameNode.h"
 #include "src/battle/EngineLinks.h"
@@ -79,7 +78,7 @@ class ButtonRoomTest : public ai_test::AITest {
   EntityHero* SavesHero(engine::Vector3 at) {
     InstallEngineLinks();
     LocalSave::Instance()->InitData();
-    InstallHeroRunLinks();
+    InstallHeroSaveLinks();
     engine::GameObject* node = engine::Resources::Instantiate("Game/Player/PlayerNode", GameNode::m_Battle());
     EXPECT_NE(node, nullptr);
     if (node == nullptr) return nullptr;

@@ -10,8 +10,7 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
-#include "src/battle/run/HeroRunLinks.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/entity/HeroSaveLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameNode.h"
 #include "src/core/MathQor.h"
@@ -38,7 +37,7 @@ class HeroAgainstEliteTest : public ai_test::FamilyTest {
     InstallEngineLinks();
     LocalSave* save = LocalSave::Instance();
     save->InitData();
-    InstallHeroRunLinks();
+    InstallHeroSaveLinks();
     engine::GameObject* node = engine::Resources::Instantiate("Game/Player/PlayerNode", GameNode::m_Battle());
     EXPECT_NE(node, nullptr);
     if (node == nullptr) return nullptr;
@@ -72,12 +71,10 @@ TEST_F(HeroAgainstEliteTest, TheSavesHeroShootsDownAnEliteArcherThatShootsBack) 
   elite->m_EntityData->ExcuteAttributes("HPMax", 2000);
   elite->m_EntityData->CurrentHP = elite->m_EntityData->MaxHP;
   const int64_t eliteHP = elite->m_EntityData->MaxHP;
-  float paid = 0;
-  auto pay = RunLinks::Get().HeroChangeMP;
-  RunLinks::Get().HeroChangeMP = [&paid, pay](float v) {
-    paid += v;
-    pay(v);
-  };
+  // The hero's MP from empty, room enough for every share it is paid.
+  me->IsMpChargeable = true;
+  me->m_EntityData->MaxMP = 1000000;
+  me->m_EntityData->CurrentMP = 0;
   const int32_t killsBefore = Data().GetKillMonsters(3003);
 
   // A plain arrow on a monster on the ground, no modifiers: the hero's attack with the row's, rounded up.
@@ -95,7 +92,7 @@ TEST_F(HeroAgainstEliteTest, TheSavesHeroShootsDownAnEliteArcherThatShootsBack) 
   for (size_t i = 0; i + 1 < hits.size(); ++i) EXPECT_EQ(hits[i], expected) << i;
   EXPECT_TRUE(shotBack) << "the elite shoots back by its behaviour";
   EXPECT_EQ(Data().GetKillMonsters(3003), killsBefore + 1);
-  EXPECT_GE(paid, MonsterSettings::Get().mpKill) << "the kill's share of MP on top of the hits'";
+  EXPECT_GE(me->m_EntityData->CurrentMP, MonsterSettings::Get().mpKill) << "the kill's share of MP on top of the hits'";
   ASSERT_FALSE(scatters.empty());
   EXPECT_NEAR((scatters.back().position - elite->position()).magnitude(), 0.0f, 1e-4f) << "scattered where it fell";
   EXPECT_FALSE(scatters.back().list.empty());

@@ -21,7 +21,6 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
 #include "tests/battle/room/RoomBuildSupport.h"
@@ -52,7 +51,6 @@ class DropRoomTest : public room_build::RoomBuildTest {
     engine::Resources::ClearForTest();
     engine::RegisterUiComponents();
     RoomBuildTest::SetUp();
-    RunLinks::Reset();
     ClearAbsorbTimes();
     Registries::Game().Fill({RegisterRun, RegisterDrop});
     InstallBattleLinks();  // the pick-ups' rows reach the hero's numbers; the drops' links
@@ -71,7 +69,6 @@ class DropRoomTest : public room_build::RoomBuildTest {
   void TearDown() override {
     BattleDeadGoods().DeInit();
     BattleLinks::Reset();
-    RunLinks::Reset();
     RoomBuildTest::TearDown();
   }
   void MakeHero() {

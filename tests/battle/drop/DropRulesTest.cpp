@@ -11,7 +11,6 @@
 #include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/tables/models/EntityModels.h"
@@ -46,7 +45,6 @@ class DropRulesTest : public HubTest {
   void SetUp() override {
     HubTest::SetUp();
     tables_test::LoadShippedTables();
-    RunLinks::Reset();
     BattleLinks::Reset();
     LocalSave* save = LocalSave::Instance();
     save->InitData();
@@ -56,7 +54,6 @@ class DropRulesTest : public HubTest {
   }
   void TearDown() override {
     BattleLinks::Reset();
-    RunLinks::Reset();
     HubTest::TearDown();
   }
   static int32_t Count(const BattleDropData& d) { return std::any_cast<LocalSave::EquipOne>(d.data).Count; }

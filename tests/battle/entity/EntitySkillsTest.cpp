@@ -20,7 +20,6 @@
 #include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/LineEffects.h"
 #include "src/battle/room/BattlePools.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/SkillBase.h"
 #include "src/battle/skill/SkillRegistration.h"
@@ -42,7 +41,6 @@ class EntitySkillsTest : public EntityTest {
   }
   void TearDown() override {
     ResourceManager::SetAssetStore(nullptr);
-    RunLinks::Reset();
     EntityTest::TearDown();
   }
   MapEffectManager* Pool() { return release->MapEffect(); }

@@ -35,7 +35,6 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/entity/ScrollCircle.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Registries.h"
@@ -104,8 +103,7 @@ class EntityTest : public HubTest {
   void SetUp() override {
     HubTest::SetUp();
     tables_test::LoadShippedTables();
-    // Links an earlier test of the process installed (the battle run's among them) start neutral again.
-    RunLinks::Reset();
+    // Links an earlier test of the process installed start neutral again.
     BattleLinks::Get().BattleDataReset();  // the run's record: no challenge, no enemy bonus, no gold
     BattleLinks::Reset();
     BattleLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
@@ -132,7 +130,6 @@ class EntityTest : public HubTest {
     AttackControl::Challenge_AttackEnable = [] { return true; };
     BattleLinks::Reset();
     ForbidHealing(false);
-    RunLinks::Reset();
     BattleLinks::Get().BattleDataReset();
     HubTest::TearDown();
   }

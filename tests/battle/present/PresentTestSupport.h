@@ -10,7 +10,6 @@
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/present/RegisterPresent.h"
 #include "src/battle/present/SoundManager.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/core/GameNode.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/core/Registries.h"
@@ -43,7 +42,6 @@ class PresentTest : public entity_test::EntityTest {
   }
   void TearDown() override {
     CameraControlM::CameraFollow = false;
-    RunLinks::Reset();
     EntityTest::TearDown();
   }
 

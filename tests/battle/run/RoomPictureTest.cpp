@@ -1,9 +1,7 @@
 // Room 0 after the drop-in and a boss room with its encounter, drawn top down and saved as PNGs: the
 // template's gate, sign and clouds, and the encounter marker at its cell.
-#include "engine/assets/Resources.h"
 #include "engine/ui/UiTestDriver.h"
 #include "engine/world/Camera.h"
-#include "src/battle/run/RoomControlBase.h"
 #include "tests/battle/run/RunTestSupport.h"
 
 namespace {
@@ -18,34 +16,25 @@ class RoomPictureTest : public RunTest {
     auto* cam = camera->AddComponent<engine::Camera>();
     cam->SetOrthographicSize(15.0f);
     cam->SetBackgroundColor(engine::Color(0.12f, 0.14f, 0.12f, 1.0f));
-    // The encounter goods stand where the room builder puts them: cell (x, y) of an 11-wide room.
-    RunLinks::Get().CreateOneGoods = [this](int32_t id, int32_t x, int32_t y) {
-      goods.push_back({id, x, y});
-      RoomControlBase* ctrl = Mode()->RoomGenerate->RoomCtrl();
-      engine::GameObject* o = engine::Resources::Instantiate("Game/Goods/" + std::to_string(id), ctrl->GoodsParent());
-      ASSERT_NE(o, nullptr) << id;
-      const float oy = static_cast<float>(Mode()->RoomGenerate->GetRoom(Mode()->GetCurrentRoomID())->RoomHeight) * 0.5f;
-      o->transform()->SetPosition(engine::Vector3(static_cast<float>(x) - 5.0f, 0, (oy - static_cast<float>(y)) * 1.23f));
-    };
   }
   std::string Out(const char* name) { return std::string(DORVELIN_RUN_OUTPUT_DIR) + "/" + name; }
 };
 
 TEST_F(RoomPictureTest, RoomZeroAfterTheDropInAndABossRoom) {
   Data().SetMode(GameMode::eLevel, BattleSource::eWorld);
+  HookBuilder();
   Mode()->Init();
   Step(1.5f);
   EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(Out("room0.png")));
   for (int32_t room = 1; room <= 5; ++room) {
     ASSERT_TRUE(Mode()->RoomGenerate->IsBattleLoad());
     Mode()->EnterDoor();
-    enemies = 1;
-    --enemies;
-    Mode()->RoomGenerate->CheckOpenDoor();
+    Mode()->RoomGenerate->CheckOpenDoor();  // the room stands empty: its door opens
     Step(1.6f);
   }
   EXPECT_TRUE(Mode()->RoomGenerate->GetRoom(5)->IsBossRoom());
-  EXPECT_EQ(goods.back(), (Good{9008, 5, 3}));
+  ASSERT_FALSE(Goods().empty());
+  EXPECT_EQ(Goods().back(), (Good{9008, 5, 3}));
   EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(Out("bossroom.png")));
 }
 

@@ -9,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/MapCreator.h"
-#include "src/battle/run/RoomBuilderRunLinks.h"
 #include "src/core/LayerManager.h"
 #include "src/core/ConstString.h"
 #include "src/battle/run/HeroDropCtrl.h"
@@ -28,6 +27,7 @@ class RoomRunTest : public RunTest {
   void StartBattle(GameMode mode, int32_t daily = 0) {
     Data().dailyID = daily;
     Data().SetMode(mode, BattleSource::eWorld);
+    HookBuilder();  // the builder is new for each battle
     Mode()->Init();
   }
   // The hero touches the open door: the loading step runs the trip.
@@ -40,10 +40,7 @@ class RoomRunTest : public RunTest {
   }
   // Clears the current room: every enemy dies, each death asking for the door.
   void KillAll() {
-    while (enemies > 0) {
-      --enemies;
-      Rooms()->CheckOpenDoor();
-    }
+    while (KillOne()) Rooms()->CheckOpenDoor();
   }
   int32_t SoundsOf(int32_t id) const { return static_cast<int32_t>(std::count(sound.mPlayed.begin(), sound.mPlayed.end(), id)); }
   RoomControl* Ctrl() { return dynamic_cast<RoomControl*>(Rooms()->RoomCtrl()); }
@@ -53,7 +50,7 @@ TEST_F(RoomRunTest, TheHeroDropsInAndTakesControlAfterTheLanding) {
   StartBattle(GameMode::eLevel);
   ASSERT_NE(Rooms(), nullptr);
   EXPECT_NE(dynamic_cast<RoomGenerateLevel*>(Rooms()), nullptr);
-  EXPECT_EQ(built.front(), "0:firstroom");
+  EXPECT_EQ(Built(), "0:firstroom");
   EXPECT_TRUE(Rooms()->IsDoorOpen());  // room 0 has no enemy: open while it is built
   EXPECT_EQ(SoundsOf(5000008), 1);
   EXPECT_EQ(GameNode::CameraShakeCount(), 0);
@@ -63,16 +60,16 @@ TEST_F(RoomRunTest, TheHeroDropsInAndTakesControlAfterTheLanding) {
   engine::FrameLoop::Step(0.05f);  // the queue arms the fall: the first of the three waiting frames
   for (int i = 0; i < 2; ++i) {
     engine::FrameLoop::Step(0.05f);
-    EXPECT_FLOAT_EQ(heroPosition.y, 32.5f) << "waiting frame " << i;
+    EXPECT_FLOAT_EQ(HeroAt().y, 32.5f) << "waiting frame " << i;
   }
   Step(0.15f);
-  EXPECT_FLOAT_EQ(heroPosition.y, 32.5f);  // the hold before the curve moves it
+  EXPECT_FLOAT_EQ(HeroAt().y, 32.5f);  // the hold before the curve moves it
   Step(0.05f);
-  EXPECT_LT(heroPosition.y, 32.5f);
+  EXPECT_LT(HeroAt().y, 32.5f);
   Step(0.25f);
-  EXPECT_GT(heroPosition.y, 0.0f);
+  EXPECT_GT(HeroAt().y, 0.0f);
   Step(0.05f);
-  EXPECT_FLOAT_EQ(heroPosition.y, 0.0f);
+  EXPECT_FLOAT_EQ(HeroAt().y, 0.0f);
   EXPECT_EQ(SoundsOf(5000005), 1);
   EXPECT_EQ(GameNode::CameraShakeCount(), 0);  // the landing shake plays nothing: the room is not running yet
   EXPECT_NE(GameLogic::Release()->Game()->roomState, RoomState::Runing);
@@ -92,7 +89,7 @@ TEST_F(RoomRunTest, ACurveEndingAboveTheGroundStillLands) {
   *curve = engine::AnimationCurve::Linear(0, 1, 1, 0.5f);
   StartBattle(GameMode::eLevel);
   Step(1.0f);
-  EXPECT_FLOAT_EQ(heroPosition.y, 0.0f);
+  EXPECT_FLOAT_EQ(HeroAt().y, 0.0f);
   *curve = kept;
 }
 
@@ -102,27 +99,27 @@ TEST_F(RoomRunTest, DoorsOpenOnceAfterTheLastDeathAndTheRunWalksOn) {
   enemiesPerRoom = 2;
   ASSERT_TRUE(WalkThroughDoor());
   EXPECT_EQ(Rooms()->GetCurrentRoomID(), 1);
-  EXPECT_EQ(built.back().substr(0, 2), "1:");
+  EXPECT_EQ(Built().substr(0, 2), "1:");
   EXPECT_FALSE(Rooms()->IsDoorOpen());
-  EXPECT_FLOAT_EQ(heroPosition.z, Rooms()->GetRoom(1)->playery);
+  EXPECT_FLOAT_EQ(HeroAt().z, Rooms()->GetRoom(1)->playery);
   const int32_t shakes = GameNode::CameraShakeCount();
-  --enemies;
+  ASSERT_TRUE(KillOne());
   Rooms()->CheckOpenDoor();
   Step(2.0f);
   EXPECT_FALSE(Rooms()->IsDoorOpen());  // one enemy left
-  --enemies;
+  ASSERT_TRUE(KillOne());
   Rooms()->CheckOpenDoor();
   Step(1.4f);
   EXPECT_FALSE(Rooms()->IsDoorOpen());
   Step(0.2f);
   EXPECT_TRUE(Rooms()->IsDoorOpen());
   EXPECT_EQ(GameNode::CameraShakeCount(), shakes + 1);
-  EXPECT_EQ(goods, (std::vector<Good>{{9017, 5, 0}}));  // room 1's door good
+  EXPECT_EQ(Goods(), (std::vector<Good>{{9017, 5, 0}}));  // room 1's door good
   const int32_t doorSounds = SoundsOf(5000008);
   Rooms()->CheckOpenDoor();  // another death after the door began to open
   Step(2.0f);
   EXPECT_EQ(SoundsOf(5000008), doorSounds);
-  EXPECT_EQ(goods.size(), 1u);
+  EXPECT_EQ(Goods().size(), 1u);
   // The snapshot holds room 1 since its door began to open.
   EXPECT_EQ(LocalSave::Instance()->BattleIn_GetRoomID(), 1);
   EXPECT_EQ(LocalSave::Instance()->BattleIn_GetTmxID(), Rooms()->GetRoom(1)->TMXID);
@@ -148,11 +145,10 @@ TEST_F(RoomRunTest, ACutOffRunResumesInItsRoomAtTheDoorEnd) {
   LocalSave* save = StartSave();
   save->BattleIn_CheckInit();
   ASSERT_TRUE(save->BattleIn_GetIn());
-  built.clear();
   StartBattle(GameMode::eLevel);
   EXPECT_EQ(Rooms()->GetCurrentRoomID(), 1);
-  EXPECT_EQ(built, (std::vector<std::string>{"1:" + tmx}));
-  EXPECT_FLOAT_EQ(heroPosition.z, -Rooms()->GetRoom(1)->playery);
+  EXPECT_EQ(Built(), "1:" + tmx);
+  EXPECT_FLOAT_EQ(HeroAt().z, -Rooms()->GetRoom(1)->playery);
   EXPECT_FLOAT_EQ(Data().GetGold(), 25.0f);
   EXPECT_EQ(Data().FragmentLimit(), limit);
   Step(1.5f);
@@ -176,21 +172,19 @@ TEST_F(RoomRunTest, ABossRoomGivesTheEncounterUnlessItIsTheLast) {
   for (int32_t room = 1; room <= 5; ++room) {
     enemiesPerRoom = 1;
     ASSERT_TRUE(WalkThroughDoor());
-    goods.clear();
     KillAll();
     Step(2.0f);
   }
   EXPECT_TRUE(Rooms()->GetRoom(5)->IsBossRoom());
-  EXPECT_EQ(goods, (std::vector<Good>{{9008, 5, 3}}));  // no hit taken: always the demon, no room-5 goods
+  EXPECT_EQ(Goods(), (std::vector<Good>{{9008, 5, 3}}));  // no hit taken: always the demon, no room-5 goods
   for (int32_t room = 6; room <= 10; ++room) {
     enemiesPerRoom = 1;
     ASSERT_TRUE(WalkThroughDoor());
-    goods.clear();
     KillAll();
     Step(2.0f);
   }
   EXPECT_TRUE(Rooms()->GetRoom(10)->IsBossRoom());
-  EXPECT_TRUE(goods.empty());  // the chapter's last boss gives none
+  EXPECT_TRUE(Goods().empty());  // the chapter's last boss gives none
   EXPECT_FALSE(LocalSave::Instance()->SaveExtra()->alreadyRating);
   EXPECT_FALSE(WalkThroughDoor());  // the last door ends the run
   EXPECT_TRUE(Opened(WindowID::WindowID_Rate));
@@ -241,9 +235,9 @@ TEST_F(RoomRunTest, TheTutorialPlaysThreeRoomsThenGoesStraightIntoChapterRoomOne
   StartBattle(GameMode::eLevel);
   EXPECT_NE(dynamic_cast<RoomGenerateLevelGuide*>(Rooms()), nullptr);
   for (int32_t room = 1; room <= 3; ++room) ASSERT_TRUE(WalkThroughDoor());
-  EXPECT_EQ(built.back(), "3:Level_M_0_9903");
+  EXPECT_EQ(Built(), "3:Level_M_0_9903");
   EXPECT_EQ(Ctrl()->TextsLayer().front()->text, "1");
-  EXPECT_EQ(learned, (std::vector<int32_t>{9000000, 9110014}));
+  EXPECT_EQ(Learned(), (std::vector<int32_t>{9000000, 9110014}));
   hub.needGuide = false;
   EXPECT_FALSE(Rooms()->IsBattleLoad());  // the tutorial's last door
   Step(3.0f);                             // the loading overlay runs its step
@@ -267,20 +261,20 @@ TEST_F(RoomRunTest, TowerDailyAndTrialRunsReachTheirEnds) {
       {"trial hero", GameMode::eTestHero, 0, 1, {9018, 1, 1}},
   };
   for (const Case& c : cases) {
-    goods.clear();
-    built.clear();
     windows.clear();
     StartBattle(c.mode, c.daily);
     ASSERT_NE(Rooms(), nullptr) << c.name;
-    EXPECT_EQ(goods.front(), c.startGood) << c.name;
+    EXPECT_EQ(Built().substr(0, 2), "0:") << c.name;
+    ASSERT_FALSE(Goods().empty()) << c.name;
+    EXPECT_EQ(Goods().front(), c.startGood) << c.name;
     Step(1.5f);
     for (int32_t room = 1; room <= c.lastRoom; ++room) {
       enemiesPerRoom = 1;
       ASSERT_TRUE(WalkThroughDoor()) << c.name << " room " << room;
+      EXPECT_EQ(Builder()->RoomID(), room) << c.name;
       KillAll();
       Step(2.0f);
     }
-    EXPECT_EQ(built.size(), static_cast<size_t>(c.lastRoom + 1)) << c.name;
     if (c.mode == GameMode::eTestHero) {
       EXPECT_FALSE(Rooms()->IsDoorOpen()) << c.name;  // the trial ends from its HUD
     } else {
@@ -302,8 +296,7 @@ TEST_F(RoomRunTest, AModeWithoutAGeneratorIsReportedAndGoesBackToTheMainWindow) 
   EXPECT_FALSE(LocalSave::Instance()->BattleIn_GetIn());
 }
 
-TEST_F(RoomRunTest, TheRunsOwnLinksBuildEachRoomWithTheRegistrysBuilderUntilTheRelease) {
-  InstallRoomBuilderRunLinks();  // the run's own room building, not the fixture's record of it
+TEST_F(RoomRunTest, EachRoomIsBuiltByTheRegistrysBuilderUntilTheRelease) {
   ReleaseManager* release = GameLogic::Release();
   EXPECT_EQ(MapCreator::Current(), nullptr);  // no battle has built a room
   StartBattle(GameMode::eLevel);

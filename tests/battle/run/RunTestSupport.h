@@ -1,22 +1,31 @@
 // The battle run headless: the shipped tables, a started save of player 7, the battle's holder as the scene
 // makes it, the hub's run record and tutorial flag stood in for (HubStandIn), the run's links installed,
-// and the entity calls answered by a small fake hero and enemy count.
+// the save's hero built from its template as the run makes it, each room built by the battle's room builder
+// with its map's monsters made as stand-in enemies (as many alive in the registry as a test puts in a room).
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/EngineLinks.h"
 #include "src/battle/drop/DropRegistration.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/run/RegisterRun.h"
 #include "src/battle/run/RunMaps.h"
+#include "src/battle/weapon/RegisterWeapon.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_UserInfo.h"
@@ -48,25 +57,29 @@ class RunSound : public SoundManager {
 
 class RunTest : public HubTest {
  protected:
+  struct Good {
+    int32_t id, x, y;
+    bool operator==(const Good&) const = default;
+  };
+
   void SetUp() override {
     HubTest::SetUp();
     tables_test::LoadShippedTables();
     engine::RegisterUiComponents();
     engine::RegisterWorldComponents();
     engine::RegisterPhysicsComponents();
-    RunLinks::Reset();
     RunMaps::Clear();
     LocalSave::InstallTableLinks();
-    Registries::Game().Fill({RegisterRun, RegisterDrop});
+    Registries::Game().Fill({RegisterEntity, RegisterWeapon, RegisterRun, RegisterDrop});
+    InstallEngineLinks();
     InstallBattleLinks();
     hub.InstallRun();
     StartSave();
     MakeHolders();
-    FakeEntities();
+    FakeWindows();
   }
   void TearDown() override {
     if (ReleaseManager* release = GameLogic::Release()) release->Release();
-    RunLinks::Reset();
     HubTest::TearDown();
     BattleLinks::Reset();  // the stand-in goes with the test
   }
@@ -82,21 +95,65 @@ class RunTest : public HubTest {
     // The holder's sound player, as the hub's links hand it to the battle.
     BattleLinks::Get().Sound = [this]() -> SoundManager* { return &sound; };
   }
-  void FakeEntities() {
-    RunLinks& links = RunLinks::Get();
-    links.HasHero = [] { return true; };
-    links.HeroPosition = [this] { return heroPosition; };
-    links.SetHeroPosition = [this](engine::Vector3 p) { heroPosition = p; };
-    links.GetActiveEntityCount = [this] { return enemies; };
-    links.MonstersClear = [this] { enemies = 0; };
-    links.CreateOneGoods = [this](int32_t id, int32_t x, int32_t y) { goods.push_back({id, x, y}); };
-    links.CreateGoodExtra = [this](int32_t id, int32_t x, int32_t y) { goods.push_back({id, x, y}); };
-    links.CreateMap = [this](RoomControlBase*, int32_t room, int32_t, const std::string& tmx) {
-      built.push_back(std::to_string(room) + ":" + tmx);
-      enemies = enemiesPerRoom;
-    };
-    links.HeroLearnSkill = [this](int32_t id) { learned.push_back(id); };
+  void FakeWindows() {
     BattleLinks::Get().ShowWindow = [this](int32_t id) { windows.push_back(id); };
+  }
+  // The map's monsters as stand-ins: a plain entity for each monster cell, of which as many as the test
+  // puts in a room (enemiesPerRoom) stand alive in the registry; the others are left out of it.
+  class StandInMaker : public MapCreator::EntityMaker {
+   public:
+    explicit StandInMaker(const int32_t& perRoom) : perRoom_(perRoom) {}
+    engine::GameObject* InstantiateEntity(const std::string&, engine::Transform* parent) override {
+      engine::GameObject* o = engine::GameObject::Create("Enemy", parent);
+      o->AddComponent<EntityBase>();
+      return o;
+    }
+    void InitEntity(EntityBase& e, const MapCreator::CreateData&, MapCreator::RoomType) override {
+      if (Enemies() < perRoom_) Enlist(&e);
+    }
+    int32_t GetActiveEntityCount() override { return Enemies(); }
+
+   private:
+    const int32_t& perRoom_;
+  };
+  // The running battle's room builder, made on first use; a battle's release ends it with its maker, so a
+  // test hands the maker over before each battle it starts.
+  static MapCreator* Builder() { return GameLogic::Release()->MapCreatorCtrl(); }
+  void HookBuilder() { Builder()->SetEntityMaker(&maker); }
+  // The room the builder built last, as "room:map id".
+  static std::string Built() { return std::to_string(Builder()->RoomID()) + ":" + Builder()->MapID; }
+  // The run's own goods in the room the builder built last (ids 9000 and up), with their cells.
+  static std::vector<Good> Goods();
+  // The battle's hero (the run builds it from the save's hero); its place, none without one.
+  static EntityHero* Hero() { return BattleLogic::Self(); }
+  static engine::Vector3 HeroAt() {
+    EntityHero* hero = Hero();
+    EXPECT_NE(hero, nullptr);
+    return hero != nullptr ? hero->position() : engine::Vector3();
+  }
+  std::vector<int32_t> Learned() const {
+    EntityHero* hero = Hero();
+    return hero != nullptr ? hero->LearnedSkills() : std::vector<int32_t>();
+  }
+  // An entity made an enemy alive in the battle's registry until KillOne ends it: numbers only, one HP.
+  static void Enlist(EntityBase* e) {
+    e->m_EntityData = std::make_unique<EntityData>();
+    EntityAttributeBase none;
+    e->m_EntityData->Init(e, 0, &none);
+    e->m_EntityData->ExcuteAttributes("HPMax", 1);
+    e->m_EntityData->CurrentHP = 1;
+    GameLogic::Release()->Entity()->Add(e);
+  }
+  static int32_t Enemies() { return GameLogic::Release()->Entity()->GetActiveEntityCount(); }
+  // Ends one living enemy of the registry; false when none is left.
+  static bool KillOne() {
+    for (const auto& ref : GameLogic::Release()->Entity()->GetEntities()) {
+      auto* e = dynamic_cast<EntityBase*>(ref.get());
+      if (e == nullptr || !EntityManager::IsAlive(e)) continue;
+      e->m_EntityData->CurrentHP = 0;
+      return true;
+    }
+    return false;
   }
   // The run record the links hand the battle (the stand-in's, or the holder's where a test installs the hub).
   BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
@@ -106,18 +163,23 @@ class RunTest : public HubTest {
     for (float t = 0; t < seconds - 1e-4f; t += dt) engine::FrameLoop::Step(dt);
   }
 
-  struct Good {
-    int32_t id, x, y;
-    bool operator==(const Good&) const = default;
-  };
   battle_test::HubStandIn hub;
   RunSound sound;
-  engine::Vector3 heroPosition;
-  int32_t enemies = 0;
   int32_t enemiesPerRoom = 0;
-  std::vector<Good> goods;
-  std::vector<std::string> built;
-  std::vector<int32_t> learned;
+  StandInMaker maker{enemiesPerRoom};
   std::vector<int32_t> windows;  // ids opened
   bool Opened(WindowID id) const { return std::find(windows.begin(), windows.end(), static_cast<int32_t>(id)) != windows.end(); }
 };
+
+inline std::vector<RunTest::Good> RunTest::Goods() {
+  std::vector<Good> out;
+  MapCreator* creator = Builder();
+  for (const engine::Ref<engine::GameObject>& good : creator->GoodsObjects()) {
+    if (!good) continue;
+    const int32_t id = std::atoi(good->name().c_str());
+    if (id < 9000) continue;
+    const GridCell cell = creator->GetRoomXY(good->transform()->position());
+    out.push_back({id, cell.x, cell.y});
+  }
+  return out;
+}

@@ -14,7 +14,6 @@
 #include "src/battle/skill/SkillBase.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/skill/SkillSettings.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/models/PresentationModels.h"
 #include "src/tables/models/SkillModels.h"
@@ -58,7 +57,6 @@ class SkillTest : public EntityTest {
   void TearDown() override {
     fakes.clear();
     own.reset();
-    RunLinks::Reset();
     EntityTest::TearDown();
   }
 

@@ -4,7 +4,7 @@
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/skill/GameFormManager.h"
 #include "engine/base/Log.h"
-#include "src/battle/run/HeroRunLinks.h"
+#include "src/battle/entity/HeroSaveLinks.h"
 #include "src/battle/skill/SuperSkillBase.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameNode.h"
@@ -156,7 +156,7 @@ TEST_F(EncounterPoolTest, WeightedDrawsRemovalsAndRelease) {
 namespace {
 
 TEST_F(SuperSkillTest, TheHeroHoldsOneSuperSkillByIdAndNoneForAnUnknownId) {
-  InstallHeroRunLinks();
+  InstallHeroSaveLinks();
   auto* hero = Fighter<entity_test::TestHero>(1, {2, 0, 3});
   hero->InitSuperSkill(1004);
   EXPECT_EQ(hero->mSuperSkill, 1004);

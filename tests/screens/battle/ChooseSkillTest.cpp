@@ -233,7 +233,7 @@ TEST_F(ChooseSkillTest, ASmallDrawRepeatsItsSkillsAndAnEmptyOneClosesAtOnce) {
 
 TEST_F(ChooseSkillTest, TheRunsDropInOpensTheChoiceThroughItsLink) {
   PoolHero(kPool);
-  BattleScreenLinks::InstallRunLinks();
+  BattleScreenLinks::InstallFlowLinks();
   BattleLinks::Get().OpenChooseSkill(1);  // what the hero's drop-in calls for a first-join choice
   auto* c = engine::Object::FindObjectOfType<ChooseSkillUICtrl>();
   ASSERT_NE(c, nullptr);

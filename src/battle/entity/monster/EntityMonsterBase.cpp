@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HittedData.h"
@@ -24,7 +25,6 @@
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/BattleLinks.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
@@ -275,17 +275,20 @@ void EntityMonsterBase::HitEntity(EntityBase* entity) {
 void EntityMonsterBase::OnChangeHP(EntityBase* entity, int64_t HP) {
   EntityCallBase::OnChangeHP(entity, HP);
   if (mDrop != nullptr) CreateDeadGoods(mDrop->GetHittedList(HP));
-  RunLinks& run = RunLinks::Get();
+  EntityHero* hero = BattleLogic::Self();
+  auto heroMP = [hero](float change) {
+    if (hero != nullptr) hero->ChangeMP(change);
+  };
   const int64_t maxHP = m_EntityData != nullptr ? m_EntityData->MaxHP : 0;
-  if (HP < 0 && maxHP > 0) run.HeroChangeMP(static_cast<float>(-HP) / static_cast<float>(maxHP) * S().mpHitShare);
+  if (HP < 0 && maxHP > 0) heroMP(static_cast<float>(-HP) / static_cast<float>(maxHP) * S().mpHitShare);
   if (!GetIsDead()) return;
   const int32_t charID = m_Data != nullptr ? m_Data->CharID : ClassID;
   if (m_Type == EntityType::Boss) {
     Data().AddKillBoss(charID);
-    run.HeroChangeMP(S().mpKillBoss);
+    heroMP(S().mpKillBoss);
   } else {
     Data().AddKillMonsters(charID);
-    run.HeroChangeMP(S().mpKill);
+    heroMP(S().mpKill);
   }
   TriggerEnd();
   if (ReleaseManager* release = GameLogic::Release()) {

@@ -12,8 +12,7 @@
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
-#include "src/battle/run/HeroRunLinks.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/entity/HeroSaveLinks.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/EngineLinks.h"
@@ -31,7 +30,6 @@ class HeroArenaTest : public entity_test::EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    RunLinks::Reset();
     engine::Screen::SetSize(720, 1280);
     engine::WorldSettings::Reload();
     GameLogic::InitDesignMetrics();
@@ -47,7 +45,6 @@ class HeroArenaTest : public entity_test::EntityTest {
     GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };
   }
   void TearDown() override {
-    RunLinks::Reset();
     EntityTest::TearDown();
   }
   static void Wall(engine::Vector3 at, engine::Vector3 size) {
@@ -68,7 +65,7 @@ TEST_F(HeroArenaTest, TheSelectedHeroStandsTargetsAndHitsByTheFormula) {
   InstallEngineLinks();
   LocalSave* save = LocalSave::Instance();
   save->InitData();
-  InstallHeroRunLinks();
+  InstallHeroSaveLinks();
   Wall({0, 0, 5.5f}, {8, 1, 1});
   Wall({0, 0, -5.5f}, {8, 1, 1});
   Wall({-3.5f, 0, 0}, {1, 1, 12});

@@ -4,7 +4,7 @@
 
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/SelfAttributeData.h"
-#include "src/battle/run/HeroRunLinks.h"
+#include "src/battle/entity/HeroSaveLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/tables/TableLinks.h"
@@ -34,7 +34,7 @@ TEST_F(HeroAttributeTest, EquipAllRaisesEveryGearBonusButTheHerosAndScalesAWornW
   EXPECT_FLOAT_EQ(data.InGameExp.Value, 0.1f);
   EXPECT_FALSE(data.Excute("Attack", 10));
   // The table link reads the battle's set.
-  InstallHeroRunLinks();
+  InstallHeroSaveLinks();
   BattleLogic::SelfAttribute()->Excute("Global_UP_Weapon%", 2000);
   EXPECT_FLOAT_EQ(TableLinks::Get().GetUpPercent(1), 0.2f);
   BattleLogic::SelfAttribute()->ClearBattle();
@@ -64,7 +64,7 @@ TEST_F(HeroAttributeTest, ALevelUpStringIsKeptAndReachesTheHeroesLevelUpList) {
 TEST_F(HeroAttributeTest, TheSaveBuildTakesTheHeroTheCardsAndTheWornPieces) {
   LocalSave* save = LocalSave::Instance();
   save->InitData();
-  InstallHeroRunLinks();
+  InstallHeroSaveLinks();
   ASSERT_NE(save->GetHero(), nullptr);
   SelfAttributeData full;
   full.Init();

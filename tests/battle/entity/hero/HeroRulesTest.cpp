@@ -9,7 +9,6 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/BattleLinks.h"
-#include "src/battle/run/RunLinks.h"
 #include "src/core/GameNode.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_BattleIn.h"
@@ -30,13 +29,8 @@ class CountingGenerator : public RoomGenerateBase {
 
 class HeroRulesTest : public entity_test::EntityTest {
  protected:
-  void SetUp() override {
-    EntityTest::SetUp();
-    RunLinks::Reset();
-  }
   void TearDown() override {
     GameLogic::ScriptedRange = nullptr;
-    RunLinks::Reset();
     EntityTest::TearDown();
   }
   // The hero of a chapter battle with a pool of the given rows.

@@ -123,8 +123,9 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
   ASSERT_NE(elite, nullptr);
   ASSERT_NE(soldier, nullptr);
   EntityHero* hero = Attacker({-1.5f, 0, -4.5f});
+  WatchMP(hero);
   Frames(2);
-  EXPECT_EQ(RunLinks::Get().GetActiveEntityCount(), 2);
+  EXPECT_EQ(Registry()->GetActiveEntityCount(), 2);
   const std::string start = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/MonsterArenaStart.png";
   EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(start));
   std::cout << "arena picture: " << start << "\n";
@@ -155,11 +156,11 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
     Frames(6);
   }
   EXPECT_EQ(hits, expectedHits);
-  EXPECT_NEAR(mp, expectedMP + 35.0f, 1e-3f);
+  EXPECT_NEAR(hero->m_EntityData->CurrentMP, expectedMP + 35.0f, 1e-3f);
   EXPECT_EQ(Data().killmonsters[3003], 1);
   EXPECT_EQ(rooms.dead, 1);
   EXPECT_GE(rooms.doorChecks, 1);
-  EXPECT_EQ(RunLinks::Get().GetActiveEntityCount(), 1);
+  EXPECT_EQ(Registry()->GetActiveEntityCount(), 1);
   // Its list through the drop stand-in: 12 experience (one large orb, two small) and the two health
   // orbs whose chances (60, 30) the draws pass.
   ASSERT_EQ(scatters.size(), 1u);

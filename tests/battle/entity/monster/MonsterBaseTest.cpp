@@ -1,6 +1,6 @@
 // The monster base: the hit-back slide, contact damage, what a death gives (MP, the kill count, the
 // death list by room state and kind), the elite's doubled room modifier, the behaviour by class name,
-// and the room builder making monsters through the run's links.
+// and the room builder making monsters that the registry counts and clears.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -127,12 +127,12 @@ TEST_F(MonsterTest, ADeathGivesMpAndIsCountedAndDropsOnlyInARunningRoom) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    mp = 0;
     scatters.clear();
     BattleLinks::Get().BattleDataReset();
     release->Game()->SetRoomState(c.running ? RoomState::Runing : RoomState::Wait);
     EntityMonsterBase* m = Spawn(c.path, c.id, {1, 0, 1}, false, c.summoned);
     EntityHero* hero = BareHero(100, 100);
+    WatchMP(hero);
     // The health-orb draws, made only for a list that is rolled: below 60 and 30 drops the first two orbs
     // of the elite, and both of the boss's 50s.
     std::optional<tables_test::ScriptedDraws> draws;
@@ -146,7 +146,7 @@ TEST_F(MonsterTest, ADeathGivesMpAndIsCountedAndDropsOnlyInARunningRoom) {
     const float share = 30.0f * static_cast<float>(damage) / static_cast<float>(m->m_EntityData->MaxHP);
     if (!c.boss) EXPECT_FLOAT_EQ(share, 30.0f);
     if (c.boss) EXPECT_GT(share, 30.0f);
-    EXPECT_NEAR(mp, share + c.kill, 1e-3f);
+    EXPECT_NEAR(hero->m_EntityData->CurrentMP, share + c.kill, 1e-3f);
     EXPECT_EQ((c.boss ? Data().killboss : Data().killmonsters)[c.id], 1);
     if (c.goods == 0) {
       EXPECT_TRUE(scatters.empty());
@@ -225,7 +225,7 @@ TEST_F(MonsterTest, TheBehaviourIsTheClassAIPlusTheIdAndAMonsterWithoutOneStands
   EXPECT_EQ(ai->removed[0].deadpos, at);
 }
 
-TEST_F(MonsterTest, TheRoomBuilderMakesMonstersFromTheirTemplatesAndTheRunCountsAndClearsThem) {
+TEST_F(MonsterTest, TheRoomBuilderMakesMonstersFromTheirTemplatesAndTheRegistryCountsAndClearsThem) {
   MapCreator creator;
   creator.SetEntityMaker(&MonsterMapMaker::Get());
   MapCreator::CreateData d;
@@ -246,9 +246,9 @@ TEST_F(MonsterTest, TheRoomBuilderMakesMonstersFromTheirTemplatesAndTheRunCounts
   EXPECT_EQ(called->showhpcount, 0);  // a summoned monster's bar shows after a short delay
   Frames(25);
   EXPECT_EQ(called->showhpcount, 1);
-  EXPECT_EQ(RunLinks::Get().GetActiveEntityCount(), 2);
-  RunLinks::Get().MonstersClear();
-  EXPECT_EQ(RunLinks::Get().GetActiveEntityCount(), 0);
+  EXPECT_EQ(Registry()->GetActiveEntityCount(), 2);
+  Registry()->MonstersClear();
+  EXPECT_EQ(Registry()->GetActiveEntityCount(), 0);
 }
 
 }  // namespace

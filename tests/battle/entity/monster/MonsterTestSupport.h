@@ -1,6 +1,6 @@
-// Shared set-up of the monster tests: the entity tests' small battle with the monster side of the run
-// installed, the hero's MP and the drop scatter watched (the drop stand-in), the run data fresh, and
-// monsters made from their shipped templates.
+// Shared set-up of the monster tests: the entity tests' small battle, the drop scatter watched (the drop
+// stand-in), the run data fresh, monsters made from their shipped templates, and a hero whose MP a test
+// can watch.
 #pragma once
 #include <string>
 #include <vector>
@@ -9,14 +9,13 @@
 #include "engine/scene/Time.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/entity/monster/MonsterMapMaker.h"
-#include "src/battle/entity/monster/MonsterRunLinks.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DeadGoodMgr.h"
-#include "src/battle/run/RunLinks.h"
+#include "src/battle/entity/EntityHero.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace monster_test {
@@ -38,11 +37,8 @@ class MonsterTest : public entity_test::EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    RunLinks::Reset();
     MonsterSettings::Reload();
-    InstallMonsterRunLinks();
     BattleLinks::Get().BattleDataReset();
-    RunLinks::Get().HeroChangeMP = [this](float v) { mp += v; };
     // The mode driver hands a dead monster's list to the drops.
     dropToken = BattleDeadGoods().OnStartDrop += [this](engine::Vector3 p, const std::vector<BattleDropData>& list,
                                                         int32_t radius) { scatters.push_back({p, list, radius}); };
@@ -51,7 +47,6 @@ class MonsterTest : public entity_test::EntityTest {
     BattleDeadGoods().OnStartDrop -= dropToken;
     Data().mModeData.reset();
     BattleLinks::Get().BattleDataReset();
-    RunLinks::Reset();
     EntityTest::TearDown();
   }
 
@@ -77,7 +72,13 @@ class MonsterTest : public entity_test::EntityTest {
     for (int i = 0; i < n; ++i) engine::FrameLoop::Step(engine::Time::fixedDeltaTime());
   }
 
-  float mp = 0.0f;
+  // The hero's MP from empty, chargeable and without a cap: what it holds is what the monsters paid it.
+  static void WatchMP(EntityHero* hero) {
+    hero->IsMpChargeable = true;
+    hero->m_EntityData->MaxMP = 1000000;
+    hero->m_EntityData->CurrentMP = 0;
+  }
+
   std::vector<Scatter> scatters;
   engine::Event<engine::Vector3, const std::vector<BattleDropData>&, int32_t>::Token dropToken = 0;
 };

@@ -1,15 +1,9 @@
-#include "src/battle/run/HeroRunLinks.h"
+#include "src/battle/entity/HeroSaveLinks.h"
 
-#include "engine/scene/GameObject.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/SelfAttributeData.h"
-#include "src/battle/entity/EntityManager.h"
-#include "src/battle/room/ReleaseManager.h"
-#include "src/battle/run/RunLinks.h"
-#include "src/core/GameLogic.h"
-#include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/SaveLinks.h"
@@ -25,23 +19,7 @@ EntityData* Numbers() {
 
 }  // namespace
 
-void InstallHeroRunLinks() {
-  RunLinks& run = RunLinks::Get();
-  run.HasHero = [] { return Hero() != nullptr; };
-  run.HeroPosition = [] {
-    EntityHero* hero = Hero();
-    return hero != nullptr ? hero->position() : engine::Vector3();
-  };
-  run.SetHeroPosition = [](engine::Vector3 p) {
-    if (EntityHero* hero = Hero()) hero->SetPosition(p);
-  };
-  run.HeroLearnSkill = [](int32_t id) {
-    if (EntityHero* hero = Hero()) hero->LearnSkill(id);
-  };
-  run.HeroChangeMP = [](float change) {
-    if (EntityHero* hero = Hero()) hero->ChangeMP(change);
-  };
-
+void InstallHeroSaveLinks() {
   TableLinks::Get().GetUpPercent = [](int32_t position) { return BattleLogic::SelfAttribute()->GetUpPercent(position); };
 
   SaveLinks& save = SaveLinks::Get();

@@ -19,7 +19,8 @@ endfunction()
 # One GoogleTest program; its cases are listed to ctest at test time so that ctest -j runs them in parallel.
 function(dorvelin_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  # Every program fails the test in which a class registry refuses a second class under a taken name.
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS} ${PROJECT_SOURCE_DIR}/tests/RefusedRegistrations.cpp)
   # The tests of a layer's folder (tests/battle/...) link nothing above that layer, like the layer itself,
   # but for the folders cmake/Layers.cmake lets reach higher.
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
@@ -34,7 +35,7 @@ function(dorvelin_test name)
       endif()
     endforeach()
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} engine_base GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     DORVELIN_CONTENT_DIR="${DORVELIN_CONTENT_DIR}"
     DORVELIN_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")

@@ -90,6 +90,8 @@ void GameConfig::MapGoodData::Init() {
     StandardDefence = TableLinks::Get().MapStandardDefence();
   }
   for (const std::string& text : attributes) {
+    // An empty modifier cell splits into one empty text: that room has no modifier, nothing to report.
+    if (text.empty()) continue;
     const MapGoods::GoodData data = MapGoods::GetGoodData(text);
     if (data.goodType == "HPAdd%") {
       HPAddPercent.UpdateValuePercent(data.value);

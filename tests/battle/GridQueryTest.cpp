@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "src/battle/room/GridQueries.h"
+#include "src/battle/room/MapCreator.h"
 #include "tests/battle/RoomTestSupport.h"
 #include "tests/tables/TablesTestSupport.h"
 
@@ -40,6 +41,23 @@ TEST_F(GridQueryTest, CellKindsOfTheThreeGrids) {
   // A flyer passes water, the rock and the heart, not stone or grass.
   const auto& fly = q.GetRoundFly(At(grids, 1, 0), 1);
   EXPECT_EQ(fly, (std::vector<GridCell>{{0, 1}, {1, 0}, {1, 1}, {2, 1}}));
+}
+
+// A piece of a split monster heads for the nearest room cell one off the border: the cell's centre.
+TEST_F(GridQueryTest, TheInsideCellOfAPlaceKeepsOffTheBorder) {
+  MapCreator map;
+  EXPECT_EQ(map.GetInsideCellPosition({40, 0, -40}), engine::Vector3(40, 0, -40)) << "before a room is built";
+  map.GetGrids() = room_test::GridsOf(Open(11, 15));
+  const RoomGrids& grids = map.GetGrids();
+  struct Case {
+    GridCell from;
+    engine::Vector3 offset;
+    GridCell inside;
+  } cases[] = {{{0, 0}, {}, {1, 1}}, {{5, 7}, {0.3f, 0, 0}, {5, 7}}, {{3, 4}, {-40, 0, 40}, {1, 1}}};
+  for (const Case& c : cases) {
+    const engine::Vector3 got = map.GetInsideCellPosition(At(grids, c.from.x, c.from.y) + c.offset);
+    EXPECT_EQ(got, At(grids, c.inside.x, c.inside.y)) << c.from.x << ", " << c.from.y;
+  }
 }
 
 // A tile no tileset names, and goods without their MapGoods row, are reported and place nothing; the

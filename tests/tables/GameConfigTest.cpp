@@ -151,6 +151,19 @@ TEST_F(GameConfigTest, TrapAndHealingModifiersLastForTheirRoom) {
   EXPECT_EQ(map.GetTrapHit(), 60);
   EXPECT_FLOAT_EQ(map.GetHPAddPercent(), 0.0f);
 
+  // A room whose modifier cell is empty (one empty text) builds quietly; a broken text is still said.
+  {
+    engine::LogCapture log;
+    attributes = {""};
+    map.Init();
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    EXPECT_EQ(map.GetTrapHit(), 60);
+    attributes = {"TrapHit% 50"};
+    map.Init();
+    EXPECT_TRUE(log.Contains("GetGoodData(string str)[TrapHit% 50] is invalid"));
+    attributes.clear();
+  }
+
   room = 0;  // no room yet: no modifiers at all
   attributes = {"TrapHit% + 50"};
   map.Init();

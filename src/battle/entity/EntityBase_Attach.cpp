@@ -16,6 +16,7 @@
 #include "src/battle/entity/EntityAttachSettings.h"
 #include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/HpSlider.h"
+#include "src/battle/entity/monster/EntityPartBodyBase.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/WeaponBase.h"
@@ -122,7 +123,7 @@ const EntityBase::PartBodyData* EntityBase::GetPartBodyData(int32_t partbodyid) 
   return it != mPartBodyList.end() ? it->second.get() : nullptr;
 }
 
-EntityBase* EntityBase::CreatePartBody(int32_t partbodyid, engine::Vector3 pos, float /*time*/) {
+EntityBase* EntityBase::CreatePartBody(int32_t partbodyid, engine::Vector3 pos, float time) {
   if (mPartBodyList.empty()) {
     for (const auto& [id, most] : EntityAttachSettings::Get().partBodyCaps) {
       auto data = std::make_unique<PartBodyData>();
@@ -158,8 +159,15 @@ EntityBase* EntityBase::CreatePartBody(int32_t partbodyid, engine::Vector3 pos, 
     *counted = false;
     if (EntityBase* parent = self.get()) parent->OnPartBodyRemove(partbodyid);
   });
-  // The body builds as its id; it stays until its own teardown (its life time is not applied yet).
   body->Init(partbodyid);
+  // Without a life time (0) the body stays until its owner, the room change or the battle ends it.
+  if (time > 0.0f) {
+    if (auto* timed = dynamic_cast<EntityPartBodyBase*>(body)) {
+      timed->SetAliveTime(time);
+    } else {
+      SdkManager::Bugly_Report("EntityBase", "CreatePartBody: " + path + " is no part body, its life time is not kept");
+    }
+  }
   return body;
 }
 

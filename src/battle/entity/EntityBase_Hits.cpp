@@ -177,7 +177,8 @@ void EntityBase::DivideID(const std::string& id) {
 void EntityBase::DivideAction(float x, float z) {
   dividemove = engine::Vector3(x, 0.0f, z);
   const engine::Vector3 here = position();
-  const engine::Vector3 target = MapCreator::GetInsideCellPosition(here + dividemove);
+  const MapCreator* map = MapCreator::Current();
+  const engine::Vector3 target = map != nullptr ? map->GetInsideCellPosition(here + dividemove) : here + dividemove;
   dividemove = target - here;
   divide_frame = 0;
   if (!mDivideUpdate) {

@@ -216,8 +216,10 @@ void EntityData::OnAttackCreate() {
   engine::Vector3 end;
   if (EntityBase* target = BattleLogic::FindTarget(m_Entity))
     end = target->position();
+  else if (const MapCreator* map = MapCreator::Current())
+    end = map->RandomPositionRange(m_Entity->position(), kMeteoriteRange);
   else
-    end = MapCreator::RandomPositionRange(m_Entity->position(), kMeteoriteRange);
+    end = m_Entity->position();
   const engine::Vector3 start = m_Entity->position() + engine::Vector3(0.0f, kMeteoriteHeight, 0.0f);
   ReleaseManager* release = GameLogic::Release();
   if (release == nullptr) return;

@@ -58,6 +58,9 @@ class EntityHero : public EntityBase {
   EntityHero() = default;
   // A clone of the template starts unbuilt.
   EntityHero(const EntityHero& other) : EntityBase(other) {}
+  // However the hero ends (its teardown or a plain destroy of its object), the joystick's events no
+  // longer reach it.
+  ~EntityHero() override;
 
   // --- Skills and offers ---
   void LearnSkill(int32_t id);

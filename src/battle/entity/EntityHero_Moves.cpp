@@ -192,6 +192,8 @@ void EntityHero::SubscribeMoves() {
   });
 }
 
+EntityHero::~EntityHero() { UnsubscribeMoves(); }
+
 void EntityHero::UnsubscribeMoves() {
   if (!mMovesSubscribed) return;
   mMovesSubscribed = false;

@@ -168,10 +168,18 @@ class MapCreator {
   const CellGrid<int32_t>& GetFindPathRect() const { return mGrids.findpathRect; }
   RoomGrids& GetGrids() { return mGrids; }
   GridQueries& GetQueries() { return mQueries; }
-  // A free position within range cells of a position, and the centre of the inside room cell (one off the
-  // border) nearest to a position. Neither reads the grids yet: each answers the position it starts from.
-  static engine::Vector3 RandomPositionRange(engine::Vector3 position, int32_t /*range, in cells*/) { return position; }
-  static engine::Vector3 GetInsideCellPosition(engine::Vector3 position) { return position; }
+  // A cell drawn around the cell of a position, range cells (in cells) each way (x in [cx - range,
+  // cx + range), y likewise) and kept two cells off the border; whether it is free is not asked. Before a
+  // room is built, the position itself.
+  engine::Vector3 RandomPositionRange(const engine::Vector3& position, int32_t range) const {
+    return HasGrid() ? mQueries.RandomPositionRange(position, range) : position;
+  }
+  // The centre of the inside room cell (one off the border) nearest to a position; before a room is
+  // built, the position itself.
+  engine::Vector3 GetInsideCellPosition(const engine::Vector3& position) const {
+    return HasGrid() ? GetWorldPosition(GetRoomXYInside(position)) : position;
+  }
+  bool HasGrid() const { return mGrids.width() > 0 && mGrids.height() > 0; }
   BombDodgeGrid& GetBomb() { return mBomb; }
   RoomMapFormat& GetFormat() { return mFormat; }
   const std::vector<engine::Ref<engine::GameObject>>& GoodsObjects() const { return mGoodsList; }

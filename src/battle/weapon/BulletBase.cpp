@@ -197,6 +197,7 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
   }
   bInit = true;
   mTestStarted = false;
+  mFlightEnded = false;
   currentHitRatio = 1.0f;
   mAppliedScaleRatio = 1.0f;
   mHitList.clear();
@@ -434,6 +435,7 @@ void BulletBase::HitHero(EntityBase* entity) {
 }
 
 void BulletBase::DeInitDelay(float deaddelay) {
+  mFlightEnded = true;
   TrailShow(false);
   if (deaddelay > 0.0f) {
     if (!action) {

@@ -289,6 +289,9 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   int32_t mLastTestFrame = 0;
   int32_t mLastSweepFrame = -1;
   bool mTestStarted = false;
+  // Set once the flight has ended and waits for its return: the map-bounds end must not end it again,
+  // or each repeat would restart the wait and the bullet would never go back to its pool.
+  bool mFlightEnded = false;
   std::vector<engine::Collider*> mTouched;
   BulletManager* mSourcePool = nullptr;
   std::weak_ptr<int> mSourcePoolLife;

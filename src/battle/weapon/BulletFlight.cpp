@@ -187,6 +187,7 @@ void BulletBase::RotateDeal() {
 }
 
 void BulletBase::CheckFar() {
+  if (mFlightEnded) return;
   ReleaseManager* release = GameLogic::Release();
   if (release == nullptr || release->Game()->RoomState() != RoomState::Runing) return;
   const engine::Vector3 p = transform()->position();

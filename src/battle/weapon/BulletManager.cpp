@@ -230,5 +230,11 @@ BulletBase* BulletManager::CreateBullet(EntityBase* entity, int32_t BulletID) {
 
 void BulletManager::CreateSlopeBullet(EntityBase* owner, int32_t bulletid, engine::Vector3 start, engine::Vector3 end,
                                       int64_t attack) {
+  // Said once per process: a report per shot would flood the log of every battle that has meteors.
+  static bool reported = false;
+  if (!reported) {
+    reported = true;
+    SdkManager::Bugly_Report("BulletManager", "CreateSlopeBullet: falling bullets do not fly yet, none is fired");
+  }
   Event_SlopeBullet.Invoke(owner, bulletid, start, end, attack);
 }

@@ -50,7 +50,7 @@ class BulletManager {
   BulletBase* CreateBullet(EntityBase* entity, int32_t BulletID, engine::Vector3 position, float rota);
   BulletBase* CreateBullet(EntityBase* entity, int32_t BulletID);
   // A bullet of the id falling from start to end with its payload's attack. Falling bullets do not fly
-  // yet: the request is announced on Event_SlopeBullet and nothing is fired.
+  // yet: the request is announced on Event_SlopeBullet, said once in the log, and nothing is fired.
   void CreateSlopeBullet(EntityBase* owner, int32_t bulletid, engine::Vector3 start, engine::Vector3 end, int64_t attack);
   engine::Event<EntityBase*, int32_t, engine::Vector3, engine::Vector3, int64_t> Event_SlopeBullet;
 

@@ -230,11 +230,14 @@ TEST_F(AISummonTest, ASplitReplacesTheEntityByChildrenSlidingApart) {
       EXPECT_NEAR(children[i]->position().x, at.x, 1e-3);
       EXPECT_NEAR(children[i]->position().z, at.z, 1e-3);
     }
+    // Each child slides one unit along its heading and settles on the centre of the room cell it
+    // reaches (one off the border).
     for (size_t i = 0; i < slides.size(); ++i) {
       const float a = c.headings[i] * 3.14159265f / 180.0f;
-      const engine::Vector3 d = slides[i] - children[i]->position();
-      EXPECT_NEAR(d.x, std::cos(a), 1e-3) << i;
-      EXPECT_NEAR(d.z, std::sin(a), 1e-3) << i;
+      const engine::Vector3 from = children[i]->position();
+      const GridCell cell = creator.GetRoomXYInside(from + engine::Vector3(std::cos(a), 0, std::sin(a)));
+      EXPECT_EQ(slides[i], creator.GetWorldPosition(cell)) << i;
+      EXPECT_FALSE(creator.GetRoomXY(slides[i]) == creator.GetRoomXY(from)) << i << ": a slide leaves its cell";
     }
     for (EntityBase* child : children) child->gameObject()->SetActive(false);
   }

@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
+#include "tests/battle/RoomTestSupport.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {
@@ -156,6 +159,37 @@ TEST_F(AttributeStringTest, ExtraShotsFromTheSky) {
   EXPECT_NEAR(static_cast<float>(fired) / attacks, 0.25f, 0.03f);
   EXPECT_NEAR(static_cast<float>(shots[7001]) / static_cast<float>(shots[7002]), 2.0f / 3.0f, 0.12f);
   EXPECT_EQ(attack, 150);
+}
+
+// With no one to aim at, the shot from the sky falls on a cell within 7 of its owner's, two cells off the
+// room's border. The falling bullet itself is not built yet: the request is said once, not per shot.
+TEST_F(AttributeStringTest, AShotFromTheSkyWithoutATargetFallsWithinSevenCells) {
+  engine::LogCapture log;
+  MapCreator map;
+  map.GetGrids() = room_test::GridsOf(room_test::Open(11, 21));
+  MapCreator::SetCurrent(&map);
+  EntityBase* e = Bare(100, 100);
+  e->SetPosition(map.GetWorldPosition(1, 18));
+  e->m_EntityData->AddAttackMeteorite(AttackCallData(7001, 1.0f, 100));
+  std::vector<GridCell> ends;
+  release->Bullet()->Event_SlopeBullet += [&](EntityBase*, int32_t, engine::Vector3, engine::Vector3 end, int64_t) {
+    ends.push_back(map.GetRoomXY(end));
+  };
+  engine::Random::InitState(4321);
+  for (int i = 0; i < 200; ++i) e->Event_OnAttack();
+  MapCreator::SetCurrent(nullptr);
+  ASSERT_EQ(ends.size(), 200u);
+  bool wide = false;
+  for (const GridCell& c : ends) {
+    EXPECT_TRUE(c.x >= 2 && c.x <= 7 && c.y >= 11 && c.y <= 19) << c.x << ", " << c.y;
+    wide = wide || c.y < 15;
+  }
+  EXPECT_TRUE(wide) << "the shots spread over the range, not on the owner";
+  // Once per process: an earlier test of this process may have said it already.
+  const std::string text = log.Text();
+  const std::string said = "CreateSlopeBullet: falling bullets do not fly yet";
+  const size_t first = text.find(said);
+  EXPECT_TRUE(first == std::string::npos || text.find(said, first + 1) == std::string::npos);
 }
 
 }  // namespace

@@ -74,6 +74,25 @@ TEST_F(MoveAttackTest, AnAttackSuspendsTheWalkAndADragResumesIt) {
   EXPECT_EQ(State(hero), "Idle");
 }
 
+// A hero built as the battle builds it, whose object is then destroyed without its teardown.
+class BuiltHero : public entity_test::TestHero {
+ public:
+  void Build() { OnInit(); }
+};
+
+TEST_F(MoveAttackTest, AHeroDestroyedWithoutItsTeardownNoLongerHearsTheStick) {
+  const size_t starts = ScrollCircle::On_JoyTouchStart.Count(), touches = ScrollCircle::On_JoyTouching.Count(),
+               ends = ScrollCircle::On_JoyTouchEnd.Count();
+  auto* hero = Walker<BuiltHero>(1);
+  hero->Build();
+  ASSERT_GT(ScrollCircle::On_JoyTouching.Count(), touches);
+  engine::Object::DestroyImmediate(hero->gameObject());
+  EXPECT_EQ(ScrollCircle::On_JoyTouchStart.Count(), starts);
+  EXPECT_EQ(ScrollCircle::On_JoyTouching.Count(), touches);
+  EXPECT_EQ(ScrollCircle::On_JoyTouchEnd.Count(), ends);
+  ScrollCircle::On_JoyTouching.Invoke(Move(90));  // reaches nothing freed
+}
+
 TEST_F(MoveAttackTest, AMonsterCurvesTowardItsNewHeading) {
   EntityBase* m = Walker(11);
   m->m_AttackCtrl.SetRotate(0);

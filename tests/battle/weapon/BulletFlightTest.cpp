@@ -65,6 +65,32 @@ TEST_F(FlightTest, EachParabolaKeepsItsOwnStartHeight) {
   EXPECT_FLOAT_EQ(LocalModelManager::Instance().CurveModel().GetCurve(100002)->Evaluate(0), 0.0f);
 }
 
+// Beyond the map bounds a flight ends once: a long linger (DeadDelay past 30 frames) still runs out and
+// the bullet goes back to its pool.
+TEST_F(FlightTest, ABulletBeyondTheBoundsEndsOnceAndGoesBackToItsPool) {
+  BulletBase* b = Fire(nullptr, 3001, 31, 0, 90);
+  ASSERT_NE(b, nullptr);
+  Reshape(b, [](WeaponStat& row) { row.DeadDelay = 1000; });
+  Frames(2);
+  EXPECT_FALSE(b->bMoveEnable());
+  EXPECT_TRUE(b->GetInit()) << "lingers for its DeadDelay";
+  Frames(62);  // 1 s and a little
+  EXPECT_FALSE(b->GetInit());
+  EXPECT_FALSE(b->gameObject()->activeSelf()) << "back in its pool";
+}
+
+// The goblins' arrows are drawn along their heading, each shipped row of the model.
+TEST_F(FlightTest, AGoblinArrowPointsWhereItFlies) {
+  for (int32_t id : {1038, 4003, 5004}) {
+    BulletBase* b = Fire(nullptr, id, 0, -6, 90);
+    ASSERT_NE(b, nullptr) << id;
+    ASSERT_TRUE(b->childMesh) << id;
+    Frames(1);
+    EXPECT_NEAR(b->childMesh->eulerAngles().y, 90.0f, 0.5f) << id;
+    EXPECT_NEAR(std::fmod(b->childMesh->eulerAngles().x + 360.0f, 360.0f), 0.0f, 0.5f) << id;
+  }
+}
+
 TEST_F(FlightTest, RotateSpeedTenSpinsSixHundredDegreesASecond) {
   BulletBase* b = Fire(nullptr, 4001, 0, -6, 0);
   Reshape(b, [](WeaponStat& row) { row.RotateSpeed = 10; });

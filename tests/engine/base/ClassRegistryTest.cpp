@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "tests/RefusedRegistrations.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ TEST(ClassRegistry, ASecondClassUnderATakenNameIsRefusedWithAReport) {
   engine::ClassRegistry<Weapon> registry;
   EXPECT_TRUE(registry.Register<Sword>("Weapon1001"));
   engine::LogCapture log;
-  EXPECT_FALSE(registry.Register<Bow>("Weapon1001"));
+  {
+    test_support::ExpectRefusedRegistrations provoked;
+    EXPECT_FALSE(registry.Register<Bow>("Weapon1001"));
+  }
   EXPECT_EQ(log.ErrorCount(), 1);
   EXPECT_TRUE(log.Contains("Weapon1001 is registered already"));
   EXPECT_EQ(registry.Create("Weapon1001")->Damage(), 3);  // the first stays

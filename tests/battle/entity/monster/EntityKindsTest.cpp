@@ -207,6 +207,20 @@ TEST_F(PartBodyTest, BodiesAreCappedPerIdAndTheirOwnerHearsOfEachEndOnce) {
   Frames(2);
 }
 
+// A body a skill raises with a life time ends by it; one raised without stays.
+TEST_F(PartBodyTest, ARaisedBodyEndsByItsLifeTime) {
+  EntityHero* hero = BareHero(100, 100);
+  EntityBase* timed = hero->CreatePartBody(1801, {1, 0, 1}, 0.5f);
+  EntityBase* lasting = hero->CreatePartBody(1801, {2, 0, 1}, 0.0f);
+  ASSERT_NE(timed, nullptr);
+  ASSERT_NE(lasting, nullptr);
+  EXPECT_EQ(hero->GetPartBodyData(1801)->alivecount, 2);
+  Frames(40);
+  EXPECT_EQ(hero->GetPartBodyData(1801)->alivecount, 1) << "the timed body is gone, its place freed";
+  Frames(120);
+  EXPECT_EQ(hero->GetPartBodyData(1801)->alivecount, 1);
+}
+
 TEST_F(PartBodyTest, AContactBodyHitsTheFirstOpponentOnceAndGoes) {
   EntityHero* hero = BareHero(100, 100);
   engine::GameObject* o = engine::Resources::Instantiate("Game/PartBody/PartBodyNode1801");

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/AppHost.h"
@@ -17,6 +18,7 @@
 #include "src/battle/run/RegisterRun.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/RegisterWeapon.h"
+#include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Registries.h"
 #include "src/hub/GameLinks.h"
@@ -31,9 +33,10 @@
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/ConfigManager.h"
 #include "src/ui/RegisterUi.h"
-#include "src/ui/standins/RegisterUiStandIns.h"
 
 void AttachGameStart() {
+  // The game's developer lines are debug lines: in the log only with --debug-log.
+  engine::Log::SetDebugPrefixes({Debugger::DeveloperLinePrefix});
   engine::AppHost::OnStart() += [] {
     // The save's and the preferences' cipher sets itself up beside the start's own work, which waits for
     // it before it returns, whichever way it ends.
@@ -47,11 +50,10 @@ void AttachGameStart() {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
-    // Every folder's classes by name. A name is taken once: the stand-ins of windows not built yet come
-    // last and fill only the names no real window has taken.
+    // Every folder's classes by name; a name is taken once.
     Registries::Game().Fill({RegisterUi, RegisterEntity, RegisterWeapon, RegisterAI, RegisterGoods, RegisterPresent,
                              RegisterSkill, RegisterRun, RegisterDrop, RegisterLaunch, RegisterScreensMain,
-                             RegisterScreensBattle, RegisterUiStandIns});
+                             RegisterScreensBattle});
     // Every library's links and the checks that the content and the save folder can be used; the save is
     // loaded by the launcher once the account flow has settled.
     if (std::string problem = StartGameData(); !problem.empty()) {

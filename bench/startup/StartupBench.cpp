@@ -34,7 +34,6 @@
 #include "src/ui/MediatorBase.h"
 #include "src/ui/RegisterUi.h"
 #include "src/ui/WindowUI.h"
-#include "src/ui/standins/RegisterUiStandIns.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void Prepare() {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
-    Registries::Game().Fill({RegisterUi, RegisterRun, RegisterDrop, RegisterLaunch, RegisterUiStandIns});
+    Registries::Game().Fill({RegisterUi, RegisterRun, RegisterDrop, RegisterLaunch});
     InstallGameLinks();
     return true;
   }();

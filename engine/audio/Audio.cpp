@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -108,10 +114,60 @@ float AudioClip::length() const {
   return static_cast<float>(data_->chunk->alen) / static_cast<float>(frequency * channels * bytesPerSample);
 }
 
+namespace {
+
+// ALSA writes its own "ALSA lib ..." lines to stderr while SDL probes a machine without a sound card. While
+// the device opens, its messages are held here (through ALSA's error handler, found in the library SDL itself
+// loads); they reach the log only when a device did open after all, since then they may matter. Without ALSA
+// on the system nothing is held and nothing changes.
+class AlsaMessages {
+ public:
+  AlsaMessages() {
+    library_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library_ == nullptr) return;
+    setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_ == nullptr) return;
+    held_ = &lines_;
+    setHandler_(&Hold);
+  }
+  ~AlsaMessages() {
+    if (setHandler_ != nullptr) setHandler_(nullptr);  // ALSA's own handler again
+    held_ = nullptr;
+    if (library_ != nullptr) dlclose(library_);
+  }
+  AlsaMessages(const AlsaMessages&) = delete;
+  AlsaMessages& operator=(const AlsaMessages&) = delete;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+  using SetHandler = int (*)(Handler);
+
+  static void Hold(const char* file, int line, const char* function, int, const char* fmt, ...) {
+    if (held_ == nullptr || held_->size() >= 64) return;
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    held_->push_back(std::string("ALSA lib ") + (file ? file : "") + ":" + std::to_string(line) + ":(" +
+                     (function ? function : "") + ") " + text);
+  }
+
+  static inline std::vector<std::string>* held_ = nullptr;
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace
+
 void Audio::Init() {
   AudioState& s = S();
   if (s.initialised) return;
   s.initialised = true;
+  AlsaMessages alsa;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(std::string("Audio: no sound device, playing silently (") + SDL_GetError() + ")");
     return;
@@ -122,6 +178,7 @@ void Audio::Init() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  for (const std::string& line : alsa.lines()) Log::Warning("Audio: " + line);
   Mix_AllocateChannels(kChannels);
   s.open = true;
   const char* driver = SDL_GetCurrentAudioDriver();

@@ -12,6 +12,8 @@ struct LogState {
   std::mutex mutex;
   std::ofstream file;
   LogLevel consoleLevel = LogLevel::Info;
+  bool debug = false;
+  std::vector<std::string> debugPrefixes;
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextSinkId = 1;
 };
@@ -23,6 +25,7 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "[debug] ";
     case LogLevel::Info: return "[info] ";
     case LogLevel::Warning: return "[warn] ";
     case LogLevel::Error: return "[error] ";
@@ -32,6 +35,7 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
+void Log::Debug(std::string_view message) { Write(LogLevel::Debug, message); }
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -39,10 +43,19 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  if (level >= s.consoleLevel) {
+  if (level == LogLevel::Info) {
+    for (const std::string& prefix : s.debugPrefixes) {
+      if (message.starts_with(prefix)) {
+        level = LogLevel::Debug;
+        break;
+      }
+    }
+  }
+  const bool written = level != LogLevel::Debug || s.debug;
+  if (written && level >= s.consoleLevel) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
   }
-  if (s.file.is_open()) {
+  if (written && s.file.is_open()) {
     s.file << Prefix(level) << message << '\n';
     s.file.flush();
   }
@@ -54,6 +67,24 @@ void Log::SetFile(const std::string& path) {
   std::lock_guard lock(s.mutex);
   if (s.file.is_open()) s.file.close();
   if (!path.empty()) s.file.open(path, std::ios::app);
+}
+
+void Log::SetDebug(bool on) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.debug = on;
+}
+
+bool Log::debug() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.debug;
+}
+
+void Log::SetDebugPrefixes(std::vector<std::string> prefixes) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.debugPrefixes = std::move(prefixes);
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

@@ -1,22 +1,33 @@
 // The engine's log: information and error lines to stderr and to a log file in the data folder.
-// Sinks let tests and tools read what was logged. Thread-safe: the save writer logs from its thread.
+// Debug lines (developer traces) are written there only while debug is switched on, off by default.
+// Sinks let tests and tools read what was logged, debug lines included. Thread-safe: the save writer
+// logs from its thread.
 #pragma once
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
+  static void Debug(std::string_view message);
   static void Info(std::string_view message);
   static void Warning(std::string_view message);
   static void Error(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
+
+  // Debug lines reach stderr and the file only while this is on (off by default).
+  static void SetDebug(bool on);
+  static bool debug();
+  // Info lines that start with one of these are debug lines: the game's convention for its developer
+  // traces, set once at start-up.
+  static void SetDebugPrefixes(std::vector<std::string> prefixes);
 
   // Lines also go to this file (appended); empty path stops file output.
   static void SetFile(const std::string& path);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
@@ -41,6 +42,27 @@ HostState& H() {
   return state;
 }
 
+// Keeps a headless run's frames to the wall clock: each frame is due one fixed delta after the one before.
+// A run that fell behind (a slow frame, a stopped process) starts counting again instead of racing.
+class HeadlessPacer {
+ public:
+  void Pace(float deltaSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(deltaSeconds));
+    const Clock::time_point now = Clock::now();
+    if (!started_ || now > due_ + std::chrono::seconds(1)) {
+      due_ = now;
+      started_ = true;
+    }
+    due_ += step;
+    if (due_ > now) std::this_thread::sleep_until(due_);
+  }
+
+ private:
+  bool started_ = false;
+  std::chrono::steady_clock::time_point due_;
+};
+
 float FixedDelta() {
   int32_t fps = Application::targetFrameRate();
   return 1.0f / static_cast<float>(fps > 0 ? fps : 60);
@@ -66,6 +88,10 @@ int AppHost::Main(int argc, char** argv) {
     std::fprintf(stderr, "dorvelin: %s\n%s\n", error.c_str(), AppOptions::Usage());
     return 2;
   }
+  if (options.help) {
+    std::printf("%s\n", AppOptions::Usage());
+    return 0;
+  }
   return Run(options);
 }
 
@@ -84,6 +110,7 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
     Paths::SetContentDir(h.defaultContentDir);
   }
   if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+  Log::SetDebug(options.debugLog);
   // A run that cannot work stops before its first frame, with one line saying why and what to do.
   if (std::string problem = StartChecks::DataFolder(Paths::DataDir()); !problem.empty()) {
     Log::Error("AppHost: " + problem);
@@ -146,6 +173,14 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   // handling counts on that call (the window driver itself reports only minimise and restore).
   FrameLoop::SendApplicationPause(false);
 
+  // Headless with no frame limit is someone watching a run, not a test: it keeps to real time (the delta
+  // stays fixed, so a run plays as it would with --frames) and says once how it ends.
+  const bool paceHeadless = !windowed && options.frames < 0;
+  HeadlessPacer pacer;
+  if (paceHeadless) {
+    Log::Info("AppHost: running headless with no frame limit, in real time; Ctrl+C (or SIGTERM) quits and saves");
+  }
+
   while (options.frames < 0 || h.frames < options.frames) {
     if (int signal = QuitSignals::Take()) {
       Log::Info(std::string("AppHost: ") + QuitSignals::Name(signal) + " received, quitting");
@@ -169,6 +204,7 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
       Log::Info("AppHost: first frame drawn " + std::to_string(ms.count()) + " ms after start");
     }
     if (windowed) window.Pace(Application::targetFrameRate());
+    if (paceHeadless) pacer.Pace(FixedDelta());
   }
 
   int code = 0;

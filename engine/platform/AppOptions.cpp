@@ -24,10 +24,27 @@ bool ParseSize(std::string_view text, int32_t* w, int32_t* h) {
 
 const char* AppOptions::Usage() {
   return "usage: dorvelin [--headless] [--frames N] [--seed S] [--data-dir D] [--content C] [--screenshot FILE] "
-         "[--size WxH]";
+         "[--size WxH] [--debug-log] [--help]\n"
+         "  --headless         run without a window (also when no display answers)\n"
+         "  --frames N         quit after N frames; without it the game runs until it quits, Ctrl+C or SIGTERM\n"
+         "  --seed S           the random seed (default: from the clock)\n"
+         "  --data-dir D       the player's data folder (default under XDG_DATA_HOME)\n"
+         "  --content C        the content folder\n"
+         "  --screenshot FILE  save the last frame as a PNG, into a folder that exists\n"
+         "  --size WxH         the device screen size the game sees (default 1080x1920)\n"
+         "  --debug-log        write the developer traces to the log too\n"
+         "  --help, -h         print this and exit";
 }
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* options, std::string* error) {
+  // Asking for help is answered whatever else the line holds, even a mistake.
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      *options = AppOptions();
+      options->help = true;
+      return true;
+    }
+  }
   AppOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
@@ -40,6 +57,10 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* options
     }
     if (flag == "--headless" && !inlineValue) {
       o.headless = true;
+      continue;
+    }
+    if (flag == "--debug-log" && !inlineValue) {
+      o.debugLog = true;
       continue;
     }
     bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--data-dir" || flag == "--content" ||

@@ -10,7 +10,11 @@
 namespace engine {
 
 struct AppOptions {
+  // --help (or -h): print the usage and exit without starting.
+  bool help = false;
   bool headless = false;
+  // --debug-log: the developer traces (debug lines) go to the log as well.
+  bool debugLog = false;
   // Frames to run, then quit; -1 runs until the game or the player quits.
   int64_t frames = -1;
   // The shared random generator's seed; none: taken from the clock.
@@ -22,7 +26,7 @@ struct AppOptions {
   int32_t screenHeight = 1920;
 
   // Parses the arguments after the program name. false with a message naming the bad argument for an
-  // unknown flag, a missing value, or a value out of range.
+  // unknown flag, a missing value, or a value out of range. --help anywhere wins over every other argument.
   static bool Parse(const std::vector<std::string>& args, AppOptions* options, std::string* error);
   static bool Parse(int argc, char** argv, AppOptions* options, std::string* error);
   static const char* Usage();

@@ -4,7 +4,8 @@
 
 bool Debugger::enable = true;
 
-void Debugger::Write(const std::string& line) { engine::Log::Info(line); }
+// Developer traces: in the log only when the run switched debug lines on (--debug-log).
+void Debugger::Write(const std::string& line) { engine::Log::Debug(line); }
 
 void Debugger::Log(const std::string& value) {
   if (enable) Write("Quarnel:" + value);

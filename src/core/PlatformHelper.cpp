@@ -1,29 +1,22 @@
 #include "src/core/PlatformHelper.h"
 
+#include <cstdio>
 #include <random>
 
-#include "engine/base/Files.h"
-#include "src/core/Utils.h"
+#include "engine/base/Preferences.h"
 
 std::string PlatformHelper::GetAppVersionName() { return "1.0.0"; }
 
 std::string PlatformHelper::GetUUID() {
-  static std::string cached;
-  if (!cached.empty()) return cached;
-  if (auto machine = engine::Files::ReadAll("/etc/machine-id")) {
-    cached = Utils::Trim(*machine);
-    if (!cached.empty()) return cached;
+  // Made once and kept in the preferences of the data folder: every install (and every user of a shared
+  // machine) is a device of its own, and an install keeps its id from run to run.
+  std::string id = engine::Preferences::GetString(DeviceIdKey, "");
+  if (id.empty()) {
+    std::random_device rd;
+    char hex[33];
+    for (int i = 0; i < 16; ++i) std::snprintf(hex + 2 * i, 3, "%02x", static_cast<unsigned>(rd() & 0xFF));
+    id = hex;
+    engine::Preferences::SetString(DeviceIdKey, id);
   }
-  const std::string path = engine::Files::Join(engine::Paths::DataDir(), "device_id.txt");
-  if (auto stored = engine::Files::ReadAll(path)) {
-    cached = Utils::Trim(*stored);
-    if (!cached.empty()) return cached;
-  }
-  std::mt19937_64 generator{std::random_device{}()};
-  char hex[33];
-  std::snprintf(hex, sizeof hex, "%016llx%016llx", static_cast<unsigned long long>(generator()),
-                static_cast<unsigned long long>(generator()));
-  cached = hex;
-  engine::Files::WriteAtomic(path, cached);
-  return cached;
+  return id;
 }

@@ -14,9 +14,10 @@ class PlatformHelper {
   static int32_t GetFringeHeight() { return 0; }
   static int32_t GetBottomHeight() { return 0; }
   static bool GetFlagShip() { return false; }
-  // A stable id of this installation: the machine's id when the system has one, else one made once and
-  // kept in the data folder ("device_id.txt").
+  // This installation's id: 32 hex digits drawn at random on first use and kept in the preferences under
+  // DeviceIdKey, so that two installs on one machine are two devices.
   static std::string GetUUID();
+  static constexpr const char* DeviceIdKey = "device_unique_identifier";
   static bool IsEditor() { return false; }
   static bool IsAndroid() { return true; }
   static bool IsIOS() { return false; }

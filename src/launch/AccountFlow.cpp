@@ -4,8 +4,8 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/base/WallClock.h"
 #include "engine/scene/Time.h"
+#include "src/core/DateTime.h"
 #include "src/core/SdkManager.h"
 #include "src/launch/GameLauncher.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -67,8 +67,17 @@ void AccountFlow::Settle() {
 void AccountFlow::InitSdks() {}
 
 void AccountFlow::RecordFirstSetupTime() {
-  if (LocalPrefsEncrypt::HasKey("set_first_setup_time")) return;
-  LocalPrefsEncrypt::SetLong("set_first_setup_time", engine::WallClock::UtcNowSeconds());
+  const DateTime unixEpoch(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+  if (LocalPrefsEncrypt::HasKey(FirstSetupTimeKey)) {
+    // Earlier builds kept Unix seconds here. Every time in ticks since 0001-01-01 lies past the ticks of 1970,
+    // so a smaller positive value is such a start: it becomes ticks once and is never read as seconds again.
+    const int64_t stored = LocalPrefsEncrypt::GetLong(FirstSetupTimeKey, 0);
+    if (stored > 0 && stored < unixEpoch.Ticks()) {
+      LocalPrefsEncrypt::SetLong(FirstSetupTimeKey, unixEpoch.Ticks() + stored * TimeSpan::TicksPerSecond);
+    }
+    return;
+  }
+  LocalPrefsEncrypt::SetLong(FirstSetupTimeKey, DateTime::UtcNow().Ticks());
 }
 
 void AccountFlow::GetTileDataAfterLaunch() {

@@ -30,8 +30,11 @@ class AccountFlow : public engine::Behaviour {
   static const std::string& PlayFabId() { return mPlayFabId; }
   // The social SDK's start: nothing to start on this system.
   static void InitSdks();
-  // On the very first start, the current UTC time in the enciphered preference "set_first_setup_time".
+  // On the very first start, the current UTC time in ticks (100 ns since 0001-01-01) in the enciphered
+  // preference "set_first_setup_time"; never overwritten, but a Unix-seconds value of an earlier build
+  // becomes the same instant in ticks.
   static void RecordFirstSetupTime();
+  static constexpr const char* FirstSetupTimeKey = "set_first_setup_time";
   // The unsent-request queue and its polling: nothing is ever queued while the backend is not built.
   static void InitNetCaches() {}
   static void StartPing() {}

@@ -14,7 +14,7 @@ void AppFacade::InitializeView() {
     WindowUI::ShowWindow(WindowID::WindowID_Login);
     return;
   }
-  LocalPrefsEncrypt::SetInt(FirstStartKey, 0);
+  // "first_cg" is stored when the story ends (VideoUICtrl), so a start quit during the intro plays it again.
   if (HoldManager* hold = GameLogic::Hold()) {
     if (SoundManager* sound = hold->Sound()) sound->StopBackgroundMusic();
   }

@@ -1,5 +1,6 @@
 // The application's facade of the window system. Made at the end of the start; making it opens the first
-// window: Login, or the intro story on the very first start (the enciphered preference "first_cg").
+// window: Login, or the intro story until one has played to its end (the enciphered preference "first_cg",
+// stored by the intro when its story ends).
 #pragma once
 #include <string>
 

@@ -13,7 +13,9 @@
 #include "src/battle/present/SoundManager.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
+#include "src/launch/AppFacade.h"
 #include "src/launch/ApplicationEvent.h"
+#include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/ui/UiTexts.h"
@@ -96,6 +98,9 @@ void VideoUICtrl::OnInit() {
 
 void VideoUICtrl::StoryEnd() {
   bStartLogin = true;
+  // Only an intro seen to its end counts: one cut off by a quit plays again at the next start.
+  LocalPrefsEncrypt::SetInt(AppFacade::FirstStartKey, 0);
+  LocalPrefsEncrypt::Save();
   WindowUI::CloseWindow(WindowID::WindowID_VideoPlay);
   LocalSave* save = LocalSave::Instance();
   if (save->SaveExtra()->guidebattleProcess == 0) {

@@ -1,28 +1,12 @@
 #include "src/save/SaveLinks.h"
 
-#include <random>
-
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
-#include "engine/crypto/Crypto.h"
 #include "src/core/Links.h"
 
 SaveLinks& SaveLinks::Get() {
   static SaveLinks links;
   return links;
-}
-
-std::string SaveLinks::DefaultDeviceId() {
-  static const char* kKey = "device_unique_identifier";
-  std::string id = engine::Preferences::GetString(kKey, "");
-  if (id.empty()) {
-    std::random_device rd;
-    std::string bytes;
-    for (int i = 0; i < 16; ++i) bytes.push_back(static_cast<char>(rd() & 0xFF));
-    id = engine::Crypto::ToHex(bytes);
-    engine::Preferences::SetString(kKey, id);
-  }
-  return id;
 }
 
 bool SaveLinks::DefaultIsNetConnect() { return engine::Preferences::GetString("ServerTimestamp", "") != "-1"; }
@@ -38,7 +22,6 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogCompleteChapter);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogPersonalOffer);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetNetTime);
-  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, DeviceUniqueIdentifier);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SendNotification);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowTip);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, StartCardGuide);

@@ -21,8 +21,6 @@ class RectTransform;
 struct SaveLinks {
   // The backend player id of the signed-in account, empty when none (PlayFabManager.GetPlayFabId).
   std::function<std::string()> GetPlayFabId = [] { return std::string(); };
-  // This device's unique identifier. Neutral: a random id made once and kept in the preferences.
-  std::function<std::string()> DeviceUniqueIdentifier = [] { return DefaultDeviceId(); };
   // A notification to the screens (Facade.Instance.SendNotification). Neutral: none.
   std::function<void(const std::string& name)> SendNotification = [](const std::string&) {};
   // A floating tip with the current language's text of an id (TipsUIManager.Show). Neutral: logged.
@@ -130,7 +128,6 @@ struct SaveLinks {
   std::vector<std::string> NeutralLinks() const;
 
  private:
-  static std::string DefaultDeviceId();
   static bool DefaultIsNetConnect();
   static void LogLine(const std::string& line);
 };

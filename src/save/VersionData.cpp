@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/culture/Culture.h"
+#include "src/core/PlatformHelper.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveLinks.h"
@@ -12,7 +13,7 @@ void LocalSave::VersionData::IncreaseVersion() {
   SaveLinks& links = SaveLinks::Get();
   if (std::string id = links.GetPlayFabId(); !id.empty()) pfid = id;
   if (!devices) devices.emplace();
-  const std::string device = links.DeviceUniqueIdentifier();
+  const std::string device = PlatformHelper::GetUUID();
   if (std::find(devices->begin(), devices->end(), device) == devices->end()) devices->push_back(device);
   // Once per run: the version rises at nearly every save, and a line each time would flood the log.
   static bool logged = false;

@@ -47,7 +47,7 @@ class HomeScreenTest : public ::testing::Test {
 };
 
 TEST_F(HomeScreenTest, ALaterStartReachesTheBattlePageAndATabPressShowsItsPage) {
-  ASSERT_EQ(Run(3, {}), 0);  // the first start, which stores "first_cg"
+  ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);  // a first start past its intro
   const std::string soon = std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/Text_Soon";
   ASSERT_EQ(Run(260, {"--at", "60", "shot", File("home.png"), "--at", "60", "text", Tab(2) + "/fg/Text",
                       "--at", "60", "text", Tab(4) + "/fg/Text", "--at", "70", "click", Tab(0), "--at", "150",

@@ -26,7 +26,7 @@ inline std::filesystem::path RunFolder(const std::string& name) {
 inline void StartedDataFolder(const std::filesystem::path& dir) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "data");
-  ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", (dir / "data").string()});
+  ChildProcess first(DORVELIN_E2E_DRIVER, {"--at", "1", "intro-seen", "--headless", "--frames", "3", "--seed", "5", "--data-dir", (dir / "data").string()});
   ASSERT_TRUE(first.started());
   ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
 }

@@ -82,7 +82,9 @@ TEST_F(StartUpTest, FirstStartPlaysTheIntoThenTheBattleThenLaterStartsGoThroughL
   std::string log = Log();
   EXPECT_EQ(Count(log, "[GameLauncher] LauncherGame "), 1) << log;
   EXPECT_NE(log.find("text " + std::string(kIntroText) + " = The Warden of the Deep"), std::string::npos) << log;
-  EXPECT_NE(log.find("@LOG GameLogic.PlayBattle_Main"), std::string::npos) << log;
+  // The developer traces stay out of an ordinary run's log.
+  EXPECT_EQ(log.find("@LOG "), std::string::npos) << log;
+  EXPECT_EQ(log.find("Quarnel"), std::string::npos) << log;
   EXPECT_NE(log.find("text " + std::string(kBattleGold) + " = 0"), std::string::npos) << log;
   // The run now starts for real and reports what its unbuilt parts lack (the hero's template); the start
   // screens and the battle's own windows report nothing.
@@ -105,8 +107,17 @@ TEST_F(StartUpTest, FirstStartPlaysTheIntoThenTheBattleThenLaterStartsGoThroughL
   EXPECT_EQ(log.find("PlayBattle_Main"), std::string::npos) << log;
 }
 
+// The intro counts as seen only once its story has ended: a first start quit halfway plays it again.
+TEST_F(StartUpTest, AnIntroCutOffByAQuitPlaysAgainAtTheNextStart) {
+  ASSERT_EQ(Run(120, {"--at", "100", "text", kIntroText}), 0);
+  ASSERT_EQ(Run(120, {"--at", "100", "text", kIntroText, "--at", "13", "text", kMainTitle}), 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("text " + std::string(kIntroText) + " = The Warden of the Deep"), std::string::npos) << log;
+  EXPECT_NE(log.find("text " + std::string(kMainTitle) + " = <none>"), std::string::npos) << log;
+}
+
 TEST_F(StartUpTest, BackKeyOnMainShowsTheHintThenQuitsOnASecondPressWithinTwoSeconds) {
-  ASSERT_EQ(Run(3, {}), 0);  // the first start, which stores "first_cg"
+  ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);  // a first start past its intro
   // Presses 2.5 s apart: the hint twice, no quit. The first comes at 1 s, within 2 s of the start.
   ASSERT_EQ(Run(260, {"--at", "60", "key", "escape", "--at", "210", "key", "escape"}), 0);
   std::string log = Log();

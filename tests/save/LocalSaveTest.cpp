@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "src/core/PlatformHelper.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Equip.h"
@@ -39,7 +41,8 @@ class LocalSaveTest : public SaveTestEnv {
     links.ShowPushNotiReward = [this](const std::vector<DropModel::DropData>&, const std::string&,
                                       const std::string& titleId) { rewardsGranted.push_back(titleId); };
     links.SendNotification = [this](const std::string& name) { notifications.push_back(name); };
-    links.DeviceUniqueIdentifier = [this] { return device; };
+    // This install's device id, as an earlier run of it would have kept it.
+    engine::Preferences::SetString(PlatformHelper::DeviceIdKey, "device-a");
     links.GetPlayFabId = [this] { return playFabId; };
   }
 
@@ -61,7 +64,6 @@ class LocalSaveTest : public SaveTestEnv {
   uint64_t Version() { return LocalSave::Instance()->mVersion()->version; }
 
   TestClock now{kNow};
-  std::string device = "device-a";
   std::string playFabId;
   std::vector<std::string> rewardsGranted;
   std::vector<std::string> notifications;
@@ -212,7 +214,7 @@ TEST_F(LocalSaveTest, TheVersionRecordsThePlayerAndEachDeviceOnce) {
   playFabId.clear();
   save->userInfo->Refresh();
   EXPECT_EQ(v.pfid, "PF-77");
-  device = "device-b";
+  engine::Preferences::SetString(PlatformHelper::DeviceIdKey, "device-b");  // the save came to another install
   save->userInfo->Refresh();
   save->userInfo->Refresh();
   EXPECT_EQ(v.devices, (std::vector<std::string>{"device-a", "device-b"}));

@@ -1,6 +1,7 @@
 // Attribute strings on a live entity (pet and level-up prefixes, the attribute set, the names the
 // numbers handle themselves), experience and level, arrow elements, pet lists and the weighted calls.
 #include <algorithm>
+#include <limits>
 
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/SelfAttributeData.h"
@@ -267,9 +268,14 @@ void EntityData::AddExp(float exp) {
   if (exp_data == nullptr) InitExp();
   exp_data->Play(exp);
   Level = exp_data->currentlevel;
-  Exp = exp_data->currentvalue;
+  // The plan leaves the animator's value where its last fill starts; below the cap the bar ends the
+  // remainder further on, and that is the hero's experience in its level.
+  const int32_t cap = exp_data->GetLevelCap ? exp_data->GetLevelCap() : std::numeric_limits<int32_t>::max();
+  const bool filling = exp_data->currentlevel < cap && exp_data->getcurrentmax() > 0.0f;
+  Exp = filling ? exp_data->currentvalue + exp_data->addvalue : exp_data->currentvalue;
+  // The snapshot keeps the bar's value, not the gain: a resumed run restores the level and its progress.
   if (LocalSave* save = LocalSave::InstanceIfExists()) {
-    save->BattleIn_UpdateExp(exp);
+    save->BattleIn_UpdateExp(Exp);
     save->BattleIn_UpdateLevel(Level);
   }
 }

@@ -208,6 +208,9 @@ void BattleModuleData::SetLayer(int32_t value) {
 
 void BattleModuleData::AddGold(float value) {
   gold += value;
+  // Gold picked up after a room's clearing (its coins come to the hero once the door opens) is in the
+  // snapshot too, so that a run resumed in that cleared room has it.
+  if (LocalSave* save = Save()) save->BattleIn_UpdateGold(gold);
   Facade::Instance().SendNotification("BATTLE_GET_GOLD", value);
 }
 

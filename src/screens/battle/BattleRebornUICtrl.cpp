@@ -16,6 +16,7 @@
 #include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
+#include "src/save/SaveLinks.h"
 #include "src/screens/battle/BattleScreensThin.h"
 #include "src/tables/GameConfig.h"
 #include "src/ui/ButtonCtrl.h"
@@ -128,7 +129,7 @@ void BattleRebornUICtrl::OnClickBuy() {
 void BattleRebornUICtrl::OnClickWatchAds() {
   if (bDealed) return;
   bStart = false;
-  if (!BattleScreensThin::IsNetConnect()) {
+  if (!SaveLinks::Get().IsNetConnect()) {
     bStart = true;
     TipsUIManager::Instance().Show(ETips::Tips_NetError, {});
     return;

@@ -83,5 +83,4 @@ void BattleScreensThin::LogGameEnd(const GameEnd& e) {
 void BattleScreensThin::ResetForTest() {
   OnRewardedVideoReward.Clear();
   remoteSwitches.clear();
-  netConnected = true;
 }

@@ -1,5 +1,5 @@
 // What the battle's flow windows ask of services not built yet, each at the real name it stands for:
-// the advert network's reward event, the remote switches, the network state, the item request, the
+// the advert network's reward event, the remote switches, the item request, the
 // cloud upload, the artifact unlock and the analytics events. Every call is one log line (analytics as
 // "analytics <event> <name>=<value> ...") with the neutral answer; the subsystems that build the real
 // services replace these calls and this file. Main thread only.
@@ -26,10 +26,6 @@ class BattleScreensThin {
   // unless a test set one).
   static bool GetBoolConfig(const std::string& name, bool fallback);
   static inline std::map<std::string, bool> remoteSwitches;
-
-  // NetManager.IsNetConnect. Neutral: connected.
-  static bool IsNetConnect() { return netConnected; }
-  static inline bool netConnected = true;
 
   // NetManager.GetItemPacket(list, true): the request is built and never sent; with the flag each
   // type-3 entry becomes a new piece in the bag (LocalSave.AddProp). Returns the entries granted.

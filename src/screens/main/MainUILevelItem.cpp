@@ -17,12 +17,12 @@ std::string MainUILevelItem::StagePath(int32_t stageId) {
 engine::GameObject* MainUILevelItem::CreateStage(int32_t stageId, engine::Transform* parent, const char* tag) {
   const std::string path = StagePath(stageId);
   if (!engine::Resources::Exists(path)) {
-    SdkManager::Bugly_Report(tag, Utils::FormatString("error1 path:[{0}] ResourceManager.Load is null", path));
+    SdkManager::Bugly_Report(tag, "error1", Utils::FormatString("path:[{0}] ResourceManager.Load is null", path));
     return nullptr;
   }
   engine::GameObject* o = engine::Resources::Instantiate(path, parent);
   if (o == nullptr) {
-    SdkManager::Bugly_Report(tag, Utils::FormatString("error2 Create StageItem erro stageId : {0}", stageId));
+    SdkManager::Bugly_Report(tag, "error2", Utils::FormatString("Create StageItem erro stageId : {0}", stageId));
     return nullptr;
   }
   o->transform()->SetLocalPosition(engine::Vector3::zero());

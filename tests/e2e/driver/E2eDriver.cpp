@@ -3,7 +3,8 @@
 //   dorvelin_e2e_driver [--at FRAME ACTION [ARG]]... GAME-ARGS...
 // Actions: "key escape" (the back key), "click PATH" (a press by path), "pause 1|0" (the app goes to the
 // background or comes back), "shot FILE" (a PNG of that frame), "text PATH" (logs the text shown there),
-// "clipboard" (logs the clipboard), "tree" (logs the paths of the active UI objects).
+// "clipboard" (logs the clipboard), "tree" (logs the paths of the active UI objects), "intro-seen" (stores what
+// an intro played to its end stores, so that a short first run leaves a folder whose later starts show Login).
 #include <cstdio>
 #include <map>
 #include <string>
@@ -20,6 +21,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/launch/AppFacade.h"
+#include "src/save/LocalPrefsEncrypt.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ void Run(const Action& a) {
     engine::Log::Info("[e2e] text " + a.arg + " = " + engine::UiTestDriver::ReadText(a.arg).value_or("<none>"));
   } else if (a.kind == "clipboard") {
     engine::Log::Info("[e2e] clipboard = " + engine::Clipboard::GetText());
+  } else if (a.kind == "intro-seen") {
+    LocalPrefsEncrypt::SetInt(AppFacade::FirstStartKey, 0);
   } else if (a.kind == "tree") {
     engine::Scene::ForEachObject([](engine::GameObject* o) {
       if (o->transform()->parent() == nullptr) LogTree(o->transform(), o->name());
@@ -69,7 +74,7 @@ int main(int argc, char** argv) {
       const int64_t frame = std::stoll(argv[i + 1]);
       Action a{argv[i + 2], ""};
       i += 2;
-      if (a.kind != "clipboard" && a.kind != "tree" && i + 1 < argc) a.arg = argv[++i];
+      if (a.kind != "clipboard" && a.kind != "tree" && a.kind != "intro-seen" && i + 1 < argc) a.arg = argv[++i];
       const bool late = a.kind == "shot" || a.kind == "text" || a.kind == "clipboard" || a.kind == "tree";
       (late ? after : before).emplace(frame, a);
       continue;

@@ -26,7 +26,7 @@ class ChapterEndRunTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "data");
     // The first start (its intro) is past: this player comes back to the home screen.
-    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
+    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--at", "1", "intro-seen", "--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
     ASSERT_TRUE(first.started());
     ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
   }

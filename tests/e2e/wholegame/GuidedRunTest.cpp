@@ -209,7 +209,7 @@ TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTh
 // ends the guide's first step.
 TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne) {
   // The first start (its intro) is past.
-  e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
+  e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--at", "1", "intro-seen", "--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
   ASSERT_TRUE(first.started());
   ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
 

@@ -118,6 +118,29 @@ TEST_F(AppHostTest, QuitFromTheGameEndsTheRunThroughTheQuitPath) {
   auto log = engine::Files::ReadAll((dir_ / "data" / "log.txt").string());
   ASSERT_TRUE(log.has_value());
   EXPECT_NE(log->find("stopped after 4 frames"), std::string::npos);
+  // A run with no frame limit tells once how to end it; one with a limit ends on its own and says nothing.
+  const std::string stopHint = "Ctrl+C (or SIGTERM) quits";
+  size_t hint = log->find(stopHint);
+  ASSERT_NE(hint, std::string::npos);
+  EXPECT_EQ(log->find(stopHint, hint + 1), std::string::npos);
+  options_.frames = 2;
+  EXPECT_EQ(AppHost::Run(options_, [](float) {}), 0);
+  EXPECT_EQ(engine::Files::ReadAll((dir_ / "data" / "log.txt").string()).value_or("").find(stopHint),
+            std::string::npos);
+}
+
+TEST_F(AppHostTest, HelpPrintsTheUsageAndStartsNothing) {
+  bool started = false;
+  AppHost::OnStart().Add([&] { started = true; });
+  std::string arg0 = "dorvelin", arg1 = "--help";
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  ::testing::internal::CaptureStdout();
+  int code = AppHost::Main(2, argv);
+  std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(started);
+  EXPECT_NE(out.find("usage: dorvelin"), std::string::npos);
+  EXPECT_NE(out.find("--frames N"), std::string::npos);
 }
 
 TEST_F(AppHostTest, AStartHookThatFailsTheStartRunsNoFrameAndSavesNothing) {

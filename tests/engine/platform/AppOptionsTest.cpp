@@ -63,4 +63,18 @@ TEST(AppOptions, BadArgumentsAreRefusedWithTheirName) {
   }
 }
 
+TEST(AppOptions, HelpIsAnsweredWhateverElseTheLineHolds) {
+  const std::vector<std::string> lines[] = {{"--help"}, {"-h"}, {"--headless", "--help"}, {"--frames", "x", "-h"}};
+  for (const auto& args : lines) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(AppOptions::Parse(args, &o, &error)) << args.back() << ": " << error;
+    EXPECT_TRUE(o.help) << args.back();
+  }
+  AppOptions o;
+  std::string error;
+  ASSERT_TRUE(AppOptions::Parse({"--headless"}, &o, &error));
+  EXPECT_FALSE(o.help);
+}
+
 }  // namespace

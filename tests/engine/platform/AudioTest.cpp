@@ -91,4 +91,14 @@ TEST_F(AudioTest, WithoutADeviceEveryCallSucceedsSilently) {
   Audio::PauseAll(true);
 }
 
+// On a machine without a sound card, SDL's ALSA probe makes ALSA write its own lines to stderr; the start
+// shows only the game's one line saying the device did not open. (With a card, nothing is printed anyway.)
+TEST_F(AudioTest, AMachineWithoutASoundCardPrintsNoAlsaLines) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  ::testing::internal::CaptureStderr();
+  Audio::Init();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // revive window (the countdown, the two prices, the gem and video roads, one outcome per opening).
 #include <gtest/gtest.h>
 
+#include "engine/base/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "src/save/LocalSave.h"
@@ -226,6 +227,21 @@ TEST_F(ReviveWindowTest, TheVideoRoadRevivesOnlyForItsPlacementAndKeepsTheCountA
   EXPECT_EQ(save->GetRebornCount(), 0);
   EXPECT_TRUE(notes.notes().empty());
   EXPECT_EQ(Data().mRebornCount, 0);  // the run's revive was used
+}
+
+// Offline is what the save says it is (the stored server time "-1"): no video starts and the count goes on.
+TEST_F(ReviveWindowTest, OfflineTheVideoRoadShowsNoVideoAndTheCountGoesOn) {
+  BattlePageThin::adsReady = true;
+  engine::Preferences::SetString("ServerTimestamp", "-1");
+  struct Online {
+    ~Online() { engine::Preferences::DeleteKey("ServerTimestamp"); }
+  } online;
+  BattleRebornUICtrl* c = Open();
+  ASSERT_NE(c, nullptr);
+  c->OnClickWatchAds();
+  EXPECT_TRUE(c->bStart);
+  Seconds(7.0f);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn));  // declined when the count ran out
 }
 
 TEST_F(ReviveWindowTest, ShortOfGemsOpensTheShopAndTheBackKeyDeclinesOnlyWhileCounting) {

@@ -31,7 +31,6 @@
 #include "src/ui/BattleLoadProxy.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/UIResourceDefine.h"
-#include "src/ui/standins/RegisterUiStandIns.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 // The level-up window until the level-up screens exist: records each level it is opened for, then
@@ -114,7 +113,7 @@ class BattlePageTest : public UiWindowTest {
     // The per-battle registry holds the game state the window system reads: without it the state stays
     // "out of battle" and the battle window (in battle only) is refused.
     engine::GameObject::Find("GameRoot")->AddComponent<ReleaseManager>();
-    Registries::Game().Fill({RegisterScreensMain, RegisterUiStandIns});
+    Registries::Game().Fill({RegisterScreensMain});
     InstallBattlePageLinks();
     // The windows the page opens are the test's recorders, in place of the shipped ones while it runs.
     auto& windows = Registries::Game().windows;

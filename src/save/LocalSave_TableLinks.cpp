@@ -1,6 +1,7 @@
 // The design tables' calls into the save: the account level and experience, the chapter and cleared
 // stages, the gem-chest counter, the enciphered preferences, the mystery-shop chance record, reward
 // expansion and the downloaded settings files. Each answers neutrally while no save object exists.
+#include "src/save/BattlePassData.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"

@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+#include "src/save/BattlePassManager.h"
+#include "src/save/GrowthFundingManager.h"
+
 // Daily-quest actions the save reports.
 enum class QuestProp : int32_t {
   DailyLogin = 0,
@@ -41,21 +44,9 @@ class MailManager {
   class LocalMail;
 };
 
-class GrowthFundingManager {
- public:
-  class GemFundingData;
-  class ShardFundingData;
-};
-
 class PersonalOfferDataManager {
  public:
   class PersonalOfferData;
-};
-
-class BattlePassManager {
- public:
-  class BattlePassData;
-  class BattlePassLevelData;
 };
 
 class LocalEventManager {

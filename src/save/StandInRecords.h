@@ -47,60 +47,11 @@ class MailManager::LocalMail : public MainFileRecord {
   void Init() {}
 };
 
-class GrowthFundingManager::GemFundingData : public MainFileRecord {
- public:
-  void InitData() {}
-};
-
-class GrowthFundingManager::ShardFundingData : public MainFileRecord {
- public:
-  void InitData() {}
-};
-
 class PersonalOfferDataManager::PersonalOfferData : public MainFileRecord {
  public:
   void Init() {}
   // May open a personal offer; logged only until the offers exist.
   void TriggerPersonalOffer(PersonalOfferCondition condition);
-};
-
-class BattlePassManager::BattlePassLevelData {
- public:
-  bool freeRewardClaimed = false;
-  bool paidRewardClaimed = false;
-  int32_t level = 0;
-
-  template <class V>
-  void Fields(V& v) {
-    v("freeRewardClaimed", freeRewardClaimed);
-    v("paidRewardClaimed", paidRewardClaimed);
-    v("level", level);
-  }
-};
-
-// Root of "localbattlepass.txt".
-class BattlePassManager::BattlePassData : public SavedRecord<LocalSave::EThreadWriteType::eBattlePass, true> {
- public:
-  std::map<int32_t, BattlePassLevelData> dataDic;  // level -> claim state
-  int32_t Season = 0;
-  bool passUnlocked = false;
-  int32_t passExp = 100;
-  int32_t eRewardClaimTimes = 0;
-
-  // Whether the season data were read; known once the battle-pass tables exist.
-  bool getDataSuccess() const { return false; }
-  void InitData() {}
-
-  template <class V>
-  void Fields(V& v) {
-    v("dataDic", dataDic);
-    v("Season", Season);
-    v("passUnlocked", passUnlocked);
-    v("passExp", passExp);
-    v("eRewardClaimTimes", eRewardClaimTimes);
-    v.ReadOnly("getDataSuccess", getDataSuccess());
-    LocalSaveBase::Fields(v);
-  }
 };
 
 class EndlessData {

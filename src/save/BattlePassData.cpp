@@ -30,7 +30,9 @@ const BattlePassModel& Model() { return LocalModelManager::Instance().BattlePass
 // A season date as Unix seconds, the text read as UTC; nothing (reported) for a text that does not read.
 std::optional<int64_t> SeasonTime(const std::string& text, const char* which) {
   const std::optional<int64_t> seconds = engine::Culture::ParseDate(text);
-  if (!seconds) SdkManager::Bugly_Report("BattlePassData", std::string(which) + " \"" + text + "\" is not a date; the season is closed");
+  if (!seconds) {
+    SdkManager::Bugly_Report("BattlePassData", std::string(which) + " \"" + text + "\" is not a date; the season is closed");
+  }
   return seconds;
 }
 
@@ -184,7 +186,8 @@ bool BattlePassManager::BattlePassData::GetExtraReward(int32_t level) {
     Model().getExtraReward();  // reports the missing row
     return false;
   }
-  const std::vector<DropModel::DropData> granted = LocalSave::Instance()->GetDropFromString(Model().getExtraReward(), true, kContext);
+  const std::vector<DropModel::DropData> granted =
+      LocalSave::Instance()->GetDropFromString(Model().getExtraReward(), true, kContext);
   ++eRewardClaimTimes;
   if (eRewardClaimTimes == kMaxExtraRewards) {
     if (BattlePassProperty* entry = GetBattlePassProperty(level)) entry->freeRewardClaimed = entry->paidRewardClaimed = true;

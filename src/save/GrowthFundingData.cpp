@@ -111,7 +111,8 @@ bool GrowthFundingManager::GemFundingData::OnClaimFreeReward(int32_t chapter) {
   }
   GemFundingProperty* step = Find(dataDic, chapter, "Gem_Pass_free");
   if (step == nullptr || step->freeRewardClaimed) return false;
-  const auto granted = Grant(GemRows().GetBeanByChapter(chapter), &GemFunding::FreeReward, chapter, "Gem_Pass_free", "Free Gem Funding Pass");
+  const auto granted =
+      Grant(GemRows().GetBeanByChapter(chapter), &GemFunding::FreeReward, chapter, "Gem_Pass_free", "Free Gem Funding Pass");
   if (!granted) return false;
   Claimed(step->freeRewardClaimed, *this, *granted);
   LogGrowthFunding(chapter, "FREE");
@@ -184,7 +185,8 @@ bool GrowthFundingManager::ShardFundingData::OnClaimFreeReward(int32_t level) {
   }
   ShardFundingProperty* step = Find(dataDic, level, "Shard_Pass_free");
   if (step == nullptr || step->freeRewardClaimed) return false;
-  const auto granted = Grant(ShardRows().GetBeanByLevel(level), &ShardFunding::FreeReward, level, "Shard_Pass_free", "Free Shard Funding Pass");
+  const auto granted =
+      Grant(ShardRows().GetBeanByLevel(level), &ShardFunding::FreeReward, level, "Shard_Pass_free", "Free Shard Funding Pass");
   if (!granted) return false;
   Claimed(step->freeRewardClaimed, *this, *granted);
   LogShardFunding("FREE", std::to_string(level), "Empty");

@@ -43,13 +43,13 @@ struct SaveLinks {
 
   // The window system (WindowUI). Neutral: logged, nothing opened.
   std::function<void(int32_t windowId)> ShowWindow = [](int32_t id) { LogLine("window " + std::to_string(id)); };
+  std::function<void(int32_t windowId)> CloseWindow = [](int32_t id) { LogLine("close window " + std::to_string(id)); };
   std::function<void(const std::vector<DropModel::DropData>& rewards, const std::string& descId,
                      const std::string& titleId)>
       ShowPushNotiReward = [](const std::vector<DropModel::DropData>& rewards, const std::string&,
                               const std::string& titleId) {
         LogLine("push reward " + titleId + " (" + std::to_string(rewards.size()) + " rewards)");
       };
-  std::function<void(int32_t windowId)> CloseWindow = [](int32_t id) { LogLine("close window " + std::to_string(id)); };
   // The simple reward window (53) with a granted list, no callback. Neutral: logged.
   std::function<void(const std::vector<DropModel::DropData>& rewards)> ShowRewardSimple =
       [](const std::vector<DropModel::DropData>& rewards) {

@@ -8,6 +8,7 @@
 #include "src/core/DateTime.h"
 #include "src/core/SdkManager.h"
 #include "src/launch/GameLauncher.h"
+#include "src/online/TitleData.h"
 #include "src/save/LocalPrefsEncrypt.h"
 
 AccountFlow::Switch AccountFlow::ReadSwitch() {
@@ -81,6 +82,9 @@ void AccountFlow::RecordFirstSetupTime() {
 }
 
 void AccountFlow::GetTileDataAfterLaunch() {
+  // No backend serves title data yet: the shipped documents stand in for its answer, signed in or not,
+  // so that the battle pass has its season.
+  TitleData::LoadShipped();
   if (mPlayFabId.empty()) return;
   engine::Log::Info("[AccountFlow] no backend to read the title data from");
 }

@@ -38,7 +38,8 @@ class AccountFlow : public engine::Behaviour {
   // The unsent-request queue and its polling: nothing is ever queued while the backend is not built.
   static void InitNetCaches() {}
   static void StartPing() {}
-  // Title data and the personal-offer statistic: read only for a player with a backend account.
+  // Title data: the shipped documents (TitleData::LoadShipped) until a backend serves them; the backend's
+  // title data and the personal-offer statistic only for a player with a backend account.
   static void GetTileDataAfterLaunch();
   static void ResetForTest() { mPlayFabId.clear(); }
 

@@ -1,4 +1,5 @@
 #include "src/core/Utils.h"
+#include "src/save/BattlePassData.h"
 #include "src/save/LocalSave.h"
 
 #include <atomic>

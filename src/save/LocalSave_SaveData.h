@@ -3,6 +3,7 @@
 // one (written before it existed) still loads with it, and the start-up steps always find them.
 #pragma once
 
+#include "src/save/GrowthFundingData.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_Extra.h"

@@ -2,6 +2,7 @@
 // stages, the gem-chest counter, the enciphered preferences, the mystery-shop chance record, reward
 // expansion, the downloaded settings files and the personal offers the backend's segment triggers. Each
 // answers neutrally while no save object exists.
+#include "src/save/BattlePassData.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"

@@ -41,12 +41,22 @@ struct SaveLinks {
 
   // The window system (WindowUI). Neutral: logged, nothing opened.
   std::function<void(int32_t windowId)> ShowWindow = [](int32_t id) { LogLine("window " + std::to_string(id)); };
+  std::function<void(int32_t windowId)> CloseWindow = [](int32_t id) { LogLine("close window " + std::to_string(id)); };
   std::function<void(const std::vector<DropModel::DropData>& rewards, const std::string& descId,
                      const std::string& titleId)>
       ShowPushNotiReward = [](const std::vector<DropModel::DropData>& rewards, const std::string&,
                               const std::string& titleId) {
         LogLine("push reward " + titleId + " (" + std::to_string(rewards.size()) + " rewards)");
       };
+  // The simple reward window (53) with a granted list, no callback. Neutral: logged.
+  std::function<void(const std::vector<DropModel::DropData>& rewards)> ShowRewardSimple =
+      [](const std::vector<DropModel::DropData>& rewards) {
+        LogLine("reward window (" + std::to_string(rewards.size()) + " rewards)");
+      };
+  // The shard choice (window 116 with its ShardSelectProxy): shardNum shards of the hero the player
+  // picks; the window grants the pick, then runs onSelect. Neutral: logged, nothing opened.
+  std::function<void(int32_t shardNum, std::function<void()> onSelect)> ShowShardSelect =
+      [](int32_t shardNum, std::function<void()>) { LogLine("shard choice of " + std::to_string(shardNum)); };
   // The chest-opening window's arguments (BoxOpenProxy) with a rolled drop. Neutral: nothing.
   std::function<void(const std::vector<DropModel::DropData>& rewards)> RegisterBoxOpenProxy =
       [](const std::vector<DropModel::DropData>&) {};

@@ -1,8 +1,11 @@
-// The outer classes of saved records that belong to later subsystems (quests, shop, events, mail, battle
-// pass, daily missions). Their subsystems will own them; until then these declarations carry just the
+// The outer classes of saved records that belong to later subsystems (quests, events, mail, daily
+// missions). Their subsystems will own them; until then these declarations carry just the
 // nested record names the save files need. The records themselves are in StandInRecords.h.
 #pragma once
 #include <cstdint>
+
+#include "src/save/BattlePassManager.h"
+#include "src/save/GrowthFundingManager.h"
 
 // Daily-quest actions the save reports.
 enum class QuestProp : int32_t {
@@ -39,18 +42,6 @@ class QuestManager {
 class MailManager {
  public:
   class LocalMail;
-};
-
-class GrowthFundingManager {
- public:
-  class GemFundingData;
-  class ShardFundingData;
-};
-
-class BattlePassManager {
- public:
-  class BattlePassData;
-  class BattlePassLevelData;
 };
 
 class LocalEventManager {

@@ -1,6 +1,6 @@
-// Saved records of later subsystems (quests, achievements, mail, shop funds and offers, the daily shop,
-// the battle pass, daily missions, the recurring season and the timed event). Each has the stored shape
-// its file needs and start steps that do nothing yet; their subsystems bring the rules and move them.
+// Saved records of later subsystems (quests, achievements, mail, daily missions, the endless mode, the
+// recurring season and the timed event). Each has the stored shape its file needs and start steps that do
+// nothing yet; their subsystems bring the rules and move them.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -43,55 +43,6 @@ class MysticShopData : public MainFileRecord {
 class MailManager::LocalMail : public MainFileRecord {
  public:
   void Init() {}
-};
-
-class GrowthFundingManager::GemFundingData : public MainFileRecord {
- public:
-  void InitData() {}
-};
-
-class GrowthFundingManager::ShardFundingData : public MainFileRecord {
- public:
-  void InitData() {}
-};
-
-class BattlePassManager::BattlePassLevelData {
- public:
-  bool freeRewardClaimed = false;
-  bool paidRewardClaimed = false;
-  int32_t level = 0;
-
-  template <class V>
-  void Fields(V& v) {
-    v("freeRewardClaimed", freeRewardClaimed);
-    v("paidRewardClaimed", paidRewardClaimed);
-    v("level", level);
-  }
-};
-
-// Root of "localbattlepass.txt".
-class BattlePassManager::BattlePassData : public SavedRecord<LocalSave::EThreadWriteType::eBattlePass, true> {
- public:
-  std::map<int32_t, BattlePassLevelData> dataDic;  // level -> claim state
-  int32_t Season = 0;
-  bool passUnlocked = false;
-  int32_t passExp = 100;
-  int32_t eRewardClaimTimes = 0;
-
-  // Whether the season data were read; known once the battle-pass tables exist.
-  bool getDataSuccess() const { return false; }
-  void InitData() {}
-
-  template <class V>
-  void Fields(V& v) {
-    v("dataDic", dataDic);
-    v("Season", Season);
-    v("passUnlocked", passUnlocked);
-    v("passExp", passExp);
-    v("eRewardClaimTimes", eRewardClaimTimes);
-    v.ReadOnly("getDataSuccess", getDataSuccess());
-    LocalSaveBase::Fields(v);
-  }
 };
 
 class EndlessData {

@@ -5,6 +5,7 @@
 #include "src/core/Links.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/TableLinks.h"
+#include "src/ui/ShardSelectProxy.h"
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
@@ -46,6 +47,15 @@ void InstallUiLinks() {
   save.ShowTip = [](const std::string& textId) { TipsUIManager::Instance().Show(UiTexts::Get(textId)); };
   save.ShowPushNotiReward = [](const std::vector<DropModel::DropData>& rewards, const std::string& descId,
                                const std::string& titleId) { WindowUI::ShowPushNotiReward(rewards, descId, titleId); };
+  save.CloseWindow = [](int32_t windowId) { WindowUI::CloseWindow(static_cast<WindowID>(windowId)); };
+  save.ShowRewardSimple = [](const std::vector<DropModel::DropData>& rewards) {
+    WindowUI::ShowRewardSimple(rewards, nullptr);
+  };
+  save.ShowShardSelect = [](int32_t shardNum, std::function<void()> onSelect) {
+    ShardSelectProxy::Transfer transfer{shardNum, std::move(onSelect)};
+    Facade::Instance().RegisterProxy(std::make_shared<ShardSelectProxy>(std::move(transfer)));
+    WindowUI::ShowWindow(WindowID::WindowID_ShardSelectPanel);
+  };
   TableLinks::Get().ShowRewardSimple = [](const std::vector<DropModel::DropData>& rewards) {
     WindowUI::ShowRewardSimple(rewards, nullptr);
   };

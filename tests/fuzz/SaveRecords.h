@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "src/save/BattlePassData.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Equip.h"

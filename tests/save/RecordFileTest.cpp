@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
+#include "src/save/BattlePassData.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"

@@ -1,6 +1,8 @@
 // The fixture tables of the save's rule tests, loaded once per test process.
 #include "tests/save/SaveRulesEnv.h"
 
+#include "src/tables/models/OfferModels.h"
+
 namespace save_test {
 
 std::string TablePath(const std::string& name) {
@@ -39,6 +41,8 @@ LocalModelManager& FixtureTables() {
     m->ShopDailyModel().Init(LoadTable<ConfigShopDaily>(TablePath("ConfigShopDaily")));
     m->ShopDailyRefreshModel().Init(LoadTable<ConfigShopDailyRefresh>(TablePath("ConfigShopDailyRefresh")));
     m->PersonalOfferModel().Init(PersonalOfferTable());
+    m->GemFundingModel().InitData(LoadTable<ConfigGemFunding>(TablePath("ConfigGemFunding")));
+    m->ShardFundingModel().InitData(LoadTable<ConfigShardFunding>(TablePath("ConfigShardFunding")));
     LocalModelManager::SetInstanceForTest(nullptr);
     return m;
   }();

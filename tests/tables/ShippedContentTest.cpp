@@ -2,6 +2,7 @@
 // nothing), every id one table names has its row in the other, and every reward they give can be granted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -214,6 +215,28 @@ TEST(ShippedContent, PersonalOffers) {
   }
   EXPECT_EQ(triggers, (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_TRUE(slot);
+}
+
+// The gem pass has a step for every chapter that can be passed (all but the last), the shard pass only
+// steps on floors the tower has; every reward of both can be granted.
+TEST(ShippedContent, FundingPassStepsMatchTheChaptersAndTheTower) {
+  LocalModelManager& m = Shipped();
+  std::vector<int32_t> chapters, expected;
+  for (const GemFunding& row : m.GemFundingModel().GetAllBeans()) {
+    chapters.push_back(row.Chapter);
+    ExpectGrantable(row.FreeReward, "gems fund");
+  }
+  for (int32_t chapter = 1; chapter < m.ChapterStatModel().GetTotalChapter(); ++chapter) expected.push_back(chapter);
+  EXPECT_EQ(chapters, expected);
+  ASSERT_FALSE(m.ShardFundingModel().GetAllBeans().empty());
+  for (const ShardFunding& row : m.ShardFundingModel().GetAllBeans()) {
+    const int32_t floorId = 10010000 + row.Level;
+    EXPECT_TRUE(std::any_of(m.TowerModel().GetAllBeans().begin(), m.TowerModel().GetAllBeans().end(),
+                            [floorId](const Tower& floor) { return floor.ID == floorId; }))
+        << row.Level;
+    ExpectGrantable(row.FreeReward, "shards fund");
+    if (row.isSpecialShard) EXPECT_GT(row.SpecialShardNum, 0) << row.Level;
+  }
 }
 
 TEST(ShippedContent, SkillsHeroesAndTexts) {

@@ -8,6 +8,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/save/BattlePassData.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_Equip.h"

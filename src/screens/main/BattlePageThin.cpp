@@ -1,6 +1,8 @@
 #include "src/screens/main/BattlePageThin.h"
 
 #include "engine/base/Log.h"
+#include "src/save/BattlePassData.h"
+#include "src/save/GrowthFundingData.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
 
@@ -50,4 +52,29 @@ bool BattlePageThin::ShopDaily_IsNew() {
 
 void BattlePageThin::ShopDaily_SetIsNew(bool value) {
   if (ShopDailyData* shop = LocalSave::Instance()->mShopDailyData()) shop->SetIsNew(value);
+}
+
+bool BattlePageThin::BattlePass_rewardAvailable() {
+  const BattlePassManager::BattlePassData* pass = LocalSave::Instance()->mBattlePass();
+  return pass != nullptr && pass->rewardAvailable() != 0;
+}
+
+bool BattlePageThin::BattlePass_SeasonOpen() {
+  const BattlePassManager::BattlePassData* pass = LocalSave::Instance()->mBattlePass();
+  return pass != nullptr && pass->isBattlePassSeasonOpen();
+}
+
+bool BattlePageThin::BattlePass_isPassUnlocked() {
+  const BattlePassManager::BattlePassData* pass = LocalSave::Instance()->mBattlePass();
+  return pass != nullptr && pass->PassUnlocked();
+}
+
+int32_t BattlePageThin::GemFunding_RewardCount() {
+  const GrowthFundingManager::GemFundingData* gems = LocalSave::Instance()->mGemFunding();
+  return gems != nullptr && gems->rewardAvailable() ? 1 : 0;
+}
+
+int32_t BattlePageThin::ShardFunding_RewardCount() {
+  const GrowthFundingManager::ShardFundingData* shards = LocalSave::Instance()->mShardFunding();
+  return shards != nullptr && shards->rewardAvailable() ? 1 : 0;
 }

@@ -17,13 +17,13 @@ class BattlePageThin {
   static int32_t Quest_CountRewardAvailable(int32_t type) { return 0; }
   // QuestManager.QuestData.CheckQuest(prop, value): logged
   static void Quest_CheckQuest(int32_t prop, int32_t value);
-  // BattlePassManager.BattlePassData.rewardAvailable / the season being open / the pass bought
-  static bool BattlePass_rewardAvailable() { return false; }
-  static bool BattlePass_SeasonOpen() { return false; }
-  static bool BattlePass_isPassUnlocked() { return false; }
-  // GrowthFundingManager.GemFundingData / ShardFundingData rewards available
-  static int32_t GemFunding_RewardCount() { return 0; }
-  static int32_t ShardFunding_RewardCount() { return 0; }
+  // BattlePassManager.BattlePassData.rewardAvailable / isBattlePassSeasonOpen / PassUnlocked, the record's own
+  static bool BattlePass_rewardAvailable();
+  static bool BattlePass_SeasonOpen();
+  static bool BattlePass_isPassUnlocked();
+  // GrowthFundingManager.GemFundingData / ShardFundingData.rewardAvailable as a count (0 or 1), the records' own
+  static int32_t GemFunding_RewardCount();
+  static int32_t ShardFunding_RewardCount();
   // ShopDailyData.IsNew / SetIsNew, the record's own
   static bool ShopDaily_IsNew();
   static void ShopDaily_SetIsNew(bool value);

@@ -9,8 +9,8 @@
 #include "src/online/NetManager.h"
 #include "src/save/LocalPrefsMgr.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Shop.h"
 #include "src/save/StandInRecords.h"
-#include "src/screens/main/BattlePageThin.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
@@ -31,7 +31,10 @@ bool AnyGuideStarts() {
 
 // The daily-login reward is a record of a later subsystem; until it is built, nothing is due.
 bool DailyLoginRewardDue() { return false; }
-bool IdleRewardCollectable() { return BattlePageThin::Harvest_can_reward(); }
+bool IdleRewardCollectable() {
+  const LocalSave::HarvestData* harvest = LocalSave::Instance()->mHarvest();
+  return harvest != nullptr && harvest->can_reward();
+}
 
 }  // namespace
 

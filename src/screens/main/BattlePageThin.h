@@ -17,19 +17,6 @@ class BattlePageThin {
   static int32_t Quest_CountRewardAvailable(int32_t type) { return 0; }
   // QuestManager.QuestData.CheckQuest(prop, value): logged
   static void Quest_CheckQuest(int32_t prop, int32_t value);
-  // BattlePassManager.BattlePassData.rewardAvailable / isBattlePassSeasonOpen / PassUnlocked, the record's own
-  static bool BattlePass_rewardAvailable();
-  static bool BattlePass_SeasonOpen();
-  static bool BattlePass_isPassUnlocked();
-  // GrowthFundingManager.GemFundingData / ShardFundingData.rewardAvailable as a count (0 or 1), the records' own
-  static int32_t GemFunding_RewardCount();
-  static int32_t ShardFunding_RewardCount();
-  // ShopDailyData.IsNew / SetIsNew, the record's own
-  static bool ShopDaily_IsNew();
-  static void ShopDaily_SetIsNew(bool value);
-  // LocalSave.LimitTimeOfferData.HaveOfferAvailable / haveNewOffer, the record's own answers
-  static bool LimitTimeOffer_HaveOfferAvailable();
-  static bool LimitTimeOffer_haveNewOffer();
   // LocalEventManager: LocalEventInfo.isEventEnded, EventExchangeData / EventDailyLoginData
   // .hasRewardAvailable, EventDealData.isDealPurchased(id)
   static bool LocalEvent_isEventEnded() { return true; }
@@ -42,8 +29,6 @@ class BattlePageThin {
   static bool Recurring_IsLuckyWheelNoti() { return false; }
   // LocalSave.SocialLinkReward.hasRewardAvailable
   static bool SocialLink_hasRewardAvailable() { return false; }
-  // LocalSave.HarvestData.can_reward, the record's own answer
-  static bool Harvest_can_reward();
   // The advert network: a rewarded video ready, a placement capped, showing one. Until the network's
   // stand-in exists no video is ready and only the placement named in adsCapped is capped.
   static bool Ads_IsRewardedVideoAvailable() { return adsReady; }

@@ -15,6 +15,7 @@
 #include "src/online/NetManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/main/ActiveUICtrl.h"
 #include "src/screens/main/BattlePageData.h"
@@ -193,7 +194,8 @@ void MainUIPageBattleCtrl::update_mail() {
 void MainUIPageBattleCtrl::update_harvest() {
   if (!mHarvestRedCtrl) return;
   mHarvestRedCtrl->SetType(RedNodeType::eWarning);
-  mHarvestRedCtrl->SetValue(BattlePageThin::Harvest_can_reward() ? 1 : 0);
+  const LocalSave::HarvestData* harvest = LocalSave::Instance()->mHarvest();
+  mHarvestRedCtrl->SetValue(harvest != nullptr && harvest->can_reward() ? 1 : 0);
 }
 
 void MainUIPageBattleCtrl::update_harvest_show() {

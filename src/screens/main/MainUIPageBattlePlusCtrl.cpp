@@ -15,7 +15,10 @@
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
 #include "src/online/NetManager.h"
+#include "src/save/BattlePassData.h"
+#include "src/save/GrowthFundingData.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/PersonalOfferData.h"
 #include "src/screens/main/AfkChestUICtrl.h"
@@ -87,7 +90,7 @@ void MainUIPageBattlePlusCtrl::OnInit() {
   });
   Bind(GrowthFunding, [] { OpenWindow(WindowID::WindowID_GrowthFunding); });
   Bind(ShopDaily, [this] {
-    BattlePageThin::ShopDaily_SetIsNew(false);
+    if (ShopDailyData* shop = LocalSave::Instance()->mShopDailyData()) shop->SetIsNew(false);
     OpenWindow(WindowID::WindowID_ShopDaily);
     UpdateShopDailyRedCount();
   });
@@ -208,12 +211,16 @@ void MainUIPageBattlePlusCtrl::UpdateQandAView() {
   Badge(Quest, BattlePageThin::Achievement_HaveRewardAvailable() + BattlePageThin::Quest_CountRewardAvailable(kDailyQuest));
 }
 
-void MainUIPageBattlePlusCtrl::UpdateBattleRedCount() { Badge(BattlePass, BattlePageThin::BattlePass_rewardAvailable() ? 1 : 0); }
+void MainUIPageBattlePlusCtrl::UpdateBattleRedCount() {
+  const BattlePassManager::BattlePassData* pass = LocalSave::Instance()->mBattlePass();
+  Badge(BattlePass, pass != nullptr && pass->rewardAvailable() != 0 ? 1 : 0);
+}
 
 void MainUIPageBattlePlusCtrl::UpdateLimitOfferState() {
-  const bool available = BattlePageThin::LimitTimeOffer_HaveOfferAvailable();
+  const LocalSave::LimitTimeOfferData* offers = LocalSave::Instance()->mLimitTimeOffer();
+  const bool available = offers != nullptr && offers->HaveOfferAvailable();
   Show(LimitOffer, available);
-  Badge(LimitOffer, BattlePageThin::LimitTimeOffer_haveNewOffer() ? 1 : 0);
+  Badge(LimitOffer, offers != nullptr && offers->haveNewOffer ? 1 : 0);
   if (!available && WindowUI::IsWindowOpened(WindowID::WindowID_LimitTimeOffer)) {
     WindowUI::CloseWindow(WindowID::WindowID_LimitTimeOffer);
   }
@@ -222,7 +229,9 @@ void MainUIPageBattlePlusCtrl::UpdateLimitOfferState() {
 void MainUIPageBattlePlusCtrl::UpdateSettingRedCount() { Badge(Setting, BattlePageThin::SocialLink_hasRewardAvailable() ? 1 : 0); }
 
 void MainUIPageBattlePlusCtrl::UpdateGrowthPassCount() {
-  Badge(GrowthFunding, BattlePageThin::GemFunding_RewardCount() + BattlePageThin::ShardFunding_RewardCount());
+  const GrowthFundingManager::GemFundingData* gems = LocalSave::Instance()->mGemFunding();
+  const GrowthFundingManager::ShardFundingData* shards = LocalSave::Instance()->mShardFunding();
+  Badge(GrowthFunding, (gems != nullptr && gems->rewardAvailable() ? 1 : 0) + (shards != nullptr && shards->rewardAvailable() ? 1 : 0));
 }
 
 void MainUIPageBattlePlusCtrl::UpdateEventDealRedCount() {
@@ -232,7 +241,10 @@ void MainUIPageBattlePlusCtrl::UpdateEventDealRedCount() {
   Badge(Event, any ? 1 : 0);
 }
 
-void MainUIPageBattlePlusCtrl::UpdateShopDailyRedCount() { Badge(ShopDaily, BattlePageThin::ShopDaily_IsNew() ? 1 : 0); }
+void MainUIPageBattlePlusCtrl::UpdateShopDailyRedCount() {
+  const ShopDailyData* shop = LocalSave::Instance()->mShopDailyData();
+  Badge(ShopDaily, shop != nullptr && shop->IsNew ? 1 : 0);
+}
 
 void MainUIPageBattlePlusCtrl::UpdatePersonalOfferState() {
   const bool available = LocalSave::Instance()->mPersonalOffer()->HaveOfferAvailable();
@@ -261,7 +273,8 @@ void MainUIPageBattlePlusCtrl::CheckUnlockTower() {
 }
 
 void MainUIPageBattlePlusCtrl::CheckUnlockBP() {
-  Show(BattlePass, Cleared() > kPassUnlockStages && BattlePageThin::BattlePass_SeasonOpen());
+  const BattlePassManager::BattlePassData* pass = LocalSave::Instance()->mBattlePass();
+  Show(BattlePass, Cleared() > kPassUnlockStages && pass != nullptr && pass->isBattlePassSeasonOpen());
 }
 
 void MainUIPageBattlePlusCtrl::OnHandleNotification(const Notification& notification) {

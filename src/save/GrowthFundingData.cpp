@@ -63,6 +63,31 @@ typename Map::mapped_type* Find(Map& steps, int32_t key, const char* tag) {
 const GemFundingModel& GemRows() { return LocalModelManager::Instance().GemFundingModel(); }
 const ShardFundingModel& ShardRows() { return LocalModelManager::Instance().ShardFundingModel(); }
 
+// Adds a step for every row the record lacks, keyed by the row's chapter or floor: a row swapped for
+// another is added even when the counts agree. True when any step was added.
+template <class Step, class Rows, class RowKey>
+bool AddMissingSteps(std::map<int32_t, Step>& steps, const Rows& rows, RowKey rowKey, int32_t Step::*stepKey) {
+  bool added = false;
+  for (const auto& row : rows) {
+    const int32_t key = row.*rowKey;
+    if (steps.count(key) != 0) continue;
+    Step step;
+    step.*stepKey = key;
+    steps.emplace(key, step);
+    added = true;
+  }
+  return added;
+}
+
+// A reached step with its free reward, or with the bought pass its premium one, still to take.
+template <class Step>
+bool AnyClaimable(const std::map<int32_t, Step>& steps, bool passUnlocked) {
+  for (const auto& [key, step] : steps) {
+    if (step.canClaim() && (!step.freeRewardClaimed || (passUnlocked && !step.premiumRewardClaimed))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // --- Gem pass: one step per chapter ---
@@ -76,15 +101,7 @@ int32_t GrowthFundingManager::GemFundingData::currentChapter() const {
 }
 
 void GrowthFundingManager::GemFundingData::InitData() {
-  bool added = false;
-  for (const GemFunding& row : GemRows().GetAllBeans()) {
-    if (dataDic.count(row.Chapter) != 0) continue;
-    GemFundingProperty step;
-    step.chapter = row.Chapter;
-    dataDic.emplace(row.Chapter, step);
-    added = true;
-  }
-  if (added) Refresh();
+  if (AddMissingSteps(dataDic, GemRows().GetAllBeans(), &GemFunding::Chapter, &GemFundingProperty::chapter)) Refresh();
 }
 
 GrowthFundingManager::GemFundingProperty* GrowthFundingManager::GemFundingData::GetGemGrowthProperty(int32_t chapter) {
@@ -97,12 +114,7 @@ void GrowthFundingManager::GemFundingData::UnlockPass() {
   Refresh();
 }
 
-bool GrowthFundingManager::GemFundingData::rewardAvailable() const {
-  for (const auto& [chapter, step] : dataDic) {
-    if (step.canClaim() && (!step.freeRewardClaimed || (passUnlocked && !step.premiumRewardClaimed))) return true;
-  }
-  return false;
-}
+bool GrowthFundingManager::GemFundingData::rewardAvailable() const { return AnyClaimable(dataDic, passUnlocked); }
 
 bool GrowthFundingManager::GemFundingData::OnClaimFreeReward(int32_t chapter) {
   if (chapter >= currentChapter()) {
@@ -150,15 +162,7 @@ int32_t GrowthFundingManager::ShardFundingData::currentLevel() const {
 }
 
 void GrowthFundingManager::ShardFundingData::InitData() {
-  bool added = false;
-  for (const ShardFunding& row : ShardRows().GetAllBeans()) {
-    if (dataDic.count(row.Level) != 0) continue;
-    ShardFundingProperty step;
-    step.level = row.Level;
-    dataDic.emplace(row.Level, step);
-    added = true;
-  }
-  if (added) Refresh();
+  if (AddMissingSteps(dataDic, ShardRows().GetAllBeans(), &ShardFunding::Level, &ShardFundingProperty::level)) Refresh();
 }
 
 GrowthFundingManager::ShardFundingProperty* GrowthFundingManager::ShardFundingData::GetShardGrowthProperty(int32_t level) {
@@ -171,12 +175,7 @@ void GrowthFundingManager::ShardFundingData::UnlockPass() {
   Refresh();
 }
 
-bool GrowthFundingManager::ShardFundingData::rewardAvailable() const {
-  for (const auto& [level, step] : dataDic) {
-    if (step.canClaim() && (!step.freeRewardClaimed || (passUnlocked && !step.premiumRewardClaimed))) return true;
-  }
-  return false;
-}
+bool GrowthFundingManager::ShardFundingData::rewardAvailable() const { return AnyClaimable(dataDic, passUnlocked); }
 
 bool GrowthFundingManager::ShardFundingData::OnClaimFreeReward(int32_t level) {
   if (level >= currentLevel()) {

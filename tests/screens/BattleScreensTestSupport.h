@@ -3,9 +3,13 @@
 // joystick registered, and the rooms built by the battle's room builder with no enemy in them: a map's
 // monsters are plain entities left out of the registry.
 #pragma once
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/WorldComponents.h"
@@ -94,4 +98,27 @@ class BattleScreensTest : public UiWindowTest {
   HoldManager* hold = nullptr;
   NoEnemies noEnemies;
   std::vector<int32_t> choices;  // skill choices opened, by transfer type
+};
+
+// The same with a data folder of the test's own, for runs that write and read the resume snapshot.
+class BattleScreensInDataDirTest : public BattleScreensTest {
+ protected:
+  void SetUp() override {
+    BattleScreensTest::SetUp();
+    dataDir = std::filesystem::temp_directory_path() /
+              ("dorvelin-resume-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    previousDataDir = engine::Paths::DataDir();
+    engine::Paths::SetDataDir(dataDir.string());
+  }
+  void TearDown() override {
+    BattleScreensTest::TearDown();
+    engine::Paths::SetDataDir(previousDataDir);
+    std::filesystem::remove_all(dataDir);
+  }
+
+  std::filesystem::path dataDir;
+  std::string previousDataDir;
 };

@@ -27,22 +27,8 @@ using engine::UiTestDriver;
 constexpr const char* kDialog = "UIRoot/Front2/CheckBattleInUIPanel/offset/bg";
 constexpr const char* kHud = "UIRoot/InGame/GameUI/BattleUI/BattleLevelPanel";
 
-class ResumeBattleRunTest : public BattleScreensTest {
+class ResumeBattleRunTest : public BattleScreensInDataDirTest {
  protected:
-  void SetUp() override {
-    BattleScreensTest::SetUp();
-    dataDir = fs::temp_directory_path() / ("dorvelin-resume-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    previousDataDir = engine::Paths::DataDir();
-    engine::Paths::SetDataDir(dataDir.string());
-  }
-  void TearDown() override {
-    BattleScreensTest::TearDown();
-    engine::Paths::SetDataDir(previousDataDir);
-    fs::remove_all(dataDir);
-  }
   // A run cut off in room 1 with 30 gold: written to the data folder, then the process "restarts": the
   // save is read again from the files and the app-start check runs.
   std::string WriteSnapshotAndRestart() {
@@ -78,8 +64,6 @@ class ResumeBattleRunTest : public BattleScreensTest {
   }
   BattleLevelUICtrl* Hud() { return dynamic_cast<BattleLevelUICtrl*>(BattleModuleMediator::CurrentModeCtrl()); }
   std::string Path(const char* root, const char* rest) const { return std::string(root) + "/" + rest; }
-  fs::path dataDir;
-  std::string previousDataDir;
 };
 
 TEST_F(ResumeBattleRunTest, SurePlaysTheSnapshotsRoomWithItsHudAndJoystick) {

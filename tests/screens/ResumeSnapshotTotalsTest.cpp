@@ -10,24 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ResumeSnapshotTotalsTest : public BattleScreensTest {
- protected:
-  void SetUp() override {
-    BattleScreensTest::SetUp();
-    dataDir = fs::temp_directory_path() / ("dorvelin-resume-totals-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    previousDataDir = engine::Paths::DataDir();
-    engine::Paths::SetDataDir(dataDir.string());
-  }
-  void TearDown() override {
-    BattleScreensTest::TearDown();
-    engine::Paths::SetDataDir(previousDataDir);
-    fs::remove_all(dataDir);
-  }
-  fs::path dataDir;
-  std::string previousDataDir;
-};
+using ResumeSnapshotTotalsTest = BattleScreensInDataDirTest;
 
 TEST_F(ResumeSnapshotTotalsTest, GoldAndExperienceTakenAfterTheClearingComeBackAfterARestart) {
   LocalSave::ResetForTest();

@@ -34,6 +34,10 @@
 #include "src/ui/standins/RegisterUiStandIns.h"
 
 void AttachGameStart() {
+  // Once a process: a second call (one more run in the same process) must not start the game twice.
+  static bool attached = false;
+  if (attached) return;
+  attached = true;
   engine::AppHost::OnStart() += [] {
     // The save's and the preferences' cipher sets itself up beside the start's own work, which waits for
     // it before it returns, whichever way it ends.

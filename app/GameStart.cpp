@@ -35,6 +35,10 @@
 #include "src/ui/RegisterUi.h"
 
 void AttachGameStart() {
+  // Once a process: a second call (one more run in the same process) must not start the game twice.
+  static bool attached = false;
+  if (attached) return;
+  attached = true;
   // The game's developer lines are debug lines: in the log only with --debug-log.
   engine::Log::SetDebugPrefixes({Debugger::DeveloperLinePrefix});
   engine::AppHost::OnStart() += [] {

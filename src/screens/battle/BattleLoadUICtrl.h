@@ -23,6 +23,11 @@
 
 class BattleLoadUICtrl : public MediatorCtrlBase {
  public:
+  // Its cover and uncover call back into it: they end with it.
+  ~BattleLoadUICtrl() override {
+    mCover.Kill();
+    mUncover.Kill();
+  }
   static constexpr const char* ShowAnimationName = "LoadShow";
   static constexpr const char* MissAnimationName = "LoadMiss";
 

@@ -186,7 +186,7 @@ TEST_F(AI3001_3040ArenaTest, SplittersSplitOnDeathAndOnlyTheEliteBeeBursts) {
   } cases[] = {{3008, false, 3009, 2, 0}, {3009, true, 3010, 2, 0}, {3010, false, 0, 0, 0}, {3019, false, 3002, 2, 0},
                {3020, false, 3011, 2, 0}, {3033, true, 0, 0, 8},    {3033, false, 0, 0, 0}};
   // The monsters own their behaviours here, as in a room: the death runs the kind's hook.
-  Registries::Game().Fill({RegisterAI});
+  const ai_test::ScopedBehaviours family(RegisterAI3001_3040);
   Hero(Cell(5, 12));
   ReleaseManager* release = GameLogic::Release();
   ASSERT_NE(release, nullptr);

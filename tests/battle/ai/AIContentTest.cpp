@@ -6,10 +6,17 @@
 #include <set>
 #include <string>
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/world/WorldComponents.h"
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/battle/entity/RegisterEntityComponents.h"
+#include "src/battle/weapon/RegisterWeapon.h"
+#include "src/core/Registries.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
@@ -23,8 +30,19 @@ constexpr int32_t kFirstMonster = 3001, kLastMonster = 3141;
 // The bosses' summoned and split kinds, whose own behaviours come with their family.
 const std::set<int32_t> kStandStill = {3044, 3058, 3059, 3060, 3061, 3062};
 
-TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
+// The shipped tables, and the component types the templates are read with: a template is parsed once
+// and kept, so one read before its types are known would stay without its components for every test after.
+void LoadShipped() {
   tables_test::LoadShippedTables();
+  engine::RegisterSceneComponents();
+  engine::RegisterAnimComponents();
+  engine::RegisterPhysicsComponents();
+  engine::RegisterWorldComponents();
+  Registries::Game().Fill({RegisterEntity, RegisterWeapon});
+}
+
+TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
+  LoadShipped();
   LocalModelManager& m = LocalModelManager::Instance();
   engine::ClassRegistry<AIBase> behaviours;
   RegisterAI3001_3040(behaviours);

@@ -20,6 +20,7 @@
 #include "src/battle/ai/AIFindPath.h"
 #include "src/battle/ai/RegisterAI.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/tables/LocalModelManager.h"
@@ -64,6 +65,25 @@ class Probe : public ActionBasic::ActionBase {
   std::string label_;
   int32_t frames_;
   int32_t left_ = 0;
+};
+
+// The game's AI registry makes the classes a family's registration fills while this lives, and only
+// then: a test that lets monsters own their shipped behaviours, as in a room, leaves the registry as it
+// found it for the tests after it, which bind behaviours of their own.
+class ScopedBehaviours {
+ public:
+  explicit ScopedBehaviours(void (*fill)(engine::ClassRegistry<AIBase>&)) {
+    fill(classes_);
+    for (const std::string& name : classes_.Names())
+      overrides_.push_back(std::make_unique<engine::ClassRegistry<AIBase>::ScopedOverride>(
+          AIBase::Registry(), name, [this, name] { return classes_.Create(name); }));
+  }
+  ScopedBehaviours(const ScopedBehaviours&) = delete;
+  ScopedBehaviours& operator=(const ScopedBehaviours&) = delete;
+
+ private:
+  engine::ClassRegistry<AIBase> classes_;
+  std::vector<std::unique_ptr<engine::ClassRegistry<AIBase>::ScopedOverride>> overrides_;  // end first
 };
 
 // An entity that turns and walks as a monster does: its facing each frame, its steps each physics step,
@@ -122,7 +142,9 @@ class AITest : public monster_test::MonsterTest {
   void SetUp() override {
     MonsterTest::SetUp();
     // The monsters get their behaviours from each test's own registry: the families stay out of the game's.
-    Registries::Game().Fill({RegisterWeapon, RegisterAIBases});
+    // The skill objects' component types are there before a move's effect template is first read: a
+    // template is read once and kept, and one read without them would lack its ground hits for good.
+    Registries::Game().Fill({RegisterWeapon, RegisterAIBases, RegisterSkill});
     LoadRoom("ArenaRoom.txt");
     creator.SetEntityMaker(&maker);
     MapCreator::SetCurrent(&creator);

@@ -1,5 +1,5 @@
-// The boss rooms of the first two chapters played in-process: the game's own start-up run headless with
-// a fixed seed, the battle button, the chapter's rooms cleared by the script (their monsters struck down,
+// The boss rooms of the first two chapters, each played in a forked child of the test: the game's own
+// start-up run headless with a fixed seed, the battle button, the chapter's rooms cleared by the script (their monsters struck down,
 // the door taken as soon as it opens) up to the boss. There a scripted hero fights the boss for 1200
 // frames, stepping about and stopping to shoot, while the boss acts by its own behaviour; then the boss
 // is struck down. The room's door must open, and nothing may be reported from the fight's start until
@@ -10,11 +10,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,7 @@
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/ForkedGame.h"
 #include "tests/e2e/InProcessRun.h"
 #include "tests/e2e/SeedTrace.h"
 #include "tests/e2e/Joystick.h"
@@ -302,25 +306,72 @@ class BossRoomRunTest : public ::testing::TestWithParam<std::pair<int32_t, int32
   fs::path dir_;
 };
 
+// The run's result as the child writes it for the test: one field a line, the kept report lines and the
+// trace lines last.
+void Write(const BossRoom& r, int code, const std::string& file) {
+  std::ofstream out(file);
+  out << "code " << code << "\nreached " << r.reached << "\nbehaviour " << r.behaviour << "\nfought " << r.fought
+      << "\nshots " << r.shots << "\nkilled " << r.killed << "\ndoor " << r.doorOpened << "\nreports " << r.reports << "\n";
+  std::istringstream reports(r.reportText);
+  for (std::string line; std::getline(reports, line);) out << "report " << line << "\n";
+  for (const std::string& line : r.trace) out << "trace " << line << "\n";
+}
+
+// Reads what Write wrote; the code is -1 when the file is missing.
+BossRoom Read(const std::string& file, int* code) {
+  BossRoom r;
+  *code = -1;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    const size_t space = line.find(' ');
+    const std::string key = line.substr(0, space);
+    const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
+    auto number = [&value] { return std::atoi(value.c_str()); };
+    if (key == "code") *code = number();
+    else if (key == "reached") r.reached = number() != 0;
+    else if (key == "behaviour") r.behaviour = value;
+    else if (key == "fought") r.fought = number();
+    else if (key == "shots") r.shots = number();
+    else if (key == "killed") r.killed = number() != 0;
+    else if (key == "door") r.doorOpened = number() != 0;
+    else if (key == "reports") r.reports = number();
+    else if (key == "report") r.reportText += value + "\n";
+    else if (key == "trace") r.trace.push_back(value);
+  }
+  return r;
+}
+
 TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNothingReported) {
   const auto [chapter, boss] = GetParam();
-  const engine::AppOptions options = e2e::RunOptions(Data(), 60 * 240);
-  AttachGameStart();
   const std::string png = std::string(DORVELIN_BOSSROOM_OUTPUT_DIR) + "/BossRoom" + std::to_string(boss) + ".png";
-  Player player(chapter, boss, png);
-  e2e::SeedTrace seed("boss" + std::to_string(boss));
-  const int code = engine::AppHost::Run(options, [&](float delta) {
-    const int64_t frame = engine::AppHost::frameCount();
-    if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
-    player.BeforeFrame(frame);
-    engine::FrameLoop::Step(delta);
-    player.AfterFrame(frame);
-    seed.Sample(frame);
-    if (player.Done()) engine::Application::Quit();
-  });
-  seed.Finish(Data());
+  const std::string out = (dir_ / "bossroom.txt").string();
+  {
+    // The game runs in a child of its own: each boss room's run starts as the first one does, whichever
+    // ran before it in this process.
+    e2e::ForkedGame child([&, chapter = chapter, boss = boss] {
+      const engine::AppOptions options = e2e::RunOptions(Data(), 60 * 240);
+      AttachGameStart();
+      Player player(chapter, boss, png);
+      e2e::SeedTrace seed("boss" + std::to_string(boss));
+      const int code = engine::AppHost::Run(options, [&](float delta) {
+        const int64_t frame = engine::AppHost::frameCount();
+        if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+        player.BeforeFrame(frame);
+        engine::FrameLoop::Step(delta);
+        player.AfterFrame(frame);
+        seed.Sample(frame);
+        if (player.Done()) engine::Application::Quit();
+      });
+      seed.Finish(Data());
+      Write(player.result, code, out);
+      return 0;
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.Wait(std::chrono::seconds(600)), 0);
+  }
+  int code = -1;
+  const BossRoom r = Read(out, &code);
   EXPECT_EQ(code, 0);
-  const BossRoom& r = player.result;
   std::string trace;
   for (const std::string& l : r.trace) trace += l + "\n";
   SCOPED_TRACE(trace);

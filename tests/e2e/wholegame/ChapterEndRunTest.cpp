@@ -78,24 +78,42 @@ int PlayChapter(Player& player, const RunOptions& options, const std::function<b
 }
 
 TEST_F(ChapterEndRunTest, AChapterRunEndsOnTheGameOverScreenWhoseCloseLeadsHomeWithTheRunSaved) {
-  Record r;
-  Player player(r, Files());
-  int64_t homeAt = -1;
-  int64_t chapterExp = -1;
-  std::pair<int64_t, int64_t> expected;
-  const int code = PlayChapter(player, RunOptions{Data()}, [&](int64_t frame) {
-    if (player.phase() == Player::Phase::kGameOver && chapterExp < 0) {
-      chapterExp = LocalModelManager::Instance().ChapterStatModel().GetExp();
-      expected = AfterExp(r.Int("before.level"), r.Int("before.exp"), chapterExp);
-    }
-    // Home again and everything on disk: what a player leaving now would find next time.
-    if (player.Done() && homeAt < 0 && SaveWritten()) {
-      homeAt = frame;
-      RecordFiles(r, "file.");
-      return true;
-    }
-    return false;
-  });
+  const std::string out = File("chapter.txt");
+  {
+    // The game runs in a child of its own, as the other runs here do: each starts as the first one does.
+    ForkedGame child([&] {
+      Record r;
+      Player player(r, Files());
+      int64_t homeAt = -1;
+      int64_t chapterExp = -1;
+      std::pair<int64_t, int64_t> expected;
+      const int code = PlayChapter(player, RunOptions{Data()}, [&](int64_t frame) {
+        if (player.phase() == Player::Phase::kGameOver && chapterExp < 0) {
+          chapterExp = LocalModelManager::Instance().ChapterStatModel().GetExp();
+          expected = AfterExp(r.Int("before.level"), r.Int("before.exp"), chapterExp);
+        }
+        // Home again and everything on disk: what a player leaving now would find next time.
+        if (player.Done() && homeAt < 0 && SaveWritten()) {
+          homeAt = frame;
+          RecordFiles(r, "file.");
+          return true;
+        }
+        return false;
+      });
+      r.Set("test.code", code);
+      r.Set("test.home_at", homeAt);
+      r.Set("test.chapter_exp", chapterExp);
+      r.Set("test.expected_level", expected.first);
+      r.Set("test.expected_exp", expected.second);
+      r.Write(out);
+      return 0;
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.Wait(std::chrono::seconds(600)), 0);
+  }
+  const Record r = Record::Read(out);
+  const int64_t code = r.Int("test.code"), homeAt = r.Int("test.home_at"), chapterExp = r.Int("test.chapter_exp");
+  const std::pair<int64_t, int64_t> expected{r.Int("test.expected_level"), r.Int("test.expected_exp")};
   EXPECT_EQ(code, 0);
   SCOPED_TRACE(r.Text());
   ASSERT_TRUE(r.Has("home again")) << "the run did not come back to the home screen";
@@ -165,18 +183,32 @@ TEST_F(ChapterEndRunTest, AGameKilledOnTheGameOverScreenRestartsWithTheRunsGoldA
   EXPECT_EQ(killed.Int("file.snapshot"), 0);
 
   // The next start: the home screen, no battle to resume, the gold and the loot there once.
-  Record r;
-  bool resume = false;
-  int64_t homeAt = -1;
-  RunGame(RunOptions{Data(), 60 * 60}, [&](int64_t frame) {
-    resume = resume || WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn);
-    if (homeAt < 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
-    if (homeAt >= 0 && frame == homeAt + 120) {
-      RecordSave(r, "restart.");
-      return true;
-    }
-    return false;
-  });
+  const std::string restart = File("restart.txt");
+  {
+    ForkedGame child([&] {
+      Record r;
+      bool resume = false;
+      int64_t homeAt = -1;
+      RunGame(RunOptions{Data(), 60 * 60}, [&](int64_t frame) {
+        resume = resume || WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn);
+        if (homeAt < 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
+        if (homeAt >= 0 && frame == homeAt + 120) {
+          RecordSave(r, "restart.");
+          return true;
+        }
+        return false;
+      });
+      r.Set("test.resume", resume ? 1 : 0);
+      r.Set("test.home_at", homeAt);
+      r.Write(restart);
+      return 0;
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.Wait(std::chrono::seconds(600)), 0);
+  }
+  const Record r = Record::Read(restart);
+  const bool resume = r.Int("test.resume") != 0;
+  const int64_t homeAt = r.Int("test.home_at");
   ASSERT_GE(homeAt, 0) << "the restart did not reach the home screen";
   EXPECT_FALSE(resume) << "the settled run was offered for resuming";
   EXPECT_EQ(r.Int("restart.gold"), killed.Int("before.gold") + killed.Int("run.gold"));

@@ -173,29 +173,46 @@ TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTh
   EXPECT_EQ(r.Int("after.pause_button"), 1);
   EXPECT_EQ(r.Int("after.escape_paused"), 1);
 
-  // The next start in the same folder: the battle button leads into an unguided chapter.
-  Record next;
-  Player player(next, Files());
-  bool guided = true, signed_ = true;
-  int32_t room = -1;
-  int64_t pause = -1;
-  RunGame(
-      RunOptions{Data(), 60 * 60 * 3},
-      [&](int64_t frame) {
-        player.Tick(frame);
-        if (player.phase() == Player::Phase::kFight && room < 0) {
-          guided = dynamic_cast<RoomGenerateLevelGuide*>(Rooms()) != nullptr;
-          signed_ = Guide()->currentobj.get() != nullptr;
-          room = Rooms()->GetCurrentRoomID();
-          pause = PauseButton().empty() ? 0 : 1;
-          return true;
-        }
-        return false;
-      },
-      [&](int64_t frame) {
-        player.AfterFrame(frame);
-        return false;
-      });
+  // The next start in the same folder: the battle button leads into an unguided chapter. It runs in a
+  // child of its own, as the first did, so the tests after this one start as the first does.
+  const std::string second = File("next.txt");
+  {
+    ForkedGame nextChild([&] {
+      Record next;
+      Player player(next, Files());
+      bool guided = true, signed_ = true;
+      int32_t room = -1;
+      int64_t pause = -1;
+      RunGame(
+          RunOptions{Data(), 60 * 60 * 3},
+          [&](int64_t frame) {
+            player.Tick(frame);
+            if (player.phase() == Player::Phase::kFight && room < 0) {
+              guided = dynamic_cast<RoomGenerateLevelGuide*>(Rooms()) != nullptr;
+              signed_ = Guide()->currentobj.get() != nullptr;
+              room = Rooms()->GetCurrentRoomID();
+              pause = PauseButton().empty() ? 0 : 1;
+              return true;
+            }
+            return false;
+          },
+          [&](int64_t frame) {
+            player.AfterFrame(frame);
+            return false;
+          });
+      next.Set("test.guided", guided ? 1 : 0);
+      next.Set("test.signed", signed_ ? 1 : 0);
+      next.Set("test.room", room);
+      next.Set("test.pause", pause);
+      next.Write(second);
+      return 0;
+    });
+    ASSERT_TRUE(nextChild.started());
+    ASSERT_EQ(nextChild.Wait(std::chrono::seconds(600)), 0);
+  }
+  const Record next = Record::Read(second);
+  const bool guided = next.Int("test.guided") != 0, signed_ = next.Int("test.signed") != 0;
+  const int64_t room = next.Int("test.room"), pause = next.Int("test.pause");
   SCOPED_TRACE(next.Text());
   ASSERT_GE(room, 0) << "the second start did not reach a battle";
   EXPECT_FALSE(guided);

@@ -61,6 +61,7 @@
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/ui/PropOneEquip.h"
 #include "src/ui/WindowUI.h"
+#include "tests/e2e/ForkedGame.h"
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/Joystick.h"
 #include "tests/e2e/SeedTrace.h"
@@ -265,54 +266,7 @@ inline int RunGame(const RunOptions& o, const std::function<bool(int64_t)>& tick
   return code;
 }
 
-// A forked child running `body` (which runs the game); its exit status, or -1 after `limit`
-// (the child is then killed). With `keepRunning`, the caller kills it (see Kill).
-class ForkedGame {
- public:
-  explicit ForkedGame(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      const int code = body();
-      std::fflush(nullptr);
-      ::_exit(code);
-    }
-  }
-  ~ForkedGame() {
-    if (pid_ > 0 && !reaped_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool started() const { return pid_ > 0; }
-  int Wait(std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      int status = 0;
-      const pid_t r = ::waitpid(pid_, &status, WNOHANG);
-      if (r == pid_) {
-        reaped_ = true;
-        status_ = status;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
-  }
-  // SIGKILL, as the system ends an app: nothing of the quit path runs. The signal that ended it.
-  int Kill() {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    reaped_ = true;
-    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool reaped_ = false;
-  int status_ = 0;
-};
+using e2e::ForkedGame;
 
 // True once `file` exists, or false after `limit`.
 inline bool WaitForFile(const std::string& file, std::chrono::seconds limit) {

@@ -4,7 +4,6 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
-#include "engine/base/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/AppHost.h"
@@ -18,7 +17,6 @@
 #include "src/battle/run/RegisterRun.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/RegisterWeapon.h"
-#include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Registries.h"
 #include "src/hub/GameLinks.h"
@@ -39,8 +37,6 @@ void AttachGameStart() {
   static bool attached = false;
   if (attached) return;
   attached = true;
-  // The game's developer lines are debug lines: in the log only with --debug-log.
-  engine::Log::SetDebugPrefixes({Debugger::DeveloperLinePrefix});
   engine::AppHost::OnStart() += [] {
     // The save's and the preferences' cipher sets itself up beside the start's own work, which waits for
     // it before it returns, whichever way it ends.

@@ -13,7 +13,6 @@ struct LogState {
   std::ofstream file;
   LogLevel consoleLevel = LogLevel::Info;
   bool debug = false;
-  std::vector<std::string> debugPrefixes;
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextSinkId = 1;
 };
@@ -43,14 +42,6 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  if (level == LogLevel::Info) {
-    for (const std::string& prefix : s.debugPrefixes) {
-      if (message.starts_with(prefix)) {
-        level = LogLevel::Debug;
-        break;
-      }
-    }
-  }
   const bool written = level != LogLevel::Debug || s.debug;
   if (written && level >= s.consoleLevel) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
@@ -79,12 +70,6 @@ bool Log::debug() {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   return s.debug;
-}
-
-void Log::SetDebugPrefixes(std::vector<std::string> prefixes) {
-  LogState& s = State();
-  std::lock_guard lock(s.mutex);
-  s.debugPrefixes = std::move(prefixes);
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

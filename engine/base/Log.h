@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -25,9 +24,6 @@ class Log {
   // Debug lines reach stderr and the file only while this is on (off by default).
   static void SetDebug(bool on);
   static bool debug();
-  // Info lines that start with one of these are debug lines: the game's convention for its developer
-  // traces, set once at start-up.
-  static void SetDebugPrefixes(std::vector<std::string> prefixes);
 
   // Lines also go to this file (appended); empty path stops file output.
   static void SetFile(const std::string& path);

@@ -1,7 +1,6 @@
 // The game's debug log: debug lines to the engine's log (written only when the run switches debug lines
-// on) with the "Quarnel" prefix. Plain lines obey the enable switch; tagged lines always go out. The
-// game's other developer lines start with DeveloperLinePrefix and count as debug lines too. Static, main
-// thread.
+// on) with the "Quarnel" prefix. Plain lines obey the enable switch; tagged lines always go out. Static,
+// main thread.
 #pragma once
 #include <string>
 
@@ -14,7 +13,6 @@ class Debugger {
   enum class Tag { eHTTP = 0, ePurchase = 1, eTest = 2 };
 
   static bool enable;
-  static constexpr const char* DeveloperLinePrefix = "@LOG ";
 
   // "Quarnel:" + value, while enable is set.
   static void Log(const std::string& value);

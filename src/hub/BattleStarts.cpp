@@ -29,8 +29,7 @@ void BattleStarts::StartBattle(int32_t mode) {
 
 void BattleStarts::PlayBattle_Main() {
   int32_t cost = GameConfig::GetModeLevelKey();
-  // A plain developer line ("@LOG ..."), not one of the Debugger's prefixed lines.
-  engine::Log::Info(Utils::GetString("@LOG GameLogic.PlayBattle_Main modeLevelKey:", cost));
+  engine::Log::Debug(Utils::GetString("@LOG GameLogic.PlayBattle_Main modeLevelKey:", cost));
   LocalSave::Instance()->Modify_Key(-static_cast<int64_t>(cost), true);
   StartBattle(static_cast<int32_t>(GameMode::eChapter));
   LocalSave::Instance()->SaveExtra()->GetTransID();

@@ -15,6 +15,7 @@
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/models/BattlePassModels.h"
 #include "src/tables/models/ShopModels.h"
 
@@ -147,7 +148,7 @@ bool BattlePassManager::BattlePassData::Claim(int32_t level, bool paid) {
       LocalSave::Instance()->GetDropFromString(paid ? row->PaidReward : row->FreeReward, true, kContext);
   claimed = true;
   Refresh();
-  links.ShowRewardSimple(granted);
+  TableLinks::Get().ShowRewardSimple(granted);
   return true;
 }
 
@@ -193,7 +194,7 @@ bool BattlePassManager::BattlePassData::GetExtraReward(int32_t level) {
     if (BattlePassProperty* entry = GetBattlePassProperty(level)) entry->freeRewardClaimed = entry->paidRewardClaimed = true;
   }
   Refresh();
-  links.ShowRewardSimple(granted);
+  TableLinks::Get().ShowRewardSimple(granted);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "src/save/SaveLinks.h"
 #include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/TableLinks.h"
 #include "src/tables/models/OfferModels.h"
 
 namespace {
@@ -47,7 +48,7 @@ void Claimed(bool& flag, LocalSaveBase& record, const std::vector<DropModel::Dro
   flag = true;
   record.Refresh();
   SaveLinks::Get().SendNotification(kUpdateNoti);
-  SaveLinks::Get().ShowRewardSimple(granted);
+  TableLinks::Get().ShowRewardSimple(granted);
 }
 
 template <class Map>
@@ -230,6 +231,6 @@ bool GrowthFundingManager::ShardFundingData::OnClaimPremiumReward(int32_t level)
 void GrowthFundingManager::ShardFundingData::ExchangeSpecialShard(int32_t shardId, int32_t count) {
   const DropModel::DropData shard(PropType::eEquip, shardId, count);
   LocalSave::Instance()->AddProp(shard);
-  SaveLinks::Get().ShowRewardSimple({shard});
+  TableLinks::Get().ShowRewardSimple({shard});
   LogShardFunding("SPECIAL", "Empty", std::to_string(shardId));
 }

@@ -85,7 +85,7 @@ void LocalSave::BattleIn_InGame() {
 }
 
 void LocalSave::BattleIn_Restore() {
-  engine::Log::Info("@LOG BattleIn_Restore");
+  engine::Log::Debug("@LOG BattleIn_Restore");
   if (!mBattleIn_ || !BattleIn_GetIn()) return;
   const auto& r = SaveLinks::Get().restore;
   const BattleInBase& s = *mBattleIn_;

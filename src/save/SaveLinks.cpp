@@ -33,7 +33,6 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RemoveGuideMask);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowWindow);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, CloseWindow);
-  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowRewardSimple);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowShardSelect);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowPushNotiReward);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RegisterBoxOpenProxy);

@@ -48,11 +48,6 @@ struct SaveLinks {
                               const std::string& titleId) {
         LogLine("push reward " + titleId + " (" + std::to_string(rewards.size()) + " rewards)");
       };
-  // The simple reward window (53) with a granted list, no callback. Neutral: logged.
-  std::function<void(const std::vector<DropModel::DropData>& rewards)> ShowRewardSimple =
-      [](const std::vector<DropModel::DropData>& rewards) {
-        LogLine("reward window (" + std::to_string(rewards.size()) + " rewards)");
-      };
   // The shard choice (window 116 with its ShardSelectProxy): shardNum shards of the hero the player
   // picks; the window grants the pick, then runs onSelect. Neutral: logged, nothing opened.
   std::function<void(int32_t shardNum, std::function<void()> onSelect)> ShowShardSelect =

@@ -48,9 +48,6 @@ void InstallUiLinks() {
   save.ShowPushNotiReward = [](const std::vector<DropModel::DropData>& rewards, const std::string& descId,
                                const std::string& titleId) { WindowUI::ShowPushNotiReward(rewards, descId, titleId); };
   save.CloseWindow = [](int32_t windowId) { WindowUI::CloseWindow(static_cast<WindowID>(windowId)); };
-  save.ShowRewardSimple = [](const std::vector<DropModel::DropData>& rewards) {
-    WindowUI::ShowRewardSimple(rewards, nullptr);
-  };
   save.ShowShardSelect = [](int32_t shardNum, std::function<void()> onSelect) {
     ShardSelectProxy::Transfer transfer{shardNum, std::move(onSelect)};
     Facade::Instance().RegisterProxy(std::make_shared<ShardSelectProxy>(std::move(transfer)));

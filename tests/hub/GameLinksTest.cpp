@@ -67,8 +67,9 @@ TEST_F(GameLinksTest, NeutralLinksNameWhatIsNotBuiltYet) {
   EXPECT_EQ(std::find(tables.begin(), tables.end(), "GetLanguageByTID"), tables.end());
   EXPECT_EQ(std::find(tables.begin(), tables.end(), "BattleMode"), tables.end());
   EXPECT_EQ(std::find(tables.begin(), tables.end(), "TriggerPersonalOffer"), tables.end());
+  EXPECT_EQ(std::find(tables.begin(), tables.end(), "ShowRewardSimple"), tables.end());
   const std::vector<std::string> save = SaveLinks::Get().NeutralLinks();
-  for (const char* link : {"ShowRewardSimple", "ShowShardSelect", "CloseWindow", "ShowTip"}) {
+  for (const char* link : {"ShowShardSelect", "CloseWindow", "ShowTip"}) {
     EXPECT_EQ(std::find(save.begin(), save.end(), link), save.end()) << link;
   }
   const std::vector<std::string> core = CoreLinks::Get().NeutralLinks();

@@ -39,7 +39,7 @@ class BattlePassTest : public save_test::SaveRulesEnv {
     engine::Preferences::SetString("ServerTimestamp", std::to_string((kNow + 400 * 86400) * 1000));
     SaveLinks& links = SaveLinks::Get();
     links.ShowTip = [this](const std::string& id) { tips.push_back(id); };
-    links.ShowRewardSimple = [this](const std::vector<DropModel::DropData>& list) { shown.push_back(Triples(list)); };
+    TableLinks::Get().ShowRewardSimple = [this](const std::vector<DropModel::DropData>& list) { shown.push_back(Triples(list)); };
   }
 
   static BattlePassModel& Model() { return LocalModelManager::Instance().BattlePassModel(); }

@@ -25,7 +25,7 @@ class GrowthFundingTest : public save_test::SaveRulesEnv {
     SaveRulesEnv::SetUp();
     SaveLinks& links = SaveLinks::Get();
     links.ShowTip = [this](const std::string& id) { tips.push_back(id); };
-    links.ShowRewardSimple = [this](const std::vector<DropModel::DropData>& list) { shown.push_back(Triples(list)); };
+    TableLinks::Get().ShowRewardSimple = [this](const std::vector<DropModel::DropData>& list) { shown.push_back(Triples(list)); };
     links.ShowShardSelect = [this](int32_t num, std::function<void()> onSelect) {
       shardNum = num;
       this->onSelect = std::move(onSelect);

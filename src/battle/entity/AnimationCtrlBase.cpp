@@ -65,7 +65,7 @@ ActionBasic* AnimationCtrlBase::Queue(const std::string& name) {
 }
 
 void AnimationCtrlBase::OnStart() {
-  engine::Log::Info("@LOG AnimationCtrlBase.OnStart entity:");
+  engine::Log::Debug("@LOG AnimationCtrlBase.OnStart entity:");
   CurrentState = GetState(Idle);
   const std::vector<std::pair<const char*, void (AnimationCtrlBase::*)(AniClass*)>> handlers = {
       {Idle, &C::Event_Idle},         {Run, &C::Event_Run},       {Hitted, &C::Event_Hitted},
@@ -80,7 +80,7 @@ void AnimationCtrlBase::OnStart() {
     queue->Init(false);
     mActionList[name] = std::move(queue);
   }
-  engine::Log::Info("@LOG AnimationCtrlBase.OnStart 1");
+  engine::Log::Debug("@LOG AnimationCtrlBase.OnStart 1");
 }
 
 void AnimationCtrlBase::SetAnimatorBase(AnimatorBase* b) {
@@ -426,7 +426,7 @@ void AnimationCtrlHero::Event_DeadI(AniClass* s) {
 // --- The facade ---
 
 void AnimatorBase::Init(EntityBase* entity) {
-  engine::Log::Info("@LOG AnimatorBase.Init entity:" + (entity != nullptr ? entity->gameObject()->name() : std::string()));
+  engine::Log::Debug("@LOG AnimatorBase.Init entity:" + (entity != nullptr ? entity->gameObject()->name() : std::string()));
   m_Entity = entity;
   if (entity == nullptr) return;
   if (entity->mAniCtrlBase) {

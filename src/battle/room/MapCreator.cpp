@@ -137,7 +137,7 @@ void MapCreator::CreateMap(const Transfer& t) {
 }
 
 void MapCreator::readTileMap() {
-  engine::Log::Info("@LOG readTileMap");
+  engine::Log::Debug("@LOG readTileMap");
   std::string actual;
   std::optional<TiledMap> map = mFormat.ReadMap(MapID, &actual);
   MapID = actual;
@@ -180,7 +180,7 @@ void MapCreator::PreloadEntities(const std::vector<int32_t>& cells) const {
 }
 
 const CellGrid<int32_t>& MapCreator::GetTileData(const std::string& tmxid) const {
-  engine::Log::Info("@LOG GetTileData tmxid:" + tmxid);
+  engine::Log::Debug("@LOG GetTileData tmxid:" + tmxid);
   return mGrids.tiledata;
 }
 

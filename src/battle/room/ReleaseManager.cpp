@@ -86,7 +86,7 @@ void ReleaseModeManager::Init() {
 }
 
 void ReleaseModeManager::CreateHero() {
-  engine::Log::Info("@LOG CreatePlayer");
+  engine::Log::Debug("@LOG CreatePlayer");
   engine::GameObject* node = engine::Resources::Instantiate(S().heroTemplate, GameNode::m_Battle());
   BattleModuleData& data = *Up().BattleData();
   LocalSave* save = LocalSave::InstanceIfExists();
@@ -126,7 +126,7 @@ GameMode ReleaseModeManager::RunningMode() {
 }
 
 void ReleaseModeManager::CreateJoy() {
-  engine::Log::Info("@LOG CreateJoy");
+  engine::Log::Debug("@LOG CreateJoy");
   engine::GameObject* joy = engine::Resources::Instantiate(S().joyTemplate, GameNode::m_Joy());
   MoveJoy = joy;
   if (joy == nullptr) {
@@ -139,7 +139,7 @@ void ReleaseModeManager::CreateJoy() {
 }
 
 void ReleaseModeManager::SwitchMode() {
-  engine::Log::Info("@LOG SwitchMode");
+  engine::Log::Debug("@LOG SwitchMode");
   if (Up().BattleNeedGuide()) {
     StartGenerator(std::make_unique<RoomGenerateLevelGuide>());
   } else {
@@ -206,7 +206,7 @@ void ReleaseModeManager::GuideEndAction() {
 }
 
 void ReleaseModeManager::start_HeroDrop() {
-  engine::Log::Info("@LOG startdrop");
+  engine::Log::Debug("@LOG startdrop");
   mHeroDrop = std::make_unique<HeroDropCtrl>();
   mHeroDrop->Init();
   mHeroDrop->StartDrop();

@@ -274,7 +274,7 @@ engine::GameObject* RoomGenerateBase::CreateMapObject(int32_t resourcesid) {
   if (engine::Resources::LoadPrefab(path) == nullptr) {
     SdkManager::Bugly_Report("RoomGenerateBase", Utils::FormatString("CreateMapObject ResourceManager.Load[{0}] is invalid!!!", path));
   }
-  engine::Log::Info("@LOG CreateMapObject " + path);
+  engine::Log::Debug("@LOG CreateMapObject " + path);
   engine::GameObject* o = engine::Resources::Instantiate(path, GameNode::m_Room());
   if (o == nullptr) {
     SdkManager::Bugly_Report("RoomGenerateBase", Utils::FormatString("CreateMapObject Instantiate[{0}] is invalid!!!", path));

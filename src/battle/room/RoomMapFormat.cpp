@@ -145,7 +145,7 @@ bool RoomMapFormat::ReadTerrains(std::string_view text, std::string_view name, s
 void RoomMapFormat::InitTiledMap2Goods() {
   if (mTileMap2Goods.size() > 1) return;
   for (const char* name : TilesetNames) {
-    engine::Log::Info(std::string("@LOG ReadTiledMapTSX name:") + name);
+    engine::Log::Debug(std::string("@LOG ReadTiledMapTSX name:") + name);
     const std::string path = std::string("Game/Map/Tiled/") + name;
     const std::optional<std::string> text = engine::Resources::LoadText(path + ".tsx");
     if (!text) {
@@ -229,7 +229,7 @@ const char* RoomMapFormat::ModeName(GameMode mode) {
 }
 
 std::string RoomMapFormat::GetTmxPath(std::string_view tmxid) const {
-  engine::Log::Info("@LOG GetTmxPath tmxid:" + std::string(tmxid));
+  engine::Log::Debug("@LOG GetTmxPath tmxid:" + std::string(tmxid));
   const std::string id(tmxid);
   const std::string mode = ModeName(mContext.mode);
   if (TrimSpace(tmxid).empty()) {
@@ -254,7 +254,7 @@ std::string RoomMapFormat::GetTmxPath(std::string_view tmxid) const {
 
 std::string RoomMapFormat::GetTmxString(std::string_view tmxid) {
   const std::string path = GetTmxPath(tmxid);
-  engine::Log::Info("@LOG GetTmxString tmxPath:" + path);
+  engine::Log::Debug("@LOG GetTmxString tmxPath:" + path);
   if (const auto it = mMapStrings.find(path); it != mMapStrings.end()) {
     if (!it->second.empty()) return it->second;
     SdkManager::Bugly_Report("MapCreator_GetTmxString", "mMapStrings.Try first [" + path + "] is null!");
@@ -283,7 +283,7 @@ std::string RoomMapFormat::GetTmxString(std::string_view tmxid) {
 }
 
 int32_t RoomMapFormat::GetRoomHeight(std::string_view source, std::string_view tmxid) {
-  engine::Log::Info("@LOG GetRoomHeight tmxid:" + std::string(tmxid));
+  engine::Log::Debug("@LOG GetRoomHeight tmxid:" + std::string(tmxid));
   for (int attempt = 0; attempt < 2; ++attempt) {
     const std::string text = GetTmxString(tmxid);
     if (text.empty()) {
@@ -293,7 +293,7 @@ int32_t RoomMapFormat::GetRoomHeight(std::string_view source, std::string_view t
     engine::XmlDocument doc;
     if (doc.Parse(text) && doc.Root().Name() == "map") {
       if (const auto height = doc.Root().IntAttribute("height"); height && *height > 0 && *height <= INT32_MAX) {
-        engine::Log::Info("@LOG GetRoomHeight tmxPath:" + std::to_string(*height));
+        engine::Log::Debug("@LOG GetRoomHeight tmxPath:" + std::to_string(*height));
         return static_cast<int32_t>(*height);
       }
     }

@@ -86,7 +86,7 @@ void BattleLevelUICtrl::OnOpen() {
 }
 
 void BattleLevelUICtrl::InitUI() {
-  engine::Log::Info("@LOG BattleLevelUICtrl.InitUI");
+  engine::Log::Debug("@LOG BattleLevelUICtrl.InitUI");
   if (mAchieveCtrl) mAchieveCtrl->Show(false);
   if (mGoldCtrl) mGoldCtrl->gameObject()->SetActive(true);
   WindowUI::CloseCurrency();

@@ -456,12 +456,12 @@ void GameOverLevelCtrl::EndStep() {
 }
 
 void GameOverLevelCtrl::OnClickClose() {
-  engine::Log::Info("@LOG GameOverLevelCtrl.OnClickClose");
+  engine::Log::Debug("@LOG GameOverLevelCtrl.OnClickClose");
   const int32_t gold = getgold;
   const int32_t runMode = mode;
   WindowUI::ShowLoading(
       [gold, runMode] {
-        engine::Log::Info("@LOG GameOverLevelCtrl.OnClickClose");
+        engine::Log::Debug("@LOG GameOverLevelCtrl.OnClickClose");
         WindowUI::ShowWindow(WindowID::WindowID_Main);
         if (runMode == static_cast<int32_t>(GameMode::eDaily))
           Facade::Instance().SendNotification(NotifyConst::MainUI::GotoPage_4);

@@ -15,7 +15,7 @@
 
 void BattlePagePlay::Click(const std::string& page, std::function<void()> start) {
   const int32_t cost = GameConfig::GetModeLevelKey();
-  engine::Log::Info(Utils::GetString("@LOG " + page + ".OnClickPlay modeLevelKey:", cost));
+  engine::Log::Debug(Utils::GetString("@LOG " + page + ".OnClickPlay modeLevelKey:", cost));
   LocalSave* save = LocalSave::Instance();
   if (!SaveLinks::Get().IsNetConnect() && !save->TrustCount_Use(cost)) {
     TipsUIManager::Instance().Show(ETips::Tips_NeedNet, {});

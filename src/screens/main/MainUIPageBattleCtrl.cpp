@@ -110,7 +110,7 @@ void MainUIPageBattleCtrl::OnOpen() {
 }
 
 void MainUIPageBattleCtrl::InitUI() {
-  engine::Log::Info("@LOG MainUIPageBattleCtrl.InitUI");
+  engine::Log::Debug("@LOG MainUIPageBattleCtrl.InitUI");
   if (mKeyCtrl) {
     mKeyCtrl->SetCurrencyType(CurrencyType::Key);
     mKeyCtrl->SetValue(mKeyCount);

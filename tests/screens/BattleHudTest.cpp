@@ -66,10 +66,14 @@ TEST_F(BattleHudTest, EachModeBuildsItsPanelOnceAndAModeWithoutOneStartsNothing)
 
 TEST_F(BattleHudTest, LevelUpsQueueOneSkillChoiceEach) {
   StartBattle(GameMode::eLevel);
-  BareHero(2);
+  EntityHero* hero = BareHero(2);
   BattleLevelUICtrl* hud = Hud();
   ASSERT_NE(hud, nullptr);
-  for (int i = 0; i < 3; ++i) Send(NotifyConst::BATTLE_LEVEL_UP);
+  // Three levels gained at once: each choice names the level it was earned at, not the hero's last one.
+  for (int i = 0; i < 3; ++i) {
+    hero->m_EntityData->Level = 2 + i;
+    Send(NotifyConst::BATTLE_LEVEL_UP);
+  }
   EXPECT_EQ(hud->levelupCount, 3);
   Seconds(0.75f);
   EXPECT_TRUE(choices.empty());
@@ -84,6 +88,7 @@ TEST_F(BattleHudTest, LevelUpsQueueOneSkillChoiceEach) {
   Send(NotifyConst::BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE);
   Seconds(1.0f);
   EXPECT_EQ(choices.size(), 3u);  // the third close opens nothing
+  EXPECT_EQ(choiceLevels, (std::vector<int32_t>{2, 3, 4}));
   EXPECT_EQ(hud->levelupCount, 0);
   Send(NotifyConst::BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE);  // a choice of another kind closing
   EXPECT_EQ(hud->levelupCount, 0);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <regex>
 #include <set>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/json/Json.h"
 #include "engine/base/Random.h"
 #include "src/tables/models/ActivityModels.h"
 #include "src/tables/models/BattlePassModels.h"
@@ -37,6 +41,12 @@ namespace {
 LocalModelManager& Shipped() {
   tables_test::LoadShippedTables();
   return LocalModelManager::Instance();
+}
+
+// Whether the atlas content/Atlas/<atlas>.json lists the sprite.
+bool AtlasHas(const std::string& atlas, const std::string& sprite) {
+  const auto text = engine::Files::ReadAll(std::string(DORVELIN_CONTENT_DIR) + "/Atlas/" + atlas + ".json");
+  return text.has_value() && engine::Json::parse(*text)["sprites"].contains(sprite);
 }
 
 // Whether a reward can be granted: a known currency, an item, card, hero or selection that has its row.
@@ -279,6 +289,12 @@ TEST(ShippedContent, SkillsHeroesAndTexts) {
     EXPECT_NE(m.HeroRarityBonusModel().GetBeanById(hero.ID), nullptr) << hero.Name;
     EXPECT_NE(m.HeroAscendModel().GetBeanByRarity(hero.Rarity), nullptr) << hero.Name;
     EXPECT_NE(m.WeaponStatModel().GetBeanById(hero.WeaponID), nullptr) << hero.Name;
+    EXPECT_NE(m.CharacterStatModel().GetBeanById(hero.ID), nullptr) << hero.Name;  // its battle body
+    expectSkill(hero.UnlockPassive, "hero passive");
+    expectSkill(hero.UnlockActive, "hero active");
+    for (const std::string& extra : {hero.AdditionSkills_20, hero.AdditionSkills_40, hero.AdditionSkills_60, hero.AdditionSkills_80})
+      expectSkill(std::stoi(extra), "hero extra skill");
+    EXPECT_TRUE(AtlasHas("heros", hero.HeroIcon)) << hero.Name << " " << hero.HeroIcon;
   }
   EXPECT_EQ(m.HeroAscendModel().GetBeanByRarity(static_cast<int32_t>(m.HeroAscendModel().MaxRarity()))->FragmentAscendNext, -1);
   for (const Artifact& artifact : m.ArtifactModel().GetAllBean()) {
@@ -302,6 +318,30 @@ TEST(ShippedContent, SkillsHeroesAndTexts) {
   for (const DailyType* daily : m.DailyTypeModel().GetAllAvaiableBean()) {
     EXPECT_NE(m.DailyMissionModel().GetBeanByID(daily->FirstLevel), nullptr) << daily->ID;
     EXPECT_NE(m.DailyMissionStatModel().GetBeanByType(daily->ID), nullptr) << daily->ID;
+  }
+}
+
+// The ids the game itself names, in its code and its settings, have their rows: a chapter-2 unlock that
+// brings a hero without a row, or a trap that sends a buff without one, fails in every run that meets it.
+TEST(ShippedContent, IdsTheGameNamesHaveRows) {
+  LocalModelManager& m = Shipped();
+  EXPECT_NE(m.HeroStatModel().GetBeanById(1008), nullptr) << "the hero unlocking chapter 2 brings";
+  EXPECT_NE(m.BuffAloneModel().GetBeanById(1020), nullptr) << "the buff floor's buff";
+  // Settings name buffs by keys ending in "Buff" or "Debuff", with a suffix of digits at most.
+  const std::regex buffKey("(Buff|Debuff)[0-9]*$");
+  for (const char* file : {"battlerun", "monsters", "skills"}) {
+    const auto text = engine::Files::ReadAll(std::string(DORVELIN_CONTENT_DIR) + "/settings/" + file + ".json");
+    ASSERT_TRUE(text.has_value()) << file;
+    std::function<void(const engine::Json&, const std::string&)> walk = [&](const engine::Json& node, const std::string& key) {
+      if (node.is_object()) {
+        for (const auto& [k, v] : node.items()) walk(v, k);
+      } else if (node.is_array()) {
+        for (const engine::Json& v : node) walk(v, key);
+      } else if (node.is_number_integer() && std::regex_search(key, buffKey)) {
+        EXPECT_NE(m.BuffAloneModel().GetBeanById(node.get<int32_t>()), nullptr) << file << ": " << key << " " << node;
+      }
+    };
+    walk(engine::Json::parse(*text), "");
   }
 }
 

@@ -76,6 +76,7 @@ void BattleLevelUICtrl::OnInit() {
 void BattleLevelUICtrl::OnOpen() {
   // A battle left with a choice pending must not hold back the next battle's first choice.
   levelupCount = 0;
+  mLevelUpLevels.clear();
   BattleModuleData* data = BattleLinks::Get().BattleData();
   if (data != nullptr && data->GetMode() == GameMode::eLevel) {
     BattleScreenLinks& links = BattleScreenLinks::Get();
@@ -154,15 +155,17 @@ void BattleLevelUICtrl::OpenLevelUpUI() {
   if (EntityHero* hero = BattleLogic::Self()) hero->LevelUp();
   seq_levelup.Kill();
   seq_levelup = engine::Tweens::NewSequence();
-  seq_levelup.AppendInterval(kLevelUpDelay).AppendCallback([] {
+  const int32_t level = mLevelUpLevels.empty() ? 0 : mLevelUpLevels.front();
+  seq_levelup.AppendInterval(kLevelUpDelay).AppendCallback([level] {
     if (!GameLogic::InGame()) return;
-    BattleScreenLinks::Get().RegisterChooseSkillProxy(kChooseLevelUp);
+    BattleScreenLinks::Get().RegisterChooseSkillProxy(kChooseLevelUp, level);
     WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);
   });
 }
 
 void BattleLevelUICtrl::OnCloseLevelUpUI() {
   levelupCount = std::max(0, levelupCount - 1);
+  if (!mLevelUpLevels.empty()) mLevelUpLevels.pop_front();
   if (levelupCount >= 1) OpenLevelUpUI();
 }
 
@@ -199,6 +202,7 @@ void BattleLevelUICtrl::OnHandleNotification(const Notification& n) {
     EntityHero* hero = BattleLogic::Self();
     const int32_t level = hero && hero->m_EntityData ? hero->m_EntityData->Level : 1;
     ++levelupCount;
+    mLevelUpLevels.push_back(level);
     if (mExpCtrl) mExpCtrl->SetLevel(level);
     if (levelupCount == 1) OpenLevelUpUI();
   } else if (name == NotifyConst::BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE) {
@@ -233,6 +237,7 @@ void BattleLevelUICtrl::OnClose() {
   if (mGoldPool != nullptr) mGoldPool->Collect(kGoldCache);
   UnsubscribeNextRoom();
   levelupCount = 0;
+  mLevelUpLevels.clear();
   EndBattle();
   if (mLevelWaveCtrl) {
     engine::Object::Destroy(mLevelWaveCtrl->gameObject());

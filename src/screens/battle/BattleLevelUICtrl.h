@@ -3,6 +3,7 @@
 // queue of level-up skill choices, the game-over window and the battle currency bar, and its closing
 // ends the battle. Also the trial-hero HUD, which has only the pause button and answers no query.
 #pragma once
+#include <deque>
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -57,6 +58,9 @@ class BattleLevelUICtrl : public MediatorCtrlBase {
   engine::Ref<BattleLevelWaveCtrl> mLevelWaveCtrl;
   engine::Sequence seq_levelup;
   int32_t levelupCount = 0;
+  // The level each queued choice was earned at, oldest first: two level-ups in one frame offer a choice
+  // for each level in turn, each naming its own level.
+  std::deque<int32_t> mLevelUpLevels;
 
  protected:
   void InitUI();

@@ -4,7 +4,7 @@
 #include "src/screens/battle/ChooseSkillProxy.h"
 #include "src/ui/WindowUI.h"
 
-void ChooseSkillProxy_Register(int32_t type) { ChooseSkillProxy::Register(type); }
+void ChooseSkillProxy_Register(int32_t type, int32_t level) { ChooseSkillProxy::Register(type, level); }
 
 BattleScreenLinks& BattleScreenLinks::Get() {
   static BattleScreenLinks links;
@@ -13,7 +13,7 @@ BattleScreenLinks& BattleScreenLinks::Get() {
 
 void BattleScreenLinks::InstallFlowLinks() {
   BattleLinks::Get().OpenChooseSkill = [](int32_t type) {
-    Get().RegisterChooseSkillProxy(type);
+    Get().RegisterChooseSkillProxy(type, 0);
     WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);
   };
 }

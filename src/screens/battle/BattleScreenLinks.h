@@ -7,12 +7,14 @@
 #include <string>
 
 // ChooseSkillProxy::Register, reachable without the proxy's header.
-void ChooseSkillProxy_Register(int32_t type);
+void ChooseSkillProxy_Register(int32_t type, int32_t level);
 
 struct BattleScreenLinks {
   // Registers ChooseSkillProxy with a transfer of this type before window 11 opens (a test may record
   // the openings instead).
-  std::function<void(int32_t type)> RegisterChooseSkillProxy = [](int32_t type) { ChooseSkillProxy_Register(type); };
+  std::function<void(int32_t type, int32_t level)> RegisterChooseSkillProxy = [](int32_t type, int32_t level) {
+    ChooseSkillProxy_Register(type, level);
+  };
   // AnalyticsManager.LogGameStart(source, chapter, gear, gearlv, hero). Neutral: no event.
   std::function<void(const std::string& source, int32_t chapter, const std::string& gear, const std::string& gearlv,
                      const std::string& hero)>

@@ -66,9 +66,10 @@ BattleModuleData* Data() { return BattleLinks::Get().BattleData(); }
 
 }  // namespace
 
-void ChooseSkillProxy::Register(int32_t type) {
+void ChooseSkillProxy::Register(int32_t type, int32_t level) {
   Transfer t;
   t.type = type == 1 ? ChooseSkillType::eFirstJoin : ChooseSkillType::eLevelUp;
+  t.level = level;
   Facade::Instance().RegisterProxy(std::make_shared<ChooseSkillProxy>(t));
 }
 
@@ -87,7 +88,11 @@ void ChooseSkillOneCtrl::Init(int32_t id, engine::Text* nameText, const ChooseSk
   allspeed = 0.0f;
   bStart = bLast = bRevert = false;
   mRevertState = 0;
-  if (image) image->SetSprite(SpriteManager::GetSkillIconByID(id));
+  if (image) {
+    // An empty reel's icons draw nothing; they keep spinning so the reels still end in turn.
+    image->SetSprite(id != 0 ? SpriteManager::GetSkillIconByID(id) : nullptr);
+    image->SetEnabled(id != 0);
+  }
   ModifyPositionY((1 - index) * RowHeight);
 }
 
@@ -140,7 +145,7 @@ void ChooseSkillOneCtrl::Update() {
     }
     bRevert = true;
     mRevertState = 0;
-    if (text) text->SetText(UiLinks::Get().GetSkillName(skillid));
+    if (text) text->SetText(skillid != 0 ? UiLinks::Get().GetSkillName(skillid) : "");
     UiLinks::Get().PlaySound(kSoundStop);
     if (mColumn == kReelCount - 1) Facade::Instance().SendNotification(NotifyConst::BATTLE_CHOOSESKILL_ACTION_END);
   } else if (bRevert) {
@@ -163,7 +168,7 @@ void ChooseSkillOneCtrl::Update() {
 }
 
 void ChooseSkillOneCtrl::OnClick() {
-  if (endindex != kMiddleRow || bStart || bLast) return;
+  if (endindex != kMiddleRow || bStart || bLast || skillid == 0) return;  // 0: a reel left empty
   BattleModuleData* data = Data();
   const char* mode = data ? RoomMapFormat::ModeName(data->GetMode()) : "";
   BattleScreensThin::LogLearnSkillGame(mode ? mode : "", TypeName(mTransfer.type), skillid);
@@ -200,6 +205,7 @@ void ChooseSkillColumnCtrl::Init(int32_t count, engine::Text* nameText) {
 void ChooseSkillColumnCtrl::RandomName() {
   EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr || !text || hero->SkillPool().empty()) return;
+  if (!list.empty() && list[0] && list[0]->skillid == 0) return;  // an empty reel names nothing
   text->SetText(UiLinks::Get().GetSkillName(hero->GetRandomSkill()));
 }
 
@@ -263,7 +269,7 @@ void ChooseSkillUICtrl::InitUI() {
   for (auto& t : mSkillDescriton)
     if (t) t->gameObject()->SetActive(false);
   SetAnimators(true);
-  level = hero->m_EntityData ? hero->m_EntityData->GetLevel() : 1;
+  level = mTransfer->level > 0 ? mTransfer->level : hero->m_EntityData ? hero->m_EntityData->GetLevel() : 1;
   if (ReleaseManager* release = GameLogic::Release()) release->Game()->JoyEnable(false);
 
   LocalSave* save = LocalSave::Instance();
@@ -288,17 +294,18 @@ void ChooseSkillUICtrl::InitUI() {
     WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
     return;
   }
-  // A draw of fewer than nine fills the reels by repeating the drawn ids in order, the three middles
-  // (the offers) first: repeating the list straight through would give 0, 4 and 8 the same skill
-  // whenever two or four are drawn, and the player three copies of one offer.
-  std::vector<int32_t> nine(9);
+  // A draw of fewer than nine fills the reels by repeating the drawn ids, the three middles (the offers,
+  // 0, 4 and 8) first. One choice never offers a skill twice: with fewer than three drawn, the reels past
+  // them stay empty (id 0: no icon, no name, no pick).
+  std::vector<int32_t> nine(9, 0);
   if (skills.size() >= nine.size()) {
     std::copy(skills.begin(), skills.begin() + 9, nine.begin());
   } else {
+    const size_t offers = std::min(skills.size(), static_cast<size_t>(kReelCount));
     size_t next = 0;
-    for (size_t middle : {size_t{0}, size_t{4}, size_t{8}}) nine[middle] = skills[next++ % skills.size()];
+    for (size_t k = 0; k < offers; ++k) nine[4 * k] = skills[next++];
     for (size_t i = 0; i < nine.size(); ++i)
-      if (i % 4 != 0) nine[i] = skills[next++ % skills.size()];
+      if (i % 4 != 0 && i / 3 < offers) nine[i] = skills[next++ % skills.size()];
   }
 
   for (int32_t k = 0; k < kReelCount; ++k) {
@@ -307,7 +314,7 @@ void ChooseSkillUICtrl::InitUI() {
       const size_t at = static_cast<size_t>(3 * k + i);
       if (at < chooseones.size() && chooseones[at]) chooseones[at]->Init(nine[at], name, *mTransfer);
     }
-    finalSkillSet.push_back(nine[static_cast<size_t>(4 * k)]);
+    if (nine[static_cast<size_t>(4 * k)] != 0) finalSkillSet.push_back(nine[static_cast<size_t>(4 * k)]);
   }
   for (int32_t k = 0; k < kReelCount && static_cast<size_t>(k) < columns.size(); ++k) {
     engine::Text* name = static_cast<size_t>(k) < skillnameList.size() ? skillnameList[k].get() : nullptr;

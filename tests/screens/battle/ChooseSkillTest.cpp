@@ -25,8 +25,8 @@ const std::vector<int32_t> kPool = {1000001, 1000002, 1000003, 1000004, 1000005,
 
 class ChooseSkillTest : public FlowWindowsTest {
  protected:
-  ChooseSkillUICtrl* Open(int32_t type) {
-    ChooseSkillProxy::Register(type);
+  ChooseSkillUICtrl* Open(int32_t type, int32_t earnedAt = 0) {
+    ChooseSkillProxy::Register(type, earnedAt);
     WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);
     return engine::Object::FindObjectOfType<ChooseSkillUICtrl>();
   }
@@ -114,21 +114,23 @@ TEST_F(ChooseSkillTest, ClicksWaitForTheSpinAndAPickLearnsThatReelsMiddleAndClos
 TEST_F(ChooseSkillTest, TitlesFollowTheTypeAndTheHerosLevel) {
   struct Case {
     const char* name;
-    int32_t type, level;
+    int32_t type, level, earnedAt;
     std::string title, content;
     bool levelUpEvent;
   };
   const Case cases[] = {
-      {"first join", 1, 2, UiTexts::Get("LevelUpSkill_初始"), "", false},
-      {"level-up", 0, 4, UiTexts::Get("LevelUpSkill_升到了", {4}), UiTexts::Get("LevelUpSkill_选择"), true},
-      {"at the top level", 0, 10, UiTexts::Get("LevelUpSkill_MaxLevel"), UiTexts::Get("LevelUpSkill_选择"), true},
+      {"first join", 1, 2, 0, UiTexts::Get("LevelUpSkill_初始"), "", false},
+      {"level-up", 0, 4, 0, UiTexts::Get("LevelUpSkill_升到了", {4}), UiTexts::Get("LevelUpSkill_选择"), true},
+      // The first of two level-ups gained at once names its own level, as the bar does.
+      {"queued level-up", 0, 4, 3, UiTexts::Get("LevelUpSkill_升到了", {3}), UiTexts::Get("LevelUpSkill_选择"), true},
+      {"at the top level", 0, 10, 0, UiTexts::Get("LevelUpSkill_MaxLevel"), UiTexts::Get("LevelUpSkill_选择"), true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     EntityHero* hero = PoolHero(kPool, k.level);
     int32_t raised = 0;
     hero->OnLevelUp += [&raised](int32_t) { ++raised; };
-    ChooseSkillUICtrl* c = Open(k.type);
+    ChooseSkillUICtrl* c = Open(k.type, k.earnedAt);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Text_Level->text(), k.title);
     EXPECT_EQ(c->Text_Content->text(), k.content);
@@ -197,25 +199,35 @@ TEST_F(ChooseSkillTest, WithoutTheSwitchTheDescriptionsStayHiddenAndAClickSaysNo
   EXPECT_FALSE(c->cantclickObj->activeSelf());
 }
 
-TEST_F(ChooseSkillTest, ASmallDrawRepeatsItsSkillsAndAnEmptyOneClosesAtOnce) {
-  // The three offers (the middles 0, 4 and 8) are as different as the draw allows; every cell shows a
-  // drawn skill, each drawn skill at least once.
+TEST_F(ChooseSkillTest, ASmallDrawOffersEachSkillOnceAndAnEmptyOneClosesAtOnce) {
+  // The offers (the middles 0, 4 and 8) never repeat a skill: with fewer than three drawn, the reels
+  // past them are empty and take no click. Every other cell shows a drawn skill, each at least once.
   struct Case {
     std::vector<int32_t> pool;
-    size_t distinctOffers;
+    size_t offers;
   };
-  for (const Case& k : {Case{{1000001, 1000002}, 2}, Case{{1000001, 1000002, 1000003}, 3},
+  for (const Case& k : {Case{{1000001}, 1}, Case{{1000001, 1000002}, 2}, Case{{1000001, 1000002, 1000003}, 3},
                         Case{{1000001, 1000002, 1000003, 1000004}, 3}}) {
     SCOPED_TRACE(k.pool.size());
     PoolHero(k.pool);
     ChooseSkillUICtrl* c = Open(0);
     ASSERT_NE(c, nullptr);
     std::set<int32_t> shown, offers;
-    for (auto& one : c->chooseones) shown.insert(one->skillid);
-    for (size_t middle : {0u, 4u, 8u}) offers.insert(c->chooseones[middle]->skillid);
+    for (auto& one : c->chooseones)
+      if (one->skillid != 0) shown.insert(one->skillid);
+    for (size_t middle : {0u, 4u, 8u})
+      if (c->chooseones[middle]->skillid != 0) offers.insert(c->chooseones[middle]->skillid);
     EXPECT_EQ(shown, std::set<int32_t>(k.pool.begin(), k.pool.end()));
-    EXPECT_EQ(offers.size(), k.distinctOffers);
+    EXPECT_EQ(offers.size(), k.offers);
+    EXPECT_EQ(c->finalSkillSet.size(), k.offers);
+    for (size_t reel = k.offers; reel < 3; ++reel)
+      for (size_t i = 0; i < 3; ++i) EXPECT_EQ(c->chooseones[3 * reel + i]->skillid, 0) << reel;
     Settle();
+    if (k.offers < 3) {
+      ClickReel(c, 2);  // an empty reel
+      EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill));
+      EXPECT_EQ(c->skillnameList[2]->text(), "");
+    }
     ClickReel(c, 0);
     EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill));
   }
@@ -247,6 +259,12 @@ TEST_F(ChooseSkillTest, WindowPng) {
   Open(0);
   UiTestDriver::Frames(150);
   Shot("ChooseSkillUIPanel");
+  // Two skills left: the third reel is empty.
+  ClickReel(engine::Object::FindObjectOfType<ChooseSkillUICtrl>(), 0);
+  PoolHero({1000001, 1000002});
+  Open(0);
+  UiTestDriver::Frames(150);
+  Shot("ChooseSkillUIPanel_two_left");
 }
 
 }  // namespace

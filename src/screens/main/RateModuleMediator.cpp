@@ -53,6 +53,7 @@ void RateModuleMediator::OnRegisterEvery() {
   FindParts();
   GameLogic::SetPause(true);
   rating = kAllStars;
+  rated = false;
   if (mUserReporting) mUserReporting->SetActive(false);
   if (mOk) mOk->onClick = [this] { OnClickRate(rating); };
   if (mCancel) mCancel->onClick = [this] { CloseRate(); };
@@ -88,6 +89,7 @@ void RateModuleMediator::OnClickStar(int32_t index) {
 
 void RateModuleMediator::OnClickRate(int32_t value) {
   LocalSave::Instance()->SaveExtra()->SetRating(true);
+  rated = true;
   if (value == kAllStars) {
     RateUrlManager::OpenAppUrl();
     CloseRate();
@@ -103,6 +105,7 @@ void RateModuleMediator::CloseRate() { WindowUI::CloseWindow(WindowID::WindowID_
 void RateModuleMediator::OnRemoveAfter() {
   SetAnimators(false);
   GameLogic::SetPause(false);
-  TipsUIManager::Instance().Show(UiTexts::Get("feedback_confirm_UI"));
+  // The thanks are for a rating given: "Not now" closes without them.
+  if (rated) TipsUIManager::Instance().Show(UiTexts::Get("feedback_confirm_UI"));
   WindowUI::ShowWindow(WindowID::WindowID_GameOver);
 }

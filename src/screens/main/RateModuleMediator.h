@@ -23,6 +23,7 @@ class RateModuleMediator : public WindowMediator {
   void CloseRate();
 
   int32_t rating = 4;  // the star chosen, from 0; 4 is all five
+  bool rated = false;  // OK was pressed at this opening
 
  protected:
   void OnRegisterEvery() override;

@@ -16,6 +16,7 @@
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/main/RateModuleMediator.h"
 #include "src/screens/main/RateUrlManager.h"
+#include "src/ui/TipsUIManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ProgressModels.h"
@@ -273,8 +274,10 @@ TEST_F(RatePromptTest, OkWithoutTouchingTheStarsOpensTheStoreAndClosesIntoTheGam
   EXPECT_TRUE(GameLogic::Paused());
   for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(Sprite(i), "icon_star") << i;
   Shot("RateUIPanel");
+  const size_t tips = TipsUIManager::Instance().TipCount();
   ASSERT_TRUE(UiTestDriver::Click(ViewPath() + "/Middle/ok/Button_ok"));
   EXPECT_EQ(opened, std::vector<std::string>{RateUrlManager::getAppUrl()});
+  EXPECT_EQ(TipsUIManager::Instance().TipCount(), tips + 1);  // the thanks
   EXPECT_TRUE(LocalSave::Instance()->SaveExtra()->alreadyRating);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Rate));
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_GameOver));
@@ -300,7 +303,9 @@ TEST_F(RatePromptTest, ThreeStarsOpenTheFormAndAnotherOpeningShowsFiveAgain) {
 
 TEST_F(RatePromptTest, CancelLeavesThePromptForTheNextRunAndResumesTheGame) {
   WindowUI::ShowWindow(WindowID::WindowID_Rate);
+  const size_t tips = TipsUIManager::Instance().TipCount();
   ASSERT_TRUE(UiTestDriver::Click(ViewPath() + "/Middle/cancel/Button_Cancel"));
+  EXPECT_EQ(TipsUIManager::Instance().TipCount(), tips);  // no thanks for feedback not given
   EXPECT_FALSE(LocalSave::Instance()->SaveExtra()->alreadyRating);
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_GameOver));
   WindowUI::CloseWindow(WindowID::WindowID_GameOver);

@@ -491,11 +491,16 @@ void GameOverLevelCtrl::OnDestroy() {
   mCloseFade.Kill();
 }
 
+bool GameOverLevelCtrl::ClearedChapter() const {
+  return mode == static_cast<int32_t>(GameMode::eLevel) && gochapter > 0 &&
+         allStage == LocalModelManager::Instance().ChapterStatModel().GetTotalStage(gochapter);
+}
+
 void GameOverLevelCtrl::OnLanguageChange() {
   LocalModelManager& models = LocalModelManager::Instance();
   if (Image_Title)
     if (engine::Transform* t = Image_Title->transform()->Find("Text")) {
-      if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(UiTexts::Get("GameOver_Title"));
+      if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(UiTexts::Get(ClearedChapter() ? "GameOver_Cleared" : "GameOver_Title"));
     }
   if (Image_NewBest)
     if (engine::Transform* t = Image_NewBest->transform()->Find("Text")) {

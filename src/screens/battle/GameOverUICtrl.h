@@ -123,6 +123,8 @@ class GameOverLevelCtrl : public GameOverModeCtrlBase {
   // Where cell k of the loot list sits, and the list content's height for n cells.
   static engine::Vector2 CellPosition(int32_t k);
   static float ContentHeight(int32_t n);
+  // Whether the settled run was a chapter run that passed the chapter's last stage.
+  bool ClearedChapter() const;
 
   PREFAB_FIELDS(GameOverLevelCtrl, GameOverLevelCtrl_FIELDS)
 

@@ -16,7 +16,9 @@
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/main/RateModuleMediator.h"
 #include "src/screens/main/RateUrlManager.h"
+#include "engine/ui/Text.h"
 #include "src/ui/TipsUIManager.h"
+#include "src/ui/UiTexts.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ProgressModels.h"
@@ -161,7 +163,13 @@ TEST_F(GameOverTest, ArtifactsUnlockByChapterEndAndByEndlessAndDefenceStages) {
     LogLines log;
     GameOverModuleMediator::NewRun();
     Run(k.mode, k.daily, k.chapter, k.layer, 0.0f);
-    ASSERT_NE(Open(), nullptr);
+    GameOverLevelCtrl* c = Open();
+    ASSERT_NE(c, nullptr);
+    // A chapter passed to its end is called cleared, any other run is over.
+    engine::Transform* title = c->Image_Title->transform()->Find("Text");
+    ASSERT_NE(title, nullptr);
+    const bool cleared = k.mode == 1001 && k.layer == chapter2;
+    EXPECT_EQ(title->gameObject()->GetComponent<engine::Text>()->text(), UiTexts::Get(cleared ? "GameOver_Cleared" : "GameOver_Title"));
     for (int32_t a : {1, 3, 4, 6, 7}) {
       const bool expected = std::find(k.artifacts.begin(), k.artifacts.end(), a) != k.artifacts.end();
       EXPECT_EQ(log.Count("artifact check unlock " + std::to_string(a)), expected ? 1 : 0) << a;

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
@@ -16,13 +17,12 @@
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/main/RateModuleMediator.h"
 #include "src/screens/main/RateUrlManager.h"
-#include "engine/ui/Text.h"
-#include "src/ui/TipsUIManager.h"
-#include "src/ui/UiTexts.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ProgressModels.h"
 #include "src/ui/NotifyConst.h"
+#include "src/ui/TipsUIManager.h"
+#include "src/ui/UiTexts.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
 

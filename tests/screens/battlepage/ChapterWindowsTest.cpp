@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "src/screens/main/ScrollIntStageListCtrl.h"
 #include "src/screens/main/StageListUICtrl.h"
@@ -27,6 +28,8 @@ TEST_F(BattlePageTest, TheListHasACardPerChapterAndAComingSoonCard) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->totalChapter, 16);
   EXPECT_EQ(list->mScrollInt->Entries().size(), 17u);
+  UiTestDriver::Frames(60);  // the opening fade
+  Shot("StageListOpen");
   struct Card {
     int32_t chapter;
     bool change, lock;
@@ -49,6 +52,29 @@ TEST_F(BattlePageTest, TheListHasACardPerChapterAndAComingSoonCard) {
     if (c.lock) EXPECT_EQ(list->Text_Lock->text(), c.lockText);
   }
   Shot("StageList");
+}
+
+// The list opens centred on the chapter played and follows a finger: a swipe to the left settles on a
+// later chapter's card, in the middle of the screen, and the title names it.
+TEST_F(BattlePageTest, TheListOpensCentredAndASwipeSettlesOnTheNextCard) {
+  SetCampaign(3, 20, 1, 20);
+  WindowUI::ShowWindow(WindowID::WindowID_StageList);
+  UiTestDriver::Frames(60);
+  StageListUICtrl* list = List();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->mCurrentStage, 1);
+  auto centreX = [&](int32_t index) {
+    const auto& entry = list->mScrollInt->Entries()[static_cast<size_t>(index)];
+    return entry.one ? entry.one->transform()->position().x : -1.0f;
+  };
+  const float middle = engine::Canvas::DesignSize().x / 2.0f;
+  EXPECT_NEAR(centreX(0), middle, 2.0f);
+  UiTestDriver::Drag({500.0f, 640.0f}, {300.0f, 640.0f}, 40);
+  UiTestDriver::Frames(120);
+  const int32_t settled = list->mCurrentStage;
+  EXPECT_GE(settled, 2);
+  EXPECT_NEAR(centreX(settled - 1), middle, 2.0f);
+  EXPECT_EQ(list->Text_Title->text(), LocalModelManager::Instance().ChapterStatModel().GetChapterFullName(settled));
 }
 
 TEST_F(BattlePageTest, SelectingAChapterRedrawsTheBattlePage) {

@@ -23,11 +23,13 @@
 
 namespace {
 
-engine::Color Clear() { return engine::Color(1.0f, 1.0f, 1.0f, 0.0f); }
-
+// Hidden before its fade-in, keeping its own tint: the fade brings back only the alpha.
 template <typename G>
 void MakeClear(const engine::Ref<G>& graphic) {
-  if (graphic) graphic->SetColor(Clear());
+  if (!graphic) return;
+  engine::Color c = graphic->color();
+  c.a = 0.0f;
+  graphic->SetColor(c);
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the game's short placeholder sounds (8 kHz, 8-bit mono WAV) below content/Sound.
+"""Writes the game's sounds (44.1 kHz, 16-bit mono WAV) below content/Sound.
 
-Each clip is a few sine partials with a quick attack and an exponential decay; the two music tracks
-are short loops of a few notes. Run from the repository root: tools/make-tones.py
+Each clip is a few sine partials with a quick attack, an exponential decay and a short release, so
+that none ends in a click; the two music tracks are loops of a melody over a bass line that end
+where they begin. Run from the repository root: tools/make-tones.py
 """
 import math
 import os
 import struct
 import wave
 
-RATE = 8000
+RATE = 44100
+RELEASE = 0.012  # seconds of fade at the end of every clip
 ROOT = os.path.join("content", "Sound")
 
 # name: (seconds, [(frequency Hz, amplitude)], decay per second, glide in Hz per second)
@@ -43,10 +45,12 @@ CLIPS = {
 for i, f in enumerate([160, 175, 150, 185, 165, 145, 170], start=1):
     CLIPS["walk/footstep0%d" % i] = (0.05, [(f, 0.5)], 70, 0)
 
-# name: (seconds per note, notes in Hz, volume)
+# name: (seconds per note, melody notes in Hz, bass notes in Hz (one per two melody notes), volume)
 TRACKS = {
-    "BG/uibg": (0.25, [523, 659, 784, 659, 587, 698, 880, 698], 0.25),
-    "BG/battlebg": (0.2, [220, 220, 262, 196, 220, 220, 294, 262, 220, 196], 0.3),
+    "BG/uibg": (0.25, [523, 659, 784, 659, 587, 698, 880, 698, 523, 659, 784, 1047, 988, 784, 659, 587],
+                [131, 175, 131, 147, 131, 175, 196, 147], 0.22),
+    "BG/battlebg": (0.2, [220, 220, 262, 196, 220, 220, 294, 262, 220, 196, 220, 262, 330, 294, 262, 196],
+                    [110, 98, 110, 131, 110, 131, 147, 98], 0.26),
 }
 
 
@@ -55,9 +59,9 @@ def write(name, samples):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
-        w.setsampwidth(1)
+        w.setsampwidth(2)
         w.setframerate(RATE)
-        w.writeframes(bytes(max(0, min(255, int(128 + 127 * s))) for s in samples))
+        w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, int(32767 * s)))) for s in samples))
 
 
 def tone(seconds, partials, decay, glide):
@@ -66,7 +70,7 @@ def tone(seconds, partials, decay, glide):
     phases = [0.0] * len(partials)
     for i in range(n):
         t = i / RATE
-        env = min(1.0, t / 0.004) * math.exp(-decay * t)
+        env = min(1.0, t / 0.004) * math.exp(-decay * t) * min(1.0, (seconds - t) / RELEASE)
         s = 0.0
         for k, (f, a) in enumerate(partials):
             phases[k] += 2 * math.pi * max(20.0, f + glide * t) / RATE
@@ -75,14 +79,18 @@ def tone(seconds, partials, decay, glide):
     return out
 
 
-def track(note, notes, volume):
-    out = []
+def track(note, notes, bass, volume):
+    melody = []
     for f in notes:
-        out += [volume * v for v in tone(note, [(f, 1.0), (f * 2, 0.3)], 6, 0)]
-    return out
+        melody += tone(note, [(f, 1.0), (f * 2, 0.3)], 6, 0)
+    low = []
+    for f in bass:
+        low += tone(2 * note, [(f, 0.8), (f * 3, 0.1)], 2.5, 0)
+    n = min(len(melody), len(low))
+    return [volume * (melody[i] + 0.6 * low[i]) for i in range(n)]
 
 
 for name, (seconds, partials, decay, glide) in CLIPS.items():
     write(name, tone(seconds, partials, decay, glide))
-for name, (note, notes, volume) in TRACKS.items():
-    write(name, track(note, notes, volume))
+for name, (note, notes, bass, volume) in TRACKS.items():
+    write(name, track(note, notes, bass, volume))

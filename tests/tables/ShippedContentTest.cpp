@@ -116,6 +116,12 @@ TEST(ShippedContent, ChaptersMonstersAndDrops) {
     EXPECT_NE(m.ChestNormalModel().GetBeanById(chapter), nullptr) << chapter;
     EXPECT_NE(m.ShopMysticShowModel().GetBeanById(chapter), nullptr) << chapter;
     EXPECT_TRUE(m.LanguageModel().GetBeanDic().count("ChapterName_" + std::to_string(chapter))) << chapter;
+    // Each room style the chapter names has its tile atlas and its first map template.
+    for (const std::string& style : stats.GetBeanByChapter(chapter).StyleSequence) {
+      const std::string content = DORVELIN_CONTENT_DIR;
+      EXPECT_TRUE(engine::Files::Exists(content + "/Atlas/map" + style + ".json")) << chapter << " " << style;
+      EXPECT_TRUE(engine::Files::Exists(content + "/Game/Map/Map" + style + "01.prefab")) << chapter << " " << style;
+    }
   }
   for (const Soldier& soldier : m.SoldierModel().GetAllBeans()) {
     EXPECT_NE(m.CharacterStatModel().GetBeanById(soldier.CharID), nullptr) << soldier.CharID;

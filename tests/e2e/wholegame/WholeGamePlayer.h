@@ -3,9 +3,10 @@
 // presses the battle button, walks the hero with joystick holds, lets it shoot by standing still (first
 // walking round by the room's paths what stands in every line of fire), takes the level-up choice (and
 // the next one when a second level-up opens it before a frame of play), declines the revive, reads and
-// closes the game-over screen and waits for the home screen. Every window is reached by the path of what
-// it shows and tapped at that object's centre, on the first frame it shows. A stick that let go of its
-// finger (a pause took the screen away) is touched anew, as a thumb is put down again.
+// closes the game-over screen and waits for the home screen (or presses play again on the first frame it
+// shows). Every window is reached by the path of what it shows and tapped at that object's centre. A
+// stick that let go of its finger (something took the screen from it) is touched anew, as a thumb is put
+// down again.
 //
 // Each test runs the game once in its own process (the start-up registers itself once per process); other
 // runs of a test (a restart, a run killed on a screen) go to forked children, started before the test's own

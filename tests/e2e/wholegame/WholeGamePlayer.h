@@ -315,12 +315,14 @@ class Player : e2e::Joystick {
       tapUp_ = false;
       return;
     }
-    // A stick that let go of the finger (hidden, or the screen taken by a pause) does not take it back
-    // while it stays down: it is lifted, and the next hold puts it down again.
+    // A stick that does not follow the finger (it went down on something else) never takes it while it
+    // stays down: it is lifted this frame (a lift and a touch in one frame are no touch), and the next
+    // hold puts it down again.
     holdFrames_ = Holding() ? holdFrames_ + 1 : 0;
     if (Holding() && !StickHasFinger()) {
-      r_.Add("the stick let go of the finger: lifted");
+      r_.Add("the stick did not take the finger: lifted");
       Release();
+      return;
     }
     if (Windows(frame)) return;
     if (pendingEnter_) {

@@ -50,8 +50,34 @@ void LocalSave::HeroData::Init() {
     CurrentHeroID = heros.front().HeroID;
     IsFirstLoad = true;
   }
+  KeepCurrentHeroPlayable();
   CurrentSelectHeroID = CurrentHeroID;
   Refresh();
+}
+
+// A save from another version (an older one, or a cloud copy) can name a hero this table has no row
+// for: that hero would fight with no weapon and no body. The player's first unlocked hero with a row
+// fights instead; the entry itself stays, so the hero comes back with a table that has it again.
+void LocalSave::HeroData::KeepCurrentHeroPlayable() {
+  const HeroStatModel& table = Models().HeroStatModel();
+  if (table.GetBeanById(CurrentHeroID) != nullptr) return;
+  const auto& rows = table.GetAllBeans();
+  if (rows.empty()) return;  // no hero table at all: nothing to choose from
+  int32_t chosen = 0;
+  for (const HeroStat& row : rows) {
+    if (IsContainHero(row.ID)) {
+      chosen = row.ID;
+      break;
+    }
+  }
+  if (chosen == 0) {
+    // Not one unlocked hero has a row: the first hero of the table is given, as a new save has it.
+    chosen = rows.front().ID;
+    if (HeroOne* first = GetHeroOneById(chosen)) first->IsUnlock = true;
+  }
+  SdkManager::Bugly_Report("LocalSave_Hero", "the current hero " + Id(CurrentHeroID) +
+                                                 " is not in the hero table; hero " + Id(chosen) + " fights instead");
+  CurrentHeroID = chosen;
 }
 
 LocalSave::HeroOne* LocalSave::HeroData::GetHeroOneById(int32_t heroId) {
@@ -90,7 +116,7 @@ void LocalSave::HeroData::BuyHero(int32_t heroId) {
     piece.Level = 1;
     piece.Count = 1;
     piece.bNew = true;
-    save->GetEquips()->AddEquipInternal(std::move(piece));
+    save->Bag().AddEquipInternal(std::move(piece));
   }
   Refresh();
 }
@@ -106,7 +132,7 @@ void LocalSave::HeroData::UpgradeHero(int32_t heroId) {
   }
   if (EquipOne* souls = save->GetPropByID(row->UpgradeNeed)) {
     souls->Count -= cost->SoulUpNext;
-    save->GetEquips()->Refresh();
+    save->Bag().Refresh();
   }
   save->Modify_Gold(-int64_t{cost->GoldUpNext}, true, "Hero Upgrade");
   ++one->Level;
@@ -128,7 +154,7 @@ void LocalSave::HeroData::AscendHero(int32_t heroId) {
     SdkManager::Bugly_Report("LocalSave_Hero", "AscendHero: no ascend row for rarity " + Id(rarity));
     return;
   }
-  save->GetEquips()->Refresh();
+  save->Bag().Refresh();
   save->Modify_Gold(-int64_t{cost->GoldAscendNext}, true, "Hero Ascend");
   if (EquipOne* fragments = save->GetPropByID(row->AscendNeed)) fragments->Count -= cost->FragmentAscendNext;
   one->CurrentRarity = rarity + 1;

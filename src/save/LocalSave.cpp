@@ -414,6 +414,7 @@ void LocalSave::InitData() {
   MarkLoaded(Type::eEquip);
   mEquip_->Init();
   mEquip_->init_equipone_uniqueid();
+  AddEarlyGrants();  // what was granted before this load
   mAchievement()->InitAchievementData();
   mQuest()->InitQuestData();
   mDailyDeal()->Init();

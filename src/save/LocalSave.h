@@ -531,6 +531,8 @@ class LocalSave {
   std::vector<DropModel::DropData> Expand(const std::vector<DropModel::DropData>& input, bool textForm);
   HeroData& Heroes();
   EquipData& Bag();
+  // The roster's and the bag's records made before the start-up load (by a grant then) join the loaded ones.
+  void AddEarlyGrants();
   void DropShortcuts();
   template <class T>
   T* Cached(T*& slot, T* target, void (*init)(T&) = nullptr);
@@ -539,6 +541,9 @@ class LocalSave {
   std::unique_ptr<LocalEventData> mLocalEventData_;
   std::unique_ptr<HeroData> mHero_;
   std::unique_ptr<EquipData> mEquip_;
+  // What the roster and the bag were given before the start-up load read them; added by InitData.
+  std::unique_ptr<HeroData> earlyHero_;
+  std::unique_ptr<EquipData> earlyEquip_;
   std::unique_ptr<BattlePassManager::BattlePassData> mBattlePass_;
   std::unique_ptr<DailyMissionData> mDailyMissionData_;
   std::unique_ptr<RecurringEventData> mRecurringEventData_;

@@ -60,4 +60,8 @@ class LocalSave::HeroData : public SavedRecord<LocalSave::EThreadWriteType::eHer
     v("heros", heros);
     LocalSaveBase::Fields(v);
   }
+
+ private:
+  // After the start-up pass: a current hero the table has no row for gives way to a playable one.
+  void KeepCurrentHeroPlayable();
 };

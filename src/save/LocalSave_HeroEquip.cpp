@@ -3,6 +3,8 @@
 // ladder and the idle-reward talent.
 #include "src/save/LoginPackets.h"
 #include "src/core/SdkManager.h"
+#include "src/core/Utils.h"
+#include "src/save/CounterChange.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
@@ -24,20 +26,58 @@ constexpr int32_t kAscendSoundBase = 5000001;  // the ascend sound of hero h is 
 
 }  // namespace
 
+// Before the start-up load a grant (a welcome-back reward, a purchase answered early) lands in a record
+// of its own, which InitData adds to the loaded one: nothing granted then is lost.
 LocalSave::HeroData& LocalSave::Heroes() {
-  if (!mHero_) {
-    SdkManager::Bugly_Report("LocalSave_Hero", "the roster was used before the save's start-up load");
-    mHero_ = std::make_unique<HeroData>();
+  if (mHero_) return *mHero_;
+  if (!earlyHero_) {
+    SdkManager::Bugly_Report("LocalSave_Hero", "the roster was used before the save's start-up load; "
+                                               "what it is given is added after the load");
+    earlyHero_ = std::make_unique<HeroData>();
   }
-  return *mHero_;
+  return *earlyHero_;
 }
 
 LocalSave::EquipData& LocalSave::Bag() {
-  if (!mEquip_) {
-    SdkManager::Bugly_Report("LocalSave_Equip", "the bag was used before the save's start-up load");
-    mEquip_ = std::make_unique<EquipData>();
+  if (mEquip_) return *mEquip_;
+  if (!earlyEquip_) {
+    SdkManager::Bugly_Report("LocalSave_Equip", "the bag was used before the save's start-up load; "
+                                                "what it is given is added after the load");
+    earlyEquip_ = std::make_unique<EquipData>();
   }
-  return *mEquip_;
+  return *earlyEquip_;
+}
+
+void LocalSave::AddEarlyGrants() {
+  if (mHero_ && earlyHero_) {
+    std::unique_ptr<HeroData> heroes = std::move(earlyHero_);
+    // Only unlocks reach an early roster (it has no entries to level); their equipment went to the bag.
+    for (const HeroOne& early : heroes->heros) {
+      if (!early.IsUnlock) continue;
+      HeroOne* one = mHero_->GetHeroOneById(early.HeroID);
+      if (one == nullptr) {
+        mHero_->heros.push_back(early);
+      } else {
+        one->IsUnlock = true;
+      }
+    }
+    mHero_->Refresh();
+  }
+  if (mEquip_ && earlyEquip_) {
+    std::unique_ptr<EquipData> bag = std::move(earlyEquip_);
+    for (auto& [key, early] : bag->list) {
+      EquipOne* stack = early.Overlying() ? mEquip_->GetPropByID(early.EquipID) : nullptr;
+      if (stack != nullptr) {
+        stack->Count = AddToCounter(stack->Count, early.Count, "AddEarlyGrants");
+        continue;
+      }
+      EquipOne piece = early;
+      if (piece.UniqueID.empty() || mEquip_->list.count(piece.UniqueID) > 0) piece.UniqueID = Utils::GenerateUUID();
+      mEquip_->list[piece.UniqueID] = std::move(piece);
+    }
+    mEquip_->combine_refresh();
+    mEquip_->Refresh();
+  }
 }
 
 // ---- Heroes ----

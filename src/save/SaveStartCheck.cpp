@@ -20,7 +20,7 @@ constexpr const char* kTag = "SaveStartCheck";
 bool g_hadMainFile = false;
 
 // Names that are not save files to judge: files already kept aside, the cloud import's waiting files
-// and its commit mark (empty by design; SaveFileSet::Recover deals with both).
+// and its commit mark (SaveFileSet::Recover deals with both).
 bool IsJudged(std::string_view name) {
   return name.find(".bad-") == std::string_view::npos && !name.ends_with(".import") &&
          name != SaveFileSet::kCommitMark;

@@ -1,5 +1,6 @@
 // The animated frame around a pop-up window's view: plays "FrontEvent_Show" or "FrontEvent_Hide" on its
-// animator (unscaled time) and holds the frame's canvas group. Lives on the frame object.
+// animator (unscaled time) and holds the frame's canvas group, which takes no taps while the frame hides.
+// Lives on the frame object.
 #pragma once
 #include <string>
 

@@ -202,6 +202,8 @@ void FrontEventCtrl::Init() {
 
 void FrontEventCtrl::Play(bool show) {
   Init();
+  // A pop-up on its way out takes no more taps: a finger put down as it fades reaches what is below it.
+  if (mCanvasGroup != nullptr) mCanvasGroup->SetBlocksRaycasts(show);
   mLastState = show ? "FrontEvent_Show" : "FrontEvent_Hide";
   if (ani != nullptr && ani->hasController()) ani->Play(mLastState);
 }

@@ -128,6 +128,30 @@ TEST_F(HeroEquipTest, HeroActionsPayAndReport) {
   EXPECT_EQ(MainFileAfterWriter()->userInfo.Gold, 400);
 }
 
+// A grant that comes before the start-up load (a welcome-back reward, an early store answer) is kept
+// apart and joins the loaded roster and bag: stacks add up, pieces and unlocked heroes are added.
+TEST_F(HeroEquipTest, AGrantBeforeTheLoadIsKept) {
+  Start().AddMaterial(30105, 2);
+  DrainWriter();
+  Restart();
+  LocalSave& save = *LocalSave::Instance();
+  engine::LogCapture log;
+  save.AddMaterial(30105, 5);
+  save.AddMaterial(5010101, 1);
+  save.BuyHero(1002);
+  EXPECT_TRUE(log.Contains("the bag was used before the save's start-up load")) << log.Text();
+  save.InitData();
+  EXPECT_EQ(save.GetSoulCount(), 7);
+  EXPECT_NE(save.GetPropByID(5010101), nullptr);
+  EXPECT_NE(save.GetPropByID(1020101), nullptr) << "the hero's default piece";
+  EXPECT_TRUE(save.mHero()->IsContainHero(1001));
+  EXPECT_TRUE(save.mHero()->IsContainHero(1002));
+  LocalSave& again = Restarted();
+  EXPECT_EQ(again.GetSoulCount(), 7);
+  EXPECT_NE(again.GetPropByID(5010101), nullptr);
+  EXPECT_TRUE(again.mHero()->IsContainHero(1002));
+}
+
 TEST_F(HeroEquipTest, EquipmentActionsReport) {
   engine::LogCapture log;
   LocalSave& save = Start();

@@ -1,7 +1,12 @@
 // The battle loading screen: the cover's timing (2 x anitime + 0.27 s), the pause returned before the
-// second end action, the cameras and start-of-battle visuals by kind, and an opening without arguments.
+// second end action, the cameras and start-of-battle visuals by kind, the taps it stops and those it lets
+// through as it lifts, and an opening without arguments.
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestDriver.h"
 #include "src/screens/battle/BattleLoadUICtrl.h"
 #include "src/ui/Facade.h"
 #include "tests/screens/BattleScreensTestSupport.h"
@@ -65,6 +70,44 @@ TEST_F(BattleLoadTest, TheCoverRunsItsActionsOnTimeAndReturnsThePauseFirst) {
     EXPECT_TRUE(camera->activeSelf());
     EXPECT_EQ(ctrl->Text_Content->text(), "Loading...");
   }
+}
+
+// While it covers, the cover takes every tap; from the moment it starts to lift (the game plays on and the
+// screen below shows through) a tap reaches what is below it, as a player who taps at once expects.
+TEST_F(BattleLoadTest, ATapReachesTheScreenBelowOnceTheCoverLifts) {
+  engine::GameObject* below = engine::GameObject::Create("Below", engine::UiTestDriver::Find("UIRoot")->transform());
+  auto* rect = below->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  below->AddComponent<engine::Image>();
+  int clicks = 0;
+  below->AddComponent<engine::Button>()->onClick.Add([&] { ++clicks; });
+  below->transform()->SetAsFirstSibling();  // under every window layer
+  const engine::Vector2 centre(360.0f, 640.0f);
+  auto tap = [&] {
+    engine::UiTestDriver::FingerDown(1, centre);
+    engine::UiTestDriver::Frames(1);
+    engine::UiTestDriver::FingerUp(1, centre);
+    engine::UiTestDriver::Frames(1);
+    frames += 2;
+  };
+  tap();
+  ASSERT_EQ(clicks, 1) << "the button takes a tap without the cover";
+  bool lifting = false;
+  WindowUI::ShowLoading(nullptr, [&] { lifting = true; }, nullptr, BattleLoadProxy::LoadingType::eMiss);
+  engine::UiTestDriver::Frames(20);
+  tap();
+  EXPECT_EQ(clicks, 1) << "a tap while the cover covers stops at the cover";
+  while (!lifting && Now() < 5.0f) {
+    engine::UiTestDriver::Frames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad)) << "still fading";
+  tap();
+  EXPECT_EQ(clicks, 2) << "the first tap after the cover began to lift";
+  RunUntilClosed(5.0f);
+  engine::Object::Destroy(below);
 }
 
 TEST_F(BattleLoadTest, WithoutActionsItStillCoversAndWithoutArgumentsItReportsAndPausesNothing) {

@@ -108,7 +108,8 @@ float HpSlider::BarWidth() const { return rectParent ? rectParent->sizeDelta().x
 void HpSlider::OnMaxHPUpdateInternal() {
   if (entity == nullptr || entity->m_EntityData == nullptr) return;
   const int64_t max = entity->m_EntityData->MaxHP;
-  const int64_t n = mPerHP > 0 ? max / mPerHP : 0;
+  const int64_t perLine = HPPerLine(max);
+  const int64_t n = perLine > 0 ? max / perLine : 0;
   while (static_cast<int64_t>(mHPLineList.size()) < n) {
     engine::Image* line = GetHPLine();
     if (line == nullptr) break;
@@ -138,13 +139,21 @@ void HpSlider::OnMaxHPUpdateInternal() {
     rectMP->SetAnchoredPositionX(3.0f);
     width(rectMP.get(), w - 6.0f);
   }
-  const float perLine = static_cast<float>(max) / static_cast<float>(mPerHP);
+  const float lines = static_cast<float>(max) / static_cast<float>(perLine);
   for (size_t i = 0; i < mHPLineList.size(); ++i) {
     if (!mHPLineList[i]) continue;
-    const float x = w * static_cast<float>(i + 1) / perLine - w / 2.0f;
+    const float x = w * static_cast<float>(i + 1) / lines - w / 2.0f;
     mHPLineList[i]->transform()->SetLocalPosition(engine::Vector3(x, 0.0f, 0.0f));
   }
   UpdateHP();
+}
+
+int64_t HpSlider::HPPerLine(int64_t max) const {
+  if (mPerHP <= 0 || max <= 0) return 0;
+  const int64_t lines = max / mPerHP;
+  if (lines <= kMaxHPLines) return mPerHP;
+  // Each divider then stands for a whole number of steps, so that they still fall on round HP.
+  return mPerHP * ((lines + kMaxHPLines - 1) / kMaxHPLines);
 }
 
 engine::Image* HpSlider::GetHPLine() {

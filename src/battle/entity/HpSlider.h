@@ -1,7 +1,8 @@
 // The HP bar over an entity, a UI component on the bar object (taken from "Game/UI/" + the entity's
 // HPSliderName and put under the HP layer): the HP fill with a lagging red remainder and a hit line,
-// the shield overlay, the hero's MP fill and, for the hero, divider lines every 200 HP on a bar whose
-// width grows with max HP up to 1.75 times the max HP it started with. Shown while its count is above 0.
+// the shield overlay, the hero's MP fill and, for the hero, divider lines every 200 HP (at most 40, further
+// apart on a bigger maximum) on a bar whose width grows with max HP up to 1.75 times the max HP it started
+// with. Shown while its count is above 0.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -36,6 +37,9 @@ class HpSlider : public engine::Behaviour {
   static constexpr int32_t LineFrame = 8;      // frames of the hit line animation
   static constexpr float perHPWidth = 30.0f;   // bar width per quarter of base HP
   static constexpr float kWidthCap = 0.25f * 7.0f;
+  // Dividers drawn at most: past 200 x this many HP each one stands for more (a bar of millions of HP
+  // would otherwise build millions of images before the battle starts).
+  static constexpr int64_t kMaxHPLines = 40;
   // What the numbers give the bar beyond HP (shields and MP land with the numbers); neutral by default.
   static inline std::function<int64_t(const EntityData&)> ShieldValueOf = [](const EntityData&) { return int64_t{0}; };
   static inline std::function<float(const EntityData&)> MPPercentOf = [](const EntityData&) { return 0.0f; };
@@ -49,6 +53,8 @@ class HpSlider : public engine::Behaviour {
   // The hero's max-HP change: the bar's layout follows.
   void OnMaxHPUpdate(int64_t before, int64_t after);
   void OnMaxHPUpdateInternal();
+  // The HP one divider stands for at this maximum: mPerHP, or a multiple of it past kMaxHPLines dividers.
+  int64_t HPPerLine(int64_t max) const;
   // The lag fill and hit line, one frame.
   void StepFrame();
   // Places the bar over its owner.

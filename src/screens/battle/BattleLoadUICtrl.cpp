@@ -47,7 +47,10 @@ void BattleLoadUICtrl::OnOpen() {
   }
   loaddata = *data;
   GameLogic::SetPause(true);
-  if (ani_canvasgroup) ani_canvasgroup->SetAlpha(0.0f);
+  if (ani_canvasgroup) {
+    ani_canvasgroup->SetAlpha(0.0f);
+    ani_canvasgroup->SetBlocksRaycasts(true);
+  }
   if (ani) ani->SetEnabled(true);
   const bool first = loaddata.loadingType == BattleLoadProxy::LoadingType::eFirstBattle;
   if (loadingparent) loadingparent->SetActive(first);
@@ -77,6 +80,8 @@ void BattleLoadUICtrl::Uncover() {
   if (first) SetCameras(false);
   mUncover.AppendInterval(kResolutionDelay).AppendCallback([] { GraphicsQuality::UpdateResolution(); });
   mUncover.AppendInterval(kMissDelay).AppendCallback([this] {
+    // From here the screen below shows through and plays on: a tap goes to it, not to the fading cover.
+    if (ani_canvasgroup) ani_canvasgroup->SetBlocksRaycasts(false);
     if (ani) ani->Play(MissAnimationName);
     if (loaddata.LoadEnd1Do) loaddata.LoadEnd1Do();
     GameLogic::SetPause(false);

@@ -1,7 +1,7 @@
 // The battle loading screen (window 20): a short full-screen cover that hides a switch of scene content.
 // It runs the caller's loading action while it covers everything and the two end actions while it
-// uncovers; the game is paused from the opening until the uncovering starts. Both sequences run on real
-// time, so they go on while the game is paused.
+// uncovers; the game is paused, and taps stop at the cover, from the opening until the uncovering starts.
+// Both sequences run on real time, so they go on while the game is paused.
 #pragma once
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabFields.h"

@@ -99,6 +99,33 @@ TEST_F(PresentationTest, HeroBarDividersAndWidth) {
   EXPECT_FALSE(bar->child->activeSelf());
 }
 
+// A huge maximum builds no more than 40 dividers: past 8000 HP each stands for a multiple of 200 HP.
+TEST_F(PresentationTest, HeroBarDividersAreCappedAtAHugeMaximum) {
+  struct Case {
+    int64_t max;
+    size_t lines;
+    int64_t perLine;
+  } cases[] = {{8000, 40, 200}, {8200, 20, 400}, {2147483647, 39, 53687200}};
+  auto* hero = Make<entity_test::TestHero>(1, {}, 1000);
+  hero->m_EntityData->attribute.HPValue.InitValueCount(1000);
+  HpSlider* bar = Bar(hero);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.max);
+    hero->m_EntityData->MaxHP = c.max;
+    bar->OnMaxHPUpdateInternal();
+    EXPECT_EQ(bar->HPPerLine(c.max), c.perLine);
+    ASSERT_EQ(bar->mHPLineList.size(), c.lines);
+    const float w = bar->BarWidth();
+    const float x = bar->mHPLineList[0]->transform()->localPosition().x;
+    EXPECT_NEAR(x, w * static_cast<float>(c.perLine) / static_cast<float>(c.max) - w / 2.0f, 1e-3f);
+    EXPECT_LE(bar->mHPLineList.size() + bar->mHPLineCacheList.size(), 40u) << "lines are re-used";
+  }
+  // A hero that starts at the largest maximum builds its bar at once, with capped dividers.
+  auto* giant = Make<entity_test::TestHero>(1, {}, 2147483647);
+  giant->m_EntityData->attribute.HPValue.InitValueCount(2147483647);
+  EXPECT_EQ(Bar(giant)->mHPLineList.size(), 39u);
+}
+
 TEST_F(PresentationTest, FlashCurveIsSqueezedToTheFlashTime) {
   EntityBase* e = Make(11, {});
   HitEdit* edit = e->gameObject()->AddComponent<HitEdit>();

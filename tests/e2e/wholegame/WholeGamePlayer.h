@@ -1,9 +1,12 @@
 // A player for the whole-game runs: the game's own start-up, run headless by the app host with a fixed
 // seed, driven frame by frame through the real input as a person plays it. From the home screen it
 // presses the battle button, walks the hero with joystick holds, lets it shoot by standing still (first
-// walking round by the room's paths what stands in every line of fire), takes the level-up choice,
-// declines the revive, reads and closes the game-over screen and waits for the home screen. Every window
-// is reached by the path of what it shows and tapped at that object's centre.
+// walking round by the room's paths what stands in every line of fire), takes the level-up choice (and
+// the next one when a second level-up opens it before a frame of play), declines the revive, reads and
+// closes the game-over screen and waits for the home screen (or presses play again on the first frame it
+// shows). Every window is reached by the path of what it shows and tapped at that object's centre. A
+// stick that let go of its finger (something took the screen from it) is touched anew, as a thumb is put
+// down again.
 //
 // Each test runs the game once in its own process (the start-up registers itself once per process); other
 // runs of a test (a restart, a run killed on a screen) go to forked children, started before the test's own
@@ -39,6 +42,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/BattleLogic.h"
@@ -46,6 +50,7 @@
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
@@ -291,7 +296,10 @@ class Player : e2e::Joystick {
   int32_t maxRooms = 0;               // stop (quit) after walking through this many doors; 0: play on
   bool stopAtGameOver = false;        // stay on the game-over screen (a test kills the game there)
   bool recklessAfterChoice = true;    // after the first level-up choice, walk into the monsters
+  bool leaveAtPause = false;          // the pause window's home button, confirmed, instead of continuing
+  bool playAgain = false;             // home again: the battle button on the first frame home shows
   std::function<void(int64_t)> onRoom;         // a room entered (after its build)
+  std::function<void(int64_t)> onWalk;         // each frame of the walk to an open door
   std::function<void(int64_t)> onGameOverShown;  // the game-over screen can be closed
 
   Phase phase() const { return phase_; }
@@ -305,6 +313,15 @@ class Player : e2e::Joystick {
     if (tapUp_) {
       engine::UiTestDriver::FingerUp(kTapFinger, tapAt_);
       tapUp_ = false;
+      return;
+    }
+    // A stick that does not follow the finger (it went down on something else) never takes it while it
+    // stays down: it is lifted this frame (a lift and a touch in one frame are no touch), and the next
+    // hold puts it down again.
+    holdFrames_ = Holding() ? holdFrames_ + 1 : 0;
+    if (Holding() && !StickHasFinger()) {
+      r_.Add("the stick did not take the finger: lifted");
+      Release();
       return;
     }
     if (Windows(frame)) return;
@@ -357,6 +374,7 @@ class Player : e2e::Joystick {
     if (WindowUI::IsWindowOpened(WindowID::WindowID_Rate)) return Rate(frame);
     if (WindowUI::IsWindowOpened(WindowID::WindowID_LevelUp)) return AccountLevelUp(frame);
     if (WindowUI::IsWindowOpened(WindowID::WindowID_GameOver)) return GameOver(frame);
+    if (leaveAtPause && WindowUI::IsWindowOpened(WindowID::WindowID_PopWindow)) return LeaveBattle();
     if (WindowUI::IsWindowOpened(WindowID::WindowID_Pause)) return Pause(frame);
     pauseAt_ = 0;
     return false;
@@ -389,8 +407,21 @@ class Player : e2e::Joystick {
       r_.Add("pause window in room " + std::to_string(room_));
     }
     if (frame - pauseAt_ == 30) {
-      const std::string button = FindActive(panel, "Button_Continue");
+      const std::string button = FindActive(panel, leaveAtPause ? "Button_Home" : "Button_Continue");
       if (!button.empty()) Tap(button);
+    }
+    return true;
+  }
+  // The question whether to leave the battle (asked by the pause window's home button): yes.
+  bool LeaveBattle() {
+    Release();
+    const std::string panel = Panel("PopWindowUIPanel");
+    const std::string sure = panel.empty() ? "" : FindActive(panel, "Button_Sure");
+    if (sure.empty() || leaveTapped_) return true;
+    if (Tap(sure)) {
+      leaveTapped_ = true;
+      r_.Add("left the battle from the pause window");
+      phase_ = Phase::kBackHome;
     }
     return true;
   }
@@ -398,7 +429,15 @@ class Player : e2e::Joystick {
   bool ChooseSkill(int64_t frame) {
     Release();
     const std::string panel = Panel("ChooseSkillUIPanel");
-    if (panel.empty() || waitingClose_) return true;
+    if (panel.empty()) return true;
+    // The next level-up's choice can open before a frame of play came between (a double level-up):
+    // its reels spin again behind their blocker.
+    if (waitingClose_ && Active(panel + "/offset/cantclick")) {
+      r_.Add("the next level-up choice followed at once");
+      if (choices_ == 1) r_.Set("choice.skills_after", SkillCount());
+      waitingClose_ = false;
+    }
+    if (waitingClose_) return true;
     if (choiceSeen_ != choices_ + 1) {
       choiceSeen_ = choices_ + 1;
       choiceAt_ = frame;
@@ -530,12 +569,39 @@ class Player : e2e::Joystick {
     if (WindowUI::IsWindowOpened(WindowID::WindowID_GameOver) || !WindowUI::IsWindowOpened(WindowID::WindowID_Main))
       return;
     if (homeAgainAt_ == 0) {
+      if (!HomeShows()) return;
       homeAgainAt_ = frame;
       r_.Add("home again");
       RecordSave(r_, "home.");
+      if (playAgain) {
+        playPath = FindPlay();
+        if (!playPath.empty() && Tap(playPath)) {
+          r_.Add("pressed the battle button on the first frame home showed");
+          phase_ = Phase::kWaitBattle;
+          return;
+        }
+      }
       Shot(frame + 120, "home-after.png");
     }
     if (frame - homeAgainAt_ > 150) phase_ = Phase::kDone;
+  }
+  // The home screen can be seen: its window is open and no loading cover hides it (one that has begun
+  // to lift lets it show through).
+  static bool HomeShows() {
+    if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main)) return false;
+    if (!WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad)) return true;
+    engine::GameObject* cover = engine::GameObject::Find(FindActive(kUiRoot, "BattleLoadUIPanel") + "/offset");
+    const engine::CanvasGroup* group = cover != nullptr ? cover->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group != nullptr && group->alpha() < 1.0f;
+  }
+  // Whether the battle's stick follows finger 0 (true when there is no shown stick to hold). A hold
+  // drags from its second frame on, and a drag of the finger the stick took starts it: a few frames
+  // into a hold the stick is down, unless the finger went to something else.
+  bool StickHasFinger() const {
+    engine::GameObject* joy = Mode() != nullptr ? Mode()->GetMoveJoy() : nullptr;
+    ScrollCircle* stick = joy != nullptr ? joy->GetComponentInChildren<ScrollCircle>(true) : nullptr;
+    if (stick == nullptr || !stick->gameObject()->activeInHierarchy() || stick->isDisable) return true;
+    return holdFrames_ < 4 || (stick->isTouchDown && stick->mTouchID == 0);
   }
 
   void Home(int64_t frame) {
@@ -572,6 +638,10 @@ class Player : e2e::Joystick {
     if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
     room_ = rooms->GetCurrentRoomID();
     r_.Add("landed in room " + std::to_string(room_));
+    if (EntityHero* hero = BattleLogic::Self()) {
+      r_.Set("landed.hero", hero->ClassID);
+      r_.Set("landed.weapon", hero->m_Weapon != nullptr ? 1 : 0);
+    }
     Shot(frame, "room0.png");
     EnterRoom(frame);
   }
@@ -629,6 +699,7 @@ class Player : e2e::Joystick {
         return;
       }
     }
+    if (onWalk) onWalk(frame);
     engine::Vector3 door;
     EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr || !DoorPosition(&door)) return;
@@ -788,9 +859,10 @@ class Player : e2e::Joystick {
   bool waitingClose_ = false, shotPending_ = false, firstShot_ = false;
   bool rebornSeen_ = false, rebornTapped_ = false;
   int64_t rebornAt_ = 0, rateAt_ = 0, pauseAt_ = 0, levelUpAt_ = 0, levelUpTap_ = 0;
-  bool rateTapped_ = false, resumeRefused_ = false;
+  bool rateTapped_ = false, resumeRefused_ = false, leaveTapped_ = false;
   int64_t gameOverAt_ = 0, closeAt_ = 0, homeAgainAt_ = 0;
   bool gameOverReady_ = false, closeTapped_ = false, timedOut_ = false;
+  int32_t holdFrames_ = 0;  // frames the joystick finger has been down
   // taps
   bool tapUp_ = false;
   engine::Vector2 tapAt_;

@@ -86,17 +86,25 @@ TEST_F(MessageWindowTest, ASecondMessageWaitsForTheFirstAndEachCallbackRunsOnce)
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_PopWindowOne));
 }
 
+// While it fades out the frame takes no taps (a finger put down then reaches what is below it).
 TEST_F(MessageWindowTest, TheFrameTurnsInactiveAfterClosingEvenAtTimeScaleZero) {
   WindowUI::ShowPopWindowOneUI("T", "C", "OK", false, nullptr);
   UiTestDriver::Frames(2);
   engine::GameObject* frame = UiTestDriver::Find("UIRoot/Front3/PopWindowOneMediator");
   ASSERT_NE(frame, nullptr);
+  auto* group = frame->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->blocksRaycasts());
   engine::Time::SetTimeScale(0.0f);
   WindowUI::CloseWindow(WindowID::WindowID_PopWindowOne);
   UiTestDriver::Frames(6, 0.02f);  // 0.12 s
   EXPECT_TRUE(frame->activeSelf());
+  EXPECT_FALSE(group->blocksRaycasts());
   UiTestDriver::Frames(3, 0.02f);
   EXPECT_FALSE(frame->activeSelf());
+  WindowUI::ShowPopWindowOneUI("T", "C", "OK", false, nullptr);
+  UiTestDriver::Frames(2);
+  EXPECT_TRUE(group->blocksRaycasts()) << "shown again, it takes taps again";
 }
 
 TEST_F(MessageWindowTest, TheTwoButtonMessageRefusesOrRunsItsCallbackOnce) {

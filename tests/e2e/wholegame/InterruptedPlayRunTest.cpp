@@ -74,12 +74,12 @@ int32_t Count(const Record& r, const std::string& part) {
   return n;
 }
 
-// An older save or another version's cloud copy names hero 1005; the table ships 1001 to 1003.
+// An older save or another version's cloud copy names hero 1999, which no shipped table has.
 TEST_F(InterruptedPlayRunTest, ASaveNamingAHeroWithoutRowsPlaysRoomZeroWithTheFirstHero) {
   Play("rename", [](Player&) {}, [](Player&, Record&, int64_t frame) {
     if (frame < 90 || !WindowUI::IsWindowOpened(WindowID::WindowID_Main)) return false;
     LocalSave::HeroData* roster = LocalSave::Instance()->mHero();
-    roster->CurrentHeroID = 1005;
+    roster->CurrentHeroID = 1999;
     roster->Refresh();
     return true;  // the quit path writes it
   });

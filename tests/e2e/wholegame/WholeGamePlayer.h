@@ -446,8 +446,13 @@ class Player : e2e::Joystick {
     // The reels spin behind a blocker; the choice is made once it has gone.
     if (Active(panel + "/offset/cantclick")) return true;
     if (frame - choiceAt_ < 30) return true;
-    const std::string k = std::to_string(choices_ % 3);
-    const std::string name = Text(panel + "/offset/skills/" + k + "/Text_Name");
+    // The reels in turn; with fewer skills left than reels the last ones are empty (no name), skipped.
+    std::string k = std::to_string(choices_ % 3);
+    std::string name = Text(panel + "/offset/skills/" + k + "/Text_Name");
+    for (int32_t step = 1; step < 3 && name.empty(); ++step) {
+      k = std::to_string((choices_ + step) % 3);
+      name = Text(panel + "/offset/skills/" + k + "/Text_Name");
+    }
     if (choices_ == 0 && !firstShot_) {
       firstShot_ = true;
       for (const char* i : {"0", "1", "2"})

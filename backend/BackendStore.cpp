@@ -143,9 +143,28 @@ class BackendStore::Statement {
   int next_ = 1;
 };
 
+// One public call: holds the store's lock and leaves no statement running when it ends.
+class BackendStore::Session {
+ public:
+  explicit Session(BackendStore& store) : store_(store), lock_(store.mutex_) { ++store_.depth_; }
+  ~Session() {
+    if (--store_.depth_ == 0) store_.ResetActive();
+  }
+
+ private:
+  BackendStore& store_;
+  std::lock_guard<std::recursive_mutex> lock_;
+};
+
 BackendStore::BackendStore() = default;
 
+void BackendStore::ResetActive() {
+  for (Statement* statement : active_) statement->Reset();
+  active_.clear();
+}
+
 BackendStore::~BackendStore() {
+  active_.clear();
   statements_.clear();
   if (db_) sqlite3_close(db_);
 }
@@ -156,6 +175,7 @@ BackendStore::Statement& BackendStore::Prepare(const char* sql) {
   auto found = statements_.find(sql);
   if (found == statements_.end()) found = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
   found->second->Reset();
+  active_.push_back(found->second.get());
   return *found->second;
 }
 
@@ -174,20 +194,23 @@ auto BackendStore::InTransaction(Body body) -> decltype(body()) {
   try {
     if constexpr (std::is_void_v<decltype(body())>) {
       body();
+      ResetActive();
       Exec("COMMIT");
     } else {
       auto result = body();
+      ResetActive();
       Exec("COMMIT");
       return result;
     }
   } catch (...) {
+    ResetActive();
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
 }
 
 bool BackendStore::Open(const std::string& path, std::string* error) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     *error = "cannot open " + path + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
@@ -215,6 +238,7 @@ bool BackendStore::Open(const std::string& path, std::string* error) {
     }
   } catch (const std::exception& e) {
     *error = path + ": " + e.what();
+    active_.clear();
     statements_.clear();
     sqlite3_close(db_);
     db_ = nullptr;
@@ -224,13 +248,13 @@ bool BackendStore::Open(const std::string& path, std::string* error) {
 }
 
 int BackendStore::SchemaVersion() {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("SELECT version FROM schema_version");
   return s.Step() ? static_cast<int>(s.Int(0)) : 0;
 }
 
 std::string BackendStore::IntegrityCheck() {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("PRAGMA integrity_check");
   std::string result;
   while (s.Step()) result += (result.empty() ? "" : "; ") + s.Text(0);
@@ -238,7 +262,7 @@ std::string BackendStore::IntegrityCheck() {
 }
 
 std::optional<BackendStore::Identity> BackendStore::FindIdentity(const std::string& kind, const std::string& externalId) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare(
       "SELECT kind, external_id, account_id, secret_hash, email FROM identities WHERE kind = ? AND external_id = ?");
   s.Bind(kind).Bind(externalId);
@@ -248,7 +272,7 @@ std::optional<BackendStore::Identity> BackendStore::FindIdentity(const std::stri
 
 std::optional<BackendStore::Identity> BackendStore::FindIdentityByEmail(const std::string& kind,
                                                                         const std::string& email) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare(
       "SELECT kind, external_id, account_id, secret_hash, email FROM identities WHERE kind = ? AND email = ? "
       "ORDER BY external_id");
@@ -258,7 +282,7 @@ std::optional<BackendStore::Identity> BackendStore::FindIdentityByEmail(const st
 }
 
 std::vector<BackendStore::Identity> BackendStore::Identities(const std::string& accountId) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare(
       "SELECT kind, external_id, account_id, secret_hash, email FROM identities WHERE account_id = ? "
       "ORDER BY kind, external_id");
@@ -269,7 +293,7 @@ std::vector<BackendStore::Identity> BackendStore::Identities(const std::string& 
 }
 
 std::string BackendStore::CreateAccountFor(const Identity& identity, int64_t now, bool* created) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   return InTransaction([&] {
     auto& find = Prepare("SELECT account_id FROM identities WHERE kind = ? AND external_id = ?");
     find.Bind(identity.kind).Bind(identity.externalId);
@@ -299,7 +323,7 @@ std::string BackendStore::CreateAccountFor(const Identity& identity, int64_t now
 }
 
 BackendStore::LinkResult BackendStore::Link(const std::string& accountId, const Identity& identity, bool force) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   return InTransaction([&] {
     auto& find = Prepare("SELECT account_id FROM identities WHERE kind = ? AND external_id = ?");
     find.Bind(identity.kind).Bind(identity.externalId);
@@ -319,7 +343,7 @@ BackendStore::LinkResult BackendStore::Link(const std::string& accountId, const 
 }
 
 bool BackendStore::Unlink(const std::string& accountId, const std::string& kind, const std::string& externalId) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   return InTransaction([&] {
     auto& s = Prepare("DELETE FROM identities WHERE account_id = ? AND kind = ? AND external_id = ?");
     s.Bind(accountId).Bind(kind).Bind(externalId).Run();
@@ -328,7 +352,7 @@ bool BackendStore::Unlink(const std::string& accountId, const std::string& kind,
 }
 
 std::optional<BackendStore::Account> BackendStore::FindAccount(const std::string& accountId) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("SELECT id, created_at, banned, ban_reason, ban_until FROM accounts WHERE id = ?");
   s.Bind(accountId);
   if (!s.Step()) return std::nullopt;
@@ -337,7 +361,7 @@ std::optional<BackendStore::Account> BackendStore::FindAccount(const std::string
 
 bool BackendStore::SetBan(const std::string& accountId, bool banned, const std::string& reason,
                           const std::string& until) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   return InTransaction([&] {
     auto& s = Prepare("UPDATE accounts SET banned = ?, ban_reason = ?, ban_until = ? WHERE id = ?");
     s.Bind(int64_t{banned ? 1 : 0}).Bind(reason).Bind(until).Bind(accountId).Run();
@@ -349,14 +373,14 @@ bool BackendStore::SetBan(const std::string& accountId, bool banned, const std::
 }
 
 void BackendStore::AddTicket(const std::string& hash, const std::string& accountId, int64_t expiresAt) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   InTransaction([&] {
     Prepare("INSERT INTO tickets (hash, account_id, expires_at) VALUES (?, ?, ?)").Bind(hash).Bind(accountId).Bind(expiresAt).Run();
   });
 }
 
 std::optional<BackendStore::Ticket> BackendStore::FindTicket(const std::string& hash) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("SELECT account_id, expires_at FROM tickets WHERE hash = ?");
   s.Bind(hash);
   if (!s.Step()) return std::nullopt;
@@ -364,7 +388,7 @@ std::optional<BackendStore::Ticket> BackendStore::FindTicket(const std::string& 
 }
 
 void BackendStore::DropExpired(int64_t now) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   InTransaction([&] {
     Prepare("DELETE FROM tickets WHERE expires_at <= ?").Bind(now).Run();
     Prepare("DELETE FROM used_codes WHERE expires_at <= ?").Bind(now).Run();
@@ -372,7 +396,7 @@ void BackendStore::DropExpired(int64_t now) {
 }
 
 bool BackendStore::UseCode(const std::string& hash, int64_t expiresAt) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   return InTransaction([&] {
     auto& s = Prepare("INSERT INTO used_codes (hash, expires_at) VALUES (?, ?) ON CONFLICT (hash) DO NOTHING");
     s.Bind(hash).Bind(expiresAt).Run();
@@ -381,7 +405,7 @@ bool BackendStore::UseCode(const std::string& hash, int64_t expiresAt) {
 }
 
 std::map<std::string, BackendStore::DataRecord> BackendStore::PlayerData(const std::string& accountId) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("SELECT data_key, value, updated_at FROM player_data WHERE account_id = ?");
   s.Bind(accountId);
   std::map<std::string, DataRecord> out;
@@ -391,7 +415,7 @@ std::map<std::string, BackendStore::DataRecord> BackendStore::PlayerData(const s
 
 void BackendStore::UpdatePlayerData(const std::string& accountId, const std::map<std::string, std::string>& values,
                                     int64_t now) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   InTransaction([&] {
     for (const auto& [key, value] : values) {
       Prepare(
@@ -407,7 +431,7 @@ void BackendStore::UpdatePlayerData(const std::string& accountId, const std::map
 }
 
 std::map<std::string, BackendStore::DataRecord> BackendStore::ReadOnlyData(const std::string& accountId) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   return InTransaction([&] {
     auto& s = Prepare("SELECT data_key, value, updated_at FROM read_only_data WHERE account_id = ?");
     s.Bind(accountId);
@@ -420,7 +444,7 @@ std::map<std::string, BackendStore::DataRecord> BackendStore::ReadOnlyData(const
 
 void BackendStore::SetReadOnlyData(const std::string& accountId, const std::string& key, const std::string& value,
                                    int64_t now) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   InTransaction([&] {
     Prepare(
         "INSERT INTO read_only_data (account_id, data_key, value, updated_at, revision) VALUES (?, ?, ?, ?, 1) "
@@ -435,7 +459,7 @@ void BackendStore::SetReadOnlyData(const std::string& accountId, const std::stri
 }
 
 bool BackendStore::RemoveReadOnlyDataSeen(const std::string& accountId, const std::string& key) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   return InTransaction([&] {
     auto& s = Prepare("DELETE FROM read_only_data WHERE account_id = ? AND data_key = ? AND revision = seen_revision");
     s.Bind(accountId).Bind(key).Run();
@@ -444,7 +468,7 @@ bool BackendStore::RemoveReadOnlyDataSeen(const std::string& accountId, const st
 }
 
 std::vector<std::pair<std::string, int64_t>> BackendStore::Statistics(const std::string& accountId) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("SELECT name, value FROM statistics WHERE account_id = ? ORDER BY name");
   s.Bind(accountId);
   std::vector<std::pair<std::string, int64_t>> out;
@@ -453,7 +477,7 @@ std::vector<std::pair<std::string, int64_t>> BackendStore::Statistics(const std:
 }
 
 void BackendStore::SetStatistic(const std::string& accountId, const std::string& name, int64_t value) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   InTransaction([&] {
     Prepare(
         "INSERT INTO statistics (account_id, name, value) VALUES (?, ?, ?) "
@@ -466,7 +490,7 @@ void BackendStore::SetStatistic(const std::string& accountId, const std::string&
 }
 
 std::map<std::string, std::string> BackendStore::TitleData() {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("SELECT data_key, value FROM title_data");
   std::map<std::string, std::string> out;
   while (s.Step()) out[s.Text(0)] = s.Text(1);
@@ -474,7 +498,7 @@ std::map<std::string, std::string> BackendStore::TitleData() {
 }
 
 void BackendStore::ReplaceTitleData(const std::map<std::string, std::string>& documents) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   InTransaction([&] {
     Prepare("DELETE FROM title_data").Run();
     for (const auto& [key, value] : documents)
@@ -483,7 +507,7 @@ void BackendStore::ReplaceTitleData(const std::map<std::string, std::string>& do
 }
 
 std::map<std::string, std::string> BackendStore::Switches() {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("SELECT name, value FROM switches");
   std::map<std::string, std::string> out;
   while (s.Step()) out[s.Text(0)] = s.Text(1);
@@ -491,7 +515,7 @@ std::map<std::string, std::string> BackendStore::Switches() {
 }
 
 void BackendStore::ReplaceSwitches(const std::map<std::string, std::string>& values) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   InTransaction([&] {
     Prepare("DELETE FROM switches").Run();
     for (const auto& [name, value] : values)
@@ -500,7 +524,7 @@ void BackendStore::ReplaceSwitches(const std::map<std::string, std::string>& val
 }
 
 void BackendStore::SetPushToken(const std::string& accountId, const std::string& token, int64_t now) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   InTransaction([&] {
     Prepare(
         "INSERT INTO push_tokens (account_id, token, updated_at) VALUES (?, ?, ?) "
@@ -513,7 +537,7 @@ void BackendStore::SetPushToken(const std::string& accountId, const std::string&
 }
 
 std::optional<std::string> BackendStore::PushToken(const std::string& accountId) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("SELECT token FROM push_tokens WHERE account_id = ?");
   s.Bind(accountId);
   if (!s.Step()) return std::nullopt;
@@ -521,7 +545,7 @@ std::optional<std::string> BackendStore::PushToken(const std::string& accountId)
 }
 
 bool BackendStore::AddPush(const Push& push) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   return InTransaction([&] {
     auto& s = Prepare(
         "INSERT INTO pushes (offer_id, account_id, push_type, duration, rewards, text_id, title_id, created_at) "
@@ -540,7 +564,7 @@ bool BackendStore::AddPush(const Push& push) {
 }
 
 std::vector<BackendStore::Push> BackendStore::PendingPushes(const std::string& accountId) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare(
       "SELECT offer_id, account_id, push_type, duration, rewards, text_id, title_id, created_at FROM pushes p "
       "WHERE (p.account_id = '' OR p.account_id = ?) AND NOT EXISTS "
@@ -553,7 +577,7 @@ std::vector<BackendStore::Push> BackendStore::PendingPushes(const std::string& a
 }
 
 BackendStore::ClaimResult BackendStore::ClaimPush(const std::string& accountId, const std::string& offerId, Push* push) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   return InTransaction([&] {
     auto& s = Prepare(
         "SELECT offer_id, account_id, push_type, duration, rewards, text_id, title_id, created_at FROM pushes "
@@ -569,7 +593,7 @@ BackendStore::ClaimResult BackendStore::ClaimPush(const std::string& accountId, 
 }
 
 void BackendStore::LogEvent(const std::string& accountId, const std::string& name, const std::string& body, int64_t now) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   InTransaction([&] {
     Prepare("INSERT INTO player_events (account_id, name, body, at) VALUES (?, ?, ?, ?)")
         .Bind(accountId)
@@ -581,7 +605,7 @@ void BackendStore::LogEvent(const std::string& accountId, const std::string& nam
 }
 
 int64_t BackendStore::EventCount(const std::string& accountId, const std::string& name) {
-  std::lock_guard lock(mutex_);
+  Session session(*this);
   auto& s = Prepare("SELECT COUNT(*) FROM player_events WHERE account_id = ? AND name = ?");
   s.Bind(accountId).Bind(name);
   return s.Step() ? s.Int(0) : 0;

@@ -126,7 +126,11 @@ class BackendStore {
 
  private:
   class Statement;
+  class Session;
   Statement& Prepare(const char* sql);
+  // Resets the statements used since the last reset: a statement left on a row keeps a read snapshot
+  // open, and a later write of this connection would then fail against another process's commit.
+  void ResetActive();
   void Exec(const char* sql);
   // Runs body inside BEGIN IMMEDIATE ... COMMIT; a throw rolls back and goes on to the caller.
   template <typename Body>
@@ -136,6 +140,8 @@ class BackendStore {
   sqlite3* db_ = nullptr;
   // Prepared once per statement text and reused; the texts are literals, so their addresses key them.
   std::map<const char*, std::unique_ptr<Statement>> statements_;
+  std::vector<Statement*> active_;
+  int depth_ = 0;  // sessions open on this thread (the lock is recursive)
 };
 
 }  // namespace backend

@@ -299,8 +299,11 @@ TEST_F(BackendServerTest, APushIsClaimedOnceAndOnlyForItsPlayers) {
     SCOPED_TRACE(c.name);
     auto answer = client_->Post("/push/claim", json{{"offerId", c.offer}}, c.ticket);
     EXPECT_EQ(answer.status, c.status);
-    if (c.rewards) EXPECT_EQ(answer.body["rewards"], c.rewards);
-    else EXPECT_EQ(answer.code(), c.code);
+    if (c.rewards) {
+      EXPECT_EQ(answer.body["rewards"], c.rewards);
+    } else {
+      EXPECT_EQ(answer.code(), c.code);
+    }
   }
   EXPECT_TRUE(client_->Post("/push/poll", json::object(), ticketA).body["messages"].empty());
   EXPECT_TRUE(client_->Post("/push/poll", json::object(), ticketB).body["messages"].empty());

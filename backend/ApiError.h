@@ -12,10 +12,10 @@ enum class ErrorCode {
   InvalidRequest = 1000,      // malformed JSON, a missing or mistyped member, an unknown route
   InvalidCredentials = 1001,  // a wrong install secret, a token that fails its signature or has expired
   AccountBanned = 1002,
-  NotAuthenticated = 1003,    // no ticket, or one the server never issued
+  NotAuthenticated = 1003,  // no ticket, or one the server never issued
   TicketExpired = 1004,
-  AccountNotFound = 1005,     // no account for the identity and account creation not asked for
-  LinkedElsewhere = 1006,     // the identity belongs to another account and the link does not force
+  AccountNotFound = 1005,  // no account for the identity and account creation not asked for
+  LinkedElsewhere = 1006,  // the identity belongs to another account and the link does not force
   InvalidTitle = 1007,
   BodyTooLarge = 1008,
   UnknownFunction = 1009,

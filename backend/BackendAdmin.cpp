@@ -52,8 +52,8 @@ const char* BackendAdmin::Usage() {
          "  read-only PLAYER KEY FILE                set a read-only data entry to the file's text\n";
 }
 
-int BackendAdmin::Run(BackendStore& store, const std::vector<std::string>& args, int64_t nowSeconds,
-                      std::ostream& out, std::ostream& err) {
+int BackendAdmin::Run(BackendStore& store, const std::vector<std::string>& args, int64_t nowSeconds, std::ostream& out,
+                      std::ostream& err) {
   if (args.empty()) {
     err << Usage();
     return 2;

@@ -22,7 +22,8 @@ struct Failure {
   ApiError error;
 };
 
-[[noreturn]] void Fail(ErrorCode code, std::string message, std::map<std::string, std::vector<std::string>> details = {}) {
+[[noreturn]] void Fail(ErrorCode code, std::string message,
+                       std::map<std::string, std::vector<std::string>> details = {}) {
   throw Failure{ApiError{code, std::move(message), std::move(details)}};
 }
 
@@ -166,158 +167,162 @@ class Operations {
   using Handler = json (*)(Operations&, Call&);
   static const std::map<std::string, Handler>& Table() {
     static const std::map<std::string, Handler> table = [] {
-    std::map<std::string, Handler> t;
-    t["/login/install"] = [](Operations& o, Call& call) -> json {
-      o.CheckTitle(call);
-      auto identity = o.InstallIdentity(call);
-      // An install always makes its account on first contact: the game has no other way in offline.
-      return o.LogIn(call, identity, true, [&](const BackendStore::Identity& stored) { o.CheckSecret(stored, identity); });
-    };
-    t["/login/game-services"] = [](Operations& o, Call& call) -> json {
-      o.CheckTitle(call);
-      bool create = Flag(call.body, "createAccount", false);
-      return o.LogIn(call, o.GameServicesIdentity(call), create, [](const BackendStore::Identity&) {});
-    };
-    t["/login/social"] = [](Operations& o, Call& call) -> json {
-      o.CheckTitle(call);
-      bool create = Flag(call.body, "createAccount", false);
-      return o.LogIn(call, o.SocialIdentity(call), create, [](const BackendStore::Identity&) {});
-    };
-    t["/link/game-services"] = [](Operations& o, Call& call) -> json {
-      return o.Link(call, o.GameServicesIdentity(call), Flag(call.body, "forceLink", false));
-    };
-    t["/link/social"] = [](Operations& o, Call& call) -> json {
-      return o.Link(call, o.SocialIdentity(call), Flag(call.body, "forceLink", false));
-    };
-    t["/link/install"] = [](Operations& o, Call& call) -> json {
-      auto identity = o.InstallIdentity(call);
-      // Even a forced link moves an install only for the holder of its secret: the id alone is no proof.
-      if (auto stored = o.store_.FindIdentity(kInstall, identity.externalId)) o.CheckSecret(*stored, identity);
-      return o.Link(call, identity, Flag(call.body, "forceLink", false));
-    };
-    t["/unlink/install"] = [](Operations& o, Call& call) -> json {
-      if (!o.store_.Unlink(call.accountId, kInstall, Text(call.body, "installId", 128)))
-        Fail(ErrorCode::AccountNotFound, "this account holds no such install");
-      return json::object();
-    };
-    t["/account/combined-info"] = [](Operations& o, Call& call) -> json {
-      json info = {{"install", nullptr}, {"gameServices", nullptr}, {"social", nullptr}};
-      for (const auto& identity : o.store_.Identities(call.accountId)) {
-        if (identity.kind == kInstall) info["install"] = {{"installId", identity.externalId}};
-        if (identity.kind == kGameServices)
-          info["gameServices"] = {{"id", identity.externalId}, {"email", identity.email}};
-        if (identity.kind == kSocial) info["social"] = {{"id", identity.externalId}};
-      }
-      return json{{"playerId", call.accountId}, {"accountInfo", info}};
-    };
-    t["/account/info"] = [](Operations& o, Call& call) -> json {
-      auto identity = o.store_.FindIdentityByEmail(kGameServices, Text(call.body, "email", 320));
-      if (!identity) Fail(ErrorCode::AccountNotFound, "no account for this e-mail");
-      return json{{"playerId", identity->accountId}};
-    };
-    t["/account/ids-for-social"] = [](Operations& o, Call& call) -> json {
-      auto ids = call.body.find("socialIds");
-      if (ids == call.body.end() || !ids->is_array() || ids->size() > 100)
-        Fail(ErrorCode::InvalidRequest, "\"socialIds\" is not a list of up to 100 texts");
-      json data = json::array();
-      for (const auto& id : *ids) {
-        if (!id.is_string()) Fail(ErrorCode::InvalidRequest, "\"socialIds\" holds a value that is not a text");
-        auto identity = o.store_.FindIdentity(kSocial, id.get<std::string>());
-        data.push_back({{"socialId", id}, {"playerId", identity ? identity->accountId : ""}});
-      }
-      return json{{"data", data}};
-    };
-    t["/function"] = [](Operations& o, Call& call) -> json {
-      std::string name = Text(call.body, "functionName", 128);
-      json parameter = call.body.value("functionParameter", json::object());
-      json result;
-      if (name == "GetServerTimestamp") {
-        result = {{"Timestamp", call.nowMs}};
-      } else if (name == "RemovePlayerMailData") {
-        // Only the mails the player has been handed go: a mail the operators added since stays for the next read.
-        result = {{"Removed", o.store_.RemoveReadOnlyDataSeen(call.accountId, "Mail")}};
-      } else {
-        Fail(ErrorCode::UnknownFunction, "no server-side function \"" + name + "\"");
-      }
-      if (Flag(call.body, "logEvent", false)) o.store_.LogEvent(call.accountId, name, parameter.dump(), call.now());
-      return json{{"functionResult", result}};
-    };
-    t["/server-time"] = [](Operations& o, Call& call) -> json { return json{{"time", IsoTime(call.nowMs)}}; };
-    t["/player-data/read"] = [](Operations& o, Call& call) -> json {
-      std::string playerId = Text(call.body, "playerId", 64, false);
-      if (!playerId.empty() && playerId != call.accountId)
-        Fail(ErrorCode::InvalidRequest, "only the player's own data can be read");
-      json data = json::object();
-      for (const auto& [key, record] : o.store_.PlayerData(call.accountId))
-        data[key] = {{"value", record.value}, {"lastUpdated", IsoTime(record.updatedAt * 1000)}};
-      return json{{"data", data}};
-    };
-    t["/player-data/update"] = [](Operations& o, Call& call) -> json {
-      auto data = call.body.find("data");
-      if (data == call.body.end() || !data->is_object()) Fail(ErrorCode::InvalidRequest, "\"data\" is not an object");
-      if (static_cast<int>(data->size()) > o.config_.maxKeysPerUpdate)
-        Fail(ErrorCode::InvalidRequest, "too many keys in one update");
-      std::map<std::string, std::string> values;
-      for (const auto& [key, value] : data->items()) {
-        if (key.empty() || key.size() > 64) Fail(ErrorCode::InvalidRequest, "a key is empty or too long");
-        if (!value.is_string()) Fail(ErrorCode::InvalidRequest, "the value of \"" + key + "\" is not a text");
-        if (static_cast<int64_t>(value.get_ref<const std::string&>().size()) > o.config_.maxValueBytes)
-          Fail(ErrorCode::InvalidRequest, "the value of \"" + key + "\" is too long");
-        values[key] = value.get<std::string>();
-      }
-      o.store_.UpdatePlayerData(call.accountId, values, call.now());
-      return json::object();
-    };
-    t["/read-only-data/read"] = [](Operations& o, Call& call) -> json {
-      json data = json::object();
-      for (const auto& [key, record] : o.store_.ReadOnlyData(call.accountId))
-        data[key] = {{"value", record.value}, {"lastUpdated", IsoTime(record.updatedAt * 1000)}};
-      return json{{"data", data}};
-    };
-    t["/title-data/read"] = [](Operations& o, Call& call) -> json {
-      json data = json::object();
-      for (const auto& [key, value] : o.store_.TitleData()) data[key] = value;
-      return json{{"data", data}};
-    };
-    t["/statistics/read"] = [](Operations& o, Call& call) -> json {
-      json statistics = json::array();
-      for (const auto& [name, value] : o.store_.Statistics(call.accountId))
-        statistics.push_back({{"name", name}, {"value", value}});
-      return json{{"statistics", statistics}};
-    };
-    t["/push/register"] = [](Operations& o, Call& call) -> json {
-      o.store_.SetPushToken(call.accountId, Text(call.body, "token", 4096), call.now());
-      return json::object();
-    };
-    t["/push/poll"] = [](Operations& o, Call& call) -> json {
-      json messages = json::array();
-      for (const auto& push : o.store_.PendingPushes(call.accountId)) {
-        json data = {{"OfferId", push.offerId}, {"Duration", push.duration}, {"Rewards", push.rewards},
-                     {"Text", push.text}, {"Title", push.title}};
-        if (!push.type.empty()) data["Type"] = push.type;
-        messages.push_back(data);
-      }
-      return json{{"messages", messages}};
-    };
-    t["/push/claim"] = [](Operations& o, Call& call) -> json {
-      BackendStore::Push push;
-      switch (o.store_.ClaimPush(call.accountId, Text(call.body, "offerId", 128), &push)) {
-        case BackendStore::ClaimResult::NotFound:
-          Fail(ErrorCode::PushNotFound, "no such push for this player");
-        case BackendStore::ClaimResult::AlreadyClaimed:
-          Fail(ErrorCode::PushAlreadyClaimed, "the push was claimed before");
-        case BackendStore::ClaimResult::Claimed:
-          break;
-      }
-      // The rewards come from the server's own record, never from the message the client holds.
-      return json{{"offerId", push.offerId}, {"rewards", push.rewards}, {"text", push.text}, {"title", push.title}};
-    };
-    t["/switches/read"] = [](Operations& o, Call& call) -> json {
-      json values = json::object();
-      for (const auto& [name, value] : o.store_.Switches()) values[name] = value;
-      return json{{"values", values}, {"fetchTime", IsoTime(call.nowMs)}};
-    };
-    return t;
+      std::map<std::string, Handler> t;
+      t["/login/install"] = [](Operations& o, Call& call) -> json {
+        o.CheckTitle(call);
+        auto identity = o.InstallIdentity(call);
+        // The install log-in always creates: a first start has no other way to an account.
+        return o.LogIn(call, identity, true,
+                       [&](const BackendStore::Identity& stored) { o.CheckSecret(stored, identity); });
+      };
+      t["/login/game-services"] = [](Operations& o, Call& call) -> json {
+        o.CheckTitle(call);
+        bool create = Flag(call.body, "createAccount", false);
+        return o.LogIn(call, o.GameServicesIdentity(call), create, [](const BackendStore::Identity&) {});
+      };
+      t["/login/social"] = [](Operations& o, Call& call) -> json {
+        o.CheckTitle(call);
+        bool create = Flag(call.body, "createAccount", false);
+        return o.LogIn(call, o.SocialIdentity(call), create, [](const BackendStore::Identity&) {});
+      };
+      t["/link/game-services"] = [](Operations& o, Call& call) -> json {
+        return o.Link(call, o.GameServicesIdentity(call), Flag(call.body, "forceLink", false));
+      };
+      t["/link/social"] = [](Operations& o, Call& call) -> json {
+        return o.Link(call, o.SocialIdentity(call), Flag(call.body, "forceLink", false));
+      };
+      t["/link/install"] = [](Operations& o, Call& call) -> json {
+        auto identity = o.InstallIdentity(call);
+        // Even a forced link moves an install only for the holder of its secret: the id alone is no proof.
+        if (auto stored = o.store_.FindIdentity(kInstall, identity.externalId)) o.CheckSecret(*stored, identity);
+        return o.Link(call, identity, Flag(call.body, "forceLink", false));
+      };
+      t["/unlink/install"] = [](Operations& o, Call& call) -> json {
+        if (!o.store_.Unlink(call.accountId, kInstall, Text(call.body, "installId", 128)))
+          Fail(ErrorCode::AccountNotFound, "this account holds no such install");
+        return json::object();
+      };
+      t["/account/combined-info"] = [](Operations& o, Call& call) -> json {
+        json info = {{"install", nullptr}, {"gameServices", nullptr}, {"social", nullptr}};
+        for (const auto& identity : o.store_.Identities(call.accountId)) {
+          if (identity.kind == kInstall) info["install"] = {{"installId", identity.externalId}};
+          if (identity.kind == kGameServices)
+            info["gameServices"] = {{"id", identity.externalId}, {"email", identity.email}};
+          if (identity.kind == kSocial) info["social"] = {{"id", identity.externalId}};
+        }
+        return json{{"playerId", call.accountId}, {"accountInfo", info}};
+      };
+      t["/account/info"] = [](Operations& o, Call& call) -> json {
+        auto identity = o.store_.FindIdentityByEmail(kGameServices, Text(call.body, "email", 320));
+        if (!identity) Fail(ErrorCode::AccountNotFound, "no account for this e-mail");
+        return json{{"playerId", identity->accountId}};
+      };
+      t["/account/ids-for-social"] = [](Operations& o, Call& call) -> json {
+        auto ids = call.body.find("socialIds");
+        if (ids == call.body.end() || !ids->is_array() || ids->size() > 100)
+          Fail(ErrorCode::InvalidRequest, "\"socialIds\" is not a list of up to 100 texts");
+        json data = json::array();
+        for (const auto& id : *ids) {
+          if (!id.is_string()) Fail(ErrorCode::InvalidRequest, "\"socialIds\" holds a value that is not a text");
+          auto identity = o.store_.FindIdentity(kSocial, id.get<std::string>());
+          data.push_back({{"socialId", id}, {"playerId", identity ? identity->accountId : ""}});
+        }
+        return json{{"data", data}};
+      };
+      t["/function"] = [](Operations& o, Call& call) -> json {
+        std::string name = Text(call.body, "functionName", 128);
+        json parameter = call.body.value("functionParameter", json::object());
+        json result;
+        if (name == "GetServerTimestamp") {
+          result = {{"Timestamp", call.nowMs}};
+        } else if (name == "RemovePlayerMailData") {
+          // Only the mails the player has been handed go: a mail the operators added since stays for the next read.
+          result = {{"Removed", o.store_.RemoveReadOnlyDataSeen(call.accountId, "Mail")}};
+        } else {
+          Fail(ErrorCode::UnknownFunction, "no server-side function \"" + name + "\"");
+        }
+        if (Flag(call.body, "logEvent", false)) o.store_.LogEvent(call.accountId, name, parameter.dump(), call.now());
+        return json{{"functionResult", result}};
+      };
+      t["/server-time"] = [](Operations& o, Call& call) -> json { return json{{"time", IsoTime(call.nowMs)}}; };
+      t["/player-data/read"] = [](Operations& o, Call& call) -> json {
+        std::string playerId = Text(call.body, "playerId", 64, false);
+        if (!playerId.empty() && playerId != call.accountId)
+          Fail(ErrorCode::InvalidRequest, "only the player's own data can be read");
+        json data = json::object();
+        for (const auto& [key, record] : o.store_.PlayerData(call.accountId))
+          data[key] = {{"value", record.value}, {"lastUpdated", IsoTime(record.updatedAt * 1000)}};
+        return json{{"data", data}};
+      };
+      t["/player-data/update"] = [](Operations& o, Call& call) -> json {
+        auto data = call.body.find("data");
+        if (data == call.body.end() || !data->is_object()) Fail(ErrorCode::InvalidRequest, "\"data\" is not an object");
+        if (static_cast<int>(data->size()) > o.config_.maxKeysPerUpdate)
+          Fail(ErrorCode::InvalidRequest, "too many keys in one update");
+        std::map<std::string, std::string> values;
+        for (const auto& [key, value] : data->items()) {
+          if (key.empty() || key.size() > 64) Fail(ErrorCode::InvalidRequest, "a key is empty or too long");
+          if (!value.is_string()) Fail(ErrorCode::InvalidRequest, "the value of \"" + key + "\" is not a text");
+          if (static_cast<int64_t>(value.get_ref<const std::string&>().size()) > o.config_.maxValueBytes)
+            Fail(ErrorCode::InvalidRequest, "the value of \"" + key + "\" is too long");
+          values[key] = value.get<std::string>();
+        }
+        o.store_.UpdatePlayerData(call.accountId, values, call.now());
+        return json::object();
+      };
+      t["/read-only-data/read"] = [](Operations& o, Call& call) -> json {
+        json data = json::object();
+        for (const auto& [key, record] : o.store_.ReadOnlyData(call.accountId))
+          data[key] = {{"value", record.value}, {"lastUpdated", IsoTime(record.updatedAt * 1000)}};
+        return json{{"data", data}};
+      };
+      t["/title-data/read"] = [](Operations& o, Call& call) -> json {
+        json data = json::object();
+        for (const auto& [key, value] : o.store_.TitleData()) data[key] = value;
+        return json{{"data", data}};
+      };
+      t["/statistics/read"] = [](Operations& o, Call& call) -> json {
+        json statistics = json::array();
+        for (const auto& [name, value] : o.store_.Statistics(call.accountId))
+          statistics.push_back({{"name", name}, {"value", value}});
+        return json{{"statistics", statistics}};
+      };
+      t["/push/register"] = [](Operations& o, Call& call) -> json {
+        o.store_.SetPushToken(call.accountId, Text(call.body, "token", 4096), call.now());
+        return json::object();
+      };
+      t["/push/poll"] = [](Operations& o, Call& call) -> json {
+        json messages = json::array();
+        for (const auto& push : o.store_.PendingPushes(call.accountId)) {
+          json data = {{"OfferId", push.offerId},
+                       {"Duration", push.duration},
+                       {"Rewards", push.rewards},
+                       {"Text", push.text},
+                       {"Title", push.title}};
+          if (!push.type.empty()) data["Type"] = push.type;
+          messages.push_back(data);
+        }
+        return json{{"messages", messages}};
+      };
+      t["/push/claim"] = [](Operations& o, Call& call) -> json {
+        BackendStore::Push push;
+        switch (o.store_.ClaimPush(call.accountId, Text(call.body, "offerId", 128), &push)) {
+          case BackendStore::ClaimResult::NotFound:
+            Fail(ErrorCode::PushNotFound, "no such push for this player");
+          case BackendStore::ClaimResult::AlreadyClaimed:
+            Fail(ErrorCode::PushAlreadyClaimed, "the push was claimed before");
+          case BackendStore::ClaimResult::Claimed:
+            break;
+        }
+        // The rewards come from the server's own record, never from the message the client holds.
+        return json{{"offerId", push.offerId}, {"rewards", push.rewards}, {"text", push.text}, {"title", push.title}};
+      };
+      t["/switches/read"] = [](Operations& o, Call& call) -> json {
+        json values = json::object();
+        for (const auto& [name, value] : o.store_.Switches()) values[name] = value;
+        return json{{"values", values}, {"fetchTime", IsoTime(call.nowMs)}};
+      };
+      return t;
     }();
     return table;
   }
@@ -362,7 +367,8 @@ BackendService::Answer BackendService::Handle(const std::string& route, const st
     auto handler = table.find(route);
     if (handler == table.end()) Fail(ErrorCode::InvalidRequest, "no such route");
     call.body = json::parse(body, nullptr, false);
-    if (call.body.is_discarded() || !call.body.is_object()) Fail(ErrorCode::InvalidRequest, "the body is not a JSON object");
+    if (call.body.is_discarded() || !call.body.is_object())
+      Fail(ErrorCode::InvalidRequest, "the body is not a JSON object");
     if (!IsLogIn(route)) {
       if (ticket.empty()) Fail(ErrorCode::NotAuthenticated, "no ticket");
       auto found = store_.FindTicket(Credentials::Sha256Hex(ticket));

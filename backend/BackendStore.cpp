@@ -128,7 +128,8 @@ class BackendStore::Statement {
   }
   std::string Text(int column) {
     const unsigned char* text = sqlite3_column_text(stmt_, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
+    return text ? std::string(reinterpret_cast<const char*>(text),
+                              static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
                 : std::string();
   }
   int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
@@ -261,7 +262,8 @@ std::string BackendStore::IntegrityCheck() {
   return result;
 }
 
-std::optional<BackendStore::Identity> BackendStore::FindIdentity(const std::string& kind, const std::string& externalId) {
+std::optional<BackendStore::Identity> BackendStore::FindIdentity(const std::string& kind,
+                                                                 const std::string& externalId) {
   Session session(*this);
   auto& s = Prepare(
       "SELECT kind, external_id, account_id, secret_hash, email FROM identities WHERE kind = ? AND external_id = ?");
@@ -375,7 +377,11 @@ bool BackendStore::SetBan(const std::string& accountId, bool banned, const std::
 void BackendStore::AddTicket(const std::string& hash, const std::string& accountId, int64_t expiresAt) {
   Session session(*this);
   InTransaction([&] {
-    Prepare("INSERT INTO tickets (hash, account_id, expires_at) VALUES (?, ?, ?)").Bind(hash).Bind(accountId).Bind(expiresAt).Run();
+    Prepare("INSERT INTO tickets (hash, account_id, expires_at) VALUES (?, ?, ?)")
+        .Bind(hash)
+        .Bind(accountId)
+        .Bind(expiresAt)
+        .Run();
   });
 }
 
@@ -572,11 +578,13 @@ std::vector<BackendStore::Push> BackendStore::PendingPushes(const std::string& a
       "ORDER BY created_at, offer_id");
   s.Bind(accountId).Bind(accountId);
   std::vector<Push> out;
-  while (s.Step()) out.push_back({s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5), s.Text(6), s.Int(7)});
+  while (s.Step())
+    out.push_back({s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5), s.Text(6), s.Int(7)});
   return out;
 }
 
-BackendStore::ClaimResult BackendStore::ClaimPush(const std::string& accountId, const std::string& offerId, Push* push) {
+BackendStore::ClaimResult BackendStore::ClaimPush(const std::string& accountId, const std::string& offerId,
+                                                  Push* push) {
   Session session(*this);
   return InTransaction([&] {
     auto& s = Prepare(
@@ -585,14 +593,15 @@ BackendStore::ClaimResult BackendStore::ClaimPush(const std::string& accountId, 
     s.Bind(offerId).Bind(accountId);
     if (!s.Step()) return ClaimResult::NotFound;
     *push = {s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5), s.Text(6), s.Int(7)};
-    auto& claim =
-        Prepare("INSERT INTO push_claims (offer_id, account_id) VALUES (?, ?) ON CONFLICT (offer_id, account_id) DO NOTHING");
+    auto& claim = Prepare(
+        "INSERT INTO push_claims (offer_id, account_id) VALUES (?, ?) ON CONFLICT (offer_id, account_id) DO NOTHING");
     claim.Bind(offerId).Bind(accountId).Run();
     return claim.Changes() > 0 ? ClaimResult::Claimed : ClaimResult::AlreadyClaimed;
   });
 }
 
-void BackendStore::LogEvent(const std::string& accountId, const std::string& name, const std::string& body, int64_t now) {
+void BackendStore::LogEvent(const std::string& accountId, const std::string& name, const std::string& body,
+                            int64_t now) {
   Session session(*this);
   InTransaction([&] {
     Prepare("INSERT INTO player_events (account_id, name, body, at) VALUES (?, ?, ?, ?)")

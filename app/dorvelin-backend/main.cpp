@@ -31,8 +31,8 @@ const char* kUsage =
 std::string DefaultDb() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg)
-                                           : std::filesystem::path(home ? home : ".") / ".local" / "share";
+  std::filesystem::path base =
+      xdg && *xdg ? std::filesystem::path(xdg) : std::filesystem::path(home ? home : ".") / ".local" / "share";
   return (base / "dorvelin-backend" / "backend.sqlite").string();
 }
 

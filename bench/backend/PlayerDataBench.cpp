@@ -35,16 +35,16 @@ void BM_SevenSectionUpdateAgainstEmptyCall(benchmark::State& state) {
       return;
     }
     httplib::Client client("127.0.0.1", server.port());
-    auto login = client.Post("/login/install",
-                             json{{"titleId", "dorvelin"}, {"installId", "bench"}, {"installSecret", std::string(40, 's')}}
-                                 .dump(),
-                             "application/json");
+    auto login = client.Post(
+        "/login/install",
+        json{{"titleId", "dorvelin"}, {"installId", "bench"}, {"installSecret", std::string(40, 's')}}.dump(),
+        "application/json");
     std::string ticket = json::parse(login->body)["ticket"];
     httplib::Headers headers = {{backend::BackendService::kTicketHeader, ticket}};
 
     json sections = json::object();
-    for (const char* key : {"localequip", "localhero", "localsave", "localbattlepass", "localdailymission", "localevent",
-                            "localrecurringevent"})
+    for (const char* key : {"localequip", "localhero", "localsave", "localbattlepass", "localdailymission",
+                            "localevent", "localrecurringevent"})
       sections[key] = std::string(static_cast<size_t>(state.range(0)) * 1024, 'x');
     const std::string update = json{{"data", sections}}.dump();
 
@@ -67,7 +67,8 @@ void BM_SevenSectionUpdateAgainstEmptyCall(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(updates).count() / static_cast<double>(state.iterations());
     state.counters["empty_ms"] =
         std::chrono::duration<double, std::milli>(empties).count() / static_cast<double>(state.iterations());
-    state.counters["ratio"] = std::chrono::duration<double>(updates).count() / std::chrono::duration<double>(empties).count();
+    state.counters["ratio"] =
+        std::chrono::duration<double>(updates).count() / std::chrono::duration<double>(empties).count();
   }
   std::filesystem::remove_all(folder);
 }

@@ -156,7 +156,8 @@ void Queue(Task task) {
       s.hooked = true;
       // Before Input's own hook work of the frame and before Update, so that an answer is seen by the
       // frame's game logic.
-      FrameLoop::AddHook(FramePhase::PreUpdate, [] { HttpClient::DeliverAnswers(); }, -2000);
+      FrameLoop::AddHook(
+          FramePhase::PreUpdate, [] { HttpClient::DeliverAnswers(); }, -2000);
     }
     if (s.workers.empty()) {
       s.stopping = false;

@@ -89,7 +89,8 @@ const InstallIdentity& InstallIdentity::Get() {
       g_identity = identity;
       return *g_identity;
     }
-    Log::Error("InstallIdentity: " + path + " does not read; it is kept as " + kFile + ".broken and a new install begins");
+    Log::Error("InstallIdentity: " + path + " does not read; it is kept as " + kFile +
+               ".broken and a new install begins");
     Files::Move(path, path + ".broken");
   }
   identity.installId_ = NewUuid();

@@ -60,22 +60,22 @@ void BackendClient::Call(const std::string& route, const std::string& bodyJson, 
   // An empty address still goes through the client, so that the failure comes in a later frame as every
   // answer does.
   const std::string base = TheState().baseUrl.empty() ? std::string("none://") : TheState().baseUrl;
-  engine::HttpClient::Post(base, route, bodyJson, std::move(headers),
-                           [logIn, onResult = std::move(onResult), onError = std::move(onError)](
-                               const engine::HttpAnswer& answer) {
-                             if (!answer.reached || answer.status != 200) {
-                               if (onError) onError(ErrorOf(answer));
-                               return;
-                             }
-                             auto body = engine::Json::parse(answer.body, nullptr, false);
-                             if (!body.is_object()) {
-                               Error error;
-                               error.message = "the backend's answer is no JSON object";
-                               if (onError) onError(error);
-                               return;
-                             }
-                             if (logIn && body.contains("ticket") && body["ticket"].is_string())
-                               TheState().ticket = body["ticket"].get<std::string>();
-                             if (onResult) onResult(answer.body);
-                           });
+  engine::HttpClient::Post(
+      base, route, bodyJson, std::move(headers),
+      [logIn, onResult = std::move(onResult), onError = std::move(onError)](const engine::HttpAnswer& answer) {
+        if (!answer.reached || answer.status != 200) {
+          if (onError) onError(ErrorOf(answer));
+          return;
+        }
+        auto body = engine::Json::parse(answer.body, nullptr, false);
+        if (!body.is_object()) {
+          Error error;
+          error.message = "the backend's answer is no JSON object";
+          if (onError) onError(error);
+          return;
+        }
+        if (logIn && body.contains("ticket") && body["ticket"].is_string())
+          TheState().ticket = body["ticket"].get<std::string>();
+        if (onResult) onResult(answer.body);
+      });
 }

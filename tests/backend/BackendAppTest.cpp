@@ -82,8 +82,8 @@ TEST_F(BackendAppTest, ServesAtTheAddressItPrintsUntilSigtermAndTheAdminBansOnTh
   ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
   int port = std::stoi(line.substr(prefix.size()));
   BackendTestClient client(port);
-  auto login = client.Post("/login/install", {{"titleId", "dorvelin"}, {"installId", "app-1"},
-                                              {"installSecret", std::string(40, 'z')}});
+  auto login = client.Post("/login/install",
+                           {{"titleId", "dorvelin"}, {"installId", "app-1"}, {"installSecret", std::string(40, 'z')}});
   ASSERT_EQ(login.status, 200);
   std::string player = login.body["playerId"];
   // The shipped title data are served from the operator folder.
@@ -92,8 +92,8 @@ TEST_F(BackendAppTest, ServesAtTheAddressItPrintsUntilSigtermAndTheAdminBansOnTh
                   .contains("BattlePassSeason"));
 
   EXPECT_EQ(Run({"admin", "--db", db_, "ban", player, "--reason", "R", "--until", "T"}), 0);
-  auto refused = client.Post("/login/install", {{"titleId", "dorvelin"}, {"installId", "app-1"},
-                                                {"installSecret", std::string(40, 'z')}});
+  auto refused = client.Post(
+      "/login/install", {{"titleId", "dorvelin"}, {"installId", "app-1"}, {"installSecret", std::string(40, 'z')}});
   EXPECT_EQ(refused.code(), 1002);
 
   kill(server.pid, SIGTERM);

@@ -26,7 +26,8 @@ TEST(BackendConfigTest, TheOperatorFolderIsReadOrRefusedWithItsFile) {
         {"title/BattlePassSeason.json", R"({"Season": 2})"},
         {"title/notes.txt", "not a document"},
         {"switches.json", R"({"refresh_skill_byAds": true, "note": "text"})"}},
-       true, ""},
+       true,
+       ""},
       {"settings that are no JSON", {{"server.json", "{title_id"}}, false, "server.json"},
       {"a cap that is not positive", {{"server.json", R"({"max_body_bytes": 0})"}}, false, "server.json"},
       {"a member of the wrong kind", {{"server.json", R"({"title_id": 5})"}}, false, "server.json"},
@@ -36,8 +37,8 @@ TEST(BackendConfigTest, TheOperatorFolderIsReadOrRefusedWithItsFile) {
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::path folder = fs::temp_directory_path() / ("dorvelin-backend-config-" + std::to_string(::getpid()) + "-" +
-                                                   std::to_string(n++));
+    fs::path folder = fs::temp_directory_path() /
+                      ("dorvelin-backend-config-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
     fs::remove_all(folder);
     fs::create_directories(folder / "title");
     for (const auto& [path, text] : c.files) std::ofstream(folder / path) << text;

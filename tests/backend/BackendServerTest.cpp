@@ -15,8 +15,8 @@
 
 namespace {
 
-using nlohmann::json;
 using backend::Credentials;
+using nlohmann::json;
 
 constexpr int64_t kStartMs = 1'800'000'000'000;  // a fixed wall clock the tests move by hand
 const std::string kSecretA(40, 'a');
@@ -25,9 +25,9 @@ const std::string kSecretB(40, 'b');
 class BackendServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dorvelin-backend-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("dorvelin-backend-test-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::string error;
@@ -126,7 +126,8 @@ TEST_F(BackendServerTest, ABanRefusesTheLogInWithItsReasonAndTimeOrWithNoDetails
     json details;
   };
   const Case cases[] = {
-      {"with reason and end", {"--reason", "CHEATING", "--until", "2027-01-31T00:00:00Z"},
+      {"with reason and end",
+       {"--reason", "CHEATING", "--until", "2027-01-31T00:00:00Z"},
        json{{"CHEATING", {"2027-01-31T00:00:00Z"}}}},
       {"without details", {}, json::object()},
   };
@@ -275,9 +276,12 @@ TEST_F(BackendServerTest, APushIsClaimedOnceAndOnlyForItsPlayers) {
 
   auto poll = client_->Post("/push/poll", json::object(), ticketA);
   ASSERT_EQ(poll.body["messages"].size(), 1u);
-  EXPECT_EQ(poll.body["messages"][0],
-            (json{{"Type", "remind"}, {"OfferId", "all-1"}, {"Duration", "3600"}, {"Rewards", "1_500;2_20"},
-                  {"Text", "PUSH_TEXT"}, {"Title", "PUSH_TITLE"}}));
+  EXPECT_EQ(poll.body["messages"][0], (json{{"Type", "remind"},
+                                            {"OfferId", "all-1"},
+                                            {"Duration", "3600"},
+                                            {"Rewards", "1_500;2_20"},
+                                            {"Text", "PUSH_TEXT"},
+                                            {"Title", "PUSH_TITLE"}}));
 
   struct Case {
     const char* name;
@@ -326,15 +330,18 @@ TEST_F(BackendServerTest, SignedTokensLogInAndLinkOnlyWhenGenuineAndFresh) {
        json{{"titleId", "dorvelin"}, {"serverAuthCode", code}, {"createAccount", true}}, 401, 1001},
       {"a fresh code creates", "/login/game-services",
        json{{"titleId", "dorvelin"},
-            {"serverAuthCode", Token("gs-key", {{"id", "gp-1"}, {"email", "p@example.org"}, {"expires", later}, {"n", 2}})},
+            {"serverAuthCode",
+             Token("gs-key", {{"id", "gp-1"}, {"email", "p@example.org"}, {"expires", later}, {"n", 2}})},
             {"createAccount", true}},
        200, 0},
       {"a code signed with another key", "/login/game-services",
-       json{{"titleId", "dorvelin"}, {"serverAuthCode", Token("not-the-key", {{"id", "gp-2"}, {"expires", later}})},
+       json{{"titleId", "dorvelin"},
+            {"serverAuthCode", Token("not-the-key", {{"id", "gp-2"}, {"expires", later}})},
             {"createAccount", true}},
        401, 1001},
       {"an expired social token", "/login/social",
-       json{{"titleId", "dorvelin"}, {"accessToken", Token("social-key", {{"id", "fb-1"}, {"expires", kStartMs / 1000}})},
+       json{{"titleId", "dorvelin"},
+            {"accessToken", Token("social-key", {{"id", "fb-1"}, {"expires", kStartMs / 1000}})},
             {"createAccount", true}},
        401, 1001},
       {"a social token that is no token", "/login/social",
@@ -356,7 +363,8 @@ TEST_F(BackendServerTest, SignedTokensLogInAndLinkOnlyWhenGenuineAndFresh) {
   auto viaSocial = client_->Post("/login/social", json{{"titleId", "dorvelin"}, {"accessToken", social}});
   EXPECT_EQ(viaSocial.body["playerId"], a);
   auto ids = client_->Post("/account/ids-for-social", json{{"socialIds", {"fb-1", "fb-9"}}}, ticketB);
-  EXPECT_EQ(ids.body["data"], (json{{{"socialId", "fb-1"}, {"playerId", a}}, {{"socialId", "fb-9"}, {"playerId", ""}}}));
+  EXPECT_EQ(ids.body["data"],
+            (json{{{"socialId", "fb-1"}, {"playerId", a}}, {{"socialId", "fb-9"}, {"playerId", ""}}}));
   auto byEmail = client_->Post("/account/info", json{{"email", "p@example.org"}}, ticketA);
   EXPECT_FALSE(byEmail.body["playerId"].get<std::string>().empty());
   auto info = client_->Post("/account/combined-info", json::object(), ticketA);
@@ -385,7 +393,8 @@ TEST_F(BackendServerTest, TitleDataSwitchesStatisticsAndThePushTokenComeFromTheO
   EXPECT_EQ(Admin({"statistic", a, "PersonalOfferTarget", "three"}), 2);
   EXPECT_EQ(client_->Post("/title-data/read", json::object(), ticket).body["data"],
             (json{{"BattlePassSeason", R"({"Season": 1})"}}));
-  EXPECT_EQ(client_->Post("/switches/read", json::object(), ticket).body["values"], (json{{"refresh_skill_byAds", "true"}}));
+  EXPECT_EQ(client_->Post("/switches/read", json::object(), ticket).body["values"],
+            (json{{"refresh_skill_byAds", "true"}}));
   EXPECT_EQ(client_->Post("/statistics/read", json::object(), ticket).body["statistics"],
             (json{{{"name", "PersonalOfferTarget"}, {"value", 3}}}));
   EXPECT_EQ(client_->Post("/push/register", json{{"token", "tok-1"}}, ticket).status, 200);

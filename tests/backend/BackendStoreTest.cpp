@@ -70,7 +70,8 @@ TEST(BackendStoreTest, RefusesFilesItCannotServe) {
       {"a text file", [](const std::string& file) { std::ofstream(file) << "player data, honest"; }},
       {"a schema from a newer server",
        [](const std::string& file) {
-         RunSql(file, "CREATE TABLE schema_version (version INTEGER NOT NULL); INSERT INTO schema_version VALUES (999);");
+         RunSql(file,
+                "CREATE TABLE schema_version (version INTEGER NOT NULL); INSERT INTO schema_version VALUES (999);");
        }},
       {"a folder where the file should be", [](const std::string& file) { std::filesystem::create_directories(file); }},
   };
@@ -114,8 +115,9 @@ TEST(BackendStoreTest, AServerKilledMidWriteKeepsEveryAnsweredWrite) {
   close(ports[0]);
 
   BackendTestClient login(port);
-  auto answer = login.Post("/login/install",
-                           json{{"titleId", "dorvelin"}, {"installId", "kill-1"}, {"installSecret", std::string(40, 's')}});
+  auto answer =
+      login.Post("/login/install",
+                 json{{"titleId", "dorvelin"}, {"installId", "kill-1"}, {"installSecret", std::string(40, 's')}});
   ASSERT_EQ(answer.status, 200);
   std::string player = answer.body["playerId"];
   std::string ticket = answer.body["ticket"];

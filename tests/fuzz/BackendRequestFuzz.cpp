@@ -27,10 +27,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   config.gameServicesKey = "gs-key";
   config.socialKey = "social-key";
   service = new backend::BackendService(*store, config, [] { return int64_t{1'800'000'000'000}; });
-  auto login = service->Handle("/login/install",
-                               R"({"titleId": "dorvelin", "installId": "fuzz", "installSecret": ")" +
-                                   std::string(40, 's') + "\"}",
-                               "");
+  auto login = service->Handle(
+      "/login/install",
+      R"({"titleId": "dorvelin", "installId": "fuzz", "installSecret": ")" + std::string(40, 's') + "\"}", "");
   ticket = nlohmann::json::parse(login.body)["ticket"];
   return 0;
 }

@@ -89,8 +89,9 @@ TEST_F(BackendClientTest, ALogInsTicketGoesWithTheLaterCalls) {
 TEST_F(BackendClientTest, ABanArrivesWithItsDetailsAndNoAnswerIsAnErrorToo) {
   std::string player = json::parse(Call("/login/install", Install()).result)["playerId"];
   std::ostringstream out, err;
-  ASSERT_EQ(backend::BackendAdmin::Run(store_, {"ban", player, "--reason", "CHEAT", "--until", "2027-02-01"}, 0, out, err),
-            0);
+  ASSERT_EQ(
+      backend::BackendAdmin::Run(store_, {"ban", player, "--reason", "CHEAT", "--until", "2027-02-01"}, 0, out, err),
+      0);
   auto banned = Call("/login/install", Install());
   EXPECT_EQ(banned.error.code, BackendClient::kBanned);
   EXPECT_EQ(banned.error.details, (std::map<std::string, std::vector<std::string>>{{"CHEAT", {"2027-02-01"}}}));

@@ -1,7 +1,7 @@
 // Web requests answer on the thread that delivers them (the main thread's frame hook), never on the
 // worker that ran them, with the status and body of any answer or the reason there was none.
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -74,10 +74,12 @@ TEST_F(HttpClientTest, AnswersComeOnTheDeliveringThreadWithTheirStatusOrTheirFau
   };
   const Case cases[] = {
       {"a POST under the base URL's path with its headers",
-       [&](HttpClient::Done done) { HttpClient::Post(Url("/api"), "/echo", "{\"a\":1}", {{"X-Ticket", "t1"}}, done); },
+       [&](HttpClient::Done done) {
+         HttpClient::Post(Url("/api"), "/echo", "{\"a\":1}", {{"X-Ticket", "t1"}}, done);
+       },
        true, 200, "t1:{\"a\":1}", ""},
-      {"an error status still carries its body",
-       [&](HttpClient::Done done) { HttpClient::Get(Url("/refused"), done); }, true, 403, "{\"code\":1002}", ""},
+      {"an error status still carries its body", [&](HttpClient::Done done) { HttpClient::Get(Url("/refused"), done); },
+       true, 403, "{\"code\":1002}", ""},
       {"an unknown path", [&](HttpClient::Done done) { HttpClient::Get(Url("/nothing"), done); }, true, 404, "", ""},
       {"an answer over the cap", [&](HttpClient::Done done) { HttpClient::Get(Url("/big"), done); }, false, 0, "",
        "too large"},

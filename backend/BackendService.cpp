@@ -332,6 +332,29 @@ class Operations {
   const BackendConfig& config_;
 };
 
+// Whether no array or object in the JSON text lies deeper than limit. Checked before parsing: copying or
+// writing a value walks it recursively, and a body nested millions deep would run the stack out.
+bool NestsAtMost(const std::string& text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
 bool IsLogIn(const std::string& route) { return route.rfind("/login/", 0) == 0; }
 
 }  // namespace
@@ -366,6 +389,7 @@ BackendService::Answer BackendService::Handle(const std::string& route, const st
   try {
     auto handler = table.find(route);
     if (handler == table.end()) Fail(ErrorCode::InvalidRequest, "no such route");
+    if (!NestsAtMost(body, 64)) Fail(ErrorCode::InvalidRequest, "the body is nested too deep");
     call.body = json::parse(body, nullptr, false);
     if (call.body.is_discarded() || !call.body.is_object())
       Fail(ErrorCode::InvalidRequest, "the body is not a JSON object");

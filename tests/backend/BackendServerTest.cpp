@@ -206,6 +206,10 @@ TEST_F(BackendServerTest, MalformedAndOversizeRequestsAnswerAnErrorAndServingGoe
       {"a body over the body cap", "/player-data/update",
        json{{"data", {{"localsave", std::string(64 * 1024, 'x')}}}}.dump(), 413, 1008},
       {"an unknown route", "/player-data/delete", "{}", 404, 1000},
+      {"a parameter nested far too deep", "/function",
+       R"({"functionName": "GetServerTimestamp", "functionParameter": )" + std::string(30000, '[') +
+           std::string(30000, ']') + "}",
+       400, 1000},
       {"a mistyped flag", "/function", R"({"functionName": "GetServerTimestamp", "logEvent": "yes"})", 400, 1000},
   };
   for (const auto& c : cases) {

@@ -22,6 +22,8 @@
 #include "src/hub/GameLinks.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/ApplicationEvent.h"
+#include "src/online/BackendClient.h"
+#include "src/online/OnlineSettings.h"
 #include "src/launch/RegisterLaunch.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/BattleScreenLinks.h"
@@ -60,6 +62,10 @@ void AttachGameStart() {
       engine::AppHost::FailStart(problem);
       return;
     }
+    // The backend: the address --backend names (./run starts one), else the online settings' (empty: offline).
+    const OnlineSettings& online = OnlineSettings::Get();
+    const std::string& backendUrl = engine::AppHost::options().backendUrl;
+    BackendClient::SetEndpoint(backendUrl.empty() ? online.backendUrl : backendUrl, online.titleId);
     // The tables load beside the scene's building; the launcher waits for them when it needs them.
     ConfigManager::Instance().LoadAllConfigLocalInBackground();
     // The screens' links: the home screen's, the battle flow's windows, the key window's source.

@@ -1,12 +1,33 @@
 # cmake -DROOT=<source dir> -P CheckLayerIncludes.cmake
-# Fails when a file of engine/, src/<layer>/ or app/ includes a header of its own layer's rank or above
-# another layer's (see Layers.cmake): the includes say the same as the link order. Inside src/battle, a header
+# Fails when a file of the backend (backend/, app/dorvelin-backend/) includes anything of engine/ or src/,
+# or a file of the game includes the backend's (the game reaches it over HTTP only). Fails when a file of
+# engine/, src/<layer>/ or app/ includes a header of its own layer's rank or above another layer's (see Layers.cmake): the includes say the same as the link order. Inside src/battle, a header
 # includes only headers of its own folder or a lower one, and a source file goes up only on the folder pairs
 # Layers.cmake lists.
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/src/*.h ${ROOT}/src/*.cpp
      ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
 set(faults 0)
+
+file(GLOB_RECURSE backend_files RELATIVE ${ROOT} ${ROOT}/backend/*.h ${ROOT}/backend/*.cpp
+     ${ROOT}/app/dorvelin-backend/*.h ${ROOT}/app/dorvelin-backend/*.cpp)
+foreach(file ${backend_files})
+  file(STRINGS ${ROOT}/${file} lines REGEX "^#include \"(src|engine)/")
+  foreach(line ${lines})
+    message(SEND_ERROR "${file} is the backend's and includes the game's ${line}")
+    math(EXPR faults "${faults} + 1")
+  endforeach()
+endforeach()
+if(backend_files)
+  list(REMOVE_ITEM files ${backend_files})
+endif()
+foreach(file ${files})
+  file(STRINGS ${ROOT}/${file} lines REGEX "^#include \"backend/")
+  foreach(line ${lines})
+    message(SEND_ERROR "${file} is the game's and includes the backend's ${line}: the game reaches it over HTTP")
+    math(EXPR faults "${faults} + 1")
+  endforeach()
+endforeach()
 
 # The battle folders of a file and of a header it includes, when both are in src/battle's ranked folders;
 # how the include stands with the battle's order: "" when it is fine, else the reason it is not.

@@ -24,7 +24,7 @@ bool ParseSize(std::string_view text, int32_t* w, int32_t* h) {
 
 const char* AppOptions::Usage() {
   return "usage: dorvelin [--headless] [--frames N] [--seed S] [--data-dir D] [--content C] [--screenshot FILE] "
-         "[--size WxH] [--debug-log] [--help]\n"
+         "[--size WxH] [--backend URL] [--debug-log] [--help]\n"
          "  --headless         run without a window (also when no display answers)\n"
          "  --frames N         quit after N frames; without it the game runs until it quits, Ctrl+C or SIGTERM\n"
          "  --seed S           the random seed (default: from the clock)\n"
@@ -32,6 +32,7 @@ const char* AppOptions::Usage() {
          "  --content C        the content folder\n"
          "  --screenshot FILE  save the last frame as a PNG, into a folder that exists\n"
          "  --size WxH         the device screen size the game sees (default 1080x1920)\n"
+         "  --backend URL      the game's backend, http:// or https:// (./run starts one on this machine)\n"
          "  --debug-log        write the developer traces to the log too\n"
          "  --help, -h         print this and exit";
 }
@@ -64,7 +65,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* options
       continue;
     }
     bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--data-dir" || flag == "--content" ||
-                      flag == "--screenshot" || flag == "--size";
+                      flag == "--screenshot" || flag == "--size" || flag == "--backend";
     if (!takesValue) {
       *error = "unknown argument \"" + args[i] + "\"";
       return false;
@@ -85,6 +86,9 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* options
       o.seed = seed;
     } else if (flag == "--size") {
       ok = ParseSize(value, &o.screenWidth, &o.screenHeight);
+    } else if (flag == "--backend") {
+      ok = (value.rfind("http://", 0) == 0 && value.size() > 7) || (value.rfind("https://", 0) == 0 && value.size() > 8);
+      o.backendUrl = value;
     } else {
       ok = !value.empty();
       if (flag == "--data-dir") o.dataDir = value;

@@ -22,6 +22,9 @@ struct AppOptions {
   std::string dataDir;     // empty: the default data folder
   std::string contentDir;  // empty: the default content root
   std::string screenshot;  // empty: none
+  // --backend URL: the game's backend ("http://127.0.0.1:PORT", as ./run starts it); empty: the address
+  // of the online settings.
+  std::string backendUrl;
   int32_t screenWidth = 1080;
   int32_t screenHeight = 1920;
 

@@ -22,7 +22,8 @@ TEST(AppOptions, EveryFlagIsRead) {
   AppOptions o;
   std::string error;
   ASSERT_TRUE(AppOptions::Parse({"--headless", "--frames", "120", "--seed", "18446744073709551615", "--data-dir", "/tmp/d",
-                                 "--content=/tmp/c", "--screenshot", "out.png", "--size", "1170x2532"},
+                                 "--content=/tmp/c", "--screenshot", "out.png", "--size", "1170x2532",
+                                 "--backend", "http://127.0.0.1:40123"},
                                 &o, &error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -33,6 +34,7 @@ TEST(AppOptions, EveryFlagIsRead) {
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.screenWidth, 1170);
   EXPECT_EQ(o.screenHeight, 2532);
+  EXPECT_EQ(o.backendUrl, "http://127.0.0.1:40123");
 }
 
 TEST(AppOptions, BadArgumentsAreRefusedWithTheirName) {
@@ -51,6 +53,8 @@ TEST(AppOptions, BadArgumentsAreRefusedWithTheirName) {
       {{"--size", "100x99999"}, "100x99999"},
       {{"--screenshot", ""}, "--screenshot"},
       {{"--headless=1"}, "--headless=1"},
+      {{"--backend", "127.0.0.1:80"}, "127.0.0.1:80"},
+      {{"--backend", "http://"}, "http://"},
       {{"stray"}, "stray"},
   };
   for (const Case& c : cases) {

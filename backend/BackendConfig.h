@@ -1,0 +1,39 @@
+// What an operator sets for the backend, read from "server.json" in the operator folder
+// (content/backend): the title id the game must name at log-in, how long a ticket lasts, the caps on
+// requests, the time-outs, and the keys that check the sign-in and social tokens. The title data
+// ("title/<key>.json") and the remote switches ("switches.json") are read from the same folder at start.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace backend {
+
+struct BackendConfig {
+  std::string titleId = "dorvelin";
+  int64_t ticketLifetimeSeconds = 24 * 3600;
+  // Caps: a whole request body, one player-data value, the keys of one update.
+  int64_t maxBodyBytes = 4 * 1024 * 1024;
+  int64_t maxValueBytes = 1024 * 1024;
+  int maxKeysPerUpdate = 16;
+  int readTimeoutSeconds = 5;
+  int writeTimeoutSeconds = 5;
+  // An empty key refuses every token of its kind.
+  std::string gameServicesKey;
+  std::string socialKey;
+
+  // The operator folder's settings; a missing "server.json" keeps the defaults. false with the reason
+  // for a file that is not an object of the expected members.
+  static bool Load(const std::string& folder, BackendConfig* config, std::string* error);
+};
+
+// The operator folder's documents for the store: title data by key and the switches' values as text.
+struct OperatorData {
+  std::map<std::string, std::string> titleData;
+  std::map<std::string, std::string> switches;
+
+  // false with the reason for a title document or switch file that is no JSON (a missing one is none).
+  static bool Load(const std::string& folder, OperatorData* data, std::string* error);
+};
+
+}  // namespace backend

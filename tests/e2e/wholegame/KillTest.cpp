@@ -44,6 +44,21 @@ std::pair<int64_t, int64_t> AfterExp(int64_t level, int64_t exp, int64_t gain) {
   return {level, exp};
 }
 
+// What the run brought to its end, as the game-over screen settles it.
+void RecordRun(Record& r) {
+  BattleModuleData* data = BattleLinks::Get().BattleData();
+  if (data == nullptr) return;
+  r.Set("run.gold", static_cast<int64_t>(data->GetGold()));
+  int64_t pieces = 0, total = 0;
+  for (const LocalSave::EquipOne& e : data->GetEquips()) {
+    total += e.Count;
+    if (!e.Overlying()) ++pieces;
+  }
+  r.Set("run.loot_pieces", pieces);
+  r.Set("run.loot_total", total);
+  r.Set("run.layer", data->layer);
+}
+
 // Waits for the children's marks and kills each `after` its own mark appeared; false for a child whose
 // mark did not come within `limit` (it is killed too).
 std::vector<bool> KillAfterMarks(std::vector<std::unique_ptr<ForkedGame>>& games, const std::vector<std::string>& marks,
@@ -120,12 +135,20 @@ TEST_F(KillTest, AKillOnTheGameOverScreenNeverLosesTheRunNorPaysItTwice) {
       Record r;
       Player player(r, Files("run" + std::to_string(i) + "/"));
       player.stopAtGameOver = true;
-      bool marked = false;
+      bool marked = false, paced = false;
       RunGame(RunOptions{data[i]}, [&](int64_t frame) {
         if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
         player.Tick(frame);
-        if (!marked && player.phase() == Player::Phase::kGameOver) {
+        // From the run's end on the game keeps to real time, as a player sees it: the save writer's
+        // pauses then fall where they would.
+        paced = paced || WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn) ||
+                WindowUI::IsWindowOpened(WindowID::WindowID_Rate) || player.phase() == Player::Phase::kGameOver;
+        if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        if (!marked && WindowUI::IsWindowOpened(WindowID::WindowID_GameOver)) {
+          // The frame after the screen opened (and settled the run): what a kill right now would leave.
           marked = true;
+          RecordRun(r);
+          RecordFiles(r, "disk.");
           // Where the account stands once paid, by the account level table the game has loaded.
           const auto [level, exp] = AfterExp(r.Int("before.level"), r.Int("before.exp"),
                                              LocalModelManager::Instance().ChapterStatModel().GetExp());
@@ -161,6 +184,12 @@ TEST_F(KillTest, AKillOnTheGameOverScreenNeverLosesTheRunNorPaysItTwice) {
     SCOPED_TRACE(run.Text() + r.Text());
     ASSERT_GE(r.Int("test.home_at"), 0) << "the restart did not reach the home screen";
     ASSERT_GT(run.Int("run.gold"), 0) << "the run earned no gold";
+    // Already on disk when the screen has opened: a kill at that very moment finds the run paid, its
+    // snapshot gone.
+    EXPECT_EQ(run.Int("disk.gold"), run.Int("before.gold") + run.Int("run.gold"));
+    EXPECT_EQ(run.Int("disk.bag_total"), run.Int("before.bag_total") + run.Int("run.loot_total"));
+    EXPECT_EQ(run.Int("disk.best"), std::max(run.Int("before.best"), run.Int("run.layer")));
+    EXPECT_EQ(run.Int("disk.snapshot"), 0);
     if (r.Int("test.resume") == 1) {
       // Offered again: then nothing of it was paid.
       EXPECT_EQ(r.Int("restart.gold"), run.Int("before.gold"));

@@ -24,26 +24,28 @@ SaveWriter::~SaveWriter() { Stop(); }
 void SaveWriter::Mark(int type, std::string path, std::string json, Clock::duration delay, Clock::duration maxDelay) {
   if (type < 0 || type >= kFiles) return;
   const auto now = Clock::now();
+  bool wake = delay != Clock::duration::zero();
   {
     std::lock_guard lock(mutex_);
     if (set_.waiting && set_.Holds(type)) {
       // The file waits in a set: its newer content goes with the set, never ahead of it.
       JoinSetLocked({File{type, std::move(path), std::move(json)}});
-      return;
+      wake = true;
+    } else {
+      Slot& slot = slots_[type];
+      if (!slot.waiting) slot.latest = now + maxDelay;
+      slot.waiting = true;
+      ++slot.generation;
+      slot.path = std::move(path);
+      slot.json = std::move(json);
+      slot.maxDelay = maxDelay;
+      slot.wanted = now + delay;
+      slot.due = std::min(slot.wanted, slot.latest);
+      if (delay != Clock::duration::zero()) ++wakes_;
     }
-    Slot& slot = slots_[type];
-    if (!slot.waiting) slot.latest = now + maxDelay;
-    slot.waiting = true;
-    ++slot.generation;
-    slot.path = std::move(path);
-    slot.json = std::move(json);
-    slot.maxDelay = maxDelay;
-    slot.wanted = now + delay;
-    slot.due = std::min(slot.wanted, slot.latest);
-    if (delay != Clock::duration::zero()) ++wakes_;
   }
   // Plain marks wait for the idle sleep to end (so bursts fold into one write); a delayed one sets a time.
-  if (delay != Clock::duration::zero()) wake_.notify_all();
+  if (wake) wake_.notify_all();
 }
 
 bool SaveWriter::WriteSlot(int type, bool ignoreTimes, Clock::time_point now) {

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 
 namespace fs = std::filesystem;
 
@@ -199,6 +201,28 @@ int Files::RemoveLeftoverTemporaries(const std::string& folder) {
   return removed;
 }
 
+std::string Files::KeepAside(const std::string& path, size_t keep) {
+  const std::string stem = path + ".bad-" + std::to_string(WallClock::UtcNowMs());
+  std::string aside = stem;
+  for (int n = 1; Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
+  if (!Move(path, aside)) return "";
+  const fs::path full(path);
+  const std::string folder = full.parent_path().string();
+  const std::string prefix = full.filename().string() + ".bad-";
+  std::vector<std::pair<std::pair<long long, long long>, std::string>> asides;  // ((ms, n), name)
+  for (const std::string& name : List(folder.empty() ? "." : folder)) {
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    long long ms = 0, n = 0;
+    const char* end = name.data() + name.size();
+    auto [at, ec] = std::from_chars(name.data() + prefix.size(), end, ms);
+    if (ec == std::errc() && at < end && *at == '-') std::from_chars(at + 1, end, n);
+    asides.push_back({{ms, n}, name});
+  }
+  std::sort(asides.begin(), asides.end());
+  for (size_t i = 0; i + keep < asides.size(); ++i) Remove(Join(folder, asides[i].second));
+  return aside;
+}
+
 bool Files::ProbeWritable(const std::string& folder, std::string* error) {
   std::error_code ec;
   if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
@@ -252,6 +276,12 @@ const std::string& Paths::DataDir() {
     Files::CreateDirectories(dir);
   }
   return dir;
+}
+
+bool Paths::DataDirFromEnvironment() {
+  for (const char* name : {"XDG_DATA_HOME", "HOME"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
 }
 
 void Paths::SetDataDir(const std::string& dir) {

@@ -39,6 +39,11 @@ class Files {
   // off (WriteAtomic renames its temporary at the end, so one left behind never holds committed data).
   // Returns how many were removed. Run at start, before anything writes.
   static int RemoveLeftoverTemporaries(const std::string& folder);
+  // Moves a damaged file out of the way, never writing over it: to "<path>.bad-<UTC ms>" ("-1", "-2" ...
+  // added when that name is taken), then removes all but the `keep` newest such copies of the file, so a
+  // file that is damaged again and again neither replaces the last copy nor fills the disk. The name it
+  // got, or "" when it could not be moved.
+  static std::string KeepAside(const std::string& path, size_t keep = 3);
   // Whether files can be written into the folder: creates it, writes a probe file atomically and removes
   // it. false with the reason in *error.
   static bool ProbeWritable(const std::string& folder, std::string* error);
@@ -57,6 +62,9 @@ class Paths {
   // (or ~/.local/share/dorvelin). Created on first use.
   static const std::string& DataDir();
   static void SetDataDir(const std::string& dir);
+  // Whether XDG_DATA_HOME or HOME names where the default data folder goes (without either it is
+  // "dorvelin-data" in the current folder).
+  static bool DataDirFromEnvironment();
 
   // A resource path is relative, uses "/", and never climbs out of its root: no "..", no leading "/",
   // no backslash, no drive letter, no empty segment. Anything read by a name that came from data is checked.

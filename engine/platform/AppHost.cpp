@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -62,6 +63,9 @@ class HeadlessPacer {
   bool started_ = false;
   std::chrono::steady_clock::time_point due_;
 };
+
+// How long after a change of the preferences they are written: changes made together cost one write.
+constexpr int32_t kPreferencesDelayMs = 200;
 
 float FixedDelta() {
   int32_t fps = Application::targetFrameRate();
@@ -155,6 +159,13 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   h.headless = !windowed;
   if (windowed) Renderer::SetPresenter([&window](const RenderTarget& frame) { window.Present(frame); });
 
+  if (options.dataDir.empty() && !Paths::DataDirFromEnvironment()) {
+    // No environment names a home: the data went to the current folder, where a player would not look.
+    std::error_code ec;
+    const std::filesystem::path where = std::filesystem::absolute(Paths::DataDir(), ec);
+    Log::Warning("AppHost: neither XDG_DATA_HOME nor HOME is set, so the data folder is " +
+                 (ec ? Paths::DataDir() : where.string()) + " in the current folder; name one with --data-dir");
+  }
   Log::Info(std::string("AppHost: started ") + (windowed ? "in a window" : "headless") + ", seed " +
             std::to_string(seed) + ", screen " + std::to_string(options.screenWidth) + "x" +
             std::to_string(options.screenHeight) + ", content " + Paths::ContentDir() + ", data " + Paths::DataDir());
@@ -168,6 +179,10 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
     SDL_Quit();
     return 2;
   }
+
+  // From here preferences reach the disk soon after each change, off the frame: a run killed (as a
+  // phone ends a background app) keeps what its player set.
+  Preferences::StartWriter(kPreferencesDelayMs);
 
   // A phone tells a starting app that it is not paused before its first frame; the game's pause
   // handling counts on that call (the window driver itself reports only minimise and restore).
@@ -223,6 +238,7 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   FrameLoop::RunQuit();
   h.onQuit.Invoke();
   if (!Preferences::Save()) Log::Error("AppHost: the preferences could not be saved at quit");
+  Preferences::StopWriter();
   Log::Info("AppHost: stopped after " + std::to_string(h.frames) + " frames");
 
   Renderer::Shutdown();

@@ -13,11 +13,20 @@ bool ParseNumber(std::string_view text, T* out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// What a device screen can be, a side in pixels: below it no window is usable, above it the frame alone
+// would take gigabytes.
+constexpr int32_t kMinScreenSide = 240, kMaxScreenSide = 8192;
+
 bool ParseSize(std::string_view text, int32_t* w, int32_t* h) {
   size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && *w > 0 && *h > 0 &&
-         *w <= 16384 && *h <= 16384;
+  int32_t width = 0, height = 0;
+  if (!ParseNumber(text.substr(0, x), &width) || !ParseNumber(text.substr(x + 1), &height)) return false;
+  for (int32_t side : {width, height})
+    if (side < kMinScreenSide || side > kMaxScreenSide) return false;
+  *w = width;
+  *h = height;
+  return true;
 }
 
 }  // namespace
@@ -31,7 +40,7 @@ const char* AppOptions::Usage() {
          "  --data-dir D       the player's data folder (default under XDG_DATA_HOME)\n"
          "  --content C        the content folder\n"
          "  --screenshot FILE  save the last frame as a PNG, into a folder that exists\n"
-         "  --size WxH         the device screen size the game sees (default 1080x1920)\n"
+         "  --size WxH         the device screen size the game sees, 240 to 8192 a side (default 1080x1920)\n"
          "  --backend URL      the game's backend, http:// or https:// (./run starts one on this machine)\n"
          "  --debug-log        write the developer traces to the log too\n"
          "  --help, -h         print this and exit";

@@ -136,7 +136,8 @@ std::string LanguageManager::GetLanguageByTIDArgs(const std::string& tid, const 
   argsLength = count;
   const Language* row = Find(tid);
   if (row == nullptr) {
-    SdkManager::Bugly_Report("GetLanguageByTID", Utils::FormatString("TID:[{0}] is not invalid.", tid));
+    if (mMissingReported.insert(tid).second)
+      SdkManager::Bugly_Report("GetLanguageByTID", Utils::FormatString("TID:[{0}] is not invalid.", tid));
     return {};
   }
   currentstring = GetString(*row);

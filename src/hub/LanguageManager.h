@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,9 @@ class LanguageManager {
 
   const LanguageModel::BeanDic* m_LanguageList = nullptr;
   std::map<int32_t, std::string> mStageIndexs;
+  // Text ids already reported as missing: a screen asks for its texts every frame, and one line per id
+  // says as much as thousands.
+  std::set<std::string> mMissingReported;
   // Scratch state of the last lookup.
   size_t argsLength = 0;
   size_t geti = 0;

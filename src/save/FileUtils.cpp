@@ -1,12 +1,10 @@
 #include "src/save/FileUtils.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <vector>
 
 #include "engine/base/Files.h"
-#include "engine/base/WallClock.h"
 #include "engine/crypto/Crypto.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave_BattleIn.h"
@@ -61,34 +59,14 @@ bool FileUtils::ReadRecordText(const std::string& path, std::string& text) {
 
 void FileUtils::SetAside(const std::string& path) {
   SdkManager::Bugly_Report("FileUtils.ReadXmlFile", "FileUtils.ReadXmlFile : " + path + "      DeserializeObject  false");
-  // The player's data may still be in there: it is moved out of the way, never written over.
-  const std::string stem = path + ".bad-" + std::to_string(engine::WallClock::UtcNowMs());
-  std::string aside = stem;
-  for (int n = 1; Files::Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
-  if (Files::Move(path, aside)) {
+  // The player's data may still be in there: it is moved out of the way, never written over; a file
+  // that fails at every start would leave a new copy each time, so only the newest few are kept.
+  const std::string aside = Files::KeepAside(path, kAsidesKept);
+  if (!aside.empty()) {
     SdkManager::Bugly_Report("FileUtils.ReadXmlFile", "kept the unreadable file aside as " + aside);
   } else {
     SdkManager::Bugly_Report("FileUtils.ReadXmlFile", "could not keep " + path + " aside");
   }
-  DropOldAsides(path);
-}
-
-// A file that fails at every start would leave a new copy each time: only the newest few are kept.
-void FileUtils::DropOldAsides(const std::string& path) {
-  const std::filesystem::path full(path);
-  const std::string folder = full.parent_path().string();
-  const std::string prefix = full.filename().string() + ".bad-";
-  std::vector<std::pair<int64_t, std::string>> asides;  // (ms, name)
-  for (const std::string& name : Files::List(folder)) {
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    int64_t ms = 0;
-    const char* first = name.data() + prefix.size();
-    std::from_chars(first, name.data() + name.size(), ms);
-    asides.emplace_back(ms, name);
-  }
-  if (asides.size() <= kAsidesKept) return;
-  std::sort(asides.begin(), asides.end());
-  for (size_t i = 0; i + kAsidesKept < asides.size(); ++i) Files::Remove(Files::Join(folder, asides[i].second));
 }
 
 void FileUtils::ReportSerializeFailure(const std::string& what) {

@@ -164,8 +164,6 @@ class FileUtils {
   // False when there is no text to read (missing, empty, or unreadable and kept aside).
   static bool ReadRecordText(const std::string& path, std::string& text);
   static void SetAside(const std::string& path);
-  // Keeps the newest kAsidesKept set-aside copies of a file and removes the older ones.
-  static void DropOldAsides(const std::string& path);
   static constexpr size_t kAsidesKept = 3;
   static void ReportSerializeFailure(const std::string& what);
   static void ReportParseFailure(const std::string& text);

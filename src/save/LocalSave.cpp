@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/scene/FrameLoop.h"
@@ -37,6 +38,23 @@ constexpr auto kSnapshotMaxDelay = std::chrono::milliseconds(1000);
 // A root changed again within this time waits for the frame's save step; one not serialised for longer
 // is serialised at its change (a run without frames, such as a tool, still saves).
 constexpr int64_t kSerialiseIntervalMs = 250;
+
+// A set of record files written as one unit through the save folder's commit mark (every record file
+// lives in the one save folder).
+bool WriteFilesTogether(const std::vector<SaveWriter::File>& files) {
+  std::vector<std::pair<std::string, std::string>> named;
+  std::string folder;
+  for (const SaveWriter::File& f : files) {
+    const std::filesystem::path path(f.path);
+    if (folder.empty()) folder = path.parent_path().string();
+    if (path.parent_path().string() != folder) {
+      SdkManager::Bugly_Report("LocalSave", "files of one change lie in two folders: " + folder + ", " + f.path);
+      return false;
+    }
+    named.emplace_back(path.filename().string(), f.json);
+  }
+  return named.empty() || SaveFileSet::WriteAll(folder, named);
+}
 
 int64_t SteadyMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -114,7 +132,8 @@ engine::Event<int64_t, int64_t> LocalSave::GoldUpdateEvent;
 
 LocalSave::LocalSave()
     : writer_(std::make_unique<SaveWriter>(
-          [](const std::string& path, const std::string& json) { return FileUtils::WriteRecordText(path, json); })),
+          [](const std::string& path, const std::string& json) { return FileUtils::WriteRecordText(path, json); },
+          WriteFilesTogether)),
       shortcuts_(std::make_unique<Shortcuts>()) {
   // The frame's save step: whatever the frame changed is serialised once, after every Update and
   // LateUpdate of the frame had its say.
@@ -169,18 +188,50 @@ void LocalSave::DoThreadSave(EThreadWriteType type) {
     return;
   }
   dirty_[slot] = true;
+  // Inside one change the files wait for its end, to go together.
+  if (changeDepth_ > 0) return;
   // After quitting there are no more frames: what is saved then is written at once. Otherwise a root
   // not serialised for a while goes now, so that a run without frames still reaches the disk.
   if (quit_ || SteadyMs() - serialisedAtMs_[slot] >= kSerialiseIntervalMs) SaveFile(type);
 }
 
+LocalSave::OneChange::OneChange(LocalSave* save) : save_(save) {
+  if (save_) ++save_->changeDepth_;
+}
+
+LocalSave::OneChange::~OneChange() {
+  if (!save_ || save_->changeDepth_ <= 0) return;
+  if (--save_->changeDepth_ == 0) save_->WriteChange();
+}
+
+void LocalSave::WriteChange() {
+  std::vector<SaveWriter::File> files;
+  for (int slot = 0; slot < kWriteTypeCount; ++slot) {
+    if (!dirty_[slot]) continue;
+    SaveWriter::File file{slot, "", ""};
+    if (TakeFile(static_cast<Type>(slot), &file.path, &file.json)) files.push_back(std::move(file));
+  }
+  if (files.empty()) return;
+  // On disk before the change's caller goes on: a kill from then on finds all of it. A failed write
+  // leaves the set waiting in the writer, which tries it again.
+  writer_->WriteTogetherNow(std::move(files));
+}
+
 void LocalSave::SaveDirtyFiles() {
+  if (changeDepth_ > 0) return;
   for (int slot = 0; slot < kWriteTypeCount; ++slot) {
     if (dirty_[slot]) SaveFile(static_cast<Type>(slot));
   }
 }
 
 bool LocalSave::SaveFile(EThreadWriteType type) {
+  std::string path, json;
+  if (!TakeFile(type, &path, &json)) return false;
+  QueueFileText(type, std::move(path), std::move(json));
+  return true;
+}
+
+bool LocalSave::TakeFile(EThreadWriteType type, std::string* pathOut, std::string* jsonOut) {
   const int slot = static_cast<int>(type);
   std::optional<std::string> json;
   std::string path;
@@ -230,7 +281,8 @@ bool LocalSave::SaveFile(EThreadWriteType type) {
   }
   dirty_[slot] = false;
   failureReported_[slot] = false;
-  QueueFileText(type, std::move(path), std::move(*json));
+  *pathOut = std::move(path);
+  *jsonOut = std::move(*json);
   return true;
 }
 

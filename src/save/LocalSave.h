@@ -133,6 +133,20 @@ class LocalSave {
   // The app's quit path calls this: every dirty file is written now and the writer ends. Files marked
   // later are written at once on the calling thread. False when a file could not be written.
   bool FlushAtQuit();
+  // Records changed while a OneChange is open make one change: when the outermost one closes, every
+  // file they touched is written as one set, on the calling thread, before it returns. After a crash
+  // the disk holds all of them or none (a settlement's gold, loot, best stage and cleared battle
+  // snapshot: a run is never paid without its snapshot cleared, nor its snapshot cleared unpaid).
+  class OneChange {
+   public:
+    explicit OneChange(LocalSave* save);
+    ~OneChange();
+    OneChange(const OneChange&) = delete;
+    OneChange& operator=(const OneChange&) = delete;
+
+   private:
+    LocalSave* save_;
+  };
   // Whether a file's latest content is still waiting to be written.
   bool IsDirty(EThreadWriteType type) const;
   // Writes a file's content now on the calling thread, superseding what was pending for it.
@@ -557,8 +571,13 @@ class LocalSave {
   std::array<int64_t, kWriteTypeCount> serialisedAtMs_{};
   std::array<bool, kWriteTypeCount> failureReported_{};
   int frameHook_ = 0;
+  int32_t changeDepth_ = 0;  // open OneChange scopes: saves only mark their files dirty meanwhile
   // Serialises one root and marks the writer; false when it could not be serialised.
   bool SaveFile(EThreadWriteType type);
+  // Serialises one root into *path and *json (reporting a failure); false when it could not be.
+  bool TakeFile(EThreadWriteType type, std::string* path, std::string* json);
+  // Writes every dirty root as one set (the end of the outermost OneChange).
+  void WriteChange();
   // Records that a root was read from its file (only when the save cipher is usable).
   void MarkLoaded(EThreadWriteType type);
 

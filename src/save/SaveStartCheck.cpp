@@ -4,7 +4,6 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/base/WallClock.h"
 #include "src/core/SdkManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave.h"
@@ -28,10 +27,8 @@ bool IsJudged(std::string_view name) {
 
 // Moved out of the way under a name no later write uses, as a corrupt save file is.
 void KeepAside(const std::string& path, const std::string& why) {
-  const std::string stem = path + ".bad-" + std::to_string(engine::WallClock::UtcNowMs());
-  std::string aside = stem;
-  for (int n = 1; Files::Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
-  if (Files::Move(path, aside)) {
+  const std::string aside = Files::KeepAside(path);
+  if (!aside.empty()) {
     SdkManager::Bugly_Report(kTag, path + " " + why + ": kept aside as " + aside);
   } else {
     SdkManager::Bugly_Report(kTag, path + " " + why + " and could not be kept aside");
@@ -44,6 +41,11 @@ std::string SaveStartCheck::CheckFolder() {
   const std::string folder = FileUtils::GetPath();
   if (Files::Exists(folder) && !Files::IsDirectory(folder)) {
     return "the save folder " + folder + " is a file, not a folder: move it away (it may hold a save) and start again";
+  }
+  // A folder that takes no files (read-only, full, foreign) would let a whole session be played and lost.
+  if (std::string why; !Files::ProbeWritable(folder, &why)) {
+    return "the save folder " + folder + " cannot be used (" + why +
+           "); nothing could be saved, so the game does not start: make it writable";
   }
   g_hadMainFile = false;
   for (const std::string& name : Files::List(folder)) {

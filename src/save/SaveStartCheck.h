@@ -1,6 +1,6 @@
 // The save folder as the start-up finds it, checked before the save is read, and the start-up load of the
-// save. "Save" must be a folder: a file of that name stops the start (nothing could be saved, and it may
-// be the player's). A save file that is empty or is not a regular file is reported and kept aside like a
+// save. "Save" must be a folder the game can write into: a file of that name, or a folder that takes no
+// file, stops the start (nothing could be saved, and a file of that name may be the player's). A save file that is empty or is not a regular file is reported and kept aside like a
 // corrupt one, so that a new save never quietly takes the place of one that might still be recovered.
 #pragma once
 #include <string>

@@ -2,7 +2,9 @@
 // content from the main thread (compact JSON taken at the save step) and enciphers and writes it
 // atomically, one file per pass in a fixed order (a file saved again during its own write goes behind
 // the others then due). A file stays waiting until its write succeeded: a failed write is reported and
-// tried again later, while the other files go on.
+// tried again later, while the other files go on. Files that make one change together (a settlement:
+// the wallet, the bag and the cleared battle snapshot) are written as one set: the disk holds all of
+// them or none, and no later save of one of them reaches the disk before the set.
 #pragma once
 #include <array>
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class SaveWriter {
  public:
@@ -21,8 +24,17 @@ class SaveWriter {
   using Clock = std::chrono::steady_clock;
   // Writes one file (path, compact JSON); false when the write failed.
   using WriteFn = std::function<bool(const std::string& path, const std::string& json)>;
+  struct File {
+    int type = -1;
+    std::string path;
+    std::string json;
+  };
+  // Writes several files so that after a crash at any moment the disk holds every new one or every old
+  // one; false when it could not (the old files are then all still there).
+  using WriteSetFn = std::function<bool(const std::vector<File>& files)>;
 
-  explicit SaveWriter(WriteFn write);
+  // Without writeSet a set's files are written one after the other (for tests of the rest).
+  explicit SaveWriter(WriteFn write, WriteSetFn writeSet = nullptr);
   ~SaveWriter();  // ends the thread; does not write what is waiting (FlushAll does)
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
@@ -30,12 +42,22 @@ class SaveWriter {
   // New content for a file; it replaces what was waiting, so many saves between passes cost one write.
   // A delay makes the file wait that long after its latest save (at most maxDelay after the first waiting one).
   void Mark(int type, std::string path, std::string json, Clock::duration delay = {}, Clock::duration maxDelay = {});
-  // One pass: writes the first waiting file that is due; its type, or -1 when none was due.
+  // What Pass returns when it wrote the waiting set.
+  static constexpr int kSet = kFiles;
+  // One pass: writes the waiting set when there is one and it is due, else the first waiting file that is
+  // due; kSet or the file's type, or -1 when nothing was due.
   int Pass();
   // Writes every waiting file now, whatever its delay; false when one could not be written.
   bool FlushAll();
-  // Writes this content now, superseding what was waiting for the file.
+  // Writes this content now, superseding what was waiting for the file (and a waiting set holding it
+  // goes with it, so that the file never gets ahead of the rest of its set).
   bool WriteNow(int type, const std::string& path, const std::string& json);
+  // Files that must reach the disk together. They replace what was waiting for them; a save of one of
+  // them while the set waits joins the set. The set is written before any single file.
+  void MarkTogether(std::vector<File> files);
+  // The same, written now on the calling thread; false when it failed (the set then stays waiting and is
+  // tried again like a single file).
+  bool WriteTogetherNow(std::vector<File> files);
   // Forgets what is waiting for a file (its content has been written some other way).
   void Discard(int type);
   bool IsWaiting(int type) const;
@@ -62,15 +84,29 @@ class SaveWriter {
     Clock::time_point retryAt{};
     int failures = 0;
   };
+  struct Set {
+    bool waiting = false;
+    bool writing = false;
+    std::vector<File> files;  // one per type
+    Clock::time_point retryAt{};
+    int failures = 0;
+    bool Holds(int type) const;
+  };
   // Writes one slot's content (files_ held); settles the slot by the outcome.
   bool WriteSlot(int type, bool ignoreTimes, Clock::time_point now);
+  // Puts files into the waiting set (mutex_ held): each replaces that type's waiting content.
+  void JoinSetLocked(std::vector<File> files);
+  // Writes the waiting set (files_ held); true when there was none.
+  bool WriteSet(bool ignoreTimes, Clock::time_point now);
   void Loop(int32_t idleMs);
 
   WriteFn write_;
-  mutable std::mutex mutex_;  // guards slots_, stop_ and wakes_
+  WriteSetFn writeSet_;
+  mutable std::mutex mutex_;  // guards slots_, set_, stop_ and wakes_
   std::mutex files_;          // held while a file is being written
   std::condition_variable wake_;
   std::array<Slot, kFiles> slots_;
+  Set set_;
   bool stop_ = false;
   uint64_t wakes_ = 0;  // raised by delayed marks: the sleeping writer recomputes its wake time
   int lastWritten_ = -1;  // the file of the last pass (-1 when it wrote nothing)

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,19 @@ struct Case {
   std::function<std::vector<std::string>(StartFailureTest&)> prepare;  // makes the folders; the extra arguments
   int code;
   std::vector<std::string> lines;  // each printed exactly once
+  std::function<void(StartFailureTest&, const std::string& output)> check = nullptr;  // what else must hold after
 };
+
+// Lines of the output that came more than once and hold `part`.
+std::vector<std::string> RepeatedLines(const std::string& output, const std::string& part) {
+  std::map<std::string, int> seen;
+  std::vector<std::string> repeated;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(part) != std::string::npos && ++seen[line] == 2) repeated.push_back(line);
+  }
+  return repeated;
+}
 
 TEST_F(StartFailureTest, BrokenContentIsNamedAndMissingContentStopsTheStart) {
   const std::vector<Case> cases = {
@@ -102,6 +116,19 @@ TEST_F(StartFailureTest, BrokenContentIsNamedAndMissingContentStopsTheStart) {
         "[error] Table Configs/ConfigSound: no rows loaded, the file has a header and no rows",
         "[error] Table Configs/ConfigFx: no rows loaded, no line below the header has all the table's columns",
         "missing or without rows"}},
+      {"language table missing: each missing text is reported once",
+       [](StartFailureTest& t) {
+         const std::string content = t.CopyContent("nolanguage");
+         fs::remove(content + "/Configs/ConfigLanguage.txt");
+         // Long enough for the screens to ask for their texts over and over.
+         return std::vector<std::string>{"--content", content, "--frames", "600"};
+       },
+       0,
+       {"[error] Table Configs/ConfigLanguage: not found or not readable"},
+       [](StartFailureTest&, const std::string& output) {
+         EXPECT_NE(output.find("is not invalid."), std::string::npos) << "no missing text was reported\n" << output;
+         EXPECT_EQ(RepeatedLines(output, "is not invalid."), std::vector<std::string>{}) << output;
+       }},
       {"a loose table in the data folder",
        [](StartFailureTest& t) {
          Write(t.Path("data/Configs/ConfigBeat.txt"), Read(std::string(DORVELIN_CONTENT_DIR) + "/Configs/ConfigBeat.txt"));
@@ -121,6 +148,7 @@ TEST_F(StartFailureTest, BrokenContentIsNamedAndMissingContentStopsTheStart) {
     EXPECT_EQ(RunGame(args, &output), c.code) << output;
     for (const std::string& line : c.lines) EXPECT_EQ(Count(output, line), 1u) << line << "\n" << output;
     if (c.code == 2) EXPECT_EQ(output.find("stopped after"), std::string::npos) << output;
+    if (c.check) c.check(*this, output);
   }
 }
 
@@ -161,6 +189,33 @@ TEST_F(StartFailureTest, AnUnusableDataFolderOrSaveIsNamedAndKeptSafe) {
        },
        0,
        {Path("data") + "/Save/localsave.txt is not a regular file: kept aside as", "Save: began a new save"}},
+      {"save folder takes no file",
+       [](StartFailureTest& t) {
+         fs::create_directories(t.Path("data/Save"));
+         // Root writes into a read-only folder: for it a folder stands where the probe's file would go.
+         if (::geteuid() == 0) Write(t.Path("data/Save/.write-probe/keep"), "x");
+         fs::permissions(t.Path("data/Save"), fs::perms::owner_read | fs::perms::owner_exec);
+         return std::vector<std::string>{};
+       },
+       2,
+       {"the save folder " + Path("data") + "/Save cannot be used (cannot write into " + Path("data") + "/Save"}},
+      {"a second damaged preferences file",
+       [](StartFailureTest& t) {
+         Write(t.Path("data/prefs.json.bad"), "the first damaged one");
+         Write(t.Path("data/prefs.json"), "{ the second");
+         return std::vector<std::string>{};
+       },
+       0,
+       {"Preferences: " + Path("data") + "/prefs.json does not read; kept aside as " + Path("data") + "/prefs.json.bad-"},
+       [](StartFailureTest& t, const std::string&) {
+         EXPECT_EQ(Read(t.Path("data/prefs.json.bad")), "the first damaged one");
+         int asides = 0;
+         for (const auto& entry : fs::directory_iterator(t.Path("data"))) {
+           const std::string name = entry.path().filename().string();
+           if (name.rfind("prefs.json.bad-", 0) == 0 && Read(entry.path().string()) == "{ the second") ++asides;
+         }
+         EXPECT_EQ(asides, 1);
+       }},
       {"temporaries of cut-off writes",
        [](StartFailureTest& t) {
          Write(t.Path("data/Save/localhero.txt.tmp"), "half");
@@ -179,12 +234,45 @@ TEST_F(StartFailureTest, AnUnusableDataFolderOrSaveIsNamedAndKeptSafe) {
     if (!extra.empty()) args = {"--headless", extra[0], extra[1]};
     std::string output;
     EXPECT_EQ(RunGame(args, &output), c.code) << output;
+    std::error_code ec;
+    fs::permissions(Path("data/Save"), fs::perms::owner_all, ec);  // so that the folder can be removed
     for (const std::string& line : c.lines) EXPECT_EQ(Count(output, line), 1u) << line << "\n" << output;
     if (c.code == 2) EXPECT_EQ(output.find("stopped after"), std::string::npos) << output;
+    if (c.check) c.check(*this, output);
   }
   // The last case's temporaries are gone.
   EXPECT_FALSE(fs::exists(Path("data/Save/localhero.txt.tmp")));
   EXPECT_FALSE(fs::exists(Path("data/prefs.json.tmp")));
+}
+
+// A screen size no device has is refused with the usage line, as any bad command line is.
+TEST_F(StartFailureTest, AScreenSizeOutsideWhatAScreenCanBeIsRefused) {
+  for (const char* size : {"16384x16384", "1x1", "239x1920", "1080x8193", "0x0"}) {
+    SCOPED_TRACE(size);
+    std::string output;
+    EXPECT_EQ(RunGame({"--headless", "--data-dir", Path("data"), "--size", size}, &output), 2) << output;
+    EXPECT_EQ(Count(output, std::string("bad value \"") + size + "\" for --size"), 1u) << output;
+    EXPECT_EQ(Count(output, "usage: dorvelin"), 1u) << output;
+  }
+  std::string output;
+  EXPECT_EQ(RunGame({"--headless", "--data-dir", Path("data"), "--size", "8192x240"}, &output), 0) << output;
+}
+
+// With no HOME and no XDG_DATA_HOME the data goes to the current folder: the start says so, naming it.
+TEST_F(StartFailureTest, WithoutAHomeTheStartSaysWhereTheDataGoes) {
+  const std::string out = Path("output.txt");
+  e2e::ChildProcess game("/bin/sh",
+                         {"-c", "cd '" + dir_.string() + "' && exec env -i '" + std::string(DORVELIN_BINARY) +
+                                    "' --headless --frames 3 --seed 5"},
+                         {}, out);
+  ASSERT_TRUE(game.started());
+  EXPECT_EQ(game.Wait(), 0);
+  const std::string output = Read(out);
+  EXPECT_EQ(Count(output, "[warn] AppHost: neither XDG_DATA_HOME nor HOME is set, so the data folder is " +
+                              Path("dorvelin-data") + " in the current folder"),
+            1u)
+      << output;
+  EXPECT_TRUE(fs::is_directory(Path("dorvelin-data/Save"))) << output;
 }
 
 TEST_F(StartFailureTest, AReadOnlyDataFolderStopsTheStart) {

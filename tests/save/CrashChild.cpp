@@ -2,8 +2,11 @@
 // Each file carries a counter and values that must agree with it, so a reader can tell a complete
 // version of a record from a mix or a fresh default. Arguments: the data folder, the content folder.
 // With a third argument "keys" and a fourth, the wall clock in UTC milliseconds, it loads the shipped
-// tables, spends five energy keys once and then only runs frames. Every loop is one frame of the game:
-// the save serialises what the frame changed at its end.
+// tables, spends five energy keys once and then only runs frames. With a third argument "settle" it
+// begins and settles runs one after the other: a run begun adds 10 gems with its snapshot, a run settled
+// adds 10 gold and clears the snapshot, each as one change, so that on disk the gold plus 10 for a
+// snapshot still held always equals the gems. Every loop is one frame of the game: the save serialises
+// what the frame changed at its end.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -38,6 +41,45 @@ int main(int argc, char** argv) {
       save->KeyRecoverUpdate();  // as the currency bar does each frame
       engine::FrameLoop::Step(1.0f / 60.0f);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  if (argc >= 4 && std::string(argv[3]) == "settle") {
+    LocalSave* save = LocalSave::Instance();
+    save->InitData();
+    {
+      // Each child begins from nothing paid and no run held (what the killed one left goes with it).
+      LocalSave::OneChange reset(save);
+      save->userInfo->ServerUserID = 5;
+      save->userInfo->Gold = 0;
+      save->userInfo->Diamond = 0;
+      save->userInfo->Refresh();
+      save->BattleIn_Init();
+      save->BattleIn_SetHaveBattle(false);
+    }
+    auto frame = [] {
+      engine::FrameLoop::Step(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    };
+    for (int64_t hp = 1;; ++hp) {
+      {
+        LocalSave::OneChange begin(save);
+        save->userInfo->Diamond += 10;
+        save->userInfo->Refresh();
+        save->BattleIn_SetHaveBattle(true);
+        save->BattleIn_UpdateTmxID("1001_1");
+      }
+      for (int i = 0; i < 5; ++i, ++hp) {
+        save->BattleIn_UpdateHP(hp);  // the run goes on: the snapshot and the main file keep saving
+        save->userInfo->Refresh();
+        frame();
+      }
+      {
+        LocalSave::OneChange settle(save);
+        save->Modify_Gold(10, false, "settle");
+        save->BattleIn_DeInit();
+      }
+      for (int i = 0; i < 5; ++i) frame();
     }
   }
 

@@ -11,6 +11,7 @@
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
+#include "src/save/SaveFileSet.h"
 #include "tests/save/SaveTestEnv.h"
 
 extern char** environ;
@@ -19,10 +20,11 @@ namespace {
 
 using CrashTest = SaveTestEnv;
 
-pid_t SpawnChild(const std::string& dataDir) {
+pid_t SpawnChild(const std::string& dataDir, std::string mode = "") {
   std::string program = SAVE_CRASH_CHILD;
   std::string content = DORVELIN_CONTENT_DIR;
-  char* args[] = {program.data(), const_cast<char*>(dataDir.c_str()), content.data(), nullptr};
+  char* args[] = {program.data(), const_cast<char*>(dataDir.c_str()), content.data(),
+                  mode.empty() ? nullptr : mode.data(), nullptr};
   pid_t pid = -1;
   EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, args, environ), 0);
   return pid;
@@ -93,6 +95,45 @@ TEST_F(CrashTest, KilledAtAnyMomentTheSaveStillLoadsWhole) {
   }
   EXPECT_GT(lastGold, 0) << "no save reached the disk in " << kills << " runs";
   EXPECT_GT(lastUpgrades, 0);
+}
+
+// Runs begun and settled back to back, each step one change of two files (the main file and the battle
+// snapshot): killed at any moment, the disk never holds a run paid with its snapshot still there (it
+// would be offered and paid again), nor a snapshot cleared with the run unpaid.
+TEST_F(CrashTest, KilledAtAnyMomentARunIsPaidExactlyWhenItsSnapshotIsGone) {
+  std::mt19937 random(20261229);
+  std::uniform_int_distribution<int> pause(40, 220);
+  int64_t lastGems = 0;
+  int kills = 0;
+  for (; kills < 30; ++kills) {
+    const pid_t child = SpawnChild(dir_.string(), "settle");
+    ASSERT_GT(child, 0);
+    if (kills == 0) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!engine::Files::Exists(SaveFile("localsave.txt")) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself after " << kills << " kills";
+
+    // A set cut off after its commit mark is finished before anything reads the folder, as at a start.
+    SaveFileSet::Recover(FileUtils::GetPath());
+    std::unique_ptr<LocalSave::SaveData> main;
+    std::unique_ptr<LocalSave::BattleInBase> snapshot;
+    ASSERT_TRUE(ReadComplete("localsave.txt", main)) << "kill " << kills;
+    ASSERT_TRUE(ReadComplete(LocalSave::BattleInBase::GetFileName(5), snapshot)) << "kill " << kills;
+    if (!main) continue;
+    const bool held = snapshot && snapshot->bHaveBattle && snapshot->serveruserid == 5;
+    const auto& info = main->userInfo;
+    EXPECT_EQ(info.Gold + (held ? 10 : 0), info.Diamond)
+        << "kill " << kills << ": gold " << info.Gold << ", gems " << info.Diamond << ", snapshot held " << held;
+    lastGems = std::max<int64_t>(lastGems, info.Diamond);
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(lastGems, 0) << "no run reached the disk in " << kills << " runs";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The save writer: one file per pass in a fixed order, one write for many saves, retries after a failure.
+// The save writer: one file per pass in a fixed order, one write for many saves, retries after a failure,
+// and the files of one change written as one set ahead of everything saved after it.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -125,6 +126,86 @@ TEST(SaveWriter, ADelayedFileWaitsForAQuietMomentButNotForever) {
     std::this_thread::sleep_for(20ms);
   }
   EXPECT_GE(writesSeen, 1) << std::chrono::duration<double>(SaveWriter::Clock::now() - start).count();
+}
+
+// Stands in for the commit-marked set write: records each set as one entry of (path, json) pairs.
+struct SetDisk {
+  std::vector<std::vector<std::pair<std::string, std::string>>> sets;
+  bool failing = false;
+  SaveWriter::WriteSetFn Fn() {
+    return [this](const std::vector<SaveWriter::File>& files) {
+      if (failing) return false;
+      std::vector<std::pair<std::string, std::string>> set;
+      for (const SaveWriter::File& f : files) set.emplace_back(f.path, f.json);
+      sets.push_back(set);
+      return true;
+    };
+  }
+};
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+TEST(SaveWriter, FilesOfOneChangeAreWrittenAsOneSetWithTheirLatestContent) {
+  Disk disk;
+  SetDisk sets;
+  SaveWriter writer(disk.Fn(), sets.Fn());
+  writer.Mark(4, "localsave.txt", "best stage only");  // saved earlier in the frame
+  writer.Mark(1, "localhero.txt", "hero");
+  writer.MarkTogether({{4, "localsave.txt", "paid"}, {0, "battle", "cleared"}});
+  writer.Mark(0, "battle", "cleared again", 100ms, 1000ms);  // saved while the set waits: it joins the set
+  EXPECT_TRUE(writer.IsWaiting(0));
+  EXPECT_EQ(writer.Pass(), SaveWriter::kSet);  // before the hero file, which came first
+  ASSERT_EQ(sets.sets.size(), 1u);
+  EXPECT_EQ(sets.sets[0], (Files{{"localsave.txt", "paid"}, {"battle", "cleared again"}}));
+  EXPECT_EQ(writer.Pass(), 1);
+  EXPECT_EQ(writer.Pass(), -1);  // the older main file alone is never written
+  EXPECT_EQ(disk.writes, (Files{{"localhero.txt", "hero"}}));
+  EXPECT_FALSE(writer.IsWaiting(4));
+  EXPECT_FALSE(writer.IsWaiting(0));
+}
+
+TEST(SaveWriter, AFailedSetKeepsItsFilesOffTheDiskUntilTheWholeSetIsWritten) {
+  engine::LogCapture log;
+  Disk disk;
+  SetDisk sets;
+  sets.failing = true;
+  SaveWriter* self = nullptr;
+  SaveWriter writer(disk.Fn(), [&](const std::vector<SaveWriter::File>& files) {
+    self->Mark(4, "localsave.txt", "during the write");  // the main thread saves meanwhile
+    return sets.Fn()(files);
+  });
+  self = &writer;
+  EXPECT_FALSE(writer.WriteTogetherNow({{4, "localsave.txt", "paid"}, {2, "localequip.txt", "bow"}}));
+  EXPECT_TRUE(log.Contains("could not write the files localsave.txt, localequip.txt together"));
+  // The save made during the failed write joined the set; it does not go alone.
+  writer.Mark(4, "localsave.txt", "later");
+  EXPECT_EQ(writer.Pass(), -1);  // the set waits for its retry time
+  EXPECT_TRUE(disk.writes.empty());
+  EXPECT_TRUE(writer.IsWaiting(2));
+  sets.failing = false;
+  EXPECT_TRUE(writer.FlushAll());
+  ASSERT_EQ(sets.sets.size(), 1u);
+  EXPECT_EQ(sets.sets[0], (Files{{"localsave.txt", "later"}, {"localequip.txt", "bow"}}));
+  // What the last write's own save handed over went on its own, behind the set.
+  EXPECT_EQ(disk.writes, (Files{{"localsave.txt", "during the write"}}));
+  EXPECT_FALSE(writer.IsWaiting(4));
+  EXPECT_FALSE(writer.IsWaiting(2));
+}
+
+TEST(SaveWriter, AFileWrittenAtOnceTakesItsWaitingSetAlong) {
+  Disk disk;
+  SetDisk sets;
+  SaveWriter writer(disk.Fn(), sets.Fn());
+  writer.MarkTogether({{4, "localsave.txt", "paid"}, {0, "battle", "cleared"}});
+  EXPECT_TRUE(writer.WriteNow(4, "localsave.txt", "at quit"));
+  ASSERT_EQ(sets.sets.size(), 1u);
+  EXPECT_EQ(sets.sets[0], (Files{{"localsave.txt", "at quit"}, {"battle", "cleared"}}));
+  EXPECT_TRUE(disk.writes.empty());
+  // A file the cloud import replaced leaves the set; the rest still goes together.
+  writer.MarkTogether({{4, "localsave.txt", "paid"}, {0, "battle", "cleared"}});
+  writer.Discard(4);
+  EXPECT_EQ(writer.Pass(), SaveWriter::kSet);
+  EXPECT_EQ(sets.sets.back(), (Files{{"battle", "cleared"}}));
 }
 
 TEST(SaveWriter, TheThreadWritesAndEndsOnStop) {

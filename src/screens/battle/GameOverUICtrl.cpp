@@ -199,6 +199,10 @@ void GameOverLevelCtrl::Settle() {
   BattleModuleData& data = Data();
   LocalModelManager& models = LocalModelManager::Instance();
   LocalSave* save = LocalSave::Instance();
+  // The settlement is one change: its gold, loot, experience, best stage and the cleared battle snapshot
+  // are on disk together when this returns, so a kill at any moment on this screen neither loses the run
+  // nor lets it be resumed and paid again.
+  LocalSave::OneChange change(save);
   const bool grant = !GameOverModuleMediator::bRunSettled;
   GameOverModuleMediator::bRunSettled = true;
 
@@ -292,10 +296,10 @@ void GameOverLevelCtrl::Settle() {
     if (getexp > 0) list.emplace_back(PropType::eCurrency, ToId(CurrencyType::LevelExp), getexp);
     for (const LocalSave::EquipOne& e : mEquipDatas) list.emplace_back(PropType::eEquip, e.EquipID, e.Count);
     BattleScreensThin::GetItemPacket(list, allStage);
-    // The gold is written now, so that leaving the game on this screen keeps it; the close only plays
+    // The gold is granted now, so that leaving the game on this screen keeps it; the close only plays
     // its flight into the home screen's counter.
     save->Modify_Gold(getgold, false, "Game Over");
-    // Settled: an interrupted run can no longer be resumed and granted again.
+    // Settled: the run can no longer be resumed and granted again (written with the grant).
     save->BattleIn_DeInit();
   }
   mNetBackState = 2;

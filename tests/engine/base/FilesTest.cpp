@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
+#include "engine/base/WallClock.h"
 
 using engine::Files;
 using engine::Paths;
@@ -123,6 +127,55 @@ TEST(Preferences, SurviveARestart) {
   EXPECT_FALSE(engine::Preferences::HasKey("Music"));
   // a key read with another type gives the fallback, not a reinterpretation
   EXPECT_EQ(engine::Preferences::GetInt("LocalLanguage", -7), -7);
+  engine::Preferences::Reload();
+}
+
+// The writer thread writes a change without any Save; a burst of changes lands whole, the latest value of
+// each key. Stopped, it leaves what it wrote.
+TEST(Preferences, AreWrittenSoonAfterAChangeWithoutASave) {
+  TempDir dir;
+  Paths::SetDataDir(dir.str());
+  engine::Preferences::Reload();
+  engine::Preferences::StartWriter(5);
+  for (int i = 0; i <= 50; ++i) engine::Preferences::SetInt("guide_step", i);
+  engine::Preferences::SetString("first_setup", "done");
+  const std::string file = dir / "prefs.json";
+  bool seen = false;
+  for (int i = 0; i < 2000 && !seen; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::string text = Files::ReadAll(file).value_or("");
+    seen = text.find("\"done\"") != std::string::npos && text.find("50") != std::string::npos;
+  }
+  engine::Preferences::StopWriter();
+  EXPECT_FALSE(engine::Preferences::WriterRunning());
+  ASSERT_TRUE(seen) << "the change was not written";
+  engine::Preferences::Reload();  // what a restart after a kill reads
+  EXPECT_EQ(engine::Preferences::GetInt("guide_step"), 50);
+  EXPECT_EQ(engine::Preferences::GetString("first_setup"), "done");
+  EXPECT_FALSE(Files::Exists(file + ".tmp"));
+  engine::Preferences::Reload();
+}
+
+// A damaged file is kept aside under a name with its time, so a second damaged one does not replace the
+// first; only the newest three stay.
+TEST(Preferences, DamagedFilesAreKeptAsideTheNewestThreeOfThem) {
+  TempDir dir;
+  Paths::SetDataDir(dir.str());
+  engine::LogCapture log;
+  for (int run = 0; run < 5; ++run) {
+    engine::WallClock::SetFixedUtcMs(1000 + run);
+    ASSERT_TRUE(Files::WriteAtomic(dir / "prefs.json", "{ damaged " + std::to_string(run)));
+    engine::Preferences::Reload();
+    EXPECT_FALSE(engine::Preferences::HasKey("x"));  // read: the store starts empty
+  }
+  engine::WallClock::SetFixedUtcMs(std::nullopt);
+  EXPECT_TRUE(log.Contains("kept aside as " + (dir / "prefs.json.bad-1004")));
+  std::vector<std::string> aside;
+  for (const std::string& name : Files::List(dir.str()))
+    if (name.rfind("prefs.json.bad", 0) == 0) aside.push_back(name);
+  EXPECT_EQ(aside, (std::vector<std::string>{"prefs.json.bad-1002", "prefs.json.bad-1003", "prefs.json.bad-1004"}));
+  EXPECT_EQ(Files::ReadAll(dir / "prefs.json.bad-1004").value_or(""), "{ damaged 4");
+  EXPECT_FALSE(Files::Exists(dir / "prefs.json"));
   engine::Preferences::Reload();
 }
 

@@ -37,6 +37,15 @@ TEST(AppOptions, EveryFlagIsRead) {
   EXPECT_EQ(o.backendUrl, "http://127.0.0.1:40123");
 }
 
+TEST(AppOptions, TheScreenSizeMayGoToItsBoundsOnEachSide) {
+  for (const char* size : {"240x8192", "8192x240"}) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(AppOptions::Parse({"--size", size}, &o, &error)) << size << ": " << error;
+    EXPECT_EQ(std::to_string(o.screenWidth) + "x" + std::to_string(o.screenHeight), size);
+  }
+}
+
 TEST(AppOptions, BadArgumentsAreRefusedWithTheirName) {
   struct Case {
     std::vector<std::string> args;
@@ -51,6 +60,10 @@ TEST(AppOptions, BadArgumentsAreRefusedWithTheirName) {
       {{"--size", "1080"}, "1080"},
       {{"--size", "0x100"}, "0x100"},
       {{"--size", "100x99999"}, "100x99999"},
+      {{"--size", "1x1"}, "1x1"},
+      {{"--size", "239x1920"}, "239x1920"},
+      {{"--size", "16384x16384"}, "16384x16384"},
+      {{"--size", "1080x8193"}, "1080x8193"},
       {{"--screenshot", ""}, "--screenshot"},
       {{"--headless=1"}, "--headless=1"},
       {{"--backend", "127.0.0.1:80"}, "127.0.0.1:80"},

@@ -1,0 +1,276 @@
+// The system ends the game (SIGKILL, nothing of the quit path runs) at moments a player cannot choose,
+// and the next start on the same data folder must find what the player had:
+// - on the game-over screen, at moments of its first seconds: the run's gold, loot, experience and best
+//   stage once, or (nothing paid) the run offered again; never one without the other, never paid twice;
+// - in a new player's first session, once the guided battle is under way: no intro again, the cut-off
+//   guided battle offered for resuming, and what the session set (the guide's step) kept.
+// The games run in forked children, several at once, each on its own copy of a data folder.
+#include <gtest/gtest.h>
+
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/screens/main/GuideManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
+#include "src/tables/models/ProgressModels.h"
+#include "tests/e2e/InProcessRun.h"
+#include "tests/e2e/wholegame/WholeGamePlayer.h"
+
+namespace {
+
+using namespace wholegame;
+
+class KillTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = e2e::RunFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::function<std::string(const std::string&)> Files(const std::string& prefix) {
+    return [this, prefix](const std::string& name) { return Path(prefix + name); };
+  }
+  fs::path dir_;
+};
+
+// Where the account stands after `gain` experience, by the account level table.
+std::pair<int64_t, int64_t> AfterExp(int64_t level, int64_t exp, int64_t gain) {
+  const AccountLevelModel& levels = LocalModelManager::Instance().AccountLevelModel();
+  if (level >= levels.GetMaxLevel()) return {level, exp};
+  exp += gain;
+  while (level < levels.GetMaxLevel() && exp >= levels.GetExp(static_cast<int32_t>(level))) {
+    exp -= levels.GetExp(static_cast<int32_t>(level));
+    ++level;
+  }
+  return {level, exp};
+}
+
+// What the run brought to its end, as the game-over screen settles it.
+void RecordRun(Record& r) {
+  BattleModuleData* data = BattleLinks::Get().BattleData();
+  if (data == nullptr) return;
+  r.Set("run.gold", static_cast<int64_t>(data->GetGold()));
+  int64_t pieces = 0, total = 0;
+  for (const LocalSave::EquipOne& e : data->GetEquips()) {
+    total += e.Count;
+    if (!e.Overlying()) ++pieces;
+  }
+  r.Set("run.loot_pieces", pieces);
+  r.Set("run.loot_total", total);
+  r.Set("run.layer", data->layer);
+}
+
+// Waits for the children's marks and kills each `after` its own mark appeared; false for a child whose
+// mark did not come within `limit` (it is killed too).
+std::vector<bool> KillAfterMarks(std::vector<std::unique_ptr<ForkedGame>>& games, const std::vector<std::string>& marks,
+                                 const std::vector<std::chrono::milliseconds>& after, std::chrono::seconds limit) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + limit;
+  std::vector<std::optional<Clock::time_point>> due(games.size());
+  std::vector<bool> killed(games.size(), false), marked(games.size(), false);
+  for (size_t left = games.size(); left > 0 && Clock::now() < end;) {
+    for (size_t i = 0; i < games.size(); ++i) {
+      if (killed[i]) continue;
+      if (!due[i] && fs::exists(marks[i])) {
+        marked[i] = true;
+        due[i] = Clock::now() + after[i];
+      }
+      if (due[i] && Clock::now() >= *due[i]) {
+        games[i]->Kill();
+        killed[i] = true;
+        --left;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  for (size_t i = 0; i < games.size(); ++i)
+    if (!killed[i]) games[i]->Kill();
+  return marked;
+}
+
+// A restart on a killed game's folder: the home screen, whether the last run is offered again, and the
+// save as the player then finds it (written to `out`).
+int Restart(const std::string& data, const std::string& out) {
+  Record r;
+  bool resume = false, intro = false, battleFirst = false;
+  int64_t homeAt = -1;
+  RunGame(RunOptions{data, 60 * 60}, [&](int64_t frame) {
+    if (frame == 1) r.Set("restart.guide_pref", LocalPrefsEncrypt::GetBool(GuideManager::GuideBattlePref, false) ? 1 : 0);
+    intro = intro || WindowUI::IsWindowOpened(WindowID::WindowID_VideoPlay);
+    if (!resume && WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) battleFirst = true;
+    resume = resume || WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn);
+    if (homeAt < 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
+    if ((homeAt >= 0 && frame == homeAt + 120) || (battleFirst && !resume)) {
+      RecordSave(r, "restart.");
+      return true;
+    }
+    return false;
+  });
+  r.Set("test.resume", resume ? 1 : 0);
+  r.Set("test.intro", intro ? 1 : 0);
+  r.Set("test.battle_first", battleFirst ? 1 : 0);
+  r.Set("test.home_at", homeAt);
+  r.Write(out);
+  return 0;
+}
+
+TEST_F(KillTest, AKillOnTheGameOverScreenNeverLosesTheRunNorPaysItTwice) {
+  ASSERT_NO_FATAL_FAILURE(e2e::StartedDataFolder(dir_ / "started"));
+  // Moments after the screen opened: at once, while the writer may still be busy, and on to its third second.
+  const std::vector<std::chrono::milliseconds> moments = {
+      std::chrono::milliseconds(0),   std::chrono::milliseconds(10),  std::chrono::milliseconds(50),
+      std::chrono::milliseconds(150), std::chrono::milliseconds(400), std::chrono::milliseconds(900),
+      std::chrono::milliseconds(1800), std::chrono::milliseconds(2900)};
+  const size_t n = moments.size();
+  std::vector<std::string> data, marks;
+  for (size_t i = 0; i < n; ++i) {
+    const std::string run = "run" + std::to_string(i);
+    fs::copy(dir_ / "started", Path(run), fs::copy_options::recursive);
+    data.push_back(Path(run + "/data"));
+    marks.push_back(Path(run + "/opened.txt"));
+  }
+  // The chapter, played until the game-over screen has opened: then the mark, and the test kills.
+  std::vector<std::unique_ptr<ForkedGame>> games;
+  for (size_t i = 0; i < n; ++i) {
+    games.push_back(std::make_unique<ForkedGame>([&, i] {
+      Record r;
+      Player player(r, Files("run" + std::to_string(i) + "/"));
+      player.stopAtGameOver = true;
+      bool marked = false, paced = false;
+      RunGame(RunOptions{data[i]}, [&](int64_t frame) {
+        if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+        player.Tick(frame);
+        // From the run's end on the game keeps to real time, as a player sees it: the save writer's
+        // pauses then fall where they would.
+        paced = paced || WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn) ||
+                WindowUI::IsWindowOpened(WindowID::WindowID_Rate) || player.phase() == Player::Phase::kGameOver;
+        if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        if (!marked && WindowUI::IsWindowOpened(WindowID::WindowID_GameOver)) {
+          // The frame after the screen opened (and settled the run): what a kill right now would leave.
+          marked = true;
+          RecordRun(r);
+          RecordFiles(r, "disk.");
+          // Where the account stands once paid, by the account level table the game has loaded.
+          const auto [level, exp] = AfterExp(r.Int("before.level"), r.Int("before.exp"),
+                                             LocalModelManager::Instance().ChapterStatModel().GetExp());
+          r.Set("paid.level", level);
+          r.Set("paid.exp", exp);
+          r.Write(marks[i]);
+        }
+        return false;
+      }, [&](int64_t frame) {
+        player.AfterFrame(frame);
+        return false;
+      });
+      return 3;  // the run ended before its screen was reached
+    }));
+    ASSERT_TRUE(games.back()->started());
+  }
+  const std::vector<bool> marked = KillAfterMarks(games, marks, moments, std::chrono::seconds(1200));
+  games.clear();
+
+  std::vector<std::string> restarts;
+  for (size_t i = 0; i < n; ++i) restarts.push_back(Path("run" + std::to_string(i) + "/restart.txt"));
+  for (size_t i = 0; i < n; ++i) {
+    if (!marked[i]) continue;
+    games.push_back(std::make_unique<ForkedGame>([&, i] { return Restart(data[i], restarts[i]); }));
+  }
+  for (auto& game : games) EXPECT_EQ(game->Wait(std::chrono::seconds(600)), 0);
+
+  for (size_t i = 0; i < n; ++i) {
+    SCOPED_TRACE("killed " + std::to_string(moments[i].count()) + " ms after the game-over screen opened");
+    ASSERT_TRUE(marked[i]) << "the game-over screen was not reached";
+    const Record run = Record::Read(marks[i]);
+    const Record r = Record::Read(restarts[i]);
+    SCOPED_TRACE(run.Text() + r.Text());
+    ASSERT_GE(r.Int("test.home_at"), 0) << "the restart did not reach the home screen";
+    ASSERT_GT(run.Int("run.gold"), 0) << "the run earned no gold";
+    // Already on disk when the screen has opened: a kill at that very moment finds the run paid, its
+    // snapshot gone.
+    EXPECT_EQ(run.Int("disk.gold"), run.Int("before.gold") + run.Int("run.gold"));
+    EXPECT_EQ(run.Int("disk.bag_total"), run.Int("before.bag_total") + run.Int("run.loot_total"));
+    EXPECT_EQ(run.Int("disk.best"), std::max(run.Int("before.best"), run.Int("run.layer")));
+    EXPECT_EQ(run.Int("disk.snapshot"), 0);
+    if (r.Int("test.resume") == 1) {
+      // Offered again: then nothing of it was paid.
+      EXPECT_EQ(r.Int("restart.gold"), run.Int("before.gold"));
+      EXPECT_EQ(r.Int("restart.bag_total"), run.Int("before.bag_total"));
+      EXPECT_EQ(r.Int("restart.exp"), run.Int("before.exp"));
+      continue;
+    }
+    EXPECT_EQ(r.Int("restart.gold"), run.Int("before.gold") + run.Int("run.gold"));
+    EXPECT_EQ(r.Int("restart.bag_total"), run.Int("before.bag_total") + run.Int("run.loot_total"));
+    EXPECT_EQ(r.Int("restart.pieces"), run.Int("before.pieces") + run.Int("run.loot_pieces"));
+    EXPECT_EQ(r.Int("restart.best"), std::max(run.Int("before.best"), run.Int("run.layer")));
+    EXPECT_EQ(r.Int("restart.level"), run.Int("paid.level"));
+    EXPECT_EQ(r.Int("restart.exp"), run.Int("paid.exp"));
+  }
+}
+
+// A new player's first session, played from the intro into the guided battle and killed a second after
+// a moment of it: at its first room, and at its fourth (where the guide counts as done). The next start
+// plays no intro, offers the cut-off battle and keeps what the session set (the guide done).
+TEST_F(KillTest, AFirstSessionKilledInTheGuidedBattleIsOfferedAgainWithoutTheIntro) {
+  struct Moment {
+    const char* name;
+    int32_t room;  // the guided room (from 1) whose set-up starts the second before the kill
+  };
+  const std::vector<Moment> moments = {{"first room", 1}, {"fourth room", 4}};
+  const size_t n = moments.size();
+  std::vector<std::string> data, marks;
+  for (size_t i = 0; i < n; ++i) {
+    const std::string run = "first" + std::to_string(i);
+    fs::create_directories(Path(run + "/data"));
+    data.push_back(Path(run + "/data"));
+    marks.push_back(Path(run + "/room.txt"));
+  }
+  std::vector<std::unique_ptr<ForkedGame>> games;
+  for (size_t i = 0; i < n; ++i) {
+    games.push_back(std::make_unique<ForkedGame>([&, i] {
+      Record r;
+      Player player(r, Files("first" + std::to_string(i) + "/"));
+      player.recklessAfterChoice = false;
+      int32_t rooms = 0;
+      bool marked = false;
+      player.onRoom = [&](int64_t) {
+        if (++rooms != moments[i].room || marked) return;
+        marked = true;
+        r.Set("run.guide_pref", LocalPrefsEncrypt::GetBool(GuideManager::GuideBattlePref, false) ? 1 : 0);
+        r.Write(marks[i]);
+      };
+      RunGame(RunOptions{data[i], 60 * 60 * 8}, [&](int64_t frame) {
+        player.Tick(frame);
+        // From the mark on the game keeps to real time, as on a phone, until the test kills it.
+        if (marked) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        return false;
+      }, [&](int64_t frame) {
+        player.AfterFrame(frame);  // the pictures it asks for, which it waits for
+        return false;
+      });
+      return 3;  // the run ended before the moment
+    }));
+    ASSERT_TRUE(games.back()->started());
+  }
+  const std::vector<bool> marked = KillAfterMarks(games, marks, std::vector<std::chrono::milliseconds>(n, std::chrono::seconds(1)),
+                                                  std::chrono::seconds(900));
+  games.clear();
+  std::vector<std::string> restarts;
+  for (size_t i = 0; i < n; ++i) restarts.push_back(Path("first" + std::to_string(i) + "/restart.txt"));
+  for (size_t i = 0; i < n; ++i) {
+    if (marked[i]) games.push_back(std::make_unique<ForkedGame>([&, i] { return Restart(data[i], restarts[i]); }));
+  }
+  for (auto& game : games) EXPECT_EQ(game->Wait(std::chrono::seconds(600)), 0);
+
+  for (size_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(std::string("killed a second after the guided battle's ") + moments[i].name);
+    ASSERT_TRUE(marked[i]) << "the moment was not reached";
+    const Record run = Record::Read(marks[i]);
+    const Record r = Record::Read(restarts[i]);
+    SCOPED_TRACE(run.Text() + r.Text());
+    EXPECT_EQ(r.Int("test.intro"), 0) << "the intro played again";
+    EXPECT_EQ(r.Int("test.battle_first"), 0) << "a battle began anew without the offer";
+    EXPECT_EQ(r.Int("test.resume"), 1) << "the cut-off guided battle was not offered";
+    EXPECT_EQ(r.Int("restart.guide_pref"), run.Int("run.guide_pref")) << "the guide's step was lost";
+  }
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 // One frame of a real chapter-1 room, the game started as a player starts it: the home screen's play
-// button, the hero's drop-in, then the room's own monsters joined by summoned ones of the same kinds, all
-// acting by their behaviours, and 600 of the hero's arrows in flight (fired again as they end). Figures
+// button, the hero's drop-in, the whole-game player's walk into the second room, then its own monsters joined by summoned ones of the same kinds, all
+// acting by their behaviours, and 600 of the hero's kind of arrow in flight (fired again as they end). Figures
 // are the main thread's CPU time: the step as the room was built, the step with 15, 60 and 240 monsters
 // without and with the arrows, the cost of one arrow (which should not grow with the monsters), and the
 // frame's drawing. The hero cannot die and the monsters cannot be killed, so the room stays as it is.
@@ -26,6 +26,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
@@ -44,6 +45,7 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/BattleRun.h"
+#include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
 
@@ -70,17 +72,22 @@ class Crowd {
  public:
   // Summons monsters of the room's own kinds on free cells until n stand; none of them can be killed.
   void Reach(size_t n) {
-    std::vector<EntityBase*> now = Monsters();
-    if (kinds_.empty())
-      for (EntityBase* e : now) kinds_.push_back(e->ClassID);
+    Guard();
     MapCreator* creator = MapCreator::Current();
     if (creator == nullptr || kinds_.empty()) return;
     const std::vector<GridCell> cells = creator->GetCreatePositionList();
-    for (size_t i = now.size(); i < n && !cells.empty(); ++i) {
+    for (size_t i = Monsters().size(); i < n && !cells.empty(); ++i) {
       const engine::Vector3 at = creator->GetWorldPosition(cells[(i * 7919) % cells.size()]);
       creator->CreateEntityCall(kinds_[i % kinds_.size()], at.x, at.z);
     }
-    for (EntityBase* e : Monsters()) e->m_EntityData->MaxHP = e->m_EntityData->CurrentHP = kUnkillable;
+    Guard();
+  }
+  // The room's kinds noted; no monster can be killed and the hero cannot die.
+  void Guard() {
+    for (EntityBase* e : Monsters()) {
+      if (std::find(kinds_.begin(), kinds_.end(), e->ClassID) == kinds_.end()) kinds_.push_back(e->ClassID);
+      e->m_EntityData->MaxHP = e->m_EntityData->CurrentHP = kUnkillable;
+    }
     if (EntityHero* hero = BattleLogic::Self(); hero != nullptr && !hero->m_EntityData->GetInvincible())
       hero->m_EntityData->Modify_Invincible(true);
   }
@@ -88,31 +95,35 @@ class Crowd {
 
   // Every ended arrow fired again, from spread points of the room in spread headings.
   void Refill(int n) {
-    arrows_.resize(static_cast<size_t>(n), nullptr);
+    arrows_.resize(static_cast<size_t>(n));
     EntityHero* hero = BattleLogic::Self();
     MapCreator* creator = MapCreator::Current();
     if (hero == nullptr || creator == nullptr) return;
     const std::vector<GridCell> cells = creator->GetCreatePositionList();
     if (cells.empty()) return;
     for (size_t i = 0; i < arrows_.size(); ++i) {
-      BulletBase*& b = arrows_[i];
-      if (b != nullptr && b->GetInit() && b->bMoveEnable()) continue;
+      // A pool destroys what it has no room for: an arrow is held by a handle that reads empty then.
+      if (BulletBase* flying = arrows_[i].get(); flying != nullptr && flying->GetInit() && flying->bMoveEnable()) continue;
       engine::GameObject* o = BattleLogic::BulletGet(kArrow);
-      if (o == nullptr) continue;
-      b = o->GetComponent<BulletBase>();
+      BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
+      if (b == nullptr) continue;
+      arrows_[i] = b;
       const engine::Vector3 at = creator->GetWorldPosition(cells[(fired_ * 104729) % cells.size()]);
       o->transform()->SetParent(GameNode::m_PoolParent(), false);
       o->transform()->SetPosition({at.x, 1.0f, at.z});
       o->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 37.0f * static_cast<float>(fired_), 0.0f));
       o->transform()->SetLocalScale(engine::Vector3::one());
-      b->Init(hero, kArrow);
-      b->SetBulletAttribute(std::make_unique<BulletTransmit>(hero, kArrow, true, true, true));
+      // No shooter: every monster is an enemy, and the hero's own shots keep their own chain of bullets.
+      b->Init(nullptr, kArrow);
+      auto payload = std::make_unique<BulletTransmit>(nullptr, kArrow, true, false, false);
+      payload->attack = 10;
+      b->SetBulletAttribute(std::move(payload));
       ++fired_;
     }
   }
   // The arrows ended and handed back, so that the room runs without them.
   void Retire() {
-    for (BulletBase* b : arrows_)
+    for (const engine::Ref<BulletBase>& b : arrows_)
       if (b != nullptr && b->GetInit()) b->DeInit();
     arrows_.clear();
     for (int i = 0; i < 30; ++i) engine::FrameLoop::Step(kFrame);
@@ -120,7 +131,7 @@ class Crowd {
 
  private:
   std::vector<int32_t> kinds_;
-  std::vector<BulletBase*> arrows_;
+  std::vector<engine::Ref<BulletBase>> arrows_;
   int64_t fired_ = 0;
 };
 
@@ -200,28 +211,30 @@ int main(int argc, char** argv) {
   BENCHMARK(BM_RoomAsBuilt)->Unit(benchmark::kMicrosecond);
   BENCHMARK(BM_RoomCrowdArrows)->Arg(15)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
   // The way into the room, with room to spare.
-  const engine::AppOptions options = benchgame::Options(dir / "data", 60 * 120);
+  const engine::AppOptions options = benchgame::Options(dir / "data", 60 * 300);
   AttachGameStart();
-  bool pressed = false, ran = false;
+  // The whole-game player walks the hero out of the first room into the next, which has monsters.
+  wholegame::Record record;
+  wholegame::Player player(record, [&dir](const std::string& name) { return (dir / name).string(); });
+  player.maxRooms = 1;
+  player.recklessAfterChoice = false;
+  int64_t arrived = -1;
+  bool ran = false;
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
-    if (!pressed && frame >= 90 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) {
-      const std::string page = "Game/UIRoot/Main/MainUIPanel";
-      engine::GameObject* o = engine::UiTestDriver::Find(page);
-      const std::string play = o != nullptr ? e2e::FindPlayBelow(o->transform(), page) : "";
-      pressed = !play.empty() && engine::EventSystem::ClickPath(play);
-    }
-    ReleaseModeManager* mode = e2e::Mode();
-    if (!ran && pressed && e2e::Rooms() != nullptr && BattleLogic::Self() != nullptr &&
-        WindowUI::IsWindowOpened(WindowID::WindowID_Battle) && mode->GetMoveJoy() != nullptr &&
-        mode->GetMoveJoy()->activeInHierarchy()) {
+    if (arrived < 0) player.Tick(frame);
+    if (arrived < 0 && player.Done() && e2e::Rooms() != nullptr) arrived = frame;
+    if (arrived >= 0) TheCrowd().Guard();
+    // The room is built behind the loading cover: it has lifted by then.
+    if (!ran && arrived >= 0 && frame >= arrived + 120) {
       ran = true;
       engine::Log::SetConsoleLevel(engine::LogLevel::Error);
       benchmark::RunSpecifiedBenchmarks();
       engine::Application::Quit();
     }
     engine::FrameLoop::Step(delta);
+    if (arrived < 0) player.AfterFrame(frame);
   });
   benchmark::Shutdown();
   fs::remove_all(dir);

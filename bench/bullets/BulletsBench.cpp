@@ -180,6 +180,11 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
   for (auto _ : state) {
     engine::GameObject* o = engine::Object::Instantiate(prefab, static_cast<engine::Transform*>(nullptr));
     engine::Object::DestroyImmediate(o);
+    // The game steps its world every frame; left unstepped, the world's pending moves pile up and the
+    // figure drifts over the repetitions.
+    state.PauseTiming();
+    engine::FrameLoop::Step(kFrame);
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations());
   engine::FrameLoop::ResetForTest();

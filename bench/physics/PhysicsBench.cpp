@@ -1,11 +1,13 @@
 // A battle's physics per frame: 60 bodies walking by MoveBy among walls, stones and water, and 600
-// bullet triggers each sweeping its path once per frame, stepped with their contacts, measured against
-// the empty arena in one run: microseconds per body and per bullet, and the heap allocations of a
-// steady frame (the goal is none).
+// bullets each sweeping its path once per frame as the game's bullets do (they are not in the physics
+// world: each sweep syncs what moved, then casts its shape), stepped with the bodies' contacts, measured
+// against the empty arena in one run: microseconds of the thread's CPU time per body and per bullet, and
+// the heap allocations of a steady frame (the goal is none).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -103,6 +105,7 @@ void Walkers(int count) {
 }
 
 // A bullet flying straight, sweeping from where it was to where it is, turned back at the room's edge.
+// Like the game's bullets it has no collider in the world: the sweep first syncs the bodies that moved.
 class Bullet : public engine::Behaviour {
  public:
   Vector3 velocity;
@@ -117,6 +120,7 @@ class Bullet : public engine::Behaviour {
     }
     t->SetPosition(p);
     float d = step.magnitude();
+    engine::Physics::SyncTransforms();
     hits += static_cast<int>(engine::Physics::SphereCastAll(p - step, 0.1f, step, d, kBulletMask).size());
   }
 };
@@ -124,21 +128,23 @@ class Bullet : public engine::Behaviour {
 void Bullets(int count) {
   for (int i = 0; i < count; ++i) {
     engine::GameObject* o = Put("Bullet", {-5.0f + (i % 25) * 0.4f, 0.5f, -8.5f + (i / 25) * 0.7f}, kBullet);
-    o->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-    auto* sphere = o->AddComponent<engine::SphereCollider>();
-    sphere->SetRadius(0.1f);
-    sphere->SetIsTrigger(true);
     float angle = static_cast<float>(i) * 2.399f;
     o->AddComponent<Bullet>()->velocity = Vector3(std::sin(angle), 0.0f, std::cos(angle)) * 8.0f;
   }
 }
 
-// Microseconds per frame over a fixed run of frames.
+// Seconds of CPU time the calling thread has used: a loaded machine's waits for a core are not counted.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Microseconds of CPU time per frame over a fixed run of frames.
 double TimeFrames(int frames) {
-  auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   for (int i = 0; i < frames; ++i) engine::FrameLoop::Step(kFrame);
-  std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / frames;
+  return 1e6 * (ThreadSeconds() - start) / frames;
 }
 
 void SetUpWorld() {
@@ -166,13 +172,12 @@ void BM_PhysicsBattleFrame(benchmark::State& state) {
 
   long long before = g_allocations.load();
   int64_t frames = 0;
-  auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   for (auto _ : state) {
     engine::FrameLoop::Step(kFrame);
     ++frames;
   }
-  std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  const double full = frames > 0 ? spent.count() / frames : 0.0;
+  const double full = frames > 0 ? 1e6 * (ThreadSeconds() - start) / frames : 0.0;
   long long allocations = g_allocations.load() - before;
   state.counters["empty_arena_us"] = empty;
   state.counters["frame_us"] = full;

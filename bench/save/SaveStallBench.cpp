@@ -1,13 +1,15 @@
 // The main thread's save cost per frame on a 64 kB main save while the save writer runs: a frame that
 // grants a dozen rewards (each one a change of the account record) and then takes its save step,
-// against serialising the record once per change. The longest single frame is reported beside the
-// average ("max_frame_us"), as a player feels the worst frame, not the mean.
+// against serialising the record once per change. The 99th percentile and the longest single frame are
+// reported beside the average ("p99_frame_us", "max_frame_us"), as a player feels the worst frames, not
+// the mean.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -45,14 +47,19 @@ LocalSave* BigSave() {
 template <class Frame>
 void MeasureFrames(benchmark::State& state, Frame frame) {
   frame();  // the first frame after the load grows the buffers once
-  double worst = 0;
+  // The frame a player waits for is wall time: a wait on the writer counts.
+  std::vector<double> frames;
+  frames.reserve(1 << 16);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     frame();
-    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    worst = std::max(worst, us);
+    frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
-  state.counters["max_frame_us"] = worst;
+  if (!frames.empty()) {
+    std::sort(frames.begin(), frames.end());
+    state.counters["p99_frame_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    state.counters["max_frame_us"] = frames.back();
+  }
   state.counters["per_change"] = benchmark::Counter(static_cast<double>(state.iterations() * kChangesPerFrame),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -3,8 +3,7 @@
 
 The bare start runs the game with an unknown flag: the dynamic loader maps every library, the command
 line is refused and the process exits at once. The headless start runs one frame; its start ends when
-the game logs "AppHost: first frame drawn" (on standard error, as every log line), and the whole run
-(the quit path and the process's exit too) is reported beside it. Headless starts are timed both on a
+the game logs "AppHost: first frame" (on standard error, as every log line), and the whole run (the quit path and the process's exit too) is reported beside it. Headless starts are timed both on a
 fresh data folder (the first start ever: the save is begun and the atlases are drawn) and on a folder
 that has seen a start. Runs alternate, one of each kind per round, so all see the same machine; each
 ratio is a median over the median bare start.
@@ -18,7 +17,7 @@ import sys
 import tempfile
 import time
 
-FIRST_FRAME = b"AppHost: first frame drawn"
+FIRST_FRAME = b"AppHost: first frame "
 
 
 def bare(binary, env):

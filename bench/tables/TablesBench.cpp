@@ -1,7 +1,11 @@
 // Loading all 96 design tables against reading and splitting the same bytes, on the shipped content and
 // on a bulk copy of it (every data row repeated, as loose files in a data folder). The ratio counter is
-// load time over a memchr read-and-split of the same bytes; the goal is at most 3.
+// load time over the plainest fast read-and-split of the same files: open, fstat, one read into one
+// buffer, close, memchr for the lines and the cells (the paths known beforehand). The goal is at most 2.5.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -57,13 +61,24 @@ std::string SourceOf(const DataSet& set, const std::string& table) {
 
 // Reads every table file and splits it into lines and tab-separated cells the plainest fast way:
 // memchr for the line ends and the tabs (a '\r' before a '\n' is cut off the line).
-size_t ReadAndSplit(const DataSet& set, const std::vector<std::string>& tables) {
+size_t ReadAndSplit(const std::vector<std::string>& files) {
   size_t cellCount = 0;
   std::vector<std::string_view> cells;
-  for (const std::string& table : tables) {
-    const std::string text = *engine::Files::ReadAll(SourceOf(set, table));
-    const char* at = text.data();
-    const char* const end = at + text.size();
+  std::string buffer;
+  for (const std::string& file : files) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+      ::close(fd);
+      continue;
+    }
+    buffer.resize(static_cast<size_t>(info.st_size));
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    ::close(fd);
+    if (got <= 0) continue;
+    const char* at = buffer.data();
+    const char* const end = at + got;
     while (at < end) {
       const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
       const char* lineEnd = newline ? newline : end;
@@ -99,6 +114,8 @@ void LoadAgainstReadAndSplit(benchmark::State& state, int copies) {
   engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
   const DataSet set(std::to_string(copies), copies);
   const std::vector<std::string> tables = TableFiles();
+  std::vector<std::string> files;
+  for (const std::string& table : tables) files.push_back(SourceOf(set, table));
   double load = 0.0, raw = 0.0;  // the thread's CPU seconds
   int64_t loadAllocations = 0;
   for (auto _ : state) {
@@ -109,7 +126,7 @@ void LoadAgainstReadAndSplit(benchmark::State& state, int copies) {
     loadAllocations += counted.count();
     loaded.reset();
     const double t1Freed = benchsupport::ThreadSeconds();
-    benchmark::DoNotOptimize(ReadAndSplit(set, tables));
+    benchmark::DoNotOptimize(ReadAndSplit(files));
     const double t2 = benchsupport::ThreadSeconds();
     load += t1 - t0;
     raw += t2 - t1Freed;

@@ -4,8 +4,9 @@
 // the heap allocations of a steady frame (the goal is none).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -148,11 +149,18 @@ void Frame() {
   engine::Renderer::DrawLayers();
 }
 
-// Microseconds a frame over n frames.
+// Seconds of CPU time the calling thread has used: a loaded machine's waits for a core are not counted.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Microseconds of CPU time a frame over n frames.
 double TimeFrames(int n) {
-  auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   for (int i = 0; i < n; ++i) Frame();
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / n;
+  return 1e6 * (ThreadSeconds() - start) / n;
 }
 
 void BM_WorldFrame(benchmark::State& state) {

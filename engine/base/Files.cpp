@@ -97,8 +97,8 @@ bool Files::WriteAtomicUnflushed(const std::string& path, std::string_view bytes
 }
 
 std::optional<std::string> Files::ReadAll(const std::string& path) {
-  // Sized once from the file's length and read straight into the string; a file that grows while it is
-  // read (or has no length, like a pipe) still arrives whole through the growing tail.
+  // Sized once from the file's length (and a byte more) and read straight into the string; a file with no
+  // length, like a pipe, still arrives whole through the growing tail, read until it ends.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat info {};
@@ -119,6 +119,8 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
     }
     if (got == 0) break;
     filled += static_cast<size_t>(got);
+    // A regular file reads short only at its end: no further call to be told so.
+    if (S_ISREG(info.st_mode) && filled < bytes.size()) break;
   }
   ::close(fd);
   bytes.resize(filled);

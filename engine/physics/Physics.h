@@ -86,8 +86,8 @@ class Physics {
   // reported and leaves the matrix as it was. Returns whether it was read.
   static bool LoadLayerCollisions(std::string_view resourcePath);
 
-  // Places the bodies of colliders whose transforms were written since the last step, so that queries
-  // see them before the step does it.
+  // Places the bodies and shapes whose transforms were written since they were last placed, so that
+  // queries see them before the step does it. Its cost follows what moved, not what the world holds.
   static void SyncTransforms();
 };
 

@@ -174,6 +174,7 @@ void PhysicsWorld::Enter(Collider* collider) {
   collider->liveIndex_ = static_cast<int32_t>(live_.size());
   live_.push_back(collider);
   collider->layer_ = collider->gameObject()->layer();
+  MoveWatch::Watch(collider->transform());
   Attach(collider, NearestBody(collider, nullptr));
 }
 
@@ -371,6 +372,7 @@ int PhysicsWorld::TypeOf(const Rigidbody* body) {
 void PhysicsWorld::Enter(Rigidbody* body) {
   if (body->body_ != nullptr) return;
   Transform* t = body->transform();
+  MoveWatch::Watch(t);
   Vector3 p = t->position();
   Quaternion q = t->rotation();
   b2BodyDef def;
@@ -485,38 +487,69 @@ void PhysicsWorld::PlaceAll() {
     b2Vec2 v = body->body_->GetLinearVelocity();
     body->velocityBeforeStep_ = Vector3(v.x, 0.0f, v.y);
   }
-  for (Collider* c : live_) {
-    if (c->body_ == nullptr) continue;
-    Transform* t = c->transform();
-    if (c->rigidbody_ == nullptr) {
-      Vector3 p = t->position();
-      Quaternion q = t->rotation();
-      if (p.x != c->syncedPos_[0] || p.z != c->syncedPos_[1] || !SameRotation(c->syncedRot_, q)) {
-        c->body_->SetTransform(b2Vec2(p.x, p.z), YawRadians(q));
-        c->syncedPos_[0] = p.x;
-        c->syncedPos_[1] = p.z;
-        StoreRotation(c->syncedRot_, q);
-      }
-    }
-    int32_t layer = c->gameObject()->layer();
-    if (layer != c->layer_) {
-      c->layer_ = layer;
-      Refilter(c->body_);
-    }
-    // A shape whose place in its body, turn or scale changed is built again.
-    const b2Transform& xf = c->body_->GetTransform();
-    Vector3 centre = t->TransformPoint(c->center_);
-    Vector3 fw = t->rotation() * Vector3::forward();
-    b2Vec2 rel = b2MulT(xf, b2Vec2(centre.x, centre.z));
-    b2Vec2 relF = b2MulT(xf.q, b2Vec2(fw.x, fw.z));
-    if (relF.Normalize() < 1e-6f) relF.Set(0.0f, 1.0f);
-    Vector3 scale = t->lossyScale();
-    if (!Near(rel.x, c->builtRel_[0]) || !Near(rel.y, c->builtRel_[1]) || !Near(relF.x, c->builtRel_[2]) ||
-        !Near(relF.y, c->builtRel_[3]) || !Near(scale.x, c->builtScale_.x) || !Near(scale.y, c->builtScale_.y) ||
-        !Near(scale.z, c->builtScale_.z)) {
-      Rebuild(c);
+  for (Collider* c : live_) PlaceCollider(c);
+  // Every watched transform in the world was read: it is clean, and its next change lists it again.
+  MoveWatch::Clear();
+}
+
+void PhysicsWorld::PlaceCollider(Collider* c) {
+  if (c->body_ == nullptr) return;
+  Transform* t = c->transform();
+  if (c->rigidbody_ == nullptr) {
+    Vector3 p = t->position();
+    Quaternion q = t->rotation();
+    if (p.x != c->syncedPos_[0] || p.z != c->syncedPos_[1] || !SameRotation(c->syncedRot_, q)) {
+      c->body_->SetTransform(b2Vec2(p.x, p.z), YawRadians(q));
+      c->syncedPos_[0] = p.x;
+      c->syncedPos_[1] = p.z;
+      StoreRotation(c->syncedRot_, q);
     }
   }
+  int32_t layer = c->gameObject()->layer();
+  if (layer != c->layer_) {
+    c->layer_ = layer;
+    Refilter(c->body_);
+  }
+  // A shape whose place in its body, turn or scale changed is built again.
+  const b2Transform& xf = c->body_->GetTransform();
+  Vector3 centre = t->TransformPoint(c->center_);
+  Vector3 fw = t->rotation() * Vector3::forward();
+  b2Vec2 rel = b2MulT(xf, b2Vec2(centre.x, centre.z));
+  b2Vec2 relF = b2MulT(xf.q, b2Vec2(fw.x, fw.z));
+  if (relF.Normalize() < 1e-6f) relF.Set(0.0f, 1.0f);
+  Vector3 scale = t->lossyScale();
+  if (!Near(rel.x, c->builtRel_[0]) || !Near(rel.y, c->builtRel_[1]) || !Near(relF.x, c->builtRel_[2]) ||
+      !Near(relF.y, c->builtRel_[3]) || !Near(scale.x, c->builtScale_.x) || !Near(scale.y, c->builtScale_.y) ||
+      !Near(scale.z, c->builtScale_.z)) {
+    Rebuild(c);
+  }
+}
+
+// Only what moved since the last placing: nothing else differs from the Box2D world, so placing every
+// body and shape again (as the step does) would change nothing more. The bodies and shapes go in the
+// order the step's full pass takes them, so that Box2D sees the same calls in the same order either way.
+void PhysicsWorld::PlaceMoved() {
+  const std::vector<Transform*>& moved = MoveWatch::Moved();
+  if (moved.empty()) return;
+  movedBodies_.clear();
+  movedColliders_.clear();
+  for (Transform* t : moved) {
+    if (t == nullptr) continue;
+    for (Component* component : t->gameObject()->components()) {
+      if (auto* body = dynamic_cast<Rigidbody*>(component)) {
+        if (body->body_ != nullptr && body->liveIndex_ >= 0) movedBodies_.push_back(body);
+      } else if (auto* collider = dynamic_cast<Collider*>(component)) {
+        if (collider->inWorld_ && collider->liveIndex_ >= 0) movedColliders_.push_back(collider);
+      }
+    }
+  }
+  std::sort(movedBodies_.begin(), movedBodies_.end(),
+            [](const Rigidbody* a, const Rigidbody* b) { return a->liveIndex_ < b->liveIndex_; });
+  std::sort(movedColliders_.begin(), movedColliders_.end(),
+            [](const Collider* a, const Collider* b) { return a->liveIndex_ < b->liveIndex_; });
+  for (Rigidbody* body : movedBodies_) PlaceBody(body);
+  for (Collider* c : movedColliders_) PlaceCollider(c);
+  MoveWatch::Clear();
 }
 
 void PhysicsWorld::ReadBack() {
@@ -543,7 +576,7 @@ void PhysicsWorld::ReadBack() {
   }
 }
 
-void PhysicsWorld::SyncTransforms() { PlaceAll(); }
+void PhysicsWorld::SyncTransforms() { PlaceMoved(); }
 
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0.0f) return;

@@ -211,12 +211,19 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
     }
     Input::BeginFrame();
     step(windowed ? window.NextDelta(Application::targetFrameRate()) : FixedDelta());
-    Renderer::RenderFrame(designWidth, designHeight, Color::black());
+    // Headless, nobody looks at a frame: it is drawn only when a picture is asked for (the screenshot
+    // below, a test's capture), and otherwise only settles what its drawing would settle for the game.
+    if (windowed) {
+      Renderer::RenderFrame(designWidth, designHeight, Color::black());
+    } else {
+      Renderer::SettleFrame();
+    }
     ++h.frames;
     if (h.frames == 1) {
       // How long a start takes is what a player waits for: the line tells it, and start timings wait for it.
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - runStart);
-      Log::Info("AppHost: first frame drawn " + std::to_string(ms.count()) + " ms after start");
+      Log::Info(std::string("AppHost: first frame ") + (windowed ? "drawn " : "stepped ") + std::to_string(ms.count()) +
+                " ms after start");
     }
     if (windowed) window.Pace(Application::targetFrameRate());
     if (paceHeadless) pacer.Pace(FixedDelta());
@@ -228,10 +235,14 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
     if (std::string problem = StartChecks::ScreenshotFolder(options.screenshot); !problem.empty()) {
       Log::Error("AppHost: " + problem);
       code = 1;
-    } else if (Renderer::SavePNG(options.screenshot)) {
-      Log::Info("AppHost: saved the last frame to " + options.screenshot);
     } else {
-      code = 1;
+      // Headless, the last frame is drawn only now: nothing has run since its step.
+      if (!windowed && h.frames > 0) Renderer::RenderFrame(designWidth, designHeight, Color::black());
+      if (Renderer::SavePNG(options.screenshot)) {
+        Log::Info("AppHost: saved the last frame to " + options.screenshot);
+      } else {
+        code = 1;
+      }
     }
   }
   // The quit path: behaviours first (they may still write), then the quit hooks, then preferences.

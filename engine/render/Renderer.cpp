@@ -17,6 +17,7 @@ struct LayerEntry {
   Renderer::LayerToken token;
   int32_t order;
   Renderer::Layer draw;
+  Renderer::Settle settle;
   bool removed = false;
 };
 
@@ -40,9 +41,9 @@ FrameState& F() {
 
 }  // namespace
 
-Renderer::LayerToken Renderer::AddLayer(int32_t order, Layer draw) {
+Renderer::LayerToken Renderer::AddLayer(int32_t order, Layer draw, Settle settle) {
   FrameState& f = F();
-  auto entry = std::make_shared<LayerEntry>(LayerEntry{++f.lastToken, order, std::move(draw)});
+  auto entry = std::make_shared<LayerEntry>(LayerEntry{++f.lastToken, order, std::move(draw), std::move(settle)});
   auto at = std::upper_bound(f.layers.begin(), f.layers.end(), order,
                              [](int32_t o, const std::shared_ptr<LayerEntry>& e) { return o < e->order; });
   f.layers.insert(at, std::move(entry));
@@ -100,6 +101,20 @@ void Renderer::RenderFrame(int32_t width, int32_t height, Color clear) {
   BeginFrame(width, height, clear);
   DrawLayers();
   Present();
+}
+
+void Renderer::SettleFrame() {
+  FrameState& f = F();
+  if (f.inDraw) return;
+  // As DrawLayers: a layer may add or remove layers meanwhile.
+  struct Done {
+    std::vector<std::shared_ptr<LayerEntry>>& layers;
+    ~Done() { layers.clear(); }
+  } done{f.drawing};
+  f.drawing.assign(f.layers.begin(), f.layers.end());
+  for (const std::shared_ptr<LayerEntry>& layer : f.drawing) {
+    if (layer->settle && !layer->removed) layer->settle();
+  }
 }
 
 int32_t Renderer::worldWidth() {

@@ -17,10 +17,13 @@ class Renderer {
  public:
   using LayerToken = uint64_t;
   using Layer = std::function<void(Painter&)>;
+  // What a layer's drawing settles for the game besides pixels (layouts, what is on screen), done
+  // without drawing on a frame nobody looks at.
+  using Settle = std::function<void()>;
 
   // Layers draw from low order to high; equal orders in the order added. A layer may add or remove
   // layers while drawing: one removed is not called after its removal, one added draws from the next frame.
-  static LayerToken AddLayer(int32_t order, Layer draw);
+  static LayerToken AddLayer(int32_t order, Layer draw, Settle settle = nullptr);
   static void RemoveLayer(LayerToken token);
   static size_t LayerCount();
 
@@ -30,6 +33,9 @@ class Renderer {
   static void DrawLayers();
   // BeginFrame, DrawLayers and Present.
   static void RenderFrame(int32_t width, int32_t height, Color clear);
+  // A frame that is not drawn (headless, no picture asked for): every layer's settle step, in the
+  // layers' order, and no pixels. The last frame drawn stays the target.
+  static void SettleFrame();
 
   // The world view at the render resolution: BeginWorld (re)makes and clears a target of the frame's
   // size times Screen::renderScale (at least 1 x 1) and returns it; the world drawer paints into it in

@@ -99,6 +99,7 @@ void SceneInternals::AttachComponent(GameObject* object, Component* component, c
       fresh->localScale_ = old->localScale_;
       fresh->eulerHint_ = old->eulerHint_;
       fresh->eulerHintValid_ = old->eulerHintValid_;
+      fresh->watched_ = old->watched_;
       fresh->parent_ = old->parent_;
       ForgetHoles(&old->children_);
       fresh->children_.TakeFrom(old->children_);

@@ -69,7 +69,39 @@ Transform::Transform(const Transform& other)
       eulerHint_(other.eulerHint_),
       eulerHintValid_(other.eulerHintValid_) {}
 
-Transform::~Transform() = default;
+namespace detail {
+
+namespace {
+std::vector<Transform*>& MovedList() {
+  static std::vector<Transform*> moved;
+  return moved;
+}
+}  // namespace
+
+void MoveWatch::Watch(const Transform* transform) { transform->watched_ = true; }
+
+const std::vector<Transform*>& MoveWatch::Moved() { return MovedList(); }
+
+void MoveWatch::Clear() {
+  std::vector<Transform*>& moved = MovedList();
+  for (Transform* t : moved) {
+    if (t != nullptr) t->movedIndex_ = -1;
+  }
+  moved.clear();
+}
+
+void MoveWatch::Touch(const Transform* transform) {
+  if (!transform->watched_ || transform->movedIndex_ >= 0) return;
+  std::vector<Transform*>& moved = MovedList();
+  transform->movedIndex_ = static_cast<int32_t>(moved.size());
+  moved.push_back(const_cast<Transform*>(transform));
+}
+
+}  // namespace detail
+
+Transform::~Transform() {
+  if (movedIndex_ >= 0) detail::MovedList()[static_cast<size_t>(movedIndex_)] = nullptr;
+}
 
 namespace detail {
 
@@ -495,6 +527,7 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int32_t>(detail
 void Transform::InvalidateWorld() const {
   if (worldDirty_) return;  // its descendants are dirty already
   worldDirty_ = true;
+  if (watched_) detail::MoveWatch::Touch(this);
   for (Transform* child : children_.items()) child->InvalidateWorld();
 }
 

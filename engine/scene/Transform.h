@@ -20,6 +20,19 @@ class Transform;
 namespace detail {
 class SceneInternals;
 
+// The transforms whose world place something outside the scene keeps a copy of (the physics world's
+// bodies and shapes). Once watched, a transform is listed once each time its world values change (its own
+// or an ancestor's move, turn or scale, or its object's layer), until the list is cleared; whoever keeps
+// the copies then reads only those again. The list holds nullptr where a listed transform was destroyed.
+class MoveWatch {
+ public:
+  static void Watch(const Transform* transform);
+  static const std::vector<Transform*>& Moved();
+  static void Clear();
+  // Lists a watched transform whose object changed in another way the copy depends on.
+  static void Touch(const Transform* transform);
+};
+
 // A parent's children, or the scene's roots, in sibling order. Leaving the list needs neither a search
 // nor a pass over the siblings behind it: each transform keeps a slot number that grows along the list,
 // and its index is its slot less the slots freed below it since the list was last numbered (a bit per
@@ -168,6 +181,7 @@ class Transform : public Component {
  private:
   friend class detail::SceneInternals;
   friend class detail::SiblingList;
+  friend class detail::MoveWatch;
   friend class GameObject;
 
   void UpdateWorld() const;
@@ -184,6 +198,9 @@ class Transform : public Component {
 
   // World cache. Invariant: a dirty transform has only dirty descendants.
   mutable bool worldDirty_ = true;
+  // Under MoveWatch: a watched transform that turns dirty is listed (at movedIndex_) until the list is cleared.
+  mutable bool watched_ = false;
+  mutable int32_t movedIndex_ = -1;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_ = Vector3::one();

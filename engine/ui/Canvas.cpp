@@ -205,7 +205,10 @@ void Canvas::OnEnable() {
     FrameLoop::AddHook(FramePhase::PreUpdate, [] { EventSystem::ProcessCurrent(); });
     FrameLoop::AddHook(FramePhase::PostLateUpdate, [] { Canvas::UpdateLayouts(); });
   }
-  if (r.canvases.empty()) r.layer = Renderer::AddLayer(kRenderOrder, [](Painter& p) { Canvas::DrawAll(p); });
+  // A frame not drawn still lays the canvases out, as drawing would: what is tapped next is where it shows.
+  if (r.canvases.empty()) {
+    r.layer = Renderer::AddLayer(kRenderOrder, [](Painter& p) { Canvas::DrawAll(p); }, [] { Canvas::UpdateLayouts(); });
+  }
   r.canvases.push_back(this);
 }
 

@@ -50,6 +50,17 @@ void DrawWorld(Painter& painter) {
   for (Camera* camera : C().enabled) camera->Render(painter);
 }
 
+// A frame not drawn: the renderers a camera would draw are marked as drawn all the same.
+void SettleWorld() {
+  for (WorldRenderer* r : detail::EnabledRenderers()) r->SetVisible(false);
+  for (Camera* camera : C().enabled) {
+    for (WorldRenderer* r : detail::EnabledRenderers()) {
+      const int32_t layer = r->gameObject()->layer();
+      if ((camera->cullingMask() & (1u << static_cast<uint32_t>(layer))) != 0) r->SetVisible(true);
+    }
+  }
+}
+
 void SortCameras() {
   auto& list = C().enabled;
   std::stable_sort(list.begin(), list.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
@@ -189,7 +200,7 @@ void Camera::OnEnable() {
   Cameras& c = C();
   c.enabled.push_back(this);
   SortCameras();
-  if (c.layer == 0) c.layer = Renderer::AddLayer(kRenderOrder, [](Painter& p) { DrawWorld(p); });
+  if (c.layer == 0) c.layer = Renderer::AddLayer(kRenderOrder, [](Painter& p) { DrawWorld(p); }, [] { SettleWorld(); });
 }
 
 void Camera::OnDisable() {

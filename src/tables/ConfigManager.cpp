@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "src/tables/TableLooseFiles.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ ConfigManager::~ConfigManager() = default;
 void ConfigManager::LoadTables() {
   // Numbers and dates are read and written the en-US way (engine::Culture) from the start, so there is
   // no culture to switch here. Each table fills only its own member, and what a load finds wrong goes to
-  // the log, which takes lines from any thread.
+  // the log, which takes lines from any thread. The data folder's loose tables are listed once.
+  TableLooseFiles loose;
 #define DORVELIN_LOAD_TABLE(unit, Table, member, file) LoadConfigTable(member, file);
   DORVELIN_CONFIG_TABLES(DORVELIN_LOAD_TABLE)
 #undef DORVELIN_LOAD_TABLE

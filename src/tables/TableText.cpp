@@ -13,13 +13,23 @@
 #include "src/core/SdkManager.h"
 #include "src/tables/ConfigDataTable.h"
 #include "src/tables/TableLoadReport.h"
+#include "src/tables/TableLooseFiles.h"
 
 namespace {
 
 // The packaged text asset of a resource path, found by the engine's asset store the way it finds text
 // assets. Resolved once and read directly: a missing asset is the caller's information line, not an
 // error of the store.
+// A table ships as "<path>.txt": that file is read at once (an open that fails is the only extra
+// call), and the store's search for other names is the way only when it is missing.
 bool LoadPackagedText(const std::string& path, std::string& text) {
+  if (engine::Paths::IsSafeRelative(path) && path.find('.') == std::string::npos) {
+    const std::string base = engine::Files::Join(engine::Paths::ContentDir(), path);
+    if (std::optional<std::string> bytes = engine::Files::ReadAll(base + ".txt")) {
+      text = std::move(*bytes);
+      return true;
+    }
+  }
   const std::optional<std::string> file = engine::Resources::FindFile(path, {"", ".txt", ".json", ".xml"});
   if (!file) return false;
   std::optional<std::string> bytes = engine::Files::ReadAll(*file);
@@ -56,8 +66,13 @@ bool HasPackagedText(const std::string& path) {
   return engine::Resources::FindFile(path, {"", ".txt", ".json", ".xml"}).has_value();
 }
 
+// A file that is not there fails its open: no separate look first. Within a load of all the tables the
+// loose folder's listing answers, so that a table with no loose file costs no call at all here.
 bool ReadFile(const std::string& fileName, std::string& text) {
-  if (!engine::Files::Exists(fileName)) return false;
+  if (TableLooseFiles* loose = TableLooseFiles::Current()) {
+    const size_t slash = fileName.rfind('/');
+    if (slash != std::string::npos && !loose->Has(fileName.substr(0, slash), fileName.substr(slash + 1))) return false;
+  }
   std::optional<std::string> bytes = engine::Files::ReadAll(fileName);
   if (!bytes) return false;
   text = std::move(*bytes);
@@ -65,6 +80,23 @@ bool ReadFile(const std::string& fileName, std::string& text) {
 }
 
 }  // namespace
+
+namespace {
+thread_local TableLooseFiles* t_loose = nullptr;
+}  // namespace
+
+TableLooseFiles::TableLooseFiles() : outer_(t_loose) { t_loose = this; }
+TableLooseFiles::~TableLooseFiles() { t_loose = outer_; }
+TableLooseFiles* TableLooseFiles::Current() { return t_loose; }
+
+bool TableLooseFiles::Has(const std::string& folder, const std::string& name) {
+  auto it = folders_.find(folder);
+  if (it == folders_.end()) {
+    const std::vector<std::string> names = engine::Files::List(folder);
+    it = folders_.emplace(folder, std::set<std::string>(names.begin(), names.end())).first;
+  }
+  return it->second.count(name) != 0;
+}
 
 bool TableText::Read(const std::string& path, bool useAppDataPath, std::string& text) {
   // A loose file replaces the packaged table of the same name.

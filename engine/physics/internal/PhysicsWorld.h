@@ -97,7 +97,10 @@ class PhysicsWorld {
   void DestroyFixtures(Collider* collider);
   static int TypeOf(const Rigidbody* body);  // a b2BodyType
   Rigidbody* NearestBody(Collider* collider, const Rigidbody* except) const;
+  // Every body and shape at its transform (the step); only those whose transforms moved (SyncTransforms).
   void PlaceAll();
+  void PlaceMoved();
+  void PlaceCollider(Collider* collider);
   void ReadBack();
   void Refilter(b2Body* body);  // after a layer or matrix change
   void AddFound(Collider* a, Collider* b, b2Contact* contact, bool flip);
@@ -122,6 +125,8 @@ class PhysicsWorld {
   std::vector<int32_t> freeSlots_;
   std::vector<Collider*> live_;     // colliders in the world
   std::vector<Rigidbody*> bodies_;  // rigidbodies in the world
+  std::vector<Rigidbody*> movedBodies_;  // PlaceMoved's lists
+  std::vector<Collider*> movedColliders_;
 
   std::vector<Pair> pairs_;  // touching pairs, by (a, b, trigger)
   std::vector<Pair> found_;

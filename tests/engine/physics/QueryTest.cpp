@@ -188,4 +188,42 @@ TEST_F(QueryTest, ACapsuleAlongZIsAStadiumOfItsHeight) {
   EXPECT_EQ(Names(Physics::RaycastAll({45, 0, 0}, {1, 0, 0}, 10.0f)), "Log@3.000");
 }
 
+// A sync between steps places what moved since it was last placed, however it moved: its own write, a
+// parent's move or scale, a body's write, a layer change; and only that, so a second sync changes nothing.
+class SyncTest : public PhysicsTest {};
+
+TEST_F(SyncTest, ASyncPlacesWhatMovedSinceItWasLastPlaced) {
+  engine::GameObject* room = Place("Room", {0, 0, 0});
+  engine::GameObject* wall = Place("Wall", {0, 0, 10}, 0.0f, 0, room->transform());
+  wall->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 2});
+  engine::Rigidbody* body = Body("Body", {10, 0, 10}, 0.5f);
+  engine::GameObject* gone = Place("Gone", {-10, 0, 10});
+  gone->AddComponent<engine::BoxCollider>()->SetSize({2, 1, 2});
+  Frame();
+  auto ray = [](float x) { return Names(Physics::RaycastAll({x, 0, 0}, {0, 0, 1}, 30.0f)); };
+  ASSERT_EQ(ray(0), "Wall@9.000");
+  ASSERT_EQ(ray(10), "Body@9.500");
+
+  room->transform()->SetPosition({0, 0, 2});  // the wall moves with its parent
+  body->transform()->SetPosition({10, 0, 14});
+  gone->transform()->SetPosition({-10, 0, 20});
+  engine::Object::DestroyImmediate(gone);  // listed as moved, then destroyed before the sync
+  Physics::SyncTransforms();
+  EXPECT_EQ(ray(0), "Wall@11.000");
+  EXPECT_EQ(ray(10), "Body@13.500");
+  EXPECT_EQ(ray(-10), "");
+
+  room->transform()->SetLocalScale({1, 1, 2});  // the parent's scale reshapes the wall
+  Physics::SyncTransforms();
+  EXPECT_EQ(ray(0), "Wall@20.000");
+
+  wall->SetLayer(5);  // a layer the mask leaves out
+  Physics::SyncTransforms();
+  EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 30.0f, ~(1 << 5))), "");
+  Physics::SyncTransforms();
+  EXPECT_EQ(ray(0), "Wall@20.000");
+  Frame();
+  EXPECT_EQ(ray(0), "Wall@20.000") << "the step places it where the syncs did";
+}
+
 }  // namespace

@@ -53,6 +53,42 @@ class AppHostTest : public ::testing::Test {
   AppOptions options_;
 };
 
+// Headless, nobody looks at the frames: each one only settles what its drawing settles for the game,
+// and the one frame drawn is the last, when a screenshot asks for it.
+TEST_F(AppHostTest, AHeadlessRunDrawsOnlyTheFrameAScreenshotAsksFor) {
+  struct Case {
+    const char* name;
+    bool screenshot;
+    int draws;
+  };
+  for (const Case& c : {Case{"no screenshot", false, 0}, Case{"a screenshot", true, 1}}) {
+    int draws = 0, settles = 0;
+    int64_t drawnAt = -1;
+    engine::Renderer::LayerToken layer = 0;
+    AppHost::OnStart().Clear();
+    AppHost::OnStart().Add([&] {
+      layer = engine::Renderer::AddLayer(
+          0,
+          [&](engine::Painter&) {
+            ++draws;
+            drawnAt = AppHost::frameCount();
+          },
+          [&] { ++settles; });
+    });
+    options_.frames = 4;
+    options_.screenshot = c.screenshot ? (dir_ / "last.png").string() : "";
+    std::filesystem::create_directories(dir_);
+    ASSERT_EQ(AppHost::Run(options_, [](float) {}), 0) << c.name;
+    engine::Renderer::RemoveLayer(layer);
+    EXPECT_EQ(draws, c.draws) << c.name;
+    EXPECT_EQ(settles, 4) << c.name;
+    if (c.screenshot) {
+      EXPECT_EQ(drawnAt, 4) << "after the last frame's step";
+      EXPECT_TRUE(std::filesystem::exists(dir_ / "last.png"));
+    }
+  }
+}
+
 TEST_F(AppHostTest, HeadlessRunStepsTheFramesWithAFixedDelta) {
   std::vector<float> deltas;
   int startsBeforeFirstFrame = -1;

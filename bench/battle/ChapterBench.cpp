@@ -1,0 +1,143 @@
+// Chapter 1 played headless by the whole-game tests' player, in a child process per run: the home screen's
+// play button, the rooms fought and walked through, until the chapter or the hero's run ends. The figure
+// is how many times faster than real time (60 frames a second) the game ran, in the main thread's CPU
+// time per frame from the press of the play button on: once with no frame asked for, once with a PNG of
+// the frame every 600 frames. The player's own pictures of the run are left out of both.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "bench/battle/BenchGame.h"
+#include "bench/common/AllocationCount.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/UiTestDriver.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/screens/main/GuideManager.h"
+#include "tests/e2e/wholegame/WholeGamePlayer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kPngEvery = 600;
+constexpr int64_t kLimit = 60 * 60 * 10;  // ten minutes of play at the most
+
+struct Run {
+  double cpu = 0.0;  // seconds
+  int64_t frames = 0;
+  int64_t pictures = 0;
+  int64_t rooms = 0;
+  bool ok = false;
+};
+
+fs::path g_started;
+
+// One run of chapter 1 in a child, from a copy of the started data folder.
+Run PlayChapter(bool pictures) {
+  const fs::path dir = fs::temp_directory_path() / ("dorvelin-bench-chapter-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy(g_started, dir / "data", fs::copy_options::recursive);
+  int pipe[2];
+  Run run;
+  if (::pipe(pipe) != 0) return run;
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    wholegame::Record record;
+    wholegame::Player player(record, [&dir](const std::string& name) { return (dir / name).string(); });
+    player.recklessAfterChoice = false;
+    Run mine;
+    double last = -1.0;    // when the frame before began
+    double skipped = 0.0;  // the player's pictures in the frame before
+    AttachGameStart();
+    engine::AppHost::Run(benchgame::Options(dir / "data", kLimit), [&](float delta) {
+      const int64_t frame = engine::AppHost::frameCount();
+      const double now = benchsupport::ThreadSeconds();
+      const bool playing = player.phase() != wholegame::Player::Phase::kHome;
+      if (last >= 0.0) {
+        mine.cpu += now - last - skipped;
+        ++mine.frames;
+      }
+      last = playing ? now : -1.0;
+      if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+      player.Tick(frame);
+      engine::FrameLoop::Step(delta);
+      if (pictures && playing && frame % kPngEvery == 0) {
+        engine::UiTestDriver::SaveScreenshot((dir / "frame.png").string());
+        ++mine.pictures;
+      }
+      // The player's own pictures are not part of the run's cost.
+      const double shots = benchsupport::ThreadSeconds();
+      player.AfterFrame(frame);
+      skipped = benchsupport::ThreadSeconds() - shots;
+      if (player.Done() || player.OnGameOver()) engine::Application::Quit();
+    });
+    mine.rooms = player.room();
+    mine.ok = true;
+    const std::string line = std::to_string(mine.cpu) + " " + std::to_string(mine.frames) + " " +
+                             std::to_string(mine.pictures) + " " + std::to_string(mine.rooms) + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(pipe[1], line.data(), line.size());
+    ::close(pipe[1]);
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  char buffer[256] = {};
+  const ssize_t got = ::read(pipe[0], buffer, sizeof buffer - 1);
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  long long frames = 0, shots = 0, rooms = 0;
+  if (got > 0 && std::sscanf(buffer, "%lf %lld %lld %lld", &run.cpu, &frames, &shots, &rooms) == 4) {
+    run.frames = frames;
+    run.pictures = shots;
+    run.rooms = rooms;
+    run.ok = run.frames > 0 && run.cpu > 0.0;
+  }
+  fs::remove_all(dir);
+  return run;
+}
+
+void Report(benchmark::State& state, bool pictures) {
+  Run run;
+  for (auto _ : state) {
+    run = PlayChapter(pictures);
+    state.SetIterationTime(run.ok ? run.cpu : 0.0);
+  }
+  if (!run.ok) {
+    state.SkipWithError("the chapter run failed");
+    return;
+  }
+  state.counters["frames"] = static_cast<double>(run.frames);
+  state.counters["pngs"] = static_cast<double>(run.pictures);
+  state.counters["last_room"] = static_cast<double>(run.rooms);
+  state.counters["us_per_frame"] = 1e6 * run.cpu / static_cast<double>(run.frames);
+  state.counters["x_real_time"] = static_cast<double>(run.frames) / 60.0 / run.cpu;
+}
+
+void BM_ChapterNoFrames(benchmark::State& state) { Report(state, false); }
+void BM_ChapterPngEvery600(benchmark::State& state) { Report(state, true); }
+BENCHMARK(BM_ChapterNoFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChapterPngEvery600)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  g_started = fs::temp_directory_path() / ("dorvelin-bench-chapter-started-" + std::to_string(::getpid()));
+  if (!benchgame::StartedDataFolder(g_started)) {
+    std::fprintf(stderr, "bench_chapter: the first start did not run\n");
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(g_started);
+  return 0;
+}

@@ -12,5 +12,6 @@ void InstallOnlineLinks() {
   save.LogSpendVirtualCurrency = AnalyticsManager::LogSpendVirtualCurrency;
   save.LogCompleteChapter = AnalyticsManager::LogCompleteChapter;
   save.LogPersonalOffer = AnalyticsManager::LogPersonalOffer;
+  save.LogEventArtifact = AnalyticsManager::LogEventArtifact;
   save.SetNetTime = NetManager::SetNetTime;
 }

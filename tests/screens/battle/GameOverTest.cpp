@@ -155,15 +155,17 @@ TEST_F(GameOverTest, ArtifactsUnlockByChapterEndAndByEndlessAndDefenceStages) {
       {"defence 19", 5001, 401, 1, 19, {}},
       {"defence 20", 5001, 401, 1, 20, {7}},
   };
+  LocalSave::EquipData& bag = *LocalSave::Instance()->mEquip();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    LogLines log;
+    for (ArtifactOne& a : bag.Artifacts) a.IsUnlock = a.IsNew = false;
     GameOverModuleMediator::NewRun();
     Run(k.mode, k.daily, k.chapter, k.layer, 0.0f);
     ASSERT_NE(Open(), nullptr);
     for (int32_t a : {1, 3, 4, 6, 7}) {
       const bool expected = std::find(k.artifacts.begin(), k.artifacts.end(), a) != k.artifacts.end();
-      EXPECT_EQ(log.Count("artifact check unlock " + std::to_string(a)), expected ? 1 : 0) << a;
+      ASSERT_NE(bag.ArtifactGetByID(a), nullptr) << a;
+      EXPECT_EQ(bag.ArtifactGetByID(a)->IsUnlock, expected) << a;
     }
     WindowUI::CloseWindow(WindowID::WindowID_GameOver);
   }

@@ -363,8 +363,9 @@ int32_t LocalSave::EquipData::GetCanUpCount() const {
 
 void LocalSave::EquipData::combine_refresh() {
   mCombines.clear();
+  // A tally, not a query: an entry without its row is told when a query meets it.
   for (const auto& [key, one] : list) {
-    if (Known(one) && one.data()->Overlying == 0) ++mCombines[one.EquipID];
+    if (const EquipStat* row = one.data(); row && row->Overlying == 0) ++mCombines[one.EquipID];
   }
 }
 

@@ -297,6 +297,7 @@ TEST_F(EquipBagTest, AnEntryWithoutARowStaysButQueriesAndCountsSkipIt) {
   EXPECT_EQ(bag.GetProps(EquipType::eAll, true).size(), 1u);
   EXPECT_EQ(bag.GetNewCount(), 0);
   bag.combine_refresh();
+  EXPECT_EQ(bag.combine_can_count(), 0);
   EXPECT_EQ(Count(log, "EquipID:4242 Level:1 data is null"), 1u);
   bag.Refresh();
   EXPECT_EQ(FileAfterWriter<LocalSave::EquipData>("localequip.txt")->list.count("ghost"), 1u);  // kept in its file

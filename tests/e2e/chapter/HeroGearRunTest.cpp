@@ -59,7 +59,7 @@ TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
   AttachGameStart();
   int phase = 0;
   int64_t maxHp = -1, attack = -1;
-  std::vector<int32_t> skills;
+  std::vector<int32_t> skills, pieceSkills;
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
@@ -73,6 +73,7 @@ TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
       maxHp = hero->m_EntityData->MaxHP;
       attack = hero->m_EntityData->attribute.AttackValue.ValueCount();
       skills = hero->GetSkillList();
+      pieceSkills = hero->equipskills;
       phase = 2;
     }
     engine::FrameLoop::Step(delta);
@@ -86,7 +87,7 @@ TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
   // Attack: level 25 at Common (100 + (5 + 8) x 24 = 412), its level-20 bonus (20), the bow (60 + 2 x 12),
   // card 101 at level 2 (10 + 5).
   EXPECT_EQ(attack, 412 + 20 + 84 + 15);
-  EXPECT_NE(std::find(skills.begin(), skills.end(), 1000031), skills.end());
+  EXPECT_NE(std::find(pieceSkills.begin(), pieceSkills.end(), 1000031), pieceSkills.end());
   EXPECT_NE(std::find(skills.begin(), skills.end(), 1000212), skills.end());
   if (!HasFailure()) fs::remove_all(dir);
 }

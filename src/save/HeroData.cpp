@@ -37,6 +37,20 @@ void ReportMissingRow(int32_t heroId) {
   }
 }
 
+// A saved current hero the player does not own (a damaged or edited file) gives way to the first owned
+// hero of the roster; the roster's entries stay as they are.
+void KeepCurrentHeroOwned(LocalSave::HeroData& roster) {
+  const LocalSave::HeroOne* current = roster.GetHeroOneById(roster.CurrentHeroID);
+  if (current == nullptr || current->IsUnlock) return;  // a hero the roster lacks is the table check's
+  for (const LocalSave::HeroOne& one : roster.heros) {
+    if (!one.IsUnlock || one.Data() == nullptr) continue;
+    SdkManager::Bugly_Report("LocalSave_Hero", "the current hero " + Id(roster.CurrentHeroID) +
+                                                   " is not unlocked; hero " + Id(one.HeroID) + " fights instead");
+    roster.CurrentHeroID = roster.CurrentSelectHeroID = one.HeroID;
+    return;
+  }
+}
+
 int32_t CurrentHeroIdOf(int32_t heroId) {
   const HeroStatModel& heroes = Models().HeroStatModel();
   if (heroes.GetBeanById(heroId) != nullptr || heroes.GetBeanById(heroId + kOldHeroIdShift) == nullptr) return heroId;
@@ -64,6 +78,7 @@ void LocalSave::HeroData::Init() {
     IsFirstLoad = true;
   }
   CurrentSelectHeroID = CurrentHeroID;
+  KeepCurrentHeroOwned(*this);
   CollectAttributeAlls();
   Refresh();
 }

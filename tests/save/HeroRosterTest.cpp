@@ -37,6 +37,17 @@ TEST_F(HeroRosterTest, AFirstStartUnlocksAndSelectsTheFirstHeroOnly) {
   }
 }
 
+TEST_F(HeroRosterTest, ASavedCurrentHeroThePlayerDoesNotOwnGivesWayToTheFirstOwnedOne) {
+  LocalSave& save = Start();
+  save.mHero()->CurrentHeroID = 1002;  // locked
+  save.mHero()->Refresh();
+  engine::LogCapture log;
+  LocalSave& again = Restarted();
+  EXPECT_EQ(again.GetHeroID(), 1001);
+  EXPECT_TRUE(log.Contains("the current hero 1002 is not unlocked; hero 1001 fights instead"));
+  EXPECT_FALSE(again.mHero()->IsContainHero(1002));
+}
+
 TEST_F(HeroRosterTest, SkillLevelsComeAtTheUnlockLevelAndEveryStepAfter) {
   struct Case {
     int32_t level;

@@ -31,6 +31,13 @@ TEST_F(HeroAttributeTest, EquipAllRaisesEveryGearBonusButTheHerosAndScalesAWornW
   const int64_t before = data.attribute.AttackValue.ValueCount();
   data.EquipWear(1010101, 21);
   EXPECT_EQ(data.attribute.AttackValue.ValueCount() - before, 110);
+  // A worn pet's "EquipBaby:" entries are its own: the bat gives the hero its Attack + 10 and nothing of its
+  // AttackSpeed% + 5 (scaled by the pet bonus of 10 %: 11).
+  const int64_t attackBefore = data.attribute.AttackValue.ValueCount();
+  const float speedBefore = data.attribute.AttackSpeed.Value;
+  data.EquipWear(1060101, 1);
+  EXPECT_EQ(data.attribute.AttackValue.ValueCount() - attackBefore, 11);
+  EXPECT_FLOAT_EQ(data.attribute.AttackSpeed.Value, speedBefore);
   // The run-multiplier keys answer true; the hero's strings do not.
   EXPECT_TRUE(data.Excute("Global_HarvestLevel", 3));
   EXPECT_TRUE(data.Excute("Global_InGameExp%", 1000));

@@ -225,7 +225,10 @@ TEST_F(EquipBagTest, QualityUpStepsToTheNextIdInPlace) {
   EquipOne& blade = Add(save, kBlade + 1, 2);
   EXPECT_TRUE(blade.QualityCanUp());
   const EquipStat* before = blade.data();
+  DrainWriter();
   blade.QualityUp();
+  // The fuse screens save the bag; the step itself does not.
+  EXPECT_EQ(FileAfterWriter<LocalSave::EquipData>("localequip.txt")->list.at(blade.UniqueID).EquipID, kBlade + 1);
   EXPECT_EQ(blade.EquipID, kBlade + 2);
   EXPECT_EQ(blade.Level, 2);
   EXPECT_NE(blade.data(), before);

@@ -147,6 +147,39 @@ TEST_F(HeroRosterTest, AMissingCostRowStopsTheLevelUpAndPaysNothing) {
   EXPECT_EQ(save.GetCanUpgradeHeroCount(), 0);
 }
 
+TEST_F(HeroRosterTest, AnAscentWithoutItsRowStopsAndPaysNothing) {
+  engine::LogCapture log;
+  LocalSave& save = Start();
+  save.userInfo->Gold = 1000;
+  save.AddMaterial(30201, 5);
+  HeroOne& archer = *save.mHero()->GetHeroOneById(1001);
+  archer.CurrentRarity = 5;  // the ascent table stops at rarity 2
+  EXPECT_EQ(archer.GoldAscendNext(), -1);
+  EXPECT_EQ(archer.FragmentAscendNext(), -1);
+  save.AscendHero(1001);
+  EXPECT_EQ(archer.CurrentRarity, 5);
+  EXPECT_EQ(save.GetGold(), 1000);
+  EXPECT_EQ(save.GetPropByID(30201)->Count, 5);
+  EXPECT_TRUE(log.Contains("AscendHero: no ascend row for rarity 5"));
+}
+
+TEST_F(HeroRosterTest, ASavedHeroWithoutARowStaysInTheFileButCountsForNothing) {
+  LocalSave& save = Start();
+  HeroOne ghost;
+  ghost.HeroID = 4242;
+  ghost.Level = 60;
+  ghost.IsUnlock = true;
+  save.mHero()->heros.push_back(ghost);
+  save.mHero()->Refresh();
+  engine::LogCapture log;
+  LocalSave& again = Restarted();
+  EXPECT_EQ(again.GetUnlockedHeroCount(), 1);
+  EXPECT_TRUE(again.GetAttributeAlls().empty());
+  EXPECT_NE(again.mHero()->GetHeroOneById(4242), nullptr);
+  EXPECT_TRUE(log.Contains("hero 4242 has no HeroStat row: skipped"));
+  for (const HeroOne* one : again.mHero()->GetHeroList(true)) EXPECT_NE(one->HeroID, 4242);
+}
+
 TEST_F(HeroRosterTest, TheUpgradeBadgeAsksSoulStonesAndTheCapButNotGold) {
   LocalSave& save = Start();
   save.userInfo->Gold = 0;

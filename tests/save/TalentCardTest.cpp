@@ -33,6 +33,21 @@ TEST_F(TalentCardTest, TheSequenceFromADrawCountWalksTheRows) {
   }
 }
 
+// A row serving fewer than one draw moves on at every draw; a row the table lacks is told and held.
+TEST_F(TalentCardTest, EachDrawStepsOnceEvenOnRowsOfNoDrawsAndStopsAtAMissingRow) {
+  engine::LogCapture log;
+  LocalSave& save = Start();
+  LocalSave::DropCard& sequence = *save.mBoxDropCard;
+  sequence.dropid = 1301;  // RandNum 0, then 1302, which the table lacks
+  sequence.count = 0;
+  sequence.GetSucceed();
+  EXPECT_EQ(sequence.dropid, 1302);
+  EXPECT_EQ(sequence.count, 0);
+  sequence.GetSucceed();
+  EXPECT_EQ(sequence.dropid, 1302);
+  EXPECT_TRUE(log.Contains("DropFake row 1302 is missing"));
+}
+
 TEST_F(TalentCardTest, ACardShowsItsBaseAndOneStepPerLevelAboveOne) {
   Start();
   // Card 50: "HPMax% + 5" with a step of 1.5 and "Attack + 2" with a step of 3.

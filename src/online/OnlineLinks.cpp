@@ -13,5 +13,6 @@ void InstallOnlineLinks() {
   save.LogCompleteChapter = AnalyticsManager::LogCompleteChapter;
   save.LogPersonalOffer = AnalyticsManager::LogPersonalOffer;
   save.LogEventArtifact = AnalyticsManager::LogEventArtifact;
+  save.LogEarnFragment = AnalyticsManager::LogEarnFragment;
   save.SetNetTime = NetManager::SetNetTime;
 }

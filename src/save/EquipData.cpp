@@ -139,6 +139,7 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
     data.bNew = false;
     const bool heroFragment = data.EquipID >= 30201 && data.EquipID <= 30209;
     SaveLinks::Get().LogEarnVirtualCurrency(heroFragment ? "fragment" : data.data()->Name, data.Count, "Empty");
+    if (heroFragment) SaveLinks::Get().LogEarnFragment(data.data()->Name, data.Count);
     if (EquipOne* stack = GetPropByID(data.EquipID)) {
       stack->Count = AddToCounter(stack->Count, data.Count, "AddEquipInternal");
     } else {

@@ -22,6 +22,7 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogCompleteChapter);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogPersonalOffer);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogEventArtifact);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogEarnFragment);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetNetTime);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SendNotification);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowTip);

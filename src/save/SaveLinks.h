@@ -124,6 +124,8 @@ struct SaveLinks {
   std::function<void(const std::string& name, int64_t amount, const std::string& context)> LogSpendVirtualCurrency =
       [](const std::string&, int64_t, const std::string&) {};
   std::function<void(int32_t chapter)> LogCompleteChapter = [](int32_t) {};
+  // AnalyticsManager.LogEarnFragment: a hero's fragments earned (the item's name, the count). Neutral: no event.
+  std::function<void(const std::string& name, int64_t count)> LogEarnFragment = [](const std::string&, int64_t) {};
   // AnalyticsManager.LogPersonalOffer: "personal_offer" with "step", "id" and "select" (-1: no pick).
   // Neutral: no event.
   std::function<void(const std::string& step, int32_t id, int32_t select)> LogPersonalOffer =

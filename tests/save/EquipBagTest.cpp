@@ -85,7 +85,16 @@ TEST_F(EquipBagTest, LoadedSlotsLoseRepeatsAndUnknownIds) {
 }
 
 TEST_F(EquipBagTest, StacksGrowInOneEntryAndStayAtZero) {
+  std::vector<std::string> earned;
+  SaveLinks::Get().LogEarnVirtualCurrency = [&](const std::string& name, int64_t count, const std::string&) {
+    earned.push_back(name + " " + std::to_string(count));
+  };
+  SaveLinks::Get().LogEarnFragment = [&](const std::string& name, int64_t count) {
+    earned.push_back("fragment of " + name + " " + std::to_string(count));
+  };
   LocalSave& save = Start();
+  save.AddMaterial(30201, 3);  // a hero's fragments are told twice
+  EXPECT_EQ(earned, (std::vector<std::string>{"fragment 3", "fragment of Archer shard 3"}));
   LocalSave::EquipData& bag = Bag(save);
   save.AddMaterial(kScroll, 5);
   save.AddMaterial(kScroll, 5);

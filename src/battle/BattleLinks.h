@@ -60,8 +60,6 @@ struct BattleLinks {
       [](const std::string&, int64_t, int32_t) {};
 
   // The drops' questions of records the battle does not keep.
-  // LocalSave.EquipData.Get_EquipScroll_CanDrop(id). Neutral: true (every scroll may drop).
-  std::function<bool(int32_t id)> EquipScrollCanDrop = [](int32_t) { return true; };
   // LocalEventManager.LocalEventInfo.isEventEnded. Neutral: true (no event equipment drops).
   std::function<bool()> EventEnded = [] { return true; };
   // The item's name text in the player's language. Neutral: the equipment row's Name column.

@@ -27,6 +27,14 @@ void AnalyticsManager::LogPersonalOffer(const std::string& step, int32_t id, int
   engine::Log::Info("analytics personal_offer step=" + step + " id=" + std::to_string(id) + " select=" + std::to_string(select));
 }
 
+void AnalyticsManager::LogEarnFragment(const std::string& name, int64_t count) {
+  engine::Log::Info("analytics earn_fragment name=" + name + " count=" + std::to_string(count));
+}
+
+void AnalyticsManager::LogEventArtifact(const std::string& step, const std::string& id, const std::string& detail) {
+  engine::Log::Info("analytics artifact step=" + step + " id=" + id + " detail=" + detail);
+}
+
 void AnalyticsManager::LogAppStart(const std::string& reason, const std::string& localVersion,
                                    const std::string& cloudVersion, const std::string& playfabid) {
   engine::Log::Info("analytics app_start reason=" + reason + " localVersion=" + localVersion +

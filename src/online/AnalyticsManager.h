@@ -14,6 +14,10 @@ class AnalyticsManager {
   // "personal_offer" with the texts "step" ("SHOW", "SELECT", "BUY"), "id" and "select" (the picked
   // item id, -1 for none).
   static void LogPersonalOffer(const std::string& step, int32_t id, int32_t select);
+  // "earn_fragment" with the fragment item's name and the count.
+  static void LogEarnFragment(const std::string& name, int64_t count);
+  // "artifact" with "step", the artifact id and a detail.
+  static void LogEventArtifact(const std::string& step, const std::string& id, const std::string& detail);
   // The start's user properties (none are kept yet) and "app_start" with "reason", "localVersion",
   // "cloudVersion" and "playfabid".
   static void SetUserProperties() {}

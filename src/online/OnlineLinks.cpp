@@ -12,5 +12,7 @@ void InstallOnlineLinks() {
   save.LogSpendVirtualCurrency = AnalyticsManager::LogSpendVirtualCurrency;
   save.LogCompleteChapter = AnalyticsManager::LogCompleteChapter;
   save.LogPersonalOffer = AnalyticsManager::LogPersonalOffer;
+  save.LogEventArtifact = AnalyticsManager::LogEventArtifact;
+  save.LogEarnFragment = AnalyticsManager::LogEarnFragment;
   save.SetNetTime = NetManager::SetNetTime;
 }

@@ -49,7 +49,13 @@ DropModel::DropData LocalSave::DropCard::GetRandom() {
       SdkManager::Bugly_Report("LocalSave_DropCard", "Drop_Drop[" + Id(row->DropID) + "] get null.");
       return {};
     }
-    const CardOne* card = save ? save->GetCardByID(drops.front().id) : nullptr;
+    const int32_t id = drops.front().id;
+    if (!Models().TalentStatModel().GetBeanById(id)) {
+      SdkManager::Bugly_Report("LocalSave_DropCard", "Drop_Drop[" + Id(row->DropID) + "] gives card " + Id(id) +
+                                                         ", which the talent table lacks");
+      return {};
+    }
+    const CardOne* card = save ? save->GetCardByID(id) : nullptr;
     if (!card || !card->IsMaxLevel()) return drops.front();
   }
   SdkManager::Bugly_Report("LocalSave_DropCard", "Drop_Drop[" + Id(row->DropID) + "] offers only cards at their maximum");

@@ -13,10 +13,15 @@
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_Shop.h"
+#include "src/save/LocalSave_Stage.h"
+#include "src/save/PersonalOfferData.h"
+#include "src/save/StandInRecords.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
 #include "src/tables/models/HeroModels.h"
+#include "src/tables/GameConfig.h"
+#include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ProgressModels.h"
 
 using Type = LocalSave::EThreadWriteType;
@@ -26,6 +31,15 @@ namespace {
 LocalModelManager& Models() { return LocalModelManager::Instance(); }
 
 std::string Id(int32_t value) { return std::to_string(value); }
+
+// What unlocks an artifact by progress: the cleared stages of chapters 1 to n, or a tower floor reached.
+constexpr struct {
+  int32_t chapters, artifact;
+} kChapterUnlocks[] = {{5, 3}, {2, 4}};
+constexpr struct {
+  int32_t floor, artifact;
+} kFloorUnlocks[] = {{11, 5}, {26, 2}};
+constexpr int32_t kTowerFloorBase = 10010000;  // floor n is the tower row id base + n
 
 }  // namespace
 
@@ -42,7 +56,9 @@ LocalSave::EquipOne* LocalSave::EquipData::GetByRowID(uint64_t rowid) {
 
 void LocalSave::EquipData::Init() {
   bRefresh = true;
-  if (wears.empty()) {
+  if (!wears.empty()) {
+    bInitWear = true;
+  } else {
     // A first start: six empty slots and the start piece worn in slot 0.
     wears.assign(LocalSave::EquipCount, std::nullopt);
     EquipOne piece;
@@ -56,8 +72,10 @@ void LocalSave::EquipData::Init() {
   }
   CheckWears();
   combine_refresh();
+  Refresh_EquipExp_CanDrop();
   RunUpdate();
   Notify();
+  InitArtifact();
   Refresh();
 }
 
@@ -96,6 +114,7 @@ void LocalSave::EquipData::Init(const std::vector<CEquipmentItem>& equips) {
   if (wears.empty()) wears.assign(LocalSave::EquipCount, std::nullopt);
   CheckWears();
   combine_refresh();
+  Refresh_EquipExp_CanDrop();
   Refresh();
   Notify();
 }
@@ -120,6 +139,7 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
     data.bNew = false;
     const bool heroFragment = data.EquipID >= 30201 && data.EquipID <= 30209;
     SaveLinks::Get().LogEarnVirtualCurrency(heroFragment ? "fragment" : data.data()->Name, data.Count, "Empty");
+    if (heroFragment) SaveLinks::Get().LogEarnFragment(data.data()->Name, data.Count);
     if (EquipOne* stack = GetPropByID(data.EquipID)) {
       stack->Count = AddToCounter(stack->Count, data.Count, "AddEquipInternal");
     } else {
@@ -140,6 +160,7 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
     }
     SaveLinks::Get().StartEquipGuide();
   }
+  Refresh_EquipScroll_CanDrop(data);
   combine_refresh();
   Notify();
   Refresh();
@@ -187,6 +208,16 @@ void LocalSave::EquipData::RemoveEquip(const std::string& uniqueid) {
   Refresh();
 }
 
+void LocalSave::EquipData::RemoveMaterial(int32_t id) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->second.EquipID == id && it->second.data() && it->second.data()->Overlying != 0) {
+      list.erase(it);
+      Refresh();
+      return;
+    }
+  }
+}
+
 void LocalSave::EquipData::UpdateEquip(const EquipOne& data) {
   auto it = list.find(data.UniqueID);
   if (it == list.end()) return;
@@ -230,10 +261,18 @@ LocalSave::EquipOne* LocalSave::EquipData::GetPropByID(int32_t equipid) {
   return nullptr;
 }
 
+bool LocalSave::EquipData::Known(const EquipOne& one) const {
+  if (one.data()) return true;
+  if (mReportedMissing.insert(one.UniqueID).second) {
+    SdkManager::Bugly_Report("LocalSave_Equip", one.ToString() + " data is null");
+  }
+  return false;
+}
+
 std::vector<LocalSave::EquipOne*> LocalSave::EquipData::GetHaveEquips(bool havewear) {
   std::vector<EquipOne*> result;
   for (auto& [key, one] : list) {
-    if (one.PropType() == EquipType::eEquip && (havewear || !one.IsWear())) result.push_back(&one);
+    if (Known(one) && one.PropType() == EquipType::eEquip && (havewear || !one.IsWear())) result.push_back(&one);
   }
   return result;
 }
@@ -247,6 +286,7 @@ std::vector<LocalSave::EquipOne*> LocalSave::EquipData::GetLowRarityEquips(bool 
 std::vector<LocalSave::EquipOne*> LocalSave::EquipData::GetProps(EquipType type, bool havewear) {
   std::vector<EquipOne*> result;
   for (auto& [key, one] : list) {
+    if (!Known(one)) continue;
     const EquipType kind = one.PropType();
     if (type != EquipType::eAll && kind != type) continue;
     if (kind == EquipType::eEquip ? (one.IsWear() && !havewear) : one.Count < 1) continue;
@@ -258,14 +298,47 @@ std::vector<LocalSave::EquipOne*> LocalSave::EquipData::GetProps(EquipType type,
 std::vector<LocalSave::EquipOne*> LocalSave::EquipData::GetAllMaterials() {
   std::vector<EquipOne*> result;
   for (auto& [key, one] : list) {
-    if (one.data() && one.data()->Overlying != 0) result.push_back(&one);
+    if (Known(one) && one.data()->Overlying != 0) result.push_back(&one);
   }
   std::stable_sort(result.begin(), result.end(), [](const EquipOne* a, const EquipOne* b) { return a->EquipID < b->EquipID; });
   return result;
 }
 
+int32_t LocalSave::EquipData::GetHighestEquipLv() const {
+  int32_t highest = 1;
+  for (const auto& [key, one] : list) highest = std::max(highest, one.Level);
+  return highest;
+}
+
+std::vector<std::string> LocalSave::EquipData::GetEquipString() {
+  std::string ids, levels;
+  for (const auto& slot : wears) {
+    const EquipOne* one = slot ? GetEquipByUniqueID(*slot) : nullptr;
+    if (!one) continue;
+    if (!ids.empty()) {
+      ids += ",";
+      levels += ",";
+    }
+    ids += Id(one->EquipID);
+    levels += Id(one->Level);
+  }
+  return {ids, levels};
+}
+
+void LocalSave::EquipData::SetNew(const std::string& uniqueid) {
+  EquipOne* one = GetEquipByUniqueID(uniqueid);
+  if (!one) return;
+  one->bNew = false;
+  Refresh();
+  Notify();
+}
+
 int32_t LocalSave::EquipData::GetNewCount() const {
-  return static_cast<int32_t>(std::count_if(list.begin(), list.end(), [](const auto& entry) { return entry.second.bNew; }));
+  int32_t count = 0;
+  for (const auto& [key, one] : list) {
+    if (one.bNew && Known(one)) ++count;
+  }
+  return count;
 }
 
 int32_t LocalSave::EquipData::GetCanWearCount() {
@@ -278,13 +351,22 @@ int32_t LocalSave::EquipData::GetCanWearCount() {
   return count;
 }
 
-// Level-up affordability is an equipment rule not kept here yet: no worn piece counts.
-int32_t LocalSave::EquipData::GetCanUpCount() const { return 0; }
+int32_t LocalSave::EquipData::GetCanUpCount() const {
+  int32_t count = 0;
+  for (const auto& slot : wears) {
+    auto it = slot ? list.find(*slot) : list.end();
+    if (it != list.end() && Known(it->second) && it->second.CanLevelUp()) ++count;
+  }
+  return count;
+}
+
+// --- Fuse tallies ---
 
 void LocalSave::EquipData::combine_refresh() {
   mCombines.clear();
+  // A tally, not a query: an entry without its row is told when a query meets it.
   for (const auto& [key, one] : list) {
-    if (one.data() && one.data()->Overlying == 0) ++mCombines[one.EquipID];
+    if (const EquipStat* row = one.data(); row && row->Overlying == 0) ++mCombines[one.EquipID];
   }
 }
 
@@ -292,16 +374,187 @@ int32_t LocalSave::EquipData::combine_can_count() const {
   int32_t count = 0;
   for (const auto& [id, copies] : mCombines) {
     const EquipStat* row = Models().EquipStatModel().GetBeanById(id);
-    if (row && copies >= row->BreakNeed) ++count;
+    if (!row) continue;
+    if (row->BreakNeed < 1) {
+      if (mReportedNoFuse.insert(id).second) {
+        SdkManager::Bugly_Report("LocalSave_Equip", "EquipID:" + Id(id) + " BreakNeed " + Id(row->BreakNeed) + " cannot fuse");
+      }
+      continue;
+    }
+    if (copies >= row->BreakNeed) ++count;
   }
   return count;
 }
 
+// A row asking no copies would let every owned piece fuse with itself alone: such a piece never fuses.
 bool LocalSave::EquipData::combine_can(const EquipOne& one, bool chekForMysticShop) const {
   auto it = mCombines.find(one.EquipID);
   const EquipStat* row = one.data();
   if (it == mCombines.end() || !row) return false;
+  if (row->BreakNeed < 1) {
+    if (mReportedNoFuse.insert(one.EquipID).second) {
+      SdkManager::Bugly_Report("LocalSave_Equip", "EquipID:" + Id(one.EquipID) + " BreakNeed " + Id(row->BreakNeed) + " cannot fuse");
+    }
+    return false;
+  }
   return it->second >= row->BreakNeed - (chekForMysticShop ? 1 : 0);
+}
+
+// --- Scroll drops ---
+
+void LocalSave::EquipData::Refresh_EquipScroll_CanDrop(int32_t equipscrollid) {
+  if (equipscrollid < 1 || Get_EquipScroll_CanDrop(equipscrollid)) return;
+  mEquipScrollCanDropList.push_back(equipscrollid);
+}
+
+void LocalSave::EquipData::Refresh_EquipScroll_CanDrop(const EquipOne& one) {
+  if (const EquipStat* row = one.data(); row && row->UpgradeNeed > 0) Refresh_EquipScroll_CanDrop(row->UpgradeNeed);
+}
+
+void LocalSave::EquipData::Refresh_EquipExp_CanDrop() {
+  for (const auto& [key, one] : list) Refresh_EquipScroll_CanDrop(one);
+}
+
+bool LocalSave::EquipData::Get_EquipScroll_CanDrop(int32_t id) const {
+  return std::find(mEquipScrollCanDropList.begin(), mEquipScrollCanDropList.end(), id) != mEquipScrollCanDropList.end();
+}
+
+bool LocalSave::EquipData::Get_EquipScroll_CanDrop(const EquipOne& one) const {
+  const EquipStat* row = one.data();
+  return row && row->UpgradeNeed > 0 && Get_EquipScroll_CanDrop(row->UpgradeNeed);
+}
+
+// --- Artifacts ---
+
+void LocalSave::EquipData::InitArtifact() {
+  for (const Artifact& row : Models().ArtifactModel().GetAllBean()) {
+    if (ArtifactGetByID(row.ID)) continue;
+    ArtifactOne one;
+    one.ID = row.ID;
+    Artifacts.push_back(one);
+  }
+  ArtifactCheckUnlock();
+}
+
+void LocalSave::EquipData::ArtifactCheckUnlock() {
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (!save || !save->mSaveData()) return;
+  // Rules name artifacts the table may not hold (a smaller table): those are passed over quietly.
+  auto unlock = [this](int32_t id) {
+    if (ArtifactOne* artifact = ArtifactGetByID(id); artifact && !artifact->IsUnlock) Unlock(*artifact);
+  };
+  if (Stage* stage = save->mStage()) {
+    for (const auto& rule : kChapterUnlocks) {
+      const int32_t total = Models().ChapterStatModel().GetTotalStage(rule.chapters);
+      if (total > 0 && stage->TotalStageCleared >= total) unlock(rule.artifact);
+    }
+  }
+  if (TowerData* tower = save->mTowerData()) {
+    const int32_t floor = tower->CurrentFloorID - kTowerFloorBase;
+    for (const auto& rule : kFloorUnlocks) {
+      if (floor >= rule.floor) unlock(rule.artifact);
+    }
+  }
+}
+
+// Found by id, not by list position: a table whose ids do not run 1, 2, 3 ... still unlocks the right one.
+void LocalSave::EquipData::ArtifactCheckUnlock(int32_t ID) {
+  ArtifactOne* artifact = ArtifactGetByID(ID);
+  if (!artifact) {
+    SdkManager::Bugly_Report("LocalSave_Equip", "ArtifactCheckUnlock: no artifact " + Id(ID));
+    return;
+  }
+  if (!artifact->IsUnlock) Unlock(*artifact);
+}
+
+void LocalSave::EquipData::Unlock(ArtifactOne& artifact) {
+  artifact.IsUnlock = true;
+  artifact.IsNew = true;
+  SaveLinks::Get().LogEventArtifact("GET", Id(artifact.ID), "Empty");
+  Refresh();
+  Notify();
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (!save) return;
+  if (save->mAchievement()) save->mAchievement()->CheckAchievement(achievementProp::UnlockArtifact, 1);
+  if (save->mPersonalOffer()) save->mPersonalOffer()->TriggerPersonalOffer(PersonalOfferCondition::Artifact);
+}
+
+ArtifactOne* LocalSave::EquipData::ArtifactGetByID(int32_t id) {
+  for (ArtifactOne& one : Artifacts) {
+    if (one.ID == id) return &one;
+  }
+  return nullptr;
+}
+
+const ArtifactOne* LocalSave::EquipData::ArtifactGetEquipped() const {
+  for (const ArtifactOne& one : Artifacts) {
+    if (one.ID == CurrentArtifactID) return &one;
+  }
+  return nullptr;
+}
+
+void LocalSave::EquipData::ArtifactEquip(int32_t id) {
+  CurrentArtifactID = id;
+  Refresh();
+  Notify();
+}
+
+void LocalSave::EquipData::ArtifactUpgrade(int32_t id) {
+  ArtifactOne* one = ArtifactGetByID(id);
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (!one || !save) {
+    SdkManager::Bugly_Report("LocalSave_Equip", "ArtifactUpgrade: no artifact " + Id(id));
+    return;
+  }
+  const int32_t fragments = one->FragmentUpNext();
+  const int32_t gold = one->GoldUpNext();
+  if (EquipOne* stack = GetPropByID(one->FragmentID())) stack->Count -= fragments;
+  save->Modify_Gold(-int64_t{gold}, true, "Artifact Upgrade");
+  ++one->CurrentTier;
+  Refresh();
+  if (save->mPersonalOffer()) save->mPersonalOffer()->TriggerPersonalOffer(PersonalOfferCondition::Artifact);
+  Notify();
+}
+
+void LocalSave::EquipData::ArtifactWear(SelfAttributeData& data) const {
+  if (const ArtifactOne* one = ArtifactGetEquipped()) one->ArtifactWear(data);
+}
+
+int32_t LocalSave::EquipData::ArtifactGetSkill() const {
+  const ArtifactOne* one = ArtifactGetEquipped();
+  return one ? one->GetSkill() : 0;
+}
+
+std::vector<ArtifactOne*> LocalSave::EquipData::ArtifactGetHave(bool includeWear) {
+  std::vector<ArtifactOne*> have;
+  for (ArtifactOne& one : Artifacts) {
+    if (one.IsUnlock && (includeWear || one.ID != CurrentArtifactID)) have.push_back(&one);
+  }
+  return have;
+}
+
+int32_t LocalSave::EquipData::ArtifactGetCanWearCount() const {
+  if (!GameConfig::GetOpenArtifact() || ArtifactGetEquipped()) return 0;
+  return static_cast<int32_t>(std::count_if(Artifacts.begin(), Artifacts.end(), [](const ArtifactOne& a) { return a.IsUnlock; }));
+}
+
+int32_t LocalSave::EquipData::ArtifactGetNewCount() const {
+  if (!GameConfig::GetOpenArtifact()) return 0;
+  return static_cast<int32_t>(std::count_if(Artifacts.begin(), Artifacts.end(), [](const ArtifactOne& a) { return a.IsNew; }));
+}
+
+int32_t LocalSave::EquipData::ArtifactGetCanUpCount() const {
+  if (!GameConfig::GetOpenArtifact()) return 0;
+  const ArtifactOne* one = ArtifactGetEquipped();
+  return one && !one->IsMax() && one->HaveMatCount() >= one->FragmentUpNext() ? 1 : 0;
+}
+
+void LocalSave::EquipData::ArtifactSetNew(int32_t id) {
+  ArtifactOne* one = ArtifactGetByID(id);
+  if (!one) return;
+  one->IsNew = false;
+  Refresh();
+  Notify();
 }
 
 void LocalSave::EquipData::OnRefresh() {

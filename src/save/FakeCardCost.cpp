@@ -34,12 +34,21 @@ void LocalSave::FakeCardCost::AddCount() {
   Refresh();
 }
 
+// Past the ladder's end the draws would otherwise cost nothing: the last step's price holds.
+const TalentUpgrade* LocalSave::FakeCardCost::Step() const {
+  if (const TalentUpgrade* row = Models().TalentUpgradeModel().GetBeanById(fakerid)) return row;
+  const auto& rows = Models().TalentUpgradeModel().GetAllBeans();
+  if (rows.empty()) return nullptr;
+  const TalentUpgrade& last = rows.back();
+  return fakerid > last.Id ? &last : nullptr;
+}
+
 int32_t LocalSave::FakeCardCost::GetCost() const {
-  const TalentUpgrade* row = Models().TalentUpgradeModel().GetBeanById(fakerid);
+  const TalentUpgrade* row = Step();
   return row ? row->CoinCost : 0;
 }
 
 int32_t LocalSave::FakeCardCost::GetNeedLevel() const {
-  const TalentUpgrade* row = Models().TalentUpgradeModel().GetBeanById(fakerid);
+  const TalentUpgrade* row = Step();
   return row ? row->NeedLevel : 0;
 }

@@ -1,5 +1,7 @@
 #include "src/save/LocalSave.h"
 
+#include <set>
+
 #include "engine/base/Log.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
@@ -23,6 +25,31 @@ std::string Id(int32_t value) { return std::to_string(value); }
 // Saves from before the heroes were numbered from 1001
 // The first heroes were once 1 to 3; an id the table no longer has whose renumbered id it has is moved.
 constexpr int32_t kOldHeroIdShift = 1000;
+
+constexpr const char* kAllHeroes = "All:";
+constexpr size_t kAllHeroesLength = 4;  // the prefix the all-heroes list leaves out
+
+// A saved hero the table no longer has stays in the file; it is told once and skipped.
+void ReportMissingRow(int32_t heroId) {
+  static std::set<int32_t> reported;
+  if (reported.insert(heroId).second) {
+    SdkManager::Bugly_Report("LocalSave_Hero", "hero " + Id(heroId) + " has no HeroStat row: skipped");
+  }
+}
+
+// A saved current hero the player does not own (a damaged or edited file) gives way to the first owned
+// hero of the roster; the roster's entries stay as they are.
+void KeepCurrentHeroOwned(LocalSave::HeroData& roster) {
+  const LocalSave::HeroOne* current = roster.GetHeroOneById(roster.CurrentHeroID);
+  if (current == nullptr || current->IsUnlock) return;  // a hero the roster lacks is the table check's
+  for (const LocalSave::HeroOne& one : roster.heros) {
+    if (!one.IsUnlock || one.Data() == nullptr) continue;
+    SdkManager::Bugly_Report("LocalSave_Hero", "the current hero " + Id(roster.CurrentHeroID) +
+                                                   " is not unlocked; hero " + Id(one.HeroID) + " fights instead");
+    roster.CurrentHeroID = roster.CurrentSelectHeroID = one.HeroID;
+    return;
+  }
+}
 
 int32_t CurrentHeroIdOf(int32_t heroId) {
   const HeroStatModel& heroes = Models().HeroStatModel();
@@ -52,6 +79,8 @@ void LocalSave::HeroData::Init() {
   }
   KeepCurrentHeroPlayable();
   CurrentSelectHeroID = CurrentHeroID;
+  KeepCurrentHeroOwned(*this);
+  CollectAttributeAlls();
   Refresh();
 }
 
@@ -78,6 +107,24 @@ void LocalSave::HeroData::KeepCurrentHeroPlayable() {
   SdkManager::Bugly_Report("LocalSave_Hero", "the current hero " + Id(CurrentHeroID) +
                                                  " is not in the hero table; hero " + Id(chosen) + " fights instead");
   CurrentHeroID = chosen;
+}
+
+// Rebuilt at each start from the unlocked heroes; extended by each level-up that reaches a bonus level.
+void LocalSave::HeroData::CollectAttributeAlls() {
+  attributeAlls.clear();
+  for (HeroOne& one : heros) {
+    const HeroStat* row = one.Data();
+    if (!row) {
+      ReportMissingRow(one.HeroID);
+      continue;
+    }
+    if (one.IsUnlock) {
+      for (const std::string& bonus : one.AttsAdd()) {
+        if (bonus.find(kAllHeroes) != std::string::npos) attributeAlls.push_back(bonus.substr(kAllHeroesLength));
+      }
+    }
+    if (one.CurrentRarity == -1) one.CurrentRarity = row->Rarity;
+  }
 }
 
 LocalSave::HeroOne* LocalSave::HeroData::GetHeroOneById(int32_t heroId) {
@@ -137,6 +184,10 @@ void LocalSave::HeroData::UpgradeHero(int32_t heroId) {
   save->Modify_Gold(-int64_t{cost->GoldUpNext}, true, "Hero Upgrade");
   ++one->Level;
   ++TotalUpgradeHeroTimes;
+  if (one->Level % 20 == 0) {
+    const std::string bonus = one->LastUnlockStat();
+    if (bonus.find(kAllHeroes) != std::string::npos) attributeAlls.push_back(bonus.substr(kAllHeroesLength));
+  }
   Refresh();
 }
 
@@ -161,21 +212,70 @@ void LocalSave::HeroData::AscendHero(int32_t heroId) {
   Refresh();
 }
 
+// The red dot asks only for soul stones and the cap; the level-up window tells about gold.
 int32_t LocalSave::HeroData::GetCanUpgradeHeroCount() {
   LocalSave* save = LocalSave::InstanceIfExists();
   if (!save) return 0;
+  const int32_t souls = save->GetSoulCount();
   int32_t count = 0;
   for (const HeroOne& one : heros) {
-    if (!one.IsUnlock) continue;
-    const HeroStat* row = Models().HeroStatModel().GetBeanById(one.HeroID);
-    const HeroUpgrade* cost = Models().HeroUpgradeModel().GetBeanByLevel(one.Level);
-    if (!row || !cost) continue;
-    const EquipOne* souls = save->GetPropByID(row->UpgradeNeed);
-    if (save->GetGold() >= cost->GoldUpNext && souls && souls->Count >= cost->SoulUpNext) ++count;
+    if (!one.IsUnlock || !one.Data()) continue;
+    if (!Models().HeroUpgradeModel().GetBeanByLevel(one.Level)) continue;  // no cost row: it cannot level
+    if (one.Level < one.LevelCap() && one.SoulUpNext() <= souls) ++count;
   }
   return count;
 }
 
+void LocalSave::HeroData::UnlockHero(int32_t heroId) {
+  HeroOne* one = GetHeroOneById(heroId);
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (!one || !one->Data() || !save) {
+    SdkManager::Bugly_Report("LocalSave_Hero", "UnlockHero: hero " + Id(heroId) + " is unknown");
+    return;
+  }
+  if (EquipOne* fragments = save->GetPropByID(one->AscendNeed())) fragments->Count -= one->Data()->FragmentUnlock;
+  one->IsUnlock = true;
+  Refresh();
+  save->GetEquips()->Refresh();
+}
+
+void LocalSave::HeroData::SelectHero(int32_t heroId) {
+  CurrentHeroID = heroId;
+  Refresh();
+}
+
+std::vector<LocalSave::HeroOne*> LocalSave::HeroData::GetHeroList(bool isSort) {
+  std::vector<HeroOne*> result;
+  for (HeroOne& one : heros) {
+    if (!isSort || one.Available()) result.push_back(&one);
+  }
+  if (!isSort) return result;
+  const int32_t current = CurrentHeroID;
+  std::stable_sort(result.begin(), result.end(), [current](const HeroOne* a, const HeroOne* b) {
+    const bool aCurrent = a->HeroID == current, bCurrent = b->HeroID == current;
+    if (aCurrent != bCurrent) return aCurrent;
+    if (a->IsUnlock != b->IsUnlock) return a->IsUnlock;
+    if (a->CurrentRarity != b->CurrentRarity) return a->CurrentRarity > b->CurrentRarity;
+    return a->Level > b->Level;
+  });
+  return result;
+}
+
+std::string LocalSave::HeroData::GetHeroString() const {
+  std::string text;
+  for (const HeroOne& one : heros) {
+    if (one.HeroID == CurrentHeroID) text = Id(one.HeroID) + "," + Id(one.Level);
+  }
+  return text;
+}
+
+int32_t LocalSave::HeroData::GetHighestHeroLv() const {
+  int32_t highest = 0;
+  for (const HeroOne& one : heros) highest = std::max(highest, one.Level);
+  return highest;
+}
+
 int32_t LocalSave::HeroData::GetUnlockedHeroCount() const {
-  return static_cast<int32_t>(std::count_if(heros.begin(), heros.end(), [](const HeroOne& h) { return h.IsUnlock; }));
+  return static_cast<int32_t>(
+      std::count_if(heros.begin(), heros.end(), [](const HeroOne& h) { return h.IsUnlock && h.Data(); }));
 }

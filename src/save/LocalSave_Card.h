@@ -4,11 +4,15 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSaveBase.h"
 #include "src/save/SavedRecord.h"
 #include "src/tables/models/DropModel.h"
+
+struct TalentStat;
+struct TalentUpgrade;
 
 class LocalSave::CardOne {
  public:
@@ -19,6 +23,16 @@ class LocalSave::CardOne {
   bool Unlock() const { return level > 0; }
   // At the talent row's level limit; true for a card the talent table does not know.
   bool IsMaxLevel() const;
+  // The talent row of the card (cached); nullptr when the table lacks it.
+  const TalentStat* data() const;
+  // Attribute index as shown at level addlevel: the base value plus addlevel - 1 steps ("8%", "12");
+  // levels 0 and 1 both show the base. Empty outside the row's attributes.
+  std::string GetAttribute(int32_t index, int32_t addlevel) const;
+  std::string GetCurrentAttribute(int32_t index) const { return GetAttribute(index, level - 1); }
+  std::string GetNextAttribute(int32_t index) const { return GetAttribute(index, level); }
+  // The text of "Up_" and the attribute's name.
+  std::string GetTypeName(int32_t index) const;
+  std::string ToString() const { return "ID:" + std::to_string(CardID); }
 
   template <class V>
   void Fields(V& v) {
@@ -26,6 +40,9 @@ class LocalSave::CardOne {
     v("level", level);
     v("HaveCount", HaveCount);
   }
+
+ private:
+  mutable const TalentStat* _data = nullptr;
 };
 
 class LocalSave::CardData : public MainFileRecord {
@@ -60,7 +77,8 @@ class LocalSave::DropCard : public MainFileRecord {
   // Walks the rows from 1001 through that many draws; saved.
   void InitCount(int32_t draws);
   // The next draw: the first reward of the current row's drop, drawn again while that card is at its
-  // maximum level. Nothing is granted or counted.
+  // maximum level (64 rolls at most). Nothing is granted or counted. An empty roll, a card the talent
+  // table lacks or a row of maxed cards gives nothing (id 0), reported.
   DropModel::DropData GetRandom();
   // The draw was shown and accepted: count + 1, moving to JumpDrop at RandNum; saved.
   void GetSucceed();
@@ -83,8 +101,10 @@ class LocalSave::FakeCardCost : public MainFileRecord {
   void InitCount(int32_t draws);
   // count + 1, moving to the next row when count reaches the row's LowerLimit; saved.
   void AddCount();
-  int32_t GetCost() const;       // CoinCost of row fakerid (0 without the row)
-  int32_t GetNeedLevel() const;  // NeedLevel of row fakerid (0 without the row)
+  // CoinCost and NeedLevel of row fakerid; past the ladder's last row that row's price and level hold
+  // (0 for an empty ladder).
+  int32_t GetCost() const;
+  int32_t GetNeedLevel() const;
 
   template <class V>
   void Fields(V& v) {
@@ -92,4 +112,7 @@ class LocalSave::FakeCardCost : public MainFileRecord {
     v("fakerid", fakerid);
     LocalSaveBase::Fields(v);
   }
+
+ private:
+  const TalentUpgrade* Step() const;
 };

@@ -21,6 +21,8 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogSpendVirtualCurrency);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogCompleteChapter);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogPersonalOffer);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogEventArtifact);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogEarnFragment);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetNetTime);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SendNotification);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowTip);
@@ -38,6 +40,7 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RegisterBoxOpenProxy);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, PlaySound);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, EquipWear);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ArtifactWear);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SdkLogin);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SdkTryLogin);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShuShu_Login);

@@ -17,6 +17,7 @@
 namespace engine {
 class RectTransform;
 }
+class ArtifactOne;
 
 struct SaveLinks {
   // The backend player id of the signed-in account, empty when none (PlayFabManager.GetPlayFabId).
@@ -62,6 +63,10 @@ struct SaveLinks {
   // A worn piece's attributes onto a hero attribute set (EquipOne.EquipWear). Neutral: nothing.
   std::function<void(const LocalSave::EquipOne& equip, SelfAttributeData& attribute)> EquipWear =
       [](const LocalSave::EquipOne&, SelfAttributeData&) {};
+  // The equipped artifact's scaled stats onto a hero attribute set (ArtifactOne.ArtifactWear, its
+  // WearStats through the set's own rules). Neutral: nothing.
+  std::function<void(const ArtifactOne& artifact, SelfAttributeData& attribute)> ArtifactWear =
+      [](const ArtifactOne&, SelfAttributeData&) {};
 
   // The platform account and the game server (SdkManager, NetManager). Neutral: the platform sign-in
   // answers at once with no account; every request is answered as unsuccessful (offline); the game
@@ -119,10 +124,15 @@ struct SaveLinks {
   std::function<void(const std::string& name, int64_t amount, const std::string& context)> LogSpendVirtualCurrency =
       [](const std::string&, int64_t, const std::string&) {};
   std::function<void(int32_t chapter)> LogCompleteChapter = [](int32_t) {};
+  // AnalyticsManager.LogEarnFragment: a hero's fragments earned (the item's name, the count). Neutral: no event.
+  std::function<void(const std::string& name, int64_t count)> LogEarnFragment = [](const std::string&, int64_t) {};
   // AnalyticsManager.LogPersonalOffer: "personal_offer" with "step", "id" and "select" (-1: no pick).
   // Neutral: no event.
   std::function<void(const std::string& step, int32_t id, int32_t select)> LogPersonalOffer =
       [](const std::string&, int32_t, int32_t) {};
+  // AnalyticsManager.LogEventArtifact: "artifact" with "step", the id and a detail. Neutral: no event.
+  std::function<void(const std::string& step, const std::string& id, const std::string& detail)> LogEventArtifact =
+      [](const std::string&, const std::string&, const std::string&) {};
   // NetManager.SetNetTime: the server time a log-in answer carries, Unix seconds. Neutral: not kept.
   std::function<void(int64_t serverTime)> SetNetTime = [](int64_t) {};
 

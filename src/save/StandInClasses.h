@@ -12,6 +12,7 @@ enum class QuestProp : int32_t {
   DailyLogin = 0,
   UpgradeEquipment = 5,
   UpgradeHero = 6,
+  FuseEquipment = 12,
   ConsumeEnergy = 13,
   SpendDiamonds = 15,
   SpinWheel = 17,
@@ -27,6 +28,7 @@ enum class achievementProp : int32_t {
   ReachLevel = 5,
   ClearNormalChapter = 6,
   CompleteTower = 7,
+  UnlockArtifact = 8,
 };
 
 class AchievementManager {
@@ -59,4 +61,3 @@ class DailyMissionData;
 class DailyMissionOne;
 class EndlessData;
 class RecurringEventData;
-class ArtifactOne;

@@ -282,6 +282,9 @@ TEST_F(PersonalOfferTest, TheSaveFileKeepsOffersAndWaitsButNoQueue) {
   now += 60;
   save.mTowerData()->CurrentFloorID = 10010010;
   save.mTowerData()->UnlockNextFloor();  // 21: 12 hours, no wait
+  // Floor 11 unlocks artifact 5 at the next start, which would raise an artifact offer: owned already.
+  save.mEquip()->ArtifactGetByID(5)->IsUnlock = true;
+  save.mEquip()->Refresh();
   offers.SetSelectedRecord(11, 1, DropModel::DropData(PropType::eEquip, 1010101, 0));
   offers.SavePersonalOfferData();
   offers.RemovePOPopupQueue(11);

@@ -33,6 +33,10 @@ LocalModelManager& FixtureTables() {
     m->HeroUpgradeModel().Init(LoadTable<ConfigHeroUpgrade>(TablePath("ConfigHeroUpgrade")));
     m->HeroAscendModel().Init(LoadTable<ConfigHeroAscend>(TablePath("ConfigHeroAscend")));
     m->EquipStatModel().Init(LoadTable<ConfigEquipStat>(TablePath("ConfigEquipStat")));
+    m->EquipUpgradeModel().Init(LoadTable<ConfigEquipUpgrade>(TablePath("ConfigEquipUpgrade")));
+    m->HeroRarityBonusModel().Init(LoadTable<ConfigHeroRarityBonus>(TablePath("ConfigHeroRarityBonus")));
+    m->ArtifactModel().Init(LoadTable<ConfigArtifact>(TablePath("ConfigArtifact")));
+    m->ArtifactUpgradeModel().Init(LoadTable<ConfigArtifactUpgrade>(TablePath("ConfigArtifactUpgrade")));
     m->DropModel().Init(LoadTable<ConfigDrop>(TablePath("ConfigDrop")));
     m->DropFakeModel().Init(LoadTable<ConfigDropFake>(TablePath("ConfigDropFake")));
     m->ChestEpicModel().Init(LoadTable<ConfigChestEpic>(TablePath("ConfigChestEpic")));

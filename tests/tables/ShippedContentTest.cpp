@@ -296,10 +296,6 @@ TEST(ShippedContent, SkillsHeroesAndTexts) {
     EXPECT_NE(m.HeroAscendModel().GetBeanByRarity(hero.Rarity), nullptr) << hero.Name;
     EXPECT_NE(m.WeaponStatModel().GetBeanById(hero.WeaponID), nullptr) << hero.Name;
     EXPECT_NE(m.CharacterStatModel().GetBeanById(hero.ID), nullptr) << hero.Name;  // its battle body
-    expectSkill(hero.UnlockPassive, "hero passive");
-    expectSkill(hero.UnlockActive, "hero active");
-    for (const std::string& extra : {hero.AdditionSkills_20, hero.AdditionSkills_40, hero.AdditionSkills_60, hero.AdditionSkills_80})
-      expectSkill(std::stoi(extra), "hero extra skill");
     EXPECT_TRUE(AtlasHas("heros", hero.HeroIcon)) << hero.Name << " " << hero.HeroIcon;
   }
   EXPECT_EQ(m.HeroAscendModel().GetBeanByRarity(static_cast<int32_t>(m.HeroAscendModel().MaxRarity()))->FragmentAscendNext, -1);

@@ -28,6 +28,12 @@ namespace {
 BattleModuleData& Run() { return *BattleLinks::Get().BattleData(); }
 LocalModelManager& Tables() { return LocalModelManager::Instance(); }
 
+// An upgrade scroll drops only while some piece of the bag levels up with it.
+bool ScrollCanDrop(int32_t id) {
+  LocalSave* save = LocalSave::InstanceIfExists();
+  return save != nullptr && save->mEquip() != nullptr && save->mEquip()->Get_EquipScroll_CanDrop(id);
+}
+
 // A fresh item of the id and count (through the save when there is one, which reports a missing row).
 LocalSave::EquipOne NewEquip(int32_t id, int32_t count) {
   if (LocalSave* save = LocalSave::InstanceIfExists()) return save->GetNewEquipByID(id, count);
@@ -137,7 +143,7 @@ void DropManager::RollStack(std::vector<BattleDropData>& list, const Soldier& da
     switch (kind) {
       case RateKind::eScroll:
         id = equips.RandomEquipScroll();
-        if (!BattleLinks::Get().EquipScrollCanDrop(id)) continue;
+        if (!ScrollCanDrop(id)) continue;
         break;
       case RateKind::eSoul: id = equips.RandomHeroSoulID(); break;
       case RateKind::eFragment: id = equips.RandomHeroFragmentID(); break;
@@ -213,7 +219,7 @@ std::vector<BattleDropData> DropManager::GetEquipDropList() {
   equiplist = NextStageDrops();
   for (const DropModel::DropData& entry : equiplist) {
     LocalSave::EquipOne item = NewEquip(entry.id, entry.count);
-    can_drop = !item.Overlying() || (equipexp_talent_enable && BattleLinks::Get().EquipScrollCanDrop(item.EquipID));
+    can_drop = !item.Overlying() || (equipexp_talent_enable && ScrollCanDrop(item.EquipID));
     if (can_drop) out.emplace_back(FoodType::eEquip, std::move(item));
   }
   return out;

@@ -132,8 +132,12 @@ void EntityHero::StartInit() {
   LocalSave* save = LocalSave::InstanceIfExists();
   const bool trial = gameMode == static_cast<int32_t>(GameMode::eTestHero);
   const LocalSave::HeroOne* one = save ? (trial ? save->GetTestHero() : save->GetHero()) : nullptr;
-  const HeroOneStats stats = HeroOneStats::Of(one != nullptr ? one->HeroID : ClassID);
-  InitWeapon(stats.WeaponID);
+  // A battle without a save (a test arena) fights as its class's hero at level 1.
+  LocalSave::HeroOne bare;
+  bare.HeroID = ClassID;
+  bare.IsUnlock = true;
+  const LocalSave::HeroOne& stats = one != nullptr ? *one : bare;
+  InitWeapon(stats.WeaponID());
   const bool nude = NudeBattle(gameMode);
   equipskills.clear();
   if (!nude && save != nullptr) {
@@ -143,8 +147,8 @@ void EntityHero::StartInit() {
   InitSkillPool();
 
   // The hero's own skills.
-  m_EntityData->MaxMP = stats.MP;
-  int32_t active = stats.ActiveSkillID, activeLevel = stats.ActiveSkillLevel;
+  m_EntityData->MaxMP = stats.MP();
+  int32_t active = stats.ActiveSkillID(), activeLevel = stats.ActiveSkillLevel();
   if (nude) {
     OnLearnSkill(stats.HeroID * 10 + kNudePassiveBase);
     active = stats.HeroID * 10 + kNudeActiveBase;
@@ -154,8 +158,8 @@ void EntityHero::StartInit() {
     OnLearnSkill(stats.HeroID * 10 + kTrialPassiveBase);
     active = stats.HeroID * 10 + kTrialActiveBase;
     activeLevel = kTrialActiveLevel;
-  } else if (stats.PassiveSkillLevel > 0) {
-    OnLearnSkill(stats.PassiveSkillID);
+  } else if (stats.PassiveSkillLevel() > 0) {
+    OnLearnSkill(stats.PassiveSkillID());
   }
   if (activeLevel < 1) {
     if (m_HPSlider != nullptr) m_HPSlider->ShowMP(false);

@@ -26,6 +26,9 @@ void InstallHeroSaveLinks() {
   save.EquipWear = [](const LocalSave::EquipOne& equip, SelfAttributeData& attribute) {
     attribute.EquipWear(equip.EquipID, equip.Level);
   };
+  save.ArtifactWear = [](const ArtifactOne& artifact, SelfAttributeData& attribute) {
+    for (const MapGoods::GoodData& stat : artifact.WearStats()) attribute.Excute(stat);
+  };
   save.restore.LearnSkill = [](int32_t id) {
     if (EntityHero* hero = Hero()) hero->LearnSkill(id);
   };

@@ -29,34 +29,23 @@ const char* const kBattlePassStrings[] = {"Global_InGameExp% + 10", "HPMax% + 10
 // Equipment positions with an upgrade bonus.
 constexpr int32_t kPositionHero = 0, kPositionWeapon = 1, kPositionArmor = 2, kPositionOrnament = 5, kPositionPet = 6;
 
-}  // namespace
-
-// --- HeroOneStats ---
-
-HeroOneStats HeroOneStats::Of(int32_t heroId) {
-  HeroOneStats s;
-  s.HeroID = heroId;
-  const HeroStat* row = Models().HeroStatModel().GetBeanById(heroId);
-  if (row == nullptr) {
-    SdkManager::Bugly_Report("SelfAttributeData", Utils::FormatString("hero {0} has no HeroStat row", heroId));
-    return s;
-  }
-  s.BaseHp = s.Hp = row->BaseHp;
-  s.BaseAttack = s.Attack = row->BaseAttack;
-  s.AttackSpeed = row->AttackSpeed;
-  s.WeaponID = row->WeaponID;
-  s.MP = row->EnergyRequire;
-  s.PassiveSkillID = row->UnlockPassive;
-  s.PassiveSkillLevel = row->UnlockPassive != 0 ? 1 : 0;
-  s.ActiveSkillID = row->UnlockActive;
-  s.ActiveSkillLevel = row->UnlockActive != 0 ? 1 : 0;
-  return s;
+// The bare hero's table numbers (the trial and the gear-free battles); 0 for a hero without a row, reported.
+int64_t BaseHp(const LocalSave::HeroOne* one) {
+  if (one != nullptr && one->Data() != nullptr) return one->Data()->BaseHp;
+  SdkManager::Bugly_Report("SelfAttributeData", Utils::FormatString("hero {0} has no HeroStat row", one ? one->HeroID : 0));
+  return 0;
 }
+
+int64_t BaseAttack(const LocalSave::HeroOne* one) {
+  return one != nullptr && one->Data() != nullptr ? one->Data()->BaseAttack : 0;
+}
+
+}  // namespace
 
 // --- Builds ---
 
-void SelfAttributeData::InitBase(const HeroOneStats& hero, int64_t hp, int64_t attack) {
-  attribute = EntityAttributeBase(hero.HeroID);
+void SelfAttributeData::InitBase(int32_t heroId, int64_t hp, int64_t attack) {
+  attribute = EntityAttributeBase(heroId);
   attribute.Excute("HPMax + " + std::to_string(hp));
   attribute.Excute("Attack + " + std::to_string(attack));
 }
@@ -70,16 +59,16 @@ void SelfAttributeData::ApplyBattlePass() {
 void SelfAttributeData::Init() {
   LocalSave* save = LocalSave::InstanceIfExists();
   const LocalSave::HeroOne* one = save ? save->GetHero() : nullptr;
-  if (one == nullptr) {
-    SdkManager::Bugly_Report("SelfAttributeData", "Init: no selected hero");
+  if (one == nullptr || one->Data() == nullptr) {
+    SdkManager::Bugly_Report("SelfAttributeData", one ? Utils::FormatString("hero {0} has no HeroStat row", one->HeroID)
+                                                      : std::string("Init: no selected hero"));
     attribute = EntityAttributeBase();
     ClearCards();
     return;
   }
-  const HeroOneStats hero = HeroOneStats::Of(one->HeroID);
-  InitBase(hero, hero.Hp, hero.Attack);
+  InitBase(one->HeroID, one->Hp(), one->Attack());
   ApplyBattlePass();
-  for (const std::string& s : hero.SelfAttsAdd) attribute.Excute(s);
+  for (const std::string& s : one->SelfAttsAdd()) attribute.Excute(s);
   for (const std::string& s : save->GetAttributeAlls()) attribute.Excute(s);
   InitCards();
   InitEquipsAttribute();
@@ -89,8 +78,7 @@ void SelfAttributeData::Init() {
 void SelfAttributeData::InitNudeHero() {
   LocalSave* save = LocalSave::InstanceIfExists();
   const LocalSave::HeroOne* one = save ? save->GetHero() : nullptr;
-  const HeroOneStats hero = HeroOneStats::Of(one ? one->HeroID : 0);
-  InitBase(hero, hero.BaseHp, hero.BaseAttack);
+  InitBase(one ? one->HeroID : 0, BaseHp(one), BaseAttack(one));
   ApplyBattlePass();
   ClearCards();
   if (save != nullptr && !save->GetWearCards().empty()) Excute("ExtraSkill + 1");
@@ -99,8 +87,7 @@ void SelfAttributeData::InitNudeHero() {
 void SelfAttributeData::InitTestHero() {
   LocalSave* save = LocalSave::InstanceIfExists();
   const LocalSave::HeroOne* one = save ? save->GetTestHero() : nullptr;
-  const HeroOneStats hero = HeroOneStats::Of(one ? one->HeroID : 0);
-  InitBase(hero, hero.BaseHp, hero.BaseAttack);
+  InitBase(one ? one->HeroID : 0, BaseHp(one), BaseAttack(one));
   ClearCards();
 }
 
@@ -117,8 +104,10 @@ void SelfAttributeData::InitEquipsAttribute() {
   if (LocalSave* save = LocalSave::InstanceIfExists()) save->Equip_Attribute2(*this);
 }
 
-// The artifact record keeps no worn artifact yet (its skill reads 0): nothing to apply.
-void SelfAttributeData::InitArtifactAttribute() {}
+void SelfAttributeData::InitArtifactAttribute() {
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (save != nullptr && save->mEquip() != nullptr) save->mEquip()->ArtifactWear(*this);
+}
 
 void SelfAttributeData::EquipWear(int32_t equipId, int32_t level) {
   const EquipStat* row = Models().EquipStatModel().GetBeanById(equipId);

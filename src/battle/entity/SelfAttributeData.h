@@ -14,29 +14,6 @@
 #include "src/tables/models/MapGoods.h"
 
 class EntityData;
-struct HeroStat;
-
-// What the battle reads of a roster entry (LocalSave.HeroOne): its fighting numbers, weapon, MP and
-// skills. Until the roster keeps these per hero they come from the hero table row: the base numbers,
-// the row's weapon, its energy need as MP, and its unlock skills at level 1.
-struct HeroOneStats {
-  int32_t HeroID = 0;
-  int64_t Hp = 0;
-  int64_t Attack = 0;
-  int64_t BaseHp = 0;
-  int64_t BaseAttack = 0;
-  float AttackSpeed = 0.0f;
-  int32_t WeaponID = 0;
-  int64_t MP = 0;
-  int32_t PassiveSkillID = 0;
-  int32_t PassiveSkillLevel = 0;
-  int32_t ActiveSkillID = 0;
-  int32_t ActiveSkillLevel = 0;
-  std::vector<std::string> SelfAttsAdd;
-
-  // The numbers of a hero id; a hero without a table row is reported and has none.
-  static HeroOneStats Of(int32_t heroId);
-};
 
 class SelfAttributeData {
  public:
@@ -80,7 +57,7 @@ class SelfAttributeData {
   EntityAttributeBase::ValueFloatBase Up_Ornament;
 
  private:
-  void InitBase(const HeroOneStats& hero, int64_t hp, int64_t attack);
+  void InitBase(int32_t heroId, int64_t hp, int64_t attack);
   void ApplyBattlePass();
 };
 

@@ -22,6 +22,8 @@
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Hero.h"
 #include "src/screens/battle/BattleHudWidgets.h"
 #include "src/screens/battle/BattleMusic.h"
 #include "src/screens/battle/BattleScreenLinks.h"
@@ -79,9 +81,10 @@ void BattleLevelUICtrl::OnOpen() {
   mLevelUpLevels.clear();
   BattleModuleData* data = BattleLinks::Get().BattleData();
   if (data != nullptr && data->GetMode() == GameMode::eLevel) {
-    BattleScreenLinks& links = BattleScreenLinks::Get();
-    links.LogGameStart("eWorld", data->Level_CurrentChapter(), links.GetEquipString(0), links.GetEquipString(1),
-                       links.GetHeroString());
+    LocalSave* save = LocalSave::Instance();
+    const std::vector<std::string> gear = save->mEquip()->GetEquipString();
+    BattleScreenLinks::Get().LogGameStart("eWorld", data->Level_CurrentChapter(), gear[0], gear[1],
+                                          save->mHero()->GetHeroString());
   }
   InitUI();
 }

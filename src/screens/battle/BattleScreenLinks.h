@@ -19,10 +19,6 @@ struct BattleScreenLinks {
   std::function<void(const std::string& source, int32_t chapter, const std::string& gear, const std::string& gearlv,
                      const std::string& hero)>
       LogGameStart = [](const std::string&, int32_t, const std::string&, const std::string&, const std::string&) {};
-  // LocalSave.EquipData.GetEquipString and LocalSave.HeroData.GetHeroString (their first two texts are
-  // the equipment summary, the third the hero's). Neutral: empty texts.
-  std::function<std::string(int32_t index)> GetEquipString = [](int32_t) { return std::string(); };
-  std::function<std::string()> GetHeroString = [] { return std::string(); };
   // A rewarded video is available and the placement "Revival" is not capped. Neutral: no video.
   std::function<bool()> RevivalVideoReady = [] { return false; };
 

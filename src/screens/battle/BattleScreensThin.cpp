@@ -41,7 +41,6 @@ void BattleScreensThin::SetUserDataToServer(bool force) {
   engine::Log::Info(std::string("playfab SetUserDataToServer force=") + (force ? "true" : "false"));
 }
 
-void BattleScreensThin::ArtifactCheckUnlock(int32_t id) { engine::Log::Info("artifact check unlock " + S(id)); }
 
 void BattleScreensThin::LogLearnSkillGame(const std::string& mode, const std::string& type, int32_t skillId) {
   Analytics("game_learn_skill mode=" + mode + " type=" + type + " id=" + S(skillId));

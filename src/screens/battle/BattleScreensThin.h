@@ -32,8 +32,6 @@ class BattleScreensThin {
   static int32_t GetItemPacket(const std::vector<DropModel::DropData>& list, int32_t extra);
   // PlayFabManager.SetUserDataToServer: logged.
   static void SetUserDataToServer(bool force);
-  // LocalSave.EquipData.ArtifactCheckUnlock(ID): logged until the artifacts exist.
-  static void ArtifactCheckUnlock(int32_t id);
 
   // AnalyticsManager events.
   static void LogLearnSkillGame(const std::string& mode, const std::string& type, int32_t skillId);

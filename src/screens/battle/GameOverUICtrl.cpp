@@ -21,7 +21,9 @@
 #include "src/core/SdkManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Extra.h"
+#include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/battle/BattleScreenLinks.h"
 #include "src/screens/battle/BattleScreensThin.h"
@@ -214,7 +216,7 @@ void GameOverLevelCtrl::Settle() {
     getexp = models.DailyMissionStatModel().GetExp();
     if (grant) {
       for (const StageArtifact& a : kDailyArtifacts)
-        if (daily == a.daily && gostage >= a.stage) BattleScreensThin::ArtifactCheckUnlock(a.artifact);
+        if (daily == a.daily && gostage >= a.stage) save->mEquip()->ArtifactCheckUnlock(a.artifact);
     }
   } else if (mode == static_cast<int32_t>(GameMode::eLevel)) {
     ShowC(Text_Beat, true);
@@ -225,7 +227,7 @@ void GameOverLevelCtrl::Settle() {
     if (grant) {
       if (allStage == models.ChapterStatModel().GetTotalStage(gochapter)) {
         for (const ChapterArtifact& a : kChapterArtifacts)
-          if (gochapter == a.chapter) BattleScreensThin::ArtifactCheckUnlock(a.artifact);
+          if (gochapter == a.chapter) save->mEquip()->ArtifactCheckUnlock(a.artifact);
       }
       save->mStage()->UpdateMaxLevel(allStage);
     }
@@ -275,9 +277,10 @@ void GameOverLevelCtrl::Settle() {
       e.exp = getexp;
       e.levelupcount = models.AccountLevelModel().GetLevelUpCount(getexp);
       e.level = save->GetMainLevel() + e.levelupcount;
-      e.gear = BattleScreenLinks::Get().GetEquipString(0);
-      e.gearlv = BattleScreenLinks::Get().GetEquipString(1);
-      e.hero = BattleScreenLinks::Get().GetHeroString();
+      const std::vector<std::string> gear = save->mEquip()->GetEquipString();
+      e.gear = gear[0];
+      e.gearlv = gear[1];
+      e.hero = save->mHero()->GetHeroString();
       BattleScreensThin::LogGameEnd(e);
     }
     BattlePageThin::Quest_CheckQuest(kQuestPlayNormalMode, 1);

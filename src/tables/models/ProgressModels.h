@@ -105,6 +105,7 @@ class TalentUpgradeModel {
   void Init();
   void Init(const ConfigTalentUpgrade& table);
   const TalentUpgrade* GetBeanById(int32_t id) const { return FindBean(mList, &TalentUpgrade::Id, id); }
+  const BeanList<TalentUpgrade>& GetAllBeans() const { return mList; }
 
  private:
   BeanList<TalentUpgrade> mList;

@@ -126,7 +126,7 @@ TEST_F(DropRulesTest, StackRollsFollowTheirTalentsAndSkipAmountsOfZero) {
   drops.GetRandomDrop(list, soldier);
   EXPECT_EQ(list.size(), 3u);
   drops.equipexp_talent_enable = true;
-  BattleLinks::Get().EquipScrollCanDrop = [](int32_t) { return false; };  // not allowed yet: skipped
+  LocalSave::Instance()->mEquip()->mEquipScrollCanDropList.clear();  // no piece levels with it: skipped
   list.clear();
   drops.GetRandomDrop(list, soldier);
   EXPECT_EQ(list.size(), 3u);
@@ -198,7 +198,9 @@ TEST_F(DropRulesTest, TheScriptedEquipmentListKeepsStacksOnlyWithTheTalentAndThe
   for (const Case& c : cases) {
     ScriptedDrops drops;
     drops.equipexp_talent_enable = c.materialTalent;
-    BattleLinks::Get().EquipScrollCanDrop = [&c](int32_t) { return c.allowed; };
+    std::vector<int32_t>& scrolls = LocalSave::Instance()->mEquip()->mEquipScrollCanDropList;
+    scrolls.clear();
+    if (c.allowed) scrolls.push_back(kScroll);
     drops.stage = {{PropType::eEquip, kArmour, 1}, {PropType::eEquip, kScroll, 3}};
     std::vector<int32_t> ids;
     for (const BattleDropData& d : drops.GetEquipDropList()) ids.push_back(Id(d));

@@ -158,9 +158,10 @@ TEST_F(GameOverTest, ArtifactsUnlockByChapterEndAndByEndlessAndDefenceStages) {
       {"defence 19", 5001, 401, 1, 19, {}},
       {"defence 20", 5001, 401, 1, 20, {7}},
   };
+  LocalSave::EquipData& bag = *LocalSave::Instance()->mEquip();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    LogLines log;
+    for (ArtifactOne& a : bag.Artifacts) a.IsUnlock = a.IsNew = false;
     GameOverModuleMediator::NewRun();
     Run(k.mode, k.daily, k.chapter, k.layer, 0.0f);
     GameOverLevelCtrl* c = Open();
@@ -172,7 +173,8 @@ TEST_F(GameOverTest, ArtifactsUnlockByChapterEndAndByEndlessAndDefenceStages) {
     EXPECT_EQ(title->gameObject()->GetComponent<engine::Text>()->text(), UiTexts::Get(cleared ? "GameOver_Cleared" : "GameOver_Title"));
     for (int32_t a : {1, 3, 4, 6, 7}) {
       const bool expected = std::find(k.artifacts.begin(), k.artifacts.end(), a) != k.artifacts.end();
-      EXPECT_EQ(log.Count("artifact check unlock " + std::to_string(a)), expected ? 1 : 0) << a;
+      ASSERT_NE(bag.ArtifactGetByID(a), nullptr) << a;
+      EXPECT_EQ(bag.ArtifactGetByID(a)->IsUnlock, expected) << a;
     }
     WindowUI::CloseWindow(WindowID::WindowID_GameOver);
   }

@@ -7,6 +7,9 @@
 #include "src/battle/entity/HeroSaveLinks.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Hero.h"
+#include "src/tables/models/HeroModels.h"
 #include "src/tables/TableLinks.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
@@ -28,6 +31,13 @@ TEST_F(HeroAttributeTest, EquipAllRaisesEveryGearBonusButTheHerosAndScalesAWornW
   const int64_t before = data.attribute.AttackValue.ValueCount();
   data.EquipWear(1010101, 21);
   EXPECT_EQ(data.attribute.AttackValue.ValueCount() - before, 110);
+  // A worn pet's "EquipBaby:" entries are its own: the bat gives the hero its Attack + 10 and nothing of its
+  // AttackSpeed% + 5 (scaled by the pet bonus of 10 %: 11).
+  const int64_t attackBefore = data.attribute.AttackValue.ValueCount();
+  const float speedBefore = data.attribute.AttackSpeed.Value;
+  data.EquipWear(1060101, 1);
+  EXPECT_EQ(data.attribute.AttackValue.ValueCount() - attackBefore, 11);
+  EXPECT_FLOAT_EQ(data.attribute.AttackSpeed.Value, speedBefore);
   // The run-multiplier keys answer true; the hero's strings do not.
   EXPECT_TRUE(data.Excute("Global_HarvestLevel", 3));
   EXPECT_TRUE(data.Excute("Global_InGameExp%", 1000));
@@ -68,17 +78,27 @@ TEST_F(HeroAttributeTest, TheSaveBuildTakesTheHeroTheCardsAndTheWornPieces) {
   ASSERT_NE(save->GetHero(), nullptr);
   SelfAttributeData full;
   full.Init();
-  const HeroOneStats hero = HeroOneStats::Of(save->GetHeroID());
+  const LocalSave::HeroOne& hero = *save->GetHero();
+  ASSERT_NE(hero.Data(), nullptr);
   // The hero's numbers and at least what the first worn piece gives (the default bow: Attack + 20).
-  EXPECT_GE(full.attribute.HPValue.ValueCount(), hero.Hp);
-  EXPECT_GT(full.attribute.AttackValue.ValueCount(), hero.Attack);
+  EXPECT_GE(full.attribute.HPValue.ValueCount(), hero.Hp());
+  EXPECT_GT(full.attribute.AttackValue.ValueCount(), hero.Attack());
+  // The equipped artifact adds its stats scaled by its tier: moon stone's HPMax + 50 at tier 2 (25 % a
+  // tier) gives 75.
+  save->mEquip()->ArtifactCheckUnlock(2);
+  save->mEquip()->ArtifactGetByID(2)->CurrentTier = 2;
+  save->mEquip()->ArtifactEquip(2);
+  SelfAttributeData withArtifact;
+  withArtifact.Init();
+  EXPECT_EQ(withArtifact.attribute.HPValue.ValueCount() - full.attribute.HPValue.ValueCount(), 75);
+  save->mEquip()->ArtifactEquip(0);
   // The gear-free daily build: base numbers and no extra skill while no card is worn.
   SelfAttributeData nude;
   nude.InitNudeHero();
   // The hero's own CharacterStat row (1001 and up) adds its HP to the table's base
   const CharacterStat* row = LocalModelManager::Instance().CharacterStatModel().GetBeanById(hero.HeroID);
-  EXPECT_EQ(nude.attribute.HPValue.ValueCount(), hero.BaseHp + (row != nullptr ? row->HP : 0));
-  EXPECT_EQ(nude.attribute.AttackValue.ValueCount(), hero.BaseAttack);
+  EXPECT_EQ(nude.attribute.HPValue.ValueCount(), hero.Data()->BaseHp + (row != nullptr ? row->HP : 0));
+  EXPECT_EQ(nude.attribute.AttackValue.ValueCount(), hero.Data()->BaseAttack);
   EXPECT_EQ(nude.attribute.ExtraSkill.ValueLong(), save->GetWearCards().empty() ? 0 : 1);
 }
 

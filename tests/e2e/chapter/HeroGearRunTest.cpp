@@ -1,0 +1,134 @@
+// A battle started from the home screen with hero 1001 at level 25, its quality-3 bow at level 3, two
+// talent cards and the moon stone at tier 2: the hero's maximum HP and attack are the sums of what each
+// of them gives, and its skills hold the bow's and the moon stone's tier skill.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/GameStart.h"
+#include "engine/base/Files.h"
+#include "engine/platform/AppHost.h"
+#include "engine/platform/AppOptions.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/FrameLoop.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/save/FileUtils.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Card.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Hero.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/screens/main/GuideManager.h"
+#include "src/ui/WindowUI.h"
+#include "tests/e2e/BattleRun.h"
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/InProcessRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kBow3 = 1010103;     // Attack + 60, + 12 a level; skill 1000031
+constexpr int32_t kMoonStone = 2;      // HPMax + 50, 25 % more a tier; tier 2 teaches 1000212
+
+// The player's gear, set on the home screen before play is pressed.
+void Gear(LocalSave& save) {
+  save.mHero()->GetHeroOneById(1001)->Level = 25;
+  LocalSave::EquipData& bag = *save.mEquip();
+  LocalSave::EquipOne* bow = bag.GetEquipByUniqueID(*bag.wears[0]);
+  bow->EquipID = kBow3;
+  bow->Level = 3;
+  save.GetCards()->at(101).level = 2;  // Attack + 10, + 5 a level
+  save.GetCards()->at(102).level = 3;  // HPMax + 50, + 25 a level
+  bag.ArtifactCheckUnlock(kMoonStone);
+  bag.ArtifactGetByID(kMoonStone)->CurrentTier = 2;
+  bag.ArtifactEquip(kMoonStone);
+}
+
+TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
+  const fs::path dir = e2e::RunFolder("herogear");
+  ASSERT_NO_FATAL_FAILURE(e2e::StartedDataFolder(dir));
+  const std::string data = (dir / "data").string();
+  const engine::AppOptions options = e2e::RunOptions(data, 60 * 60);
+  AttachGameStart();
+  int phase = 0;
+  int64_t maxHp = -1, attack = -1;
+  std::vector<int32_t> skills, pieceSkills;
+  const int code = engine::AppHost::Run(options, [&](float delta) {
+    const int64_t frame = engine::AppHost::frameCount();
+    if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+    if (phase == 0 && frame >= 90 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) {
+      Gear(*LocalSave::Instance());
+      if (e2e::PressPlayWith(1001)) phase = 1;
+    }
+    EntityHero* hero = BattleLogic::Self();
+    if (phase == 1 && hero != nullptr && WindowUI::IsWindowOpened(WindowID::WindowID_Battle) &&
+        hero->m_EntityData->MaxHP > 0) {
+      maxHp = hero->m_EntityData->MaxHP;
+      attack = hero->m_EntityData->attribute.AttackValue.ValueCount();
+      skills = hero->GetSkillList();
+      pieceSkills = hero->equipskills;
+      phase = 2;
+    }
+    engine::FrameLoop::Step(delta);
+    if (phase == 2) engine::Application::Quit();
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(phase, 2);
+  // HP: the hero row's 600, level 25 at Common (600 + (30 + 40) x 24 = 2280), card 102 at level 3
+  // (50 + 2 x 25 = 100), the moon stone at tier 2 (50 x 1.5 = 75).
+  EXPECT_EQ(maxHp, 600 + 2280 + 100 + 75);
+  // Attack: level 25 at Common (100 + (5 + 8) x 24 = 412), its level-20 bonus (20), the bow (60 + 2 x 12),
+  // card 101 at level 2 (10 + 5).
+  EXPECT_EQ(attack, 412 + 20 + 84 + 15);
+  EXPECT_NE(std::find(pieceSkills.begin(), pieceSkills.end(), 1000031), pieceSkills.end());
+  EXPECT_NE(std::find(skills.begin(), skills.end(), 1000212), skills.end());
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+// A first start, headless: the three record files, read back through the save's loader.
+TEST(HeroGearRunTest, AFirstStartWritesTheStartBagTheRosterAndTheCards) {
+  const fs::path dir = e2e::RunFolder("firstrecords");
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  const std::string data = (dir / "data").string();
+  e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--headless", "--frames", "3", "--seed", "5", "--data-dir", data});
+  ASSERT_TRUE(first.started());
+  ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
+  engine::Paths::SetDataDir(data);
+  engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+
+  auto bag = FileUtils::GetXml<LocalSave::EquipData>("localequip.txt");
+  ASSERT_NE(bag, nullptr);
+  ASSERT_EQ(bag->wears.size(), 6u);
+  ASSERT_TRUE(bag->wears[0].has_value());
+  ASSERT_EQ(bag->list.count(*bag->wears[0]), 1u);
+  EXPECT_EQ(bag->list.at(*bag->wears[0]).EquipID, 1010101);
+  for (size_t slot = 1; slot < 6; ++slot) EXPECT_FALSE(bag->wears[slot].has_value()) << slot;
+  ASSERT_EQ(bag->Artifacts.size(), 7u);
+  for (const ArtifactOne& a : bag->Artifacts) EXPECT_FALSE(a.IsUnlock) << a.ID;
+
+  auto roster = FileUtils::GetXml<LocalSave::HeroData>("localhero.txt");
+  ASSERT_NE(roster, nullptr);
+  EXPECT_EQ(roster->CurrentHeroID, 1001);
+  EXPECT_TRUE(roster->IsContainHero(1001));
+
+  auto main = FileUtils::GetXml<LocalSave::SaveData>("localsave.txt");
+  ASSERT_NE(main, nullptr);
+  EXPECT_FALSE(main->mCardData.mList.empty());
+  for (const auto& [id, card] : main->mCardData.mList) {
+    EXPECT_GT(id, 100);
+    EXPECT_EQ(card.level, 0) << id;
+  }
+  EXPECT_EQ(main->mDropCard.dropid, 1001);
+  EXPECT_EQ(main->mDropCard.count, 0);
+  fs::remove_all(dir);
+}
+
+}  // namespace

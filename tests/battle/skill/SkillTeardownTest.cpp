@@ -5,6 +5,7 @@
 // registered may be left behind or call into a freed class (the sanitizers of ./test watch the calls).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -93,6 +94,8 @@ TEST_P(SkillTeardownTest, EveryClassLetsGoOfItsOwnerOnEveryEndPath) {
   ASSERT_GT(buffs.size(), 5u);
   Define(defs);
   const End how = GetParam();
+  // Every draw comes out highest: no chance to live on saves an owner, and each run plays the same.
+  GameLogic::ScriptedRange = [](int32_t min, int32_t max) { return std::max(min, max - 1); };
 
   hero = Hittable(Fighter<entity_test::TestHero>(1, {0, 0, -8}));
   hero->m_EntityData->ExcuteAttributes("Attack", 1000000000);

@@ -37,6 +37,19 @@ class FrameCallback {
     return cb;
   }
 
+  // The same callback (equal to this one, so that it is removed as this one is) that does nothing once
+  // *alive is false: an owner that goes away makes whatever still holds its callbacks harmless.
+  FrameCallback WhileAlive(std::shared_ptr<const bool> alive) const {
+    FrameCallback cb;
+    cb.target_ = target_;
+    cb.op_ = op_;
+    cb.callable_ = std::make_shared<std::function<void(Args...)>>([inner = *this, alive](Args... args) {
+      if (*alive) inner(args...);
+    });
+    cb.invoke_ = &CallableThunk;
+    return cb;
+  }
+
   explicit operator bool() const { return invoke_ != nullptr; }
   void operator()(Args... args) const { invoke_(*this, args...); }
   bool operator==(const FrameCallback& other) const { return target_ == other.target_ && op_ == other.op_; }

@@ -6,10 +6,14 @@
 namespace {
 const char kClockStep = 0;
 
-// The registered step holds the clock, so that one unregistered during a dispatch stays valid for the
-// snapshot that dispatch walks.
+// The registered step only looks at its clock: the list of clocks owns it, so an unregistered clock (and
+// whatever its action holds) goes at once, and a step still on the updater's list finds nothing to call.
+// The step holds the clock while it runs, so an action that unregisters its own clock finishes intact.
 UpdateCallback ClockCallback(const std::shared_ptr<TimeClock::TimeClockOne>& clock) {
-  return UpdateCallback::Make(clock.get(), &kClockStep, [clock](float d) { clock->Step(d); });
+  std::weak_ptr<TimeClock::TimeClockOne> weak = clock;
+  return UpdateCallback::Make(clock.get(), &kClockStep, [weak](float d) {
+    if (std::shared_ptr<TimeClock::TimeClockOne> live = weak.lock()) live->Step(d);
+  });
 }
 }  // namespace
 

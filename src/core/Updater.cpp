@@ -83,9 +83,12 @@ void Updater::List<Args...>::Dispatch(Args... args) {
   ++dispatching;
   Guard guard{*this};
   // Entries are only marked while this runs and added ones wait aside, so the vector neither moves nor
-  // shrinks under the walk.
+  // shrinks under the walk. A marked entry is skipped: its owner may be gone already (an entity that died
+  // in an earlier callback of this walk takes its skills' callbacks back as it goes).
   const size_t count = entries.size();
-  for (size_t i = 0; i < count; ++i) entries[i].callback(args...);
+  for (size_t i = 0; i < count; ++i) {
+    if (!entries[i].removed) entries[i].callback(args...);
+  }
 }
 
 template <typename... Args>

@@ -58,8 +58,9 @@ class Updater : public engine::Behaviour {
 
  private:
   // A list changes in place, never copied. A dispatch walks the entries there were when it began: an
-  // entry removed meanwhile is only marked (it still runs this time) and entries added meanwhile wait
-  // beside the list; both are settled when the dispatch ends.
+  // entry removed meanwhile is only marked and is never called again, not even later in this walk
+  // (whoever removed it may have freed what it calls); entries added meanwhile wait beside the list.
+  // Both are settled when the dispatch ends.
   template <typename... Args>
   struct List {
     struct Entry {

@@ -71,6 +71,39 @@ TEST_F(ClockTest, ClockCallsOncePerPeriodOnUnevenFrames) {
   EXPECT_EQ(frames, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(ClockTest, AClockUnregisteredInTheFrameItIsDueIsNeitherCalledNorKept) {
+  // The victim's action holds what its owner would free with it.
+  auto held = std::make_shared<std::string>("owner");
+  std::weak_ptr<std::string> watch = held;
+  int victimCalls = 0, killerCalls = 0, selfCalls = 0;
+  bool keptAfterUnregister = true;
+  int64_t victim = 0, self = 0;
+  TimeClock::Register("killer", 0.5f, [&] {
+    if (++killerCalls > 1) return;
+    TimeClock::Unregister(victim);
+    keptAfterUnregister = !watch.expired();
+  });
+  victim = TimeClock::Register("victim", 0.5f, [&victimCalls, held] { victimCalls += held->empty() ? 0 : 1; });
+  held.reset();
+  // One that ends itself: it finishes its call on intact captures and is not called again.
+  auto name = std::make_shared<std::string>("self");
+  std::string seen;
+  self = TimeClock::Register("self", 0.5f, [&, name] {
+    ++selfCalls;
+    TimeClock::Unregister(self);
+    seen = *name;
+  });
+  name.reset();
+  Frames(4, 0.25f);
+  EXPECT_EQ(killerCalls, 2);
+  EXPECT_EQ(victimCalls, 0);  // due in the same frame as the killer, after it
+  EXPECT_FALSE(keptAfterUnregister);
+  EXPECT_EQ(selfCalls, 1);
+  EXPECT_EQ(seen, "self");
+  EXPECT_EQ(TimeClock::Count(), 1u);
+  EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), 1u);
+}
+
 TEST_F(ClockTest, RepeatScheduleWithDelayAndFirstDo) {
   struct Case {
     const char* name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,17 +91,40 @@ TEST_F(UpdaterTest, PauseStateIsReadBeforeEachList) {
   EXPECT_EQ(Frame(), (Calls{"u"}));
 }
 
-TEST_F(UpdaterTest, ChangesDuringADispatchTakeEffectInTheNextOne) {
-  Probe a = Make("a"), b = Make("b"), c = Make("c");
+TEST_F(UpdaterTest, AnAddWaitsForTheNextDispatchAndARemovalStopsAtOnce) {
+  // b is freed by whoever removes it, as an entity frees its skills when a callback before them kills it.
+  auto b = std::make_unique<Probe>(Make("b"));
+  Probe a = Make("a"), c = Make("c");
   Updater::AddUpdate("t", a.tick(), false);
-  Updater::AddUpdate("t", b.tick(), false);
+  Updater::AddUpdate("t", b->tick(), false);
+  Updater::AddUpdate("t", a.tick(), false);  // a second registration of a, after b
   a.onCall = [&] {
-    Updater::RemoveUpdate("t", b.tick());
+    Updater::RemoveUpdate("t", b->tick());
+    b.reset();
+    Updater::RemoveUpdate("t", a.tick());
+    Updater::RemoveUpdate("t", a.tick());
     Updater::AddUpdate("t", c.tick(), false);
     a.onCall = nullptr;
   };
-  EXPECT_EQ(Frame(), (Calls{"a", "b"}));  // b removed after a began: still called this time; c not yet
-  EXPECT_EQ(Frame(), (Calls{"a", "c"}));
+  EXPECT_EQ(Frame(), (Calls{"a"}));  // neither b nor a's own later entry is called after their removal
+  EXPECT_EQ(Frame(), (Calls{"c"}));
+  EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), 1u);
+}
+
+TEST_F(UpdaterTest, TheLateListSkipsARemovedEntryToo) {
+  Probe first = Make("first"), last = Make("last");
+  auto doomed = std::make_unique<Probe>(Make("doomed"));
+  Updater::AddLateUpdate(LateCallback::Make(&first, &first, [&] {
+    log.push_back("first.late");
+    if (doomed != nullptr) {
+      Updater::RemoveLateUpdate(LateCallback::Of<&Probe::Late>(doomed.get()));
+      doomed.reset();
+    }
+  }));
+  Updater::AddLateUpdate(LateCallback::Of<&Probe::Late>(doomed.get()));
+  Updater::AddLateUpdate(LateCallback::Of<&Probe::Late>(&last));
+  EXPECT_EQ(Frame(), (Calls{"first.late", "last.late"}));
+  EXPECT_EQ(Frame(), (Calls{"first.late", "last.late"}));
 }
 
 TEST_F(UpdaterTest, RemovalsBeforeTheUpdaterExistsDoNothing) {

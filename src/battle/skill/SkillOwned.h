@@ -1,7 +1,9 @@
 // What an effect takes while it is installed and must give back at its uninstall: event subscriptions,
 // clocks, repeats, updater callbacks, action queues, pooled and plain tweens. Each take records its own
 // release; Release runs them newest first, exactly once. Events taken here must outlive the effect (the
-// owner's own events and static ones): the owner uninstalls its skills before it goes.
+// owner's own events and static ones): the owner uninstalls its skills before it goes. Every handler,
+// clock action and step taken here does nothing from the moment Release begins, so one that some list
+// still holds (a walk of the updater that is under way when the owner dies) cannot reach the freed effect.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -29,7 +31,10 @@ class SkillOwned {
 
   template <typename F, typename... A>
   typename engine::Event<A...>::Token Subscribe(engine::Event<A...>& event, F handler) {
-    auto token = event.Add(typename engine::Event<A...>::Handler(std::move(handler)));
+    std::shared_ptr<const bool> alive = mAlive;
+    auto token = event.Add(typename engine::Event<A...>::Handler([alive, handler = std::move(handler)](A... args) mutable {
+      if (*alive) handler(args...);
+    }));
     engine::Event<A...>* e = &event;
     Own([e, token] { e->Remove(token); });
     return token;
@@ -53,6 +58,11 @@ class SkillOwned {
   size_t Count() const { return mReleases.size(); }
 
  private:
+  // The callback of what is taken now runs only while this is true; Release turns it off for good and
+  // takes a fresh one for what a later install takes.
+  std::function<void()> Guard(std::function<void()> action) const;
+
   std::vector<std::function<void()>> mReleases;
   std::vector<std::unique_ptr<TimeRepeat>> mRepeats;
+  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };

@@ -20,6 +20,13 @@ constexpr uint32_t kLastTalentId = 999;  // item ids up to this are talent cards
 // The answer's unsigned counts as the wallet's signed ones, never wrapping into negatives.
 int32_t Count(uint64_t value) { return static_cast<int32_t>(std::min<uint64_t>(value, INT32_MAX)); }
 
+// The answer's restore item at a position, an empty one when the answer has none there.
+const CRestoreItem& Restore(const CRespUserLoginPacket& answer, CRestoreItem::EItemIndex index) {
+  static const CRestoreItem none;
+  const CRestoreItem* item = answer.GetRestore(index);
+  return item ? *item : none;
+}
+
 template <class T>
 std::string Line(const char* name, T value) {
   return std::string(name) + " : " + std::to_string(value);
@@ -86,22 +93,22 @@ void LocalSave::DoLoginCallBack(const CRespUserLoginPacket* answer, std::functio
     userInfo->Refresh();
     mSaveData_->mDropCard.InitCount(Count(a.m_nTreasureRandomCount));
     mFakeCardCost()->InitCount(Count(a.m_nTreasureRandomCount));
-    SaveLinks::Get().SetNetTime(a.GetServerTime());
+    SaveLinks::Get().SetNetTime(static_cast<int64_t>(a.GetServerTime()));
     engine::Log::Info("server time = " + std::to_string(a.GetServerTime()));
 
-    const CRestoreItem& normal = a.GetRestoreItem(CRestoreItem::ENormalDiamondItemIndex);
+    const CRestoreItem& normal = Restore(a, CRestoreItem::ENormalDiamondItemIndex);
     UsserInfo_SetTimeBoxCount(TimeBoxType::BoxChoose_DiamondNormal, normal.m_nMin);
     SetTimeBoxTime(TimeBoxType::BoxChoose_DiamondNormal, static_cast<int64_t>(normal.m_i64Timestamp));
     engine::Log::Info("BoxChoose_DiamondNormal time = " + std::to_string(normal.m_i64Timestamp));
-    const CRestoreItem& large = a.GetRestoreItem(CRestoreItem::ELargeDiamondItemIndex);
+    const CRestoreItem& large = Restore(a, CRestoreItem::ELargeDiamondItemIndex);
     engine::Log::Info("BoxChoose_DiamondLarge time = " + std::to_string(large.m_i64Timestamp));
     UsserInfo_SetTimeBoxCount(TimeBoxType::BoxChoose_DiamondLarge, large.m_nMin);
     SetTimeBoxTime(TimeBoxType::BoxChoose_DiamondLarge, static_cast<int64_t>(large.m_i64Timestamp));
 
-    const CRestoreItem& life = a.GetRestoreItem(CRestoreItem::ELifeItemIndex);
+    const CRestoreItem& life = Restore(a, CRestoreItem::ELifeItemIndex);
     UserInfo_SetKeyTime(static_cast<int64_t>(life.m_i64Timestamp));  // the server's clock, even when earlier
-    UserInfo_SetAdKeyCount(a.GetRestoreItem(CRestoreItem::EAdGetLifeItemIndex).m_nMin);
-    BattleAd_Set(a.GetRestoreItem(CRestoreItem::EAdGetLuckyItemIndex).m_nMin);
+    UserInfo_SetAdKeyCount(Restore(a, CRestoreItem::EAdGetLifeItemIndex).m_nMin);
+    BattleAd_Set(Restore(a, CRestoreItem::EAdGetLuckyItemIndex).m_nMin);
     engine::Log::Info("m_nLife : " + std::to_string(life.m_nMin));
     UserInfo_Set(Count(a.m_nCoins), Count(a.m_nDiamonds), Count(a.m_nExperince), life.m_nMin, Count(a.m_nLevel),
                  Count(a.m_nExtraNormalDiamondItem), Count(a.m_nExtraLargeDiamondItem));

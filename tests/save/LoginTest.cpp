@@ -18,7 +18,7 @@ class LoginTest : public save_test::SaveRulesEnv {
     SaveLinks::Get().SdkTryLogin = [](auto answer) { answer(LoginType::eGP, "g-9", "Nia"); };
   }
   // The request client answers every request with this (nullptr: not delivered).
-  void Answer(std::shared_ptr<CProtocolBase> answer) {
+  void Answer(std::shared_ptr<IProtocol> answer) {
     SaveLinks::Get().SendInternal = [this, answer](std::shared_ptr<CProtocolBase> request, SendType type,
                                                    std::function<void(const NetResponse&)> callback) {
       sent.emplace_back(request, type);
@@ -66,7 +66,7 @@ TEST_F(LoginTest, TheAccountCheckTellsTheStoredAccountFromAnother) {
   LocalSave& save = Start();
   save.userInfo->ServerUserID = 77;
   struct Case {
-    std::shared_ptr<CProtocolBase> answer;
+    std::shared_ptr<IProtocol> answer;
     int calls;
     bool same;
     bool withAnswer;
@@ -116,13 +116,13 @@ TEST_F(LoginTest, ALogInAnswerOverwritesTheSave) {
   a.m_nTreasureRandomCount = 3;
   a.m_nTransID = 900;
   a.m_nGameSystemMask = 6;
-  a.m_lServerTimestamp = kNow + 60;
-  a.m_lHarvestTimestamp = kNow - 3600;
-  a.m_arrayRestoreItems[CRestoreItem::ELifeItemIndex] = {0, 20, static_cast<uint64_t>(kNow - 100)};
-  a.m_arrayRestoreItems[CRestoreItem::ENormalDiamondItemIndex] = {1, 1, 0};
-  a.m_arrayRestoreItems[CRestoreItem::ELargeDiamondItemIndex] = {0, 1, static_cast<uint64_t>(kNow - 50)};
-  a.m_arrayRestoreItems[CRestoreItem::EAdGetLifeItemIndex] = {3, 3, 0};
-  a.m_arrayRestoreItems[CRestoreItem::EAdGetLuckyItemIndex] = {2, 2, 0};
+  a.m_arrayTimestampData = {{static_cast<uint64_t>(kNow + 60)}, {static_cast<uint64_t>(kNow - 3600)}};
+  // In CRestoreItem::EItemIndex order: keys, normal and large gem boxes, keys and spins by advert.
+  a.m_arrayRestoreData = {{0, 20, static_cast<uint64_t>(kNow - 100)},
+                          {1, 1, 0},
+                          {0, 1, static_cast<uint64_t>(kNow - 50)},
+                          {3, 3, 0},
+                          {2, 2, 0}};
   auto item = [](uint64_t row, uint32_t id, uint32_t level) {
     CEquipmentItem one;
     one.m_nUniqueID = "s-" + std::to_string(row);

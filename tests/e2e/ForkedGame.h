@@ -46,8 +46,18 @@ class ForkedGame {
     }
     return -1;
   }
+  // Whether the child has ended (it is then reaped; Kill still answers how it ended).
+  bool Exited() {
+    if (reaped_) return true;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    reaped_ = true;
+    status_ = status;
+    return true;
+  }
   // SIGKILL, as the system ends an app: nothing of the quit path runs. The signal that ended it.
   int Kill() {
+    if (reaped_) return WIFSIGNALED(status_) ? WTERMSIG(status_) : 0;
     ::kill(pid_, SIGKILL);
     int status = 0;
     ::waitpid(pid_, &status, 0);

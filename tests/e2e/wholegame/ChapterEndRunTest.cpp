@@ -170,7 +170,7 @@ TEST_F(ChapterEndRunTest, AGameKilledOnTheGameOverScreenRestartsWithTheRunsGoldA
       return 3;  // the run ended before the screen was reached
     });
     ASSERT_TRUE(child.started());
-    ASSERT_TRUE(WaitForFile(out, std::chrono::seconds(900))) << "the game-over screen was not reached";
+    ASSERT_TRUE(WaitForFile(out, std::chrono::seconds(900), &child)) << "the game-over screen was not reached";
     EXPECT_EQ(child.Kill(), SIGKILL);
   }
   const Record killed = Record::Read(out);

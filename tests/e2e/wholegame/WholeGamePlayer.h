@@ -216,11 +216,17 @@ inline void RecordFiles(Record& r, const std::string& prefix) {
 }
 
 // True when every save file the game has changed is on disk.
+// While a change is unwritten, a millisecond of wall time passes per ask: the writer's gaps between two
+// writes of a file are wall time, and a headless run draws no frame and runs far faster than real time.
 inline bool SaveWritten() {
   LocalSave* save = LocalSave::InstanceIfExists();
   if (save == nullptr) return false;
-  for (int32_t t = 0; t < LocalSave::kWriteTypeCount; ++t)
-    if (save->IsDirty(static_cast<LocalSave::EThreadWriteType>(t))) return false;
+  for (int32_t t = 0; t < LocalSave::kWriteTypeCount; ++t) {
+    if (save->IsDirty(static_cast<LocalSave::EThreadWriteType>(t))) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return false;
+    }
+  }
   return true;
 }
 
@@ -273,11 +279,12 @@ inline int RunGame(const RunOptions& o, const std::function<bool(int64_t)>& tick
 
 using e2e::ForkedGame;
 
-// True once `file` exists, or false after `limit`.
-inline bool WaitForFile(const std::string& file, std::chrono::seconds limit) {
+// True once `file` exists; false after `limit`, or at once when the child that would write it has ended.
+inline bool WaitForFile(const std::string& file, std::chrono::seconds limit, ForkedGame* writer = nullptr) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     if (fs::exists(file)) return true;
+    if (writer != nullptr && writer->Exited()) return fs::exists(file);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return false;

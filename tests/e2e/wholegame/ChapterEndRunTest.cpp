@@ -13,34 +13,20 @@
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/screens/main/GuideManager.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
 
 using namespace wholegame;
 
-class ChapterEndRunTest : public ::testing::Test {
+class ChapterEndRunTest : public GameFolderTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dorvelin-wholegame-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    // The first start (its intro) is past: this player comes back to the home screen.
-    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--at", "1", "intro-seen", "--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
-    ASSERT_TRUE(first.started());
-    ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
+    MakeFolder("wholegame");
+    PastTheIntro();
   }
-  void TearDown() override {
-    if (!HasFailure() && std::getenv("DORVELIN_KEEP_SHOTS") == nullptr) fs::remove_all(dir_);
-  }
-  std::string Data() const { return (dir_ / "data").string(); }
-  std::string File(const std::string& name) const { return (dir_ / name).string(); }
-  std::function<std::string(const std::string&)> Files() {
-    return [this](const std::string& name) { return File(name); };
-  }
-  fs::path dir_;
 };
-
 
 int32_t CountLines(const std::string& text, const std::string& part) {
   int32_t n = 0;
@@ -48,18 +34,6 @@ int32_t CountLines(const std::string& text, const std::string& part) {
   for (std::string line; std::getline(in, line);)
     if (line.find(part) != std::string::npos) ++n;
   return n;
-}
-
-// Where the account stands after `gain` experience, by the account level table.
-std::pair<int64_t, int64_t> AfterExp(int64_t level, int64_t exp, int64_t gain) {
-  const AccountLevelModel& levels = LocalModelManager::Instance().AccountLevelModel();
-  if (level >= levels.GetMaxLevel()) return {level, exp};
-  exp += gain;
-  while (level < levels.GetMaxLevel() && exp >= levels.GetExp(static_cast<int32_t>(level))) {
-    exp -= levels.GetExp(static_cast<int32_t>(level));
-    ++level;
-  }
-  return {level, exp};
 }
 
 // The chapter run of a player who has played the guided first battle.

@@ -20,29 +20,16 @@
 #include "src/hub/HoldManager.h"
 #include "src/ui/UiTexts.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
 
 using namespace wholegame;
 
-class GuidedRunTest : public ::testing::Test {
+class GuidedRunTest : public GameFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dorvelin-guided-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-  }
-  void TearDown() override {
-    if (!HasFailure() && std::getenv("DORVELIN_KEEP_SHOTS") == nullptr) fs::remove_all(dir_);
-  }
-  std::string Data() const { return (dir_ / "data").string(); }
-  std::string File(const std::string& name) const { return (dir_ / name).string(); }
-  std::function<std::string(const std::string&)> Files() {
-    return [this](const std::string& name) { return File(name); };
-  }
-
-  fs::path dir_;
+  void SetUp() override { MakeFolder("guided"); }
 };
 
 GuideManager* Guide() { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; }
@@ -225,10 +212,7 @@ TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTh
 // the equipment guide starts over tab 1; a tap elsewhere reaches nothing; tab 1 pressed through the hole
 // ends the guide's first step.
 TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne) {
-  // The first start (its intro) is past.
-  e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--at", "1", "intro-seen", "--headless", "--frames", "3", "--seed", "5", "--data-dir", Data()});
-  ASSERT_TRUE(first.started());
-  ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
+  PastTheIntro();
 
   const std::string down = "Game/UIRoot/Main/MainUIPanel/Down/Button_";
   auto tab = [&](int32_t i) { return down + std::to_string(i) + "/child/child/Button"; };

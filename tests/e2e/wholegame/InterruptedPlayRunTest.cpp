@@ -9,31 +9,18 @@
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/screens/main/GuideManager.h"
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
 
 using namespace wholegame;
 
-class InterruptedPlayRunTest : public ::testing::Test {
+class InterruptedPlayRunTest : public GameFolderTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dorvelin-interrupted-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    // The first start (its intro) is past: this player comes back to the home screen.
-    e2e::ChildProcess first(DORVELIN_E2E_DRIVER, {"--at", "1", "intro-seen", "--headless", "--frames", "3", "--seed",
-                                                  "5", "--data-dir", Data()});
-    ASSERT_TRUE(first.started());
-    ASSERT_EQ(first.Wait(std::chrono::seconds(120)), 0);
-  }
-  void TearDown() override {
-    if (!HasFailure() && std::getenv("DORVELIN_KEEP_SHOTS") == nullptr) fs::remove_all(dir_);
-  }
-  std::string Data() const { return (dir_ / "data").string(); }
-  std::string File(const std::string& name) const { return (dir_ / name).string(); }
-  std::function<std::string(const std::string&)> Files() {
-    return [this](const std::string& name) { return File(name); };
+    MakeFolder("interrupted");
+    PastTheIntro();
   }
 
   // Plays in a forked child until `until` says so (or the frames run out); what it saw comes back.
@@ -65,7 +52,6 @@ class InterruptedPlayRunTest : public ::testing::Test {
     return Record::Read(out);
   }
 
-  fs::path dir_;
 };
 
 int32_t Count(const Record& r, const std::string& part) {

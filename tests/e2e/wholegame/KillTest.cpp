@@ -32,18 +32,6 @@ class KillTest : public ::testing::Test {
   fs::path dir_;
 };
 
-// Where the account stands after `gain` experience, by the account level table.
-std::pair<int64_t, int64_t> AfterExp(int64_t level, int64_t exp, int64_t gain) {
-  const AccountLevelModel& levels = LocalModelManager::Instance().AccountLevelModel();
-  if (level >= levels.GetMaxLevel()) return {level, exp};
-  exp += gain;
-  while (level < levels.GetMaxLevel() && exp >= levels.GetExp(static_cast<int32_t>(level))) {
-    exp -= levels.GetExp(static_cast<int32_t>(level));
-    ++level;
-  }
-  return {level, exp};
-}
-
 // What the run brought to its end, as the game-over screen settles it.
 void RecordRun(Record& r) {
   BattleModuleData* data = BattleLinks::Get().BattleData();

@@ -56,6 +56,8 @@
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/battle/BattleLinks.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ProgressModels.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/FileUtils.h"
@@ -278,6 +280,18 @@ inline int RunGame(const RunOptions& o, const std::function<bool(int64_t)>& tick
 }
 
 using e2e::ForkedGame;
+
+// Where the account stands after `gain` experience, by the account level table.
+inline std::pair<int64_t, int64_t> AfterExp(int64_t level, int64_t exp, int64_t gain) {
+  const AccountLevelModel& levels = LocalModelManager::Instance().AccountLevelModel();
+  if (level >= levels.GetMaxLevel()) return {level, exp};
+  exp += gain;
+  while (level < levels.GetMaxLevel() && exp >= levels.GetExp(static_cast<int32_t>(level))) {
+    exp -= levels.GetExp(static_cast<int32_t>(level));
+    ++level;
+  }
+  return {level, exp};
+}
 
 // True once `file` exists; false after `limit`, or at once when the child that would write it has ended.
 inline bool WaitForFile(const std::string& file, std::chrono::seconds limit, ForkedGame* writer = nullptr) {

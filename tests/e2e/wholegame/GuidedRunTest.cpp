@@ -214,77 +214,86 @@ TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTh
 TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne) {
   PastTheIntro();
 
-  const std::string down = "Game/UIRoot/Main/MainUIPanel/Down/Button_";
-  auto tab = [&](int32_t i) { return down + std::to_string(i) + "/child/child/Button"; };
-  Record r;
-  Player taps(r, Files());  // only its taps are used
-  int64_t added = -1, opened = -1, step = 0;
-  int32_t piecesBefore = -1, pageBefore = -1, pageAfterOutside = -1, pageAfterTab = -1;
-  bool lockedBefore = false, lockedOpen = true, overlayOpen = false, overlayOnTab = false;
-  bool guideAfterOutside = false, overlayAfterTab = true;
-  int32_t processAfterTab = -1;
-  auto main = [] { return MainModuleMediator::Current(); };
-  auto overlay = [] { return Guide() != nullptr ? Guide()->mEquip.OverlayIfMade() : nullptr; };
-  const int code = RunGame(
-      RunOptions{Data(), 60 * 60},
-      [&](int64_t frame) {
-        taps.Tick(frame);  // lifts a finger put down the frame before
-        if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90 || main() == nullptr) return false;
-        LocalSave* save = LocalSave::Instance();
-        if (added < 0) {
-          piecesBefore = static_cast<int32_t>(save->GetHaveEquips(true).size());
-          lockedBefore = MainModuleMediator::mDownCtrl->GetLock(1);
-          pageBefore = main()->currentPage;
-          LocalSave::EquipOne piece = save->GetNewEquipByID(LocalSave::EquipData::equipidd, 1);
-          piece.UniqueID = Utils::GenerateUUID();
-          save->GetEquips()->AddEquipInternal(piece);
-          added = frame;
-          return false;
-        }
-        if (opened < 0) {
-          if (WindowUI::IsWindowOpened(WindowID::WindowID_Guide)) {
-            opened = frame;
-            lockedOpen = MainModuleMediator::mDownCtrl->GetLock(1);
-            overlayOpen = overlay() != nullptr && overlay()->gameObject()->activeInHierarchy();
-            overlayOnTab = overlay() != nullptr && MainModuleMediator::mPageDatas[1] != nullptr &&
-                           overlay()->target.get() == MainModuleMediator::mPageDatas[1]->buttonrect.get();
-            taps.Shot(frame + 60, "equip-guide.png");
-          }
-          return frame > added + 600;
-        }
-        if (frame == opened + 90 && step == 0) {
-          step = 1;
-          taps.Tap(tab(0));  // outside the hole: the shop tab, which a free screen would open
-        } else if (frame == opened + 150 && step == 1) {
-          step = 2;
-          pageAfterOutside = main()->currentPage;
-          guideAfterOutside = overlay() != nullptr && overlay()->gameObject()->activeInHierarchy();
-          taps.Tap(tab(1));  // through the hole
-        } else if (frame == opened + 210 && step == 2) {
-          pageAfterTab = main()->currentPage;
-          overlayAfterTab = overlay() != nullptr && overlay()->gameObject()->activeSelf();
-          processAfterTab = Guide()->mEquip.process;
-          return true;
-        }
-        return false;
-      },
-      [&](int64_t frame) {
-        taps.AfterFrame(frame);
-        return false;
-      });
-  EXPECT_EQ(code, 0);
-  SCOPED_TRACE(r.Text());
-  ASSERT_EQ(piecesBefore, 1);
-  EXPECT_TRUE(lockedBefore) << "tab 1 is open before the guide";
-  ASSERT_GE(opened, 0) << "the Guide window did not open";
-  EXPECT_FALSE(lockedOpen) << "the guide did not unlock tab 1";
-  EXPECT_TRUE(overlayOpen);
-  EXPECT_TRUE(overlayOnTab) << "the hole is not over tab 1";
-  EXPECT_EQ(pageAfterOutside, pageBefore) << "a tap outside the hole reached the tab bar";
-  EXPECT_TRUE(guideAfterOutside);
-  EXPECT_EQ(pageAfterTab, 1) << "tab 1 pressed through the hole did not open its page";
-  EXPECT_FALSE(overlayAfterTab) << "step 0 did not end";
-  EXPECT_EQ(processAfterTab, 2) << "the guide should go on to its next screen";
+  // The game runs in a child of its own, as the other runs here do: a game run in this process would leave
+  // its state to the tests after it. The child's own checks report there; its exit says whether one failed.
+  ForkedGame child([&] {
+    [&] {
+      const std::string down = "Game/UIRoot/Main/MainUIPanel/Down/Button_";
+      auto tab = [&](int32_t i) { return down + std::to_string(i) + "/child/child/Button"; };
+      Record r;
+      Player taps(r, Files());  // only its taps are used
+      int64_t added = -1, opened = -1, step = 0;
+      int32_t piecesBefore = -1, pageBefore = -1, pageAfterOutside = -1, pageAfterTab = -1;
+      bool lockedBefore = false, lockedOpen = true, overlayOpen = false, overlayOnTab = false;
+      bool guideAfterOutside = false, overlayAfterTab = true;
+      int32_t processAfterTab = -1;
+      auto main = [] { return MainModuleMediator::Current(); };
+      auto overlay = [] { return Guide() != nullptr ? Guide()->mEquip.OverlayIfMade() : nullptr; };
+      const int code = RunGame(
+          RunOptions{Data(), 60 * 60},
+          [&](int64_t frame) {
+            taps.Tick(frame);  // lifts a finger put down the frame before
+            if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90 || main() == nullptr) return false;
+            LocalSave* save = LocalSave::Instance();
+            if (added < 0) {
+              piecesBefore = static_cast<int32_t>(save->GetHaveEquips(true).size());
+              lockedBefore = MainModuleMediator::mDownCtrl->GetLock(1);
+              pageBefore = main()->currentPage;
+              LocalSave::EquipOne piece = save->GetNewEquipByID(LocalSave::EquipData::equipidd, 1);
+              piece.UniqueID = Utils::GenerateUUID();
+              save->GetEquips()->AddEquipInternal(piece);
+              added = frame;
+              return false;
+            }
+            if (opened < 0) {
+              if (WindowUI::IsWindowOpened(WindowID::WindowID_Guide)) {
+                opened = frame;
+                lockedOpen = MainModuleMediator::mDownCtrl->GetLock(1);
+                overlayOpen = overlay() != nullptr && overlay()->gameObject()->activeInHierarchy();
+                overlayOnTab = overlay() != nullptr && MainModuleMediator::mPageDatas[1] != nullptr &&
+                               overlay()->target.get() == MainModuleMediator::mPageDatas[1]->buttonrect.get();
+                taps.Shot(frame + 60, "equip-guide.png");
+              }
+              return frame > added + 600;
+            }
+            if (frame == opened + 90 && step == 0) {
+              step = 1;
+              taps.Tap(tab(0));  // outside the hole: the shop tab, which a free screen would open
+            } else if (frame == opened + 150 && step == 1) {
+              step = 2;
+              pageAfterOutside = main()->currentPage;
+              guideAfterOutside = overlay() != nullptr && overlay()->gameObject()->activeInHierarchy();
+              taps.Tap(tab(1));  // through the hole
+            } else if (frame == opened + 210 && step == 2) {
+              pageAfterTab = main()->currentPage;
+              overlayAfterTab = overlay() != nullptr && overlay()->gameObject()->activeSelf();
+              processAfterTab = Guide()->mEquip.process;
+              return true;
+            }
+            return false;
+          },
+          [&](int64_t frame) {
+            taps.AfterFrame(frame);
+            return false;
+          });
+      EXPECT_EQ(code, 0);
+      SCOPED_TRACE(r.Text());
+      ASSERT_EQ(piecesBefore, 1);
+      EXPECT_TRUE(lockedBefore) << "tab 1 is open before the guide";
+      ASSERT_GE(opened, 0) << "the Guide window did not open";
+      EXPECT_FALSE(lockedOpen) << "the guide did not unlock tab 1";
+      EXPECT_TRUE(overlayOpen);
+      EXPECT_TRUE(overlayOnTab) << "the hole is not over tab 1";
+      EXPECT_EQ(pageAfterOutside, pageBefore) << "a tap outside the hole reached the tab bar";
+      EXPECT_TRUE(guideAfterOutside);
+      EXPECT_EQ(pageAfterTab, 1) << "tab 1 pressed through the hole did not open its page";
+      EXPECT_FALSE(overlayAfterTab) << "step 0 did not end";
+      EXPECT_EQ(processAfterTab, 2) << "the guide should go on to its next screen";
+    }();
+    return ::testing::Test::HasFailure() ? 1 : 0;
+  });
+  ASSERT_TRUE(child.started());
+  EXPECT_EQ(child.Wait(std::chrono::seconds(600)), 0) << "the run's checks failed (above)";
 }
 
 }  // namespace

@@ -30,6 +30,24 @@ pid_t SpawnChild(const std::string& dataDir, std::string mode = "") {
   return pid;
 }
 
+// Starts a child on the folder and kills it (SIGKILL) after `pauseMs`; true when the kill ended it. A loaded
+// machine can take longer than the longest pause to start a sanitized child: a first kill waits until the
+// child has written `written` once, so that the runs after it always have a save to keep.
+bool RunAndKill(const std::string& dataDir, const std::string& mode, bool first, int pauseMs, const std::string& written) {
+  const pid_t child = SpawnChild(dataDir, mode);
+  if (child <= 0) return false;
+  if (first) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!engine::Files::Exists(written) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status);
+}
+
 // Reads one record file as it is on disk; false when it is there but not a complete record.
 template <class T>
 bool ReadComplete(const std::string& name, std::unique_ptr<T>& record) {
@@ -46,20 +64,8 @@ TEST_F(CrashTest, KilledAtAnyMomentTheSaveStillLoadsWhole) {
   int32_t lastUpgrades = 0;
   int kills = 0;
   for (; kills < 30; ++kills) {
-    const pid_t child = SpawnChild(dir_.string());
-    ASSERT_GT(child, 0);
-    // A loaded machine can take longer than the longest pause to start a sanitized child: the first
-    // kill waits until the child has written once, so that the runs after it always have a save to keep.
-    if (kills == 0) {
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-      while (!engine::Files::Exists(SaveFile("localsave.txt")) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself after " << kills << " kills";
+    ASSERT_TRUE(RunAndKill(dir_.string(), "", kills == 0, pause(random), SaveFile("localsave.txt")))
+        << "the child ended by itself after " << kills << " kills";
 
     std::unique_ptr<LocalSave::SaveData> main;
     std::unique_ptr<LocalSave::HeroData> hero;
@@ -106,18 +112,8 @@ TEST_F(CrashTest, KilledAtAnyMomentARunIsPaidExactlyWhenItsSnapshotIsGone) {
   int64_t lastGems = 0;
   int kills = 0;
   for (; kills < 30; ++kills) {
-    const pid_t child = SpawnChild(dir_.string(), "settle");
-    ASSERT_GT(child, 0);
-    if (kills == 0) {
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-      while (!engine::Files::Exists(SaveFile("localsave.txt")) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself after " << kills << " kills";
+    ASSERT_TRUE(RunAndKill(dir_.string(), "settle", kills == 0, pause(random), SaveFile("localsave.txt")))
+        << "the child ended by itself after " << kills << " kills";
 
     // A set cut off after its commit mark is finished before anything reads the folder, as at a start.
     SaveFileSet::Recover(FileUtils::GetPath());

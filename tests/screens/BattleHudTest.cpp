@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "src/screens/battle/BattleHudWidgets.h"
 #include "src/screens/battle/BattleLevelUICtrl.h"
+#include "src/screens/battle/ChooseSkillProxy.h"
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
 #include "tests/screens/BattleScreensTestSupport.h"
@@ -26,6 +27,21 @@ class BattleHudTest : public BattleScreensTest {
   }
   static void Send(const char* name, std::any body = {}) { Facade::Instance().SendNotification(name, std::move(body)); }
   void EndBattle() { WindowUI::CloseWindow(WindowID::WindowID_Battle); }
+  // Frames of play, noting each skill choice registered meanwhile (a new ChooseSkillProxy).
+  void Seconds(float seconds) {
+    for (int32_t i = static_cast<int32_t>(seconds * 60.0f + 0.5f); i > 0; --i) {
+      engine::UiTestDriver::Frames(1);
+      std::shared_ptr<Proxy> proxy = Facade::Instance().RetrieveProxy(ChooseSkillProxy::NAME);
+      if (proxy == nullptr || proxy == lastChoice) continue;
+      lastChoice = proxy;
+      const auto* transfer = std::any_cast<ChooseSkillProxy::Transfer>(&proxy->Data);
+      choices.push_back(transfer ? static_cast<int32_t>(transfer->type) : -1);
+      choiceLevels.push_back(transfer ? transfer->level : -1);
+    }
+  }
+  std::shared_ptr<Proxy> lastChoice;  // kept, so that a new registration never takes its address
+  std::vector<int32_t> choices;       // skill choices registered, by transfer type
+  std::vector<int32_t> choiceLevels;  // the level each choice was registered for
 };
 
 TEST_F(BattleHudTest, EachModeBuildsItsPanelOnceAndAModeWithoutOneStartsNothing) {
@@ -79,13 +95,13 @@ TEST_F(BattleHudTest, LevelUpsQueueOneSkillChoiceEach) {
   EXPECT_TRUE(choices.empty());
   Seconds(0.1f);
   EXPECT_EQ(choices, (std::vector<int32_t>{0}));  // type eLevelUp, 0.8 s after the first
-  Send(NotifyConst::BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE);
+  WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);  // its close tells the HUD
   Seconds(0.85f);
   EXPECT_EQ(choices.size(), 2u);
-  Send(NotifyConst::BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE);
+  WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);  // its close tells the HUD
   Seconds(0.85f);
   EXPECT_EQ(choices.size(), 3u);
-  Send(NotifyConst::BATTLE_CHOOSESKILL_TO_BATTLE_CLOSE);
+  WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);  // its close tells the HUD
   Seconds(1.0f);
   EXPECT_EQ(choices.size(), 3u);  // the third close opens nothing
   EXPECT_EQ(choiceLevels, (std::vector<int32_t>{2, 3, 4}));

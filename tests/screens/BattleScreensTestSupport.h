@@ -44,10 +44,6 @@ class BattleScreensTest : public UiWindowTest {
     hold = root->GetComponent<HoldManager>();
     root->AddComponent<ReleaseManager>()->MapCreatorCtrl()->SetEntityMaker(&noEnemies);
     hold->Guide()->bBattleNeedGuide = false;
-    BattleScreenLinks::Get().RegisterChooseSkillProxy = [this](int32_t type, int32_t level) {
-      choices.push_back(type);
-      choiceLevels.push_back(level);
-    };
   }
   void TearDown() override {
     if (ReleaseManager* release = GameLogic::Release()) release->Release();
@@ -100,8 +96,6 @@ class BattleScreensTest : public UiWindowTest {
 
   HoldManager* hold = nullptr;
   NoEnemies noEnemies;
-  std::vector<int32_t> choices;  // skill choices opened, by transfer type
-  std::vector<int32_t> choiceLevels;  // the level each choice was registered for
 };
 
 // The same with a data folder of the test's own, for runs that write and read the resume snapshot.

@@ -27,6 +27,7 @@
 #include "src/screens/battle/BattleHudWidgets.h"
 #include "src/screens/battle/BattleMusic.h"
 #include "src/screens/battle/BattleScreenLinks.h"
+#include "src/screens/battle/ChooseSkillProxy.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/Notification.h"
 #include "src/ui/NotifyConst.h"
@@ -161,7 +162,7 @@ void BattleLevelUICtrl::OpenLevelUpUI() {
   const int32_t level = mLevelUpLevels.empty() ? 0 : mLevelUpLevels.front();
   seq_levelup.AppendInterval(kLevelUpDelay).AppendCallback([level] {
     if (!GameLogic::InGame()) return;
-    BattleScreenLinks::Get().RegisterChooseSkillProxy(kChooseLevelUp, level);
+    ChooseSkillProxy::Register(kChooseLevelUp, level);
     WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);
   });
 }

@@ -4,8 +4,6 @@
 #include "src/screens/battle/ChooseSkillProxy.h"
 #include "src/ui/WindowUI.h"
 
-void ChooseSkillProxy_Register(int32_t type, int32_t level) { ChooseSkillProxy::Register(type, level); }
-
 BattleScreenLinks& BattleScreenLinks::Get() {
   static BattleScreenLinks links;
   return links;
@@ -13,7 +11,7 @@ BattleScreenLinks& BattleScreenLinks::Get() {
 
 void BattleScreenLinks::InstallFlowLinks() {
   BattleLinks::Get().OpenChooseSkill = [](int32_t type) {
-    Get().RegisterChooseSkillProxy(type, 0);
+    ChooseSkillProxy::Register(type);
     WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);
   };
 }

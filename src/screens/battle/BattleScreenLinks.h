@@ -1,20 +1,11 @@
-// What the battle screens ask of parts of the game not built yet: the skill choice's arguments, analytics
-// and the advert network. Every member
-// holds its neutral answer (noted beside it) until its provider fills it. Main thread only.
+// What the battle screens ask of parts of the game not built yet: analytics and the advert network. Every
+// member holds its neutral answer (noted beside it) until its provider fills it. Main thread only.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// ChooseSkillProxy::Register, reachable without the proxy's header.
-void ChooseSkillProxy_Register(int32_t type, int32_t level);
-
 struct BattleScreenLinks {
-  // Registers ChooseSkillProxy with a transfer of this type before window 11 opens (a test may record
-  // the openings instead).
-  std::function<void(int32_t type, int32_t level)> RegisterChooseSkillProxy = [](int32_t type, int32_t level) {
-    ChooseSkillProxy_Register(type, level);
-  };
   // AnalyticsManager.LogGameStart(source, chapter, gear, gearlv, hero). Neutral: no event.
   std::function<void(const std::string& source, int32_t chapter, const std::string& gear, const std::string& gearlv,
                      const std::string& hero)>

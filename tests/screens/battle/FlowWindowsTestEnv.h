@@ -25,8 +25,6 @@ class FlowWindowsTest : public BattleScreensTest {
     BattlePageThin::adsReady = false;
     BattlePageThin::adsCapped.clear();
     GameOverModuleMediator::ResetForTest();
-    // The real proxy, not the HUD tests' recorder.
-    BattleScreenLinks::Get().RegisterChooseSkillProxy = [](int32_t type, int32_t level) { ChooseSkillProxy::Register(type, level); };
     StartBattle(GameMode::eLevel);
     GameLogic::SetInGame(true);
     basePause = GameLogic::Paused() ? 1 : 0;

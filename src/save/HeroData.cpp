@@ -37,20 +37,6 @@ void ReportMissingRow(int32_t heroId) {
   }
 }
 
-// A saved current hero the player does not own (a damaged or edited file) gives way to the first owned
-// hero of the roster; the roster's entries stay as they are.
-void KeepCurrentHeroOwned(LocalSave::HeroData& roster) {
-  const LocalSave::HeroOne* current = roster.GetHeroOneById(roster.CurrentHeroID);
-  if (current == nullptr || current->IsUnlock) return;  // a hero the roster lacks is the table check's
-  for (const LocalSave::HeroOne& one : roster.heros) {
-    if (!one.IsUnlock || one.Data() == nullptr) continue;
-    SdkManager::Bugly_Report("LocalSave_Hero", "the current hero " + Id(roster.CurrentHeroID) +
-                                                   " is not unlocked; hero " + Id(one.HeroID) + " fights instead");
-    roster.CurrentHeroID = roster.CurrentSelectHeroID = one.HeroID;
-    return;
-  }
-}
-
 int32_t CurrentHeroIdOf(int32_t heroId) {
   const HeroStatModel& heroes = Models().HeroStatModel();
   if (heroes.GetBeanById(heroId) != nullptr || heroes.GetBeanById(heroId + kOldHeroIdShift) == nullptr) return heroId;
@@ -79,33 +65,37 @@ void LocalSave::HeroData::Init() {
   }
   KeepCurrentHeroPlayable();
   CurrentSelectHeroID = CurrentHeroID;
-  KeepCurrentHeroOwned(*this);
   CollectAttributeAlls();
   Refresh();
 }
 
-// A save from another version (an older one, or a cloud copy) can name a hero this table has no row
-// for: that hero would fight with no weapon and no body. The player's first unlocked hero with a row
-// fights instead; the entry itself stays, so the hero comes back with a table that has it again.
+// The current hero fights only when the table has its row and the player owns it. A save from another
+// version (an older one, or a cloud copy) can name a hero without a row, who would fight with no weapon
+// and no body; a damaged or edited file can name one not owned. The player's first owned hero with a row
+// fights instead; the entries stay as they are, so a hero comes back with a table that has it again.
 void LocalSave::HeroData::KeepCurrentHeroPlayable() {
   const HeroStatModel& table = Models().HeroStatModel();
-  if (table.GetBeanById(CurrentHeroID) != nullptr) return;
-  const auto& rows = table.GetAllBeans();
-  if (rows.empty()) return;  // no hero table at all: nothing to choose from
+  const bool hasRow = table.GetBeanById(CurrentHeroID) != nullptr;
+  const HeroOne* current = GetHeroOneById(CurrentHeroID);
+  if (hasRow && (current == nullptr || current->IsUnlock)) return;
   int32_t chosen = 0;
-  for (const HeroStat& row : rows) {
-    if (IsContainHero(row.ID)) {
-      chosen = row.ID;
+  for (const HeroOne& one : heros) {
+    if (one.IsUnlock && one.Data() != nullptr) {
+      chosen = one.HeroID;
       break;
     }
   }
   if (chosen == 0) {
-    // Not one unlocked hero has a row: the first hero of the table is given, as a new save has it.
+    const auto& rows = table.GetAllBeans();
+    // A hero with a row but not owned stays when no owned hero can fight instead; with no table there is
+    // nothing to choose from. Otherwise the first hero of the table is given, as a new save has it.
+    if (hasRow || rows.empty()) return;
     chosen = rows.front().ID;
     if (HeroOne* first = GetHeroOneById(chosen)) first->IsUnlock = true;
   }
   SdkManager::Bugly_Report("LocalSave_Hero", "the current hero " + Id(CurrentHeroID) +
-                                                 " is not in the hero table; hero " + Id(chosen) + " fights instead");
+                                                 (hasRow ? " is not unlocked" : " is not in the hero table") + "; hero " +
+                                                 Id(chosen) + " fights instead");
   CurrentHeroID = chosen;
 }
 

@@ -142,6 +142,7 @@ class LocalSave::HeroData : public SavedRecord<LocalSave::EThreadWriteType::eHer
   }
 
  private:
-  // After the start-up pass: a current hero the table has no row for gives way to a playable one.
+  // After the start-up pass: a current hero the table has no row for, or one not owned, gives way to a
+  // playable one.
   void KeepCurrentHeroPlayable();
 };

@@ -21,8 +21,10 @@ void RegisterAIBases(Registries& registries) {
   for (const char* name : {"AI2013", "AI2014", "AI2015", "AI2016", "AI2017"}) AIBase::RegisterClass<AIWispBase>(registries.ai, name);
 }
 
-void RegisterAIBehaviours(Registries& registries) {
-  RegisterAI3001_3040(registries.ai);
-  RegisterAI8001_8005(registries.ai);  // The rooms' mechanisms
-  RegisterAI5001_5020(registries.ai);  // The first twenty bosses
+void RegisterAIBehaviours(Registries& registries) { RegisterAIFamilies(registries.ai); }
+
+void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry) {
+  RegisterAI3001_3040(registry);
+  RegisterAI8001_8005(registry);  // The rooms' mechanisms
+  RegisterAI5001_5020(registry);  // The first twenty bosses
 }

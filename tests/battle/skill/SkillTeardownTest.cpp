@@ -11,6 +11,8 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/skill/SuperSkillBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
@@ -135,6 +137,51 @@ TEST_P(SkillTeardownTest, EveryClassLetsGoOfItsOwnerOnEveryEndPath) {
     EXPECT_EQ(TimeClock::Count(), clocksBefore) << "clocks left behind";
   } else {
     EXPECT_EQ(TimeClock::Count(), 0u);
+  }
+}
+
+// Every super skill held by a hero of its own and used the frame before its hero ends: a burst still
+// queued then must go with the hero.
+TEST_P(SkillTeardownTest, EverySuperSkillLetsGoOfItsHeroOnEveryEndPath) {
+  Registries::Game().Fill({RegisterWeapon});
+  const End how = GetParam();
+  EntityBase* foe = Hittable(Fighter(11, {0, 0, -8}));
+  foe->m_EntityData->ExcuteAttributes("Attack", 1000000000);
+  std::vector<engine::Ref<EntityBase>> fixtures;
+  teardown_test::Ender ender(how, kKillFrame, foe, &fixtures, release);
+  teardown_test::OpenPools(release);
+  const size_t updatesBefore = Updater::GetUpdater()->UpdateCount();
+  const size_t clocksBefore = TimeClock::Count();
+
+  std::vector<int32_t> ids;
+  for (const std::string& name : SuperSkillBase::Registry().Names()) ids.push_back(IdOf(name, "SuperSkill"));
+  ASSERT_GE(ids.size(), 10u);
+  std::vector<EntityHero*> heroes;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    auto* h = Hittable(Fighter<entity_test::TestHero>(1, {static_cast<float>(i) - 5.0f, 0, 0}));
+    Registry()->Add(h);
+    h->InitSuperSkill(ids[i]);
+    ASSERT_NE(h->mSuperSkillHeld, nullptr) << ids[i];
+    fixtures.emplace_back(h);
+    heroes.push_back(h);
+  }
+  Frames(kKillFrame - 1, kFrame);
+  for (EntityHero* h : heroes) h->mSuperSkillHeld->UseSkill();
+  Frames(16, kFrame);
+
+  std::ostringstream alive;
+  for (size_t i = 0; i < fixtures.size(); ++i) {
+    EntityBase* e = fixtures[i].get();
+    if (e != nullptr && !e->GetIsDead()) alive << " " << ids[i];
+  }
+  EXPECT_EQ(alive.str(), "") << "heroes that did not end";
+  if (how != End::eRelease) {
+    // A dead hero stays for the revive offer and the game over: the battle's end takes it.
+    for (const auto& ref : fixtures)
+      if (ref) ref->DeInit();
+    Frames(1, kFrame);
+    EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), updatesBefore) << "updater callbacks left behind";
+    EXPECT_EQ(TimeClock::Count(), clocksBefore) << "clocks left behind";
   }
 }
 

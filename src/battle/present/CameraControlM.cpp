@@ -1,5 +1,8 @@
 #include "src/battle/present/CameraControlM.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -10,6 +13,7 @@
 #include "src/battle/present/CameraStartCtrl.h"
 #include "src/battle/present/PresentSettings.h"
 #include "src/battle/room/GameManager.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
@@ -168,13 +172,33 @@ engine::Vector3 CameraControlM::GetCameraEndPosition() const {
   return engine::Vector3(p.x == minx ? maxx : minx, p.y, 0.0f);
 }
 
+bool CameraControlM::FramedDepth(float& low, float& high) const {
+  MapCreator* map = MapCreator::Current();
+  if (!m_Camera || map == nullptr || !map->HasGrid() || m_Camera->pixelsPerUnit() <= 0.0f) return false;
+  const int32_t rows = map->GetGrids().height();
+  const float top = map->GetWorldPosition(0, 0).z;
+  const float bottom = map->GetWorldPosition(0, rows - 1).z;
+  const float cell = rows > 1 ? std::abs(top - bottom) / static_cast<float>(rows - 1) : 1.0f;
+  const float wall = cell * (0.5f + S().wallRows);
+  const float roomHigh = std::max(top, bottom) + wall;
+  const float roomLow = std::min(top, bottom) - wall;
+  const float half = m_Camera->orthographicSize();
+  const float insetTop = S().hudTop / m_Camera->pixelsPerUnit();
+  const float insetBottom = S().hudBottom / m_Camera->pixelsPerUnit();
+  // The view's top is at the rig's depth + half, its bottom at the depth - half.
+  high = roomHigh - half + insetTop;
+  low = roomLow + half - insetBottom;
+  if (low > high) low = high = (roomHigh + roomLow + insetTop - insetBottom) * 0.5f;
+  return true;
+}
+
 void CameraControlM::Bounds() {
   engine::Vector3 p = transform()->position();
-  const float clamped = p.x < minx ? minx : (p.x > maxx ? maxx : p.x);
-  if (clamped != p.x) {
-    p.x = clamped;
-    transform()->SetPosition(p);
-  }
+  const engine::Vector3 before = p;
+  p.x = std::clamp(p.x, minx, maxx);
+  float low = 0.0f, high = 0.0f;
+  if (FramedDepth(low, high)) p.z = std::clamp(p.z, low, high);
+  if (p.x != before.x || p.z != before.z) transform()->SetPosition(p);
 }
 
 void CameraControlM::FixedUpdate() { FollowStep(engine::Time::fixedDeltaTime()); }

@@ -1,7 +1,8 @@
 // The battle camera rig "CameraControlM": it carries the orthographic main camera ("Child/Camera"), the
 // UI camera ("Child/UICamera") and the music source ("backgroundmusic"). It sizes the camera for the
 // screen's aspect so the room's visible width is the same on every screen, follows the hero at each
-// physics step while a room is played, zooms out once when a battle's screen opens, and lets the defence
+// physics step while a room is played (framing the room between the HUD's top bar and the joystick's band,
+// so no wall-less band and no cell under the bar shows at rest), zooms out once when a battle's screen opens, and lets the defence
 // build phase drag the view. One rig for the app's life; its component is the shared Instance().
 #pragma once
 #include <cstdint>
@@ -52,6 +53,10 @@ class CameraControlM : public PauseObject {
   float GetCameraSpeed() const { return speed; }
   void SetCurrentRoom(int32_t roomId);
   engine::Vector3 GetCameraEndPosition() const;
+  // The rig's depth range that frames the current room at the camera's size: its rows and walls kept
+  // between the HUD's top bar and the joystick's band. A room shorter than that band sits in its middle
+  // (low = high); a taller one is followed but never past its top or bottom wall. False without a room.
+  bool FramedDepth(float& low, float& high) const;
   // One step of the map-edit drag; the build phase calls it every frame.
   void DragCamera();
   engine::Camera* M_Camera() const;

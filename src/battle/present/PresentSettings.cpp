@@ -54,6 +54,9 @@ PresentSettings Load() {
   Read(doc, "camera", "distanceDamp", s.distanceDamp);
   Read(doc, "camera", "speed", s.cameraSpeed);
   Read(doc, "camera", "dragSpeed", s.dragSpeed);
+  Read(doc, "camera", "hudTop", s.hudTop);
+  Read(doc, "camera", "hudBottom", s.hudBottom);
+  Read(doc, "camera", "wallRows", s.wallRows);
   Read(doc, "bomberman", "bulletID", s.bombBulletID);
   Read(doc, "bomberman", "attack", s.bombAttack);
   Read(doc, "bomberman", "defaultTime", s.bombDefaultTime);

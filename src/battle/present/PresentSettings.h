@@ -31,6 +31,12 @@ struct PresentSettings {
   float distanceDamp = 0.15f;   // seconds of smoothing of the follow
   float cameraSpeed = 30.0f;
   float dragSpeed = 20.0f;
+  // The framing of the room: the HUD's top bar and the joystick's band (design pixels of the screen's
+  // height) kept clear of the room's walls, and the depth of the wall drawn past the room's outer rows
+  // (in cells).
+  float hudTop = 180.0f;
+  float hudBottom = 120.0f;
+  float wallRows = 1.25f;
 
   // bomb-laying mode
   int32_t bombBulletID = 3033;

@@ -1,5 +1,6 @@
 // The battle camera: its sizes on screens of two heights, the opening zoom, the follow of the hero with
-// the rig's x held by the empty bounds, the developer's exact follow, pauses, and the map-edit drag.
+// the rig's x held by the empty bounds, the room's framing between the HUD's top bar and the joystick's
+// band, the developer's exact follow, pauses, and the map-edit drag.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +8,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/present/PresentSettings.h"
 #include "src/battle/room/GameManager.h"
+#include "src/battle/room/MapCreator.h"
+#include "tests/battle/RoomTestSupport.h"
 #include "tests/battle/present/PresentTestSupport.h"
 
 namespace {
@@ -89,6 +93,52 @@ TEST_F(CameraFollowTest, FollowsTheHerosDepthWithXHeldAtZero) {
   CameraControlM::CameraFollow = true;
   Step(2);
   EXPECT_EQ(Rig(), engine::Vector3(-5, 0, 20));
+}
+
+// A room taller than the screen is followed until its top wall meets the top bar or its bottom wall the
+// joystick's band; a short one stands in the middle of the space between them, wherever the hero goes.
+TEST_F(CameraFollowTest, FramesTheRoomBetweenTheTopBarAndTheJoystick) {
+  const PresentSettings& s = PresentSettings::Get();
+  camera->M_Camera()->SetOrthographicSize(10.5f);
+  MapCreator creator;
+  MapCreator::SetCurrent(&creator);
+  struct Case {
+    const char* name;
+    int32_t rows;
+    int32_t heroRow;
+    float wallTopY, wallBottomY;  // design pixels of the walls' outer edges; < 0: not checked
+    bool followsHero;
+  } cases[] = {
+      {"tall room, hero at the top row", 40, 0, s.hudTop, -1, false},
+      {"tall room, hero at the bottom row", 40, 39, -1, 1280 - s.hudBottom, false},
+      {"tall room, hero in the middle", 40, 20, -1, -1, true},
+      {"short room, hero at the top row", 8, 0, -1, -1, false},
+      {"short room, hero at the bottom row", 8, 7, -1, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    creator.GetGrids() = room_test::GridsOf(room_test::Open(11, c.rows));
+    const float cell = creator.GetWorldPosition(0, 0).z - creator.GetWorldPosition(0, 1).z;
+    const float wall = cell * (0.5f + s.wallRows);
+    const engine::Vector3 top = creator.GetWorldPosition(5, 0) + engine::Vector3(0, 0, wall);
+    const engine::Vector3 bottom = creator.GetWorldPosition(5, c.rows - 1) - engine::Vector3(0, 0, wall);
+    hero->transform()->SetPosition(creator.GetWorldPosition(5, c.heroRow));
+    Step(240);  // settled
+    const float topY = camera->M_Camera()->WorldToDesignPoint(top).y;
+    const float bottomY = camera->M_Camera()->WorldToDesignPoint(bottom).y;
+    if (c.wallTopY >= 0) EXPECT_NEAR(topY, c.wallTopY, 0.5f);
+    if (c.wallBottomY >= 0) EXPECT_NEAR(bottomY, c.wallBottomY, 0.5f);
+    if (c.rows == 40) {  // the room fills the space between the bar and the band
+      EXPECT_LE(topY, s.hudTop + 0.5f);
+      EXPECT_GE(bottomY, 1280 - s.hudBottom - 0.5f);
+    } else {  // all of it there, centred
+      EXPECT_GE(topY, s.hudTop - 0.5f);
+      EXPECT_LE(bottomY, 1280 - s.hudBottom + 0.5f);
+      EXPECT_NEAR(topY - s.hudTop, 1280 - s.hudBottom - bottomY, 0.5f);
+    }
+    if (c.followsHero) EXPECT_NEAR(Rig().z, hero->position().z, 0.01f);
+  }
+  MapCreator::SetCurrent(nullptr);
 }
 
 TEST_F(CameraFollowTest, StandsStillWhenPausedOutsideAPlayedRoomInMapEditOrWithADeadHero) {

@@ -1,6 +1,6 @@
 // Chapter 1's first room played headless: the hero walks up the room toward the open door with two of
 // its pets flying after it, while an AI-driven hero wanders the room; the camera follows the hero's
-// depth with its x held at 0, checked each second. At the end two monsters stand in the room with a
+// depth within the room's framing with its x held at 0, checked each second. At the end two monsters stand in the room with a
 // lightning line between them, saved as a picture.
 #include <gtest/gtest.h>
 
@@ -92,6 +92,8 @@ EntityBase* Place(int32_t id, float x, float z) {
 // One second of the walk as the test samples it.
 struct Sample {
   engine::Vector3 hero, rig;
+  float framedLow = 0, framedHigh = 0;  // the depths the room's framing lets the rig take
+  bool framed = false;
   std::vector<engine::Vector3> pets;
   engine::Vector3 aiHero;
   bool aiHeroAlive = false;
@@ -147,7 +149,10 @@ class WalkPlayer : e2e::Joystick {
         if ((frame - walkFrom) % 60 == 59) {
           Sample s;
           s.hero = static_cast<EntityBase*>(hero)->position();
-          if (CameraControlM* camera = CameraControlM::Instance()) s.rig = camera->GetCameraPosition();
+          if (CameraControlM* camera = CameraControlM::Instance()) {
+            s.rig = camera->GetCameraPosition();
+            s.framed = camera->FramedDepth(s.framedLow, s.framedHigh);
+          }
           for (const engine::Ref<EntityBabyBase>& pet : pets) s.pets.push_back(pet ? pet->position() : engine::Vector3());
           if (aiHero) s.aiHero = aiHero->position();
           s.aiHeroAlive = aiHero && !aiHero->GetIsDead();
@@ -243,7 +248,9 @@ TEST(PetsCameraRunTest, PetsFollowTheHeroUpTheRoomAndTheCameraKeepsItsDepth) {
     std::cout << " AI hero (" << s.aiHero.x << ", " << s.aiHero.z << ")" << (s.aiHeroAlive ? "" : " gone") << "\n";
     EXPECT_TRUE(s.aiHeroAlive) << "the AI hero wanders through the walk";
     EXPECT_FLOAT_EQ(s.rig.x, 0.0f) << "the rig never moves sideways";
-    EXPECT_NEAR(s.rig.z, s.hero.z, 1.0f) << "the rig follows the hero's depth";
+    EXPECT_TRUE(s.framed) << "a played room frames the view";
+    EXPECT_NEAR(s.rig.z, std::clamp(s.hero.z, s.framedLow, s.framedHigh), 1.0f)
+        << "the rig follows the hero's depth as far as the room's framing goes";
     // A pet catches up with its owner once it is more than its follow distance away; between its
     // strolls and its attacks on the AI hero it may fall a couple of seconds behind.
     for (const engine::Vector3& p : s.pets) {

@@ -19,7 +19,19 @@ void Screen::SetSize(int32_t width, int32_t height) {
   g_height = height;
 }
 
+namespace {
+// Narrower than 9:16 in height: the canvas keeps the design height instead of the design width.
+bool Wide() { return static_cast<int64_t>(g_height) * Screen::kDesignWidth < static_cast<int64_t>(g_width) * Screen::kDesignHeight; }
+}  // namespace
+
+int32_t Screen::designWidth() {
+  if (!Wide()) return kDesignWidth;
+  long w = std::lround(static_cast<double>(kDesignHeight) * g_width / g_height);
+  return w < 1 ? 1 : static_cast<int32_t>(w);
+}
+
 int32_t Screen::designHeight() {
+  if (Wide()) return kDesignHeight;
   long h = std::lround(static_cast<double>(kDesignWidth) * g_height / g_width);
   return h < 1 ? 1 : static_cast<int32_t>(h);
 }
@@ -38,7 +50,7 @@ float Screen::renderScale() {
   return scale > 1.0f ? 1.0f : scale;
 }
 
-float Screen::designScale() { return static_cast<float>(kDesignWidth) / static_cast<float>(g_width); }
+float Screen::designScale() { return static_cast<float>(designWidth()) / static_cast<float>(g_width); }
 
 Vector2 Screen::ScreenToDesign(Vector2 p) {
   float k = designScale();

@@ -1,6 +1,8 @@
 // The device screen as the game's metrics see it (width and height in device pixels, default a
-// 1080 x 1920 portrait phone) and the design canvas everything is drawn and touched in: 720 design
-// pixels wide, 720 * height / width tall, origin at the top left, y down. The app host sets the size.
+// 1080 x 1920 portrait phone) and the design canvas everything is drawn and touched in, origin at the
+// top left, y down: at least 720 x 1280, the screen's shape kept. A phone as tall as 9:16 or taller is
+// 720 wide (720 * height / width tall); a wider screen, a tablet, is 1280 tall (1280 * width / height
+// wide), so a layout made for 720 x 1280 always fits whole. The app host sets the size.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +13,7 @@ namespace engine {
 class Screen {
  public:
   static constexpr int32_t kDesignWidth = 720;
+  static constexpr int32_t kDesignHeight = 1280;
 
   // Device pixels.
   static int32_t width();
@@ -18,10 +21,11 @@ class Screen {
   // Sets the device size; non-positive sizes are ignored (the old size stays).
   static void SetSize(int32_t width, int32_t height);
 
-  // The design canvas: 720 wide, 720 * height / width tall (rounded), never below 1.
-  static int32_t designWidth() { return kDesignWidth; }
+  // The design canvas: 720 wide and 720 * height / width tall (rounded) on a screen of 9:16 or taller;
+  // 1280 tall and 1280 * width / height wide (rounded) on a wider one. Never below 1.
+  static int32_t designWidth();
   static int32_t designHeight();
-  // Design pixels per device pixel (720 / width).
+  // Design pixels per device pixel (design width / width).
   static float designScale();
 
   // The render resolution the quality setting asks for, in device pixels (the device size until set;

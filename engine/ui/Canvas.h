@@ -1,5 +1,5 @@
-// A canvas: the root of a UI tree drawn over the battle view, scaled to the portrait design width of
-// 720 (the height follows the screen's shape, 1280 on a 9:16 phone). Canvases draw by sorting order;
+// A canvas: the root of a UI tree drawn over the battle view, the size of the design canvas (720 wide
+// on a phone, the height following the screen's shape; 1280 tall on a tablet, the width following). Canvases draw by sorting order;
 // a nested canvas with its own order (override sorting) draws in that order among the others. The
 // first enabled canvas registers the UI's draw layer with the Renderer and its frame hooks. A nested
 // canvas that is disabled hides its subtree.
@@ -45,7 +45,7 @@ class Canvas : public Behaviour {
   // The area the canvas covers on the device, in device pixels (the whole screen).
   Rect pixelRect() const;
 
-  // The root canvas size: 720 x the design height of the screen.
+  // The root canvas size: the screen's design width x design height.
   static Vector2 DesignSize();
   // Every enabled canvas, in the order they were enabled.
   static const std::vector<Canvas*>& All();

@@ -1,7 +1,6 @@
 // The battle camera: orthographic, looking straight down on the ground plane with +x to the right and
 // +z up the screen. It shows 2 x orthographicSize world units of depth (z) over the design canvas's
-// height and as much width as the canvas's aspect gives (720 wide, the design height following the
-// screen), centred on its world x and z: a rig that moves or shakes moves the view. A point's height y
+// height and as much width as the canvas's aspect gives (see Screen), centred on its world x and z: a rig that moves or shakes moves the view. A point's height y
 // lifts it up the screen by y x heightLean. Enabled cameras draw by depth in one Renderer layer
 // below the UI canvases; each clears to its colour and draws the renderers of its culling mask.
 //

@@ -87,8 +87,16 @@ int64_t GameLogic::Random(int64_t min, int64_t max) {
 void GameLogic::InitDesignMetrics() {
   EnsureStatics();
   const int32_t sw = ScreenWidth, sh = ScreenHeight;
-  Width = 720;
-  Height = static_cast<int32_t>(static_cast<float>(sh) * 720.0f / static_cast<float>(sw));
+  // The UI canvas the windows fill and the world's bars are placed in: 720 wide on a phone, the design
+  // height kept on a screen wider than 9:16 (a tablet), where a 720-wide canvas would cut a window's top
+  // and bottom off.
+  if (static_cast<int64_t>(sh) * DesignWidth < static_cast<int64_t>(sw) * DesignHeight) {
+    Width = static_cast<int32_t>(static_cast<float>(sw) * static_cast<float>(DesignHeight) / static_cast<float>(sh));
+    Height = DesignHeight;
+  } else {
+    Width = 720;
+    Height = static_cast<int32_t>(static_cast<float>(sh) * 720.0f / static_cast<float>(sw));
+  }
   WidthScale = static_cast<float>(Width) / static_cast<float>(DesignWidth);
   HeightScale = static_cast<float>(Height) / static_cast<float>(DesignHeight);
   ScreenSize = engine::Vector2(static_cast<float>(DesignHeight * sw) / static_cast<float>(sh),

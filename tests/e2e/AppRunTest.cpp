@@ -46,7 +46,8 @@ TEST_F(AppRunTest, HeadlessRunWritesAScreenshotOfTheDesignSize) {
     uint32_t width;
     uint32_t height;
   };
-  for (const Case& c : {Case{"", 720, 1280}, Case{"1080x2340", 720, 1560}, Case{"1536x2048", 720, 960}}) {
+  // A tablet keeps the design height and widens.
+  for (const Case& c : {Case{"", 720, 1280}, Case{"1080x2340", 720, 1560}, Case{"1536x2048", 960, 1280}}) {
     std::vector<std::string> args = {"--headless", "--frames", "120", "--seed", "3", "--data-dir", Path("data"),
                                      "--screenshot", Path("out.png")};
     if (*c.size) args.insert(args.end(), {"--size", c.size});

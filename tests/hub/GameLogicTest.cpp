@@ -84,22 +84,25 @@ TEST_F(GameLogicTest, PauseCountAndTimeScale) {
 TEST_F(GameLogicTest, DesignMetricsForScreenSizes) {
   struct Case {
     int32_t w, h;
-    int32_t height;
-    float heightScale, widthScaleAll, widthReal, screenSizeX;
+    int32_t width, height;
+    float widthScale, heightScale, widthScaleAll, widthReal, screenSizeX;
   };
+  // A tablet keeps the design height: its canvas is as wide as its shape gives.
   const Case cases[] = {
-      {1080, 1920, 1280, 1.0f, 1.0f, 720.0f, 720.0f},
-      {1080, 2340, 1560, 1.21875f, 0.8205128f, 590.76923f, 590.76923f},
-      {1536, 2048, 960, 0.75f, 1.0f, 720.0f, 960.0f},
-      {720, 1280, 1280, 1.0f, 1.0f, 720.0f, 720.0f},
+      {1080, 1920, 720, 1280, 1.0f, 1.0f, 1.0f, 720.0f, 720.0f},
+      {1080, 2340, 720, 1560, 1.0f, 1.21875f, 0.8205128f, 590.76923f, 590.76923f},
+      {1536, 2048, 960, 1280, 4.0f / 3.0f, 1.0f, 1.0f, 720.0f, 960.0f},
+      {720, 1280, 720, 1280, 1.0f, 1.0f, 1.0f, 720.0f, 720.0f},
   };
   for (const Case& c : cases) {
     engine::Screen::SetSize(c.w, c.h);
     GameLogic::ResetForTest();
     GameLogic::InitDesignMetrics();
-    EXPECT_EQ(GameLogic::Width, 720) << c.w;
+    EXPECT_EQ(GameLogic::Width, c.width) << c.w;
     EXPECT_EQ(GameLogic::Height, c.height) << c.w;
-    EXPECT_FLOAT_EQ(GameLogic::WidthScale, 1.0f) << c.w;
+    EXPECT_EQ(GameLogic::Width, engine::Screen::designWidth()) << c.w << ": the engine's canvas is the same";
+    EXPECT_EQ(GameLogic::Height, engine::Screen::designHeight()) << c.w;
+    EXPECT_FLOAT_EQ(GameLogic::WidthScale, c.widthScale) << c.w;
     EXPECT_FLOAT_EQ(GameLogic::HeightScale, c.heightScale) << c.w;
     EXPECT_NEAR(GameLogic::WidthScaleAll, c.widthScaleAll, 1e-5) << c.w;
     EXPECT_NEAR(GameLogic::WidthReal(), c.widthReal, 1e-3) << c.w;

@@ -18,22 +18,25 @@ using engine::Vector3;
 struct ScreenCase {
   const char* name;
   int32_t width, height;
-  int32_t designHeight;
+  int32_t designWidth, designHeight;
 };
 
 class CameraTest : public worldtest::WorldTest {};
 
-TEST_F(CameraTest, ViewportScreenAndGroundRoundTripsOnTallAndUsualPhones) {
-  const ScreenCase screens[] = {{"9:16", 1080, 1920, 1280}, {"9:19.5", 1080, 2340, 1560}};
+TEST_F(CameraTest, ViewportScreenAndGroundRoundTripsOnTallAndUsualPhonesAndTablets) {
+  // A tablet's canvas keeps the design height and widens instead.
+  const ScreenCase screens[] = {
+      {"9:16", 1080, 1920, 720, 1280}, {"9:19.5", 1080, 2340, 720, 1560}, {"3:4", 1536, 2048, 960, 1280}};
   const Vector3 points[] = {{0, 0, 0}, {3.25f, 0, -7.5f}, {-4.4f, 0, 9.0f}, {10.0f, 0, 20.0f}};
   for (const ScreenCase& s : screens) {
     SCOPED_TRACE(s.name);
     engine::Screen::SetSize(s.width, s.height);
+    ASSERT_EQ(engine::Screen::designWidth(), s.designWidth);
     ASSERT_EQ(engine::Screen::designHeight(), s.designHeight);
     engine::Camera* camera = MakeCamera(8.0f);
     camera->transform()->root()->SetPosition(Vector3(1.0f, 0.0f, 2.0f));
     camera->transform()->SetLocalPosition(Vector3(0.0f, 20.0f, 0.0f));  // its height changes nothing but the distance
-    EXPECT_FLOAT_EQ(camera->aspect(), 720.0f / static_cast<float>(s.designHeight));
+    EXPECT_FLOAT_EQ(camera->aspect(), static_cast<float>(s.designWidth) / static_cast<float>(s.designHeight));
     EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), static_cast<float>(s.designHeight) / 16.0f);
     // The view's corners: 16 units deep, as wide as the aspect gives, centred on the rig.
     float halfWidth = 8.0f * camera->aspect();
@@ -52,7 +55,7 @@ TEST_F(CameraTest, ViewportScreenAndGroundRoundTripsOnTallAndUsualPhones) {
     }
     // The rig's position is the centre of the screen.
     Vector2 centre = camera->WorldToDesignPoint(Vector3(1.0f, 0.0f, 2.0f));
-    EXPECT_NEAR(centre.x, 360.0f, 1e-3f);
+    EXPECT_NEAR(centre.x, s.designWidth * 0.5f, 1e-3f);
     EXPECT_NEAR(centre.y, s.designHeight * 0.5f, 1e-3f);
     engine::FrameLoop::ResetForTest();
   }

@@ -174,6 +174,9 @@ void DrawWorldSprite(WorldView& view, const Sprite& sprite, Vector3 position, fl
     dest = Rect(at.x - w * 0.5f, at.y - h * 0.5f, w, h);
     draw.rotation = heading;
   }
+  // Each edge on its nearest whole pixel: pictures laid edge to edge, as the floor's tiles are, share
+  // their edges instead of leaving a pixel of background between them where the scale is fractional.
+  dest = Rect::MinMaxRect(std::round(dest.xMin()), std::round(dest.yMin()), std::round(dest.xMax()), std::round(dest.yMax()));
   if (look.mode == DrawMode::Additive) {
     // Added light: the quad's corners turned by hand, as the additive path draws triangles.
     float rad = draw.rotation * Mathf::Deg2Rad, c = std::cos(rad), s = std::sin(rad);

@@ -9,6 +9,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/world/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/world/MeshRenderer.h"
 #include "WorldTestSupport.h"
 
@@ -187,6 +189,36 @@ TEST_F(DrawOrderTest, AManyCorneredPolygonFillsWholeWithoutSeams) {
     holes += !worldtest::Near(PixelAt(*camera, Vector3(t * 0.7f, 0, -t * 0.7f)), Color32(255, 0, 0, 255));
   }
   EXPECT_EQ(holes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Flat pictures laid edge to edge at a scale where a unit is a fractional number of pixels, as the
+// floor's tiles are on a tablet: no pixel of background between two neighbours.
+TEST_F(DrawOrderTest, PicturesLaidEdgeToEdgeLeaveNoSeamAtAFractionalScale) {
+  engine::Screen::SetSize(1536, 2048);
+  engine::Camera* camera = MakeCamera(7.875f, engine::Color::black());  // 81.27 design pixels a unit
+  auto tile = std::make_shared<engine::Sprite>(
+      "tile", engine::Texture::FromPixels(4, 4, std::vector<engine::Color32>(16, engine::Color32(0, 200, 0, 255))));
+  for (int32_t i = -5; i <= 5; ++i) {
+    auto* r = engine::GameObject::Create("Tile")->AddComponent<engine::MeshRenderer>();
+    r->transform()->SetPosition(Vector3(static_cast<float>(i), 0, 0));
+    r->body.shape = engine::DrawnBody::Shape::Sprite;
+    r->body.size = Vector2(1.0f, 1.0f);
+    r->body.sprite = tile;
+    r->SetSortingLayerName("Floor");
+  }
+  Render();
+  const engine::Vector2 left = camera->WorldToDesignPoint(Vector3(-5.4f, 0, 0));
+  const engine::Vector2 right = camera->WorldToDesignPoint(Vector3(5.4f, 0, 0));
+  std::string seams;
+  for (int32_t x = static_cast<int32_t>(left.x); x <= static_cast<int32_t>(right.x); ++x) {
+    const Color32 p = engine::Renderer::target()->GetPixel(x, static_cast<int32_t>(left.y));
+    if (!worldtest::Near(p, Color32(0, 200, 0, 255))) seams += " " + std::to_string(x);
+  }
+  EXPECT_EQ(seams, "") << "background showing between tiles at x";
 }
 
 }  // namespace

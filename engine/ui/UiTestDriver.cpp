@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -119,6 +120,51 @@ std::optional<std::string> UiTestDriver::ReadText(std::string_view path) {
     return std::nullopt;
   }
   return text->text();
+}
+
+std::vector<std::string> UiTestDriver::TextsThatDoNotFit() {
+  Canvas::UpdateLayouts();
+  std::vector<std::string> problems;
+  const Rect screen(0.0f, 0.0f, static_cast<float>(Screen::designWidth()), static_cast<float>(Screen::designHeight()));
+  std::vector<const Text*> seen;
+  for (Canvas* canvas : Canvas::All()) {
+    if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    for (Text* text : canvas->gameObject()->GetComponentsInChildren<Text>()) {
+      if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+      seen.push_back(text);
+      if (!text->isActiveAndEnabled() || text->text().empty() || text->drawColor().a <= 0.0f) continue;
+      bool hidden = false;
+      for (const Transform* t = text->transform(); t != nullptr && !hidden; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        if (t != text->transform() && (go->GetComponent<Mask>() != nullptr || go->GetComponent<RectMask2D>() != nullptr)) hidden = true;
+        if (const CanvasGroup* group = go->GetComponent<CanvasGroup>(); group != nullptr && group->isActiveAndEnabled() && group->alpha() <= 0.0f)
+          hidden = true;
+      }
+      RectTransform* rt = text->rectTransform();
+      if (hidden || rt == nullptr) continue;
+      const std::shared_ptr<const TextLayout> laid = text->layout();
+      if (!laid || laid->runs().empty()) continue;
+      // The letters' extent: the runs are placed from the box's top left, y down; the world is y up.
+      const Rect box = rt->worldRect();
+      float xMin = box.xMax(), xMax = box.xMin(), yMin = box.yMax(), yMax = box.yMin();
+      for (const TextRun& run : laid->runs()) {
+        if (run.width <= 0.0f) continue;
+        xMin = std::min(xMin, box.xMin() + run.x);
+        xMax = std::max(xMax, box.xMin() + run.x + run.width);
+        yMax = std::max(yMax, box.yMax() - run.y);
+        yMin = std::min(yMin, box.yMax() - run.y - run.height);
+      }
+      const float slack = 1.0f;
+      std::string why;
+      if (xMin < screen.xMin() - slack || xMax > screen.xMax() + slack || yMin < screen.yMin() - slack ||
+          yMax > screen.yMax() + slack)
+        why = "past the screen's edge";
+      else if (laid->truncated())
+        why = "lines cut off by its box";
+      if (!why.empty()) problems.push_back(PathOf(text->gameObject()) + ": " + why + " (\"" + text->text() + "\")");
+    }
+  }
+  return problems;
 }
 
 bool UiTestDriver::SaveScreenshot(const std::string& file) {

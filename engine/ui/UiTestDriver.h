@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 
@@ -54,6 +55,11 @@ class UiTestDriver {
   // What the Text on the object at path shows, or the first active Text below it; nullopt with a
   // warning when there is none.
   static std::optional<std::string> ReadText(std::string_view path);
+
+  // Every text on screen that a player cannot read whole: its letters reaching past the screen's edge,
+  // or lines dropped because they did not fit its box. One line each, "path: why". A text inside a
+  // mask (a scroll view's content) is the mask's to cut, and a text faded out or empty is not shown.
+  static std::vector<std::string> TextsThatDoNotFit();
 
   // Draws the current frame at the design size (every Renderer layer: the battle view, then the
   // canvases) and writes it as a PNG; false with an error line when it could not be written.

@@ -75,6 +75,9 @@ TEST_F(ChapterEndRunTest, AChapterRunEndsOnTheGameOverScreenWhoseCloseLeadsHomeW
         return false;
       });
       r.Set("test.code", code);
+      std::string unreadable;
+      for (const std::string& u : player.unreadable) unreadable += (unreadable.empty() ? "" : " | ") + u;
+      r.Set("test.unreadable", unreadable);
       r.Set("test.home_at", homeAt);
       r.Set("test.chapter_exp", chapterExp);
       r.Set("test.expected_level", expected.first);
@@ -105,6 +108,9 @@ TEST_F(ChapterEndRunTest, AChapterRunEndsOnTheGameOverScreenWhoseCloseLeadsHomeW
   EXPECT_FALSE(r.Get("over.Text_Stage").empty());
   EXPECT_EQ(r.Int("over.cells"), (r.Int("run.gold") > 0 ? 1 : 0) + r.Int("run.loot"));
   EXPECT_GT(r.Int("run.gold"), 0) << "the run earned no gold";
+  // Every screen pictured on the way (home, the room, the level-up choice, the revive, the game over)
+  // shows its texts whole and inside the screen.
+  EXPECT_EQ(r.Get("test.unreadable"), "");
 
   // The files: the run's gold and loot, the account experience, the best stage, one more game-over
   // opening, no snapshot to resume.

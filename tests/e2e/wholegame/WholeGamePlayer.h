@@ -367,6 +367,7 @@ class Player : e2e::Joystick {
       if (it->first <= frame) {
         engine::UiTestDriver::SaveScreenshot(file_(it->second));
         r_.Add("shot " + it->second);
+        for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) unreadable.push_back(it->second + ": " + text);
         it = shots_.erase(it);
       } else {
         ++it;
@@ -374,6 +375,8 @@ class Player : e2e::Joystick {
     }
   }
   void Shot(int64_t frame, const std::string& name) { shots_.emplace_back(frame, name); }
+  // The texts of the pictures taken that a player could not read whole ("picture: path: why").
+  std::vector<std::string> unreadable;
   // A tap at the centre of the object at path, through the real input: down now, up before the next frame.
   bool Tap(const std::string& path) {
     std::optional<engine::Vector2> at = engine::UiTestDriver::PointOf(path);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 using namespace engine;
@@ -105,6 +106,38 @@ TEST_F(UiTestDriverTest, ScreenshotIsTheFrameWithTheCanvasOnTop) {
   EXPECT_LT(button.b, 90);
   EXPECT_EQ(shot.GetPixel(720 - 20, 1280 - 90), Color32(0, 0, 0, 255));
   EXPECT_FALSE(Driver::SaveScreenshot(Files::Join(dir, "driver_screen.png/below-a-file.png")));
+}
+
+}  // namespace
+
+namespace {
+
+// The checker of readable texts: letters past the screen's right edge, lines a box drops, and the
+// texts it leaves alone (inside the screen, inside a scroll view's mask, faded out).
+TEST_F(UiTestDriverTest, TextsThatDoNotFitNameTheTextsAPlayerCannotReadWhole) {
+  Transform* canvas = Driver::Find("Canvas")->transform();
+  auto label = [&](const std::string& name, Transform* parent, Vector2 at, Vector2 size, const std::string& words) {
+    RectTransform* rt = uitest::MakeRect(name, parent, {0, 1}, {0, 1}, {0, 1}, at, size);
+    Text* t = rt->gameObject()->AddComponent<Text>();
+    t->SetFontSize(30);
+    t->SetText(words);
+    return t;
+  };
+  const std::vector<std::string> before = Driver::TextsThatDoNotFit();
+  label("Inside", canvas, {20, -20}, {300, 40}, "Fits");
+  Text* past = label("Past", canvas, {600, -80}, {100, 40}, "Soul stone x 1");
+  past->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  label("Cut", canvas, {20, -140}, {120, 40}, "Several words that wrap onto lines the box cannot hold");
+  RectTransform* masked = uitest::MakeRect("Masked", canvas, {0, 1}, {0, 1}, {0, 1}, {600, -200}, {100, 40});
+  masked->gameObject()->AddComponent<RectMask2D>();
+  label("Hidden", masked, {50, 0}, {200, 40}, "Cut by its mask")->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  label("Faded", canvas, {650, -260}, {300, 40}, "Faded out")->SetColor(Color(1, 1, 1, 0));
+
+  std::vector<std::string> found = Driver::TextsThatDoNotFit();
+  found.erase(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(std::min(before.size(), found.size())));
+  ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+  EXPECT_NE(found[0].find("Canvas/Past: past the screen's edge"), std::string::npos) << found[0];
+  EXPECT_NE(found[1].find("Canvas/Cut: lines cut off by its box"), std::string::npos) << found[1];
 }
 
 }  // namespace

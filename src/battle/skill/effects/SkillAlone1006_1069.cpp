@@ -8,12 +8,15 @@
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/monster/EntityBabyBase.h"
+#include "src/battle/skill/SkillAloneBabyBase.h"
 #include "src/battle/skill/SkillMasteryBase.h"
 #include "src/battle/skill/effects/SkillAloneFlags.h"
 #include "src/battle/skill/effects/SkillAloneStateEffects.h"
 #include "src/battle/skill/effects/SkillEffectParse.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/save/LocalSave_Equip.h"
 
 namespace {
 
@@ -93,6 +96,36 @@ class SkillAlone1021 : public SkillAloneBase {
   }
   float ratio = 1.0f;
   bool mGiven = false;
+};
+
+// A pet from worn equipment: S0 is the pet's CharacterStat id, S1 on attribute strings for the pet. The
+// worn piece, the one install argument, adds its own pet attributes (levelled) and pet skills. Each new
+// pet raises its parent by the parent's per-pet attack and attack-speed bonus, which stays for the
+// battle. Granted without the piece (a clone) it has no pet id, and the pet frame says so.
+class SkillAlone1027 : public SkillAloneBabyBase {
+ protected:
+  void OnInstall(const SkillArgs& args) override {
+    const std::vector<std::string>& s = ArgsOf(m_SkillData());
+    mBabyID = ArgsS().Int(0);
+    SkillAloneBabyBase::OnInstall();
+    EntityBabyBase* pet = Baby();
+    if (pet == nullptr || pet->m_EntityData == nullptr) return;
+    if (EntityBase* parent = pet->GetParent(); parent != nullptr && parent->m_EntityData != nullptr) {
+      const EntityAttributeBase& own = parent->m_EntityData->attribute;
+      if (own.BabyCountAttack.Value > 0) parent->m_EntityData->ExcuteAttributes("Attack%", own.BabyCountAttack.ValueLong());
+      if (own.BabyCountAttackSpeed.Value > 0) {
+        parent->m_EntityData->ExcuteAttributes("AttackSpeed%", own.BabyCountAttackSpeed.ValueLong());
+      }
+    }
+    for (size_t i = 1; i < s.size(); ++i) pet->m_EntityData->ExcuteAttributes(s[i]);
+    if (args.size() != 1) return;
+    const LocalSave::EquipOne* piece = nullptr;
+    if (auto* const* p = std::any_cast<LocalSave::EquipOne*>(&args.front())) piece = *p;
+    if (auto* const* p = std::any_cast<const LocalSave::EquipOne*>(&args.front())) piece = *p;
+    if (piece == nullptr) return;
+    for (const MapGoods::GoodData& one : piece->GetBabyAttributes()) pet->m_EntityData->ExcuteAttributes(one.goodType, one.value);
+    for (int32_t skillId : piece->GetBabySkills()) pet->AddSkillBaby(skillId);
+  }
 };
 
 class SkillAlone1028 : public SkillAloneBase {
@@ -184,6 +217,7 @@ void RegisterSkillAlone1006_1069(engine::ClassRegistry<SkillAloneBase>& r) {
   Weapon(r, "SkillAlone1024", 8001);
   Weapon(r, "SkillAlone1025", 8002);
   Weapon(r, "SkillAlone1026", 8003);
+  r.Register<SkillAlone1027>("SkillAlone1027");
   r.Register<SkillAlone1028>("SkillAlone1028");
   r.Register<SkillAlone1031>("SkillAlone1031");
   Flag(r, 1040, [](EntityData& d, int32_t n) { d.Modify_BulletLineCount(n); });

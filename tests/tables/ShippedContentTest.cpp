@@ -325,7 +325,7 @@ TEST(ShippedContent, SkillsHeroesAndTexts) {
 }
 
 // What the hero and equipment records read of a row has its text, its picture and its cost: a hero's
-// name, fragment item (hero id + 29200) and skill steps; each family's name and description, each
+// name, fragment item (hero id + 29200), skill steps and a starting piece it can wear; each family's name and description, each
 // quality's name and frame picture; the level costs up to one below the highest level cap; a pet's grant
 // skill (the piece's own id); every artifact's texts and every card attribute's name.
 TEST(ShippedContent, HeroAndEquipmentRowsHaveTheirTextsPicturesAndCosts) {
@@ -337,6 +337,9 @@ TEST(ShippedContent, HeroAndEquipmentRowsHaveTheirTextsPicturesAndCosts) {
     EXPECT_TRUE(hasText(hero.Name + "_hero_name")) << hero.Name;
     EXPECT_EQ(hero.AscendNeed, hero.ID + kFragmentOffset) << hero.Name;
     EXPECT_GE(hero.SkillUpgradeStep, 1) << hero.Name;
+    const EquipStat* start = m.EquipStatModel().GetBeanById(hero.DefaultEquipID);
+    ASSERT_NE(start, nullptr) << hero.Name;
+    EXPECT_TRUE(start->Class == 0 || start->Class == hero.Class) << hero.Name << " cannot wear its starting piece";
     for (int32_t level = 1; level <= 5; ++level) {
       EXPECT_NE(m.SkillBattleModel().GetBeanById(9000000 + hero.ID * 10 + level), nullptr) << hero.Name << " passive " << level;
       if (level <= 4) EXPECT_NE(m.SkillBattleModel().GetBeanById(9100000 + hero.ID * 10 + level), nullptr) << hero.Name << " active " << level;

@@ -1,6 +1,7 @@
 // A pet from worn equipment: the pet skill's own strings and the worn piece's pet entries (levelled, the
 // prefix gone) reach the pet and not the hero, the piece's pet skills are the pet's, the hero's per-pet
-// bonus is paid at each new pet, and a grant without the piece makes no pet.
+// bonus is paid at each new pet, a pet tied to the hero's attack follows it, and a grant without the
+// piece makes no pet.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -22,7 +23,8 @@ class SkillPetFromEquipmentTest : public SkillTest {
  protected:
   void SetUp() override {
     SkillTest::SetUp();
-    Rows({"9800040|0|1||1027|||0|2013;Attack + 7|", "9800041|0|1||9900001|||0||", "9800042|0|1||1027|||0|2013|"},
+    Rows({"9800040|0|1||1027|||0|2013;Attack + 7|", "9800041|0|1||9900001|||0||", "9800042|0|1||1027|||0|2013|",
+          "9800043|0|1||1027|||0|2013;AttackParentAttack% + 30|"},
          {"1027|pet||||0||", "9900001|trace||||0||"});
     const std::string cells = "|||100|10|1||3|20|30101|10|50||||";
     equipTable = tables_test::TableFrom<ConfigEquipStat>(
@@ -84,6 +86,39 @@ TEST_F(SkillPetFromEquipmentTest, EachNewPetPaysTheHerosPerPetBonus) {
   hero->AddSkillBaby(kPetSkill, SkillArgs{std::any(&plain)});
   EXPECT_NEAR(hero->m_EntityData->attribute.AttackSpeed.Value - speed, 0.10f, 1e-4f) << "5 % twice";
   EXPECT_GT(hero->m_EntityData->attribute.AttackValue.Value, attack);
+}
+
+// A pet tied to its parent's attack follows each change of the parent's attack percentage and keeps its
+// piece's own attack on top; the parent's hook is its own again once the pets are gone.
+TEST_F(SkillPetFromEquipmentTest, APetTiedToItsParentsAttackFollowsIt) {
+  auto* hero = Fighter<entity_test::TestHero>(1);
+  hero->m_EntityData->ExcuteAttributes("Attack", 1000);
+  int calls = 0;
+  hero->m_EntityData->attribute.OnAttackUpdate = [&calls](int64_t) { ++calls; };
+  const LocalSave::EquipOne gear = Piece(kGearPet), plain = Piece(kPlainPet);
+  hero->AddSkillBaby(9800043, SkillArgs{std::any(&gear)});
+  hero->AddSkillBaby(9800043, SkillArgs{std::any(&plain)});
+  const std::vector<EntityBabyBase*> pets = Pets(hero);
+  ASSERT_EQ(pets.size(), 2u);
+  auto attack = [](EntityBabyBase* pet) { return pet->m_EntityData->attribute.AttackValue.ValueCount(); };
+  const int64_t heroAttack = hero->m_EntityData->attribute.AttackValue.Value;
+  EXPECT_EQ(attack(pets[0]), heroAttack * 3 / 10 + 30);
+  EXPECT_EQ(attack(pets[1]), heroAttack * 3 / 10);
+  hero->m_EntityData->ExcuteAttributes("Attack%", 10000);  // the hero's attack doubles
+  const int64_t doubled = hero->m_EntityData->attribute.AttackValue.Value;
+  EXPECT_EQ(doubled, heroAttack * 2);
+  EXPECT_EQ(attack(pets[0]), doubled * 3 / 10 + 30);
+  EXPECT_EQ(attack(pets[1]), doubled * 3 / 10);
+  EXPECT_EQ(calls, 1) << "what held the hook before still hears";
+  // The body-hit share reads the parent's attack count, without its percentages.
+  pets[1]->m_EntityData->ExcuteAttributes("BodyHitParentAttack% + 50");
+  EXPECT_EQ(pets[1]->m_EntityData->attribute.BodyHit.ValueCount(), 500);
+  // Without a live parent the shares change nothing.
+  EXPECT_TRUE(hero->m_EntityData->ExcuteAttributes("AttackParentAttack% + 30"));
+  EXPECT_EQ(hero->m_EntityData->attribute.AttackValue.Value, doubled);
+  hero->UnInstallAllSkills();
+  hero->m_EntityData->ExcuteAttributes("Attack%", 10000);
+  EXPECT_EQ(calls, 2);
 }
 
 TEST_F(SkillPetFromEquipmentTest, AGrantWithoutThePieceMakesNoPet) {

@@ -1,7 +1,7 @@
 // A battle started from the home screen with hero 1001 at level 25, its quality-3 bow at level 3, a little
 // bat, two talent cards and the moon stone at tier 2: the hero's maximum HP and attack are the sums of
 // what each of them gives, its skills hold the bow's and the moon stone's tier skill, and the bat flies
-// beside it with the piece's pet attack speed.
+// beside it with the piece's pet attack speed and a fifth of the hero's attack.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +70,7 @@ TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
   int64_t maxHp = -1, attack = -1;
   std::vector<int32_t> skills, pieceSkills;
   std::vector<int64_t> petSpeeds;  // each pet's attack speed, in 1/10000
+  std::vector<int64_t> petAttacks;
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
@@ -85,7 +86,10 @@ TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
       skills = hero->GetSkillList();
       pieceSkills = hero->equipskills;
       hero->m_EntityData->ForEachBaby(
-          [&](EntityBabyBase* pet) { petSpeeds.push_back(pet->m_EntityData->attribute.AttackSpeed.mValuePercent); });
+          [&](EntityBabyBase* pet) {
+            petSpeeds.push_back(pet->m_EntityData->attribute.AttackSpeed.mValuePercent);
+            petAttacks.push_back(pet->m_EntityData->attribute.AttackValue.ValueCount());
+          });
       phase = 2;
     }
     engine::FrameLoop::Step(delta);
@@ -100,6 +104,8 @@ TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
   // the bat (10), card 101 at level 2 (10 + 5).
   EXPECT_EQ(attack, 412 + 20 + 84 + 10 + 15);
   EXPECT_EQ(petSpeeds, std::vector<int64_t>{500});
+  // The bat's pet skill ties its attack to a fifth of the hero's.
+  EXPECT_EQ(petAttacks, std::vector<int64_t>{attack / 5});
   EXPECT_NE(std::find(pieceSkills.begin(), pieceSkills.end(), 1000031), pieceSkills.end());
   EXPECT_NE(std::find(skills.begin(), skills.end(), 1000212), skills.end());
   if (!HasFailure()) fs::remove_all(dir);

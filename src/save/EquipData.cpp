@@ -1,5 +1,7 @@
 #include "src/save/LocalSave.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/culture/Culture.h"
@@ -79,11 +81,15 @@ void LocalSave::EquipData::Init() {
   Refresh();
 }
 
+// The server's list is the bag: what it lacks is marked invalid, and goes once no unsent request can
+// still bring it (at once when the queue is empty). A row id of 0 is no row id: such an item or entry is
+// never matched by it.
 void LocalSave::EquipData::Init(const std::vector<CEquipmentItem>& equips) {
+  invalids.clear();
   bRefresh = true;
   for (const CEquipmentItem& item : equips) {
     const int32_t equipId = static_cast<int32_t>(item.m_nEquipID);
-    if (EquipOne* known = GetByRowID(item.m_nRowID)) {
+    if (EquipOne* known = item.m_nRowID != 0 ? GetByRowID(item.m_nRowID) : nullptr) {
       known->Count = static_cast<int32_t>(item.m_nAmount);
       known->EquipID = equipId;
       known->Level = static_cast<int32_t>(item.m_nLevel);
@@ -102,21 +108,51 @@ void LocalSave::EquipData::Init(const std::vector<CEquipmentItem>& equips) {
     one.bNew = false;
     list[one.UniqueID] = one;
   }
-  // The server's list is the bag: what it does not hold goes (no unsent request can still add it).
-  std::vector<std::string> invalids;
+  std::string matched;  // the last entry the server knows
   for (const auto& [key, one] : list) {
     const uint64_t rowId = one.RowID;  // a lambda may not capture a structured binding in every compiler
-    const bool onServer = std::any_of(equips.begin(), equips.end(),
-                                      [&](const CEquipmentItem& item) { return item.m_nRowID == rowId; });
-    if (!onServer) invalids.push_back(key);
+    const bool onServer = rowId != 0 && std::any_of(equips.begin(), equips.end(), [&](const CEquipmentItem& item) {
+      return item.m_nRowID == rowId;
+    });
+    if (onServer) {
+      matched = key;
+    } else {
+      invalids.push_back(key);
+    }
   }
-  for (const std::string& key : invalids) RemoveEquip(key);
   if (wears.empty()) wears.assign(LocalSave::EquipCount, std::nullopt);
-  CheckWears();
+  const bool weaponWorn = wears[0] && !wears[0]->empty();
+  if (SaveLinks::Get().NetCacheIsEmpty()) check_invalid_internal(true);
+  if (equips.size() == 1) {
+    check_invalid_internal(true);
+    LocalSave* save = LocalSave::InstanceIfExists();
+    EquipOne* one = GetEquipByUniqueID(matched);
+    int32_t slot = -1;
+    if (weaponWorn && one && save) {
+      // Worn elsewhere it would hold two slots: it comes off first.
+      if (one->IsWear()) EquipUnwear(one->UniqueID);
+      if (save->Equip_GetCanWearIndex(*one, slot)) EquipWear(*one, slot);
+    }
+  }
+  if (bInitWear) {
+    CheckWears();
+  } else {
+    bInitWear = true;
+  }
   combine_refresh();
   Refresh_EquipExp_CanDrop();
   Refresh();
   Notify();
+}
+
+void LocalSave::EquipData::check_invalid_internal(bool force) {
+  for (const std::string& id : invalids) {
+    const EquipOne* one = GetEquipByUniqueID(id);
+    if (one && (one->RowID == 0 || force)) RemoveEquip(id);
+  }
+  invalids.clear();
+  CheckWears();
+  combine_refresh();
 }
 
 void LocalSave::EquipData::SetEquips(const std::vector<CEquipmentItem>& equips) {
@@ -137,7 +173,8 @@ void LocalSave::EquipData::AddEquipInternal(EquipOne data) {
   }
   if (data.Overlying()) {
     data.bNew = false;
-    const bool heroFragment = data.EquipID >= 30201 && data.EquipID <= 30209;
+    // Every hero's fragment item is of the fragment kind: a fixed id range would miss the later heroes.
+    const bool heroFragment = data.PropType() == EquipType::eFragment;
     SaveLinks::Get().LogEarnVirtualCurrency(heroFragment ? "fragment" : data.data()->Name, data.Count, "Empty");
     if (heroFragment) SaveLinks::Get().LogEarnFragment(data.data()->Name, data.Count);
     if (EquipOne* stack = GetPropByID(data.EquipID)) {

@@ -132,6 +132,7 @@ class LocalSave::EquipData : public LocalSaveBase {
   bool bRefresh = false;                          // not in the file
   bool bInitWear = false;                         // not in the file: the slots were checked once
   engine::Event<> mUpdateAction;                  // not in the file: callbacks of open screens
+  std::vector<std::string> invalids;              // not in the file: entries the last server list lacked
   std::vector<int32_t> mEquipScrollCanDropList;   // not in the file: upgrade scrolls battles may drop
 
   // Start step: a first start gets six empty slots and the start piece worn in slot 0; the slots are
@@ -142,8 +143,13 @@ class LocalSave::EquipData : public LocalSaveBase {
   void init_equipone_uniqueid() {
     for (auto& [key, entry] : list) entry.UniqueID = key;
   }
-  // Merges the server's item list into the bag (matched by row id, stacks by item id, else added).
+  // Merges the server's item list into the bag (matched by row id, stacks by item id, else added); the
+  // entries it lacks become invalid and go at once while no request waits to be sent.
   void Init(const std::vector<CEquipmentItem>& equips);
+  // Removes the invalid entries never matched with the server (all of them with force), then clears
+  // the list and repairs the slots and tallies.
+  void check_invalid() { check_invalid_internal(false); }
+  void check_invalid_internal(bool force);
   // Adds the non-stackable pieces of a server item answer.
   void SetEquips(const std::vector<CEquipmentItem>& equips);
   // The one way in for new entries: a stack grows or is created, a piece replaces its entry or is added.

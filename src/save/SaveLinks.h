@@ -87,6 +87,9 @@ struct SaveLinks {
       };
   std::function<bool()> IsNetConnect = [] { return DefaultIsNetConnect(); };
 
+  // Whether the unsent-request queue is empty (NetManager.mNetCache.IsEmpty). Neutral: empty, as nothing
+  // is queued while the queue is not built.
+  std::function<bool()> NetCacheIsEmpty = [] { return true; };
   // The unsent-request queue as compact JSON (NetManager.mNetCache). Neutral: nothing.
   std::function<std::optional<std::string>()> SerializeNetCache = [] { return std::optional<std::string>(); };
 

@@ -315,6 +315,73 @@ TEST_F(EquipBagTest, AnEntryWithoutARowStaysButQueriesAndCountsSkipIt) {
   EXPECT_EQ(FileAfterWriter<LocalSave::EquipData>("localequip.txt")->list.count("ghost"), 1u);  // kept in its file
 }
 
+// --- The server's list ---
+
+CEquipmentItem ServerItem(uint64_t row, int32_t equipId, int32_t level, uint32_t amount = 1) {
+  CEquipmentItem item;
+  item.m_nUniqueID = "server-" + std::to_string(row);
+  item.m_nRowID = row;
+  item.m_nEquipID = static_cast<uint32_t>(equipId);
+  item.m_nLevel = static_cast<uint32_t>(level);
+  item.m_nAmount = amount;
+  return item;
+}
+
+// One item the server knows: every other entry goes and the known piece is worn where its kind fits.
+TEST_F(EquipBagTest, AServerListOfOneKnownPieceLeavesItAloneAndWorn) {
+  LocalSave& save = Start();
+  LocalSave::EquipData& bag = Bag(save);
+  EquipOne& crown = Add(save, kCrown);
+  crown.RowID = 77;
+  const std::string crownId = crown.UniqueID;
+  Add(save, kBlade);  // never matched: row id 0
+  bag.Init(std::vector<CEquipmentItem>{ServerItem(77, kCrown, 5)});
+  ASSERT_EQ(bag.list.size(), 1u);
+  const EquipOne* kept = bag.GetEquipByUniqueID(crownId);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->Level, 5);
+  EXPECT_EQ(kept->WearIndex, 2);
+  EXPECT_EQ(bag.wears[2], crownId);
+  EXPECT_FALSE(bag.wears[0].has_value());  // the start piece went with the rest
+  EXPECT_TRUE(bag.invalids.empty());
+  EXPECT_EQ(FileAfterWriter<LocalSave::EquipData>("localequip.txt")->list.size(), 1u);
+}
+
+// While requests wait to be sent, what the server lacks stays marked: a delivery removes the entries
+// never matched, a forced check the others too. A stack takes the server's row id and amount.
+TEST_F(EquipBagTest, EntriesTheServerLacksWaitForTheUnsentRequests) {
+  LocalSave& save = Start();
+  LocalSave::EquipData& bag = Bag(save);
+  SaveLinks::Get().NetCacheIsEmpty = [] { return false; };
+  const std::string start = bag.wears[0].value();
+  EquipOne& blade = Add(save, kBlade);
+  blade.RowID = 5;
+  const std::string bladeId = blade.UniqueID;
+  EquipOne scrolls = Piece(kScroll);
+  scrolls.UniqueID = Utils::GenerateUUID();
+  scrolls.Count = 4;
+  bag.AddEquipInternal(scrolls);
+  bag.Init(std::vector<CEquipmentItem>{ServerItem(9, kScroll, 1, 12), ServerItem(0, kCrown, 2), ServerItem(10, kHawk, 3)});
+  EXPECT_EQ(bag.GetPropByID(kScroll)->Count, 12);
+  EXPECT_EQ(bag.GetPropByID(kScroll)->RowID, 9u);
+  ASSERT_NE(bag.GetPropByID(kHawk), nullptr);
+  EXPECT_FALSE(bag.GetPropByID(kHawk)->bNew);
+  // The crown came without a row id: added, but not matched, and an entry of row id 0 is matched by none.
+  ASSERT_NE(bag.GetPropByID(kCrown), nullptr);
+  EXPECT_EQ(bag.invalids.size(), 3u);  // the start piece, the blade and the crown
+  EXPECT_EQ(bag.wears[0], start);
+  bag.check_invalid();
+  EXPECT_EQ(bag.GetEquipByUniqueID(start), nullptr);
+  EXPECT_EQ(bag.GetPropByID(kCrown), nullptr);
+  EXPECT_NE(bag.GetEquipByUniqueID(bladeId), nullptr);  // the server may still learn of it
+  EXPECT_FALSE(bag.wears[0].has_value());
+  EXPECT_TRUE(bag.invalids.empty());
+  bag.Init(std::vector<CEquipmentItem>{ServerItem(9, kScroll, 1, 12), ServerItem(10, kHawk, 3)});
+  bag.check_invalid_internal(true);
+  EXPECT_EQ(bag.GetEquipByUniqueID(bladeId), nullptr);
+  EXPECT_EQ(bag.list.size(), 2u);
+}
+
 // --- Artifacts ---
 
 TEST_F(EquipBagTest, ProgressUnlocksArtifactsByChapterTotalsAndTowerFloors) {

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/base/Random.h"
+#include "engine/culture/Culture.h"
 #include "src/tables/models/ActivityModels.h"
 #include "src/tables/models/BattlePassModels.h"
 #include "src/tables/models/ChapterModel.h"
@@ -320,6 +321,60 @@ TEST(ShippedContent, SkillsHeroesAndTexts) {
   for (const DailyType* daily : m.DailyTypeModel().GetAllAvaiableBean()) {
     EXPECT_NE(m.DailyMissionModel().GetBeanByID(daily->FirstLevel), nullptr) << daily->ID;
     EXPECT_NE(m.DailyMissionStatModel().GetBeanByType(daily->ID), nullptr) << daily->ID;
+  }
+}
+
+// What the hero and equipment records read of a row has its text, its picture and its cost: a hero's
+// name, fragment item (hero id + 29200), skill steps and a starting piece it can wear; each family's name and description, each
+// quality's name and frame picture; the level costs up to one below the highest level cap; a pet's grant
+// skill (the piece's own id); every artifact's texts and every card attribute's name.
+TEST(ShippedContent, HeroAndEquipmentRowsHaveTheirTextsPicturesAndCosts) {
+  LocalModelManager& m = Shipped();
+  const auto& texts = m.LanguageModel().GetBeanDic();
+  auto hasText = [&](const std::string& tid) { return texts.count(tid) > 0; };
+  constexpr int32_t kFragmentOffset = 29200;
+  for (const HeroStat& hero : m.HeroStatModel().GetAllBeans()) {
+    EXPECT_TRUE(hasText(hero.Name + "_hero_name")) << hero.Name;
+    EXPECT_EQ(hero.AscendNeed, hero.ID + kFragmentOffset) << hero.Name;
+    EXPECT_GE(hero.SkillUpgradeStep, 1) << hero.Name;
+    const EquipStat* start = m.EquipStatModel().GetBeanById(hero.DefaultEquipID);
+    ASSERT_NE(start, nullptr) << hero.Name;
+    EXPECT_TRUE(start->Class == 0 || start->Class == hero.Class) << hero.Name << " cannot wear its starting piece";
+    for (int32_t level = 1; level <= 5; ++level) {
+      EXPECT_NE(m.SkillBattleModel().GetBeanById(9000000 + hero.ID * 10 + level), nullptr) << hero.Name << " passive " << level;
+      if (level <= 4) EXPECT_NE(m.SkillBattleModel().GetBeanById(9100000 + hero.ID * 10 + level), nullptr) << hero.Name << " active " << level;
+    }
+  }
+  int32_t topLevel = 0;
+  std::set<int32_t> qualities, classes;
+  for (const EquipStat& piece : m.EquipStatModel().GetAllBeans()) {
+    const int32_t base = piece.Overlying != 0 ? piece.Id : piece.Id / 100 * 100 + 1;
+    EXPECT_TRUE(hasText("装备名称" + std::to_string(base))) << piece.Id;
+    EXPECT_TRUE(hasText("装备描述" + std::to_string(base))) << piece.Id;
+    EXPECT_TRUE(AtlasHas("equips", std::to_string(piece.EquipIcon))) << piece.Id;
+    EXPECT_TRUE(hasText("equip_quality_" + std::to_string(piece.Quality))) << piece.Id;
+    if (piece.Overlying != 0) continue;
+    topLevel = std::max(topLevel, piece.MaxLevel);
+    qualities.insert(piece.Quality);
+    classes.insert(piece.Class);
+    EXPECT_EQ(piece.BreakNeed, 3) << piece.Id;
+    for (const std::string& entry : piece.AdditionSkills) {
+      if (auto id = engine::Culture::ParseInt32(entry)) EXPECT_NE(m.SkillBattleModel().GetBeanById(*id), nullptr) << piece.Id;
+    }
+    if (piece.Position == EquipStat::kPetPosition) EXPECT_NE(m.SkillBattleModel().GetBeanById(piece.Id), nullptr) << piece.Id;
+  }
+  EXPECT_EQ(qualities, (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(classes.count(0) && classes.size() > 1) << "pieces for every hero and pieces of one class";
+  EXPECT_NE(m.EquipUpgradeModel().GetBeanById(topLevel - 1), nullptr) << topLevel;
+  for (const Artifact& artifact : m.ArtifactModel().GetAllBean()) {
+    for (const char* part : {"name", "desc", "unlock", "stat_1", "stat_2", "tier_1", "tier_3", "tier_5"}) {
+      EXPECT_TRUE(hasText("artifact_" + std::to_string(artifact.ID) + "_" + part)) << artifact.ID << " " << part;
+    }
+  }
+  for (const TalentStat& card : m.TalentStatModel().GetAllBeans()) {
+    for (const std::string& text : card.BaseAttributes) {
+      EXPECT_TRUE(hasText("Up_" + MapGoods::GetGoodData(text).goodType)) << card.GroupID << " " << text;
+    }
   }
 }
 

@@ -113,7 +113,17 @@ bool EntityData::ExcuteAttributes(const std::string& name, int64_t value) {
     run.AddGold((1.0f + BattleLogic::SelfAttribute()->InGameExp.Value) * v * rate);
     AddExp((1.0f + attribute.ExpGet.Value) * v);
   } else if (name == "BodyHitParentAttack%" || name == "AttackParentAttack%") {
-    // Only summoned units with a live parent take these; the summoned kinds come with their own issue.
+    // A summoned unit's share of its parent's attack (in 1/10000); without a live parent nothing.
+    const auto* summoned = dynamic_cast<const EntityCallBase*>(m_Entity);
+    const EntityBase* parent = summoned != nullptr ? summoned->GetParent() : nullptr;
+    if (parent != nullptr && parent->m_EntityData != nullptr) {
+      const EntityAttributeBase::ValueBase& attack = parent->m_EntityData->attribute.AttackValue;
+      const double share = static_cast<double>(value) / 10000.0;
+      // Only the count is set: the unit's own percentages stay.
+      EntityAttributeBase::ValueBase& own = name == "BodyHitParentAttack%" ? attribute.BodyHit : attribute.AttackValue;
+      const double base = static_cast<double>(name == "BodyHitParentAttack%" ? attack.ValueCount() : attack.Value);
+      own.UpdateValueCount(static_cast<int64_t>(share * base) - own.ValueCount());
+    }
   } else if (name == "Invincible") {
     InvincibleCount += value > 0 ? 1 : -1;
   } else {

@@ -1,6 +1,7 @@
-// A battle started from the home screen with hero 1001 at level 25, its quality-3 bow at level 3, two
-// talent cards and the moon stone at tier 2: the hero's maximum HP and attack are the sums of what each
-// of them gives, and its skills hold the bow's and the moon stone's tier skill.
+// A battle started from the home screen with hero 1001 at level 25, its quality-3 bow at level 3, a little
+// bat, two talent cards and the moon stone at tier 2: the hero's maximum HP and attack are the sums of
+// what each of them gives, its skills hold the bow's and the moon stone's tier skill, and the bat flies
+// beside it with the piece's pet attack speed and a fifth of the hero's attack.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
@@ -36,6 +38,7 @@ namespace fs = std::filesystem;
 
 constexpr int32_t kBow3 = 1010103;     // Attack + 60, + 12 a level; skill 1000031
 constexpr int32_t kMoonStone = 2;      // HPMax + 50, 25 % more a tier; tier 2 teaches 1000212
+constexpr int32_t kBat = 1060101;      // Attack + 10 for the hero, EquipBaby:AttackSpeed% + 5 for its pet
 
 // The player's gear, set on the home screen before play is pressed.
 void Gear(LocalSave& save) {
@@ -44,6 +47,12 @@ void Gear(LocalSave& save) {
   LocalSave::EquipOne* bow = bag.GetEquipByUniqueID(*bag.wears[0]);
   bow->EquipID = kBow3;
   bow->Level = 3;
+  LocalSave::EquipOne bat;
+  bat.UniqueID = "gear-bat";
+  bat.EquipID = kBat;
+  bat.Count = 1;
+  bag.AddEquipInternal(bat);
+  bag.EquipWear(*bag.GetEquipByUniqueID("gear-bat"), 4);
   save.GetCards()->at(101).level = 2;  // Attack + 10, + 5 a level
   save.GetCards()->at(102).level = 3;  // HPMax + 50, + 25 a level
   bag.ArtifactCheckUnlock(kMoonStone);
@@ -60,6 +69,8 @@ TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
   int phase = 0;
   int64_t maxHp = -1, attack = -1;
   std::vector<int32_t> skills, pieceSkills;
+  std::vector<int64_t> petSpeeds;  // each pet's attack speed, in 1/10000
+  std::vector<int64_t> petAttacks;
   const int code = engine::AppHost::Run(options, [&](float delta) {
     const int64_t frame = engine::AppHost::frameCount();
     if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
@@ -74,6 +85,11 @@ TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
       attack = hero->m_EntityData->attribute.AttackValue.ValueCount();
       skills = hero->GetSkillList();
       pieceSkills = hero->equipskills;
+      hero->m_EntityData->ForEachBaby(
+          [&](EntityBabyBase* pet) {
+            petSpeeds.push_back(pet->m_EntityData->attribute.AttackSpeed.mValuePercent);
+            petAttacks.push_back(pet->m_EntityData->attribute.AttackValue.ValueCount());
+          });
       phase = 2;
     }
     engine::FrameLoop::Step(delta);
@@ -85,8 +101,11 @@ TEST(HeroGearRunTest, TheBattleHeroSumsItsLevelItsGearItsCardsAndItsArtifact) {
   // (50 + 2 x 25 = 100), the moon stone at tier 2 (50 x 1.5 = 75).
   EXPECT_EQ(maxHp, 600 + 2280 + 100 + 75);
   // Attack: level 25 at Common (100 + (5 + 8) x 24 = 412), its level-20 bonus (20), the bow (60 + 2 x 12),
-  // card 101 at level 2 (10 + 5).
-  EXPECT_EQ(attack, 412 + 20 + 84 + 15);
+  // the bat (10), card 101 at level 2 (10 + 5).
+  EXPECT_EQ(attack, 412 + 20 + 84 + 10 + 15);
+  EXPECT_EQ(petSpeeds, std::vector<int64_t>{500});
+  // The bat's pet skill ties its attack to a fifth of the hero's.
+  EXPECT_EQ(petAttacks, std::vector<int64_t>{attack / 5});
   EXPECT_NE(std::find(pieceSkills.begin(), pieceSkills.end(), 1000031), pieceSkills.end());
   EXPECT_NE(std::find(skills.begin(), skills.end(), 1000212), skills.end());
   if (!HasFailure()) fs::remove_all(dir);

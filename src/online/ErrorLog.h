@@ -14,6 +14,11 @@ class ErrorLog : public engine::Behaviour {
   static constexpr const char* kTweenTag = "TWEEN";
 
   enum class LogType { Error, Assert, Warning, Log, Exception };
+
+  ErrorLog() = default;
+  // A clone from the scene's template listens on its own: nothing of the template's state is copied.
+  ErrorLog(const ErrorLog& other) : engine::Behaviour(other) {}
+
   // One line seen: an error, assert or exception becomes `message`; a tween warning is reported; any
   // other line empties `message`. Safe from any thread.
   void MyLogCallback(const std::string& condition, const std::string& stackTrace, LogType type);

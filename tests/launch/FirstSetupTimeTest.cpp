@@ -4,7 +4,9 @@
 
 #include "engine/base/WallClock.h"
 #include "src/core/DateTime.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/SdkChores.h"
+#include "src/launch/ApplicationEvent.h"
 #include "src/online/OnlineLinks.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "tests/launch/LaunchTestSupport.h"
@@ -49,6 +51,23 @@ TEST_F(FirstSetupTimeTest, TheHoursSinceThePurchaseClockRestartsAtEachRead) {
   EXPECT_EQ(SdkChores::GetBeforePurchaseHour(), 0);
   engine::WallClock::SetFixedUtcMs((kNow + 2 * 3600 + 59 * 60) * 1000);
   EXPECT_EQ(SdkChores::GetBeforePurchaseHour(), 2);
+}
+
+// The game-centre notice: a "true" message or a first notice starts a log-in and leaves the count; any
+// other notice only counts.
+TEST_F(FirstSetupTimeTest, TheGameCentreNoticeCountsUnlessItStartsALogIn) {
+  InstallOnlineLinks();
+  SdkChores::GameCenter_clear_login_count();
+  ApplicationEvent* events = engine::GameObject::Create("ApplicationEvent")->AddComponent<ApplicationEvent>();
+  events->on_gamecenter_change("false");  // the first: a log-in
+  EXPECT_EQ(SdkChores::GameCenter_get_login_count(), 0);
+  SdkChores::GameCenter_add_login_count();
+  events->on_gamecenter_change("false");
+  EXPECT_EQ(SdkChores::GameCenter_get_login_count(), 2);
+  events->on_gamecenter_change("true");
+  EXPECT_EQ(SdkChores::GameCenter_get_login_count(), 2);
+  SdkChores::GameCenter_clear_login_count();
+  EXPECT_EQ(SdkChores::GameCenter_get_login_count(), 0);
 }
 
 }  // namespace

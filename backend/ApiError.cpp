@@ -33,7 +33,9 @@ int ApiError::HttpStatus() const {
 std::string ApiError::ToJson() const {
   nlohmann::json details_ = nlohmann::json::object();
   for (const auto& [key, texts] : details) details_[key] = texts;
-  return nlohmann::json{{"code", static_cast<int>(code)}, {"message", message}, {"details", details_}}.dump();
+  nlohmann::json answer = {{"code", static_cast<int>(code)}, {"message", message}, {"details", details_}};
+  if (!playerId.empty()) answer["playerId"] = playerId;
+  return answer.dump();
 }
 
 }  // namespace backend

@@ -28,6 +28,8 @@ struct ApiError {
   ErrorCode code = ErrorCode::Internal;
   std::string message;
   std::map<std::string, std::vector<std::string>> details;
+  // A ban names the account refused ("playerId" beside the three members), for the notice to show.
+  std::string playerId;
 
   int HttpStatus() const;
   // The answer's JSON text.

@@ -56,23 +56,23 @@ bool BackendServer::Start(const Options& options, std::string* error) {
     ApiError error;
     switch (response.status) {
       case 413:
-        error = {ErrorCode::BodyTooLarge, "the body is over the cap", {}};
+        error = {ErrorCode::BodyTooLarge, "the body is over the cap", {}, {}};
         break;
       case 404:
       case 405:
-        error = {ErrorCode::InvalidRequest, "no such route", {}};
+        error = {ErrorCode::InvalidRequest, "no such route", {}, {}};
         break;
       case 500:
-        error = {ErrorCode::Internal, "the server failed", {}};
+        error = {ErrorCode::Internal, "the server failed", {}, {}};
         break;
       default:
-        error = {ErrorCode::InvalidRequest, "a malformed request", {}};
+        error = {ErrorCode::InvalidRequest, "a malformed request", {}, {}};
         break;
     }
     response.set_content(error.ToJson(), "application/json");
   });
   server_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-    ApiError error{ErrorCode::Internal, "the server failed", {}};
+    ApiError error{ErrorCode::Internal, "the server failed", {}, {}};
     response.status = error.HttpStatus();
     response.set_content(error.ToJson(), "application/json");
   });

@@ -23,8 +23,8 @@ struct Failure {
 };
 
 [[noreturn]] void Fail(ErrorCode code, std::string message,
-                       std::map<std::string, std::vector<std::string>> details = {}) {
-  throw Failure{ApiError{code, std::move(message), std::move(details)}};
+                       std::map<std::string, std::vector<std::string>> details = {}, std::string playerId = {}) {
+  throw Failure{ApiError{code, std::move(message), std::move(details), std::move(playerId)}};
 }
 
 struct Call {
@@ -77,7 +77,7 @@ class Operations {
     if (!account->banned) return;
     std::map<std::string, std::vector<std::string>> details;
     if (!account->banReason.empty()) details[account->banReason] = {account->banUntil};
-    Fail(ErrorCode::AccountBanned, "the account is banned", details);
+    Fail(ErrorCode::AccountBanned, "the account is banned", details, accountId);
   }
 
   void CheckTitle(const Call& call) {
@@ -357,6 +357,10 @@ bool NestsAtMost(const std::string& text, int limit) {
 
 bool IsLogIn(const std::string& route) { return route.rfind("/login/", 0) == 0; }
 
+// The remote switches are the same for every player and are read at the game's start, before any
+// log-in has answered: they need no ticket.
+bool NeedsTicket(const std::string& route) { return !IsLogIn(route) && route != "/switches/read"; }
+
 }  // namespace
 
 BackendService::BackendService(BackendStore& store, BackendConfig config, Clock clock, LogSink log)
@@ -393,7 +397,7 @@ BackendService::Answer BackendService::Handle(const std::string& route, const st
     call.body = json::parse(body, nullptr, false);
     if (call.body.is_discarded() || !call.body.is_object())
       Fail(ErrorCode::InvalidRequest, "the body is not a JSON object");
-    if (!IsLogIn(route)) {
+    if (NeedsTicket(route)) {
       if (ticket.empty()) Fail(ErrorCode::NotAuthenticated, "no ticket");
       auto found = store_.FindTicket(Credentials::Sha256Hex(ticket));
       if (!found) Fail(ErrorCode::NotAuthenticated, "unknown ticket");
@@ -408,7 +412,7 @@ BackendService::Answer BackendService::Handle(const std::string& route, const st
     answer.body = failure.error.ToJson();
     outcome = std::to_string(static_cast<int>(failure.error.code)) + " " + failure.error.message;
   } catch (const std::exception& e) {
-    ApiError error{ErrorCode::Internal, "the server failed", {}};
+    ApiError error{ErrorCode::Internal, "the server failed", {}, {}};
     answer.status = error.HttpStatus();
     answer.body = error.ToJson();
     outcome = std::string("1099 ") + e.what();

@@ -2,7 +2,8 @@
 // game-services code and by the social token, each answering a ticket; linking and unlinking; account
 // look-ups; server-side functions; server time; player data, read-only data, title data and statistics;
 // push tokens, push offers (polled and claimed once) and the remote switches. Requests and answers are
-// JSON texts; a failure answers an ApiError. Every route but the log-ins needs a live ticket.
+// JSON texts; a failure answers an ApiError. Every route but the log-ins and the switches needs a live
+// ticket.
 // Safe on the server's request threads: the store serialises its calls; the service keeps no state.
 #pragma once
 #include <cstdint>

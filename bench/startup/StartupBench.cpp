@@ -21,7 +21,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/hub/GameLinks.h"
-#include "src/launch/AccountFlow.h"
+#include "src/online/PlayFabManager.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/launch/GameLauncher.h"
 #include "src/battle/drop/DropRegistration.h"
@@ -75,7 +75,7 @@ void Fresh() {
   GameNode::ResetForTest();
   GameLauncher::ResetForTest();
   ApplicationEvent::ResetForTest();
-  AccountFlow::ResetForTest();
+  PlayFabManager::ResetForTest();
   ConfigManager::SetIsLoadedConfigLocal(false);
 }
 

@@ -159,11 +159,19 @@ void Queue(Task task) {
       FrameLoop::AddHook(
           FramePhase::PreUpdate, [] { HttpClient::DeliverAnswers(); }, -2000);
     }
+    ++s.pending;
+    // A request that cannot go anywhere (no address, a broken one) fails in the next frame without a
+    // worker: with no backend set, a seeded headless run sees its answer at the same frame every time.
+    if (task.origin.empty()) {
+      HttpAnswer answer;
+      answer.failure = "bad url";
+      s.answers.push_back({std::move(answer), std::move(task.done)});
+      return;
+    }
     if (s.workers.empty()) {
       s.stopping = false;
       for (int i = 0; i < kWorkers; ++i) s.workers.emplace_back(Work);
     }
-    ++s.pending;
     s.tasks.push_back(std::move(task));
   }
   s.wake.notify_one();

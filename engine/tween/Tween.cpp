@@ -155,7 +155,7 @@ void SequenceCore::Add(double at, std::shared_ptr<TweenCore> tween) {
   if (!tween || tween->killed) return;
   if (tween.get() == this) return;
   if (tween->started || tween->nested) {
-    Log::Warning("A tween that already runs or sits in a sequence cannot be added to another");
+    Log::Warning("TWEEN: a tween that already runs or sits in a sequence cannot be added to another");
     return;
   }
   tween->nested = true;  // the manager drops it from its own list
@@ -369,7 +369,7 @@ void Tween::Complete() {
 void Tween::Kill(bool complete) {
   if (!IsActive()) return;
   if (core_->nested) {
-    Log::Warning("A tween inside a sequence is killed with its sequence");
+    Log::Warning("TWEEN: a tween inside a sequence is killed with its sequence");
     return;
   }
   core_->Kill(complete);

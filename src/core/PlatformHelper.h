@@ -14,10 +14,10 @@ class PlatformHelper {
   static int32_t GetFringeHeight() { return 0; }
   static int32_t GetBottomHeight() { return 0; }
   static bool GetFlagShip() { return false; }
-  // This installation's id: 32 hex digits drawn at random on first use and kept in the preferences under
-  // DeviceIdKey, so that two installs on one machine are two devices.
+  // This installation's id (engine::InstallIdentity: a random UUID made at the first start and kept in
+  // the data folder), so that two installs on one machine are two devices; the backend log-in names the
+  // same id.
   static std::string GetUUID();
-  static constexpr const char* DeviceIdKey = "device_unique_identifier";
   static bool IsEditor() { return false; }
   static bool IsAndroid() { return true; }
   static bool IsIOS() { return false; }

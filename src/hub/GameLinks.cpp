@@ -170,6 +170,7 @@ void InstallGameLinks() {
   LogNeutralLinks("SaveLinks", SaveLinks::Get().NeutralLinks());
   LogNeutralLinks("UiLinks", UiLinks::Get().NeutralLinks());
   LogNeutralLinks("BattleLinks", BattleLinks::Get().NeutralLinks());
+  LogNeutralLinks("OnlineLinks", OnlineLinks::Get().NeutralLinks());
 }
 
 std::string StartGameData() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
+#include "src/core/SdkChores.h"
 #include "src/hub/HoldManager.h"
 #include "src/online/AnalyticsManager.h"
 #include "src/online/NetManager.h"
@@ -133,6 +134,11 @@ bool ApplicationEvent::check_app_start() {
 
 void ApplicationEvent::on_gamecenter_change(const std::string& message) {
   engine::Log::Info("授权 on_gamecenter_change = " + message);
+  if (message == "true" || SdkChores::GameCenter_get_login_count() == 0) {
+    WindowUI::TryLogin();
+    return;
+  }
+  SdkChores::GameCenter_add_login_count();
 }
 
 void ApplicationEvent::on_login_callback(const std::string& gamecenterid) {

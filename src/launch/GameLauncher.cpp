@@ -12,11 +12,13 @@
 #include "src/core/GameLogic.h"
 #include "src/core/PlatformHelper.h"
 #include "src/core/ResourceManager.h"
+#include "src/core/SdkChores.h"
 #include "src/core/Utils.h"
 #include "src/hub/HoldManager.h"
-#include "src/launch/AccountFlow.h"
 #include "src/launch/AppFacade.h"
 #include "src/online/AnalyticsManager.h"
+#include "src/online/NetManager.h"
+#include "src/online/PlayFabManager.h"
 #include "src/save/LocalPrefsMgr.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveStartCheck.h"
@@ -82,8 +84,8 @@ void GameLauncher::LauncherGame(const std::string& reason, const std::string& lo
   engine::Log::Info("[GameLauncher] LauncherGame " + reason);
   SetActive(cover, false);
   ResourceManager::Init();
-  AccountFlow::InitSdks();
-  AccountFlow::RecordFirstSetupTime();
+  SdkChores::InitSdks();
+  SdkChores::set_first_setup_time();
   // Nothing before this line reads a design table.
   LocalModelManager::Instance().Init();
   TableLoadReport::LogSummary();
@@ -91,14 +93,14 @@ void GameLauncher::LauncherGame(const std::string& reason, const std::string& lo
   SaveStartCheck::InitSave();
   LocalSave::Instance()->BattleIn_CheckInit();
   if (HoldManager* hold = GameLogic::Hold()) hold->Guide()->Init();
-  AccountFlow::InitNetCaches();
-  AccountFlow::StartPing();
+  NetManager::InitNetCaches();
+  NetManager::StartPing();
   AnalyticsManager::SetUserProperties();
-  AnalyticsManager::LogAppStart(reason, localVersion, cloudVersion, AccountFlow::PlayFabId());
+  AnalyticsManager::LogAppStart(reason, localVersion, cloudVersion, PlayFabManager::Instance().GetPlayFabId());
   WindowUI::Init();
   Facade::Create<AppFacade>();
   pbInit = true;
-  AccountFlow::GetTileDataAfterLaunch();
+  PlayFabManager::Instance().GetTileDataAfterLaunch();
 }
 
 void GameLauncher::BannedGame(const std::string& reason, const std::string& time) {
@@ -107,7 +109,7 @@ void GameLauncher::BannedGame(const std::string& reason, const std::string& time
   StopTimeout();
   SetText(banned_Reason, reason);
   SetText(banned_Time, time);
-  SetText(banned_Device, AccountFlow::PlayFabId());
+  SetText(banned_Device, PlayFabManager::Instance().GetPlayFabId());
   // The sign-in is over: its overlay does not go on under the notice.
   SetActive(authenUI, false);
   SetActive(banned, true);
@@ -116,7 +118,7 @@ void GameLauncher::BannedGame(const std::string& reason, const std::string& time
 
 // The backend account id, not the device's identifier: the notice is shown to whoever holds the phone,
 // and the device id is what this device logs in with.
-void GameLauncher::CopyDeviceIDToClipboard() { engine::Clipboard::SetText(AccountFlow::PlayFabId()); }
+void GameLauncher::CopyDeviceIDToClipboard() { engine::Clipboard::SetText(PlayFabManager::Instance().GetPlayFabId()); }
 
 void GameLauncher::SetUIDShow(const std::string& id) {
   SetText(Text_UID, id);

@@ -5,12 +5,15 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/Registries.h"
+#include "src/core/SdkManager.h"
 #include "src/hub/HoldManager.h"
-#include "src/launch/AccountFlow.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/launch/GameLauncher.h"
 #include "src/launch/NotificationManager.h"
 #include "src/launch/StartScreens.h"
+#include "src/online/ErrorLog.h"
+#include "src/online/FirebaseManager.h"
+#include "src/online/OnlineLinks.h"
 #include "src/ui/ButtonCtrl.h"
 
 void RegisterLaunch(Registries& registries) {
@@ -18,9 +21,36 @@ void RegisterLaunch(Registries& registries) {
   ComponentTypes::Register<ApplicationEvent>("ApplicationEvent");
   ComponentTypes::Register<GameNotificationsManager>("GameNotificationsManager");
   ComponentTypes::Register<NotificationManager>("NotificationManager");
-  ComponentTypes::Register<AccountFlow>("AccountFlow");
+  ComponentTypes::Register<FirebaseManager>("FirebaseManager");
+  ComponentTypes::Register<ErrorLog>("ErrorLog");
   ComponentTypes::Register<GameLauncher>("GameLauncher", &GameLauncher::ReadFields);
   RegisterStartScreens(registries.windows);
+  InstallLauncherLinks();
+}
+
+void InstallLauncherLinks() {
+  // The account flow's answers come in frames after every scene component's start, the launcher's
+  // among them; without a launcher (a bare test scene) they are reported.
+  auto launcher = [](const char* what) {
+    GameLauncher* instance = GameLauncher::Instance();
+    if (instance == nullptr) SdkManager::Bugly_Report("RegisterLaunch", std::string("no launcher for ") + what);
+    return instance;
+  };
+  OnlineLinks& links = OnlineLinks::Get();
+  links.LauncherGame = [launcher](const std::string& reason, const std::string& localVersion,
+                                  const std::string& cloudVersion) {
+    if (GameLauncher* l = launcher("LauncherGame")) l->LauncherGame(reason, localVersion, cloudVersion);
+  };
+  links.BannedGame = [launcher](const std::string& reason, const std::string& time) {
+    if (GameLauncher* l = launcher("BannedGame")) l->BannedGame(reason, time);
+  };
+  links.SetUIDShow = [launcher](const std::string& id) {
+    if (GameLauncher* l = launcher("SetUIDShow")) l->SetUIDShow(id);
+  };
+  links.StopTimeout = [launcher] {
+    if (GameLauncher* l = launcher("StopTimeout")) l->StopTimeout();
+  };
+  links.bInit = [] { return GameLauncher::Instance() != nullptr && GameLauncher::Instance()->bInit(); };
 }
 
 void AddHolders(engine::GameObject* scene) {

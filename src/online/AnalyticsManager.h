@@ -1,5 +1,5 @@
-// The game's analytics events in the thin form the save needs: each event becomes one log line
-// "analytics <event> <name>=<value> ..." until the analytics service is built. Never fails.
+// The game's analytics events: each becomes one log line "analytics <event> <name>=<value> ...", and goes
+// to the analytics service while FirebaseManager reports it ready (nothing is queued). Never fails.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -33,4 +33,7 @@ class AnalyticsManager {
   static void LogConversionTutorialComplete();
   // "dead_layer" with the room the hero died in.
   static void LogDeadLayer(int32_t layer);
+  // "remote_push_data" with the six texts of a handled push.
+  static void LogRemotePushData(const std::string& type, const std::string& offerId, const std::string& duration,
+                                const std::string& rewards, const std::string& text, const std::string& title);
 };

@@ -29,6 +29,7 @@ BackendClient::Error ErrorOf(const engine::HttpAnswer& answer) {
   }
   error.code = body["code"].get<int32_t>();
   if (body.contains("message") && body["message"].is_string()) error.message = body["message"];
+  if (body.contains("playerId") && body["playerId"].is_string()) error.playerId = body["playerId"];
   if (body.contains("details") && body["details"].is_object()) {
     for (const auto& [key, texts] : body["details"].items()) {
       auto& list = error.details[key];

@@ -16,6 +16,8 @@ class BackendClient {
     int32_t code = kNoAnswer;
     std::string message;
     std::map<std::string, std::vector<std::string>> details;
+    // A ban's account (the backend names it), else "".
+    std::string playerId;
   };
   static constexpr int32_t kNoAnswer = 0;
   static constexpr int32_t kBanned = 1002;

@@ -9,6 +9,9 @@ class NetManager {
   // (Utils::GetLocalTime) and returns it, so it is above 0 from then on.
   static int64_t NetTime();
   static void SetNetTime(int64_t unixSeconds);
+  // The unsent-request queue and its polling: nothing is ever queued while the request sender is not built.
+  static void InitNetCaches() {}
+  static void StartPing() {}
   // Back to "never set" (tests).
   static void ResetForTest();
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/Links.h"
+#include "src/online/OnlineLinks.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/TableLinks.h"
 #include "src/ui/ShardSelectProxy.h"
@@ -53,6 +54,12 @@ void InstallUiLinks() {
     Facade::Instance().RegisterProxy(std::make_shared<ShardSelectProxy>(std::move(transfer)));
     WindowUI::ShowWindow(WindowID::WindowID_ShardSelectPanel);
   };
+  OnlineLinks& online = OnlineLinks::Get();
+  online.ShowTip = save.ShowTip;
+  online.CloseWindow = save.CloseWindow;
+  online.ShowPushNotiReward = save.ShowPushNotiReward;
+  online.SendNotification = save.SendNotification;
+  online.ShowMask = [](bool show) { WindowUI::ShowMask(show); };
   TableLinks::Get().ShowRewardSimple = [](const std::vector<DropModel::DropData>& rewards) {
     WindowUI::ShowRewardSimple(rewards, nullptr);
   };

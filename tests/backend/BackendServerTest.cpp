@@ -173,7 +173,7 @@ TEST_F(BackendServerTest, EveryRouteButTheLogInsNeedsALiveTicket) {
     SCOPED_TRACE(c.name);
     now_ = kStartMs + c.laterSeconds * 1000;
     for (const auto& route : backend::BackendService::Routes()) {
-      if (route.rfind("/login/", 0) == 0) continue;
+      if (route.rfind("/login/", 0) == 0 || route == "/switches/read") continue;
       auto answer = client_->Post(route, json::object(), c.ticket);
       if (c.code != 0) {
         EXPECT_EQ(answer.status, c.status) << route;

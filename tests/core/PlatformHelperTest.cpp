@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/base/Files.h"
-#include "engine/base/Preferences.h"
+#include "engine/platform/InstallIdentity.h"
 #include "src/core/PlatformHelper.h"
 #include "src/core/Utils.h"
 #include "tests/core/CoreTestSupport.h"
@@ -12,22 +13,20 @@ namespace {
 
 using PlatformHelperTest = CoreTest;
 
-// The device id belongs to the install, not to the machine: it is drawn once, kept in the data folder's
-// preferences, and a fresh install (empty preferences) on the same machine is another device.
-TEST_F(PlatformHelperTest, TheDeviceIdIsDrawnOnceAnInstallAndKeptInItsPreferences) {
+// The device id belongs to the install, not to the machine: it is the install identity of the data
+// folder, kept from run to run, and a fresh data folder on the same machine is another device.
+TEST_F(PlatformHelperTest, TheDeviceIdIsTheInstallsIdentity) {
   const std::string id = PlatformHelper::GetUUID();
-  ASSERT_EQ(id.size(), 32u);
-  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+  ASSERT_EQ(id.size(), 36u);
+  EXPECT_EQ(id, engine::InstallIdentity::Get().installId());
   EXPECT_EQ(PlatformHelper::GetUUID(), id);
-  EXPECT_EQ(engine::Preferences::GetString(PlatformHelper::DeviceIdKey), id);
   if (auto machine = engine::Files::ReadAll("/etc/machine-id")) EXPECT_NE(id, Utils::Trim(*machine));
+  engine::InstallIdentity::ResetForTest();
+  EXPECT_EQ(PlatformHelper::GetUUID(), id);  // read back from the data folder
 
-  engine::Preferences::DeleteAll();
+  std::filesystem::remove(engine::Files::Join(engine::Paths::DataDir(), engine::InstallIdentity::kFile));
+  engine::InstallIdentity::ResetForTest();
   EXPECT_NE(PlatformHelper::GetUUID(), id);
-
-  // An id an earlier run kept is the install's id.
-  engine::Preferences::SetString(PlatformHelper::DeviceIdKey, "0123456789abcdef0123456789abcdef");
-  EXPECT_EQ(PlatformHelper::GetUUID(), "0123456789abcdef0123456789abcdef");
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
 // The start paths played whole and headless through the test driver (the game with a script of actions):
 // the first start's intro and guided battle, later starts through Login, the back key, and the account
-// flow's answers (none, late, ban).
+// chain against the game's backend in the test process (a new account, one with only equipment data, a
+// late answer, a ban with and without details, no server).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "backend/BackendConfig.h"
+#include "backend/BackendServer.h"
+#include "backend/BackendService.h"
+#include "backend/BackendStore.h"
 #include "engine/base/Files.h"
 #include "tests/e2e/ChildProcess.h"
 
@@ -31,7 +40,38 @@ class StartUpTest : public ::testing::Test {
     fs::create_directories(dir_ / "data");
   }
   void TearDown() override {
+    server_.reset();
+    service_.reset();
+    store_.reset();
     if (!HasFailure()) fs::remove_all(dir_);
+  }
+
+  // The game's backend in this process, on a free port over a store of the test's own; its address.
+  std::string Backend() {
+    if (!server_) {
+      store_ = std::make_unique<backend::BackendStore>();
+      std::string error;
+      EXPECT_TRUE(store_->Open((dir_ / "backend.sqlite").string(), &error)) << error;
+      service_ = std::make_unique<backend::BackendService>(*store_, backend::BackendConfig{});
+      server_ = std::make_unique<backend::BackendServer>(*service_);
+      EXPECT_TRUE(server_->Start({}, &error)) << error;
+    }
+    return server_->Url();
+  }
+  // The account id the last run logged in with (its last "CHANGE PFID: " line).
+  std::string PlayerId() const {
+    const std::string log = Log();
+    const std::string mark = "CHANGE PFID: ";
+    size_t at = log.rfind(mark);
+    if (at == std::string::npos) return "";
+    at += mark.size();
+    return log.substr(at, log.find('\n', at) - at);
+  }
+  // A run against the backend: the account chain has settled before the second frame.
+  int RunOnline(int frames, std::vector<std::string> script) {
+    for (const char* a : {"--at", "1", "net"}) script.push_back(a);
+    for (const std::string& a : {std::string("--backend"), Backend()}) script.push_back(a);
+    return Run(frames, script);
   }
 
   // One run of the driver: the script's actions, then the game's arguments. Returns the exit code.
@@ -68,9 +108,11 @@ class StartUpTest : public ::testing::Test {
     }
     return errors;
   }
-  void Switch(const std::string& json) { engine::Files::WriteAtomic(Data() + "/account_standin.json", json); }
 
   fs::path dir_;
+  std::unique_ptr<backend::BackendStore> store_;
+  std::unique_ptr<backend::BackendService> service_;
+  std::unique_ptr<backend::BackendServer> server_;
 };
 
 TEST_F(StartUpTest, FirstStartPlaysTheIntoThenTheBattleThenLaterStartsGoThroughLogin) {
@@ -132,9 +174,59 @@ TEST_F(StartUpTest, BackKeyOnMainShowsTheHintThenQuitsOnASecondPressWithinTwoSec
   EXPECT_TRUE(fs::exists(Data() + "/Save"));
 }
 
+TEST_F(StartUpTest, ANewAccountStartsWithNoDataAndOneWithOnlyEquipmentStartsWithoutASave) {
+  ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);  // a first start past its intro
+  ASSERT_EQ(RunOnline(120, {}), 0);
+  std::string log = Log();
+  EXPECT_EQ(Count(log, "analytics app_start"), 1) << log;
+  const std::string player = PlayerId();
+  ASSERT_FALSE(player.empty()) << log;
+  EXPECT_NE(log.find("analytics app_start reason=getuserdata_silentlogin_datanullorempty localVersion= cloudVersion= "
+                     "playfabid=" + player),
+            std::string::npos)
+      << log;
+  // The server's time is stored, so the game counts as online.
+  EXPECT_NE(log.find("GetServerTimestamp "), std::string::npos) << log;
+
+  store_->UpdatePlayerData(player, {{"localequip", "{}"}}, 0);
+  ASSERT_EQ(RunOnline(120, {}), 0);
+  log = Log();
+  EXPECT_EQ(PlayerId(), player);
+  EXPECT_NE(log.find("analytics app_start reason=getuserdata_silentlogin_nolocalsave "), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "analytics app_start"), 1) << log;
+}
+
+TEST_F(StartUpTest, WithoutAServerTheGameStartsAtOnceWithTheEmptyReason) {
+  ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);
+  // Nothing listens at port 1: the log-in fails at once.
+  ASSERT_EQ(Run(60, {"--at", "1", "net", "--at", "2", "text", kMainTitle, "--backend", "http://127.0.0.1:1"}), 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("[GameLauncher] LauncherGame \n"), std::string::npos) << log;
+  EXPECT_NE(log.find("analytics app_start reason= localVersion= cloudVersion= playfabid=\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("LauncherGame timeout"), std::string::npos) << log;
+}
+
+// A backend that holds the log-in until the launcher's time-out has started the game, then refuses it.
 TEST_F(StartUpTest, WithoutAnAnswerTheTimeOutStartsTheGameAndALateAnswerChangesNothing) {
-  Switch(R"({"answer": "offline", "delaySeconds": 125})");
-  ASSERT_EQ(Run(60 * 128, {"--at", "7150", "text", kMainTitle}), 0);
+  ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);
+  httplib::Server slow;
+  const std::string logPath = Data() + "/log.txt";
+  slow.Post(".*", [&](const httplib::Request&, httplib::Response& res) {
+    // Under the game's 15 s read time-out, whatever the machine's speed.
+    for (int i = 0; i < 120; ++i) {
+      if (engine::Files::ReadAll(logPath).value_or("").find("LauncherGame timeout") != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    res.status = 500;
+    res.set_content(R"({"code": 1099, "message": "late", "details": {}})", "application/json");
+  });
+  const int port = slow.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { slow.listen_after_bind(); });
+  const int code = Run(60 * 128, {"--at", "7150", "text", kMainTitle, "--backend",
+                                  "http://127.0.0.1:" + std::to_string(port)});
+  slow.stop();
+  serving.join();
+  ASSERT_EQ(code, 0);
   const std::string log = Log();
   EXPECT_NE(log.find("text " + std::string(kMainTitle) + " = <none>"), std::string::npos) << log;
   EXPECT_EQ(Count(log, "[GameLauncher] LauncherGame "), 1) << log;
@@ -144,15 +236,37 @@ TEST_F(StartUpTest, WithoutAnAnswerTheTimeOutStartsTheGameAndALateAnswerChangesN
 }
 
 TEST_F(StartUpTest, ABannedAccountSeesTheNoticeCopiesItsAccountIdAndNeverStarts) {
-  Switch(R"({"answer": "ban", "accountId": "ACC-4242", "banReason": "cheating", "banTime": "2026-12-31"})");
-  ASSERT_EQ(Run(60 * 150, {"--at", "20", "shot", File("ban.png"), "--at", "30", "click", kBanCopy, "--at", "40",
-                           "clipboard", "--at", "20", "text", "Game/GameLauncher/Banned/bg/Text_Device"}),
-            0);
-  const std::string log = Log();
-  EXPECT_NE(log.find("clipboard = ACC-4242"), std::string::npos) << log;
-  EXPECT_NE(log.find("Text_Device = ACC-4242"), std::string::npos) << log;
-  EXPECT_EQ(log.find("LauncherGame"), std::string::npos) << log;
-  EXPECT_TRUE(fs::exists(File("ban.png")));
+  ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);
+  ASSERT_EQ(RunOnline(10, {}), 0);
+  const std::string player = PlayerId();
+  ASSERT_FALSE(player.empty()) << Log();
+  struct Case {
+    const char* name;
+    const char* reason;
+    const char* until;
+    const char* shownReason;
+    const char* shownTime;
+  };
+  const Case cases[] = {
+      {"with its reason and end", "cheating", "2026-12-31", "cheating", "2026-12-31"},
+      {"without details", "", "", "-", "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(store_->SetBan(player, true, c.reason, c.until));
+    ASSERT_EQ(RunOnline(60 * 150, {"--at", "20", "shot", File("ban.png"), "--at", "30", "click", kBanCopy, "--at",
+                                   "40", "clipboard", "--at", "8990", "text", "Game/GameLauncher/Banned/bg/Text_Device",
+                                   "--at", "8990", "text", "Game/GameLauncher/Banned/bg/Text_Reason", "--at", "8990",
+                                   "text", "Game/GameLauncher/Banned/bg/Text_Time"}),
+              0);
+    const std::string log = Log();
+    EXPECT_NE(log.find("clipboard = " + player), std::string::npos) << log;
+    EXPECT_NE(log.find("Text_Device = " + player), std::string::npos) << log;
+    EXPECT_NE(log.find("Text_Reason = " + std::string(c.shownReason) + "\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Text_Time = " + std::string(c.shownTime) + "\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("LauncherGame"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(File("ban.png")));
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The save object: the start-up load, what each save step marks, the version record, quitting, and the
 // cloud import.
+#include <filesystem>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Files.h"
 #include "engine/base/Preferences.h"
+#include "engine/platform/InstallIdentity.h"
 #include "src/core/PlatformHelper.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -42,8 +45,7 @@ class LocalSaveTest : public SaveTestEnv {
     links.ShowPushNotiReward = [this](const std::vector<DropModel::DropData>&, const std::string&,
                                       const std::string& titleId) { rewardsGranted.push_back(titleId); };
     links.SendNotification = [this](const std::string& name) { notifications.push_back(name); };
-    // This install's device id, as an earlier run of it would have kept it.
-    engine::Preferences::SetString(PlatformHelper::DeviceIdKey, "device-a");
+    deviceA = PlatformHelper::GetUUID();
     links.GetPlayFabId = [this] { return playFabId; };
   }
 
@@ -66,6 +68,7 @@ class LocalSaveTest : public SaveTestEnv {
 
   TestClock now{kNow};
   std::string playFabId;
+  std::string deviceA;  // this install's device id
   std::vector<std::string> rewardsGranted;
   std::vector<std::string> notifications;
 };
@@ -208,7 +211,7 @@ TEST_F(LocalSaveTest, TheVersionRecordsThePlayerAndEachDeviceOnce) {
   LocalSave::VersionData& v = *save->mVersion();
   const uint64_t before = v.version;
   EXPECT_GE(before, 1u);  // the first start saved
-  EXPECT_EQ(v.devices, std::vector<std::string>{"device-a"});
+  EXPECT_EQ(v.devices, std::vector<std::string>{deviceA});
   EXPECT_FALSE(v.pfid.has_value());  // signed out: unchanged
   playFabId = "PF-77";
   save->userInfo->Refresh();
@@ -216,16 +219,19 @@ TEST_F(LocalSaveTest, TheVersionRecordsThePlayerAndEachDeviceOnce) {
   playFabId.clear();
   save->userInfo->Refresh();
   EXPECT_EQ(v.pfid, "PF-77");
-  engine::Preferences::SetString(PlatformHelper::DeviceIdKey, "device-b");  // the save came to another install
+  // The save came to another install: a data folder of its own identity.
+  std::filesystem::remove(engine::Files::Join(engine::Paths::DataDir(), engine::InstallIdentity::kFile));
+  engine::InstallIdentity::ResetForTest();
+  const std::string deviceB = PlatformHelper::GetUUID();
   save->userInfo->Refresh();
   save->userInfo->Refresh();
-  EXPECT_EQ(v.devices, (std::vector<std::string>{"device-a", "device-b"}));
+  EXPECT_EQ(v.devices, (std::vector<std::string>{deviceA, deviceB}));
   EXPECT_EQ(v.version, before + 4);
   engine::WallClock::SetFixedUtcMs(int64_t{1719839109} * 1000);
   v.SetSyncTime();
   EXPECT_EQ(v.lastSyncTime, "07/01/2024 13:05:09");
   DrainWriter();
-  EXPECT_NE(Json("localsave.txt").find(R"("devices":["device-a","device-b"])"), std::string::npos);
+  EXPECT_NE(Json("localsave.txt").find("\"devices\":[\"" + deviceA + "\",\"" + deviceB + "\"]"), std::string::npos);
 }
 
 TEST_F(LocalSaveTest, FieldsLeftOutOfTheFileResetAtEveryStart) {

@@ -1,6 +1,7 @@
 #include "src/screens/battle/BattleScreensThin.h"
 
 #include "engine/base/Log.h"
+#include "src/online/FirebaseManager.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/main/BattlePageThin.h"
 
@@ -21,7 +22,7 @@ void BattleScreensThin::Ads_ShowRewardedVideo(const std::string& placement) {
 
 bool BattleScreensThin::GetBoolConfig(const std::string& name, bool fallback) {
   auto it = remoteSwitches.find(name);
-  return it == remoteSwitches.end() ? fallback : it->second;
+  return it == remoteSwitches.end() ? FirebaseManager::GetBoolConfigOf(name, fallback) : it->second;
 }
 
 int32_t BattleScreensThin::GetItemPacket(const std::vector<DropModel::DropData>& list, int32_t extra) {

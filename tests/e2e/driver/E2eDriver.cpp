@@ -4,7 +4,9 @@
 // Actions: "key escape" (the back key), "click PATH" (a press by path), "pause 1|0" (the app goes to the
 // background or comes back), "shot FILE" (a PNG of that frame), "text PATH" (logs the text shown there),
 // "clipboard" (logs the clipboard), "tree" (logs the paths of the active UI objects), "intro-seen" (stores what
-// an intro played to its end stores, so that a short first run leaves a folder whose later starts show Login).
+// an intro played to its end stores, so that a short first run leaves a folder whose later starts show Login),
+// "net" (waits until every web request asked for has been answered, the requests those answers make too,
+// and hands the answers over: the account chain has settled before the frame).
 #include <cstdio>
 #include <map>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/GameStart.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/FrameLoop.h"
@@ -55,6 +58,8 @@ void Run(const Action& a) {
     engine::Log::Info("[e2e] clipboard = " + engine::Clipboard::GetText());
   } else if (a.kind == "intro-seen") {
     LocalPrefsEncrypt::SetInt(AppFacade::FirstStartKey, 0);
+  } else if (a.kind == "net") {
+    while (engine::HttpClient::Pending() > 0) engine::HttpClient::FinishAllForTest();
   } else if (a.kind == "tree") {
     engine::Scene::ForEachObject([](engine::GameObject* o) {
       if (o->transform()->parent() == nullptr) LogTree(o->transform(), o->name());
@@ -74,7 +79,8 @@ int main(int argc, char** argv) {
       const int64_t frame = std::stoll(argv[i + 1]);
       Action a{argv[i + 2], ""};
       i += 2;
-      if (a.kind != "clipboard" && a.kind != "tree" && a.kind != "intro-seen" && i + 1 < argc) a.arg = argv[++i];
+      if (a.kind != "clipboard" && a.kind != "tree" && a.kind != "intro-seen" && a.kind != "net" &&
+          i + 1 < argc) a.arg = argv[++i];
       const bool late = a.kind == "shot" || a.kind == "text" || a.kind == "clipboard" || a.kind == "tree";
       (late ? after : before).emplace(frame, a);
       continue;

@@ -142,3 +142,26 @@ TEST_F(HttpClientTest, TheFrameDeliversAnAnswerBeforeUpdateAndAStopDropsWhatIsLe
 }
 
 }  // namespace
+
+namespace {
+
+// A request that can go nowhere fails in the very next frame, every time: with no backend set, a seeded
+// headless run starts at the same frame on every machine.
+TEST(HttpClientNoAddressTest, ARequestWithNoAddressFailsInTheNextFrame) {
+  int frame = 0;
+  int answeredAt = -1;
+  engine::HttpAnswer got;
+  engine::HttpClient::Post("none://", "/login/install", "{}", {}, [&](const engine::HttpAnswer& answer) {
+    answeredAt = frame;
+    got = answer;
+  });
+  EXPECT_EQ(answeredAt, -1);  // never inside the call
+  frame = 1;
+  engine::FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_EQ(answeredAt, 1);
+  EXPECT_FALSE(got.reached);
+  EXPECT_EQ(got.failure, "bad url");
+  EXPECT_EQ(engine::HttpClient::Pending(), 0u);
+}
+
+}  // namespace

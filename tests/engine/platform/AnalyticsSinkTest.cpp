@@ -1,0 +1,70 @@
+// The analytics stand-in: one JSON line an event or property, the file set aside past its cap with one
+// older file kept, and "available" only where the data folder takes the file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/Files.h"
+#include "engine/platform/AnalyticsSink.h"
+
+namespace {
+
+using engine::AnalyticsSink;
+namespace fs = std::filesystem;
+
+class AnalyticsSinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("dorvelin-analytics-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    previous_ = engine::Paths::DataDir();
+    engine::Paths::SetDataDir(folder_.string());
+  }
+  void TearDown() override {
+    AnalyticsSink::SetMaxFileBytesForTest(0);
+    engine::Paths::SetDataDir(previous_);
+    fs::remove_all(folder_);
+  }
+  std::vector<nlohmann::json> Lines(const char* file) const {
+    std::vector<nlohmann::json> lines;
+    std::istringstream text(engine::Files::ReadAll((folder_ / file).string()).value_or(""));
+    for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+
+  fs::path folder_;
+  std::string previous_;
+};
+
+TEST_F(AnalyticsSinkTest, EventsAreJsonLinesAndTheFileIsSetAsideAtItsCap) {
+  EXPECT_EQ(AnalyticsSink::CheckDependencies(), "available");
+  AnalyticsSink::LogEvent("app_start", {{"reason", std::string("timeout")}, {"level", int64_t{3}}, {"ratio", 0.5}});
+  AnalyticsSink::SetUserProperty("behaviour_login", "P-1");
+  auto lines = Lines(AnalyticsSink::kFile);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["event"], "app_start");
+  EXPECT_EQ(lines[0]["params"], (nlohmann::json{{"reason", "timeout"}, {"level", 3}, {"ratio", 0.5}}));
+  EXPECT_EQ(lines[1]["userProperty"], "behaviour_login");
+
+  AnalyticsSink::SetMaxFileBytesForTest(200);
+  for (int i = 0; i < 10; ++i) AnalyticsSink::LogEvent("tick", {{"i", int64_t{i}}});
+  const auto current = Lines(AnalyticsSink::kFile);
+  const auto older = Lines(AnalyticsSink::kOlderFile);
+  EXPECT_LE(fs::file_size(folder_ / AnalyticsSink::kFile), 200u);
+  ASSERT_FALSE(current.empty());
+  ASSERT_FALSE(older.empty());
+  EXPECT_EQ(current.back()["params"]["i"], 9);  // the newest line is never the one set aside
+}
+
+TEST_F(AnalyticsSinkTest, AFolderThatTakesNoFileIsNotAvailable) {
+  // A file where the folder should be (a permission would not stop a test run as root).
+  ASSERT_TRUE(engine::Files::WriteAtomic((folder_ / "blocked").string(), "a file"));
+  engine::Paths::SetDataDir((folder_ / "blocked").string());
+  EXPECT_NE(AnalyticsSink::CheckDependencies(), "available");
+}
+
+}  // namespace

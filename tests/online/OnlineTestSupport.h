@@ -1,0 +1,84 @@
+// The online services' tests: the real backend in the test process on a free port over its own store,
+// the save's test folder (preferences, install identity, records) and the online links' calls up,
+// recorded. Settle() delivers every answer, and the answers those answers asked for, until none is due.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/BackendConfig.h"
+#include "backend/BackendServer.h"
+#include "backend/BackendService.h"
+#include "backend/BackendStore.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/InstallIdentity.h"
+#include "engine/platform/SignInServices.h"
+#include "src/online/BackendClient.h"
+#include "src/online/FirebaseManager.h"
+#include "src/online/OnlineLinks.h"
+#include "src/online/PlayFabManager.h"
+#include "tests/save/SaveTestEnv.h"
+
+class OnlineTest : public SaveTestEnv {
+ protected:
+  // 2026-12-29 06:00:00 UTC, the backend's clock.
+  static constexpr int64_t kServerMs = 1798524000000;
+
+  void SetUp() override {
+    SaveTestEnv::SetUp();
+    engine::InstallIdentity::ResetForTest();  // this test's data folder is a new install
+    store_ = std::make_unique<backend::BackendStore>();
+    std::string error;
+    ASSERT_TRUE(store_->Open((dir_ / "backend.sqlite").string(), &error)) << error;
+    service_ = std::make_unique<backend::BackendService>(*store_, backend::BackendConfig{}, [] { return kServerMs; });
+    server_ = std::make_unique<backend::BackendServer>(*service_);
+    ASSERT_TRUE(server_->Start({}, &error)) << error;
+    BackendClient::ResetForTest();
+    BackendClient::SetEndpoint(server_->Url(), "dorvelin");
+    PlayFabManager::ResetForTest();
+    FirebaseManager::ResetForTest();
+    engine::SignInServices::ResetForTest();
+    OnlineLinks::Reset();
+    OnlineLinks& links = OnlineLinks::Get();
+    links.LauncherGame = [this](const std::string& reason, const std::string& local, const std::string& cloud) {
+      starts.push_back(reason + "|" + local + "|" + cloud);
+    };
+    links.BannedGame = [this](const std::string& reason, const std::string& time) {
+      bans.push_back(reason + "|" + time);
+    };
+    links.SetUIDShow = [this](const std::string& id) { shownIds.push_back(id); };
+    links.bInit = [this] { return launched; };
+    links.ShowTip = [this](const std::string& id) { tips.push_back(id); };
+  }
+  void TearDown() override {
+    engine::HttpClient::Stop();
+    BackendClient::ResetForTest();
+    OnlineLinks::Reset();
+    server_.reset();
+    service_.reset();
+    store_.reset();
+    PlayFabManager::ResetForTest();
+    FirebaseManager::ResetForTest();
+    SaveTestEnv::TearDown();
+  }
+
+
+ public:
+  static void Settle() {
+    while (engine::HttpClient::Pending() > 0) engine::HttpClient::FinishAllForTest();
+  }
+
+ protected:
+  // The player id the chain logged in with (the last one shown on the start screen).
+  std::string ShownId() const { return shownIds.empty() ? std::string() : shownIds.back(); }
+
+  std::unique_ptr<backend::BackendStore> store_;
+  std::unique_ptr<backend::BackendService> service_;
+  std::unique_ptr<backend::BackendServer> server_;
+  std::vector<std::string> starts, bans, shownIds, tips;
+  bool launched = false;
+};

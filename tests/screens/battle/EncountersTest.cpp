@@ -9,56 +9,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
-#include "src/battle/goods/GoodsRegistration.h"
-#include "src/battle/room/RoomGenerateBase.h"
-#include "src/battle/skill/GameFormManager.h"
 #include "src/screens/battle/encounters/EventAngelDemonUICtrl.h"
 #include "src/screens/battle/encounters/EventWindowCtrl.h"
 #include "src/ui/WindowUI.h"
-#include "tests/screens/battle/FlowWindowsTestEnv.h"
+#include "tests/screens/battle/EncountersTestEnv.h"
 
 namespace {
 
 using engine::UiTestDriver;
-
-// Stands for the mode's generator: keeps every window close reported to it.
-class RecordingRooms : public RoomGenerateBase {
- public:
-  std::vector<int32_t> closed;
-
- protected:
-  void OnEventClose(const EventCloseTransfer& t) override { closed.push_back(t.windowid); }
-};
-
-class EncountersTest : public FlowWindowsTest {
- protected:
-  void SetUp() override {
-    FlowWindowsTest::SetUp();
-    Registries::Game().Fill({RegisterGoods});  // the objects' bubble
-    ReleaseModeManager* mode = GameLogic::Release()->Mode();
-    previousRooms = mode->RoomGenerate;
-    rooms = std::make_unique<RecordingRooms>();  // after the content is there: it reads the run settings
-    mode->RoomGenerate = rooms.get();
-    hero = BareHero(2);
-    hero->m_EntityData->CurrentHP = 10;
-  }
-  void TearDown() override {
-    GameLogic::Release()->Mode()->RoomGenerate = previousRooms;
-    FlowWindowsTest::TearDown();
-  }
-  static bool Open(WindowID id) { return WindowUI::IsWindowOpened(id); }
-  GameFormManager& Form() { return *GameLogic::Release()->Form(); }
-  // One pool entry only, so the draw is known.
-  void OnlyEntry(const char* pool, int32_t id) {
-    Form().weightList[pool] = {GameFormManager::WeightData{id, 1}};
-  }
-  static void Press(ButtonCtrl* b) { ASSERT_TRUE(b != nullptr && UiTestDriver::Click(PathOf(b->gameObject()))); }
-  static bool Shown(engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
-
-  std::unique_ptr<RecordingRooms> rooms;
-  RoomGenerateBase* previousRooms = nullptr;
-  EntityHero* hero = nullptr;
-};
 
 // --- Encounter objects ---
 

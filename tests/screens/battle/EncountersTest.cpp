@@ -106,9 +106,10 @@ TEST_F(EncountersTest, TheAngelWithoutAVideoOfferClosesOnAChoiceAndCannotBeClose
   EXPECT_TRUE(GameLogic::Paused());
   EXPECT_EQ(c->mData.getid, 1000003);
   EXPECT_FALSE(Shown(c->Button_Cancel.get()));
-  engine::Input::InjectKeyPress(engine::KeyCode::Escape);
-  UiTestDriver::Frames(2);
+  WindowUI::ReturnPreviousWindow();  // the back key
+  engine::UiTestDriver::Frames(2);
   EXPECT_TRUE(Open(WindowID::WindowID_EventAngel)) << "the back key does not close the angel";
+  EXPECT_TRUE(Open(WindowID::WindowID_Pause)) << "it opens the pause window instead";
   WindowUI::CloseWindow(WindowID::WindowID_Pause);
 
   Press(c->buttonok1.get());

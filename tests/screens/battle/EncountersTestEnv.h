@@ -1,6 +1,7 @@
 // Set-up of the encounter windows' tests: the flow windows' battle with a hero of 100 HP at 10, the goods'
 // components registered, and a room generator that keeps every window close reported to it.
 #pragma once
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,15 @@
 class RecordingRooms : public RoomGenerateBase {
  public:
   std::vector<int32_t> closed;
+  std::any lastData;
+  std::vector<std::string> events;
 
  protected:
-  void OnEventClose(const EventCloseTransfer& t) override { closed.push_back(t.windowid); }
+  void OnEventClose(const EventCloseTransfer& t) override {
+    closed.push_back(t.windowid);
+    lastData = t.data;
+  }
+  void OnReceiveEvent(const std::string& name, const std::any&) override { events.push_back(name); }
 };
 
 class EncountersTest : public FlowWindowsTest {

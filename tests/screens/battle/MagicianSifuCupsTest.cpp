@@ -36,9 +36,10 @@ TEST_F(MagicianTest, ThreeSwapsWithoutAVideoKeepTheFirstSkillAndHideTheSwap) {
   EXPECT_EQ(c->refreshCount, 0);
   EXPECT_EQ(c->skillID, first);
   EXPECT_FALSE(Shown(c->btnRefresh.get()));
-  engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+  WindowUI::ReturnPreviousWindow();  // the back key
   engine::UiTestDriver::Frames(2);
   EXPECT_TRUE(Open(WindowID::WindowID_Magician)) << "the back key does not close the magician";
+  EXPECT_TRUE(Open(WindowID::WindowID_Pause)) << "it opens the pause window instead";
   WindowUI::CloseWindow(WindowID::WindowID_Pause);
   Press(c->btnAccept.get());
   EXPECT_FALSE(Open(WindowID::WindowID_Magician));

@@ -161,9 +161,10 @@ TEST_F(TurnTablesTest, TheFirstGoldWheelMustBeSpun) {
   auto* c = OpenCtrl<EventFirstGoldUICtrl>(WindowID::WindowID_EventFirstGold);
   ASSERT_NE(c, nullptr);
   Shot("encounter_first_gold");
-  engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+  WindowUI::ReturnPreviousWindow();  // the back key
   engine::UiTestDriver::Frames(2);
   EXPECT_TRUE(Open(WindowID::WindowID_EventFirstGold)) << "the back key does not close it";
+  EXPECT_TRUE(Open(WindowID::WindowID_Pause)) << "it opens the pause window instead";
   WindowUI::CloseWindow(WindowID::WindowID_Pause);
   const float gold = Data().GetGold();
   Press(c->Button_Start.get());

@@ -7,6 +7,7 @@
 #include "src/screens/battle/encounters/BlackItemOnectrl.h"
 #include "src/screens/battle/encounters/EncountersThin.h"
 #include "src/screens/battle/encounters/EventBlackShopUICtrl.h"
+#include "src/screens/battle/encounters/EventChest1UICtrl.h"
 #include "src/screens/battle/encounters/EventFirstShopUICtrl.h"
 #include "src/screens/battle/encounters/EventMagicianSifuUICtrl.h"
 #include "src/screens/battle/encounters/GameThreeUICtrl.h"
@@ -52,6 +53,11 @@ void RegisterEncounters(engine::ClassRegistry<WindowMediator>& windows) {
 
   windows.Register<GameThreeMediator>("GameThreeMediator");
   ComponentTypes::Register<GameThreeUICtrl>("GameThreeUICtrl");
+
+  windows.Register<EventChest1Mediator>("EventChest1Mediator");
+  ComponentTypes::Register<EventChest1UICtrl>("EventChest1UICtrl", &EventChest1UICtrl::ReadFields);
+  ComponentTypes::Register<EventChest1TurnCtrl>("EventChest1TurnCtrl", &EventChest1TurnCtrl::ReadFields);
+  ComponentTypes::Register<EventChest1OneCtrl>("EventChest1OneCtrl", &EventChest1OneCtrl::ReadFields);
 
   // Thin until the equipment and shop screens build them.
   windows.Register<EquipInfoModuleMediator>("EquipInfoModuleMediator");

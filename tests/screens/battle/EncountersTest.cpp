@@ -8,6 +8,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "src/screens/battle/encounters/EventAngelDemonUICtrl.h"
 #include "src/screens/battle/encounters/EventWindowCtrl.h"
@@ -50,6 +52,26 @@ TEST_F(EncountersTest, AnObjectArmsAfterOneAndAHalfSecondsAndOpensOneWindowForTw
   WindowUI::CloseWindow(WindowID::WindowID_EventAngel);
   Seconds(0.8f);
   EXPECT_FALSE(alive);
+}
+
+TEST_F(EncountersTest, TheHeroWalkingInOpensTheWindowThroughTheTrigger) {
+  // The hero as the room has it: a body on the player layer.
+  hero->gameObject()->SetLayer(8);
+  auto* body = hero->gameObject()->AddComponent<engine::Rigidbody>();
+  body->SetFreezeRotation(true);
+  hero->gameObject()->AddComponent<engine::CapsuleCollider>()->SetRadius(0.4f);
+  hero->transform()->SetPosition({0, 0, -4});
+  engine::GameObject* o = engine::Resources::Instantiate("Game/Goods/9008");
+  ASSERT_NE(o, nullptr);
+  o->transform()->SetPosition({0, 0, 0});
+  Seconds(1.6f);
+  for (int frame = 0; frame < 60 && !o->GetComponent<EventWindowCtrl>()->bEvent; ++frame) {
+    body->MoveBy({0, 0, 0.1f});
+    UiTestDriver::Frames(1);
+  }
+  EXPECT_TRUE(o->GetComponent<EventWindowCtrl>()->bEvent) << "the hero's body reaches the trigger";
+  Seconds(0.35f);
+  EXPECT_TRUE(Open(WindowID::WindowID_EventDemon));
 }
 
 TEST_F(EncountersTest, TheMysteryShopsStandPlaysItsClipsAtOneAndAHalf) {

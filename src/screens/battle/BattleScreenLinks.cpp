@@ -2,6 +2,7 @@
 
 #include "src/battle/BattleLinks.h"
 #include "src/screens/battle/ChooseSkillProxy.h"
+#include "src/screens/battle/encounters/EventFirstShopUICtrl.h"
 #include "src/ui/WindowUI.h"
 
 BattleScreenLinks& BattleScreenLinks::Get() {
@@ -14,4 +15,5 @@ void BattleScreenLinks::InstallFlowLinks() {
     ChooseSkillProxy::Register(type);
     WindowUI::ShowWindow(WindowID::WindowID_ChooseSkill);
   };
+  InstallEncounterLinks();
 }

@@ -14,6 +14,7 @@
 #include "src/screens/battle/BattleRebornUICtrl.h"
 #include "src/core/Registries.h"
 #include "src/screens/battle/ChooseSkillUICtrl.h"
+#include "src/screens/battle/encounters/RegisterEncounters.h"
 #include "src/screens/battle/GameOverUICtrl.h"
 #include "src/screens/battle/PauseUICtrl.h"
 #include "src/screens/main/MainUIBattleLevelCtrl.h"
@@ -69,6 +70,7 @@ void RegisterScreensBattle(Registries& registries) {
   windows.Register<GameOverModuleMediator>("GameOverModuleMediator");
   windows.Register<RateModuleMediator>("RateModuleMediator");
   RegisterFlowWindowComponents();
+  RegisterEncounters(windows);
 
   ComponentTypes::Register<HPChanger>("HPChanger", &HPChanger::ReadFields);
   ComponentTypes::Register<BattleLevelUICtrl>("BattleLevelUICtrl", &BattleLevelUICtrl::ReadFields);

@@ -401,6 +401,41 @@ class Player : e2e::Joystick {
     if (leaveAtPause && WindowUI::IsWindowOpened(WindowID::WindowID_PopWindow)) return LeaveBattle();
     if (WindowUI::IsWindowOpened(WindowID::WindowID_Pause)) return Pause(frame);
     pauseAt_ = 0;
+    if (Encounter(frame)) return true;
+    encounterAt_ = 0;
+    return false;
+  }
+
+  // An encounter window met in a room: after a look, its first choice (the skill, the pact, a spin,
+  // the accept) or its way out, pressed again while the window stays.
+  bool Encounter(int64_t frame) {
+    static const std::vector<std::pair<const char*, std::vector<const char*>>> kEncounters = {
+        {"EventAngelUIPanel", {"Option0", "Option1", "Button_Cancel"}},
+        {"EventDemonUIPanel", {"Button_Ok"}},
+        {"EventBlackShopUIPanel", {"Button_Close"}},
+        {"EventFirstShopUIPanel", {"Button_Close"}},
+        {"EventFirstGoldUIPanel", {"Button_Start"}},
+        {"EventMagicianUIPanel", {"Button_Accept"}},
+        {"EventUselessSifuUIPanel", {"Button_Ok"}},
+        {"GameTurnTableUIPanel", {"Button_Start", "Button_Close"}},
+        {"EventAdTurnTableUIPanel", {"Button_Cancel"}},
+        {"EventRewardTurnUIPanel", {"Button_Start"}},
+    };
+    for (const auto& [name, buttons] : kEncounters) {
+      const std::string panel = Panel(name);
+      if (panel.empty()) continue;
+      Release();
+      if (encounterAt_ == 0) {
+        encounterAt_ = frame;
+        r_.Add(std::string("encounter ") + name + " in room " + std::to_string(room_));
+      }
+      if ((frame - encounterAt_) % 45 != 30) return true;
+      for (const char* button : buttons) {
+        const std::string path = FindActive(panel, button);
+        if (!path.empty() && Tap(path)) break;
+      }
+      return true;
+    }
     return false;
   }
 
@@ -887,7 +922,7 @@ class Player : e2e::Joystick {
   int64_t choiceAt_ = 0;
   bool waitingClose_ = false, shotPending_ = false, firstShot_ = false;
   bool rebornSeen_ = false, rebornTapped_ = false;
-  int64_t rebornAt_ = 0, rateAt_ = 0, pauseAt_ = 0, levelUpAt_ = 0, levelUpTap_ = 0;
+  int64_t rebornAt_ = 0, rateAt_ = 0, pauseAt_ = 0, levelUpAt_ = 0, levelUpTap_ = 0, encounterAt_ = 0;
   bool rateTapped_ = false, resumeRefused_ = false, leaveTapped_ = false;
   int64_t gameOverAt_ = 0, closeAt_ = 0, homeAgainAt_ = 0;
   bool gameOverReady_ = false, closeTapped_ = false, timedOut_ = false;

@@ -345,7 +345,7 @@ TEST_F(EntitySkillsTest, TheChickenTakesTheCarriersBodyAndGivesItBack) {
   e->OnChangeBody.Add([&] { ++changes; });
   BattleLogic::SendBuff(e, 1101, {});
   ASSERT_NE(e->m_Body, own);
-  EXPECT_NE(e->m_Body->transform()->Find("RotateMask/Body/Comb"), nullptr) << "the chicken's body";
+  EXPECT_NE(e->m_Body->gameObject()->name().find("chicken_model"), std::string::npos) << "the chicken's body";
   EXPECT_FALSE(own->gameObject()->activeSelf());
   BattleStruct::BuffStruct remove;
   remove.buffId = 1101;

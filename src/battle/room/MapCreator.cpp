@@ -126,6 +126,12 @@ void MapCreator::CreateMap(const Transfer& t) {
     SdkManager::Bugly_Report("MapCreator_Init", "Room row " + std::to_string(t.resourcesid) + " has no GoodsOffset");
   }
   InitTiledMap2Goods();
+  if (IsWaveRoomMode()) {
+    // An event room lays out its fixed layout and brings no waves.
+    if (mRoomType != RoomType::eEvent) waveroom_init();
+    waveroom_create_good();
+    return;
+  }
   readTileMap();
   InitHeroMode();
   if (t.delay) {
@@ -498,4 +504,5 @@ engine::SpritePtr MapCreator::GetElementShadow(int32_t elementid) {
 void MapCreator::Deinit() {
   mFormat.ClearCache();
   mSequencePool.Clear();
+  waveroom_deinit();
 }

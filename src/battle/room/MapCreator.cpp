@@ -11,6 +11,7 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/goods/Goods2001.h"
+#include "src/battle/room/TileVO.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -154,6 +155,17 @@ void MapCreator::readTileMap() {
   width = map->width;
   height = map->height;
   const TiledMapLayer& layer = RoomMapFormat::PickLayer(*map);
+  tileVOs.clear();
+  if (mRoomType == RoomType::eDefence) {
+    mGrids.tiledata = CellGrid<int32_t>(width, height);
+    for (int32_t y = 0; y < height; ++y) {
+      for (int32_t x = 0; x < width; ++x) {
+        const size_t i = static_cast<size_t>(y) * width + x;
+        mGrids.tiledata.at(x, y) = i < layer.cells.size() ? layer.cells[i] : 0;
+      }
+    }
+    CreateTileViews();
+  }
   PreloadEntities(layer.cells);
   initRoomRealRectGoods(layer.cells);
   mBomb.Bomberman_Init();

@@ -37,6 +37,7 @@ class EntityBase;
 class EntityMonsterBase;
 class RoomControlBase;
 class MapGoods;
+class TileVO;
 
 class MapCreator {
  public:
@@ -158,6 +159,18 @@ class MapCreator {
   engine::SpritePtr GetRandomElement(int32_t elementid);
   engine::SpritePtr GetElementShadow(int32_t elementid);
 
+  // --- Defence build phase ---
+  // The tile view of a cell of a defence room; none elsewhere or off the room.
+  TileVO* GetTileVO(int32_t x, int32_t y) const;
+  // The cell grid takes the tile's value; painted or erased water redraws the water around it.
+  void SetTileData(TileVO* tile);
+  void SetTileData(int32_t x, int32_t y, int32_t value);
+  void ReDrawWater();
+  // The fight starts: the grids, the summon grid and the path finder see the built terrain.
+  void UpdateStartGameWithDefenceMode();
+  // Clears the built terrain of every tile view.
+  void HideTerrain();
+
   // --- Wave rooms ---
   // Whether the running battle plays its rooms as wave rooms: a wave tower floor, a wave chapter.
   bool IsWaveRoomMode() const;
@@ -254,6 +267,9 @@ class MapCreator {
   std::map<int32_t, std::map<int32_t, WeightRandom<>>> mElementData;
   EntityMaker* mMaker = nullptr;
   SequencePool waveroom_pool;
+  void CreateTileViews();
+  void RedrawWaterAt(int32_t x, int32_t y);
+  std::vector<engine::Ref<TileVO>> tileVOs;  // row by row, defence rooms only
   // The hero whose moves start the waves, while the builder listens to it.
   struct WaveHero;
   std::shared_ptr<WaveHero> mWaveHero;

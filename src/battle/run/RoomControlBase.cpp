@@ -1,6 +1,7 @@
 #include "src/battle/run/RoomControlBase.h"
 
 #include "src/battle/room/ChallengeModeBase.h"
+#include "src/battle/room/TileVO.h"
 #include "src/battle/run/AdventureTaskMgr.h"
 #include "src/battle/run/ChallengeRules.h"
 #include "src/core/Registries.h"
@@ -296,5 +297,6 @@ void RegisterRun(Registries& registries) {
   RegisterChallengeConditions(ChallengeConditionBase::Registry());
   RegisterAdventureTasks(AdventureTaskBase::Registry());
   engine::ComponentTypes::Register<RoomControl>("RoomControl");
+  engine::ComponentTypes::Register<TileVO>("TileVO");
   engine::ComponentTypes::Register<RoomGateCtrl>("RoomGateCtrl");
 }

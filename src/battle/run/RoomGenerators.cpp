@@ -208,6 +208,10 @@ void RoomGenerateDaily::OnEnterDoorAfter() {
 void RoomGenerateDaily::OnOpenDoor() {
   if (bossdeadecentid == currentRoomID) return;
   bossdeadecentid = currentRoomID;
+  // The built terrain of a defence room goes once the room is done.
+  if (GetCurrentRoomType() == RoomType::eDefence) {
+    if (MapCreator* creator = Builder()) creator->HideTerrain();
+  }
   if (currentRoomID == 1) CreateOneGoods(S().firstRoomGood, S().firstRoomGoodCell.x, S().firstRoomGoodCell.y);
 }
 

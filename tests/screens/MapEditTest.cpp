@@ -2,6 +2,8 @@
 // lays, the build points (10, a tile 2, water 3, as a designer might set them), locked cells, water drawn
 // with its neighbours, and the start that makes paths and cell queries see the built terrain.
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiTestDriver.h"
+#include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "src/battle/room/FindPath.h"
 #include "src/battle/room/GameManager.h"
@@ -131,6 +133,22 @@ TEST_F(MapEditTest, AfterTheStartPathsGoRoundThePaintedCellsAndNoQueryReturnsOne
     throughGap = throughGap || (node->y == 16 && node->x == 10);
   }
   EXPECT_TRUE(throughGap);
+}
+
+TEST_F(MapEditTest, APaintedDefenceRoomIsDrawn) {
+  engine::GameObject* camera = engine::GameObject::Create("Camera");
+  camera->SetTag("MainCamera");
+  camera->transform()->SetPosition(engine::Vector3(0, 20, 0));
+  auto* cam = camera->AddComponent<engine::Camera>();
+  cam->SetOrthographicSize(15.0f);
+  cam->SetBackgroundColor(engine::Color(0.12f, 0.14f, 0.12f, 1.0f));
+  edit->editPoint = 100;
+  for (int32_t x = 1; x < 9; ++x) Paint(Brush::Tile, x, 9);
+  for (int32_t x = 3; x < 8; ++x) Paint(Brush::Water, x, 15);
+  Paint(Brush::Water, 7, 16);
+  edit->StartFight();
+  engine::UiTestDriver::Frames(1);
+  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(std::string(DORVELIN_UI_OUTPUT_DIR) + "/defence_painted.png"));
 }
 
 }  // namespace

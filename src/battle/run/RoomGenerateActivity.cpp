@@ -190,6 +190,13 @@ void RoomGenerateChallenge102::OnEnterDoorAfter() { CloseDoor(); }
 void RoomGenerateChallenge102::StartWave() {
   activitydata = Data().GetActiveLevelData(waveid);
   if (seq.IsActive()) seq.Kill(false);
+  // Past the activity's last layer (its missing row is reported) no more waves come; so it is for a row
+  // that gives no wait, which would bring a wave every frame.
+  if (activitydata == nullptr) return;
+  if (activitydata->Args.empty()) {
+    SdkManager::Bugly_Report(ClassName(), "layer row " + activitydata->RoomID + " gives no seconds before its wave");
+    return;
+  }
   seq = engine::Tweens::NewSequence();
   seq.AppendInterval(FirstArgSeconds(activitydata));
   seq.AppendCallback([this] {
@@ -201,6 +208,7 @@ void RoomGenerateChallenge102::StartWave() {
 void RoomGenerateChallenge102::CreateWave() {
   ++waveid;
   const ActivityLevel* row = Data().GetActiveLevelData(waveid);
+  if (row == nullptr) return;
   Room record;
   record.SetRoomID(waveid);
   record.SetTmx(RandomTmx(row ? row->RoomIDs : std::vector<std::string>()));
@@ -255,6 +263,7 @@ std::string RoomGenerateMatchDefenceTime::OnGetTmxID(int32_t roomid) {
 
 void RoomGenerateMatchDefenceTime::StartWave() {
   activitydata = Data().GetActiveLevelData(currentRoomID);
+  if (activitydata == nullptr) return;
   seq = engine::Tweens::NewSequence();
   seq.AppendInterval(FirstArgSeconds(activitydata));
   seq.AppendCallback([this] { CreateWave(); });

@@ -165,6 +165,28 @@ TEST_F(ActivityRunTest, Challenge103BringsTheNextWaveHalfASecondAfterAClear) {
   EXPECT_EQ(Rooms()->GetCurrentRoomID(), 0);
 }
 
+TEST_F(ActivityRunTest, Challenge102AddsWavesOnItsTimerWhetherOrNotTheRoomIsClear) {
+  StartActivity(2104);  // every layer: 4 s before its wave
+  enemiesPerRoom = 50;
+  Step(3.9f);
+  EXPECT_EQ(Built(), "0:firstroom");
+  Step(0.2f);
+  EXPECT_EQ(Built(), "0:Z101");
+  Step(2.0f);
+  const int32_t first = Enemies();
+  ASSERT_GE(first, 1);
+  Step(2.0f);
+  EXPECT_EQ(Built(), "0:Z102");  // the first wave still stands
+  Step(4.0f);
+  EXPECT_EQ(Built(), "0:Z103");
+  EXPECT_GT(Enemies(), first);
+  Step(10.0f);
+  EXPECT_EQ(Built(), "0:Z103");  // past the last layer no wave comes
+  KillAll();
+  Step(2.0f);
+  EXPECT_FALSE(Rooms()->IsDoorOpen());
+}
+
 // The defence match's maps of its first waves, with a seed sent to its rules.
 class MatchRunTest : public ActivityRunTest {
  protected:

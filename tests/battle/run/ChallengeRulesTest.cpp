@@ -8,6 +8,7 @@
 #include "src/battle/run/ChallengeRules.h"
 #include "src/core/XRandom.h"
 #include "src/tables/models/ActivityModels.h"
+#include "src/tables/models/LanguageModel.h"
 #include "src/ui/WindowID.h"
 #include "tests/battle/run/RunTestSupport.h"
 
@@ -53,6 +54,24 @@ class ChallengeRulesTest : public RunTest {
   engine::GameObject* hud = nullptr;
   std::unique_ptr<ChallengeModeBase> rules;
 };
+
+TEST_F(ChallengeRulesTest, EveryShippedActivityNamesRulesAndConditionsThatExist) {
+  for (int32_t id : {1001, 1002, 1011, 2101, 2102, 2103, 2104, 3101}) {
+    const Activity* found = LocalModelManager::Instance().ActivityModel().GetBeanById(id);
+    ASSERT_NE(found, nullptr) << id;
+    const Activity& row = *found;
+    if (row.Args.empty()) continue;
+    engine::LogCapture log;
+    ChallengeModeBase* c = Make(row.Args);
+    ASSERT_NE(c, nullptr) << row.ID;
+    EXPECT_EQ(c->Conditions().size(), row.Args.size() - 1) << row.ID;
+    EXPECT_EQ(log.ErrorCount(), 0) << row.ID << "\n" << log.Text();
+    for (const auto& condition : c->Conditions()) {
+      EXPECT_EQ(LocalModelManager::Instance().LanguageModel().GetBeanDic().count("Challenge_Condition" + std::to_string(condition->ID)), 1u);
+    }
+    c->DeInit();
+  }
+}
 
 TEST_F(ChallengeRulesTest, ClearInTimeCountsDownInMinutesAndSecondsAndFailsAtZero) {
   ChallengeModeBase* c = Make({"101:180", "202"});

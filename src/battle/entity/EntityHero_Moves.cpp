@@ -8,6 +8,9 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityHero.h"
+
+#include "engine/base/ClassRegistry.h"
+#include "src/ui/WindowMediator.h"
 #include "src/battle/entity/HeroPickUp.h"
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/present/SoundManager.h"
@@ -154,8 +157,11 @@ void EntityHero::TriggerDoor() {
       },
       [] {
         ReleaseModeManager* m = Mode();
+        // A defence room begins with its build phase, whose window starts the fight; a game without
+        // that window starts the fight at once.
         if (m != nullptr && m->RoomGenerate != nullptr &&
-            m->RoomGenerate->GetCurrentRoomType() == RoomGenerateBase::RoomType::eDefence) {
+            m->RoomGenerate->GetCurrentRoomType() == RoomGenerateBase::RoomType::eDefence &&
+            engine::ClassRegistry<WindowMediator>::Instance().Has("MapEditMediator")) {
           BattleLinks::Get().ShowWindow(static_cast<int32_t>(WindowID::WindowID_MapEdit));
           return;
         }

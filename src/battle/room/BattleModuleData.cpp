@@ -417,19 +417,26 @@ void BattleModuleData::Challenge_UpdateMode(int32_t id, BattleSource source) {
 }
 
 void BattleModuleData::Challenge_Start() { if (mChallenge) mChallenge->Start(); }
+void BattleModuleData::Challenge_SetUIParent(engine::GameObject* parent) { if (mChallenge) mChallenge->SetUIParent(parent); }
+void BattleModuleData::Challenge_SendEvent(const std::string& eventname, const std::any& body) {
+  if (mChallenge) mChallenge->SendEvent(eventname, body);
+}
+std::any BattleModuleData::Challenge_GetEvent(const std::string& eventname) {
+  return mChallenge ? mChallenge->GetEvent(eventname) : std::any();
+}
 void BattleModuleData::Challenge_MonsterDead() { if (mChallenge) mChallenge->MonsterDead(); }
-std::string BattleModuleData::Challenge_GetSuccessString() const { return mChallenge ? mChallenge->GetSuccessString() : std::string(); }
+std::string BattleModuleData::Challenge_GetSuccessString() { return mChallenge ? mChallenge->GetSuccessString() : std::string(); }
 std::vector<std::string> BattleModuleData::Challenge_GetConditions() const {
   return mChallenge ? mChallenge->GetConditions() : std::vector<std::string>();
 }
-bool BattleModuleData::Challenge_RecoverHP() const { return mChallenge ? mChallenge->RecoverHP() : true; }
-bool BattleModuleData::Challenge_DropExp() const { return mChallenge ? mChallenge->DropExp() : true; }
-bool BattleModuleData::Challenge_AttackEnable() const { return mChallenge ? mChallenge->AttackEnable() : true; }
-bool BattleModuleData::Challenge_BombermanEnable() const { return mChallenge ? mChallenge->BombermanEnable() : false; }
-float BattleModuleData::Challenge_BombermanTime() const { return mChallenge ? mChallenge->BombermanTime() : 0.5f; }
-bool BattleModuleData::Challenge_MonsterHide() const { return mChallenge ? mChallenge->MonsterHide() : false; }
+bool BattleModuleData::Challenge_RecoverHP() const { return mChallenge ? mChallenge->RecoverHP : true; }
+bool BattleModuleData::Challenge_DropExp() const { return mChallenge ? mChallenge->DropExp : true; }
+bool BattleModuleData::Challenge_AttackEnable() const { return mChallenge ? mChallenge->AttackEnable : true; }
+bool BattleModuleData::Challenge_BombermanEnable() const { return mChallenge ? mChallenge->BombermanEnable : false; }
+float BattleModuleData::Challenge_BombermanTime() const { return mChallenge ? mChallenge->BombermanTime : 0.5f; }
+bool BattleModuleData::Challenge_MonsterHide() const { return mChallenge ? mChallenge->GetMonsterHide() : false; }
 float BattleModuleData::Challenge_MonsterHideRange() const {
-  return mChallenge ? mChallenge->MonsterHideRange() : std::numeric_limits<float>::max();
+  return mChallenge ? mChallenge->GetMonsterHideRange() : std::numeric_limits<float>::max();
 }
 void BattleModuleData::Challenge_GetRewards() { if (mChallenge) mChallenge->GetRewards(); }
 void BattleModuleData::Challenge_DeInit() {

@@ -4,6 +4,7 @@
 // counters and limits, the first shop, the enemy bonus of map modifiers and the challenge rules. Held by
 // HoldManager::BattleData for the app's life; not saved: the resume snapshot keeps its own copies.
 #pragma once
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,8 +16,15 @@
 #include "src/tables/models/MapGoods.h"
 
 enum class BattleSource : int32_t { eWorld = 0, eActivity = 1, eChallenge = 2, eMatch = 3 };
-enum class TurnTableType : int32_t { eInvalid = 0 };
+enum class TurnTableType : int32_t {
+  eInvalid = 0, ExpBig = 1, ExpSmall = 2, PlayerSkill = 3, EventSkill = 4, HPAdd = 5, Empty = 6, BigEquip = 7,
+  SmallEquip = 8, Boss = 9, Hitted = 10, Gold = 11, Diamond = 12, Get = 13, Reward_Gold2 = 14, Reward_Gold3 = 15,
+  Reward_Item2 = 16, Reward_Item3 = 17, Reward_All2 = 18, Reward_All3 = 19
+};
 
+namespace engine {
+class GameObject;
+}
 class GameModeBase;
 class ChallengeModeBase;
 struct DailyType;
@@ -147,8 +155,13 @@ class BattleModuleData {
   void Challenge_MainUpdateMode(int32_t id) { Challenge_UpdateMode(id, BattleSource::eWorld); }
   bool Challenge_ismainchallenge() const { return mChallenge != nullptr && isEnterSourceMain(); }
   void Challenge_Start();
+  // The HUD object under which the rules find their texts.
+  void Challenge_SetUIParent(engine::GameObject* parent);
+  void Challenge_SendEvent(const std::string& eventname, const std::any& body);
+  // A named value of the rules; empty without rules or for a name they do not answer.
+  std::any Challenge_GetEvent(const std::string& eventname);
   void Challenge_MonsterDead();
-  std::string Challenge_GetSuccessString() const;
+  std::string Challenge_GetSuccessString();
   std::vector<std::string> Challenge_GetConditions() const;
   bool Challenge_RecoverHP() const;
   bool Challenge_DropExp() const;

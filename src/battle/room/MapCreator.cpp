@@ -11,6 +11,7 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/goods/Goods2001.h"
+#include "src/battle/room/TileVO.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -126,6 +127,12 @@ void MapCreator::CreateMap(const Transfer& t) {
     SdkManager::Bugly_Report("MapCreator_Init", "Room row " + std::to_string(t.resourcesid) + " has no GoodsOffset");
   }
   InitTiledMap2Goods();
+  if (IsWaveRoomMode()) {
+    // An event room lays out its fixed layout and brings no waves.
+    if (mRoomType != RoomType::eEvent) waveroom_init();
+    waveroom_create_good();
+    return;
+  }
   readTileMap();
   InitHeroMode();
   if (t.delay) {
@@ -148,6 +155,17 @@ void MapCreator::readTileMap() {
   width = map->width;
   height = map->height;
   const TiledMapLayer& layer = RoomMapFormat::PickLayer(*map);
+  tileVOs.clear();
+  if (mRoomType == RoomType::eDefence) {
+    mGrids.tiledata = CellGrid<int32_t>(width, height);
+    for (int32_t y = 0; y < height; ++y) {
+      for (int32_t x = 0; x < width; ++x) {
+        const size_t i = static_cast<size_t>(y) * width + x;
+        mGrids.tiledata.at(x, y) = i < layer.cells.size() ? layer.cells[i] : 0;
+      }
+    }
+    CreateTileViews();
+  }
   PreloadEntities(layer.cells);
   initRoomRealRectGoods(layer.cells);
   mBomb.Bomberman_Init();
@@ -498,4 +516,5 @@ engine::SpritePtr MapCreator::GetElementShadow(int32_t elementid) {
 void MapCreator::Deinit() {
   mFormat.ClearCache();
   mSequencePool.Clear();
+  waveroom_deinit();
 }

@@ -19,6 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/sprite/Sprite.h"
+#include "src/battle/room/BattleLevelWaveData.h"
 #include "src/battle/room/BombDodgeGrid.h"
 #include "src/battle/room/GridQueries.h"
 #include "src/battle/room/RoomGrids.h"
@@ -36,6 +37,7 @@ class EntityBase;
 class EntityMonsterBase;
 class RoomControlBase;
 class MapGoods;
+class TileVO;
 
 class MapCreator {
  public:
@@ -157,6 +159,45 @@ class MapCreator {
   engine::SpritePtr GetRandomElement(int32_t elementid);
   engine::SpritePtr GetElementShadow(int32_t elementid);
 
+  // --- Defence build phase ---
+  // The tile view of a cell of a defence room; none elsewhere or off the room.
+  TileVO* GetTileVO(int32_t x, int32_t y) const;
+  // The cell grid takes the tile's value; painted or erased water redraws the water around it.
+  void SetTileData(TileVO* tile);
+  void SetTileData(int32_t x, int32_t y, int32_t value);
+  void ReDrawWater();
+  // The fight starts: the grids, the summon grid and the path finder see the built terrain.
+  void UpdateStartGameWithDefenceMode();
+  // Clears the built terrain of every tile view.
+  void HideTerrain();
+
+  // --- Wave rooms ---
+  // Whether the running battle plays its rooms as wave rooms: a wave tower floor, a wave chapter.
+  bool IsWaveRoomMode() const;
+  void waveroom_init();
+  void waveroom_create_good();
+  void waveroom_playermove(const engine::Vector3& offset);
+  void waveroom_createnext_wave();
+  void waveroom_currentwave_clear();
+  bool waveroom_is_clear() const;
+  void waveroom_killseq() { waveroom_pool.Clear(); }
+  void waveroom_battlecache_init();
+  void send_ui(int32_t time);
+  void waveroom_deinit();
+  TiledMapLayer waveroom_random_node();
+  void waveroom_createmap(const TiledMapLayer& layer);
+  static std::string GetBodyString(const std::string& model) { return "Game/Models/" + model; }
+  int32_t waveroom_get_maxwave() const;
+  int32_t waveroom_get_time() const;
+
+  std::map<RoomType, int32_t> waveroom_maxwave;
+  std::map<RoomType, int32_t> waveroom_time;  // seconds
+  int32_t waveroom_currentwave = -1;
+  bool waveroom_currentwave_createend = false;
+  bool waveroom_startwave = false;
+  std::vector<TiledMapLayer> waveroom_nodelist;
+  BattleLevelWaveData mWaveData;
+
   // --- Bomb dodge ---
   std::vector<Grid::NodeItem> Bomberman_find_path(const engine::Vector3& start, const engine::Vector3& end) const {
     return mBomb.Bomberman_find_path(start, end);
@@ -225,5 +266,12 @@ class MapCreator {
   std::vector<engine::Ref<engine::SpriteRenderer>> mGoodsRenderList;
   std::map<int32_t, std::map<int32_t, WeightRandom<>>> mElementData;
   EntityMaker* mMaker = nullptr;
+  SequencePool waveroom_pool;
+  void CreateTileViews();
+  void RedrawWaterAt(int32_t x, int32_t y);
+  std::vector<engine::Ref<TileVO>> tileVOs;  // row by row, defence rooms only
+  // The hero whose moves start the waves, while the builder listens to it.
+  struct WaveHero;
+  std::shared_ptr<WaveHero> mWaveHero;
   static inline MapCreator* sCurrent = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/run/HeroDropCtrl.h"
+#include "src/battle/run/RoomGenerateActivity.h"
 #include "src/battle/run/RoomGenerators.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/battle/skill/GameFormManager.h"
@@ -153,7 +154,16 @@ std::unique_ptr<RoomGenerateBase> ReleaseModeManager::CreateGenerator(GameMode m
     case GameMode::eTower: return std::make_unique<RoomGenerateTower>();
     case GameMode::eDaily: return std::make_unique<RoomGenerateDaily>();
     case GameMode::eTestHero: return std::make_unique<RoomGenerateTestHero>();
-    // The activity, challenge, dodge and defence generators come with those modes.
+    case GameMode::eGold1: return std::make_unique<RoomGenerateGold1>();
+    case GameMode::eChest1: return std::make_unique<RoomGenerateChest1>();
+    case GameMode::eChallenge101:
+    case GameMode::eBomberman: return std::make_unique<RoomGenerateChallenge101>();
+    case GameMode::eBombDodge: return std::make_unique<RoomGenerateBombDodge>();
+    case GameMode::eFlyDodge: return std::make_unique<RoomGenerateFlyDodge>();
+    case GameMode::eChallenge102: return std::make_unique<RoomGenerateChallenge102>();
+    case GameMode::eChallenge103: return std::make_unique<RoomGenerateChallenge103>();
+    case GameMode::eChallenge104: return std::make_unique<RoomGenerateChallenge104>();
+    case GameMode::eMatchDefenceTime: return std::make_unique<RoomGenerateMatchDefenceTime>();
     default: return nullptr;
   }
 }

@@ -73,6 +73,21 @@ bool Restoring() {
 
 }  // namespace
 
+namespace {
+// A build request into a room object.
+MapCreator::Transfer TransferOf(RoomControlBase* ctrl, int32_t roomid, int32_t resourcesid, const std::string& tmxid) {
+  MapCreator::Transfer t;
+  t.roomctrl = ctrl;
+  t.GoodsParent = ctrl != nullptr ? ctrl->GoodsParent() : nullptr;
+  t.TileEditorParent = ctrl != nullptr ? ctrl->TileEditorParent() : nullptr;
+  t.roomid = roomid;
+  t.resourcesid = resourcesid;
+  t.tmxid = tmxid;
+  t.context = RunMaps::Context();
+  return t;
+}
+}  // namespace
+
 std::string RoomGenerateBase::FirstRoomTmx() { return S().firstRoomTmx; }
 std::string RoomGenerateBase::EmptyRoomTmx() { return S().emptyRoomTmx; }
 
@@ -222,18 +237,7 @@ void RoomGenerateBase::GotoNextDoor() {
   if (auto it = roomList.find(currentRoomID + 1); it != roomList.end()) next = it->second;
   ReleaseModeManager* mode = Mode();
   if (mode && mObjects->roomCtrl) mode->SetGoodsParent(mObjects->roomCtrl->GetGoodsDropParent());
-  if (MapCreator* creator = Builder()) {
-    RoomControlBase* ctrl = mObjects->roomCtrl.get();
-    MapCreator::Transfer t;
-    t.roomctrl = ctrl;
-    t.GoodsParent = ctrl != nullptr ? ctrl->GoodsParent() : nullptr;
-    t.TileEditorParent = ctrl != nullptr ? ctrl->TileEditorParent() : nullptr;
-    t.roomid = room.RoomID;
-    t.resourcesid = room.ResourcesID;
-    t.tmxid = room.TMXID;
-    t.context = RunMaps::Context();
-    creator->CreateMap(t);
-  }
+  if (MapCreator* creator = Builder()) creator->CreateMap(TransferOf(mObjects->roomCtrl.get(), room.RoomID, room.ResourcesID, room.TMXID));
   if (mObjects->roomCtrl) {
     RoomControlBase::Mode_LevelData data{room, next};
     mObjects->roomCtrl->mInitData = data;
@@ -256,6 +260,25 @@ void RoomGenerateBase::GotoNextDoor() {
   if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraPosition();
   BattleLinks::Get().PreLoad(currentRoomID);
   engine::Resources::UnloadUnusedAssets();
+}
+
+
+void RoomGenerateBase::BuildWave(const std::string& tmxid, int32_t resourcesid, RoomType roomtype) {
+  MapCreator* creator = Builder();
+  if (creator == nullptr) return;
+  MapCreator::Transfer t = TransferOf(mObjects->roomCtrl.get(), currentRoomID, resourcesid, tmxid);
+  t.delay = true;
+  t.roomtype = roomtype;
+  creator->CreateMap(t);
+}
+
+void RoomGenerateBase::CloseDoor() {
+  if (mObjects->roomCtrl) mObjects->roomCtrl->OpenDoor(false);
+  doorIndex = -1;
+}
+
+void RoomGenerateBase::OpenDoorNow() {
+  if (mObjects->roomCtrl) mObjects->roomCtrl->OpenDoor(true);
 }
 
 engine::GameObject* RoomGenerateBase::CreateMapObject(int32_t resourcesid) {

@@ -114,6 +114,13 @@ class RoomGenerateBase {
   void OpenDoorDelay(float delay);
   void OpenDoor();
   void UpdateBattleIn();
+  // Shuts the current room's door (the room controller's OpenDoor(false)) and re-arms the once-per-room
+  // guard, so that a room whose door opened while it was built empty can open again once it is done.
+  void CloseDoor();
+  // Opens the current room's door at once, past the door rule (the room controller's OpenDoor(true)).
+  void OpenDoorNow();
+  // Builds a wave map into the current room: its goods and monsters appear 0.9 s later.
+  void BuildWave(const std::string& tmxid, int32_t resourcesid, RoomType roomtype);
 
   static std::string FirstRoomTmx();
   static std::string EmptyRoomTmx();

@@ -1,5 +1,11 @@
 #include "src/battle/run/RoomControlBase.h"
 
+#include "src/battle/room/ChallengeModeBase.h"
+#include "src/battle/room/TileVO.h"
+#include "src/battle/run/AdventureTaskMgr.h"
+#include "src/battle/run/ChallengeRules.h"
+#include "src/core/Registries.h"
+
 #include "src/battle/run/RegisterRun.h"
 
 #include "engine/assets/ComponentTypes.h"
@@ -286,7 +292,11 @@ void RoomGateCtrl::OpenDoor(bool value) {
   if (effect) effect->SetActive(value);
 }
 
-void RegisterRun(Registries&) {
+void RegisterRun(Registries& registries) {
+  RegisterChallengeModes(registries.challenges);
+  RegisterChallengeConditions(ChallengeConditionBase::Registry());
+  RegisterAdventureTasks(AdventureTaskBase::Registry());
   engine::ComponentTypes::Register<RoomControl>("RoomControl");
+  engine::ComponentTypes::Register<TileVO>("TileVO");
   engine::ComponentTypes::Register<RoomGateCtrl>("RoomGateCtrl");
 }

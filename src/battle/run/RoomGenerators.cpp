@@ -64,10 +64,28 @@ std::vector<std::string> RulesTmxIds(int32_t roomid, int32_t count) {
   return rules ? rules->GetTmxIds(roomid, count) : std::vector<std::string>();
 }
 
-// Wave rooms are built with the wave-room calls of the room builder; until then a wave chapter or floor
-// plays its rooms as ordinary rooms.
-void ReportWaveRoom(const char* generator, bool wave) {
-  if (wave) SdkManager::Bugly_Report(generator, "a wave chapter or floor is played as ordinary rooms");
+// Wave chapters and wave floors: a resumed run starts with its waves done; the door waits for the last
+// wave, each clear room bringing the next at once.
+void WaveStartGame(bool wave) {
+  if (wave && Builder() != nullptr) Builder()->waveroom_battlecache_init();
+}
+void WaveStop(bool wave) {
+  if (wave && Builder() != nullptr) Builder()->waveroom_killseq();
+}
+bool WaveDoorCanOpenAtBuild(int32_t room) {
+  MapCreator* creator = Builder();
+  return room == 0 || creator == nullptr || creator->waveroom_is_clear();
+}
+bool WaveCanOpenDoor(bool noEnemy) {
+  MapCreator* creator = Builder();
+  if (creator == nullptr) return noEnemy;
+  if (noEnemy) creator->waveroom_currentwave_clear();
+  return creator->waveroom_is_clear() && noEnemy;
+}
+bool LevelIsWave() { return Tables().ChapterStatModel().is_wave_room(Data().Level_CurrentChapter()); }
+bool TowerIsWave() {
+  const Tower* floor = Data().TowerData();
+  return floor != nullptr && floor->GameType == 1;
 }
 
 }  // namespace
@@ -85,8 +103,16 @@ bool RoomGenerateLevel::IsLastRoom() {
 
 void RoomGenerateLevel::OnStartGame() {
   maxRoomID = Tables().ChapterStatModel().GetTotalStageOfChapter(Data().Level_CurrentChapter());
-  ReportWaveRoom(ClassName(), Tables().ChapterStatModel().is_wave_room(Data().Level_CurrentChapter()));
+  WaveStartGame(LevelIsWave());
 }
+
+void RoomGenerateLevel::OnEnterDoorBefore() { WaveStop(LevelIsWave()); }
+
+bool RoomGenerateLevel::gotonextdoor_canopen() {
+  return LevelIsWave() ? WaveDoorCanOpenAtBuild(currentRoomID) : RoomGenerateBase::gotonextdoor_canopen();
+}
+
+bool RoomGenerateLevel::CanOpenDoor() { return LevelIsWave() ? WaveCanOpenDoor(NoEnemyActive()) : RoomGenerateBase::CanOpenDoor(); }
 
 void RoomGenerateLevel::OnStartGameEnd() {
   RoomSignUpdate(RoomCtrl(), currentRoomID);
@@ -182,6 +208,10 @@ void RoomGenerateDaily::OnEnterDoorAfter() {
 void RoomGenerateDaily::OnOpenDoor() {
   if (bossdeadecentid == currentRoomID) return;
   bossdeadecentid = currentRoomID;
+  // The built terrain of a defence room goes once the room is done.
+  if (GetCurrentRoomType() == RoomType::eDefence) {
+    if (MapCreator* creator = Builder()) creator->HideTerrain();
+  }
   if (currentRoomID == 1) CreateOneGoods(S().firstRoomGood, S().firstRoomGoodCell.x, S().firstRoomGoodCell.y);
 }
 
@@ -191,9 +221,16 @@ void RoomGenerateDaily::OnDeInit() { CacheMap(CurrentMap()); }
 
 void RoomGenerateTower::OnStartGame() {
   maxRoomID = 1;
-  const Tower* floor = Data().TowerData();
-  ReportWaveRoom(ClassName(), floor != nullptr && floor->GameType == 1);
+  WaveStartGame(TowerIsWave());
 }
+
+void RoomGenerateTower::OnEnterDoorBefore() { WaveStop(TowerIsWave()); }
+
+bool RoomGenerateTower::gotonextdoor_canopen() {
+  return TowerIsWave() ? WaveDoorCanOpenAtBuild(currentRoomID) : RoomGenerateBase::gotonextdoor_canopen();
+}
+
+bool RoomGenerateTower::CanOpenDoor() { return TowerIsWave() ? WaveCanOpenDoor(NoEnemyActive()) : RoomGenerateBase::CanOpenDoor(); }
 
 void RoomGenerateTower::OnStartGameEnd() {
   RoomSignUpdate(RoomCtrl(), currentRoomID);

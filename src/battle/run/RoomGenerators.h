@@ -16,7 +16,10 @@ class RoomGenerateLevel : public RoomGenerateBase {
   void OnStartGame() override;
   void OnStartGameEnd() override;
   std::string OnGetTmxID(int32_t roomid) override;
+  bool gotonextdoor_canopen() override;
+  void OnEnterDoorBefore() override;
   void OnEnterDoorAfter() override;
+  bool CanOpenDoor() override;
   void OnOpenDoor() override;
   void OnEnd() override;
   void OnReceiveEvent(const std::string& eventName, const std::any& data) override;
@@ -49,7 +52,10 @@ class RoomGenerateTower : public RoomGenerateBase {
   void OnStartGame() override;
   void OnStartGameEnd() override;
   std::string OnGetTmxID(int32_t roomid) override;
+  bool gotonextdoor_canopen() override;
+  void OnEnterDoorBefore() override;
   void OnEnterDoorAfter() override;
+  bool CanOpenDoor() override;
   void OnOpenDoor() override { bossdeadecentid = currentRoomID; }
   void OnDeInit() override;
 };

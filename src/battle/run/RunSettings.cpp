@@ -116,6 +116,29 @@ RunSettings Load() {
   r.Cell("testHero", "goodCell", s.testHeroGoodCell);
   r.Get("testHero", "skillOffsets", s.testHeroSkillOffsets);
   r.Get("testHero", "skills", s.testHeroSkills);
+  r.Get("activity", "goldWaveTmx", s.goldWaveTmx);
+  r.Get("activity", "chestTmx", s.chestTmx);
+  r.Get("activity", "bombDodgeTmx", s.bombDodgeTmx);
+  {
+    std::vector<int32_t> maps;
+    r.Get("activity", "bombDodgeMaps", maps);
+    if (maps.size() == 2) s.bombDodgeMaps[0] = maps[0], s.bombDodgeMaps[1] = maps[1];
+  }
+  r.Get("activity", "chestWaveDelay", s.chestWaveDelay);
+  r.Get("activity", "clearWaveDelay", s.clearWaveDelay);
+  r.Get("challenge", "bombWaveEvery", s.bombWaveEvery);
+  r.Get("challenge", "bombBullet", s.bombBullet);
+  r.Get("challenge", "bombSafeDraws", s.bombSafeDraws);
+  r.Range("challenge", "bombCount", s.bombCount);
+  r.Get("challenge", "bombCountGrowth", s.bombCountGrowth);
+  r.Get("challenge", "bombHeight", s.bombHeight);
+  r.Get("challenge", "bombAttackOfMaxHP", s.bombAttackOfMaxHP);
+  r.Get("challenge", "killWinDelay", s.killWinDelay);
+  r.Get("challenge", "hideRange", s.hideRange);
+  r.Get("challenge", "rivalStartScore", s.rivalStartScore);
+  r.Get("adventureTask", "id", s.taskID);
+  r.Get("adventureTask", "maxHits", s.taskMaxHits);
+  r.Get("adventureTask", "minCrits", s.taskMinCrits);
   r.Get("guide", "lastRoom", s.guideLastRoom);
   r.Get("guide", "tmx", s.guideTmx);
   r.Get("guide", "skills", s.guideSkills);

@@ -48,6 +48,15 @@ struct RunSettings {
   int32_t testHeroGood = 0;
   RunCell testHeroGoodCell;
   std::vector<int32_t> testHeroSkillOffsets, testHeroSkills;
+  // activity, challenge and match runs
+  std::string goldWaveTmx, chestTmx, bombDodgeTmx;
+  int32_t bombDodgeMaps[2] = {1, 1};
+  float chestWaveDelay = 0, clearWaveDelay = 0;
+  // challenge rules and adventure tasks
+  int32_t bombWaveEvery = 0, bombBullet = 0, bombSafeDraws = 0, rivalStartScore = 0;
+  float bombCount[2] = {0, 0};
+  float bombCountGrowth = 0, bombHeight = 0, bombAttackOfMaxHP = 0, killWinDelay = 0, hideRange = 0;
+  int32_t taskID = 0, taskMaxHits = 0, taskMinCrits = 0;
   // tutorial
   int32_t guideLastRoom = 0;
   std::string guideTmx, guideLastRoomSign;

@@ -2,6 +2,7 @@
 // with its level text, the boss HP bar with its two trailing fills, the run's gold, the wave counter of
 // rooms that spawn in timed waves and the achievement strip with its condition widgets.
 #pragma once
+#include "src/battle/room/BattleLevelWaveData.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
@@ -111,15 +112,6 @@ class BattleGoldCtrl : public engine::Behaviour {
  public:
   void UpdateGold();
   PREFAB_FIELDS(BattleGoldCtrl, BattleGoldCtrl_FIELDS)
-};
-
-// The body of "BattleUI_level_wave_update", filled by the room builder.
-struct BattleLevelWaveData {
-  bool showui = false;
-  int32_t currentwave = 0;
-  int32_t maxwave = 0;
-  int32_t lasttime = 0;  // seconds until the next wave
-  bool is_last_wave() const { return currentwave >= maxwave; }
 };
 
 #define BattleLevelWaveCtrl_FIELDS(F) \

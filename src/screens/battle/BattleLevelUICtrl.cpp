@@ -176,7 +176,9 @@ void BattleLevelUICtrl::OnCloseLevelUpUI() {
 void BattleLevelUICtrl::challenge_init() {
   if (mAchieveCtrl) mAchieveCtrl->Show(true);
   if (mGoldCtrl) mGoldCtrl->gameObject()->SetActive(false);
-  // The challenge rules take challenge_parent as their UI parent once they are built (ChallengeModeBase.mParent).
+  if (BattleModuleData* data = BattleLinks::Get().BattleData()) {
+    data->Challenge_SetUIParent(challenge_parent ? challenge_parent->gameObject() : nullptr);
+  }
 }
 
 void BattleLevelUICtrl::CacheGoldText(engine::GameObject* item) {

@@ -139,7 +139,7 @@ class EntityTest : public HubTest {
   // Puts the run under a challenge whose rules forbid healing (or back without rules).
   static void ForbidHealing(bool forbid) {
     struct NoHealChallenge : ChallengeModeBase {
-      bool RecoverHP() const override { return false; }
+      NoHealChallenge() { RecoverHP = false; }
     };
     BattleModuleData& run = *BattleLogic::RunData();
     if (forbid)

@@ -61,6 +61,7 @@ struct Shipped {
   GameMode mode;
   int32_t chapter;
   int32_t dailyID = 0;
+  int32_t difficult = 0;
 };
 
 std::vector<Shipped> ShippedMaps() {
@@ -73,13 +74,21 @@ std::vector<Shipped> ShippedMaps() {
     if (folder.rfind("eLevel/Main", 0) == 0) s.chapter = std::stoi(folder.substr(11));
     if (folder == "eTestHero") s.mode = GameMode::eTestHero;
     if (folder == "etower") s.mode = GameMode::eTower;
+    // The activity and challenge modes keep a folder per difficulty: "eGold1/2".
+    for (GameMode mode : {GameMode::eGold1, GameMode::eChest1, GameMode::eChallenge101, GameMode::eChallenge102, GameMode::eChallenge103,
+                          GameMode::eBombDodge, GameMode::eMatchDefenceTime}) {
+      const std::string name = RoomMapFormat::ModeName(mode);
+      if (folder.rfind(name + "/", 0) != 0) continue;
+      s.mode = mode;
+      s.difficult = std::stoi(folder.substr(name.size() + 1));
+    }
     if (folder.rfind("daily", 0) == 0) {
       s.mode = GameMode::eDaily;
       s.dailyID = std::stoi(folder.substr(5));
     }
     maps.push_back(s);
   }
-  std::sort(maps.begin(), maps.end(), [](const Shipped& a, const Shipped& b) { return a.id < b.id; });
+  std::sort(maps.begin(), maps.end(), [](const Shipped& a, const Shipped& b) { return a.id < b.id || (a.id == b.id && a.difficult < b.difficult); });
   return maps;
 }
 
@@ -94,6 +103,7 @@ TEST_F(RoomGalleryTest, EveryShippedMapBuildsInItsTemplateAndIsDrawn) {
     context.mode = map.mode;
     context.chapter = map.chapter;
     context.dailyID = map.dailyID;
+    context.difficult = map.difficult;
     context.tiledID = models.ChapterStatModel().GetTiledID(map.chapter);
     creator->GetFormat().SetContext(context);
     // The chapter's first style, as the room generator picks the template.

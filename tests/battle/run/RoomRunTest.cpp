@@ -288,7 +288,7 @@ TEST_F(RoomRunTest, TowerDailyAndTrialRunsReachTheirEnds) {
 
 TEST_F(RoomRunTest, AModeWithoutAGeneratorIsReportedAndGoesBackToTheMainWindow) {
   LocalSave::Instance()->BattleIn_Init();
-  StartBattle(GameMode::eGold1);
+  StartBattle(static_cast<GameMode>(9999));
   EXPECT_EQ(Rooms(), nullptr);
   EXPECT_EQ(Mode()->GetCurrentRoomID(), 0);
   EXPECT_EQ(Mode()->HeroDrop(), nullptr);

@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace K = TurnTableKinds;
+using K = TurnTableType;
 
 class ChestWheelTest : public EncountersTest {
  protected:

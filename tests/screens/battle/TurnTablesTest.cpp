@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace K = TurnTableKinds;
+using K = TurnTableType;
 
 class TurnTablesTest : public EncountersTest {
  protected:
@@ -153,7 +153,7 @@ TEST_F(TurnTablesTest, TheRewardWheelShowsFiftyGemsTakesNoneAndSetsTheRunsReward
   Spin();
   EXPECT_FALSE(Open(WindowID::WindowID_EventRewardTurn));
   EXPECT_EQ(Gems(), gems);
-  EXPECT_TRUE(K::IsReward(Data().GetRewardType()));
+  EXPECT_TRUE(TurnTableKinds::IsReward(Data().GetRewardType()));
   EXPECT_EQ(Data().GetRewardType(), c->resultType);
 }
 

@@ -25,7 +25,7 @@
 #include "src/ui/UiLinks.h"
 #include "src/ui/WindowUI.h"
 
-namespace K = TurnTableKinds;
+using K = TurnTableType;
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "src/ui/TipsManager.h"
 #include "src/ui/UiTexts.h"
 
-namespace K = TurnTableKinds;
+using K = TurnTableType;
 
 namespace {
 
@@ -82,7 +82,7 @@ void GameTurnTableOneCtrl::Init(const TurnTableData& data) {
         self->Image_Icon->transform()->SetLocalScale({1, 1, 1});
       }
     });
-  } else if (K::IsReward(t)) {
+  } else if (TurnTableKinds::IsReward(t)) {
     static const char* names[] = {"Reward_Gold2", "Reward_Gold3", "Reward_Item2", "Reward_Item3", "Reward_All2",
                                   "Reward_All3"};
     icon(SpriteManager::GetBattle(names[static_cast<int32_t>(t) - static_cast<int32_t>(K::Reward_Gold2)]), false);
@@ -197,7 +197,7 @@ void ApplyTurnTableResult(const TurnTableData& data) {
   } else if (t == K::Diamond) {
     Tip(UiTexts::Get("GameTurn_DiamondTitle"), UiTexts::Get("GameTurn_DiamondContent", {data.value}));
     if (LocalSave* save = LocalSave::InstanceIfExists()) save->Modify_Diamond(data.value, true, "Lucky Wheel");
-  } else if (K::IsReward(t)) {
+  } else if (TurnTableKinds::IsReward(t)) {
     if (BattleModuleData* run = BattleLinks::Get().BattleData()) run->SetRewardType(t);
   }
 }

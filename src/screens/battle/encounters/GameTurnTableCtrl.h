@@ -17,12 +17,9 @@
 #include "engine/ui/Text.h"
 #include "src/battle/room/BattleModuleData.h"
 
-// The wheel kinds by name; TurnTableType (the run data's reward kind) names only eInvalid.
 namespace TurnTableKinds {
-inline constexpr TurnTableType ExpBig{1}, ExpSmall{2}, PlayerSkill{3}, EventSkill{4}, HPAdd{5}, Empty{6}, BigEquip{7},
-    SmallEquip{8}, Boss{9}, Hitted{10}, Gold{11}, Diamond{12}, Get{13}, Reward_Gold2{14}, Reward_Gold3{15},
-    Reward_Item2{16}, Reward_Item3{17}, Reward_All2{18}, Reward_All3{19};
-inline bool IsReward(TurnTableType t) { return t >= Reward_Gold2 && t <= Reward_All3; }
+// The reward wheel's own kinds.
+inline bool IsReward(TurnTableType t) { return t >= TurnTableType::Reward_Gold2 && t <= TurnTableType::Reward_All3; }
 }  // namespace TurnTableKinds
 
 // One slot's content. value: experience, skill or event ids, gold and gem amounts.

@@ -23,7 +23,7 @@
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
 
-namespace K = TurnTableKinds;
+using K = TurnTableType;
 
 namespace {
 

@@ -59,6 +59,9 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 bool Resources::Exists(std::string_view path) {
+  // A template already read exists: the callers that ask before each instantiation (a bullet's model, a
+  // hit effect) ask nothing of the disk.
+  if (Assets().prefabs.find(path) != Assets().prefabs.end()) return true;
   return FindFile(path, {"", ".txt", ".json", ".xml", ".prefab"}).has_value();
 }
 

@@ -37,9 +37,16 @@ WorldRenderer::WorldRenderer(const WorldRenderer& other)
       ownMaterial_(other.ownMaterial_ ? std::make_shared<Material>(*other.ownMaterial_) : nullptr),
       serial_(NextSerial()) {}
 
-WorldRenderer::~WorldRenderer() {
+WorldRenderer::~WorldRenderer() { Unlist(); }
+
+void WorldRenderer::Unlist() {
+  if (listed_ == kNotListed) return;
   auto& list = detail::EnabledRenderers();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  WorldRenderer* last = list.back();
+  list[listed_] = last;
+  last->listed_ = listed_;
+  list.pop_back();
+  listed_ = kNotListed;
 }
 
 void WorldRenderer::SetSortingLayerName(std::string name) {
@@ -73,11 +80,15 @@ const MaterialLook& WorldRenderer::look() const {
 
 Vector3 WorldRenderer::sortPoint() const { return transform()->position(); }
 
-void WorldRenderer::OnEnable() { detail::EnabledRenderers().push_back(this); }
+void WorldRenderer::OnEnable() {
+  if (listed_ != kNotListed) return;
+  auto& list = detail::EnabledRenderers();
+  listed_ = list.size();
+  list.push_back(this);
+}
 
 void WorldRenderer::OnDisable() {
-  auto& list = detail::EnabledRenderers();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  Unlist();
   visible_ = false;
 }
 

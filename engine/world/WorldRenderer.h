@@ -74,6 +74,11 @@ class WorldRenderer : public Behaviour {
   MaterialPtr ownMaterial_;
   uint64_t serial_ = 0;
   bool visible_ = false;
+  // Where this renderer sits in the list of enabled ones (kNotListed when disabled): the list's order
+  // means nothing (the draw sorts by layer, order, height and serial), so leaving it is a swap.
+  static constexpr size_t kNotListed = static_cast<size_t>(-1);
+  size_t listed_ = kNotListed;
+  void Unlist();
 };
 
 }  // namespace engine

@@ -6,7 +6,10 @@
 #include "src/battle/weapon/BulletFlyOffsetBase.h"
 #include "src/battle/weapon/BulletHitOnceBase.h"
 #include "src/battle/weapon/BulletParabolaBase.h"
+#include "src/battle/weapon/BulletUpWaitBase.h"
 #include "src/battle/weapon/BulletWaitBase.h"
+#include "src/battle/weapon/BulletFlySwordBase.h"
+#include "src/battle/weapon/BulletWaitOverBase.h"
 #include "src/battle/weapon/BulletWaitFly2Self.h"
 #include "src/battle/weapon/BulletWaitMove4.h"
 #include "tests/battle/weapon/BulletBasesSupport.h"
@@ -28,6 +31,44 @@ TEST_F(DelayedTest, AWaitingBulletOnAnEnemyNeitherMovesNorHitsNorEndsUntilItsWai
   EXPECT_TRUE(b->GetInit());
   Frames(3);
   EXPECT_EQ(monster->hits.size(), 1u) << "after its wait it flies as a plain bullet";
+  EXPECT_FALSE(b->GetInit());
+}
+
+TEST_F(DelayedTest, ARisingBulletClimbsToItsHeightWaitsAndOnlyThenFlies) {
+  auto* b = Make<BulletUpWaitBase>(kShot, 0, 0, 0, nullptr, [](BulletUpWaitBase& u) {
+    u.upTime = 0.5f;
+    u.upHeight = 2;
+    u.waitTime = 0.25f;
+  });
+  Frames(32);
+  EXPECT_NEAR(b->transform()->position().y, 2.0f, 1e-3);
+  EXPECT_FLOAT_EQ(Z(b), 0.0f);
+  Frames(16);
+  EXPECT_GT(Z(b), 0.0f);
+}
+
+TEST_F(DelayedTest, ABladeGrowsFromNothingAndFliesOnlyAfterItsWait) {
+  auto* b = Make<BulletFlySwordBase>(kShot, 0, 0, 0);
+  EXPECT_FLOAT_EQ(b->transform()->localScale().x, 0.0f);
+  Frames(15);
+  EXPECT_GT(b->transform()->localScale().x, 0.2f);
+  EXPECT_LT(b->transform()->localScale().x, 1.0f);
+  Frames(40);  // 0.5 s of growth and part of the 0.6 s wait
+  EXPECT_FLOAT_EQ(b->transform()->localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(Z(b), 0.0f);
+  Frames(30);
+  EXPECT_TRUE(b->bStart);
+  EXPECT_GT(Z(b), 0.0f);
+}
+
+TEST_F(DelayedTest, AWaitOverBulletHitsOnlyAtThreeTenthsOfASecondAndEndsAfterItsWait) {
+  auto* b = Make<BulletWaitOverBase>(kShot, 0, 0, 0, nullptr, [](BulletWaitOverBase& w) { w.waitTime = 0.6f; });
+  EXPECT_FALSE(b->bBoxEnable);
+  Frames(19);
+  EXPECT_TRUE(b->bBoxEnable);
+  Frames(3);
+  EXPECT_FALSE(b->bBoxEnable);
+  Frames(16);
   EXPECT_FALSE(b->GetInit());
 }
 

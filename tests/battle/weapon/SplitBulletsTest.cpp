@@ -13,6 +13,7 @@
 #include "src/battle/weapon/BulletDivideRangeBase.h"
 #include "src/battle/weapon/BulletFlyDivideBase.h"
 #include "src/battle/weapon/BulletSlopeBase.h"
+#include "src/battle/weapon/BulletSlopeCreateBase.h"
 #include "tests/battle/RoomTestSupport.h"
 #include "tests/battle/weapon/BulletBasesSupport.h"
 
@@ -126,6 +127,28 @@ TEST_F(SplitTest, AShotToAPointEndsThereAndNotByRangeAndOneWhoseEndIsItsStartEnd
   Frames(20);
   EXPECT_FALSE(far->GetInit());
   EXPECT_NEAR(Z(far), 5.0f, 0.1f);
+}
+
+TEST_F(SplitTest, AFallingShotFiresItsRingAroundWhereItLands) {
+  auto* b = Make<BulletSlopeCreateBase>(kShot, 0, 0, 0, nullptr, [](BulletSlopeCreateBase& s) {
+    s.DivideID = kChild;
+    s.DivideCount = 4;
+    s.ForwardLength = 1;
+  });
+  b->transform()->SetPosition({0, 3, 0});
+  b->Init(nullptr, kShot);
+  b->SetEndPos({2, 0, 0});
+  b->mSpeed = 60;
+  EXPECT_FLOAT_EQ(b->height, 3.0f);
+  Frames(5);
+  ASSERT_FALSE(b->GetInit());
+  std::vector<std::pair<float, float>> at;
+  for (BulletBase* child : Flying(kChild)) {
+    at.emplace_back(std::round(child->StartPosition.x * 100) / 100, std::round(child->StartPosition.z * 100) / 100);
+    EXPECT_NEAR(child->StartPositionY, 0.3f, 1e-3);
+  }
+  std::sort(at.begin(), at.end());
+  EXPECT_EQ(at, (std::vector<std::pair<float, float>>{{1, 0}, {2, -1}, {2, 1}, {3, 0}}));
 }
 
 TEST_F(SplitTest, TheFallingShotsOfThePoolFlyToTheirEndWithTheirAttack) {

@@ -112,7 +112,8 @@ void BulletLineCtrl::ParticleClear() {
 bool BulletLineCtrl::CheckOverDistance() {
   const engine::Vector3 a = mBullet->transform()->position();
   const engine::Vector3 b = mLastBullet->transform()->position();
-  Debugger::Log("CheckOverDistance " + Text(a) + " last " + Text(b));
+  // A developer line only: the text is not built while the developer log is off.
+  if (Debugger::enable) Debugger::Log("CheckOverDistance " + Text(a) + " last " + Text(b));
   bOverDistance = (a - b).magnitude() > kMaxDistance;
   return !bOverDistance;
 }

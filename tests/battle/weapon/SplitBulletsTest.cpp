@@ -177,6 +177,26 @@ TEST_F(SplitTest, AThrowByAnOwnerThatIsNoMonsterArcsToItsPointAndSummonsNothing)
   EXPECT_EQ(release->Entity()->GetEntityCount(), before);
 }
 
+TEST_F(SplitTest, ASummoningWeaponSendsOneShotToItsSummonPoint) {
+  Dummy* caster = Entity(3001, 0, -4);
+  caster->SetCallID(3001, {3, 0, 2});
+  auto weapon = WeaponBase::InitWeapon(caster, 4501);
+  ASSERT_EQ(weapon->ClassName(), "Weapon4501");
+  weapon->SetTarget(Entity(3001, -3, 4));
+  weapon->Attack();
+  const std::vector<BulletBase*> shots = Flying(4501);
+  ASSERT_EQ(shots.size(), 1u);
+  auto* call = dynamic_cast<BulletCallBase*>(shots[0]);
+  ASSERT_NE(call, nullptr);
+  EXPECT_FLOAT_EQ(call->endpos.x, 3.0f);
+  EXPECT_FLOAT_EQ(call->endpos.z, 2.0f);
+  for (int i = 0; i < 120 && call->GetInit(); ++i) Frames(1);
+  EXPECT_FALSE(call->GetInit());
+  EXPECT_NEAR(X(call), 3.0f, 0.1f) << "it lands on the summon point, not on the weapon's target";
+  EXPECT_NEAR(Z(call), 2.0f, 0.1f);
+  weapon->UnInstall();
+}
+
 TEST_F(SplitTest, ABombLyingOnItsCellBlastsOnceAndClearsItsCellEvenWhenItLingers) {
   MapCreator map;
   map.GetGrids() = room_test::GridsOf(room_test::Open(11, 15));

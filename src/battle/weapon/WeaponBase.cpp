@@ -219,7 +219,7 @@ BulletBase* WeaponBase::CreateBullet(engine::Vector3 offsetpos, float rota) {
   bullet->Init(entity, BulletID);
   // Each shot remembers the one before it from the same shooter.
   if (EntityData* numbers = entity->m_EntityData.get()) {
-    bullet->SetLastBullet(numbers->mLastBullet);
+    bullet->SetLastBullet(static_cast<BulletBase*>(numbers->mLastBullet.get()));
     numbers->mLastBullet = bullet;
   } else {
     bullet->SetLastBullet(nullptr);

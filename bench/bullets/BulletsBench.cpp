@@ -1,5 +1,7 @@
 // The shooting costs: one battle frame with 100 and with 1000 bullets sweeping among 30 monsters in a
-// walled room, reported per bullet (the two per-bullet figures should stay close), and a pooled take
+// walled room, reported per bullet (the two per-bullet figures should stay close); 600 arrows and 600
+// bullets of the behaviour bases (waits, drifts, surges, shots to a point, timed splits, four-way turns)
+// among 60 monsters, whose per-bullet figure should stay within 1.5 times the arrows'; and a pooled take
 // and return of a bullet object against instantiating and destroying its template.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,13 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/Bullet1001.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletFastSlowBase.h"
+#include "src/battle/weapon/BulletFlyDivideBase.h"
+#include "src/battle/weapon/BulletFlyOffsetBase.h"
+#include "src/battle/weapon/BulletSlopeBase.h"
+#include "src/battle/weapon/BulletWaitBase.h"
+#include "src/battle/weapon/BulletWaitMove4.h"
+#include "src/core/GameNode.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/battle/weapon/RegisterWeapon.h"
@@ -81,7 +90,8 @@ engine::GameObject* Wall(float x, float z, float sx, float sz) {
 // fired again between frames.
 class Arena {
  public:
-  explicit Arena(int n) {
+  // kinds: the bullets are of the behaviour bases by turns, each an object of its own.
+  explicit Arena(int n, int monsterCount = 30, bool kinds = false) : mKinds(kinds) {
     engine::FrameLoop::ResetForTest();
     release = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
     release->Game()->SetRunning();
@@ -89,10 +99,12 @@ class Arena {
     Wall(0, -8.5f, 14, 1);
     Wall(6.5f, 0, 1, 18);
     Wall(-6.5f, 0, 1, 18);
-    for (int i = 0; i < 30; ++i) {
+    const int columns = monsterCount > 30 ? 10 : 6;
+    const float step = monsterCount > 30 ? 1.15f : 2.0f;
+    for (int i = 0; i < monsterCount; ++i) {
       engine::GameObject* o = engine::GameObject::Create("Monster");
       o->SetLayer(LayerManager::Player);
-      o->transform()->SetPosition({-5.0f + 2.0f * static_cast<float>(i % 6), 0, -6.0f + 2.5f * static_cast<float>(i / 6)});
+      o->transform()->SetPosition({-5.2f + step * static_cast<float>(i % columns), 0, -6.0f + 2.5f * static_cast<float>(i / columns)});
       EntityBase* m = o->AddComponent<EntityBase>();
       m->m_EntityData = std::make_unique<EntityData>();
       m->m_EntityData->Init(m, 3001);
@@ -110,8 +122,27 @@ class Arena {
     release->Release();
     engine::FrameLoop::ResetForTest();
   }
-  BulletBase* Fire(int i) {
-    engine::GameObject* o = BattleLogic::BulletGet(kArrow);
+  // A bullet object of the i-th kind of the behaviour bases, with the arrow's collider.
+  BulletBase* MakeKind(int i) {
+    engine::GameObject* o = engine::GameObject::Create("Bullet");
+    o->SetLayer(LayerManager::Bullet);
+    o->transform()->SetParent(GameNode::m_PoolParent(), false);
+    auto* sphere = o->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(0.1f);
+    sphere->SetIsTrigger(true);
+    switch (i % 6) {
+      case 0: return o->AddComponent<BulletWaitBase>();
+      case 1: return o->AddComponent<BulletFlyOffsetBase>();
+      case 2: return o->AddComponent<BulletFastSlowBase>();
+      case 3: return o->AddComponent<BulletSlopeBase>();
+      case 4: return o->AddComponent<BulletFlyDivideBase>();
+      default: return o->AddComponent<BulletWaitMove4>();
+    }
+  }
+  BulletBase* Fire(int i, BulletBase* kind = nullptr) {
+    if (mKinds && kind == nullptr) kind = MakeKind(i);
+    engine::GameObject* o = kind != nullptr ? kind->gameObject() : BattleLogic::BulletGet(kArrow);
+    o->SetActive(true);
     o->transform()->SetPosition({-5.5f + 0.37f * static_cast<float>(i % 30), 0, -7.5f + 0.53f * static_cast<float>((i / 30) % 30)});
     o->transform()->SetRotation(engine::Quaternion::Euler(0, 37.0f * static_cast<float>(i), 0));
     BulletBase* b = o->GetComponent<BulletBase>();
@@ -123,15 +154,36 @@ class Arena {
     payload->mThroughRatio = 1;
     b->SetBulletAttribute(std::move(payload));
     b->mSpeed = 9;
+    if (auto* wait = dynamic_cast<BulletWaitBase*>(b)) wait->bStart = true;
+    if (auto* turn = dynamic_cast<BulletWaitMove4*>(b)) turn->bStart = true;
+    if (auto* drift = dynamic_cast<BulletFlyOffsetBase*>(b)) drift->SetOffset(i % 2 == 0 ? 2.0f : -2.0f, 3.0f);
+    if (auto* slope = dynamic_cast<BulletSlopeBase*>(b)) {
+      const engine::Vector3 p = o->transform()->position();
+      slope->SetEndPos({-p.x, 0.0f, -p.z});
+    }
     return b;
   }
   void Refill() {
-    for (size_t i = 0; i < bullets.size(); ++i)
+    if (mKinds && kinds.empty())
+      for (BulletBase* b : bullets) kinds.emplace_back(b);
+    for (size_t i = 0; i < bullets.size(); ++i) {
+      if (mKinds) {
+        // A returned object of a base waits among the arrow's idle ones, and the pool destroys what
+        // it cannot keep: such a bullet is made anew.
+        BulletBase* b = kinds[i].get();
+        if (b != nullptr && b->GetInit() && b->bMoveEnable()) continue;
+        bullets[i] = Fire(static_cast<int>(i + bullets.size()), b);
+        kinds[i] = bullets[i];
+        continue;
+      }
       if (!bullets[i]->GetInit() || !bullets[i]->bMoveEnable()) {
         if (bullets[i]->GetInit()) bullets[i]->DeInit();
         bullets[i] = Fire(static_cast<int>(i + bullets.size()));
       }
+    }
   }
+  bool mKinds = false;
+  std::vector<engine::Ref<BulletBase>> kinds;
 
   ReleaseManager* release = nullptr;
   std::vector<HitCounter*> monsters;
@@ -157,6 +209,23 @@ void BM_BattleFrameBullets(benchmark::State& state) {
   state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(state.iterations() + 30);
 }
 BENCHMARK(BM_BattleFrameBullets)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// 600 bullets among 60 monsters: arg 0 arrows, arg 1 the behaviour bases.
+void BM_BattleFrameBaseBullets(benchmark::State& state) {
+  SetUpEngine();
+  constexpr int n = 600;
+  Arena arena(n, 60, state.range(0) == 1);
+  for (int i = 0; i < 30; ++i) engine::FrameLoop::Step(kFrame);
+  arena.Refill();
+  for (auto _ : state) {
+    engine::FrameLoop::Step(kFrame);
+    state.PauseTiming();
+    arena.Refill();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);  // items = bullet frames
+}
+BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PooledTakeAndReturn(benchmark::State& state) {
   SetUpEngine();

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/entity/HitStruct.h"
+#include "src/core/PauseObject.h"
 #include "src/core/WeightRandom.h"
 #include "src/core/WeightRandomDataBase.h"
 #include "src/tables/EntityAttributeBase.h"
@@ -238,7 +239,8 @@ class EntityData {
   int32_t mThroughEnemy = 0;
   float mThroughRatio = 1.0f;
   int32_t mBulletLine = 0;
-  BulletBase* mLastBullet = nullptr;
+  // The entity's last bullet (a BulletBase), held weakly: a pooled object may be destroyed by a trim.
+  engine::Ref<PauseObject> mLastBullet;
   int32_t mBulletSputter = 0;
   int32_t mBulletSpeedHittedCount = 0;
   float mBulletSpeedHitted = 1.0f;

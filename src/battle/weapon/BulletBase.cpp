@@ -15,6 +15,7 @@
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/BattlePools.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/battle/weapon/BulletLineCtrl.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/core/ConditionBase.h"
@@ -151,6 +152,7 @@ void BulletBase::Awake() {
 }
 
 void BulletBase::OnDestroy() {
+  if (mBulletLine) mBulletLine->DeInit();
   // A bullet destroyed while out (a trim, the room's teardown) leaves no handler behind.
   if (BulletManager* pool = SourcePool()) pool->Unhook(this);
   mSourcePool = nullptr;
@@ -391,6 +393,9 @@ EntityBase* BulletBase::EntityByChild(engine::GameObject* object) {
 // --- Ends ---
 
 void BulletBase::overDistance() {
+  // An end runs once per flight: a bullet that lingers (its DeadDelay) while something keeps asking it
+  // to end would restart its wait each time, never go back and split, blast or sound again.
+  if (mFlightEnded) return;
   OnOverDistance();
   ShowDeadEffect();
   HitHero(nullptr);
@@ -478,6 +483,7 @@ void BulletBase::Cache() {
 void BulletBase::DeInitData() {
   mCondition.reset();
   mLastBullet = nullptr;
+  if (mBulletLine) mBulletLine->DeInit();
   mHitWall = nullptr;
   OnDeInit();
   action.reset();

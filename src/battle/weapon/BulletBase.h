@@ -34,6 +34,7 @@ class SphereCollider;
 class TrailRenderer;
 class Transform;
 }  // namespace engine
+class BulletLineCtrl;
 class BulletManager;
 class EntityManager;
 class BulletTransmit;
@@ -84,6 +85,21 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
     std::vector<TrailWidth> mTrailsWidth;
   };
 
+  // Ties a bullet to the owner's previous one by a link line (BulletLineCtrl).
+  class BulletLine {
+   public:
+    // Takes the line effect from the pool and starts it between the two bullets.
+    void CreateBulletLine();
+    void Init(BulletBase* bullet, BulletBase* lastbullet);
+    // Ends the line (once) and forgets its control.
+    void DeInit();
+
+    engine::Ref<engine::GameObject> mBulletLine;
+    engine::Ref<engine::Behaviour> mLineCtrl;  // a BulletLineCtrl
+    engine::Ref<PauseObject> mBullet;      // a BulletBase
+    engine::Ref<PauseObject> mLastBullet;  // a BulletBase
+  };
+
   BulletBase();
   // A clone keeps what the template set (class name, timing and ratios) and starts without a flight.
   BulletBase(const BulletBase& other);
@@ -100,7 +116,9 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   void SetArgs(std::vector<float> args);
   virtual void SetTarget(EntityBase* entity, int32_t size);
   void SetPosFromTarget(float dis);
-  void SetLastBullet(BulletBase* bullet) { mLastBullet = bullet; }
+  // The owner's previous bullet; while the owner has the bullet-line effect the two are linked.
+  void SetLastBullet(BulletBase* bullet);
+  void CreateBulletLine();
   void SetRadius(float radius);
   void SetBoxEnableOnce(float starttime);
   void BulletModelShow(bool show);
@@ -111,6 +129,8 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   // --- Queries ---
   int32_t BulletID() const { return bulletID; }
   bool GetInit() const { return bInit; }
+  // The flight has ended (range, stop, wall) and at most lingers for its DeadDelay before its return.
+  bool FlightEnded() const { return mFlightEnded; }
   EntityBase* GetEntity() const { return m_Entity; }
   bool GetLight45() const { return bLight45; }
   // Degrees about the vertical axis, from the object's rotation.
@@ -174,6 +194,7 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   engine::Vector3 TargetPosition;
   std::vector<float> mArgs;
   engine::Ref<PauseObject> mLastBullet;  // a BulletBase
+  std::unique_ptr<BulletLine> mBulletLine;  // the line to mLastBullet; its control is none once ended
   engine::Ref<EntityBase> mTrackTarget;
   bool bGetTrackTarget = false;
 

@@ -10,11 +10,13 @@
 #include "engine/tween/Tweens.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletSlopeBase.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
 #include "src/core/SdkManager.h"
+#include "src/core/Utils.h"
 
 namespace {
 
@@ -228,13 +230,23 @@ BulletBase* BulletManager::CreateBullet(EntityBase* entity, int32_t BulletID) {
   return bullet;
 }
 
-void BulletManager::CreateSlopeBullet(EntityBase* owner, int32_t bulletid, engine::Vector3 start, engine::Vector3 end,
-                                      int64_t attack) {
-  // Said once per process: a report per shot would flood the log of every battle that has meteors.
-  static bool reported = false;
-  if (!reported) {
-    reported = true;
-    SdkManager::Bugly_Report("BulletManager", "CreateSlopeBullet: falling bullets do not fly yet, none is fired");
+BulletSlopeBase* BulletManager::CreateSlopeBullet(EntityBase* entity, int32_t BulletID, engine::Vector3 startpos,
+                                                  engine::Vector3 endpos) {
+  BulletBase* bullet = CreateBulletInternal(entity, BulletID, startpos, 0.0f, true, false, false);
+  if (bullet == nullptr) return nullptr;
+  auto* slope = dynamic_cast<BulletSlopeBase*>(bullet);
+  if (slope == nullptr) {
+    SdkManager::Bugly_Report("BulletManager", Utils::FormatString("CreateSlopeBullet: bullet {0} is no BulletSlopeBase", BulletID));
+    return nullptr;
   }
-  Event_SlopeBullet.Invoke(owner, bulletid, start, end, attack);
+  slope->SetEndPos(endpos);
+  return slope;
+}
+
+BulletSlopeBase* BulletManager::CreateSlopeBullet(EntityBase* entity, int32_t BulletID, engine::Vector3 startpos,
+                                                  engine::Vector3 endpos, int64_t attack) {
+  Event_SlopeBullet.Invoke(entity, BulletID, startpos, endpos, attack);
+  BulletSlopeBase* slope = CreateSlopeBullet(entity, BulletID, startpos, endpos);
+  if (slope != nullptr && slope->Transmit() != nullptr) slope->Transmit()->attack = attack;
+  return slope;
 }

@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 
 class BulletBase;
+class BulletSlopeBase;
 class EntityBase;
 
 class BulletManager {
@@ -49,9 +50,13 @@ class BulletManager {
                                    bool crit, bool effect);
   BulletBase* CreateBullet(EntityBase* entity, int32_t BulletID, engine::Vector3 position, float rota);
   BulletBase* CreateBullet(EntityBase* entity, int32_t BulletID);
-  // A bullet of the id falling from start to end with its payload's attack. Falling bullets do not fly
-  // yet: the request is announced on Event_SlopeBullet, said once in the log, and nothing is fired.
-  void CreateSlopeBullet(EntityBase* owner, int32_t bulletid, engine::Vector3 start, engine::Vector3 end, int64_t attack);
+  // A bullet of the id from the other pool at start (yaw 0, a plain payload) flying to end. Its template's
+  // class is a BulletSlopeBase; for any other the bullet is reported and flies as its class does.
+  BulletSlopeBase* CreateSlopeBullet(EntityBase* entity, int32_t BulletID, engine::Vector3 startpos, engine::Vector3 endpos);
+  // The same with the payload's attack set.
+  BulletSlopeBase* CreateSlopeBullet(EntityBase* entity, int32_t BulletID, engine::Vector3 startpos, engine::Vector3 endpos,
+                                     int64_t attack);
+  // Every falling shot asked of this pool (owner, id, start, end, attack), raised before it is fired.
   engine::Event<EntityBase*, int32_t, engine::Vector3, engine::Vector3, int64_t> Event_SlopeBullet;
 
   // A bullet taken from here forgets this pool (it went back elsewhere, or is gone).

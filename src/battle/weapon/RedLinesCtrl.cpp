@@ -6,9 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/world/MeshRenderer.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
+#include "src/battle/weapon/BulletRedLineCtrl.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/MathQor.h"
@@ -23,14 +23,9 @@ constexpr int32_t kLeftBullet = 0;  // the fire point: LeftBullet
 
 engine::Vector3 Ahead(float angle) { return {MathQor::Sin(angle), 0.0f, MathQor::Cos(angle)}; }
 
-// Shows a segment `length` long ahead of its object: the drawn strip of the template's "line" child is
-// set to that length along its heading, starting at the object. (The strip's look is the template's.)
-void SetLine(engine::GameObject* o, bool /*islast*/, float length) {
-  engine::Transform* line = o->transform()->Find("line");
-  auto* strip = line != nullptr ? line->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
-  if (strip == nullptr) return;
-  strip->body.size.y = length;
-  strip->body.offset = engine::Vector2(0.0f, length * 0.5f);
+// Shows a segment `length` long ahead of its object, with its end piece when it is the path's last.
+void SetLine(engine::GameObject* o, bool islast, float length) {
+  if (auto* segment = o->GetComponent<BulletRedLineCtrl>()) segment->SetLine(islast, length);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 
 void RegisterWeapon(Registries& registries) {
   RegisterBulletClass<BulletBase, kBulletBase>();
+  RegisterBulletBases();
   RegisterBullet1001_1119();
+  RegisterBullet3001_3035();
   RegisterBullet4001_5131();
   // The start effects of bullets time their own return to the effect pool.
   if (!engine::ComponentTypes::Has("AutoDespawn")) {

@@ -41,6 +41,7 @@ class Weapon1001 : public WeaponBase {
 
 void RegisterWeapon1001_1120(engine::ClassRegistry<WeaponBase>& registry) {
   RegisterWeaponClass<Weapon1001>(registry, "Weapon1001");
+  RegisterWeaponClass<WeaponCallBase>(registry, "Weapon1081");
   RegisterWeaponClass<Weapon1001>(registry, "Weapon1010101");
   RegisterWeaponClass<Weapon1001>(registry, "Weapon1010102");
   RegisterWeaponClass<Weapon1001>(registry, "Weapon1010103");

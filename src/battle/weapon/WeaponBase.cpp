@@ -9,6 +9,7 @@
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletCallBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/core/Debugger.h"
@@ -218,7 +219,7 @@ BulletBase* WeaponBase::CreateBullet(engine::Vector3 offsetpos, float rota) {
   bullet->Init(entity, BulletID);
   // Each shot remembers the one before it from the same shooter.
   if (EntityData* numbers = entity->m_EntityData.get()) {
-    bullet->SetLastBullet(numbers->mLastBullet);
+    bullet->SetLastBullet(static_cast<BulletBase*>(numbers->mLastBullet.get()));
     numbers->mLastBullet = bullet;
   } else {
     bullet->SetLastBullet(nullptr);
@@ -305,4 +306,15 @@ void WeaponSprintBase::OnUpdate(float) {
   entity->SetPositionBy(currentmove);
   OnUpdateMove(currentmove.magnitude());
   if (percent >= 1.0f) bStart = false;
+}
+
+void WeaponCallBase::OnAttack(const std::vector<float>&) {
+  BulletBase* bullet = CreateBulletOverride(engine::Vector3(), 0.0f);
+  if (bullet == nullptr) return;
+  bullet->SetTarget(nullptr, 1);
+  if (auto* call = dynamic_cast<BulletCallBase*>(bullet)) {
+    call->SetEndPos(Entity()->CallEndPos());
+  } else {
+    SdkManager::Bugly_Report("WeaponCallBase", Utils::FormatString("{0} fires bullet {1}, which is no BulletCallBase", ClassName(), BulletID));
+  }
 }

@@ -158,6 +158,13 @@ class WeaponSprintBase : public WeaponBase {
   std::unique_ptr<UpdaterRegistration> mUpdate;
 };
 
+// A summoning weapon: one complete shot, without a target, sent to the entity's summon point (set by its
+// behaviour before the attack). Its bullet's class derives from BulletCallBase.
+class WeaponCallBase : public WeaponBase {
+ protected:
+  void OnAttack(const std::vector<float>& args) override;
+};
+
 // Registers class T under name; the weapon it makes reports that name as its class name.
 template <typename T>
 void RegisterWeaponClass(engine::ClassRegistry<WeaponBase>& registry, const std::string& name) {

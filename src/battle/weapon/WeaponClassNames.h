@@ -9,21 +9,47 @@ class WeaponBase;
 
 inline constexpr char kBulletBase[] = "BulletBase";
 inline constexpr char kBullet1001[] = "Bullet1001";
+inline constexpr char kBullet3035[] = "Bullet3035";
 inline constexpr char kBullet4001[] = "Bullet4001";
 inline constexpr char kBullet4003[] = "Bullet4003";
+// The behaviour bases, which templates carry directly.
+inline constexpr char kBulletWaitBase[] = "BulletWaitBase";
+inline constexpr char kBulletUpWaitBase[] = "BulletUpWaitBase";
+inline constexpr char kBulletWaitFly2Self[] = "BulletWaitFly2Self";
+inline constexpr char kBulletWaitMove4[] = "BulletWaitMove4";
+inline constexpr char kBulletWaitOverBase[] = "BulletWaitOverBase";
+inline constexpr char kBulletHitOnceBase[] = "BulletHitOnceBase";
+inline constexpr char kBulletFlySwordBase[] = "BulletFlySwordBase";
+inline constexpr char kBulletFireLineBase[] = "BulletFireLineBase";
+inline constexpr char kBulletFastSlowBase[] = "BulletFastSlowBase";
+inline constexpr char kBulletFlyOffsetBase[] = "BulletFlyOffsetBase";
+inline constexpr char kBulletParabolaBase[] = "BulletParabolaBase";
+inline constexpr char kBulletDivideBase[] = "BulletDivideBase";
+inline constexpr char kBulletDivideRangeBase[] = "BulletDivideRangeBase";
+inline constexpr char kBulletFlyDivideBase[] = "BulletFlyDivideBase";
+inline constexpr char kBulletSlopeBase[] = "BulletSlopeBase";
+inline constexpr char kBulletSlopeCreateBase[] = "BulletSlopeCreateBase";
+inline constexpr char kBulletSlopeCurveBase[] = "BulletSlopeCurveBase";
+inline constexpr char kBulletCallBase[] = "BulletCallBase";
+inline constexpr char kBulletBombBase[] = "BulletBombBase";
+inline constexpr char kBulletBomberman[] = "BulletBomberman";
+inline constexpr char kBulletBombDodge[] = "BulletBombDodge";
 
-template <const char* Name>
-void ReadNamedBullet(BulletBase& b, const engine::FieldReader& f) {
+// Each class reads its own template fields (a behaviour base's reader reads the base's first).
+template <typename T, const char* Name>
+void ReadNamedBullet(T& b, const engine::FieldReader& f) {
   b.SetClassName(Name);
-  BulletBase::ReadFields(b, f);
+  T::ReadFields(b, f);
 }
 
 template <typename T, const char* Name>
 void RegisterBulletClass() {
-  engine::ComponentTypes::Register<T>(Name, [](T& b, const engine::FieldReader& f) { ReadNamedBullet<Name>(b, f); });
+  engine::ComponentTypes::Register<T>(Name, [](T& b, const engine::FieldReader& f) { ReadNamedBullet<T, Name>(b, f); });
 }
 
+void RegisterBulletBases();
 void RegisterBullet1001_1119();
+void RegisterBullet3001_3035();
 void RegisterBullet4001_5131();
 void RegisterWeapon1001_1120(engine::ClassRegistry<WeaponBase>& registry);
 void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry);

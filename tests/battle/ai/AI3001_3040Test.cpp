@@ -45,8 +45,8 @@ TEST_F(AI3001_3040Test, EachKindBuildsTheTreeOfItsRow) {
       {3002, false, true, "Loop(Seq(WaitRandom 500-800; [if] Seq(Move1004)))"},
       {3003, false, true, "Loop(WaitRandom 600-1000; WaitRandom 300-700; Attack 4003; WaitRandom 400-600)"},
       {3003, true, true, "Loop(WaitRandom 600-1000; Attack 4003; WaitRandom 200-400)"},
-      {3004, false, true, "Loop(WaitRandom 300-600; WaitRandom 300-600; Attack 4001; WaitRandom 100-500)"},
-      {3004, true, true, "Loop(WaitRandom 200-400; Attack 4001; WaitRandom 100-300)"},
+      {3004, false, true, "Loop(WaitRandom 300-600; WaitRandom 300-600; Attack 4004; WaitRandom 100-500)"},
+      {3004, true, true, "Loop(WaitRandom 200-400; Attack 4004; WaitRandom 100-300)"},
       {3004, false, false, "Loop()"},
   };
   for (const Case& c : cases) {
@@ -68,7 +68,7 @@ TEST_F(AI3001_3040Test, TheOtherBuiltKindsBuildTheirTrees) {
       {3018, "Loop(Seq(Choose(Seq(Move1009; Move1006(1000, 1600)) | Seq(WaitRandom 100-300; Move1002(600, 800)))))"},
       {3037, "Loop([if] Random{30 Seq(Move1002(600, 600); Wait 400), 10 Seq(Attack 4001; WaitRandom 400-600)})"},
   };
-  EntityMonsterBase* m = Monster(3004, Cell(2, 3));  // a body to bind them to; its weapon is 4001
+  EntityMonsterBase* m = Monster(3001, Cell(2, 3));  // a body to bind them to; its weapon is 4001
   ASSERT_NE(m, nullptr);
   for (const Case& c : cases) {
     std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(c.id));
@@ -225,7 +225,7 @@ TEST_F(AI3001_3040Test, TheFirstFourMonstersFightTheHeroWithNoReport) {
       {3001, 2, 2, true, false, {"Move1009", "Move1006(1800, 2500)", "WaitRandom 300-600", "Move1002(800, 1000)"}},
       {3002, 8, 2, true, false, {"WaitRandom 500-800", "Move1004"}},
       {3003, 2, 9, false, true, {"WaitRandom 600-1000", "WaitRandom 300-700", "Attack 4003", "WaitRandom 400-600"}},
-      {3004, 8, 9, false, true, {"WaitRandom 300-600", "WaitRandom 300-600", "Attack 4001", "WaitRandom 100-500"}},
+      {3004, 8, 9, false, true, {"WaitRandom 300-600", "WaitRandom 300-600", "Attack 4004", "WaitRandom 100-500"}},
   };
   std::vector<EntityMonsterBase*> ms;
   std::vector<engine::Vector3> from;

@@ -162,7 +162,7 @@ TEST_F(AttributeStringTest, ExtraShotsFromTheSky) {
 }
 
 // With no one to aim at, the shot from the sky falls on a cell within 7 of its owner's, two cells off the
-// room's border. The falling bullet itself is not built yet: the request is said once, not per shot.
+// room's border. The stand-in that fired nothing said so once per process; no such line comes now.
 TEST_F(AttributeStringTest, AShotFromTheSkyWithoutATargetFallsWithinSevenCells) {
   engine::LogCapture log;
   MapCreator map;

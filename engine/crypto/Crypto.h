@@ -25,6 +25,8 @@ class Crypto {
 
   // The 16 raw bytes of the MD5 digest.
   static std::string Md5(std::string_view data);
+  // The 32 raw bytes of the HMAC-SHA256 of data under key (store receipts are signed with it).
+  static std::string HmacSha256(std::string_view key, std::string_view data);
   // Two hexadecimal digits a byte.
   static std::string ToHex(std::string_view bytes, bool upperCase = false);
 

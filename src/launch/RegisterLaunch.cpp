@@ -5,12 +5,16 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/Registries.h"
+#include "src/core/WuxMobileUtils.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/AccountFlow.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/launch/GameLauncher.h"
 #include "src/launch/NotificationManager.h"
 #include "src/launch/StartScreens.h"
+#include "src/online/IAPManager.h"
+#include "src/online/IronSourceManager.h"
+#include "src/screens/shop/PurchaseManager.h"
 #include "src/ui/ButtonCtrl.h"
 
 void RegisterLaunch(Registries& registries) {
@@ -31,4 +35,12 @@ void AddHolders(engine::GameObject* scene) {
   engine::Transform* release = scene->transform()->Find("ReleaseManager");
   (hold ? hold->gameObject() : scene)->AddComponent<HoldManager>();
   (release ? release->gameObject() : scene)->AddComponent<ReleaseManager>();
+  // The store wrapper and the purchase coordinator live as long as the app, beside the services.
+  engine::GameObject* services = hold ? hold->gameObject() : scene;
+  services->AddComponent<IronSourceManager>();
+  services->AddComponent<IAPManager>();
+  services->AddComponent<PurchaseManager>();
+  // The toolkit core's configuration: this build fetches none, so the record names no purchase-settings
+  // address and the store wrapper starts from its cache or the shipped document.
+  KivCoreManager::OnDownloadKivConfigCompleted.Invoke(KivConfigData{}, true);
 }

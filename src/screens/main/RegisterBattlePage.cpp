@@ -28,6 +28,7 @@
 #include "src/screens/main/NextChapterUICtrl.h"
 #include "src/screens/main/ScrollIntStageListCtrl.h"
 #include "src/screens/main/StageListUICtrl.h"
+#include "src/screens/shop/GoldBuyUICtrl.h"
 #include "src/screens/main/UnlockStageLevelCtrl.h"
 #include "src/screens/main/UnlockStageSkillCtrl.h"
 #include "src/screens/main/UnlockStageUICtrl.h"
@@ -58,6 +59,10 @@ class NextChapterMediator : public MediatorBase {
 class KeyBuyMediator : public MediatorBase {
  public:
   KeyBuyMediator() : MediatorBase("KeyBuyMediator", "KeyBuyUIPanel") {}
+};
+class GoldBuyMediator : public MediatorBase {
+ public:
+  GoldBuyMediator() : MediatorBase("GoldBuyMediator", "GoldBuyUIPanel") {}
 };
 
 void RegisterWidgets() {
@@ -90,6 +95,7 @@ void RegisterChapterWindows() {
   ComponentTypes::Register<UnlockStageUICtrl>("UnlockStageUICtrl", &UnlockStageUICtrl::ReadFields);
   ComponentTypes::Register<NextChapterUICtrl>("NextChapterUICtrl", &NextChapterUICtrl::ReadFields);
   ComponentTypes::Register<KeyBuyUICtrl>("KeyBuyUICtrl", &KeyBuyUICtrl::ReadFields);
+  ComponentTypes::Register<GoldBuyUICtrl>("GoldBuyUICtrl", &GoldBuyUICtrl::ReadFields);
 }
 
 }  // namespace
@@ -102,6 +108,7 @@ void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   windows.Register<UnlockStageMediator>("UnlockStageMediator");
   windows.Register<NextChapterMediator>("NextChapterMediator");
   windows.Register<KeyBuyMediator>("KeyBuyMediator");
+  windows.Register<GoldBuyMediator>("GoldBuyMediator");
 }
 
 void InstallBattlePageLinks() {

@@ -5,7 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/Registries.h"
-#include "src/core/WuxMobileUtils.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/AccountFlow.h"
 #include "src/launch/ApplicationEvent.h"
@@ -40,7 +39,4 @@ void AddHolders(engine::GameObject* scene) {
   services->AddComponent<IronSourceManager>();
   services->AddComponent<IAPManager>();
   services->AddComponent<PurchaseManager>();
-  // The toolkit core's configuration: this build fetches none, so the record names no purchase-settings
-  // address and the store wrapper starts from its cache or the shipped document.
-  KivCoreManager::OnDownloadKivConfigCompleted.Invoke(KivConfigData{}, true);
 }

@@ -42,6 +42,7 @@ TEST_F(GoldBuyTest, TheMissingGoldIsBoughtForItsGemPriceInOneSavedChange) {
   GoldBuyUICtrl* window = Open(missing, [&](int32_t gems) { paid.push_back(gems); });
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->needdiamond, price);
+  UiTestDriver::Frames(30);  // the opening animation has ended
   Shot("GoldBuy");
   ASSERT_TRUE(UiTestDriver::Click(PathOf(window->Button_Buy->gameObject())));
   UiTestDriver::Frames(2);

@@ -29,6 +29,8 @@
 #include "src/screens/main/ScrollIntStageListCtrl.h"
 #include "src/screens/main/StageListUICtrl.h"
 #include "src/screens/shop/GoldBuyUICtrl.h"
+#include "src/screens/shop/ShopOneDiamond.h"
+#include "src/screens/shop/ShopSingleUICtrl.h"
 #include "src/screens/main/UnlockStageLevelCtrl.h"
 #include "src/screens/main/UnlockStageSkillCtrl.h"
 #include "src/screens/main/UnlockStageUICtrl.h"
@@ -59,6 +61,13 @@ class NextChapterMediator : public MediatorBase {
 class KeyBuyMediator : public MediatorBase {
  public:
   KeyBuyMediator() : MediatorBase("KeyBuyMediator", "KeyBuyUIPanel") {}
+};
+class ShopSingleMediator : public MediatorBase {
+ public:
+  ShopSingleMediator() : MediatorBase("ShopSingleMediator", "ShopSingleUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override { return {"ShopUI_Update"}; }
 };
 class GoldBuyMediator : public MediatorBase {
  public:
@@ -96,6 +105,9 @@ void RegisterChapterWindows() {
   ComponentTypes::Register<NextChapterUICtrl>("NextChapterUICtrl", &NextChapterUICtrl::ReadFields);
   ComponentTypes::Register<KeyBuyUICtrl>("KeyBuyUICtrl", &KeyBuyUICtrl::ReadFields);
   ComponentTypes::Register<GoldBuyUICtrl>("GoldBuyUICtrl", &GoldBuyUICtrl::ReadFields);
+  ComponentTypes::Register<ShopSingleUICtrl>("ShopSingleUICtrl", &ShopSingleUICtrl::ReadFields);
+  ComponentTypes::Register<ShopOneDiamond>("ShopOneDiamond", &ShopOneDiamond::ReadFields);
+  ComponentTypes::Register<ShopItemDiamond>("ShopItemDiamond", &ShopItemDiamond::ReadFields);
 }
 
 }  // namespace
@@ -109,6 +121,7 @@ void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   windows.Register<NextChapterMediator>("NextChapterMediator");
   windows.Register<KeyBuyMediator>("KeyBuyMediator");
   windows.Register<GoldBuyMediator>("GoldBuyMediator");
+  windows.Register<ShopSingleMediator>("ShopSingleMediator");
 }
 
 void InstallBattlePageLinks() {

@@ -29,6 +29,7 @@
 #include "src/screens/main/ScrollIntStageListCtrl.h"
 #include "src/screens/main/StageListUICtrl.h"
 #include "src/screens/shop/GoldBuyUICtrl.h"
+#include "src/screens/shop/PurChaseOKUICtrl.h"
 #include "src/screens/shop/ShopOneDiamond.h"
 #include "src/screens/shop/ShopSingleUICtrl.h"
 #include "src/screens/main/UnlockStageLevelCtrl.h"
@@ -69,6 +70,10 @@ class ShopSingleMediator : public MediatorBase {
  protected:
   std::vector<std::string> OnListNotificationInterests() override { return {"ShopUI_Update"}; }
 };
+class PurChaseOKMediator : public MediatorBase {
+ public:
+  PurChaseOKMediator() : MediatorBase("PurChaseOKMediator", "PurChaseOKUIPanel") {}
+};
 class GoldBuyMediator : public MediatorBase {
  public:
   GoldBuyMediator() : MediatorBase("GoldBuyMediator", "GoldBuyUIPanel") {}
@@ -106,6 +111,7 @@ void RegisterChapterWindows() {
   ComponentTypes::Register<KeyBuyUICtrl>("KeyBuyUICtrl", &KeyBuyUICtrl::ReadFields);
   ComponentTypes::Register<GoldBuyUICtrl>("GoldBuyUICtrl", &GoldBuyUICtrl::ReadFields);
   ComponentTypes::Register<ShopSingleUICtrl>("ShopSingleUICtrl", &ShopSingleUICtrl::ReadFields);
+  ComponentTypes::Register<PurChaseOKUICtrl>("PurChaseOKUICtrl", &PurChaseOKUICtrl::ReadFields);
   ComponentTypes::Register<ShopOneDiamond>("ShopOneDiamond", &ShopOneDiamond::ReadFields);
   ComponentTypes::Register<ShopItemDiamond>("ShopItemDiamond", &ShopItemDiamond::ReadFields);
 }
@@ -122,6 +128,7 @@ void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   windows.Register<KeyBuyMediator>("KeyBuyMediator");
   windows.Register<GoldBuyMediator>("GoldBuyMediator");
   windows.Register<ShopSingleMediator>("ShopSingleMediator");
+  windows.Register<PurChaseOKMediator>("PurChaseOKMediator");
 }
 
 void InstallBattlePageLinks() {

@@ -4,9 +4,11 @@
 
 #include "src/core/Registries.h"
 #include "src/screens/main/RegisterScreensMain.h"
+#include "src/screens/shop/PurChaseOKUICtrl.h"
 #include "src/screens/shop/ShopOneDiamond.h"
 #include "src/screens/shop/ShopSingleUICtrl.h"
 #include "src/tables/models/ShopModels.h"
+#include "src/ui/Facade.h"
 #include "src/ui/UiTexts.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 
@@ -60,10 +62,43 @@ TEST_F(ShopSingleTest, ItShowsTheGemPacksOnceAndACardBuysItsPack) {
   EXPECT_EQ(Save()->GetDiamond(), gems + 100);
 }
 
+TEST_F(ShopSingleTest, ThePurchaseResultWindowListsTheReceiptRows) {
+  Facade::Instance().RegisterProxy(
+      std::make_shared<PurChaseOKProxy>(PurChaseOKProxy::Transfer{0, Id("gempack1"), std::string(2100, 'r')}));
+  WindowUI::ShowWindow(WindowID::WindowID_PurchaseOK);
+  UiTestDriver::Frames(30);
+  auto* window = engine::Object::FindObjectOfType<PurChaseOKUICtrl>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Text_ID->text(), Id("gempack1"));
+  EXPECT_EQ(window->mRows.size(), 3u);
+  Shot("PurchaseOK");
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(window->Button_Close->gameObject())));
+  UiTestDriver::Frames(20);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_PurchaseOK));
+}
+
 TEST_F(ShopSingleTest, WithoutItsProxyTheWindowReportsAndCloses) {
   WindowUI::ShowWindow(WindowID::WindowID_ShopSingle);
   UiTestDriver::Frames(30);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ShopSingle));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PurChaseOKPieces, TheReceiptIsCutIntoRowsOfAThousandAndAWholeLengthEndsWithEmpty) {
+  struct Case {
+    size_t length;
+    std::vector<std::string> rows;  // "a"s of these lengths, or "empty"
+  } cases[] = {{0, {"empty"}}, {999, {"999"}}, {1000, {"1000", "empty"}}, {2500, {"1000", "1000", "500"}}};
+  for (const Case& c : cases) {
+    const auto pieces = PurChaseOKUICtrl::Pieces(std::string(c.length, 'a'));
+    ASSERT_EQ(pieces.size(), c.rows.size()) << c.length;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_EQ(pieces[i] == "empty" ? "empty" : std::to_string(pieces[i].size()), c.rows[i]) << c.length;
+    }
+  }
 }
 
 }  // namespace

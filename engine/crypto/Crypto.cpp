@@ -130,8 +130,10 @@ std::string Crypto::Md5(std::string_view data) {
 std::string Crypto::HmacSha256(std::string_view key, std::string_view data) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int size = 0;
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-       data.size(), digest.data(), &size);
+  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+           data.size(), digest.data(), &size) == nullptr) {
+    return std::string();
+  }
   return std::string(reinterpret_cast<const char*>(digest.data()), size);
 }
 

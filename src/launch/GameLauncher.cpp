@@ -14,6 +14,7 @@
 #include "src/core/ResourceManager.h"
 #include "src/core/SdkChores.h"
 #include "src/core/Utils.h"
+#include "src/core/WuxMobileUtils.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/AppFacade.h"
 #include "src/online/AnalyticsManager.h"
@@ -101,6 +102,11 @@ void GameLauncher::LauncherGame(const std::string& reason, const std::string& lo
   Facade::Create<AppFacade>();
   pbInit = true;
   PlayFabManager::Instance().GetTileDataAfterLaunch();
+  // The toolkit core's configuration, once the tables, the save and the windows are up: the store starts
+  // then, and a purchase an earlier run left unfinished is granted into the loaded save. This build
+  // fetches no configuration, so the record names no purchase-settings address and the store wrapper
+  // starts from its cache or the shipped document.
+  KivCoreManager::OnDownloadKivConfigCompleted.Invoke(KivConfigData{}, true);
 }
 
 void GameLauncher::BannedGame(const std::string& reason, const std::string& time) {

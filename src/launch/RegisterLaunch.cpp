@@ -13,7 +13,10 @@
 #include "src/launch/StartScreens.h"
 #include "src/online/ErrorLog.h"
 #include "src/online/FirebaseManager.h"
+#include "src/online/IAPManager.h"
+#include "src/online/IronSourceManager.h"
 #include "src/online/OnlineLinks.h"
+#include "src/screens/shop/PurchaseManager.h"
 #include "src/ui/ButtonCtrl.h"
 
 void RegisterLaunch(Registries& registries) {
@@ -61,4 +64,9 @@ void AddHolders(engine::GameObject* scene) {
   engine::Transform* release = scene->transform()->Find("ReleaseManager");
   (hold ? hold->gameObject() : scene)->AddComponent<HoldManager>();
   (release ? release->gameObject() : scene)->AddComponent<ReleaseManager>();
+  // The store wrapper and the purchase coordinator live as long as the app, beside the services.
+  engine::GameObject* services = hold ? hold->gameObject() : scene;
+  services->AddComponent<IronSourceManager>();
+  services->AddComponent<IAPManager>();
+  services->AddComponent<PurchaseManager>();
 }

@@ -14,6 +14,7 @@ class CRespUserLoginPacket;
 
 // Who asks the gold purchase for the gold still missing (reported with the purchase).
 enum class CoinExchangeSource : int32_t {
+  EKEY = 0,
   EEQUIP_UPGRADE = 1,
   ETALENT = 2,
   EBLACK_SHOP = 3,

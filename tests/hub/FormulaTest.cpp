@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Files.h"
-#include "src/hub/Formula.h"
+#include "src/save/Formula.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_SaveData.h"

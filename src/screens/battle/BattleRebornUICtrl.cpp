@@ -1,5 +1,7 @@
 #include "src/screens/battle/BattleRebornUICtrl.h"
 
+#include "engine/platform/AdvertService.h"
+
 #include <cmath>
 #include <string>
 
@@ -53,12 +55,12 @@ void BattleRebornUICtrl::OnInit() {
 void BattleRebornUICtrl::OnOpen() {
   if (mRewardToken == 0) {
     engine::Ref<BattleRebornUICtrl> self = this;
-    mRewardToken = BattleScreensThin::OnRewardedVideoReward += [self](std::string placement) {
+    mRewardToken = engine::AdvertService::OnRewardedVideoAdRewarded += [self](const std::string& placement) {
       if (self) self->OnAdReward(placement);
     };
   }
   isAdsAvailable =
-      BattleScreensThin::Ads_IsRewardedVideoAvailable() && !BattleScreensThin::Ads_IsPlacementCapped(kPlacement);
+      engine::AdvertService::IsRewardedVideoAvailable() && !engine::AdvertService::IsRewardedVideoPlacementCapped(kPlacement);
   WindowUI::ShowCurrency(WindowID::WindowID_Currency);
   GameLogic::SetPause(true);
   bDealed = false;
@@ -135,13 +137,13 @@ void BattleRebornUICtrl::OnClickWatchAds() {
     return;
   }
   if (isAdsAvailable) {
-    BattleScreensThin::Ads_ShowRewardedVideo(kPlacement);
+    engine::AdvertService::ShowRewardedVideo(kPlacement);
     BattleScreensThin::LogEventAd(kAdSource, "IMPRESSION", 0, 0, "SUCCESS", "");
     return;
   }
   engine::Log::Info(std::string("Revive video: available ") +
-                    (BattleScreensThin::Ads_IsRewardedVideoAvailable() ? "true" : "false") + " capped " +
-                    (BattleScreensThin::Ads_IsPlacementCapped(kPlacement) ? "true" : "false"));
+                    (engine::AdvertService::IsRewardedVideoAvailable() ? "true" : "false") + " capped " +
+                    (engine::AdvertService::IsRewardedVideoPlacementCapped(kPlacement) ? "true" : "false"));
   bStart = true;
   TipsUIManager::Instance().Show(ETips::Tips_AdNotReady, {});
 }
@@ -192,7 +194,7 @@ void BattleRebornUICtrl::OnHandleNotification(const Notification& n) {
 
 void BattleRebornUICtrl::OnClose() {
   if (mRewardToken != 0) {
-    BattleScreensThin::OnRewardedVideoReward.Remove(mRewardToken);
+    engine::AdvertService::OnRewardedVideoAdRewarded.Remove(mRewardToken);
     mRewardToken = 0;
   }
   KillSequence();

@@ -10,16 +10,6 @@ void Analytics(const std::string& line) { engine::Log::Info("analytics " + line)
 std::string S(int64_t v) { return std::to_string(v); }
 }  // namespace
 
-bool BattleScreensThin::Ads_IsRewardedVideoAvailable() { return BattlePageThin::Ads_IsRewardedVideoAvailable(); }
-
-bool BattleScreensThin::Ads_IsPlacementCapped(const std::string& placement) {
-  return BattlePageThin::Ads_IsPlacementCapped(placement);
-}
-
-void BattleScreensThin::Ads_ShowRewardedVideo(const std::string& placement) {
-  BattlePageThin::Ads_ShowRewardedVideo(placement);
-}
-
 bool BattleScreensThin::GetBoolConfig(const std::string& name, bool fallback) {
   auto it = remoteSwitches.find(name);
   return it == remoteSwitches.end() ? FirebaseManager::GetBoolConfigOf(name, fallback) : it->second;
@@ -81,6 +71,5 @@ void BattleScreensThin::LogGameEnd(const GameEnd& e) {
 }
 
 void BattleScreensThin::ResetForTest() {
-  OnRewardedVideoReward.Clear();
   remoteSwitches.clear();
 }

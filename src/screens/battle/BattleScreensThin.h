@@ -1,5 +1,5 @@
 // What the battle's flow windows ask of services not built yet, each at the real name it stands for:
-// the advert network's reward event, the remote switches, the item request, the
+// the remote switches, the item request, the
 // cloud upload, the artifact unlock and the analytics events. Every call is one log line (analytics as
 // "analytics <event> <name>=<value> ...") with the neutral answer; the subsystems that build the real
 // services replace these calls and this file. Main thread only.
@@ -14,14 +14,6 @@
 
 class BattleScreensThin {
  public:
-  // The advert network's rewarded-video reward event (body: the placement name). The stand-in never
-  // raises it by itself; a test stands for the network.
-  static inline engine::Event<std::string> OnRewardedVideoReward;
-  // The advert network's availability and show calls (the battle page's stand-in).
-  static bool Ads_IsRewardedVideoAvailable();
-  static bool Ads_IsPlacementCapped(const std::string& placement);
-  static void Ads_ShowRewardedVideo(const std::string& placement);
-
   // FirebaseManager.GetBoolConfig(name, fallback): the remote switches (none fetched: the fallback,
   // unless a test set one).
   static bool GetBoolConfig(const std::string& name, bool fallback);

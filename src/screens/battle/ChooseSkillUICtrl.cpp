@@ -1,5 +1,7 @@
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 
+#include "engine/platform/AdvertService.h"
+
 #include <algorithm>
 
 #include <cmath>
@@ -240,12 +242,12 @@ void ChooseSkillUICtrl::OnInit() {
 void ChooseSkillUICtrl::OnOpen() {
   if (mRewardToken == 0) {
     engine::Ref<ChooseSkillUICtrl> self = this;
-    mRewardToken = BattleScreensThin::OnRewardedVideoReward += [self](std::string placement) {
+    mRewardToken = engine::AdvertService::OnRewardedVideoAdRewarded += [self](const std::string& placement) {
       if (self) self->OnAdReward(placement);
     };
   }
-  isAdsAvailable = BattleScreensThin::Ads_IsRewardedVideoAvailable() &&
-                   !BattleScreensThin::Ads_IsPlacementCapped(kRefreshPlacement) &&
+  isAdsAvailable = engine::AdvertService::IsRewardedVideoAvailable() &&
+                   !engine::AdvertService::IsRewardedVideoPlacementCapped(kRefreshPlacement) &&
                    BattleScreensThin::GetBoolConfig(kRefreshSwitch, false);
   mTransfer.reset();
   std::shared_ptr<Proxy> proxy = Facade::Instance().RetrieveProxy(ChooseSkillProxy::NAME);
@@ -352,13 +354,13 @@ void ChooseSkillUICtrl::OnHandleNotification(const Notification& n) {
 
 void ChooseSkillUICtrl::OnClickRefresh() {
   if (isAdsAvailable) {
-    BattleScreensThin::Ads_ShowRewardedVideo(kRefreshPlacement);
+    engine::AdvertService::ShowRewardedVideo(kRefreshPlacement);
     BattleScreensThin::LogEventAd(kAdSourceRefresh, "IMPRESSION", 0, 0, "SUCCESS", "");
     return;
   }
   engine::Log::Info(std::string("ChooseSkill refresh: video available ") +
-                    (BattleScreensThin::Ads_IsRewardedVideoAvailable() ? "true" : "false") + " capped " +
-                    (BattleScreensThin::Ads_IsPlacementCapped(kRefreshPlacement) ? "true" : "false"));
+                    (engine::AdvertService::IsRewardedVideoAvailable() ? "true" : "false") + " capped " +
+                    (engine::AdvertService::IsRewardedVideoPlacementCapped(kRefreshPlacement) ? "true" : "false"));
   TipsUIManager::Instance().Show(ETips::Tips_AdNotReady, {});
 }
 
@@ -393,7 +395,7 @@ void ChooseSkillUICtrl::OnClose() {
   }
   mTransfer.reset();
   if (mRewardToken != 0) {
-    BattleScreensThin::OnRewardedVideoReward.Remove(mRewardToken);
+    engine::AdvertService::OnRewardedVideoAdRewarded.Remove(mRewardToken);
     mRewardToken = 0;
   }
 }

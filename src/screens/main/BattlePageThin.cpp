@@ -6,10 +6,6 @@ void BattlePageThin::Quest_CheckQuest(int32_t prop, int32_t value) {
   engine::Log::Info("quest " + std::to_string(prop) + " +" + std::to_string(value));
 }
 
-void BattlePageThin::Ads_ShowRewardedVideo(const std::string& placement) {
-  engine::Log::Info("ads show " + placement);
-}
-
 void BattlePageThin::LogLevelUp(int32_t level) { engine::Log::Info("analytics level_up level=" + std::to_string(level)); }
 
 void BattlePageThin::LogConversionPlay4Times() { engine::Log::Info("analytics play_4_times"); }

@@ -29,14 +29,6 @@ class BattlePageThin {
   static bool Recurring_IsLuckyWheelNoti() { return false; }
   // LocalSave.SocialLinkReward.hasRewardAvailable
   static bool SocialLink_hasRewardAvailable() { return false; }
-  // The advert network: a rewarded video ready, a placement capped, showing one. Until the network's
-  // stand-in exists no video is ready and only the placement named in adsCapped is capped.
-  static bool Ads_IsRewardedVideoAvailable() { return adsReady; }
-  static bool Ads_IsPlacementCapped(const std::string& placement) { return !placement.empty() && placement == adsCapped; }
-  static void Ads_ShowRewardedVideo(const std::string& placement);
-  static inline bool adsReady = false;
-  static inline std::string adsCapped;
-
   // AnalyticsManager.LogLevelUp / LogConversionPlay4Times / LogConversionPlay5Times / LogEventStrength
   // / LogEventAd
   static void LogLevelUp(int32_t level);

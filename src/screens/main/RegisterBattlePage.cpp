@@ -28,6 +28,10 @@
 #include "src/screens/main/NextChapterUICtrl.h"
 #include "src/screens/main/ScrollIntStageListCtrl.h"
 #include "src/screens/main/StageListUICtrl.h"
+#include "src/screens/shop/GoldBuyUICtrl.h"
+#include "src/screens/shop/PurChaseOKUICtrl.h"
+#include "src/screens/shop/ShopOneDiamond.h"
+#include "src/screens/shop/ShopSingleUICtrl.h"
 #include "src/screens/main/UnlockStageLevelCtrl.h"
 #include "src/screens/main/UnlockStageSkillCtrl.h"
 #include "src/screens/main/UnlockStageUICtrl.h"
@@ -58,6 +62,21 @@ class NextChapterMediator : public MediatorBase {
 class KeyBuyMediator : public MediatorBase {
  public:
   KeyBuyMediator() : MediatorBase("KeyBuyMediator", "KeyBuyUIPanel") {}
+};
+class ShopSingleMediator : public MediatorBase {
+ public:
+  ShopSingleMediator() : MediatorBase("ShopSingleMediator", "ShopSingleUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override { return {"ShopUI_Update"}; }
+};
+class PurChaseOKMediator : public MediatorBase {
+ public:
+  PurChaseOKMediator() : MediatorBase("PurChaseOKMediator", "PurChaseOKUIPanel") {}
+};
+class GoldBuyMediator : public MediatorBase {
+ public:
+  GoldBuyMediator() : MediatorBase("GoldBuyMediator", "GoldBuyUIPanel") {}
 };
 
 void RegisterWidgets() {
@@ -90,6 +109,11 @@ void RegisterChapterWindows() {
   ComponentTypes::Register<UnlockStageUICtrl>("UnlockStageUICtrl", &UnlockStageUICtrl::ReadFields);
   ComponentTypes::Register<NextChapterUICtrl>("NextChapterUICtrl", &NextChapterUICtrl::ReadFields);
   ComponentTypes::Register<KeyBuyUICtrl>("KeyBuyUICtrl", &KeyBuyUICtrl::ReadFields);
+  ComponentTypes::Register<GoldBuyUICtrl>("GoldBuyUICtrl", &GoldBuyUICtrl::ReadFields);
+  ComponentTypes::Register<ShopSingleUICtrl>("ShopSingleUICtrl", &ShopSingleUICtrl::ReadFields);
+  ComponentTypes::Register<PurChaseOKUICtrl>("PurChaseOKUICtrl", &PurChaseOKUICtrl::ReadFields);
+  ComponentTypes::Register<ShopOneDiamond>("ShopOneDiamond", &ShopOneDiamond::ReadFields);
+  ComponentTypes::Register<ShopItemDiamond>("ShopItemDiamond", &ShopItemDiamond::ReadFields);
 }
 
 }  // namespace
@@ -102,6 +126,9 @@ void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   windows.Register<UnlockStageMediator>("UnlockStageMediator");
   windows.Register<NextChapterMediator>("NextChapterMediator");
   windows.Register<KeyBuyMediator>("KeyBuyMediator");
+  windows.Register<GoldBuyMediator>("GoldBuyMediator");
+  windows.Register<ShopSingleMediator>("ShopSingleMediator");
+  windows.Register<PurChaseOKMediator>("PurChaseOKMediator");
 }
 
 void InstallBattlePageLinks() {

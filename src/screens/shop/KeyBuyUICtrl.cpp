@@ -1,6 +1,7 @@
 #include "src/screens/shop/KeyBuyUICtrl.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/AdvertService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -48,6 +49,12 @@ void KeyBuyUICtrl::OnInit() {
 void KeyBuyUICtrl::OnOpen() {
   mOpen = true;
   bAdReward = false;
+  if (mRewardToken == 0) {
+    engine::Ref<KeyBuyUICtrl> self = this;
+    mRewardToken = engine::AdvertService::OnRewardedVideoAdRewarded += [self](const std::string& placement) {
+      if (self) self->OnAdReward(placement);
+    };
+  }
   UiLinks::Get().PlaySound(kOpenSound);
   // The key count follows the battle pass, which may have been bought since the window was made.
   KeyCount = GameConfig::GetMaxKeyCount();
@@ -57,7 +64,7 @@ void KeyBuyUICtrl::OnOpen() {
   if (Text_NotFreeCount) Text_NotFreeCount->SetText(Times(KeyCount));
   if (Text_AdCount) Text_AdCount->SetText(Times(adCount));
   if (Text_AdLast) {
-    Text_AdLast->SetText(BattlePageThin::Ads_IsPlacementCapped(AdPlacement) ? UiTexts::Get("UI_Ad_Not_Available") : "");
+    Text_AdLast->SetText(engine::AdvertService::IsRewardedVideoPlacementCapped(AdPlacement) ? UiTexts::Get("UI_Ad_Not_Available") : "");
   }
   if (Image_Ad) Image_Ad->gameObject()->SetActive(true);
   if (mAdCtrl) {
@@ -74,7 +81,17 @@ void KeyBuyUICtrl::OnOpen() {
   }
 }
 
-void KeyBuyUICtrl::OnClose() { mOpen = false; }
+void KeyBuyUICtrl::OnClose() {
+  mOpen = false;
+  if (mRewardToken != 0) engine::AdvertService::OnRewardedVideoAdRewarded.Remove(mRewardToken);
+  mRewardToken = 0;
+}
+
+void KeyBuyUICtrl::OnDestroy() {
+  if (mRewardToken != 0) engine::AdvertService::OnRewardedVideoAdRewarded.Remove(mRewardToken);
+  mRewardToken = 0;
+  MediatorCtrlBase::OnDestroy();
+}
 
 void KeyBuyUICtrl::OnLanguageChange() {
   if (Text_Title) Text_Title->SetText(UiTexts::Get("key_buy_title"));
@@ -100,10 +117,10 @@ void KeyBuyUICtrl::RequestVideo() {
     TipsUIManager::Instance().Show(ETips::Tips_NetError, {});
     return;
   }
-  const bool ready = BattlePageThin::Ads_IsRewardedVideoAvailable();
-  const bool capped = BattlePageThin::Ads_IsPlacementCapped(AdPlacement);
+  const bool ready = engine::AdvertService::IsRewardedVideoAvailable();
+  const bool capped = engine::AdvertService::IsRewardedVideoPlacementCapped(AdPlacement);
   if (ready && !capped) {
-    BattlePageThin::Ads_ShowRewardedVideo(AdPlacement);
+    engine::AdvertService::ShowRewardedVideo(AdPlacement);
     BattlePageThin::LogEventAd("eKey", "IMPRESSION", "SUCCESS");
     return;
   }

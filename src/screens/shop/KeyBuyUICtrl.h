@@ -50,8 +50,9 @@ class KeyBuyUICtrl : public MediatorCtrlBase {
   void OnLanguageChange() override;
   void BuyWithGems();
   void RequestVideo();
-  // The advert network's rewarded event, taken while the window is open.
+  // The advert network's rewarded event, listened to while the window is open.
   void OnAdReward(const std::string& placement);
+  void OnDestroy() override;
 
   static inline KeyBuySource mSource = KeyBuySource::EMAIN_BATTLE;
   PREFAB_FIELDS(KeyBuyUICtrl, KeyBuyUICtrl_FIELDS)
@@ -63,4 +64,5 @@ class KeyBuyUICtrl : public MediatorCtrlBase {
 
  private:
   bool mOpen = false;
+  uint64_t mRewardToken = 0;
 };

@@ -29,6 +29,14 @@ TEST(Crypto, Md5KnownDigests) {
   EXPECT_EQ(Crypto::ToHex(Crypto::Md5("abc"), true), "900150983CD24FB0D6963F7D28E17F72");
 }
 
+TEST(Crypto, HmacSha256MatchesPublishedVectors) {
+  // RFC 4231, test cases 1 and 2.
+  EXPECT_EQ(Crypto::ToHex(Crypto::HmacSha256(std::string(20, '\x0b'), "Hi There")),
+            "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+  EXPECT_EQ(Crypto::ToHex(Crypto::HmacSha256("Jefe", "what do ya want for nothing?")),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
 TEST(Crypto, Base64RoundTripsTheStandardVectors) {
   struct Case {
     const char* plain;

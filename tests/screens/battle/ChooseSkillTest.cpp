@@ -15,6 +15,7 @@
 #include "src/ui/UiTexts.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
+#include "tests/screens/AdvertsForTest.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(ChooseSkillTest, TitlesFollowTheTypeAndTheHerosLevel) {
 }
 
 TEST_F(ChooseSkillTest, AResumedChoiceOffersTheSameNineWithoutARefresh) {
-  BattlePageThin::adsReady = true;
+  ReadyAdverts();
   BattleScreensThin::remoteSwitches["refresh_skill_byAds"] = true;
   PoolHero(kPool);
   const std::vector<int32_t> nine = {1000011, 1000002, 1000003, 1000004, 1000201, 1000006, 1000007, 1000008, 1000009};
@@ -159,7 +160,7 @@ TEST_F(ChooseSkillTest, AResumedChoiceOffersTheSameNineWithoutARefresh) {
 }
 
 TEST_F(ChooseSkillTest, OneRefreshByVideoPerOpeningAndOnlyForItsPlacement) {
-  BattlePageThin::adsReady = true;
+  ReadyAdverts();
   BattleScreensThin::remoteSwitches["refresh_skill_byAds"] = true;
   EntityHero* hero = PoolHero(kPool);
   ChooseSkillUICtrl* c = Open(0);
@@ -168,13 +169,13 @@ TEST_F(ChooseSkillTest, OneRefreshByVideoPerOpeningAndOnlyForItsPlacement) {
   Settle();
   EXPECT_TRUE(c->mSkillDescriton[0]->gameObject()->activeSelf());  // the switch is on
   const std::vector<int32_t> before = *LocalSave::Instance()->BattleIn_GetSelectableSkills();
-  BattleScreensThin::OnRewardedVideoReward.Invoke("Revival");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("Revival");
   EXPECT_FALSE(c->cantclickObj->activeSelf());
   hero->mSkillList.clear();  // the next draw comes from a different pool
   for (int32_t id : {1000202, 1000203, 1000204, 1000205, 1000211, 1000212, 1000213, 1000214, 1000215})
     hero->mSkillList.push_back(Skill{id, 1, 0});
   hero->WeightAll = 9;
-  BattleScreensThin::OnRewardedVideoReward.Invoke("RefreshSkill");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("RefreshSkill");
   EXPECT_TRUE(c->cantclickObj->activeSelf());  // spinning again
   EXPECT_FALSE(c->buttonAds->gameObject()->activeSelf());
   const std::vector<int32_t> after = *LocalSave::Instance()->BattleIn_GetSelectableSkills();

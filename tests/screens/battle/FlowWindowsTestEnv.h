@@ -14,6 +14,7 @@
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/MediatorBase.h"
 #include "tests/screens/BattleScreensTestSupport.h"
+#include "tests/screens/AdvertsForTest.h"
 
 class FlowWindowsTest : public BattleScreensTest {
  protected:
@@ -22,8 +23,7 @@ class FlowWindowsTest : public BattleScreensTest {
     Registries::Game().Fill({RegisterScreensMain});
     InstallBattlePageLinks();
     BattleScreensThin::ResetForTest();
-    BattlePageThin::adsReady = false;
-    BattlePageThin::adsCapped.clear();
+    engine::AdvertService::ResetForTest();
     GameOverModuleMediator::ResetForTest();
     StartBattle(GameMode::eLevel);
     GameLogic::SetInGame(true);
@@ -31,7 +31,7 @@ class FlowWindowsTest : public BattleScreensTest {
   }
   void TearDown() override {
     BattleScreensThin::ResetForTest();
-    BattlePageThin::adsReady = false;
+    engine::AdvertService::ResetForTest();
     GameOverModuleMediator::ResetForTest();
     while (GameLogic::Paused()) GameLogic::SetPause(false);
     BattleScreensTest::TearDown();

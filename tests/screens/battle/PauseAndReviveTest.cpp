@@ -18,6 +18,7 @@
 #include <algorithm>
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
+#include "tests/screens/AdvertsForTest.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(ReviveWindowTest, TheGemRoadPaysTheRunsPriceAndSavedRevivesNeverGoBelowZe
 }
 
 TEST_F(ReviveWindowTest, TheVideoRoadRevivesOnlyForItsPlacementAndKeepsTheCountAtZero) {
-  BattlePageThin::adsReady = true;
+  ReadyAdverts();
   LocalSave* save = LocalSave::Instance();
   save->UserInfo_SetRebornCount(0);
   NoteRecorder notes({NotifyConst::BATTLE_GAMEOVER});
@@ -220,9 +221,9 @@ TEST_F(ReviveWindowTest, TheVideoRoadRevivesOnlyForItsPlacementAndKeepsTheCountA
   EXPECT_FALSE(c->bStart);  // stopped while the video runs
   Seconds(7.0f);
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn));
-  BattleScreensThin::OnRewardedVideoReward.Invoke("RefreshSkill");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("RefreshSkill");
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn));
-  BattleScreensThin::OnRewardedVideoReward.Invoke("Revival");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("Revival");
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn));
   EXPECT_EQ(save->GetRebornCount(), 0);
   EXPECT_TRUE(notes.notes().empty());
@@ -231,7 +232,7 @@ TEST_F(ReviveWindowTest, TheVideoRoadRevivesOnlyForItsPlacementAndKeepsTheCountA
 
 // Offline is what the save says it is (the stored server time "-1"): no video starts and the count goes on.
 TEST_F(ReviveWindowTest, OfflineTheVideoRoadShowsNoVideoAndTheCountGoesOn) {
-  BattlePageThin::adsReady = true;
+  ReadyAdverts();
   engine::Preferences::SetString("ServerTimestamp", "-1");
   struct Online {
     ~Online() { engine::Preferences::DeleteKey("ServerTimestamp"); }

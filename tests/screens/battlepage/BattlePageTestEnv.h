@@ -32,6 +32,7 @@
 #include "src/ui/MediatorBase.h"
 #include "src/ui/UIResourceDefine.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
+#include "tests/screens/AdvertsForTest.h"
 
 // The level-up window until the level-up screens exist: records each level it is opened for, then
 // closes and runs its close action on the next frame.
@@ -121,8 +122,7 @@ class BattlePageTest : public UiWindowTest {
     fakes.push_back(windows.Override<BattleLoadWindowFake>("BattleLoadMediator"));
     fakes.push_back(windows.Override<BattleWindowFake>("BattleModuleMediator"));
     LevelUpWindowFake::levels.clear();
-    BattlePageThin::adsReady = false;
-    BattlePageThin::adsCapped.clear();
+    engine::AdvertService::ResetForTest();
   }
   void TearDown() override {
     mForward.reset();

@@ -9,6 +9,7 @@
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
+#include "tests/screens/AdvertsForTest.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ TEST_F(KeyBuyTest, GemsBuyAFullSetOfKeysAndThePassAddsItsShare) {
 
 TEST_F(KeyBuyTest, ACappedPlacementSaysSoAndTheVideoButtonAnswersWithATip) {
   SetOnline(true);
-  BattlePageThin::adsReady = true;
-  BattlePageThin::adsCapped = KeyBuyUICtrl::AdPlacement;
+  ReadyAdverts({KeyBuyUICtrl::AdPlacement});
   KeyBuyUICtrl* window = Open();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Text_AdLast->text(), UiTexts::Get("UI_Ad_Not_Available"));
@@ -74,7 +74,7 @@ TEST_F(KeyBuyTest, ACappedPlacementSaysSoAndTheVideoButtonAnswersWithATip) {
   EXPECT_EQ(TipsUIManager::Instance().TipCount(), 1u);
 
   // Not capped: the reward of the window's own placement adds the video keys past the maximum.
-  BattlePageThin::adsCapped.clear();
+  ReadyAdverts();
   WindowUI::CloseWindow(WindowID::WindowID_KeyBuy);
   UiTestDriver::Frames(20);
   window = Open();
@@ -87,6 +87,25 @@ TEST_F(KeyBuyTest, ACappedPlacementSaysSoAndTheVideoButtonAnswersWithATip) {
   window->OnAdReward(KeyBuyUICtrl::AdPlacement);
   EXPECT_EQ(save->GetKey(), GameConfig::GetMaxKeyCount() + GameConfig::GetAdKeyCount());
   EXPECT_TRUE(window->bAdReward);
+}
+
+// The window listens to the network only while it is open: a video watched to its end pays the keys
+// once; a reward that comes after the window closed pays nothing.
+TEST_F(KeyBuyTest, TheNetworksRewardWhileOpenPaysTheVideoKeys) {
+  SetOnline(true);
+  ReadyAdverts();
+  LocalSave* save = LocalSave::Instance();
+  save->UserInfo_SetKey(0);
+  KeyBuyUICtrl* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(window->Button_Ad->gameObject())));
+  EXPECT_TRUE(engine::AdvertService::IsShowing());
+  for (int i = 0; i < 40; ++i) engine::AdvertService::Update(0.5f);
+  EXPECT_EQ(save->GetKey(), GameConfig::GetAdKeyCount());
+  UiTestDriver::Frames(2);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_KeyBuy));
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke(KeyBuyUICtrl::AdPlacement);
+  EXPECT_EQ(save->GetKey(), GameConfig::GetAdKeyCount());
 }
 
 }  // namespace

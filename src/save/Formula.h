@@ -1,5 +1,6 @@
 // The two formulas shared across screens and the battle: the share of damage a defence value removes,
-// and the gem price of an amount of gold. Static.
+// and the gem price of an amount of gold. They read the tables and the save, so they sit with the save,
+// below everything that asks them. Static.
 #pragma once
 #include <cstdint>
 

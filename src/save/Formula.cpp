@@ -1,4 +1,4 @@
-#include "src/hub/Formula.h"
+#include "src/save/Formula.h"
 
 #include "src/core/MathQor.h"
 #include "src/core/Utils.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/platform/AdvertService.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/screens/battle/encounters/BlackItemOnectrl.h"
@@ -14,6 +15,7 @@
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/WindowProxies.h"
+#include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battle/EncountersTestEnv.h"
 
 namespace {
@@ -142,7 +144,7 @@ TEST_F(MysteryShopTest, MissingGemsOpenTheGemShopAndTakeNothing) {
 }
 
 TEST_F(MysteryShopTest, OneRestockPerOpeningForTheShopsOwnVideo) {
-  BattlePageThin::adsReady = true;
+  ReadyAdverts();
   BlackItemOnectrl* cell = nullptr;
   EventBlackShopUICtrl* c = OpenWith(1, &cell);
   ASSERT_NE(c, nullptr);
@@ -150,9 +152,9 @@ TEST_F(MysteryShopTest, OneRestockPerOpeningForTheShopsOwnVideo) {
   SetGold(cell->mData->Price);
   BuyThrough(cell);
   ASSERT_TRUE(cell->IsSold());
-  BattleScreensThin::OnRewardedVideoReward.Invoke("Magician");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("Magician");
   EXPECT_TRUE(cell->IsSold()) << "another placement's video restocks nothing";
-  BattleScreensThin::OnRewardedVideoReward.Invoke("RefreshBlackShop");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("RefreshBlackShop");
   EXPECT_FALSE(Shown(c->Button_Refresh.get()));
   EXPECT_FALSE(c->mList.empty());
   for (BlackItemOnectrl* one : c->mList) EXPECT_FALSE(one->IsSold());

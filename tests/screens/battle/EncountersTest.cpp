@@ -11,9 +11,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
+#include "engine/platform/AdvertService.h"
 #include "src/screens/battle/encounters/EventAngelDemonUICtrl.h"
 #include "src/screens/battle/encounters/EventWindowCtrl.h"
 #include "src/ui/WindowUI.h"
+#include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battle/EncountersTestEnv.h"
 
 namespace {
@@ -146,7 +148,7 @@ TEST_F(EncountersTest, TheAngelWithoutAVideoOfferClosesOnAChoiceAndCannotBeClose
 
 TEST_F(EncountersTest, TheAngelsVideoGivesTheOtherOptionAndIgnoresOtherPlacements) {
   OnlyEntry(GameFormManager::AngelSkill, 2);
-  BattlePageThin::adsReady = true;
+  ReadyAdverts();
   BattleScreensThin::remoteSwitches["claim_angel_skill_byAds"] = true;
   WindowUI::ShowWindow(WindowID::WindowID_EventAngel);
   auto* c = engine::Object::FindObjectOfType<EventAngelUICtrl>();
@@ -160,10 +162,10 @@ TEST_F(EncountersTest, TheAngelsVideoGivesTheOtherOptionAndIgnoresOtherPlacement
   EXPECT_NEAR(c->GameMoveParent->localPosition().x, -c->adx, 0.01f);
   Shot("encounter_angel_offer");
   const int64_t hp = hero->m_EntityData->CurrentHP;
-  BattleScreensThin::OnRewardedVideoReward.Invoke("DemonSkill");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("DemonSkill");
   EXPECT_TRUE(Open(WindowID::WindowID_EventAngel)) << "another placement's video gives nothing here";
   EXPECT_EQ(hero->m_EntityData->CurrentHP, hp);
-  BattleScreensThin::OnRewardedVideoReward.Invoke("AngelSkill");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("AngelSkill");
   EXPECT_FALSE(Open(WindowID::WindowID_EventAngel));
   EXPECT_EQ(rooms->closed, (std::vector<int32_t>{14}));
 }
@@ -217,9 +219,9 @@ TEST_F(EncountersTest, TheDemonAcceptedTakesItsPriceRefusedOrVideoedNot) {
   WindowUI::ShowWindow(WindowID::WindowID_EventDemon);
   EXPECT_TRUE(Shown(c->buttonAds.get()));
   const int64_t maxBefore = hero->m_EntityData->MaxHP;
-  BattleScreensThin::OnRewardedVideoReward.Invoke("AngelSkill");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("AngelSkill");
   EXPECT_TRUE(Open(WindowID::WindowID_EventDemon));
-  BattleScreensThin::OnRewardedVideoReward.Invoke("DemonSkill");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("DemonSkill");
   EXPECT_FALSE(Open(WindowID::WindowID_EventDemon));
   EXPECT_EQ(hero->m_EntityData->MaxHP, maxBefore);
   EXPECT_TRUE(Form().weightList[GameFormManager::DemonSkill].empty());

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
+#include "engine/platform/AdvertService.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/encounters/EventMagicianSifuUICtrl.h"
@@ -55,15 +56,15 @@ TEST_F(MagicianTest, ASwapVideoOffersAnotherSkillAndWithNoOtherTheOfferStays) {
   ASSERT_NE(c, nullptr);
   for (int round = 0; round < 4; ++round) {
     const int32_t before = c->skillID;
-    BattleScreensThin::OnRewardedVideoReward.Invoke("Master");
+    engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("Master");
     EXPECT_EQ(c->skillID, before) << "another placement's video";
-    BattleScreensThin::OnRewardedVideoReward.Invoke("Magician");
+    engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("Magician");
     EXPECT_NE(c->skillID, before);
   }
   // The pool's only id is the one on offer: the swap ends and offers it still.
   Pool({c->skillID});
   const int32_t only = c->skillID;
-  BattleScreensThin::OnRewardedVideoReward.Invoke("Magician");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("Magician");
   EXPECT_EQ(c->skillID, only);
   EXPECT_TRUE(Open(WindowID::WindowID_Magician));
   EXPECT_EQ(EventMagicianUICtrl::DrawOther(only), 0);
@@ -115,7 +116,7 @@ TEST_F(MasterTest, WithThePassTheAdvertGroupHidesAndAVideoClaims) {
   EXPECT_FALSE(Shown(c->buttonAds.get()));
   EXPECT_TRUE(Shown(c->buttonOk.get()));
   LocalSave::Instance()->mBattlePass()->passUnlocked = false;
-  BattleScreensThin::OnRewardedVideoReward.Invoke("Master");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("Master");
   EXPECT_FALSE(Open(WindowID::WindowID_EventUselessSifu));
 }
 

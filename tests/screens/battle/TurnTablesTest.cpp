@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
+#include "engine/platform/AdvertService.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/encounters/GameTurnTableCtrl.h"
@@ -126,11 +127,11 @@ TEST_F(TurnTablesTest, TheAdvertWheelSpinsForItsOwnVideoOnly) {
   ASSERT_NE(c, nullptr);
   Press(c->Button_Ad.get());  // no video ready: the tip, no spin
   EXPECT_FALSE(c->bStartTurn);
-  BattleScreensThin::OnRewardedVideoReward.Invoke("Revival");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("Revival");
   EXPECT_FALSE(c->bStartTurn) << "another placement's completion";
   const float gold = Data().GetGold();
   const int64_t gems = Gems();
-  BattleScreensThin::OnRewardedVideoReward.Invoke("TurnTable");
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke("TurnTable");
   EXPECT_TRUE(c->bStartTurn);
   EXPECT_FALSE(Shown(c->Button_Ad.get()));
   EXPECT_FALSE(Shown(c->Button_Cancel.get()));

@@ -1,8 +1,11 @@
 #include "src/screens/battle/encounters/EncounterFrame.h"
 
+#include "engine/platform/AdvertService.h"
+
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AdvertService.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -50,12 +53,12 @@ std::string ModeName() {
 }
 
 bool VideoAvailable(const std::string& placement) {
-  return BattleScreensThin::Ads_IsRewardedVideoAvailable() && !BattleScreensThin::Ads_IsPlacementCapped(placement);
+  return engine::AdvertService::IsRewardedVideoAvailable() && !engine::AdvertService::IsRewardedVideoPlacementCapped(placement);
 }
 
 bool ShowVideo(const std::string& placement, const std::string& source) {
   if (VideoAvailable(placement)) {
-    BattleScreensThin::Ads_ShowRewardedVideo(placement);
+    engine::AdvertService::ShowRewardedVideo(placement);
     if (!source.empty()) BattleScreensThin::LogEventAd(source, "IMPRESSION", 0, 0, "SUCCESS", "");
     return true;
   }
@@ -65,8 +68,8 @@ bool ShowVideo(const std::string& placement, const std::string& source) {
 
 void NotReady(const std::string& placement) {
   engine::Log::Debug(std::string("@LOG ") + placement + " video available " +
-                     (BattleScreensThin::Ads_IsRewardedVideoAvailable() ? "true" : "false") + " capped " +
-                     (BattleScreensThin::Ads_IsPlacementCapped(placement) ? "true" : "false"));
+                     (engine::AdvertService::IsRewardedVideoAvailable() ? "true" : "false") + " capped " +
+                     (engine::AdvertService::IsRewardedVideoPlacementCapped(placement) ? "true" : "false"));
   TipsUIManager::Instance().Show(ETips::Tips_AdNotReady, {});
 }
 
@@ -74,7 +77,7 @@ void VideoListener::Start(const std::string& placement, std::function<void()> on
   Stop();
   mPlacement = placement;
   mOnReward = std::move(onReward);
-  token = BattleScreensThin::OnRewardedVideoReward += [this](std::string done) {
+  token = engine::AdvertService::OnRewardedVideoAdRewarded += [this](const std::string& done) {
     if (done != mPlacement) {
       engine::Log::Debug("@LOG video " + done + " is not " + mPlacement + ": nothing here");
       return;
@@ -85,7 +88,7 @@ void VideoListener::Start(const std::string& placement, std::function<void()> on
 
 void VideoListener::Stop() {
   if (token == 0) return;
-  BattleScreensThin::OnRewardedVideoReward.Remove(token);
+  engine::AdvertService::OnRewardedVideoAdRewarded.Remove(token);
   token = 0;
 }
 

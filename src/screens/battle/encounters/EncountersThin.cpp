@@ -43,12 +43,6 @@ void EncounterThinUICtrl::OnOpen() {
       if (Image_Icon) Image_Icon->SetSprite(SpriteManager::GetEquip(t->one.data() ? t->one.data()->EquipIcon : 0));
       canConfirm = t->type == EquipInfoModuleProxy::InfoType::eBuy && t->buy_callback != nullptr;
     }
-  } else if (windowID == WindowID::WindowID_GoldBuy) {
-    mProxy = Facade::Instance().RetrieveProxy(GoldBuyModuleProxy::NAME);
-    const auto* t = mProxy ? std::any_cast<GoldBuyModuleProxy::Transfer>(&mProxy->Data) : nullptr;
-    content = UiTexts::Get("EncounterThin_GoldBuy", {t ? t->gold : 0});
-  } else {
-    content = UiTexts::Get("EncounterThin_ShopSingle");
   }
   if (Text_Content) Text_Content->SetText(content);
   if (Button_Ok) Button_Ok->gameObject()->SetActive(canConfirm);
@@ -56,8 +50,7 @@ void EncounterThinUICtrl::OnOpen() {
 }
 
 void EncounterThinUICtrl::OnLanguageChange() {
-  if (Text_Title) Text_Title->SetText(UiTexts::Get(windowID == WindowID::WindowID_EquipInfo ? "EncounterThin_BuyTitle"
-                                                                                          : "EncounterThin_ShopTitle"));
+  if (Text_Title) Text_Title->SetText(UiTexts::Get("EncounterThin_BuyTitle"));
   if (Text_Ok) Text_Ok->SetText(UiTexts::Get("EncounterThin_Buy"));
 }
 
@@ -68,10 +61,4 @@ void EncounterThinUICtrl::Confirm() {
   if (t != nullptr && t->buy_callback) t->buy_callback(t->buy_itemone);
 }
 
-void EncounterThinUICtrl::Close() {
-  const WindowID id = windowID;
-  std::shared_ptr<Proxy> proxy = mProxy;
-  WindowUI::CloseWindow(id);
-  // The gem shop tells its opener that it closed.
-  if (id == WindowID::WindowID_ShopSingle && proxy && proxy->Event_Para0) proxy->Event_Para0();
-}
+void EncounterThinUICtrl::Close() { WindowUI::CloseWindow(windowID); }

@@ -44,7 +44,7 @@ class EquipInfoModuleProxy : public Proxy {
   F(engine::Ref<engine::Text>, Text_Ok)        \
   F(engine::Ref<ButtonCtrl>, Button_Close)
 
-// The one view of the three thin windows: a title, a line, an icon, a confirm and a close button.
+// The view of the thin equipment-buying window: a title, a line, an icon, a confirm and a close button.
 class EncounterThinUICtrl : public MediatorCtrlBase {
  public:
   PREFAB_FIELDS(EncounterThinUICtrl, EncounterThinUICtrl_FIELDS, MediatorCtrlBase::ReadFields)
@@ -61,14 +61,6 @@ class EncounterThinUICtrl : public MediatorCtrlBase {
 class EquipInfoModuleMediator : public MediatorBase {
  public:
   EquipInfoModuleMediator() : MediatorBase("EquipInfoModuleMediator", "EncounterThin/EquipBuyThinUIPanel") {}
-};
-class GoldBuyMediator : public MediatorBase {
- public:
-  GoldBuyMediator() : MediatorBase("GoldBuyMediator", "EncounterThin/GoldBuyThinUIPanel") {}
-};
-class ShopSingleMediator : public MediatorBase {
- public:
-  ShopSingleMediator() : MediatorBase("ShopSingleMediator", "EncounterThin/ShopSingleThinUIPanel") {}
 };
 
 namespace EncountersThin {

@@ -61,8 +61,6 @@ void RegisterEncounters(engine::ClassRegistry<WindowMediator>& windows) {
 
   // Thin until the equipment and shop screens build them.
   windows.Register<EquipInfoModuleMediator>("EquipInfoModuleMediator");
-  windows.Register<GoldBuyMediator>("GoldBuyMediator");
-  windows.Register<ShopSingleMediator>("ShopSingleMediator");
   ComponentTypes::Register<AdTurnTableCtrl>("AdTurnTableCtrl", &AdTurnTableCtrl::ReadFields);
   ComponentTypes::Register<EncounterThinUICtrl>("EncounterThinUICtrl", &EncounterThinUICtrl::ReadFields);
 }

@@ -10,7 +10,8 @@
 #include "src/save/LocalPrefsMgr.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
-#include "src/save/StandInRecords.h"
+#include "src/save/DailyLoginRewardData.h"
+#include "src/save/QuestData.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
@@ -29,8 +30,11 @@ bool AnyGuideStarts() {
   return false;
 }
 
-// The daily-login reward is a record of a later subsystem; until it is built, nothing is due.
-bool DailyLoginRewardDue() { return false; }
+// A calendar day can be claimed and the calendar is not over.
+bool DailyLoginRewardDue() {
+  const LocalSave::DailyLoginRewardData* login = LocalSave::Instance()->mDailyLoginReward();
+  return login != nullptr && login->CanClaim() && !login->wasClaimAllReward();
+}
 bool IdleRewardCollectable() {
   const LocalSave::HarvestData* harvest = LocalSave::Instance()->mHarvest();
   return harvest != nullptr && harvest->can_reward();

@@ -2,6 +2,7 @@
 
 #include "src/core/CoreLinks.h"
 #include "src/online/AnalyticsManager.h"
+#include "src/online/MailClient.h"
 #include "src/online/NetManager.h"
 #include "src/save/SaveLinks.h"
 
@@ -15,4 +16,8 @@ void InstallOnlineLinks() {
   save.LogEventArtifact = AnalyticsManager::LogEventArtifact;
   save.LogEarnFragment = AnalyticsManager::LogEarnFragment;
   save.SetNetTime = NetManager::SetNetTime;
+  InstallMailLinks();
+  save.LogClaimQuestMission = AnalyticsManager::LogClaimQuestMission;
+  save.LogClaimQuestChest = AnalyticsManager::LogClaimQuestChest;
+  save.LogClaimAchievement = AnalyticsManager::LogClaimAchievement;
 }

@@ -53,6 +53,7 @@ void InstallUiLinks() {
     Facade::Instance().RegisterProxy(std::make_shared<ShardSelectProxy>(std::move(transfer)));
     WindowUI::ShowWindow(WindowID::WindowID_ShardSelectPanel);
   };
+  save.ShowRewardSimple = [](const std::vector<DropModel::DropData>& rewards) { WindowUI::ShowRewardSimple(rewards, nullptr); };
   TableLinks::Get().ShowRewardSimple = [](const std::vector<DropModel::DropData>& rewards) {
     WindowUI::ShowRewardSimple(rewards, nullptr);
   };

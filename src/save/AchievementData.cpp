@@ -121,6 +121,8 @@ void AchievementManager::AchievementData::InitAchievementData() {
 
 void AchievementManager::AchievementData::CheckAchievement(achievementProp aProp, int achiveValue) {
   const int32_t kind = static_cast<int32_t>(aProp);
+  // One line per report: what the game reported, whether or not an achievement takes it.
+  engine::Log::Info("achievement " + std::to_string(kind) + " " + std::to_string(achiveValue));
   auto it = dataDic.find(kind);
   if (it == dataDic.end()) {
     engine::Log::Debug("Key Achievement not Found" + std::to_string(kind));

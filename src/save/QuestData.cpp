@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "src/core/Utils.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalSave.h"
@@ -47,6 +48,8 @@ QuestManager::QuestData::QuestData() {
 
 void QuestManager::QuestData::CheckQuest(QuestProp qProp, int questValue) {
   const int32_t prop = static_cast<int32_t>(qProp);
+  // One line per report: what the game reported, whether or not a quest takes it.
+  engine::Log::Info("quest " + std::to_string(prop) + " " + std::to_string(questValue));
   SaveLinks& links = SaveLinks::Get();
   bool watched = false;
   // Every quest watching the action counts, locked, claimed and recurring ones too.

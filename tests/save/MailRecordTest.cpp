@@ -222,7 +222,9 @@ TEST_F(MailRecordTest, RefundsCompleteThePackByItsKind) {
     EXPECT_TRUE(c.recorded(save));
     EXPECT_EQ(shown.size(), c.pack == 601 ? 0u : 1u) << "the pass pack pays nothing itself";
     // Packs of currencies report the refund's kind as the context of their earn events.
-    if (c.pack != 601 && c.pack != 301) EXPECT_NE(std::find(contexts.begin(), contexts.end(), c.context), contexts.end());
+    if (c.pack != 601 && c.pack != 301) {
+      EXPECT_NE(std::find(contexts.begin(), contexts.end(), c.context), contexts.end());
+    }
     // The kind's notifications in order (the records may send their own too), the list's update last.
     ASSERT_FALSE(notifications.empty());
     EXPECT_EQ(notifications.back(), "MainUI_MailUpdate");

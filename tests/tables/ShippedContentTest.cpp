@@ -362,7 +362,9 @@ TEST(ShippedContent, ProgressRecordsFindTheirRows) {
   for (const Quest& quest : m.QuestModel().GetAllBeans()) {
     EXPECT_GE(quest.Property, 0) << quest.ID;
     EXPECT_LE(quest.Property, kLastQuestProp) << quest.ID;
-    if (quest.Type == QuestType::Daily) EXPECT_EQ(quest.ID, quest.Property) << "daily quest " << quest.ID;
+    if (quest.Type == QuestType::Daily) {
+      EXPECT_EQ(quest.ID, quest.Property) << "daily quest " << quest.ID;
+    }
   }
   for (int32_t points : {20, 40, 60, 80, 100}) {
     for (int32_t stages : {0, 1, 10, 11, 500}) {
@@ -386,7 +388,9 @@ TEST(ShippedContent, ProgressRecordsFindTheirRows) {
     const ConfigAchivementRecord* row = achievements->GetConfigByProperty(kinds[kind]);
     ASSERT_NE(row, nullptr) << kinds[kind];
     EXPECT_EQ(row->id, kind) << kinds[kind];
-    if (kind == 0) EXPECT_NE(m.BoxChapterModel().GetBeanByTotalStage(row->activationValue), nullptr) << "a chapter chest's total";
+    if (kind == 0) {
+      EXPECT_NE(m.BoxChapterModel().GetBeanByTotalStage(row->activationValue), nullptr) << "a chapter chest's total";
+    }
   }
   const DailyType* bossEvent = m.DailyTypeModel().GetBeanByID(501);
   ASSERT_NE(bossEvent, nullptr);

@@ -10,6 +10,7 @@
 #include "src/save/LocalSave.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/DailyModels.h"
+#include "src/ui/RewardUICtrls.h"
 #include "src/ui/SpriteManager.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
@@ -23,11 +24,13 @@ LocalSave::DailyLoginRewardData* Record() { return LocalSave::Instance()->mDaily
 
 // --- ItemOneDailyRewardUI ---
 
-void ItemOneDailyRewardUI::Init(int32_t rewardId, int32_t count) {
+void ItemOneDailyRewardUI::Init(const DropModel::DropData& reward) {
+  const int32_t rewardId = reward.id;
   id = rewardId;
-  if (txtCount) txtCount->SetText("x" + std::to_string(count));
+  if (txtCount) txtCount->SetText("x" + std::to_string(reward.count));
   if (!imgIcon) return;
-  imgIcon->SetSprite(SpriteManager::GetUICommonCurrency(rewardId));
+  // By kind and id: a calendar day may pay items (scrolls, fragments), which have no currency icon.
+  imgIcon->SetSprite(RewardIconOf(reward.type, rewardId));
   const bool randomEquip = rewardId >= static_cast<int32_t>(CurrencyType::Equip_Random_Quality_1) &&
                            rewardId <= static_cast<int32_t>(CurrencyType::Equip_Random_Quality_7);
   imgIcon->transform()->SetLocalScale(randomEquip ? engine::Vector3{1.0f, 1.0f, 1.0f} : smallIconSize);
@@ -66,7 +69,7 @@ void DailyLoginRewardOne::Refresh(const DailyLoginReward& row, int32_t claimDay)
     engine::Ref<ItemOneDailyRewardUI>& cell = listRewards[i];
     if (!cell) continue;
     cell->gameObject()->SetActive(true);
-    cell->Init(rewards[i].id, rewards[i].count);
+    cell->Init(rewards[i]);
     const float x = width / 2 + defaultSpacing + (width + defaultSpacing) * static_cast<float>(i) - panelWidth / 2;
     cell->transform()->SetLocalPosition({x, 0.0f, 0.0f});
   }

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/Text.h"
+#include "src/tables/models/DropModel.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/MediatorCtrlBase.h"
 
@@ -28,8 +29,8 @@ class RectTransform;
 
 class ItemOneDailyRewardUI : public engine::Behaviour {
  public:
-  // The reward's currency icon by id alone (the type is not looked at); random equipment full size.
-  void Init(int32_t rewardId, int32_t count);
+  // The reward's icon and "x" count; random equipment full size, everything else smaller.
+  void Init(const DropModel::DropData& reward);
 
   PREFAB_FIELDS(ItemOneDailyRewardUI, ItemOneDailyRewardUI_FIELDS)
   int32_t id = 0;

@@ -89,19 +89,24 @@ TEST_F(BattlePageTest, TheMailAndQuestBadgesFollowTheRecords) {
   Facade::Instance().SendNotification("MainUI_MailUpdate");
   EXPECT_FALSE(page->Mail.parent->activeSelf());
 
+  // The badge's own switch (the column holding the shortcut may be folded away).
+  auto questBadge = [page] {
+    RedNodeOneCtrl* badge = page->Quest.badge->existingBadge();
+    return badge != nullptr && badge->transform()->parent()->gameObject()->activeSelf();
+  };
   for (auto& [id, achievement] : save->mAchievement()->dataDic) achievement.mCurrentValue = 0;
   for (auto& [id, each] : save->mQuest()->dataDic) each.mCurrentProgress = 0;
   Facade::Instance().SendNotification("MainUI_QAUpdate");
-  EXPECT_FALSE(page->Quest.badge->childActive());
+  EXPECT_FALSE(questBadge());
   QuestManager::QuestProperty* quest = save->mQuest()->GetQuestPropByID(4);
   ASSERT_NE(quest, nullptr);
   quest->mCurrentProgress = quest->mQuestTarget;
   quest->unlocked = true;
   Facade::Instance().SendNotification("MainUI_QAUpdate");
-  EXPECT_TRUE(page->Quest.badge->childActive());
+  EXPECT_TRUE(questBadge());
   quest->isDone = true;
   Facade::Instance().SendNotification("MainUI_QAUpdate");
-  EXPECT_FALSE(page->Quest.badge->childActive()) << "claimed";
+  EXPECT_FALSE(questBadge()) << "claimed";
   engine::Object::Destroy(page->transform()->parent()->gameObject());
   UiTestDriver::Frames(1);
 }

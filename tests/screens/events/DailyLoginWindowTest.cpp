@@ -8,6 +8,7 @@
 #include "src/launch/ApplicationEvent.h"
 #include "src/save/DailyLoginRewardData.h"
 #include "src/save/LocalMail.h"
+#include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/QuestData.h"
 #include "src/screens/events/DailyLoginRewardUICtrl.h"
@@ -64,7 +65,11 @@ TEST_F(DailyLoginWindowTest, TheStartChecksOpenTheCalendarOnlyWhenADayIsDue) {
 TEST_F(DailyLoginWindowTest, TodaysRowIsFramedAndAClaimPaysOnceADay) {
   Login().dayReward = 3;
   Login().nextReceiveTime = 0;
-  const int64_t gold = LocalSave::Instance()->GetGold();
+  auto scrolls = [] {
+    LocalSave::EquipOne* stack = LocalSave::Instance()->GetPropByID(30101);
+    return stack != nullptr ? stack->Count : 0;
+  };
+  const int32_t before = scrolls();
   ASSERT_TRUE(StartChecks());
   DailyLoginRewardUICtrl* ctrl = Ctrl();
   ASSERT_NE(ctrl, nullptr);
@@ -93,7 +98,7 @@ TEST_F(DailyLoginWindowTest, TodaysRowIsFramedAndAClaimPaysOnceADay) {
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_DailyLoginReward));
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
   EXPECT_EQ(Login().dayReward, 4);
-  EXPECT_GT(LocalSave::Instance()->GetGold(), gold) << "day 3 pays gold";
+  EXPECT_EQ(scrolls(), before + 5) << "day 3 pays five scrolls";
   Shot("daily_login_claimed");
 
   WindowUI::CloseWindow(WindowID::WindowID_RewardSimple);

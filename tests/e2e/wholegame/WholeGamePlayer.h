@@ -647,17 +647,6 @@ class Player : e2e::Joystick {
       }
       return;
     }
-    // The login calendar opens when a day is due: the day is claimed and its rewards closed.
-    if (WindowUI::IsWindowOpened(WindowID::WindowID_DailyLoginReward)) {
-      const std::string claim = FindActive(Panel("DailyLoginRewardUIPanel"), "Button_Claim");
-      if (!claim.empty() && Tap(claim)) r_.Add("the day's login reward claimed");
-      return;
-    }
-    if (WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple)) {
-      const std::string close = FindActive(Panel("RewardSimpleUIPanel"), "Button_Close");
-      if (!close.empty()) Tap(close);
-      return;
-    }
     if (homeAt_ == 0) {
       homeAt_ = frame;
       Shot(frame, "home.png");

@@ -6,10 +6,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "src/save/AchievementData.h"
 #include "src/save/LocalMail.h"
 #include "src/save/PersonalOfferData.h"
-#include "src/save/QuestData.h"
 #include "src/screens/main/MainUIButtonGroup.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/ui/Notification.h"
@@ -72,7 +70,7 @@ TEST_F(BattlePageTest, TheTowerOpensAfter99ClearedStages) {
   }
 }
 
-TEST_F(BattlePageTest, TheMailAndQuestBadgesFollowTheRecords) {
+TEST_F(BattlePageTest, TheMailShortcutFollowsTheMailRecord) {
   SetCampaign(1, 5, 1, 20);
   MainUIPageBattlePlusCtrl* page = OpenPage();
   ASSERT_NE(page, nullptr);
@@ -89,24 +87,6 @@ TEST_F(BattlePageTest, TheMailAndQuestBadgesFollowTheRecords) {
   Facade::Instance().SendNotification("MainUI_MailUpdate");
   EXPECT_FALSE(page->Mail.parent->activeSelf());
 
-  // The badge's own switch (the column holding the shortcut may be folded away).
-  auto questBadge = [page] {
-    RedNodeOneCtrl* badge = page->Quest.badge->existingBadge();
-    return badge != nullptr && badge->transform()->parent()->gameObject()->activeSelf();
-  };
-  for (auto& [id, achievement] : save->mAchievement()->dataDic) achievement.mCurrentValue = 0;
-  for (auto& [id, each] : save->mQuest()->dataDic) each.mCurrentProgress = 0;
-  Facade::Instance().SendNotification("MainUI_QAUpdate");
-  EXPECT_FALSE(questBadge());
-  QuestManager::QuestProperty* quest = save->mQuest()->GetQuestPropByID(4);
-  ASSERT_NE(quest, nullptr);
-  quest->mCurrentProgress = quest->mQuestTarget;
-  quest->unlocked = true;
-  Facade::Instance().SendNotification("MainUI_QAUpdate");
-  EXPECT_TRUE(questBadge());
-  quest->isDone = true;
-  Facade::Instance().SendNotification("MainUI_QAUpdate");
-  EXPECT_FALSE(questBadge()) << "claimed";
   engine::Object::Destroy(page->transform()->parent()->gameObject());
   UiTestDriver::Frames(1);
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "backend/BackendStore.h"
+#include "backend/MailRoutes.h"
 
 namespace backend {
 namespace {
@@ -49,7 +50,8 @@ const char* BackendAdmin::Usage() {
          "  push --offer ID --rewards TEXT --text ID --title ID [--duration TEXT] [--type TYPE] [--player PLAYER]\n"
          "                                           hold a push each player (or the one) may claim once\n"
          "  statistic PLAYER NAME VALUE              set a player statistic\n"
-         "  read-only PLAYER KEY FILE                set a read-only data entry to the file's text\n";
+         "  read-only PLAYER KEY FILE                set a read-only data entry to the file's text\n"
+         "  mail FILE --player PLAYER                add the file's mails to the player's mail box\n";
 }
 
 int BackendAdmin::Run(BackendStore& store, const std::vector<std::string>& args, int64_t nowSeconds, std::ostream& out,
@@ -113,6 +115,7 @@ int BackendAdmin::Run(BackendStore& store, const std::vector<std::string>& args,
       out << "statistic " << words.positional[1] << " of " << words.positional[0] << " is " << value << "\n";
       return 0;
     }
+    if (command == "mail") return MailRoutes::AdminMail(store, words.positional, Option(words, "player"), nowSeconds, out, err);
     if (command == "read-only") {
       if (words.positional.size() != 3) return wrong("read-only takes a player, a key and a file");
       std::ifstream in(words.positional[2], std::ios::binary);

@@ -202,6 +202,14 @@ void Utils::ResetStartUpTimeForTest() { _startUpTime = 0; }
 
 int64_t Utils::GetNextDate() { return GetNextAddDate(1); }
 
+int64_t Utils::GetNextDateOfTimeStamp() {
+  constexpr int64_t kDay = 86400;
+  const int64_t now = GetTimeStamp();
+  // Floor division: a stamp before 1970 still gives the midnight after it.
+  const int64_t days = now >= 0 ? now / kDay : -((-now + kDay - 1) / kDay);
+  return (days + 1) * kDay;
+}
+
 int64_t Utils::GetNextAddDate(int32_t add) {
   DateTime midnight = DateTime::UtcNow().Date().AddDays(add);
   return static_cast<int64_t>(SecondsSince(midnight, Epoch(DateTimeKind::Utc)));

@@ -75,6 +75,10 @@ class Utils {
 
   // --- Calendar ---
   static int64_t GetNextDate();
+  // The next UTC midnight after the server-anchored now (GetTimeStamp). Day boundaries that are checked
+  // against GetTimeStamp take theirs from here: a device clock a day off the server would otherwise give
+  // a boundary already passed (a new day at every start) or one a day too late.
+  static int64_t GetNextDateOfTimeStamp();
   static int64_t GetNextAddDate(int32_t add);
   // dtStart (1970-01-01, kind local, fields not shifted) plus d seconds.
   static DateTime ConvertIntDateTime(double d);

@@ -22,6 +22,7 @@
 #include "src/hub/RunHubLinks.h"
 #include "src/online/OnlineLinks.h"
 #include "src/screens/battle/HPChanger.h"
+#include "src/screens/main/LevelUpProxy.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
 #include "src/save/SaveSettings.h"
@@ -147,6 +148,7 @@ void InstallHubLinks() {
     return language ? language->GetLanguageByTID(tid) : std::string();
   };
   SaveLinks::Get().PlaySound = PlayHolderSound;
+  SaveLinks::Get().ShowLevelUpPopup = [](int32_t exp) { LevelUpPopupProxy::ShowPopup(exp); };
   InstallGameLogicLinks();
   // The sound manager stores itself in the holder
   BattleLinks::Get().StoreSound = [](SoundManager* sound) {

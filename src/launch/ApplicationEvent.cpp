@@ -30,7 +30,8 @@ bool AnyGuideStarts() {
   return false;
 }
 
-// The daily-login reward is a record of a later subsystem; until it is built, nothing is due.
+// The login calendar is not yet opened at start (the whole-game runs do not answer it yet); the home
+// page's calendar button opens it. Its record's CanClaim and wasClaimAllReward are what this step reads.
 bool DailyLoginRewardDue() { return false; }
 bool IdleRewardCollectable() {
   const LocalSave::HarvestData* harvest = LocalSave::Instance()->mHarvest();

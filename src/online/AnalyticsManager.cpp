@@ -34,6 +34,22 @@ void AnalyticsManager::LogCompleteChapter(int32_t chapter) {
   Sink("complete_chapter", {{"chapter", int64_t{chapter}}});
 }
 
+void AnalyticsManager::LogClaimQuestMission(int32_t questId) {
+  engine::Log::Info("analytics claim_quest id=" + std::to_string(questId));
+}
+
+void AnalyticsManager::LogClaimQuestChest(int32_t chest) {
+  engine::Log::Info("analytics claim_quest_chest chest=" + std::to_string(chest));
+}
+
+void AnalyticsManager::LogClaimAchievement(int32_t achievementId) {
+  engine::Log::Info("analytics claim_achievement id=" + std::to_string(achievementId));
+}
+
+void AnalyticsManager::LogClaimDailyLogin(int32_t day) {
+  engine::Log::Info("analytics claim_daily_login day=" + std::to_string(day));
+}
+
 void AnalyticsManager::LogPersonalOffer(const std::string& step, int32_t id, int32_t select) {
   engine::Log::Info("analytics personal_offer step=" + step + " id=" + std::to_string(id) + " select=" + std::to_string(select));
   Sink("personal_offer", {{"step", step}, {"id", std::to_string(id)}, {"select", std::to_string(select)}});

@@ -11,6 +11,11 @@ class AnalyticsManager {
   static void LogSpendVirtualCurrency(const std::string& name, int64_t amount, const std::string& context);
   // "complete_chapter" followed by the chapter number.
   static void LogCompleteChapter(int32_t chapter);
+  // A daily quest, a point chest, an achievement or a login-calendar day claimed.
+  static void LogClaimQuestMission(int32_t questId);
+  static void LogClaimQuestChest(int32_t chest);
+  static void LogClaimAchievement(int32_t achievementId);
+  static void LogClaimDailyLogin(int32_t day);
   // "personal_offer" with the texts "step" ("SHOW", "SELECT", "BUY"), "id" and "select" (the picked
   // item id, -1 for none).
   static void LogPersonalOffer(const std::string& step, int32_t id, int32_t select);

@@ -10,6 +10,7 @@
 #include "src/online/AnalyticsManager.h"
 #include "src/online/FacebookManager.h"
 #include "src/online/FirebaseManager.h"
+#include "src/online/MailClient.h"
 #include "src/online/NetManager.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -90,4 +91,8 @@ void InstallOnlineLinks() {
           if (onAnswer) onAnswer(answer);
         });
   };
+  InstallMailLinks();
+  save.LogClaimQuestMission = AnalyticsManager::LogClaimQuestMission;
+  save.LogClaimQuestChest = AnalyticsManager::LogClaimQuestChest;
+  save.LogClaimAchievement = AnalyticsManager::LogClaimAchievement;
 }

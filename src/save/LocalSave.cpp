@@ -137,7 +137,11 @@ LocalSave::LocalSave()
       shortcuts_(std::make_unique<Shortcuts>()) {
   // The frame's save step: whatever the frame changed is serialised once, after every Update and
   // LateUpdate of the frame had its say.
-  frameHook_ = engine::FrameLoop::AddHook(engine::FramePhase::PostLateUpdate, [this] { SaveDirtyFiles(); });
+  frameHook_ = engine::FrameLoop::AddHook(engine::FramePhase::PostLateUpdate, [this] {
+    SaveDirtyFiles();
+    // Fetched mails are acknowledged to the backend once the main file on disk holds them.
+    if (Mail != nullptr) Mail->RemoveMailDataFromPlayfab();
+  });
   // These files have no start-up read of their own: the snapshot reads itself when asked for, and the
   // request queue is held by the online layer.
   loaded_[static_cast<int>(Type::eBattle)] = true;

@@ -1,6 +1,6 @@
-// Tutorial, gift-code, social-link and daily-login records of "localsave.txt". The tutorial record keeps
-// the opened-systems mask and the guide steps the save's own rules read and change; the others store
-// only the base member until the menus and events screens bring their fields.
+// Tutorial and gift-code records of "localsave.txt" (the social-link and daily-login records have files
+// of their own). The tutorial record keeps the opened-systems mask and the guide steps the save's own
+// rules read and change; the gift-code record stores only the base member until its screen exists.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -8,6 +8,8 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LoginPackets.h"
 #include "src/save/SavedRecord.h"
+#include "src/save/DailyLoginRewardData.h"
+#include "src/save/SocialLinkReward.h"
 
 namespace engine {
 class RectTransform;
@@ -55,15 +57,4 @@ class LocalSave::GuideData : public MainFileRecord {
 
 class LocalSave::GiftCodeLocalData : public MainFileRecord {};
 
-class LocalSave::SocialLinkReward : public MainFileRecord {};
 
-class LocalSave::DailyLoginRewardData : public MainFileRecord {
- public:
-  int32_t dayReward = 1;
-
-  template <class V>
-  void Fields(V& v) {
-    v("dayReward", dayReward);
-    LocalSaveBase::Fields(v);
-  }
-};

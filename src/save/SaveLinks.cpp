@@ -24,6 +24,13 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogEventArtifact);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogEarnFragment);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetNetTime);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogClaimQuestMission);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogClaimQuestChest);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogClaimAchievement);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowLevelUpPopup);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetMailData);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RemovePlayerMailData);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ClaimMail);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SendNotification);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowTip);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, StartCardGuide);

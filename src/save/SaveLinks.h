@@ -22,6 +22,33 @@ class ArtifactOne;
 struct SaveLinks {
   // The backend player id of the signed-in account, empty when none (PlayFabManager.GetPlayFabId).
   std::function<std::string()> GetPlayFabId = [] { return std::string(); };
+  // The backend's mail (the mail client of the online services). The fetch answers the read-only entry
+  // "Mail" (hasData false: the reply had no data map; mail empty: no "Mail" entry). The removal names the
+  // ids the save holds on disk. A claim is answered once with the server's own rewards and refund pack.
+  // Neutral: every call fails as unreachable; the removal does nothing.
+  struct MailFetchAnswer {
+    bool ok = false;
+    std::string error;
+    bool hasData = false;
+    std::optional<std::string> mail;
+  };
+  struct MailClaimAnswer {
+    enum class Result { Unreachable, Granted, AlreadyClaimed, Refused };
+    Result result = Result::Unreachable;
+    int32_t type = 0;
+    int32_t refundPackId = 0;
+    std::vector<std::string> rewards;
+    std::string error;
+  };
+  std::function<void(std::function<void(const MailFetchAnswer&)> onAnswer)> GetMailData =
+      [](std::function<void(const MailFetchAnswer&)> onAnswer) {
+        if (onAnswer) onAnswer(MailFetchAnswer{false, "no backend", false, std::nullopt});
+      };
+  std::function<void(const std::vector<int32_t>& ids)> RemovePlayerMailData = [](const std::vector<int32_t>&) {};
+  std::function<void(int32_t mailId, std::function<void(const MailClaimAnswer&)> onAnswer)> ClaimMail =
+      [](int32_t, std::function<void(const MailClaimAnswer&)> onAnswer) {
+        if (onAnswer) onAnswer(MailClaimAnswer{});
+      };
   // A notification to the screens (Facade.Instance.SendNotification). Neutral: none.
   std::function<void(const std::string& name)> SendNotification = [](const std::string&) {};
   // A floating tip with the current language's text of an id (TipsUIManager.Show). Neutral: logged.
@@ -49,6 +76,9 @@ struct SaveLinks {
                               const std::string& titleId) {
         LogLine("push reward " + titleId + " (" + std::to_string(rewards.size()) + " rewards)");
       };
+  // The account level-up pop-up (window 88 with its LevelUpPopupProxy), which applies exp and the levels
+  // it completes. Neutral: logged, nothing opened (the experience is not granted).
+  std::function<void(int32_t exp)> ShowLevelUpPopup = [](int32_t exp) { LogLine("level-up pop-up with " + std::to_string(exp)); };
   // The shard choice (window 116 with its ShardSelectProxy): shardNum shards of the hero the player
   // picks; the window grants the pick, then runs onSelect. Neutral: logged, nothing opened.
   std::function<void(int32_t shardNum, std::function<void()> onSelect)> ShowShardSelect =
@@ -136,6 +166,11 @@ struct SaveLinks {
   // AnalyticsManager.LogEventArtifact: "artifact" with "step", the id and a detail. Neutral: no event.
   std::function<void(const std::string& step, const std::string& id, const std::string& detail)> LogEventArtifact =
       [](const std::string&, const std::string&, const std::string&) {};
+  // AnalyticsManager.LogClaimQuestMission (quest id), LogClaimQuestChest (chest number),
+  // LogClaimAchievement (achievement id). Neutral: no event.
+  std::function<void(int32_t questId)> LogClaimQuestMission = [](int32_t) {};
+  std::function<void(int32_t chest)> LogClaimQuestChest = [](int32_t) {};
+  std::function<void(int32_t achievementId)> LogClaimAchievement = [](int32_t) {};
   // NetManager.SetNetTime: the server time a log-in answer carries, Unix seconds. Neutral: not kept.
   std::function<void(int64_t serverTime)> SetNetTime = [](int64_t) {};
 

@@ -1,5 +1,4 @@
-// Saved records of later subsystems (quests, achievements, mail, daily missions, the endless mode, the
-// recurring season and the timed event). Each has the stored shape its file needs and start steps that do
+// Saved records of later subsystems (the recurring season and the timed event). Each has the stored shape its file needs and start steps that do
 // nothing yet; their subsystems bring the rules and move them.
 #pragma once
 #include <cstdint>
@@ -10,20 +9,11 @@
 #include "src/save/LocalSave.h"
 #include "src/save/SavedRecord.h"
 #include "src/save/StandInClasses.h"
-
-// The progress reports below only log what they were told until the quest and achievement rules
-// exist (the save's wallet, hero, equipment and chapter rules send them).
-class AchievementManager::AchievementData : public MainFileRecord {
- public:
-  void InitAchievementData() {}
-  void CheckAchievement(achievementProp prop, int64_t value);
-};
-
-class QuestManager::QuestData : public MainFileRecord {
- public:
-  void InitQuestData() {}
-  void CheckQuest(QuestProp prop, int64_t amount);
-};
+// The records of quests, achievements, mail and daily missions are built; the names stay reachable here.
+#include "src/save/AchievementData.h"
+#include "src/save/DailyMissionData.h"
+#include "src/save/LocalMail.h"
+#include "src/save/QuestData.h"
 
 // The mystery-shop chance, read by the mystery-shop table model. It belongs inside that model
 // (ShopMysticModel, a table model) and moves there once the model declares it.
@@ -36,70 +26,6 @@ class MysticShopData : public MainFileRecord {
   void Fields(V& v) {
     v("stage", stage);
     v("rate", rate);
-    LocalSaveBase::Fields(v);
-  }
-};
-
-class MailManager::LocalMail : public MainFileRecord {
- public:
-  void Init() {}
-};
-
-class EndlessData {
- public:
-  int32_t Season = 0;
-  int32_t Stage = 0;
-  int64_t SeasonStartTime = 0;
-  int64_t SeasonExpiredTime = 0;
-  std::optional<std::vector<int32_t>> RewardClaimed;  // made by the season's start step
-  bool IsNew = true;
-
-  template <class V>
-  void Fields(V& v) {
-    v("Season", Season);
-    v("Stage", Stage);
-    v("SeasonStartTime", SeasonStartTime);
-    v("SeasonExpiredTime", SeasonExpiredTime);
-    v("RewardClaimed", RewardClaimed);
-    v("IsNew", IsNew);
-  }
-};
-
-class DailyMissionOne {
- public:
-  int32_t DailyID = 0;
-  bool IsNew = true;
-  int32_t Entry = -1;
-  int64_t ExpiredTime = -1;
-  std::vector<int32_t> ChargeCost;
-
-  template <class V>
-  void Fields(V& v) {
-    v("DailyID", DailyID);
-    v("IsNew", IsNew);
-    v("Entry", Entry);
-    v("ExpiredTime", ExpiredTime);
-    v("ChargeCost", ChargeCost);
-  }
-};
-
-// Root of "localdailymission.txt".
-class DailyMissionData : public SavedRecord<LocalSave::EThreadWriteType::eDailyMission, true> {
- public:
-  int64_t RefreshTime = 0;  // Unix seconds of the UTC midnight ending the day of the last reset
-  std::vector<DailyMissionOne> ListMission;
-  EndlessData mEndlessData;
-
-  void Init() {}
-  // Adds value to the entry count of the daily mission with that id and marks the record; nothing when
-  // the save holds no such mission.
-  void UpdateEntry(int32_t dailyID, int32_t value);
-
-  template <class V>
-  void Fields(V& v) {
-    v("RefreshTime", RefreshTime);
-    v("ListMission", ListMission);
-    v("mEndlessData", mEndlessData);
     LocalSaveBase::Fields(v);
   }
 };
@@ -150,6 +76,11 @@ class LocalEventManager::EventDealData : public SavedRecord<LocalSave::EThreadWr
 
   void InitDealData() {}
   void InitDealReward() {}
+  // A deal bought (or refunded): remembered and saved.
+  void MarkAsBuyed(int32_t shopId) {
+    purchaseHistory[shopId] = true;
+    Refresh();
+  }
 
   template <class V>
   void Fields(V& v) {

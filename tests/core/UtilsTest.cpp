@@ -48,6 +48,33 @@ TEST_F(UtilsClock, DayBoundariesAreUtcMidnights) {
   EXPECT_EQ(Utils::GetNextAddDate(7), todayMidnight + 7 * 86400);
 }
 
+TEST_F(UtilsClock, ServerDayBoundaryFollowsTheServerClockNotTheDevice) {
+  const int64_t deviceMidnight = kNowMs / 1000 - (kNowMs / 1000) % 86400 + 86400;
+  struct Case {
+    const char* name;
+    int64_t serverOffset;  // server time minus device time, seconds
+    int64_t want;
+  };
+  const Case cases[] = {
+      {"no server time: the device's midnight", 0, deviceMidnight},
+      {"server a day ahead", 86400, deviceMidnight + 86400},
+      {"server a day behind", -86400, deviceMidnight - 86400},
+      {"server one second before midnight", deviceMidnight - 1 - kNowMs / 1000, deviceMidnight},
+      {"server exactly at midnight: the next one", deviceMidnight - kNowMs / 1000, deviceMidnight + 86400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.serverOffset == 0) {
+      engine::Preferences::DeleteKey("ServerTimestamp");
+    } else {
+      engine::Preferences::SetString("ServerTimestamp", std::to_string(kNowMs + c.serverOffset * 1000 - Elapsed() * 1000));
+    }
+    EXPECT_EQ(Utils::GetNextDateOfTimeStamp(), c.want);
+    EXPECT_EQ(Utils::GetNextDate(), deviceMidnight);
+  }
+  engine::Preferences::DeleteKey("ServerTimestamp");
+}
+
 TEST_F(UtilsClock, ServerTimeFromTheStoredStampOrTheDeviceClock) {
   struct Case {
     const char* name;

@@ -176,13 +176,16 @@ TEST_F(GameLogicTest, OtherBattleStarts) {
   save->InitData();
   save->UserInfo_SetKey(10);
   // The daily mission of the id loses one entry; the battle starts.
-  DailyMissionOne mission;
-  mission.DailyID = 302;
-  mission.Entry = 2;
-  save->mDailyMissionData()->ListMission.push_back(mission);
+  DailyMissionData& daily = *save->mDailyMissionData();
+  if (daily.GetMissionData(302) == nullptr) {
+    DailyMissionOne mission;
+    mission.DailyID = 302;
+    daily.ListMission.push_back(mission);
+  }
+  daily.GetMissionData(302)->Entry = 2;
   BattleStarts::PlayBattle_Daily(302);
   EXPECT_EQ(save->GetKey(), 7);
-  EXPECT_EQ(save->mDailyMissionData()->ListMission[0].Entry, 1);
+  EXPECT_EQ(daily.GetMissionData(302)->Entry, 1);
   EXPECT_EQ(hold->BattleData()->dailyID, 302);
   EXPECT_EQ(hold->BattleData()->mMode, 5001);
   BattleStarts::PlayBattle_Tower();

@@ -75,6 +75,9 @@ TEST_F(RecordFiles, EveryRootRecordHasItsExactFileForm) {
   const std::string bag = Fixture("filled_localequip.json");
   const std::string run = Fixture("filled_battle.json");
   EXPECT_EQ(ThroughFile<LocalSave::SaveData>(main), main);
+  // A main file written before the quest, achievement, mail, social-link and calendar records had their
+  // fields loads whole; those records start with their defaults.
+  EXPECT_EQ(RoundTrip<LocalSave::SaveData>(Fixture("filled_localsave_before_records.json")), main);
   EXPECT_EQ(ThroughFile<LocalSave::EquipData>(bag), bag);
   EXPECT_EQ(ThroughFile<LocalSave::BattleInBase>(run), run);
 }

@@ -1,7 +1,9 @@
 // The fixture tables of the save's rule tests, loaded once per test process.
 #include "tests/save/SaveRulesEnv.h"
 
+#include "src/tables/models/DailyModels.h"
 #include "src/tables/models/OfferModels.h"
+#include "src/tables/models/QuestModels.h"
 
 namespace save_test {
 
@@ -47,6 +49,11 @@ LocalModelManager& FixtureTables() {
     m->PersonalOfferModel().Init(PersonalOfferTable());
     m->GemFundingModel().InitData(LoadTable<ConfigGemFunding>(TablePath("ConfigGemFunding")));
     m->ShardFundingModel().InitData(LoadTable<ConfigShardFunding>(TablePath("ConfigShardFunding")));
+    m->QuestModel().Init(LoadTable<ConfigQuest>(TablePath("ConfigQuest")));
+    m->QuestRewardModel().Init(LoadTable<ConfigQuestReward>(TablePath("ConfigQuestReward")));
+    m->DailyLoginRewardModel().Init(LoadTable<ConfigDailyLoginReward>(TablePath("ConfigDailyLoginReward")));
+    m->DailyTypeModel().Init(LoadTable<ConfigDailyType>(TablePath("ConfigDailyType")));
+    m->EndlessRewardModel().Init(LoadTable<ConfigEndlessReward>(TablePath("ConfigEndlessReward")));
     LocalModelManager::SetInstanceForTest(nullptr);
     return m;
   }();

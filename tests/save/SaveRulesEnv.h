@@ -1,6 +1,7 @@
 // The save's rules over small design tables of their own (tests/fixtures/save/tables: three chapters of
 // 10, 15 and 5 stages with their chests, a few heroes, pieces, cards, drops, draw rows, shop rows,
-// personal offers and funding-pass steps, and the battle pass's title documents) and the shipped Logic
+// personal offers, funding-pass steps, quests and point chests, the login calendar, daily modes and
+// endless steps, and the battle pass's title documents) and the shipped Logic
 // table; a settable server clock; the notifications, windows and push rewards the rules send; and a
 // scripted random source. The save is started fresh for each test.
 #pragma once

@@ -35,6 +35,9 @@
 #include "src/tables/models/ShopMysticModel.h"
 #include "src/tables/models/SkillModels.h"
 #include "src/tables/models/TowerModels.h"
+#include "src/tables/ConfigManager.h"
+#include "src/tables/ShopTables.h"
+#include "src/tables/TableLinks.h"
 #include "tests/tables/TablesTestSupport.h"
 
 namespace {
@@ -400,6 +403,54 @@ TEST(ShippedContent, IdsTheGameNamesHaveRows) {
     };
     walk(engine::Json::parse(*text), "");
   }
+}
+
+}  // namespace
+
+// The progress records read the tables by rules the tables must keep: a daily quest is found by its
+// action's number, the point chests and calendar days by their numbers, each achievement by its kind.
+namespace {
+
+TEST(ShippedContent, ProgressRecordsFindTheirRows) {
+  LocalModelManager& m = Shipped();
+  constexpr int32_t kLastQuestProp = 18;  // WatchAds
+  for (const Quest& quest : m.QuestModel().GetAllBeans()) {
+    EXPECT_GE(quest.Property, 0) << quest.ID;
+    EXPECT_LE(quest.Property, kLastQuestProp) << quest.ID;
+    if (quest.Type == QuestType::Daily) {
+      EXPECT_EQ(quest.ID, quest.Property) << "daily quest " << quest.ID;
+    }
+  }
+  for (int32_t points : {20, 40, 60, 80, 100}) {
+    for (int32_t stages : {0, 1, 10, 11, 500}) {
+      TableLinks::Get().TotalStageCleared = [stages] { return stages; };
+      EXPECT_FALSE(m.QuestRewardModel().GetDrops(points).empty()) << points << " points at " << stages << " stages";
+    }
+  }
+  TableLinks::Reset();
+  int32_t day = 0;
+  for (const DailyLoginReward& row : m.DailyLoginRewardModel().GetAllBeans()) {
+    ++day;
+    EXPECT_EQ(row.ID, day);
+    EXPECT_EQ(row.Day, day);
+  }
+  EXPECT_GT(day, 0);
+  ConfigAchivement* achievements = ConfigManager::Instance().configAchivement.get();
+  ASSERT_NE(achievements, nullptr);
+  const char* kinds[] = {"ClearNormalStage", "UpgradeTalent",      "UpgradeEquipment", "GetHero",       "UpgradeHero",
+                         "ReachLevel",       "ClearNormalChapter", "CompleteTower",    "UnlockArtifact"};
+  for (int32_t kind = 0; kind < 9; ++kind) {
+    const ConfigAchivementRecord* row = achievements->GetConfigByProperty(kinds[kind]);
+    ASSERT_NE(row, nullptr) << kinds[kind];
+    EXPECT_EQ(row->id, kind) << kinds[kind];
+    if (kind == 0) {
+      EXPECT_NE(m.BoxChapterModel().GetBeanByTotalStage(row->activationValue), nullptr) << "a chapter chest's total";
+    }
+  }
+  const DailyType* bossEvent = m.DailyTypeModel().GetBeanByID(501);
+  ASSERT_NE(bossEvent, nullptr);
+  EXPECT_TRUE(bossEvent->Show) << "the boss event is offered";
+  EXPECT_NE(m.DailyTypeModel().GetBeanByID(601), nullptr) << "the twin-boss mode has its row";
 }
 
 }  // namespace

@@ -25,9 +25,9 @@
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_Stage.h"
+#include "src/save/QuestData.h"
 #include "src/screens/battle/BattleScreenLinks.h"
 #include "src/screens/battle/BattleScreensThin.h"
-#include "src/screens/main/BattlePageThin.h"
 #include "src/screens/main/MainUIBattleLevelCtrl.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/GameEnums.h"
@@ -47,8 +47,6 @@
 namespace {
 
 constexpr const char* kNewBestPref = "game_end_newbest";
-// Quest kinds the settlement advances (QuestData.CheckQuest).
-constexpr int32_t kQuestPlayNormalMode = 1, kQuestKillEnemy = 2, kQuestKillBoss = 3;
 // Artifacts unlocked by a stage reached, by their position in the artifact list.
 struct StageArtifact {
   int32_t daily, stage, artifact;
@@ -283,9 +281,10 @@ void GameOverLevelCtrl::Settle() {
       e.hero = save->mHero()->GetHeroString();
       BattleScreensThin::LogGameEnd(e);
     }
-    BattlePageThin::Quest_CheckQuest(kQuestPlayNormalMode, 1);
-    BattlePageThin::Quest_CheckQuest(kQuestKillEnemy, data.GetKillMonsters());
-    BattlePageThin::Quest_CheckQuest(kQuestKillBoss, data.GetKillBoss());
+    QuestManager::QuestData* quest = save->mQuest();
+    quest->CheckQuest(QuestProp::PlayNormalMode, 1);
+    quest->CheckQuest(QuestProp::KillEnemy, data.GetKillMonsters());
+    quest->CheckQuest(QuestProp::KillBoss, data.GetKillBoss());
   }
 
   BuildTimeline();  // writes the account experience

@@ -1,9 +1,11 @@
 #include "src/screens/main/BattlePageThin.h"
 
 #include "engine/base/Log.h"
+#include "src/save/LocalSave.h"
+#include "src/save/QuestData.h"
 
 void BattlePageThin::Quest_CheckQuest(int32_t prop, int32_t value) {
-  engine::Log::Info("quest " + std::to_string(prop) + " +" + std::to_string(value));
+  if (QuestManager::QuestData* quest = LocalSave::Instance()->mQuest()) quest->CheckQuest(static_cast<QuestProp>(prop), value);
 }
 
 void BattlePageThin::LogLevelUp(int32_t level) { engine::Log::Info("analytics level_up level=" + std::to_string(level)); }

@@ -1,4 +1,4 @@
-// What the battle page and its windows read of the quest, mail, shop, offer, pass and event records and
+// What the battle page and its windows read of the shop, offer, pass and event records and
 // report to analytics, in thin form until those subsystems are built. Each member carries the real
 // name it stands for; every record answers "nothing to show" (0 or false) and every report is one log
 // line "analytics <event> ..." like the other analytics events. The subsystems that build the real
@@ -9,13 +9,8 @@
 
 class BattlePageThin {
  public:
-  // MailManager.LocalMail.GetRedCount
-  static int32_t Mail_GetRedCount() { return 0; }
-  // AchievementManager.AchievementData.HaveRewardAvailable
-  static int32_t Achievement_HaveRewardAvailable() { return 0; }
-  // QuestManager.QuestData.CountRewardAvailable(type)
-  static int32_t Quest_CountRewardAvailable(int32_t type) { return 0; }
-  // QuestManager.QuestData.CheckQuest(prop, value): logged
+  // QuestManager.QuestData.CheckQuest(prop, value) for the energy window, which names the action by its
+  // number: handed to the quest record.
   static void Quest_CheckQuest(int32_t prop, int32_t value);
   // LocalEventManager: LocalEventInfo.isEventEnded, EventExchangeData / EventDailyLoginData
   // .hasRewardAvailable, EventDealData.isDealPurchased(id)
@@ -27,8 +22,6 @@ class BattlePageThin {
   static bool Recurring_IsAvailable() { return false; }
   static bool Recurring_IsRecurringNoti() { return false; }
   static bool Recurring_IsLuckyWheelNoti() { return false; }
-  // LocalSave.SocialLinkReward.hasRewardAvailable
-  static bool SocialLink_hasRewardAvailable() { return false; }
   // AnalyticsManager.LogLevelUp / LogConversionPlay4Times / LogConversionPlay5Times / LogEventStrength
   // / LogEventAd
   static void LogLevelUp(int32_t level);

@@ -55,9 +55,7 @@ LocalSave::GuideData* FreeChestGuide() {
 // A daily mission is flagged new.
 bool DailyMissionHaveNew(LocalSave& save) {
   const DailyMissionData* data = save.mDailyMissionData();
-  if (data == nullptr) return false;
-  return std::any_of(data->ListMission.begin(), data->ListMission.end(),
-                     [](const DailyMissionOne& one) { return one.IsNew; });
+  return data != nullptr && data->HaveNew();
 }
 
 }  // namespace

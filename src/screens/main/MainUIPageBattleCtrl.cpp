@@ -15,6 +15,7 @@
 #include "src/online/NetManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalMail.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/main/ActiveUICtrl.h"
@@ -188,7 +189,8 @@ void MainUIPageBattleCtrl::CheckUnlockStage() {
 void MainUIPageBattleCtrl::update_mail() {
   if (!mMailRedCtrl) return;
   mMailRedCtrl->SetType(RedNodeType::eRedCount);
-  mMailRedCtrl->SetValue(BattlePageThin::Mail_GetRedCount());
+  LocalSave* save = LocalSave::Instance();
+  mMailRedCtrl->SetValue(save->Mail != nullptr ? save->Mail->GetRedCount() : 0);
 }
 
 void MainUIPageBattleCtrl::update_harvest() {

@@ -15,12 +15,17 @@
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
 #include "src/online/NetManager.h"
+#include "src/save/AchievementData.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/GrowthFundingData.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_Stage.h"
+#include "src/save/LocalMail.h"
 #include "src/save/PersonalOfferData.h"
+#include "src/save/QuestData.h"
+#include "src/save/SocialLinkReward.h"
+#include "src/tables/models/QuestModels.h"
 #include "src/screens/main/AfkChestUICtrl.h"
 #include "src/screens/main/BattlePageData.h"
 #include "src/screens/main/BattlePagePlay.h"
@@ -39,7 +44,6 @@
 #include "src/ui/WindowUI.h"
 
 namespace {
-constexpr int32_t kDailyQuest = 1;  // QuestType of the daily quests
 
 int32_t Cleared() { return LocalSave::Instance()->mStage()->TotalStageCleared; }
 
@@ -202,13 +206,15 @@ void MainUIPageBattlePlusCtrl::UpdateChestState() {
 }
 
 void MainUIPageBattlePlusCtrl::UpdateMailView() {
-  const int32_t count = BattlePageThin::Mail_GetRedCount();
+  const LocalSave* save = LocalSave::Instance();
+  const int32_t count = save->Mail != nullptr ? save->Mail->GetRedCount() : 0;
   Badge(Mail, count);
   Show(Mail, count >= 1);
 }
 
 void MainUIPageBattlePlusCtrl::UpdateQandAView() {
-  Badge(Quest, BattlePageThin::Achievement_HaveRewardAvailable() + BattlePageThin::Quest_CountRewardAvailable(kDailyQuest));
+  LocalSave* save = LocalSave::Instance();
+  Badge(Quest, save->mAchievement()->HaveRewardAvailable() + save->mQuest()->CountRewardAvailable(QuestType::Daily));
 }
 
 void MainUIPageBattlePlusCtrl::UpdateBattleRedCount() {
@@ -226,7 +232,9 @@ void MainUIPageBattlePlusCtrl::UpdateLimitOfferState() {
   }
 }
 
-void MainUIPageBattlePlusCtrl::UpdateSettingRedCount() { Badge(Setting, BattlePageThin::SocialLink_hasRewardAvailable() ? 1 : 0); }
+void MainUIPageBattlePlusCtrl::UpdateSettingRedCount() {
+  Badge(Setting, LocalSave::Instance()->mSocialLinkReward()->hasRewardAvailable());
+}
 
 void MainUIPageBattlePlusCtrl::UpdateGrowthPassCount() {
   const GrowthFundingManager::GemFundingData* gems = LocalSave::Instance()->mGemFunding();

@@ -1,5 +1,6 @@
 // The home screen folder's one registration: the home screen's windows and view components, the battle
-// page with its chapter and key windows, and the tutorial's window and overlay.
+// page with its chapter and key windows, the tutorial's window and overlay, and the events folder's
+// windows (the login calendar), which the home screen opens.
 #pragma once
 
 namespace engine {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "src/save/LocalMail.h"
 #include "src/save/PersonalOfferData.h"
 #include "src/screens/main/MainUIButtonGroup.h"
 #include "src/tables/models/ChapterStatModel.h"
@@ -67,6 +68,27 @@ TEST_F(BattlePageTest, TheTowerOpensAfter99ClearedStages) {
     engine::Object::Destroy(page->transform()->parent()->gameObject());
     UiTestDriver::Frames(1);
   }
+}
+
+TEST_F(BattlePageTest, TheMailShortcutFollowsTheMailRecord) {
+  SetCampaign(1, 5, 1, 20);
+  MainUIPageBattlePlusCtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  LocalSave* save = LocalSave::Instance();
+  EXPECT_FALSE(page->Mail.parent->activeSelf());
+  CMailInfo mail;
+  mail.m_nMailID = 1;
+  mail.m_strReward = {"1,2,10"};
+  save->Mail->localMailData[1] = mail;
+  Facade::Instance().SendNotification("MainUI_MailUpdate");
+  EXPECT_TRUE(page->Mail.parent->activeSelf()) << "a mail with a reward waits";
+  save->Mail->localMailData[1].IsReaded = true;
+  save->Mail->localMailData[1].RewardClaimed = true;
+  Facade::Instance().SendNotification("MainUI_MailUpdate");
+  EXPECT_FALSE(page->Mail.parent->activeSelf());
+
+  engine::Object::Destroy(page->transform()->parent()->gameObject());
+  UiTestDriver::Frames(1);
 }
 
 // The personal-offer pop-up as the page sees it: it only opens.

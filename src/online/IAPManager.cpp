@@ -23,9 +23,6 @@
 
 namespace {
 
-// QuestProp PurchaseRMPack: every validated store purchase counts once.
-constexpr QuestProp kQuestPurchaseRMPack = static_cast<QuestProp>(7);
-
 std::string Number(double value) {
   std::ostringstream out;
   out.imbue(std::locale::classic());
@@ -385,7 +382,7 @@ void IAPManager::Rewarding(const StoreProduct& product) {
   }
   OnBuyPurchaseSuccessed.Invoke(product.id, product);
   if (mKeepUnconfirmed) return;  // not granted: not counted
-  if (LocalSave* save = LocalSave::InstanceIfExists()) save->mQuest()->CheckQuest(kQuestPurchaseRMPack, 1);
+  if (LocalSave* save = LocalSave::InstanceIfExists()) save->mQuest()->CheckQuest(QuestProp::PurchaseRMPack, 1);  // every validated store purchase counts once
 }
 
 void IAPManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {

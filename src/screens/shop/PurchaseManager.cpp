@@ -38,8 +38,6 @@
 namespace {
 
 constexpr const char* kPrefix = "com.dorvelin.";
-// QuestProp PurchaseDailyPack.
-constexpr QuestProp kQuestPurchaseDailyPack = static_cast<QuestProp>(1);
 
 bool HasWord(const std::string& productId, std::initializer_list<const char*> words) {
   if (productId.rfind(kPrefix, 0) != 0) return false;
@@ -346,7 +344,7 @@ void PurchaseManager::Rewarding(const std::string& productId, PurchaseType type,
   switch (type) {
     case PurchaseType::DailyDeal:
       if (saveRecord) save->mDailyDeal()->MarkAsBuyed(id);
-      save->mQuest()->CheckQuest(kQuestPurchaseDailyPack, 1);
+      save->mQuest()->CheckQuest(QuestProp::PurchaseDailyPack, 1);
       Analytics("daily_deal", "step=end id=" + rowId);
       Notify("MainUI_DailyDeal");
       break;

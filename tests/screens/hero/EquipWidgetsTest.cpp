@@ -125,6 +125,22 @@ TEST_F(EquipWidgetsTest, ARedrawSetsTheFrameAndIconOnlyWhenTheyChange) {
   EXPECT_EQ(SpriteName(cell->Image_BG.get()), "CharUI_Quality3");
 }
 
+TEST_F(EquipWidgetsTest, ACellWithoutItsOptionalPartsStillDraws) {
+  // A template that binds nothing: every part is skipped, nothing is made, nothing fails.
+  auto* bare = MakeRect("Bare", board, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120})->gameObject()->AddComponent<EquipOneCtrl>();
+  EquipOne& bow = Add(kBow4, 3);
+  save->EquipWear(bow, 0);
+  Add(kScroll, 1, 200);
+  bare->Init(&bow);
+  bare->UpdateWear();
+  bare->UpdateRedShow();
+  bare->UpdateUpShow();
+  bare->SetRedNodeType(240);
+  bare->Init(nullptr);
+  EXPECT_EQ(bare->equipdata(), nullptr);
+  EXPECT_EQ(bare->transform()->childCount(), 0);
+}
+
 TEST_F(EquipWidgetsTest, TheBadgeOffersAFreeSlotElseShowsANewPieceOnce) {
   // Slot 0 holds a bow; the helmet's slot is free.
   EquipOne& worn = Add(kBow1);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/Registries.h"
 #include "src/screens/hero/EquipBGCtrl.h"
+#include "src/screens/hero/EquipInfoNeedCtrl.h"
 #include "src/screens/hero/EquipOneCtrl.h"
 #include "src/screens/hero/EquipWearCtrl.h"
 #include "src/screens/hero/ItemInfoAttributes.h"
@@ -20,5 +21,6 @@ void RegisterScreensHero(Registries&) {
   ComponentTypes::Register<EquipOneCtrl>("EquipOneCtrl", &EquipOneCtrl::ReadFields);
   ComponentTypes::Register<EquipWearCtrl>("EquipWearCtrl", &EquipWearCtrl::ReadFields);
   ComponentTypes::Register<EquipBGCtrl>("EquipBGCtrl");
+  ComponentTypes::Register<EquipInfoNeedCtrl>("EquipInfoNeedCtrl", &EquipInfoNeedCtrl::ReadFields);
   ComponentTypes::Register<ItemInfoAttributes>("ItemInfoAttributes", &ItemInfoAttributes::ReadFields);
 }

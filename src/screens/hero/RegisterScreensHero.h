@@ -1,4 +1,5 @@
-// The hero and equipment screens' one registration: the view components of the equipment widgets.
+// The hero and equipment screens' one registration: the view components of the equipment widgets
+// and of the information window's material line.
 #pragma once
 
 struct Registries;

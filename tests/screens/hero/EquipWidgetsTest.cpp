@@ -14,6 +14,7 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/screens/hero/EquipBGCtrl.h"
+#include "src/screens/hero/EquipInfoNeedCtrl.h"
 #include "src/screens/hero/EquipOneCtrl.h"
 #include "src/screens/hero/ItemInfoAttributes.h"
 #include "src/screens/hero/RegisterScreensHero.h"
@@ -273,6 +274,32 @@ TEST_F(EquipWidgetsTest, TakingOffFliesTheCellThenEmptiesTheSlot) {
   slot->Unwear(0, 0, 0, [&](EquipOne*) { ++calls; });
   engine::UiTestDriver::Frames(30);
   EXPECT_EQ(calls, 1) << "an empty slot has nothing to take off";
+}
+
+TEST_F(EquipWidgetsTest, TheMaterialLineCountsTheUpgradeItemAgainstTheNeed) {
+  engine::RectTransform* root = MakeRect("Need", board, {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 120});
+  auto* need = root->gameObject()->AddComponent<EquipInfoNeedCtrl>();
+  need->itemparent = MakeRect("itemparent", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120})->gameObject();
+  need->Text_Info = MakeRect("Text_Info", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 40})->gameObject()->AddComponent<engine::Text>();
+  EquipOne& bow = Add(kBow4, 3);
+  const int32_t cost = bow.NeedMatCount();
+  ASSERT_GT(cost, 0);
+  EquipOne scroll;
+  scroll.EquipID = bow.NeedMatID();
+  const std::string name = scroll.NameString();
+
+  // Never had: the item at count 0, in red.
+  need->Init(bow);
+  EXPECT_EQ(need->Text_Info->text(), Utils::FormatString("{0}: <color=#ff0000ff>0/{1}</color>", name, cost));
+  ASSERT_NE(need->mMaterial(), nullptr);
+  EXPECT_FALSE(Shown(need->mMaterial()->Text_Count));
+  EXPECT_EQ(save->mEquip()->GetPropByID(bow.NeedMatID()), nullptr) << "the display entry stays out of the bag";
+
+  Add(kScroll, 1, cost);
+  EquipOneCtrl* cell = need->mMaterial();
+  need->Init(bow);
+  EXPECT_EQ(need->Text_Info->text(), Utils::FormatString("{0}: {1}/{1}", name, cost));
+  EXPECT_EQ(need->mMaterial(), cell) << "one cell, made once";
 }
 
 // The attribute panel as the information windows hold it: four rarity lines with outlines and locks.

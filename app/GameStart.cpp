@@ -29,6 +29,7 @@
 #include "src/screens/battle/BattleScreenLinks.h"
 #include "src/screens/battle/RegisterBattleScreens.h"
 #include "src/screens/main/MainScreenLinks.h"
+#include "src/screens/hero/RegisterScreensHero.h"
 #include "src/screens/main/RegisterBattlePage.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/ConfigManager.h"
@@ -55,7 +56,7 @@ void AttachGameStart() {
     // Every folder's classes by name; a name is taken once.
     Registries::Game().Fill({RegisterUi, RegisterEntity, RegisterWeapon, RegisterAI, RegisterGoods, RegisterPresent,
                              RegisterSkill, RegisterRun, RegisterDrop, RegisterLaunch, RegisterScreensMain,
-                             RegisterScreensBattle});
+                             RegisterScreensBattle, RegisterScreensHero});
     // Every library's links and the checks that the content and the save folder can be used; the save is
     // loaded by the launcher once the account flow has settled.
     if (std::string problem = StartGameData(); !problem.empty()) {

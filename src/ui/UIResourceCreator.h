@@ -10,6 +10,8 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
+class EquipOneCtrl;
+class EquipWearCtrl;
 class PropOneEquip;
 class UILineCtrlOne;
 
@@ -32,6 +34,16 @@ class UIResourceCreator {
   PropOneEquip* GetPropOneEquip(engine::Transform* parent = nullptr);
   UILineCtrlOne* GetUILineOne(engine::Transform* parent = nullptr);
   engine::GameObject* GetEquipOne_UP(engine::Transform* parent = nullptr);
+  // The equipment cell and its "equipped" marker. Their classes belong to the screens above this
+  // library, so the component is looked up where the caller knows the class.
+  template <typename T = EquipOneCtrl>
+  T* GetEquip(engine::Transform* parent = nullptr) {
+    return Get<T>("UIPanel/CharUI/EquipOne", parent);
+  }
+  template <typename T = EquipWearCtrl>
+  T* GetEquipWear(engine::Transform* parent = nullptr) {
+    return Get<T>("UIPanel/CharUI/equipwear", parent);
+  }
 
  private:
   static void Missing(engine::GameObject* o, const std::string& path);

@@ -195,11 +195,16 @@ void PlayFabManager::OnPlayerData(bool bStart, const std::string& resultJson) {
   engine::Json data = answer.is_object() && answer.contains("data") && answer["data"].is_object()
                           ? answer["data"]
                           : engine::Json::object();
+  CloudData cloud;
+  for (const auto& [key, record] : data.items()) {
+    if (record.is_object() && record.contains("value") && record["value"].is_string())
+      cloud[key] = record["value"].get<std::string>();
+  }
   const bool hasLocalSave = data.contains("localsave");
   if (!bStart) {
-    // A log-in the player asked for: a cloud copy would replace the running game (the cloud save is
-    // not built: the local save stays, now under the new player id).
-    if (hasLocalSave) engine::Log::Info("[PlayFab] the account holds a cloud save; importing it is not built");
+    // A log-in the player asked for: the account's cloud copy replaces the running game; without one the
+    // local save stays, now under the new player id.
+    if (hasLocalSave) UpdateServerDataToLocal(cloud, false);
     return;
   }
   if (data.empty()) {
@@ -209,7 +214,7 @@ void PlayFabManager::OnPlayerData(bool bStart, const std::string& resultJson) {
     SetUserDataToServer(false);
     Start("getuserdata_silentlogin_nolocalsave");
   } else {
-    CompareVersion(data["localsave"].is_object() ? Text(data["localsave"], "value") : std::string());
+    CompareVersion(cloud);
   }
 }
 
@@ -366,17 +371,6 @@ void PlayFabManager::RelinkAndroid() {
         "/unlink/install", {{"installId", *info.installId}}, [link](const std::string&) { link(); },
         [](const BackendClient::Error& error) { LogError("install unlink", error); });
   });
-}
-
-void PlayFabManager::SetUserDataToServer(bool force) {
-  if (_playfabId.empty()) return;
-  engine::Log::Info("[PlayFab SetUserData] the cloud save is not built: nothing is uploaded");
-}
-
-void PlayFabManager::CompareVersion(const std::string& cloudLocalSave) {
-  engine::Log::Info("[PlayFab] the cloud comparison is not built: the local save stays");
-  SetUserDataToServer(false);
-  Start("14");
 }
 
 void PlayFabManager::GetTileDataAfterLaunch() {

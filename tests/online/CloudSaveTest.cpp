@@ -314,3 +314,24 @@ TEST_F(CloudSaveTest, TheBackendTakesOnlyTheSavesSectionsAndKeepsItsLastCopies) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CloudSaveTest, ASwitchLogInImportsTheAccountsCopyOverTheRunningGame) {
+  const std::string me = FreshInstall();
+  WriteLocal("localsave.txt", MainJson(5, "", kLocalGold));
+  LocalSave* save = LocalSave::Instance();
+  save->InitData();
+  ASSERT_EQ(save->GetGold(), kLocalGold);
+  store_->UpdatePlayerData(me, {{"localsave", MainJson(3, kOtherPlayer, kCloudGold)}}, kServerMs / 1000);
+
+  PlayFabManager::Instance().LoginWithAndroid(false);
+  Settle();
+
+  EXPECT_TRUE(starts.empty());  // the game runs on: only its save changed
+  EXPECT_EQ(save->GetGold(), kCloudGold);
+  EXPECT_EQ(GoldOf(Json("localsave.txt")), kCloudGold);
+  EXPECT_EQ(BackupFiles().size(), 1u);  // the replaced main save
+}
+
+}  // namespace

@@ -374,10 +374,18 @@ void PlayFabManager::RelinkAndroid() {
 }
 
 void PlayFabManager::GetTileDataAfterLaunch() {
-  // The shipped documents stand in for the backend's title data, signed in or not, so that the battle
-  // pass has its season.
-  TitleData::LoadShipped();
-  if (_playfabId.empty()) return;
+  // Without a log-in nothing is asked of the backend; the shipped documents give the battle pass its season.
+  if (_playfabId.empty()) {
+    TitleData::LoadShipped();
+    return;
+  }
+  RequestTitleData([](bool failed, const std::string& error, const std::map<std::string, std::string>& data) {
+    if (failed) {
+      engine::Log::Error("Got error getting titleData: " + error);
+      return;
+    }
+    TitleData::HandleDocuments(data);
+  });
   Post(
       "/statistics/read", engine::Json::object(),
       [](const std::string& result) {
@@ -390,7 +398,9 @@ void PlayFabManager::GetTileDataAfterLaunch() {
               static_cast<int32_t>(statistic["value"].get<int64_t>()));
         }
       },
-      [](const BackendClient::Error& error) { LogError("player statistics", error); });
+      [](const BackendClient::Error& error) {
+        engine::Log::Error("Got error getting personal offer: " + std::to_string(error.code) + " " + error.message);
+      });
 }
 
 void PlayFabManager::RequestTitleData(

@@ -64,8 +64,9 @@ class PlayFabManager {
   bool UpdateServerDataToLocal(const CloudData& cloud, bool bStart);
   // The save's records always serialise; a test names a section that then does not ("": none).
   static void FailSectionForTest(const std::string& key);
-  // After the launch: the shipped title data stand in for the backend's; a signed-in player's statistic
-  // "PersonalOfferTarget" goes to the personal offers.
+  // After the launch, for a signed-in player: the backend's title data to their owners (TitleData) and
+  // the statistic "PersonalOfferTarget" to the personal offers. Without a log-in nothing is asked: the
+  // shipped title documents stand in.
   void GetTileDataAfterLaunch();
   // The tables' title-data request: all title data, answered to the callback.
   void RequestTitleData(std::function<void(bool failed, const std::string& error,

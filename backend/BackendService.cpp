@@ -296,7 +296,9 @@ class Operations {
       };
       t["/title-data/read"] = [](Operations& o, Call& call) -> json {
         json data = json::object();
-        for (const auto& [key, value] : o.store_.TitleData()) data[key] = value;
+        // The gift codes stay on the server, which checks a code itself: a client holding them could read them all.
+        for (const auto& [key, value] : o.store_.TitleData())
+          if (key != "GiftCode") data[key] = value;
         return json{{"data", data}};
       };
       t["/statistics/read"] = [](Operations& o, Call& call) -> json {

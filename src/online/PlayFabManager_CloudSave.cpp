@@ -127,12 +127,46 @@ std::unique_ptr<SaveData> ReadLocalMain() {
 
 std::string Pfid(const SaveData& data) { return data.mVersion.pfid.value_or(""); }
 
-// Copies the save's seven files as they are on disk into "{data}/CloudBackup/{yyyyMMdd-HHmmss}" before
-// an import replaces them. True when there was nothing to copy or every file was copied.
+// The live text of a root whose latest change the writer has not put on disk yet; nothing otherwise.
+std::optional<std::string> PendingText(LocalSave* save, const std::string& key) {
+  using Type = LocalSave::EThreadWriteType;
+  auto text = [](const auto* live) { return live ? FileUtils::SerializeObject(*live) : std::nullopt; };
+  if (!save) return std::nullopt;
+  if (key == "localsave" && save->IsDirty(Type::eLocal)) return text(save->mSaveData());
+  if (key == "localequip" && save->IsDirty(Type::eEquip)) return text(save->mEquip());
+  if (key == "localhero" && save->IsDirty(Type::eHero)) return text(save->mHero());
+  if (key == "localbattlepass" && save->IsDirty(Type::eBattlePass)) return text(save->mBattlePass());
+  if (key == "localdailymission" && save->IsDirty(Type::eDailyMission)) return text(save->mDailyMissionData());
+  if (key == "localevent" && save->IsDirty(Type::eEvent)) return text(save->mLocalEventData());
+  if (key == "localrecurringevent" && save->IsDirty(Type::eRecurringEvent)) return text(save->mRecurringEventData());
+  return std::nullopt;
+}
+
+// Keeps the save's seven files in "{data}/CloudBackup/{yyyyMMdd-HHmmss}" before an import replaces them:
+// each file byte for byte, or, for a root changed since its last write (the import drops that pending
+// write), its latest content as the writer would have written it. True when there was nothing to keep
+// or everything was kept.
 bool BackUpLocalSave() {
-  std::vector<std::string> files;
-  for (const char* key : kSections)
-    if (engine::Files::Exists(FileUtils::GetFullPath(FileOf(key)))) files.push_back(FileOf(key));
+  LocalSave* save = LocalSave::InstanceIfExists();
+  std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+  for (const char* key : kSections) {
+    const std::string name = FileOf(key);
+    if (std::optional<std::string> pending = PendingText(save, key)) {
+      std::string bytes = FileUtils::Encrypt(*pending);
+      if (!bytes.empty()) {
+        files.emplace_back(name, std::move(bytes));
+        continue;
+      }
+    }
+    const std::string path = FileUtils::GetFullPath(name);
+    if (!engine::Files::Exists(path)) continue;
+    std::optional<std::string> bytes = engine::Files::ReadAll(path);
+    if (!bytes) {
+      SdkManager::Bugly_Report("PlayFabManager", "cloud import: " + name + " cannot be read for its backup");
+      return false;
+    }
+    files.emplace_back(name, std::move(*bytes));
+  }
   if (files.empty()) return true;
   const int64_t now = engine::WallClock::UtcNowSeconds();
   std::time_t seconds = static_cast<std::time_t>(now);
@@ -147,10 +181,9 @@ bool BackUpLocalSave() {
     SdkManager::Bugly_Report("PlayFabManager", "cloud import: the backup folder " + folder + " cannot be made");
     return false;
   }
-  for (const std::string& file : files) {
-    std::optional<std::string> bytes = engine::Files::ReadAll(FileUtils::GetFullPath(file));
-    if (!bytes || !engine::Files::WriteAtomic(engine::Files::Join(folder, file), *bytes)) {
-      SdkManager::Bugly_Report("PlayFabManager", "cloud import: " + file + " cannot be copied to " + folder);
+  for (const auto& [name, bytes] : files) {
+    if (!engine::Files::WriteAtomic(engine::Files::Join(folder, name), bytes)) {
+      SdkManager::Bugly_Report("PlayFabManager", "cloud import: " + name + " cannot be copied to " + folder);
       return false;
     }
   }

@@ -323,6 +323,9 @@ TEST_F(CloudSaveTest, ASwitchLogInImportsTheAccountsCopyOverTheRunningGame) {
   LocalSave* save = LocalSave::Instance();
   save->InitData();
   ASSERT_EQ(save->GetGold(), kLocalGold);
+  // Played since the last write: the backup keeps this, not the older file.
+  save->userInfo->Gold = 1234;
+  save->userInfo->Refresh();
   store_->UpdatePlayerData(me, {{"localsave", MainJson(3, kOtherPlayer, kCloudGold)}}, kServerMs / 1000);
 
   PlayFabManager::Instance().LoginWithAndroid(false);
@@ -331,7 +334,10 @@ TEST_F(CloudSaveTest, ASwitchLogInImportsTheAccountsCopyOverTheRunningGame) {
   EXPECT_TRUE(starts.empty());  // the game runs on: only its save changed
   EXPECT_EQ(save->GetGold(), kCloudGold);
   EXPECT_EQ(GoldOf(Json("localsave.txt")), kCloudGold);
-  EXPECT_EQ(BackupFiles().size(), 1u);  // the replaced main save
+  std::string kept;
+  for (const auto& file : BackupFiles())
+    if (file.filename() == "localsave.txt") kept = FileUtils::DesDecrypt(engine::Files::ReadAll(file.string()).value_or(""));
+  EXPECT_EQ(GoldOf(kept), 1234);
 }
 
 }  // namespace

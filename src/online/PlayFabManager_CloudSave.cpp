@@ -2,8 +2,11 @@
 // choice between the cloud copy and the local save, and the import that hands a cloud copy to the save.
 // A cloud copy that does not read never replaces anything; a local save that an import replaces is
 // first copied, byte for byte, into a dated folder of the data folder.
-#include <filesystem>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"

@@ -51,7 +51,9 @@ const char* BackendAdmin::Usage() {
          "                                           hold a push each player (or the one) may claim once\n"
          "  statistic PLAYER NAME VALUE              set a player statistic\n"
          "  read-only PLAYER KEY FILE                set a read-only data entry to the file's text\n"
-         "  mail FILE --player PLAYER                add the file's mails to the player's mail box\n";
+         "  mail FILE --player PLAYER                add the file's mails to the player's mail box\n"
+         "  copies PLAYER                            list the kept copies of the player's save\n"
+         "  restore PLAYER COPY                      put a kept copy back as the player's cloud save\n";
 }
 
 int BackendAdmin::Run(BackendStore& store, const std::vector<std::string>& args, int64_t nowSeconds, std::ostream& out,
@@ -128,6 +130,32 @@ int BackendAdmin::Run(BackendStore& store, const std::vector<std::string>& args,
       if (!needAccount(words.positional[0])) return 1;
       store.SetReadOnlyData(words.positional[0], words.positional[1], text.str(), nowSeconds);
       out << "read-only " << words.positional[1] << " of " << words.positional[0] << " set\n";
+      return 0;
+    }
+    if (command == "copies") {
+      if (words.positional.size() != 1) return wrong("copies takes one player id");
+      if (!needAccount(words.positional[0])) return 1;
+      for (const auto& copy : store.PlayerDataCopies(words.positional[0])) {
+        out << "copy " << copy.seq << " saved at " << copy.savedAt << ":";
+        for (const auto& [key, value] : copy.values) out << " " << key << " (" << value.size() << " bytes)";
+        out << "\n";
+      }
+      return 0;
+    }
+    if (command == "restore") {
+      if (words.positional.size() != 2) return wrong("restore takes a player id and a copy number");
+      int64_t seq = 0;
+      const std::string& text = words.positional[1];
+      auto parsed = std::from_chars(text.data(), text.data() + text.size(), seq);
+      if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return wrong("the copy is no number");
+      if (!needAccount(words.positional[0])) return 1;
+      // The restored copy becomes the newest; none of the kept ones is dropped for it.
+      const int kept = static_cast<int>(store.PlayerDataCopies(words.positional[0]).size()) + 1;
+      if (!store.RestorePlayerDataCopy(words.positional[0], seq, nowSeconds, kept)) {
+        err << "dorvelin-backend admin: player " << words.positional[0] << " has no copy " << seq << "\n";
+        return 1;
+      }
+      out << "copy " << seq << " of " << words.positional[0] << " restored\n";
       return 0;
     }
   } catch (const std::exception& e) {

@@ -1,6 +1,6 @@
 // The operators' commands on the store, run from the command line ("dorvelin-backend admin ..."), never
 // over HTTP: ban and unban an account, hold a push offer for one player or for all, set a player's
-// statistic and a read-only data entry (the mails).
+// statistic and a read-only data entry (the mails), list a player's kept save copies and restore one.
 #pragma once
 #include <cstdint>
 #include <iosfwd>

@@ -31,12 +31,13 @@ bool BackendConfig::Load(const std::string& folder, BackendConfig* config, std::
     config->maxBodyBytes = json.value("max_body_bytes", config->maxBodyBytes);
     config->maxValueBytes = json.value("max_value_bytes", config->maxValueBytes);
     config->maxKeysPerUpdate = json.value("max_keys_per_update", config->maxKeysPerUpdate);
+    config->cloudCopiesKept = json.value("cloud_copies_kept", config->cloudCopiesKept);
     config->readTimeoutSeconds = json.value("read_timeout_seconds", config->readTimeoutSeconds);
     config->writeTimeoutSeconds = json.value("write_timeout_seconds", config->writeTimeoutSeconds);
     config->gameServicesKey = json.value("game_services_key", config->gameServicesKey);
     config->socialKey = json.value("social_key", config->socialKey);
     if (config->ticketLifetimeSeconds <= 0 || config->maxBodyBytes <= 0 || config->maxValueBytes <= 0 ||
-        config->maxKeysPerUpdate <= 0 || config->readTimeoutSeconds <= 0 || config->writeTimeoutSeconds <= 0)
+        config->maxKeysPerUpdate <= 0 || config->cloudCopiesKept <= 0 || config->readTimeoutSeconds <= 0 || config->writeTimeoutSeconds <= 0)
       throw std::runtime_error("a lifetime, cap or time-out is not positive");
   } catch (const std::exception& e) {
     *error = path.string() + ": " + e.what();

@@ -16,6 +16,8 @@ struct BackendConfig {
   int64_t maxBodyBytes = 4 * 1024 * 1024;
   int64_t maxValueBytes = 1024 * 1024;
   int maxKeysPerUpdate = 16;
+  // How many copies of each player's data the store keeps for an operator to restore.
+  int cloudCopiesKept = 5;
   int readTimeoutSeconds = 5;
   int writeTimeoutSeconds = 5;
   // An empty key refuses every token of its kind.

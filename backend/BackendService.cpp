@@ -66,6 +66,19 @@ std::string IsoTime(int64_t ms) {
   return out;
 }
 
+// Whether no array or object in the JSON text lies deeper than limit. Checked before parsing: copying or
+// writing a value walks it recursively, and a body nested millions deep would run the stack out.
+bool NestsAtMost(const std::string& text, int limit);
+
+// The player data hold the cloud copy of the save: its seven sections, nothing else.
+bool IsCloudSection(const std::string& key) {
+  static const char* const kSections[] = {"localequip",        "localhero",  "localsave",          "localbattlepass",
+                                          "localdailymission", "localevent", "localrecurringevent"};
+  for (const char* section : kSections)
+    if (key == section) return true;
+  return false;
+}
+
 class Operations {
  public:
   Operations(BackendStore& store, const BackendConfig& config) : store_(store), config_(config) {}
@@ -264,13 +277,18 @@ class Operations {
           Fail(ErrorCode::InvalidRequest, "too many keys in one update");
         std::map<std::string, std::string> values;
         for (const auto& [key, value] : data->items()) {
-          if (key.empty() || key.size() > 64) Fail(ErrorCode::InvalidRequest, "a key is empty or too long");
+          if (!IsCloudSection(key)) Fail(ErrorCode::InvalidRequest, "\"" + key + "\" is no section of a save");
           if (!value.is_string()) Fail(ErrorCode::InvalidRequest, "the value of \"" + key + "\" is not a text");
-          if (static_cast<int64_t>(value.get_ref<const std::string&>().size()) > o.config_.maxValueBytes)
+          const std::string& text = value.get_ref<const std::string&>();
+          if (static_cast<int64_t>(text.size()) > o.config_.maxValueBytes)
             Fail(ErrorCode::InvalidRequest, "the value of \"" + key + "\" is too long");
-          values[key] = value.get<std::string>();
+          // Only the form is checked: what the records hold is the game's (purchases, codes and mail are
+          // checked on their own routes).
+          if (!NestsAtMost(text, 64) || !json::parse(text, nullptr, false).is_object())
+            Fail(ErrorCode::InvalidRequest, "the value of \"" + key + "\" is not a JSON object");
+          values[key] = text;
         }
-        o.store_.UpdatePlayerData(call.accountId, values, call.now());
+        o.store_.UpdatePlayerData(call.accountId, values, call.now(), o.config_.cloudCopiesKept);
         return json::object();
       };
       t["/read-only-data/read"] = [](Operations& o, Call& call) -> json {
@@ -281,7 +299,9 @@ class Operations {
       };
       t["/title-data/read"] = [](Operations& o, Call& call) -> json {
         json data = json::object();
-        for (const auto& [key, value] : o.store_.TitleData()) data[key] = value;
+        // The gift codes stay on the server, which checks a code itself: a client holding them could read them all.
+        for (const auto& [key, value] : o.store_.TitleData())
+          if (key != "GiftCode") data[key] = value;
         return json{{"data", data}};
       };
       t["/statistics/read"] = [](Operations& o, Call& call) -> json {
@@ -335,8 +355,6 @@ class Operations {
   const BackendConfig& config_;
 };
 
-// Whether no array or object in the JSON text lies deeper than limit. Checked before parsing: copying or
-// writing a value walks it recursively, and a body nested millions deep would run the stack out.
 bool NestsAtMost(const std::string& text, int limit) {
   int depth = 0;
   bool inString = false;

@@ -86,6 +86,17 @@ CREATE TABLE player_events (
   body TEXT NOT NULL,
   at BIGINT NOT NULL);
 )SQL",
+    // 2: the last copies of each player's data, one row per key of a copy, so that an operator can put an
+    // earlier one back.
+    R"SQL(
+CREATE TABLE player_data_copies (
+  account_id TEXT NOT NULL REFERENCES accounts(id),
+  copy_seq BIGINT NOT NULL,
+  data_key TEXT NOT NULL,
+  value TEXT NOT NULL,
+  saved_at BIGINT NOT NULL,
+  PRIMARY KEY (account_id, copy_seq, data_key));
+)SQL",
 };
 
 struct StoreError : std::runtime_error {
@@ -420,7 +431,7 @@ std::map<std::string, BackendStore::DataRecord> BackendStore::PlayerData(const s
 }
 
 void BackendStore::UpdatePlayerData(const std::string& accountId, const std::map<std::string, std::string>& values,
-                                    int64_t now) {
+                                    int64_t now, int copiesKept) {
   Session session(*this);
   InTransaction([&] {
     for (const auto& [key, value] : values) {
@@ -433,7 +444,49 @@ void BackendStore::UpdatePlayerData(const std::string& accountId, const std::map
           .Bind(now)
           .Run();
     }
+    if (copiesKept <= 0) return;
+    // The copy is the whole player data after the update: what the player would get back.
+    auto& last = Prepare("SELECT COALESCE(MAX(copy_seq), 0) FROM player_data_copies WHERE account_id = ?");
+    last.Bind(accountId);
+    const int64_t seq = (last.Step() ? last.Int(0) : 0) + 1;
+    last.Reset();
+    Prepare(
+        "INSERT INTO player_data_copies (account_id, copy_seq, data_key, value, saved_at) "
+        "SELECT account_id, ?, data_key, value, ? FROM player_data WHERE account_id = ?")
+        .Bind(seq)
+        .Bind(now)
+        .Bind(accountId)
+        .Run();
+    Prepare("DELETE FROM player_data_copies WHERE account_id = ? AND copy_seq <= ?")
+        .Bind(accountId)
+        .Bind(seq - copiesKept)
+        .Run();
   });
+}
+
+std::vector<BackendStore::DataCopy> BackendStore::PlayerDataCopies(const std::string& accountId) {
+  Session session(*this);
+  auto& s = Prepare(
+      "SELECT copy_seq, saved_at, data_key, value FROM player_data_copies WHERE account_id = ? "
+      "ORDER BY copy_seq, data_key");
+  s.Bind(accountId);
+  std::vector<DataCopy> out;
+  while (s.Step()) {
+    if (out.empty() || out.back().seq != s.Int(0)) out.push_back({s.Int(0), s.Int(1), {}});
+    out.back().values[s.Text(2)] = s.Text(3);
+  }
+  return out;
+}
+
+bool BackendStore::RestorePlayerDataCopy(const std::string& accountId, int64_t seq, int64_t now, int copiesKept) {
+  Session session(*this);
+  std::optional<DataCopy> chosen;
+  for (auto& copy : PlayerDataCopies(accountId))
+    if (copy.seq == seq) chosen = std::move(copy);
+  if (!chosen) return false;
+  // Keys the copy lacks are left as they are: the cloud save's sections are only ever replaced.
+  UpdatePlayerData(accountId, chosen->values, now, copiesKept);
+  return true;
 }
 
 std::map<std::string, BackendStore::DataRecord> BackendStore::ReadOnlyData(const std::string& accountId) {

@@ -94,9 +94,21 @@ class BackendStore {
   // Records a one-time code by its hash; false when it was used before.
   bool UseCode(const std::string& hash, int64_t expiresAt);
 
-  // Player data: all keys, and an update of several keys at once (all or none).
+  // Player data: all keys, and an update of several keys at once (all or none). With copiesKept above 0
+  // the player data after the update are kept as a numbered copy, and only the newest copiesKept stay.
   std::map<std::string, DataRecord> PlayerData(const std::string& accountId);
-  void UpdatePlayerData(const std::string& accountId, const std::map<std::string, std::string>& values, int64_t now);
+  void UpdatePlayerData(const std::string& accountId, const std::map<std::string, std::string>& values, int64_t now,
+                        int copiesKept = 0);
+  // A kept copy of a player's data: its number (rising per player), when it was made, its values by key.
+  struct DataCopy {
+    int64_t seq = 0;
+    int64_t savedAt = 0;  // Unix seconds
+    std::map<std::string, std::string> values;
+  };
+  // The player's kept copies, oldest first.
+  std::vector<DataCopy> PlayerDataCopies(const std::string& accountId);
+  // Writes a kept copy back over the player data (itself a new copy); false when there is no such copy.
+  bool RestorePlayerDataCopy(const std::string& accountId, int64_t seq, int64_t now, int copiesKept);
   // Read-only player data (written by the operators only). Reading marks what was handed out, so that a
   // removal after it takes only what the player has seen.
   std::map<std::string, DataRecord> ReadOnlyData(const std::string& accountId);

@@ -115,3 +115,40 @@ void AnalyticsManager::LogRemotePushData(const std::string& type, const std::str
                             {"Text", text},
                             {"Title", title}});
 }
+
+void AnalyticsManager::LogDataErrorEvent(const std::string& error) {
+  engine::Log::Info("analytics data_error error=" + error);
+  Sink("data_error", {{"error", error}});
+}
+
+void AnalyticsManager::LogDebugSetUserData(int32_t level, int64_t gold, int64_t diamond, uint64_t version,
+                                           int32_t success, const std::string& error) {
+  engine::Log::Info("analytics debug_setuserdata level=" + std::to_string(level) + " gold=" + std::to_string(gold) +
+                    " diamond=" + std::to_string(diamond) + " version=" + std::to_string(version) +
+                    " success=" + std::to_string(success) + " error=" + error);
+  // The version is unsigned 64-bit: it goes as its decimal text, which no signed kind could misread.
+  Sink("debug_setuserdata", {{"level", int64_t{level}},
+                             {"gold", gold},
+                             {"diamond", diamond},
+                             {"version", std::to_string(version)},
+                             {"success", int64_t{success}},
+                             {"error", error}});
+}
+
+void AnalyticsManager::LogDebugUpdateToLocal(int32_t locallevel, int32_t cloudlevel, int64_t localgold,
+                                             int64_t cloudgold, int64_t localdiamond, int64_t clouddiamond,
+                                             uint64_t localversion, uint64_t cloudversion) {
+  engine::Log::Info("analytics debug_updatetolocal locallevel=" + std::to_string(locallevel) +
+                    " cloudlevel=" + std::to_string(cloudlevel) + " localgold=" + std::to_string(localgold) +
+                    " cloudgold=" + std::to_string(cloudgold) + " localdiamond=" + std::to_string(localdiamond) +
+                    " clouddiamond=" + std::to_string(clouddiamond) + " localversion=" + std::to_string(localversion) +
+                    " cloudversion=" + std::to_string(cloudversion));
+  Sink("debug_updatetolocal", {{"locallevel", int64_t{locallevel}},
+                               {"cloudlevel", int64_t{cloudlevel}},
+                               {"localgold", localgold},
+                               {"cloudgold", cloudgold},
+                               {"localdiamond", localdiamond},
+                               {"clouddiamond", clouddiamond},
+                               {"localversion", std::to_string(localversion)},
+                               {"cloudversion", std::to_string(cloudversion)}});
+}

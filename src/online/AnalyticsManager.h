@@ -38,6 +38,14 @@ class AnalyticsManager {
   static void LogConversionTutorialComplete();
   // "dead_layer" with the room the hero died in.
   static void LogDeadLayer(int32_t layer);
+  // The cloud save's diagnostics: "data_error" with "error"; "debug_setuserdata" after an upload (its
+  // success 1 or 0 and the backend's error); "debug_updatetolocal" before an import, local beside cloud.
+  static void LogDataErrorEvent(const std::string& error);
+  static void LogDebugSetUserData(int32_t level, int64_t gold, int64_t diamond, uint64_t version, int32_t success,
+                                  const std::string& error);
+  static void LogDebugUpdateToLocal(int32_t locallevel, int32_t cloudlevel, int64_t localgold, int64_t cloudgold,
+                                    int64_t localdiamond, int64_t clouddiamond, uint64_t localversion,
+                                    uint64_t cloudversion);
   // "remote_push_data" with the six texts of a handled push.
   static void LogRemotePushData(const std::string& type, const std::string& offerId, const std::string& duration,
                                 const std::string& rewards, const std::string& text, const std::string& title);

@@ -37,6 +37,7 @@ std::vector<std::string> OnlineLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowPushNotiReward);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SendNotification);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowMask);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowPopWindowOneUI);
   return neutral;
 }
 

@@ -43,6 +43,11 @@ struct OnlineLinks {
   std::function<void(const std::string& name)> SendNotification = [](const std::string&) {};
   // WindowUI.ShowMask: the counted input mask. Neutral: nothing.
   std::function<void(bool show)> ShowMask = [](bool) {};
+  // WindowUI.ShowPopWindowOneUI(title, content, button, close button shown, on the button). Neutral: logged.
+  std::function<void(const std::string& title, const std::string& content, const std::string& sure,
+                     bool closebuttonshow, std::function<void()> onSure)>
+      ShowPopWindowOneUI = [](const std::string& title, const std::string& content, const std::string&, bool,
+                              std::function<void()>) { LogLine("pop-up " + title + ": " + content); };
 
   static OnlineLinks& Get();
   // Every link back to its neutral answer (tests).

@@ -195,11 +195,16 @@ void PlayFabManager::OnPlayerData(bool bStart, const std::string& resultJson) {
   engine::Json data = answer.is_object() && answer.contains("data") && answer["data"].is_object()
                           ? answer["data"]
                           : engine::Json::object();
+  CloudData cloud;
+  for (const auto& [key, record] : data.items()) {
+    if (record.is_object() && record.contains("value") && record["value"].is_string())
+      cloud[key] = record["value"].get<std::string>();
+  }
   const bool hasLocalSave = data.contains("localsave");
   if (!bStart) {
-    // A log-in the player asked for: a cloud copy would replace the running game (the cloud save is
-    // not built: the local save stays, now under the new player id).
-    if (hasLocalSave) engine::Log::Info("[PlayFab] the account holds a cloud save; importing it is not built");
+    // A log-in the player asked for: the account's cloud copy replaces the running game; without one the
+    // local save stays, now under the new player id.
+    if (hasLocalSave) UpdateServerDataToLocal(cloud, false);
     return;
   }
   if (data.empty()) {
@@ -209,7 +214,7 @@ void PlayFabManager::OnPlayerData(bool bStart, const std::string& resultJson) {
     SetUserDataToServer(false);
     Start("getuserdata_silentlogin_nolocalsave");
   } else {
-    CompareVersion(data["localsave"].is_object() ? Text(data["localsave"], "value") : std::string());
+    CompareVersion(cloud);
   }
 }
 
@@ -368,22 +373,19 @@ void PlayFabManager::RelinkAndroid() {
   });
 }
 
-void PlayFabManager::SetUserDataToServer(bool force) {
-  if (_playfabId.empty()) return;
-  engine::Log::Info("[PlayFab SetUserData] the cloud save is not built: nothing is uploaded");
-}
-
-void PlayFabManager::CompareVersion(const std::string& cloudLocalSave) {
-  engine::Log::Info("[PlayFab] the cloud comparison is not built: the local save stays");
-  SetUserDataToServer(false);
-  Start("14");
-}
-
 void PlayFabManager::GetTileDataAfterLaunch() {
-  // The shipped documents stand in for the backend's title data, signed in or not, so that the battle
-  // pass has its season.
-  TitleData::LoadShipped();
-  if (_playfabId.empty()) return;
+  // Without a log-in nothing is asked of the backend; the shipped documents give the battle pass its season.
+  if (_playfabId.empty()) {
+    TitleData::LoadShipped();
+    return;
+  }
+  RequestTitleData([](bool failed, const std::string& error, const std::map<std::string, std::string>& data) {
+    if (failed) {
+      engine::Log::Error("Got error getting titleData: " + error);
+      return;
+    }
+    TitleData::HandleDocuments(data);
+  });
   Post(
       "/statistics/read", engine::Json::object(),
       [](const std::string& result) {
@@ -396,7 +398,9 @@ void PlayFabManager::GetTileDataAfterLaunch() {
               static_cast<int32_t>(statistic["value"].get<int64_t>()));
         }
       },
-      [](const BackendClient::Error& error) { LogError("player statistics", error); });
+      [](const BackendClient::Error& error) {
+        engine::Log::Error("Got error getting personal offer: " + std::to_string(error.code) + " " + error.message);
+      });
 }
 
 void PlayFabManager::RequestTitleData(

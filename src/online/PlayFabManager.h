@@ -50,12 +50,23 @@ class PlayFabManager {
   void GetPlayFabIDFromFacebook();
   void RelinkAndroid();
 
-  // The cloud copy of the save, in thin form until it is built: an upload is logged and sends nothing;
-  // the comparison keeps the local save and starts with "14".
-  void SetUserDataToServer(bool force);
-  void CompareVersion(const std::string& cloudLocalSave);
-  // After the launch: the shipped title data stand in for the backend's; a signed-in player's statistic
-  // "PersonalOfferTarget" goes to the personal offers.
+  // The cloud copy of the save: the player data's values by key.
+  using CloudData = std::map<std::string, std::string>;
+  // The folder of the data folder that keeps, per import, the local files the import replaced.
+  static constexpr const char* kCloudBackupFolder = "CloudBackup";
+  // Uploads the seven root records (only a whole copy is sent); sw closes the Loading window at every end.
+  void SetUserDataToServer(bool sw);
+  // The start-up choice between the cloud copy and the main save file (by player id and save version):
+  // one start of the game with its reason, or the import-error pop-up.
+  void CompareVersion(const CloudData& cloud);
+  // Hands the cloud copy to the save (LocalSave::ImportFromCloud); false, the local save untouched and the
+  // import-error pop-up shown, when the copy does not read or cannot be imported.
+  bool UpdateServerDataToLocal(const CloudData& cloud, bool bStart);
+  // The save's records always serialise; a test names a section that then does not ("": none).
+  static void FailSectionForTest(const std::string& key);
+  // After the launch, for a signed-in player: the backend's title data to their owners (TitleData) and
+  // the statistic "PersonalOfferTarget" to the personal offers. Without a log-in nothing is asked: the
+  // shipped title documents stand in.
   void GetTileDataAfterLaunch();
   // The tables' title-data request: all title data, answered to the callback.
   void RequestTitleData(std::function<void(bool failed, const std::string& error,

@@ -1,5 +1,6 @@
 #include "src/online/TitleData.h"
 
+#include <functional>
 #include <optional>
 
 #include "engine/base/Files.h"
@@ -9,6 +10,7 @@
 #include "src/save/LocalSave.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/BattlePassModels.h"
+#include "src/tables/models/SeasonModels.h"
 
 namespace {
 
@@ -40,14 +42,31 @@ void TitleData::LoadShipped() {
 }
 
 void TitleData::HandleDocuments(const std::map<std::string, std::string>& documents) {
-  BattlePassModel& model = LocalModelManager::Instance().BattlePassModel();
-  if (auto it = documents.find(kBattlePassReward); it != documents.end() && !model.InitFromTitleData(it->second)) {
-    SdkManager::Bugly_Report("TitleData", "\"BattlePassReward\" does not read: the battle pass keeps what it had");
+  if (documents.empty()) {
+    engine::Log::Info("[TitleData] data empty");
     return;
   }
-  if (auto it = documents.find(kBattlePassSeason); it != documents.end() && !model.InitSeasonFromTitleData(it->second)) {
-    SdkManager::Bugly_Report("TitleData", "\"BattlePassSeason\" does not read: the battle pass keeps what it had");
-    return;
-  }
-  if (BattlePassManager::BattlePassData* pass = LocalSave::Instance()->mBattlePass()) pass->InitData();
+  LocalModelManager& models = LocalModelManager::Instance();
+  // Each key is read on its own: one that does not read is reported and the later keys still apply.
+  auto apply = [&](const char* key, const std::function<bool(const std::string&)>& owner) {
+    auto it = documents.find(key);
+    if (it == documents.end()) return;
+    if (!owner) {
+      engine::Log::Info(std::string("[TitleData] \"") + key + "\" has no owner in this build: not applied");
+      return;
+    }
+    if (!owner(it->second))
+      SdkManager::Bugly_Report("TitleData", std::string("\"") + key + "\" does not read: its owner keeps what it had");
+  };
+  BattlePassModel& pass = models.BattlePassModel();
+  apply(kBattlePassReward, [&](const std::string& text) { return pass.InitFromTitleData(text); });
+  apply(kBattlePassSeason, [&](const std::string& text) { return pass.InitSeasonFromTitleData(text); });
+  if (BattlePassManager::BattlePassData* saved = LocalSave::Instance()->mBattlePass()) saved->InitData();
+  apply("EndlessSeason", nullptr);
+  // The wheel and the season rewards come before the recurring season, which builds itself from them.
+  apply("LuckyWheelReward", [&](const std::string& text) { return models.LuckyWheelModel().InitFromTileData(text); });
+  apply("RecurringEventReward",
+        [&](const std::string& text) { return models.RecurringEventRewardModel().InitFromTileData(text); });
+  apply("RecurringEventSeason", nullptr);
+  apply("CollectEventSeason", nullptr);
 }

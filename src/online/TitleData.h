@@ -1,6 +1,7 @@
-// The backend's title data, as far as the game has them before a backend serves them: the documents
-// shipped under content/backend/title, one JSON file per key ("BattlePassReward.json"). They go to the
-// table models in the backend's key order; then the saved battle pass takes its season and levels.
+// The backend's title data: the keys go to their owners in a fixed order (the battle pass's rows and
+// season, then the saved battle pass, the endless season, the lucky wheel, the recurring season's
+// rewards, the recurring season, the timed event's window). Without a log-in the documents shipped under
+// content/backend/title (one JSON file per key, "BattlePassReward.json") stand in for the backend's.
 #pragma once
 #include <map>
 #include <string>
@@ -12,7 +13,7 @@ class TitleData {
   // Reads the shipped documents and hands them on (HandleDocuments). A missing file is no document; a
   // file that is not a document of its key is reported and stops the handling there.
   static void LoadShipped();
-  // "BattlePassReward", then "BattlePassSeason", into BattlePassModel, then the battle pass's InitData.
-  // Stops at the first document that does not read (the models keep what they held).
+  // Applies the keys present in the fixed order; a key that does not read is reported and skipped (its
+  // owner keeps what it held), a key whose owner this build lacks is logged. No keys at all: "data empty".
   static void HandleDocuments(const std::map<std::string, std::string>& documents);
 };

@@ -58,6 +58,10 @@ void InstallUiLinks() {
   online.ShowTip = save.ShowTip;
   online.CloseWindow = save.CloseWindow;
   online.ShowPushNotiReward = save.ShowPushNotiReward;
+  online.ShowPopWindowOneUI = [](const std::string& title, const std::string& content, const std::string& sure,
+                                 bool closebuttonshow, std::function<void()> onSure) {
+    WindowUI::ShowPopWindowOneUI(title, content, sure, closebuttonshow, std::move(onSure));
+  };
   online.SendNotification = save.SendNotification;
   online.ShowMask = [](bool show) { WindowUI::ShowMask(show); };
   TableLinks::Get().ShowRewardSimple = [](const std::vector<DropModel::DropData>& rewards) {

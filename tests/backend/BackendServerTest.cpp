@@ -390,7 +390,8 @@ TEST_F(BackendServerTest, AnInstallMovesToAnotherAccountOnlyWithItsSecret) {
 }
 
 TEST_F(BackendServerTest, TitleDataSwitchesStatisticsAndThePushTokenComeFromTheOperators) {
-  store_.ReplaceTitleData({{"BattlePassSeason", R"({"Season": 1})"}});
+  // The gift codes are the server's own to check: never handed to a player.
+  store_.ReplaceTitleData({{"BattlePassSeason", R"({"Season": 1})"}, {"GiftCode", R"([{"CodeID": "FREE"}])"}});
   store_.ReplaceSwitches({{"refresh_skill_byAds", "true"}});
   auto [a, ticket] = LogIn("install-a");
   ASSERT_EQ(Admin({"statistic", a, "PersonalOfferTarget", "3"}), 0);

@@ -21,6 +21,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* kSections[] = {"localequip", "localhero", "localsave"};
+
 struct TempFolder {
   std::filesystem::path path;
   explicit TempFolder(const std::string& name)
@@ -88,8 +90,9 @@ TEST(BackendStoreTest, RefusesFilesItCannotServe) {
   }
 }
 
-// The server runs in a child process that is killed with SIGKILL while three clients keep writing. Every
-// write the server answered as done must be in the file afterwards, and the file must be sound.
+// The server runs in a child process that is killed with SIGKILL while three clients keep writing, each
+// its own section. The file afterwards must be sound and hold, per section, the last write the server
+// answered as done or a later one.
 TEST(BackendStoreTest, AServerKilledMidWriteKeepsEveryAnsweredWrite) {
   TempFolder folder("kill");
   std::string file = folder.File("backend.sqlite");
@@ -131,8 +134,9 @@ TEST(BackendStoreTest, AServerKilledMidWriteKeepsEveryAnsweredWrite) {
     writers.emplace_back([&, w] {
       BackendTestClient client(port);
       for (int n = 0; !killed; ++n) {
-        std::string key = "k" + std::to_string(w) + "_" + std::to_string(n);
-        std::string value = std::string(512, static_cast<char>('a' + w)) + std::to_string(n);
+        // Each writer rewrites a section of its own: its last answered copy must be the one kept.
+        std::string key = kSections[w];
+        std::string value = json{{"pad", std::string(512, static_cast<char>('a' + w))}, {"n", n}}.dump();
         auto done = client.Post("/player-data/update", json{{"data", {{key, value}}}}, ticket);
         if (done.status != 200) break;
         std::lock_guard lock(mutex);
@@ -155,10 +159,13 @@ TEST(BackendStoreTest, AServerKilledMidWriteKeepsEveryAnsweredWrite) {
   EXPECT_EQ(store.IntegrityCheck(), "ok");
   auto data = store.PlayerData(player);
   ASSERT_GE(answered.size(), 150u);
-  for (const auto& [key, value] : answered) {
+  std::map<std::string, int> last;  // each key's answers come in order
+  for (const auto& [key, value] : answered) last[key] = json::parse(value)["n"].get<int>();
+  for (const auto& [key, n] : last) {
     auto found = data.find(key);
     ASSERT_NE(found, data.end()) << key << " was answered but is gone";
-    EXPECT_EQ(found->second.value, value);
+    // A write the kill cut off before its answer may still have been committed: never an older one.
+    EXPECT_GE(json::parse(found->second.value)["n"].get<int>(), n) << key;
   }
 }
 

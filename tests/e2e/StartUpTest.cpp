@@ -174,7 +174,7 @@ TEST_F(StartUpTest, BackKeyOnMainShowsTheHintThenQuitsOnASecondPressWithinTwoSec
   EXPECT_TRUE(fs::exists(Data() + "/Save"));
 }
 
-TEST_F(StartUpTest, ANewAccountStartsWithNoDataAndOneWithOnlyEquipmentStartsWithoutASave) {
+TEST_F(StartUpTest, ANewAccountStartsWithNoDataAndTheNextStartKeepsTheSaveItUploaded) {
   ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);  // a first start past its intro
   ASSERT_EQ(RunOnline(120, {}), 0);
   std::string log = Log();
@@ -188,11 +188,12 @@ TEST_F(StartUpTest, ANewAccountStartsWithNoDataAndOneWithOnlyEquipmentStartsWith
   // The server's time is stored, so the game counts as online.
   EXPECT_NE(log.find("GetServerTimestamp "), std::string::npos) << log;
 
-  store_->UpdatePlayerData(player, {{"localequip", "{}"}}, 0);
+  // The empty account got the local save; the next start finds that copy no newer than the save.
+  EXPECT_TRUE(store_->PlayerData(player).count("localsave"));
   ASSERT_EQ(RunOnline(120, {}), 0);
   log = Log();
   EXPECT_EQ(PlayerId(), player);
-  EXPECT_NE(log.find("analytics app_start reason=getuserdata_silentlogin_nolocalsave "), std::string::npos) << log;
+  EXPECT_NE(log.find("analytics app_start reason=14 "), std::string::npos) << log;
   EXPECT_EQ(Count(log, "analytics app_start"), 1) << log;
 }
 

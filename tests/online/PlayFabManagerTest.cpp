@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Preferences.h"
 #include "engine/platform/InstallIdentity.h"
@@ -30,24 +31,28 @@ TEST_F(PlayFabManagerTest, EachAnswerOfTheChainStartsTheGameWithItsReason) {
   EXPECT_EQ(ShownId(), player);
   EXPECT_EQ(engine::Preferences::GetString("ServerTimestamp"), std::to_string(kServerMs));
 
-  struct Case {
-    const char* name;
-    std::map<std::string, std::string> data;
-    const char* reason;
-  };
-  const Case cases[] = {
-      {"only the equipment", {{"localequip", "{}"}}, "getuserdata_silentlogin_nolocalsave||"},
-      {"a cloud save", {{"localsave", "{}"}}, "14||"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    store_->UpdatePlayerData(player, c.data, kServerMs / 1000);
-    starts.clear();
-    PlayFabManager::ResetForTest();
-    RunChain();
-    EXPECT_EQ(PlayFabManager::Instance().PlayfabId(), player);  // the same install, the same account
-    EXPECT_EQ(starts, std::vector<std::string>{c.reason});
-  }
+  // The empty account got the local save: the next start finds a cloud copy no newer than it.
+  EXPECT_TRUE(store_->PlayerData(player).count("localsave"));
+  starts.clear();
+  PlayFabManager::ResetForTest();
+  RunChain();
+  EXPECT_EQ(PlayFabManager::Instance().PlayfabId(), player);  // the same install, the same account
+  EXPECT_EQ(starts, std::vector<std::string>{"14|0|0"});
+
+  // Another install whose account holds only the equipment.
+  std::filesystem::remove(dir_ / engine::InstallIdentity::kFile);
+  engine::InstallIdentity::ResetForTest();
+  const auto& install = engine::InstallIdentity::Get();
+  const nlohmann::json login = {
+      {"titleId", "dorvelin"}, {"installId", install.installId()}, {"installSecret", install.installSecret()}};
+  const std::string other =
+      nlohmann::json::parse(service_->Handle("/login/install", login.dump(), "").body)["playerId"].get<std::string>();
+  store_->UpdatePlayerData(other, {{"localequip", "{}"}}, kServerMs / 1000);
+  starts.clear();
+  PlayFabManager::ResetForTest();
+  RunChain();
+  EXPECT_EQ(PlayFabManager::Instance().PlayfabId(), other);
+  EXPECT_EQ(starts, std::vector<std::string>{"getuserdata_silentlogin_nolocalsave||"});
 }
 
 TEST_F(PlayFabManagerTest, ABannedAccountSeesTheNoticeAndNothingStarts) {

@@ -341,10 +341,11 @@ TEST_F(BattlePassTest, SavedFileKeepsTheSeasonAndItsClaims) {
   EXPECT_EQ(FileAfterWriter<PassData>("localbattlepass.txt")->passExp, 1300);
 }
 
+// A document that does not read changes nothing of its own; the others and the record's new start still run.
 TEST_F(BattlePassTest, TitleDocumentsThatDoNotReadChangeNothing) {
   Start();
   Deliver();
-  const int32_t calls = Pass().callTime;
+  int32_t calls = Pass().callTime;
   struct Case {
     const char* what;
     std::map<std::string, std::string> documents;
@@ -358,13 +359,13 @@ TEST_F(BattlePassTest, TitleDocumentsThatDoNotReadChangeNothing) {
     engine::LogCapture log;
     TitleData::HandleDocuments(c.documents);
     EXPECT_GT(log.ErrorCount(), 0);
-    EXPECT_EQ(Pass().callTime, calls);  // the record was not asked again
+    EXPECT_EQ(Pass().callTime, ++calls);  // the record starts again whatever the documents held
     EXPECT_EQ(Model().maxBPLevel(), 3);
     EXPECT_EQ(Model().GetSeasonData().Season, 2);
   }
   // The shipped documents give the shipped levels and a season.
   TitleData::LoadShipped();
-  EXPECT_EQ(Pass().callTime, calls + 1);
+  EXPECT_EQ(Pass().callTime, ++calls);
   EXPECT_GT(Model().maxBPLevel(), 0);
   EXPECT_GT(Model().GetSeasonData().Season, 0);
 }

@@ -28,10 +28,6 @@ int32_t BattleScreensThin::GetItemPacket(const std::vector<DropModel::DropData>&
   return granted;
 }
 
-void BattleScreensThin::SetUserDataToServer(bool force) {
-  engine::Log::Info(std::string("playfab SetUserDataToServer force=") + (force ? "true" : "false"));
-}
-
 
 void BattleScreensThin::LogLearnSkillGame(const std::string& mode, const std::string& type, int32_t skillId) {
   Analytics("game_learn_skill mode=" + mode + " type=" + type + " id=" + S(skillId));

@@ -22,8 +22,6 @@ class BattleScreensThin {
   // NetManager.GetItemPacket(list, true): the request is built and never sent; with the flag each
   // type-3 entry becomes a new piece in the bag (LocalSave.AddProp). Returns the entries granted.
   static int32_t GetItemPacket(const std::vector<DropModel::DropData>& list, int32_t extra);
-  // PlayFabManager.SetUserDataToServer: logged.
-  static void SetUserDataToServer(bool force);
 
   // AnalyticsManager events.
   static void LogLearnSkillGame(const std::string& mode, const std::string& type, int32_t skillId);

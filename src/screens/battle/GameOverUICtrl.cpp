@@ -19,6 +19,7 @@
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
 #include "src/core/SdkManager.h"
+#include "src/online/PlayFabManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
@@ -476,7 +477,7 @@ void GameOverLevelCtrl::OnClickClose() {
         // The gold was written at the settlement; this plays its flight to the home screen's counter.
         if (gold >= 1) Facade::Instance().SendNotification(NotifyConst::MainUI::GetGold, gold);
         engine::Log::Info("[PlayFab SetUserData] OnClickClose, GameOverLevelCtrl");
-        BattleScreensThin::SetUserDataToServer(false);
+        PlayFabManager::Instance().SetUserDataToServer(false);
       },
       nullptr, nullptr, BattleLoadProxy::LoadingType::eMiss);
 }

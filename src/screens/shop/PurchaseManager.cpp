@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "src/core/SdkManager.h"
 #include "src/online/IAPManager.h"
+#include "src/online/PlayFabManager.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/GrowthFundingData.h"
 #include "src/save/LocalSave.h"
@@ -285,7 +286,7 @@ void PurchaseManager::IAPManager_OnBuyPurchaseSuccessed(const std::string& produ
     save->mPurchase()->AddSuccessPurchase(productId + ";" + product.transactionID + ";" + UtcNowText());
     Send(productId);
   }
-  BattleScreensThin::SetUserDataToServer(false);
+  PlayFabManager::Instance().SetUserDataToServer(false);
   Analytics("iap_done", "revenue=" + std::to_string(product.localizedPrice) + " currency=" + product.isoCurrencyCode +
                             " id=" + product.transactionID);
   LogEventIap(opensource, productId, "SUCCESS", "");
@@ -448,7 +449,7 @@ void PurchaseManager::IAPManager_OnBuyPurchaseFailed(const StoreProduct& product
       ShowPop("shopui_purchase_fail_title", "shopui_purchase_fail_content");
       break;
   }
-  BattleScreensThin::SetUserDataToServer(false);
+  PlayFabManager::Instance().SetUserDataToServer(false);
 }
 
 void PurchaseManager::IAPManager_OnVerifyServerFailed(const StoreProduct& product, const std::string& receipt,
@@ -461,5 +462,5 @@ void PurchaseManager::IAPManager_OnVerifyServerFailed(const StoreProduct& produc
   WindowUI::ShowPopWindowOneUI(UiTexts::Get("shopui_purchase_server_failed_title"),
                                UiTexts::Get("shopui_purchase_server_failed_content"),
                                UiTexts::Get("shopui_purchase_unavailable_ok"), true, [] {});
-  BattleScreensThin::SetUserDataToServer(false);
+  PlayFabManager::Instance().SetUserDataToServer(false);
 }

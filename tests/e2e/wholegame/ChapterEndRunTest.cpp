@@ -129,6 +129,52 @@ TEST_F(ChapterEndRunTest, AChapterRunEndsOnTheGameOverScreenWhoseCloseLeadsHomeW
   for (const auto& [k, v] : r.values) std::printf("%s = %s\n", k.c_str(), v.c_str());
 }
 
+// A careful player (it keeps its distance, steps out of warning lines and bullets, picks up the drops and
+// walks the room's paths to the open door) clears chapter 1 on the fixed seed: the last room is left, the
+// game-over screen tells of the whole chapter, and the battle button at home then leads into chapter 2's
+// first room.
+TEST_F(ChapterEndRunTest, ACarefulPlayerClearsChapterOneAndTheNextBattleBeginsInChapterTwo) {
+  const std::string out = File("careful.txt");
+  {
+    ForkedGame child([&] {
+      Record r;
+      Player player(r, Files());
+      player.recklessAfterChoice = false;
+      player.playAgain = true;
+      bool next = false;
+      player.onRoom = [&](int64_t) {
+        LocalSave* save = LocalSave::InstanceIfExists();
+        if (!r.Has("home again") || save == nullptr || next) return;
+        next = true;
+        r.Set("next.chapter", save->mStage()->CurrentChapter);
+        r.Set("next.room", Rooms() != nullptr ? Rooms()->GetCurrentRoomID() : -1);
+        RecordSave(r, "next.");
+      };
+      const int code = PlayChapter(player, RunOptions{Data(), 60 * 60 * 40}, [&](int64_t frame) {
+        if (frame == 1) r.Set("before.chapter", LocalSave::Instance()->mStage()->CurrentChapter);
+        if (frame == 1) r.Set("test.chapter_stages", LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(1));
+        return next;
+      });
+      r.Set("test.code", code);
+      r.Write(out);
+      return 0;
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.Wait(std::chrono::seconds(1200)), 0);
+  }
+  const Record r = Record::Read(out);
+  SCOPED_TRACE(r.Text());
+  EXPECT_EQ(r.Int("test.code"), 0);
+  EXPECT_EQ(r.Int("before.chapter"), 1);
+  EXPECT_FALSE(r.Has("revive offered")) << "the hero fell in chapter 1";
+  EXPECT_FALSE(r.Has("not ended in 90 s"));
+  ASSERT_TRUE(r.Has("rating cancelled")) << "the last room of chapter 1 was not left";
+  EXPECT_EQ(r.Int("run.layer"), r.Int("test.chapter_stages"));
+  ASSERT_TRUE(r.Has("home again"));
+  EXPECT_EQ(r.Int("next.chapter"), 2) << "the next battle did not begin in chapter 2";
+  EXPECT_GT(r.Int("next.best"), r.Int("before.best"));
+}
+
 // The system ends the game (SIGKILL) while the game-over screen is up: nothing of the quit path runs.
 // What the settlement granted is already on disk: the next start has the gold and the loot, once.
 TEST_F(ChapterEndRunTest, AGameKilledOnTheGameOverScreenRestartsWithTheRunsGoldAndLootKeptOnce) {

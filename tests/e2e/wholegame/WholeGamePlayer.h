@@ -326,9 +326,11 @@ class Player : e2e::Joystick {
   int32_t maxRooms = 0;               // stop (quit) after walking through this many doors; 0: play on
   bool stopAtGameOver = false;        // stay on the game-over screen (a test kills the game there)
   bool recklessAfterChoice = true;    // after the first level-up choice, walk into the monsters
-  // Until then (or throughout, when not reckless) it plays as a careful person does: it keeps its
-  // distance from the monsters, steps out of the warning lines and the bullets it sees coming, picks up
-  // the drops of a cleared room and walks the room's paths to the open door.
+  // A player that is not reckless plays as a careful person does: it keeps its distance from the
+  // monsters, steps out of the warning lines and the bullets it sees coming, picks up the drops of a
+  // cleared room and walks the room's paths to the open door. (A reckless one stands and shoots until
+  // its choice, and heads for the door by sight: the runs that want a quick death stay as they were.)
+  bool Careful() const { return !recklessAfterChoice; }
   bool leaveAtPause = false;          // the pause window's home button, confirmed, instead of continuing
   bool playAgain = false;             // home again: the battle button on the first frame home shows
   std::function<void(int64_t)> onRoom;         // a room entered (after its build)
@@ -743,10 +745,11 @@ class Player : e2e::Joystick {
   }
 
   void WaitBattle(int64_t frame) {
-    // A press that started nothing (a guide's dim took it): home still shows, nothing loads.
+    // A press that started nothing for a long while (a guide's dim took it): home still shows and
+    // nothing loads.
     if (waitFrom_ == 0) waitFrom_ = frame;
     if (!WindowUI::IsWindowOpened(WindowID::WindowID_Battle) && !WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad) &&
-        WindowUI::IsWindowOpened(WindowID::WindowID_Main) && frame - waitFrom_ > 90 && (frame - waitFrom_) % 45 == 0) {
+        WindowUI::IsWindowOpened(WindowID::WindowID_Main) && frame - waitFrom_ >= 600 && (frame - waitFrom_) % 45 == 0) {
       HomeToBattle();
       return;
     }
@@ -826,7 +829,7 @@ class Player : e2e::Joystick {
     if (hero == nullptr || !DoorPosition(&door)) return;
     const engine::Vector3 at = hero->transform()->position();
     // The drops first, for a while: what lies on the floor of the cleared room.
-    if (frame - walkStart_ < kPickUpFrames) {
+    if (Careful() && frame - walkStart_ < kPickUpFrames) {
       engine::Vector3 drop;
       if (NearestDrop(at, &drop)) {
         if (!pickingUp_) r_.Add("picking up the drops of room " + std::to_string(room_));
@@ -840,7 +843,7 @@ class Player : e2e::Joystick {
     }
     // Then by the room's paths to the cell before the door, and straight through it.
     const engine::Vector3 before(door.x, at.y, door.z - 1.0f);
-    if (!straight_ && std::hypot(before.x - at.x, before.z - at.z) > 0.6f) {
+    if (Careful() && !straight_ && std::hypot(before.x - at.x, before.z - at.z) > 0.6f) {
       if (path_.empty() || frame - pathAt_ >= kPathEvery) {
         path_ = AIMoveSearchPath(at, before);
         pathAt_ = frame;
@@ -1009,7 +1012,7 @@ class Player : e2e::Joystick {
     EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr) return;
     EntityManager* registry = GameLogic::Release()->Entity();
-    if (Evade(hero, registry, frame)) {
+    if (Careful() && Evade(hero, registry, frame)) {
       detour_ = approach_ = 0;
       return;
     }

@@ -130,10 +130,10 @@ TEST_F(ChapterEndRunTest, AChapterRunEndsOnTheGameOverScreenWhoseCloseLeadsHomeW
 }
 
 // A careful player (it keeps its distance, steps out of warning lines and bullets, picks up the drops and
-// walks the room's paths to the open door) clears chapter 1 on the fixed seed: the last room is left, the
-// game-over screen tells of the whole chapter, and the battle button at home then leads into chapter 2's
-// first room.
-TEST_F(ChapterEndRunTest, ACarefulPlayerClearsChapterOneAndTheNextBattleBeginsInChapterTwo) {
+// walks the room's paths to the open door) clears chapter 1 on the fixed seed: it leaves the last room
+// without falling. The battle button at home (past the guide the home screen shows then) leads into
+// chapter 2, which it clears the same way.
+TEST_F(ChapterEndRunTest, ACarefulPlayerClearsChapterOneAndThenChapterTwo) {
   const std::string out = File("careful.txt");
   {
     ForkedGame child([&] {
@@ -141,19 +141,26 @@ TEST_F(ChapterEndRunTest, ACarefulPlayerClearsChapterOneAndTheNextBattleBeginsIn
       Player player(r, Files());
       player.recklessAfterChoice = false;
       player.playAgain = true;
-      bool next = false;
-      player.onRoom = [&](int64_t) {
-        LocalSave* save = LocalSave::InstanceIfExists();
-        if (!r.Has("home again") || save == nullptr || next) return;
-        next = true;
-        r.Set("next.chapter", save->mStage()->CurrentChapter);
-        r.Set("next.room", Rooms() != nullptr ? Rooms()->GetCurrentRoomID() : -1);
-        RecordSave(r, "next.");
+      int32_t battles = 0;
+      auto chapter = [] {
+        BattleModuleData* data = BattleLinks::Get().BattleData();
+        return data != nullptr ? data->Level_CurrentChapter() : -1;
       };
-      const int code = PlayChapter(player, RunOptions{Data(), 60 * 60 * 40}, [&](int64_t frame) {
-        if (frame == 1) r.Set("before.chapter", LocalSave::Instance()->mStage()->CurrentChapter);
-        if (frame == 1) r.Set("test.chapter_stages", LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(1));
-        return next;
+      player.onRoom = [&](int64_t) {
+        const int32_t seen = r.Has("home again") ? 2 : 1;
+        if (seen == battles) return;
+        battles = seen;
+        const std::string n = std::to_string(battles);
+        r.Set("battle" + n + ".chapter", chapter());
+        r.Set("battle" + n + ".stages", LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(chapter()));
+        if (battles == 2) {
+          r.Set("battle1.layer", r.Get("run.layer"));
+          RecordSave(r, "between.");
+        }
+      };
+      const int code = PlayChapter(player, RunOptions{Data(), 60 * 60 * 40}, [&](int64_t) {
+        if (battles == 2 && player.OnGameOver() && r.Get("battle2.layer").empty()) r.Set("battle2.layer", r.Get("run.layer"));
+        return !r.Get("battle2.layer").empty();
       });
       r.Set("test.code", code);
       r.Write(out);
@@ -165,14 +172,14 @@ TEST_F(ChapterEndRunTest, ACarefulPlayerClearsChapterOneAndTheNextBattleBeginsIn
   const Record r = Record::Read(out);
   SCOPED_TRACE(r.Text());
   EXPECT_EQ(r.Int("test.code"), 0);
-  EXPECT_EQ(r.Int("before.chapter"), 1);
-  EXPECT_FALSE(r.Has("revive offered")) << "the hero fell in chapter 1";
+  EXPECT_FALSE(r.Has("revive offered")) << "the hero fell";
   EXPECT_FALSE(r.Has("not ended in 90 s"));
-  ASSERT_TRUE(r.Has("rating cancelled")) << "the last room of chapter 1 was not left";
-  EXPECT_EQ(r.Int("run.layer"), r.Int("test.chapter_stages"));
-  ASSERT_TRUE(r.Has("home again"));
-  EXPECT_EQ(r.Int("next.chapter"), 2) << "the next battle did not begin in chapter 2";
-  EXPECT_GT(r.Int("next.best"), r.Int("before.best"));
+  EXPECT_EQ(r.Int("battle1.chapter"), 1);
+  EXPECT_EQ(r.Int("battle1.layer"), r.Int("battle1.stages")) << "chapter 1's last room was not left";
+  EXPECT_GT(r.Int("between.best"), r.Int("before.best"));
+  ASSERT_EQ(r.Int("battle2.chapter"), 2) << "the next battle did not begin in chapter 2";
+  EXPECT_EQ(r.Int("battle2.layer"), r.Int("battle2.stages")) << "chapter 2's last room was not left";
+  EXPECT_EQ(CountLines(r.Text(), "rating cancelled"), 2);
 }
 
 // The system ends the game (SIGKILL) while the game-over screen is up: nothing of the quit path runs.

@@ -1,10 +1,13 @@
 // A player for the whole-game runs: the game's own start-up, run headless by the app host with a fixed
 // seed, driven frame by frame through the real input as a person plays it. From the home screen it
 // presses the battle button, walks the hero with joystick holds, lets it shoot by standing still (first
-// walking round by the room's paths what stands in every line of fire), takes the level-up choice (and
+// walking round by the room's paths what stands in every line of fire; a careful one also keeps its
+// distance from the monsters, steps out of the warning lines and bullets it sees, picks up the drops and
+// walks the room's paths to the open door), takes the level-up choice (and
 // the next one when a second level-up opens it before a frame of play), declines the revive, reads and
 // closes the game-over screen and waits for the home screen (or presses play again on the first frame it
-// shows). Every window is reached by the path of what it shows and tapped at that object's centre. A
+// shows, and finds its way to the battle button past a guide or another page when that press started
+// nothing). Every window is reached by the path of what it shows and tapped at that object's centre. A
 // stick that let go of its finger (something took the screen from it) is touched anew, as a thumb is put
 // down again.
 //
@@ -758,6 +761,10 @@ class Player : e2e::Joystick {
     if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
     room_ = rooms->GetCurrentRoomID();
     waitFrom_ = 0;
+    // A new battle's windows are answered anew (a battle after the first: the revive, the rating and
+    // the game-over screen come again).
+    rebornSeen_ = rebornTapped_ = rateTapped_ = gameOverReady_ = closeTapped_ = timedOut_ = false;
+    rateAt_ = closeAt_ = homeAgainAt_ = 0;
     r_.Add("landed in room " + std::to_string(room_));
     if (EntityHero* hero = BattleLogic::Self()) {
       r_.Set("landed.hero", hero->ClassID);

@@ -129,6 +129,59 @@ TEST_F(ChapterEndRunTest, AChapterRunEndsOnTheGameOverScreenWhoseCloseLeadsHomeW
   for (const auto& [k, v] : r.values) std::printf("%s = %s\n", k.c_str(), v.c_str());
 }
 
+// A careful player (it keeps its distance, steps out of warning lines and bullets, picks up the drops and
+// walks the room's paths to the open door) clears chapter 1 on the fixed seed: it leaves the last room
+// without falling. The battle button at home (past the guide the home screen shows then) leads into
+// chapter 2, which it clears the same way.
+TEST_F(ChapterEndRunTest, ACarefulPlayerClearsChapterOneAndThenChapterTwo) {
+  const std::string out = File("careful.txt");
+  {
+    ForkedGame child([&] {
+      Record r;
+      Player player(r, Files());
+      player.recklessAfterChoice = false;
+      player.playAgain = true;
+      int32_t battles = 0;
+      auto chapter = [] {
+        BattleModuleData* data = BattleLinks::Get().BattleData();
+        return data != nullptr ? data->Level_CurrentChapter() : -1;
+      };
+      player.onRoom = [&](int64_t) {
+        const int32_t seen = r.Has("home again") ? 2 : 1;
+        if (seen == battles) return;
+        battles = seen;
+        const std::string n = std::to_string(battles);
+        r.Set("battle" + n + ".chapter", chapter());
+        r.Set("battle" + n + ".stages", LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(chapter()));
+        if (battles == 2) {
+          r.Set("battle1.layer", r.Get("run.layer"));
+          RecordSave(r, "between.");
+        }
+      };
+      const int code = PlayChapter(player, RunOptions{Data(), 60 * 60 * 40}, [&](int64_t) {
+        if (battles == 2 && player.OnGameOver() && r.Get("battle2.layer").empty()) r.Set("battle2.layer", r.Get("run.layer"));
+        return !r.Get("battle2.layer").empty();
+      });
+      r.Set("test.code", code);
+      r.Write(out);
+      return 0;
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.Wait(std::chrono::seconds(1200)), 0);
+  }
+  const Record r = Record::Read(out);
+  SCOPED_TRACE(r.Text());
+  EXPECT_EQ(r.Int("test.code"), 0);
+  EXPECT_FALSE(r.Has("revive offered")) << "the hero fell";
+  EXPECT_FALSE(r.Has("not ended in 90 s"));
+  EXPECT_EQ(r.Int("battle1.chapter"), 1);
+  EXPECT_EQ(r.Int("battle1.layer"), r.Int("battle1.stages")) << "chapter 1's last room was not left";
+  EXPECT_GT(r.Int("between.best"), r.Int("before.best"));
+  ASSERT_EQ(r.Int("battle2.chapter"), 2) << "the next battle did not begin in chapter 2";
+  EXPECT_EQ(r.Int("battle2.layer"), r.Int("battle2.stages")) << "chapter 2's last room was not left";
+  EXPECT_EQ(CountLines(r.Text(), "rating cancelled"), 2);
+}
+
 // The system ends the game (SIGKILL) while the game-over screen is up: nothing of the quit path runs.
 // What the settlement granted is already on disk: the next start has the gold and the loot, once.
 TEST_F(ChapterEndRunTest, AGameKilledOnTheGameOverScreenRestartsWithTheRunsGoldAndLootKeptOnce) {

@@ -1,10 +1,13 @@
 // A player for the whole-game runs: the game's own start-up, run headless by the app host with a fixed
 // seed, driven frame by frame through the real input as a person plays it. From the home screen it
 // presses the battle button, walks the hero with joystick holds, lets it shoot by standing still (first
-// walking round by the room's paths what stands in every line of fire), takes the level-up choice (and
+// walking round by the room's paths what stands in every line of fire; a careful one also keeps its
+// distance from the monsters, steps out of the warning lines and bullets it sees, picks up the drops and
+// walks the room's paths to the open door), takes the level-up choice (and
 // the next one when a second level-up opens it before a frame of play), declines the revive, reads and
 // closes the game-over screen and waits for the home screen (or presses play again on the first frame it
-// shows). Every window is reached by the path of what it shows and tapped at that object's centre. A
+// shows, and finds its way to the battle button past a guide or another page when that press started
+// nothing). Every window is reached by the path of what it shows and tapped at that object's centre. A
 // stick that let go of its finger (something took the screen from it) is touched anew, as a thumb is put
 // down again.
 //
@@ -17,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -44,7 +48,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTestDriver.h"
+#include "engine/world/MeshRenderer.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
+#include "src/battle/drop/EquipBase.h"
+#include "src/battle/drop/FoodBase.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
@@ -52,13 +59,16 @@
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/FindPath.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/run/RoomControlBase.h"
+#include "src/battle/weapon/BulletBase.h"
 #include "src/battle/BattleLinks.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ProgressModels.h"
 #include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave.h"
@@ -66,6 +76,8 @@
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalSave_UserInfo.h"
+#include "src/screens/main/GuideOneCtrl.h"
+#include "src/screens/main/MainModuleMediator.h"
 #include "src/ui/PropOneEquip.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/ForkedGame.h"
@@ -317,6 +329,11 @@ class Player : e2e::Joystick {
   int32_t maxRooms = 0;               // stop (quit) after walking through this many doors; 0: play on
   bool stopAtGameOver = false;        // stay on the game-over screen (a test kills the game there)
   bool recklessAfterChoice = true;    // after the first level-up choice, walk into the monsters
+  // A player that is not reckless plays as a careful person does: it keeps its distance from the
+  // monsters, steps out of the warning lines and the bullets it sees coming, picks up the drops of a
+  // cleared room and walks the room's paths to the open door. (A reckless one stands and shoots until
+  // its choice, and heads for the door by sight: the runs that want a quick death stay as they were.)
+  bool Careful() const { return !recklessAfterChoice; }
   bool leaveAtPause = false;          // the pause window's home button, confirmed, instead of continuing
   bool playAgain = false;             // home again: the battle button on the first frame home shows
   std::function<void(int64_t)> onRoom;         // a room entered (after its build)
@@ -647,7 +664,41 @@ class Player : e2e::Joystick {
       }
       Shot(frame + 120, "home-after.png");
     }
+    // Something stood over the button (a guide's dim, another page): what a person does next, a tap
+    // in turn, until the battle begins.
+    if (playAgain) {
+      if ((frame - homeAgainAt_) % 45 == 44) HomeToBattle();
+      return;
+    }
     if (frame - homeAgainAt_ > 150) phase_ = Phase::kDone;
+  }
+  // One step from the home screen toward a battle: the control a guide's overlay points at, else the
+  // battle page's tab while another page shows, else the battle button.
+  void HomeToBattle() {
+    for (GuideOneCtrl* overlay : engine::Object::FindObjectsOfType<GuideOneCtrl>()) {
+      engine::RectTransform* target = overlay->target.get();
+      if (target == nullptr || !target->gameObject()->activeInHierarchy()) continue;
+      const std::string path = PathOf(target);
+      r_.Add("follows the home screen's guide to " + path);
+      Tap(path);
+      return;
+    }
+    MainModuleMediator* home = MainModuleMediator::Current();
+    const auto& battleTab = MainModuleMediator::mPageDatas[MainModuleMediator::kStartPage];
+    if (home != nullptr && home->currentPage != MainModuleMediator::kStartPage && battleTab && battleTab->buttonrect) {
+      Tap(PathOf(battleTab->buttonrect.get()));
+      return;
+    }
+    playPath = FindPlay();
+    if (!playPath.empty() && Tap(playPath)) {
+      r_.Add("pressed the battle button");
+      phase_ = Phase::kWaitBattle;
+    }
+  }
+  static std::string PathOf(engine::Transform* t) {
+    std::string path;
+    for (; t != nullptr; t = t->parent()) path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    return path;
   }
   // The home screen can be seen: its window is open and no loading cover hides it (one that has begun
   // to lift lets it show through).
@@ -697,10 +748,23 @@ class Player : e2e::Joystick {
   }
 
   void WaitBattle(int64_t frame) {
+    // A press that started nothing for a long while (a guide's dim took it): home still shows and
+    // nothing loads.
+    if (waitFrom_ == 0) waitFrom_ = frame;
+    if (!WindowUI::IsWindowOpened(WindowID::WindowID_Battle) && !WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad) &&
+        WindowUI::IsWindowOpened(WindowID::WindowID_Main) && frame - waitFrom_ >= 600 && (frame - waitFrom_) % 45 == 0) {
+      HomeToBattle();
+      return;
+    }
     RoomGenerateBase* rooms = Rooms();
     if (rooms == nullptr || BattleLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
     if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
     room_ = rooms->GetCurrentRoomID();
+    waitFrom_ = 0;
+    // A new battle's windows are answered anew (a battle after the first: the revive, the rating and
+    // the game-over screen come again).
+    rebornSeen_ = rebornTapped_ = rateTapped_ = gameOverReady_ = closeTapped_ = timedOut_ = false;
+    rateAt_ = closeAt_ = homeAgainAt_ = 0;
     r_.Add("landed in room " + std::to_string(room_));
     if (EntityHero* hero = BattleLogic::Self()) {
       r_.Set("landed.hero", hero->ClassID);
@@ -714,7 +778,8 @@ class Player : e2e::Joystick {
     const int32_t enemies = Enemies();
     r_.Add("room " + std::to_string(room_) + " with " + std::to_string(enemies) + " monsters");
     roomStart_ = frame;
-    detour_ = blocked_ = 0;
+    detour_ = blocked_ = evadeFor_ = 0;
+    lanes_.clear();
     if (onRoom) onRoom(frame);
     if (enemies > 0) approach_ = 30;
     phase_ = Phase::kFight;
@@ -740,6 +805,8 @@ class Player : e2e::Joystick {
     if (!Rooms()->IsDoorOpen()) return;
     r_.Add("room " + std::to_string(room_) + " cleared after " + std::to_string((frame - roomStart_) / 60) + " s");
     walkStart_ = frame;
+    path_.clear();
+    straight_ = pickingUp_ = false;
     phase_ = Phase::kWalk;
   }
 
@@ -768,11 +835,38 @@ class Player : e2e::Joystick {
     EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr || !DoorPosition(&door)) return;
     const engine::Vector3 at = hero->transform()->position();
+    // The drops first, for a while: what lies on the floor of the cleared room.
+    if (Careful() && frame - walkStart_ < kPickUpFrames) {
+      engine::Vector3 drop;
+      if (NearestDrop(at, &drop)) {
+        if (!pickingUp_) r_.Add("picking up the drops of room " + std::to_string(room_));
+        pickingUp_ = true;
+        return WalkTo(at, drop, frame);
+      }
+    }
+    if (pickingUp_) {
+      pickingUp_ = false;
+      path_.clear();
+    }
+    // Then by the room's paths to the cell before the door, and straight through it.
+    const engine::Vector3 before(door.x, at.y, door.z - 1.0f);
+    if (Careful() && !straight_ && std::hypot(before.x - at.x, before.z - at.z) > 0.6f) {
+      if (path_.empty() || frame - pathAt_ >= kPathEvery) {
+        path_ = AIMoveSearchPath(at, before);
+        pathAt_ = frame;
+      }
+      while (!path_.empty() && std::hypot(path_.front().x - at.x, path_.front().z - at.z) < kWaypointReach)
+        path_.erase(path_.begin());
+      if (!path_.empty()) return HoldToward(path_.front().x - at.x, path_.front().z - at.z);
+    } else {
+      straight_ = true;
+    }
     float dx = door.x - at.x, dz = door.z + 1.0f - at.z;
     if ((frame - walkStart_) % 120 == 119) {
       if (std::hypot(at.x - lastPos_.x, at.z - lastPos_.z) < 0.5f && sidestep_ == 0) {
         sidestep_ = 180;
         detourX_ = at.x > 0 ? -3.5f : 3.5f;
+        straight_ = false;
       }
       lastPos_ = at;
     }
@@ -783,6 +877,141 @@ class Player : e2e::Joystick {
     }
     HoldToward(dx, dz);
   }
+  // Along the room's grid path to a point (straight at it once in its cell).
+  void WalkTo(const engine::Vector3& at, const engine::Vector3& to, int64_t frame) {
+    if (path_.empty() || frame - pathAt_ >= kPathEvery) {
+      path_ = AIMoveSearchPath(at, to);
+      pathAt_ = frame;
+    }
+    while (!path_.empty() && std::hypot(path_.front().x - at.x, path_.front().z - at.z) < kWaypointReach)
+      path_.erase(path_.begin());
+    const engine::Vector3 next = path_.empty() ? to : path_.front();
+    HoldToward(next.x - at.x, next.z - at.z);
+  }
+  // The nearest drop lying on the floor (not yet flying to the hero) that the hero has not given up on.
+  bool NearestDrop(const engine::Vector3& at, engine::Vector3* drop) {
+    std::vector<engine::Vector3> drops;
+    for (FoodBase* f : engine::Object::FindObjectsOfType<FoodBase>())
+      if (f->gameObject()->activeInHierarchy() && !f->GetAbsorbing()) drops.push_back(f->transform()->position());
+    for (EquipBase* e : engine::Object::FindObjectsOfType<EquipBase>())
+      if (e->gameObject()->activeInHierarchy() && !e->GetAbsorbing()) drops.push_back(e->transform()->position());
+    float best = 1e9f;
+    for (const engine::Vector3& d : drops) {
+      const float dist = std::hypot(d.x - at.x, d.z - at.z);
+      if (dist < best && !Blocked(d)) {
+        best = dist;
+        *drop = d;
+      }
+    }
+    return best < 1e9f;
+  }
+
+  // --- Seeing danger ---
+
+  // A straight stretch that hurts whoever stands in it: a warning line laid before a shot, or the way
+  // ahead of a monster's bullet.
+  struct Lane {
+    engine::Vector3 from, dir;  // dir a unit ground vector
+    float length = 0, width = 0;
+  };
+  // The warning lines shown and the monsters' bullets in flight, looked at every few frames.
+  void Look(EntityHero* hero) {
+    lanes_.clear();
+    if (engine::GameObject* pool = engine::GameObject::Find("PoolParent")) {
+      engine::Transform* t = pool->transform();
+      for (int32_t i = 0; i < t->childCount(); ++i) {
+        engine::Transform* c = t->GetChild(i);
+        if (!c->gameObject()->activeInHierarchy() || c->gameObject()->name().find("RedLine") == std::string::npos) continue;
+        engine::Vector3 f = c->forward();
+        f.y = 0;
+        const float len = f.magnitude();
+        if (len < 1e-3f) continue;
+        // The strip's drawn length is the line's reach (to its first wall).
+        float reach = 12.0f;
+        if (engine::Transform* line = c->Find("line"))
+          if (auto* strip = line->gameObject()->GetComponent<engine::MeshRenderer>()) reach = strip->body.size.y;
+        lanes_.push_back({c->position(), f / len, reach, kLineWidth});
+      }
+    }
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
+      EntityBase* owner = b->GetEntity();
+      if (owner == nullptr || owner == hero || owner->IsSelf() || owner->Type() == EntityType::Baby) continue;
+      engine::Vector3 d = b->moveDirection;
+      d.y = 0;
+      const float len = d.magnitude();
+      if (len < 1e-3f) continue;
+      // The way it goes in the next moment, from a little behind it.
+      const float reach = std::clamp(b->mSpeed * b->mSpeedRatio * kBulletLookAhead, 2.0f, 9.0f);
+      const engine::Vector3 dir = d / len;
+      lanes_.push_back({b->transform()->position() - dir * 0.5f, dir, reach + 0.5f, kBulletWidth});
+    }
+  }
+  // How bad a spot is: inside a lane, or nearer a monster than the distance kept.
+  float Danger(const engine::Vector3& p, EntityManager* registry) const {
+    float danger = 0;
+    for (const Lane& l : lanes_) {
+      const float ax = p.x - l.from.x, az = p.z - l.from.z;
+      const float along = ax * l.dir.x + az * l.dir.z;
+      if (along < 0 || along > l.length) continue;
+      const float side = std::fabs(ax * l.dir.z - az * l.dir.x);
+      if (side < l.width) danger += 4.0f + 4.0f * (1.0f - side / l.width);
+    }
+    for (const engine::Ref<engine::Behaviour>& ref : registry->GetEntities()) {
+      auto* e = static_cast<EntityBase*>(ref.get());
+      if (e == nullptr || e->IsSelf() || e->GetIsDead() || e->Type() == EntityType::Baby) continue;
+      const engine::Vector3 m = e->transform()->position();
+      const float dist = std::hypot(m.x - p.x, m.z - p.z);
+      if (dist < kKeep) danger += (kKeep - dist) * 2.0f;
+    }
+    return danger;
+  }
+  // A spot the hero cannot stand on: a wall, a stone, water, or outside the room's grid.
+  static bool Blocked(const engine::Vector3& p) {
+    FindPath* finder = AIMovePathLinks::Get().Path ? AIMovePathLinks::Get().Path() : nullptr;
+    if (finder == nullptr || finder->width() == 0) return false;
+    Grid::NodeItem* n = finder->grid.getItem(p);
+    return n == nullptr || finder->grid.at(n->x, n->y) != n || n->isWall;
+  }
+  // Out of danger where the hero stands: the way (of sixteen) whose next steps are the safest, kept for
+  // a few frames. False while the spot is safe (standing still, the hero shoots).
+  bool Evade(EntityHero* hero, EntityManager* registry, int64_t frame) {
+    if (frame >= nextLook_) {
+      Look(hero);
+      nextLook_ = frame + kLookEvery;
+    }
+    const engine::Vector3 at = hero->transform()->position();
+    if (evadeFor_ > 0) {
+      --evadeFor_;
+      HoldToward(evadeX_, evadeZ_);
+      if (evadeFor_ == 0) Release();
+      return true;
+    }
+    const float here = Danger(at, registry);
+    if (here <= 0) return false;
+    float best = here, bx = 0, bz = 0;
+    for (int32_t i = 0; i < 16; ++i) {
+      const float a = static_cast<float>(i) * 3.14159265f / 8.0f;
+      const float dx = std::cos(a), dz = std::sin(a);
+      const engine::Vector3 p1(at.x + dx * kStep, at.y, at.z + dz * kStep);
+      const engine::Vector3 p2(at.x + dx * kStep * 2, at.y, at.z + dz * kStep * 2);
+      if (Blocked(p1) || Blocked(p2)) continue;
+      const float score = Danger(p1, registry) * 0.5f + Danger(p2, registry);
+      if (score < best) {
+        best = score;
+        bx = dx;
+        bz = dz;
+      }
+    }
+    if (bx == 0 && bz == 0) return false;  // nowhere better: stand and shoot
+    if (!evadedOnce_) r_.Add("steps out of danger in room " + std::to_string(room_));
+    evadedOnce_ = true;
+    evadeX_ = bx;
+    evadeZ_ = bz;
+    evadeFor_ = kEvadeFrames;
+    idle_ = 0;
+    HoldToward(bx, bz);
+    return true;
+  }
 
   // Standing still shoots: walk at the nearest for a moment when no shot lands, else stand. When a wall,
   // a stone or a fence stands in every line of fire, walk round it by the room's paths first.
@@ -790,6 +1019,10 @@ class Player : e2e::Joystick {
     EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr) return;
     EntityManager* registry = GameLogic::Release()->Entity();
+    if (Careful() && Evade(hero, registry, frame)) {
+      detour_ = approach_ = 0;
+      return;
+    }
     if (detour_ > 0) return Detour(hero, registry, frame);
     if (approach_ > 0) {
       if (EntityBase* near = registry->GetNearTarget(hero)) {
@@ -905,13 +1138,25 @@ class Player : e2e::Joystick {
   Phase phase_ = Phase::kHome;
   int32_t room_ = 0, roomsEntered_ = 0;
   RoomGenerateBase* lastRooms_ = nullptr;
-  int64_t lastFrame_ = 0, homeAt_ = 0, roomStart_ = 0, walkStart_ = 0, waitUntil_ = 0;
+  int64_t lastFrame_ = 0, waitFrom_ = 0, homeAt_ = 0, roomStart_ = 0, walkStart_ = 0, waitUntil_ = 0;
   bool pendingEnter_ = false, stuckReported_ = false, charging_ = false;
   int32_t sidestep_ = 0, approach_ = 0, idle_ = 0;
   // walking round what stands in the line of fire
   static constexpr int32_t kDetourFrames = 60 * 8, kClearFrames = 12, kPathEvery = 30;
   static constexpr float kWaypointReach = 0.3f;
   int32_t detour_ = 0, blocked_ = 0, clear_ = 0;
+  // the drops and the door
+  static constexpr int64_t kPickUpFrames = 60 * 8;
+  bool pickingUp_ = false, straight_ = false;
+  // danger: the distance kept from the monsters, the lanes' half widths, how far ahead a bullet is
+  // feared (seconds), the probe step and how long a step out of danger is kept
+  static constexpr float kKeep = 2.5f, kLineWidth = 1.0f, kBulletWidth = 0.9f, kBulletLookAhead = 0.6f, kStep = 1.0f;
+  static constexpr int32_t kLookEvery = 3, kEvadeFrames = 8;
+  std::vector<Lane> lanes_;
+  int64_t nextLook_ = 0;
+  int32_t evadeFor_ = 0;
+  float evadeX_ = 0, evadeZ_ = 0;
+  bool evadedOnce_ = false;
   int64_t pathAt_ = 0;
   std::vector<engine::Vector3> path_;
   float detourX_ = 0;

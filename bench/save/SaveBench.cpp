@@ -45,7 +45,12 @@ LocalSave::SaveData MainSave(int64_t kilobytes) {
   LocalSave::SaveData data;
   data.userInfo.Gold = 123456;
   data.userInfo.UserName = "Mira";
-  for (int32_t id = 101; id < 131; ++id) data.mCardData.mList[id] = {id, id % 7, 1};
+  for (int32_t id = 101; id < 131; ++id) {
+    LocalSave::CardOne& card = data.mCardData.mList[id];
+    card.CardID = id;
+    card.level = id % 7;
+    card.HaveCount = 1;
+  }
   for (int32_t id = 1; id <= 48; ++id) data.mBoxChapter.listBoxes.push_back({1000 + id, id % 3 == 0});
   for (int32_t room = 1; room <= 50; ++room) data.mExtra.list[room] = room % 2;
   for (int n = 0; FileUtils::SerializeObject(data)->size() < static_cast<size_t>(kilobytes * 1024); ++n) {

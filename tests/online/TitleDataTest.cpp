@@ -40,9 +40,14 @@ TEST_F(TitleDataTest, EachKeyReachesItsOwnerAndABadOneIsSkipped) {
 }
 
 TEST_F(TitleDataTest, WithoutALogInNothingIsAsked) {
+  // What an earlier case left in the models stays as it is: nothing is fetched to replace it.
+  const auto& wheel = LocalModelManager::Instance().LuckyWheelModel();
+  const bool hadChests = static_cast<bool>(wheel.Chests);
+  const size_t chests = hadChests ? wheel.Chests->size() : 0;
   PlayFabManager::Instance().GetTileDataAfterLaunch();
   EXPECT_EQ(engine::HttpClient::Pending(), 0);
-  EXPECT_FALSE(LocalModelManager::Instance().LuckyWheelModel().Chests);
+  EXPECT_EQ(static_cast<bool>(wheel.Chests), hadChests);
+  EXPECT_EQ(wheel.Chests ? wheel.Chests->size() : 0, chests);
 }
 
 }  // namespace

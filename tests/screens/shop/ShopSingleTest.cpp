@@ -78,6 +78,7 @@ TEST_F(ShopSingleTest, ThePurchaseResultWindowListsTheReceiptRows) {
 }
 
 TEST_F(ShopSingleTest, WithoutItsProxyTheWindowReportsAndCloses) {
+  Facade::Instance().RemoveProxy(ShopSingleProxy::NAME);  // an earlier opening's stays registered
   WindowUI::ShowWindow(WindowID::WindowID_ShopSingle);
   UiTestDriver::Frames(30);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ShopSingle));

@@ -1,5 +1,7 @@
 #include "src/battle/drop/EquipNameCtrl.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -37,5 +39,14 @@ void EquipNameCtrl::LateUpdate() {
   FoodEquipBase* item = mItemObject ? equipitem : nullptr;
   if (item == nullptr) return;
   const engine::Vector3 p = Utils::World2Screen(item->transform()->position());
-  transform()->SetLocalPosition(engine::Vector3(p.x, p.y + DropSettings::Get().labelRaise * GameLogic::HeightScale, 0));
+  float x = p.x, y = p.y + DropSettings::Get().labelRaise * GameLogic::HeightScale;
+  // A piece lying at the room's edge keeps its whole name on the screen.
+  engine::RectTransform* box = Image_BG ? Image_BG->rectTransform() : (Text_Name ? Text_Name->rectTransform() : nullptr);
+  if (box != nullptr) {
+    const float halfW = box->rect().width * 0.5f, halfH = box->rect().height * 0.5f;
+    const float w = static_cast<float>(GameLogic::Width), h = static_cast<float>(GameLogic::Height);
+    if (w > 2.0f * halfW) x = std::clamp(x, halfW, w - halfW);
+    if (h > 2.0f * halfH) y = std::clamp(y, halfH, h - halfH);
+  }
+  transform()->SetLocalPosition(engine::Vector3(x, y, 0));
 }

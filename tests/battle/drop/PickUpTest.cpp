@@ -3,7 +3,10 @@
 // restart, what each pick-up does on arrival, and the label of a stack.
 #include <cmath>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/GameLogic.h"
 #include "src/battle/drop/EquipNameCtrl.h"
 #include "src/battle/drop/FoodEquipBase.h"
 #include "src/battle/drop/GoodsDrop.h"
@@ -130,6 +133,24 @@ TEST_F(PickUpTest, AStackOfTwelveScrollsIsLabelledWithItsNameAndCount) {
   EXPECT_EQ(equip->NameCtrl()->Text_Name->text(), name + " x 12");
   EXPECT_TRUE(equip->NameCtrl()->gameObject()->activeSelf());  // shown since it landed
   EXPECT_EQ(EquipNameCtrl::LabelText("Longbow", 1, false), "Longbow");
+}
+
+// A piece in the room's corner, and one before any view places it: the whole label stays on the screen.
+TEST_F(PickUpTest, ALabelStaysWholeOnTheScreenWhereverItsPieceLies) {
+  for (const Vector3& at : {Cell(0, 0), Cell(10, 0), Vector3(40, 0, -40)}) {
+    auto* equip = dynamic_cast<FoodEquipBase*>(Landed("Game/Food/1010101", at, Item(30101, 12)));
+    ASSERT_NE(equip, nullptr);
+    ASSERT_NE(equip->NameCtrl(), nullptr);
+    Frames(2);
+    EquipNameCtrl* label = equip->NameCtrl();
+    engine::RectTransform* box = label->Image_BG ? label->Image_BG->rectTransform() : label->Text_Name->rectTransform();
+    const Vector3 p = label->transform()->localPosition();
+    const float halfW = box->rect().width * 0.5f, halfH = box->rect().height * 0.5f;
+    EXPECT_GE(p.x - halfW, -0.01f) << at.x;
+    EXPECT_LE(p.x + halfW, GameLogic::Width + 0.01f) << at.x;
+    EXPECT_GE(p.y - halfH, -0.01f) << at.z;
+    EXPECT_LE(p.y + halfH, GameLogic::Height + 0.01f) << at.z;
+  }
 }
 
 }  // namespace

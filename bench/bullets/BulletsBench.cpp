@@ -191,10 +191,9 @@ class Arena {
   WeaponStat row;
 };
 
-void BM_BattleFrameBullets(benchmark::State& state) {
-  SetUpEngine();
-  const int n = static_cast<int>(state.range(0));
-  Arena arena(n);
+// Half a second to settle, then one timed frame after another with the ended bullets fired again
+// between them, outside the timing; items are bullet frames.
+void TimeFrames(benchmark::State& state, Arena& arena, int bullets) {
   for (int i = 0; i < 30; ++i) engine::FrameLoop::Step(kFrame);
   arena.Refill();
   for (auto _ : state) {
@@ -203,7 +202,14 @@ void BM_BattleFrameBullets(benchmark::State& state) {
     arena.Refill();
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * n);  // items = bullet frames
+  state.SetItemsProcessed(state.iterations() * bullets);
+}
+
+void BM_BattleFrameBullets(benchmark::State& state) {
+  SetUpEngine();
+  const int n = static_cast<int>(state.range(0));
+  Arena arena(n);
+  TimeFrames(state, arena, n);
   int64_t hits = 0;
   for (const HitCounter* m : arena.monsters) hits += m->hits;
   state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(state.iterations() + 30);
@@ -215,15 +221,7 @@ void BM_BattleFrameBaseBullets(benchmark::State& state) {
   SetUpEngine();
   constexpr int n = 600;
   Arena arena(n, 60, state.range(0) == 1);
-  for (int i = 0; i < 30; ++i) engine::FrameLoop::Step(kFrame);
-  arena.Refill();
-  for (auto _ : state) {
-    engine::FrameLoop::Step(kFrame);
-    state.PauseTiming();
-    arena.Refill();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * n);  // items = bullet frames
+  TimeFrames(state, arena, n);
 }
 BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

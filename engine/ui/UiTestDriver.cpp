@@ -126,12 +126,9 @@ std::vector<std::string> UiTestDriver::TextsThatDoNotFit() {
   Canvas::UpdateLayouts();
   std::vector<std::string> problems;
   const Rect screen(0.0f, 0.0f, static_cast<float>(Screen::designWidth()), static_cast<float>(Screen::designHeight()));
-  std::vector<const Text*> seen;
   for (Canvas* canvas : Canvas::All()) {
     if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     for (Text* text : canvas->gameObject()->GetComponentsInChildren<Text>()) {
-      if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
-      seen.push_back(text);
       if (!text->isActiveAndEnabled() || text->text().empty() || text->drawColor().a <= 0.0f) continue;
       bool hidden = false;
       for (const Transform* t = text->transform(); t != nullptr && !hidden; t = t->parent()) {

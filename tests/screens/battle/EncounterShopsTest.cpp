@@ -81,6 +81,7 @@ TEST_F(MysteryShopTest, ExactGoldBuysThePieceIntoTheBagAndLeavesNothing) {
   const int32_t id = cell->mData->ProductId;
   const int32_t before = Pieces(id);
   SetGold(cell->mData->Price);
+  engine::UiTestDriver::Frames(30);  // the pop-up's opening, laid out, before its picture
   Shot("encounter_mystery_shop");
   BuyThrough(cell);
   EXPECT_EQ(Save().GetGold(), 0);

@@ -18,7 +18,6 @@ class Weapon5001 : public WeaponMonsterVolley {
 void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   // The plain weapon, marked: these ids fire the default volley of their row.
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4001");
-  RegisterWeaponClass<WeaponBase>(registry, "Weapon4004");
   RegisterWeaponClass<WeaponCallBase>(registry, "Weapon4501");
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4002");
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4003");

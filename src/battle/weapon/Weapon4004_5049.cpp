@@ -28,6 +28,12 @@ class WeaponHeldSkill : public WeaponMonsterBase {
   void OnInstall() override { HoldSkill(kHeldSkill); }
 };
 
+// The default volley, its hand glowing until the wind-up ends.
+class Weapon4004 : public WeaponMonsterHandEffect {
+ public:
+  Weapon4004() { AttackEffect = "WeaponHand4004Effect"; }
+};
+
 class Weapon4006 : public WeaponMonsterVolley {
  public:
   Weapon4006() { SetVolley(0, {{-45}, {0}, {45}}); }
@@ -272,9 +278,12 @@ class Weapon5029 : public WeaponMonsterVolley {
   Weapon5029() { SetVolley(0, {{-25}, {0}, {25}}); }
 };
 
-class Weapon5036 : public WeaponMonsterVolley {
- public:
-  Weapon5036() { SetVolley(0, {{0}, {45}, {90}}); }
+// Three shots turned off to one side, the hand glowing until the wind-up ends.
+class Weapon5036 : public WeaponMonsterHandEffect {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    for (float a : {0.0f, 45.0f, 90.0f}) Shot(a);
+  }
 };
 
 // Eight shots on the world's compass, whatever the facing.
@@ -393,6 +402,7 @@ class Weapon5049 : public WeaponMonsterBase {
 }  // namespace
 
 void RegisterWeapon4004_5049(engine::ClassRegistry<WeaponBase>& registry) {
+  RegisterWeaponClass<Weapon4004>(registry, "Weapon4004");
   RegisterWeaponClass<Weapon4006>(registry, "Weapon4006");
   RegisterWeaponClass<Weapon5002>(registry, "Weapon5002");
   RegisterWeaponClass<Weapon5003>(registry, "Weapon5003");

@@ -103,22 +103,35 @@ class Weapon5071 : public WeaponMonsterVolley {
   Weapon5071() { SetFan(5, 150.0f); }
 };
 
-// Warning lines along the coming fan while the attack winds up, then the fan.
-class Weapon5073 : public WeaponMonsterBase {
+// Warning lines along the coming fan while the attack winds up, then the fan; the hand glows meanwhile.
+class Weapon5073 : public WeaponMonsterHandEffect {
  public:
   RedLinesCtrl ctrl;
   int32_t angle = 45;
   int32_t percount = 3;
 
  protected:
-  void OnInstall() override { ctrl.Init(Entity(), false, 0, percount, static_cast<float>(angle)); }
+  void OnInstall() override {
+    AttackEffect = "WeaponHand1066Effect";
+    ctrl.Init(Entity(), false, 0, percount, static_cast<float>(angle));
+    WeaponMonsterHandEffect::OnInstall();
+  }
   void OnAttack(const std::vector<float>&) override {
     ctrl.DeInit();
     for (int32_t i = 0; i < percount; ++i) Shot(Fan(i, percount, 90.0f));
   }
   void OnUnInstall() override {
     ctrl.DeInit();
-    WeaponMonsterBase::OnUnInstall();
+    WeaponMonsterHandEffect::OnUnInstall();
+  }
+};
+
+// The same, its glow on the body's first bullet anchor.
+class Weapon5074 : public Weapon5073 {
+ protected:
+  void OnInit() override {
+    BodyMask* body = Entity() != nullptr ? Entity()->m_Body : nullptr;
+    if (body != nullptr && !body->BulletList.empty()) effectparent = body->BulletList.front();
   }
 };
 
@@ -355,7 +368,7 @@ void RegisterWeapon5050_5131(engine::ClassRegistry<WeaponBase>& registry) {
   RegisterWeaponClass<Weapon5067>(registry, "Weapon5067");
   RegisterWeaponClass<Weapon5071>(registry, "Weapon5071");
   RegisterWeaponClass<Weapon5073>(registry, "Weapon5073");
-  RegisterWeaponClass<Weapon5073>(registry, "Weapon5074");
+  RegisterWeaponClass<Weapon5074>(registry, "Weapon5074");
   RegisterWeaponClass<Weapon5063>(registry, "Weapon5078");
   RegisterWeaponClass<Weapon5079>(registry, "Weapon5079");
   RegisterWeaponClass<Weapon5080>(registry, "Weapon5080");

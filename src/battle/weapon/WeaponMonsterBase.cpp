@@ -2,6 +2,8 @@
 
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/BodyMask.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
@@ -133,6 +135,36 @@ void WeaponMonsterBase::RestoreAttackEndSpeed() {
   mAttackEndDelta = 0.0f;
   EntityBase* entity = Entity();
   if (entity != nullptr && entity->mAniCtrlBase != nullptr) entity->mAniCtrlBase->UpdateAnimationSpeed(kAttackEnd, -delta);
+}
+
+// --- Hand effects ---
+
+WeaponMonsterHandEffect::~WeaponMonsterHandEffect() { GiveBack(); }
+
+void WeaponMonsterHandEffect::OnInstall() {
+  EntityBase* entity = Entity();
+  if (entity == nullptr) return;
+  if (!effectparent && entity->m_Body != nullptr) effectparent = entity->m_Body->LeftWeapon;
+  GiveBack();
+  if (engine::GameObject* o = BattleLogic::EffectGet("Game/WeaponHand/" + AttackEffect)) {
+    engine::Transform* parent = effectparent ? effectparent.get() : entity->transform();
+    o->transform()->SetParent(parent, false);
+    o->transform()->SetLocalPosition(engine::Vector3());
+    mEffect = o;
+  }
+  OnAttackStartEndAction.Add(Guard([this] { GiveBack(); }));
+}
+
+void WeaponMonsterHandEffect::OnUnInstall() {
+  GiveBack();
+  OnAttackStartEndAction.Clear();
+  WeaponMonsterBase::OnUnInstall();
+}
+
+void WeaponMonsterHandEffect::GiveBack() {
+  engine::GameObject* o = mEffect.get();
+  mEffect = nullptr;
+  if (o != nullptr) BattleLogic::EffectCache(o);
 }
 
 // --- Fixed volleys ---

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "src/battle/weapon/WeaponBase.h"
 
 class WeaponMonsterBase : public WeaponBase {
@@ -69,6 +70,25 @@ class WeaponMonsterBase : public WeaponBase {
   std::unique_ptr<UpdaterRegistration> mTurn;
   int32_t mHeldSkill = 0;
   float mAttackEndDelta = 0.0f;
+};
+
+// A weapon whose hand shows an effect ("Game/WeaponHand/" + AttackEffect, from the effect pool) under the
+// body's left-weapon node, or under effectparent when one is set before the install, from the install to
+// the end of the wind-up; the uninstall gives back an effect still held.
+class WeaponMonsterHandEffect : public WeaponMonsterBase {
+ public:
+  ~WeaponMonsterHandEffect() override;
+  std::string AttackEffect = "WeaponHand1024Effect";
+  engine::Ref<engine::Transform> effectparent;
+  bool HoldsEffect() const { return mEffect != nullptr; }
+
+ protected:
+  void OnInstall() override;
+  void OnUnInstall() override;
+
+ private:
+  void GiveBack();
+  engine::Ref<engine::GameObject> mEffect;
 };
 
 // A fixed volley (headings, sideways spawn offsets, an optional sound) fired once, or times times on

@@ -512,6 +512,24 @@ TEST_F(MonsterWeaponTest, TheBladeEndsTheAttackWhenItComesBack) {
   }
 }
 
+TEST_F(MonsterWeaponTest, TheHandGlowsUntilTheWindUpEnds) {
+  for (const char* name : {"Weapon4004", "Weapon5073", "Weapon5074"}) {
+    Dummy* shooter = Shooter();
+    auto w = Arm(shooter, name);
+    auto* hand = dynamic_cast<WeaponMonsterHandEffect*>(w.get());
+    ASSERT_NE(hand, nullptr) << name;
+    EXPECT_TRUE(hand->HoldsEffect()) << name;
+    w->OnAttackStartEndAction();
+    EXPECT_FALSE(hand->HoldsEffect()) << name << ": given back as the wind-up ends";
+    w->UnInstall();
+    auto cut = Arm(shooter, name);
+    auto* held = dynamic_cast<WeaponMonsterHandEffect*>(cut.get());
+    EXPECT_TRUE(held->HoldsEffect()) << name;
+    cut->UnInstall();
+    EXPECT_FALSE(held->HoldsEffect()) << name << ": given back at the uninstall";
+  }
+}
+
 TEST_F(MonsterWeaponTest, WarningLinesShowDuringTheWindUpOnly) {
   Dummy* shooter = Shooter();
   DummyHero* hero = Hero(0, 6);

@@ -306,13 +306,13 @@ void BM_MonsterVolleyFrame(benchmark::State& state) {
 BENCHMARK(BM_MonsterVolleyFrame)->Unit(benchmark::kMicrosecond);
 
 // The weapon change of every attack: 60 monsters each take a new weapon (spray, fan burst, line strike,
-// streams by turns), then a frame. Items are weapon changes; heap_growth_bytes is what the heap grew by
+// sweep by turns), then a frame. Items are weapon changes; heap_growth_bytes is what the heap grew by
 // over the timed repetitions after a warm-up, which should stay near 0.
 void BM_MonsterWeaponChange(benchmark::State& state) {
   SetUpEngine();
   Arena arena(0, kMonsters);
   const std::vector<EntityBase*> monsters = ArenaMonsters();
-  const int32_t ids[] = {kSpray, kFanBurst, 5045, 5108};
+  const int32_t ids[] = {kSpray, kFanBurst, 5045, 5040};
   int round = 0;
   auto change = [&] {
     for (size_t i = 0; i < monsters.size(); ++i) monsters[i]->InitWeapon(ids[(i + static_cast<size_t>(round)) % 4]);

@@ -245,6 +245,25 @@ TEST_F(MonsterWeaponTest, RandomVolleysDrawTheirOwnOffsets) {
     }
   }
   {
+    // Every draw at its top: the spray's size and spread.
+    GameLogic::ScriptedFloat = [](float, float max) { return max; };
+    struct Spray {
+      const char* name;
+      size_t count;
+      float offset;
+    } sprays[] = {{"Weapon5025", 20, 1}, {"Weapon5087", 20, 1}, {"Weapon5120", 15, 0.5f}};
+    for (const Spray& c : sprays) {
+      auto w = Arm(shooter, c.name);
+      const std::vector<Shot> shots = Fire(shooter, *w, 1);
+      ASSERT_EQ(shots.size(), c.count) << c.name;
+      for (const Shot& s : shots) {
+        EXPECT_NEAR(s.x, c.offset, 1e-3) << c.name;
+        EXPECT_NEAR(s.z, c.offset, 1e-3) << c.name;
+        EXPECT_NEAR(s.heading, 90.0f, 0.02f) << c.name;
+      }
+    }
+  }
+  {
     GameLogic::ScriptedFloat = [](float min, float max) { return max == 30.0f ? 10.0f : (min + max) / 2; };
     auto w = Arm(shooter, "Weapon5026");
     const auto volleys = Volleys(Fire(shooter, *w, 60));

@@ -94,7 +94,7 @@ set(DORVELIN_BATTLE_UPWARD
   "entity>ai: a called monster starts the behaviour of its row"
   "entity>drop: a monster keeps its drop rows as the drop rules read them"
   "entity>run: a monster asks the mode driver for its rules and the open door, the registry the run for the hero"
-  "weapon>present: the dodge challenge's falling bomb plays its blast sound"
+  "weapon>present: the dodge challenge's falling bomb plays its blast sound, the monsters' volleys their firing cries"
   "weapon>ai: a summoning throw has its monster owner's behaviour call a unit where it lands"
   "drop>run: the drop service asks the mode driver which drops its mode allows")
 

@@ -2,8 +2,10 @@
 // walled room, reported per bullet (the two per-bullet figures should stay close); 600 arrows and 600
 // bullets of the behaviour bases (waits, drifts, surges, shots to a point, timed splits, four-way turns)
 // among 60 monsters, whose per-bullet figure should stay within 1.5 times the arrows'; and a pooled take
-// and return of a bullet object against instantiating and destroying its template.
+// and return of a bullet object against instantiating and destroying its template; the monsters' volleys
+// from a fresh weapon each attack, and the weapon change itself.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <memory>
@@ -257,6 +259,81 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
   engine::FrameLoop::ResetForTest();
 }
 BENCHMARK(BM_InstantiateAndDestroy);
+
+// The monsters' weapons as the behaviour uses them, a fresh weapon for every attack: 60 monsters among
+// the walls, half on the boss's aimed sprays (5011), half on its fan bursts (5006), each attacking again
+// every 45 frames outside the timing. Items are bullets in flight in a timed frame, so the per-bullet
+// figure compares with the arrows' above (within 1.5 times).
+constexpr int32_t kSpray = 5011;
+constexpr int32_t kFanBurst = 5006;
+constexpr int kMonsters = 60;
+constexpr int kAttackFrames = 45;
+
+std::vector<EntityBase*> ArenaMonsters() {
+  std::vector<EntityBase*> out;
+  for (EntityBase* e : engine::Object::FindObjectsOfType<EntityBase>()) out.push_back(e);
+  return out;
+}
+
+void BM_MonsterVolleyFrame(benchmark::State& state) {
+  SetUpEngine();
+  Arena arena(0, kMonsters);
+  const std::vector<EntityBase*> monsters = ArenaMonsters();
+  int frame = 0;
+  auto attack = [&] {
+    for (size_t i = 0; i < monsters.size(); ++i) {
+      if ((frame + static_cast<int>(i)) % kAttackFrames != 0) continue;
+      monsters[i]->InitWeapon(i % 2 == 0 ? kSpray : kFanBurst);
+      monsters[i]->m_Weapon->Attack();
+    }
+    ++frame;
+  };
+  for (int i = 0; i < 120; ++i) {
+    attack();
+    engine::FrameLoop::Step(kFrame);
+  }
+  int64_t flying = 0;
+  for (auto _ : state) {
+    engine::FrameLoop::Step(kFrame);
+    state.PauseTiming();
+    flying += static_cast<int64_t>(arena.release->Bullet()->OutCount());
+    attack();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(flying);
+  state.counters["bullets_per_frame"] = static_cast<double>(flying) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MonsterVolleyFrame)->Unit(benchmark::kMicrosecond);
+
+// The weapon change of every attack: 60 monsters each take a new weapon (spray, fan burst, line strike,
+// sweep by turns), then a frame. Items are weapon changes; heap_growth_bytes is what the heap grew by
+// over the timed repetitions after a warm-up, which should stay near 0.
+void BM_MonsterWeaponChange(benchmark::State& state) {
+  SetUpEngine();
+  Arena arena(0, kMonsters);
+  const std::vector<EntityBase*> monsters = ArenaMonsters();
+  const int32_t ids[] = {kSpray, kFanBurst, 5045, 5040};
+  int round = 0;
+  auto change = [&] {
+    for (size_t i = 0; i < monsters.size(); ++i) monsters[i]->InitWeapon(ids[(i + static_cast<size_t>(round)) % 4]);
+    ++round;
+  };
+  for (int i = 0; i < 200; ++i) {
+    change();
+    engine::FrameLoop::Step(kFrame);
+  }
+  const size_t before = mallinfo2().uordblks;
+  for (auto _ : state) {
+    change();
+    state.PauseTiming();
+    engine::FrameLoop::Step(kFrame);
+    state.ResumeTiming();
+  }
+  const size_t after = mallinfo2().uordblks;
+  state.SetItemsProcessed(state.iterations() * kMonsters);
+  state.counters["heap_growth_bytes"] = static_cast<double>(after) - static_cast<double>(before);
+}
+BENCHMARK(BM_MonsterWeaponChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -21,4 +21,7 @@ void RegisterWeapon(Registries& registries) {
   }
   RegisterWeapon1001_1120(registries.weapons);
   RegisterWeapon4001_5131(registries.weapons);
+  RegisterWeapon4004_5049(registries.weapons);
+  RegisterWeapon5050_5131(registries.weapons);
+  RegisterWeaponSprint5032_5099(registries.weapons);
 }

@@ -3,19 +3,14 @@
 
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/WeaponClassNames.h"
+#include "src/battle/weapon/WeaponMonsterBase.h"
 
 namespace {
 
-// The boss's fan: three shots at -30, 0 and 30 degrees (its cry is not played yet).
-class Weapon5001 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    if (Entity() == nullptr) return;
-    for (float angle : {-kSpread, 0.0f, kSpread}) CreateBulletOverride(engine::Vector3(), angle);
-  }
-
- private:
-  static constexpr float kSpread = 30.0f;
+// The boss's fan: its cry, then three shots at -30, 0 and 30 degrees.
+class Weapon5001 : public WeaponMonsterVolley {
+ public:
+  Weapon5001() { SetVolley(kSoundCry, {{-30}, {0}, {30}}); }
 };
 
 }  // namespace
@@ -23,7 +18,6 @@ class Weapon5001 : public WeaponBase {
 void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   // The plain weapon, marked: these ids fire the default volley of their row.
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4001");
-  RegisterWeaponClass<WeaponBase>(registry, "Weapon4004");
   RegisterWeaponClass<WeaponCallBase>(registry, "Weapon4501");
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4002");
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4003");
@@ -32,22 +26,15 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   for (const char* name : {
       "Weapon1007", "Weapon1013", "Weapon1023", "Weapon1040", "Weapon1078", "Weapon10011", "Weapon10021",
       "Weapon10031", "Weapon10041", "Weapon10051", "Weapon10061", "Weapon10071", "Weapon10081",
-      "Weapon10091", "Weapon10101", "Weapon10111", "Weapon10121", "Weapon5012", "Weapon5013", "Weapon5014",
-      "Weapon5038"}) {
+      "Weapon10091", "Weapon10101", "Weapon10111", "Weapon10121"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
   // The plain weapons of the leaps' landings, the casts' bullets and the first monster family's extra attacks.
-  for (const char* name : {"Weapon1074", "Weapon1089", "Weapon1090", "Weapon1096", "Weapon1100", "Weapon3008", "Weapon5010",
+  for (const char* name : {"Weapon1074", "Weapon1089", "Weapon1090", "Weapon1096", "Weapon1100", "Weapon3008",
                            "Weapon5037", "Weapon5039", "Weapon5043", "Weapon5046", "Weapon5048", "Weapon5061", "Weapon5062",
-                           "Weapon5071", "Weapon5077", "Weapon5095"}) {
+                           "Weapon5077", "Weapon5095"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
-  // The plain weapons of the bosses' attacks and the ring shot's bullet.
-  for (const char* name : {"Weapon5002", "Weapon5003", "Weapon5004", "Weapon5005", "Weapon5006", "Weapon5007", "Weapon5009",
-                           "Weapon5011", "Weapon5016", "Weapon5017", "Weapon5018", "Weapon5025", "Weapon5026", "Weapon5027",
-                           "Weapon5028", "Weapon5029", "Weapon5032", "Weapon5033", "Weapon5034", "Weapon5035", "Weapon5040",
-                           "Weapon5041", "Weapon5042", "Weapon5044", "Weapon5045", "Weapon5057", "Weapon5070", "Weapon5072",
-                           "Weapon5125", "Weapon5126"}) {
-    RegisterWeaponClass<WeaponBase>(registry, name);
-  }
+  // Named by the weapon table, with no class of its own.
+  RegisterWeaponClass<WeaponBase>(registry, "Weapon5034");
 }

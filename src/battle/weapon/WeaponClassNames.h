@@ -53,3 +53,6 @@ void RegisterBullet3001_3035();
 void RegisterBullet4001_5131();
 void RegisterWeapon1001_1120(engine::ClassRegistry<WeaponBase>& registry);
 void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry);
+void RegisterWeapon4004_5049(engine::ClassRegistry<WeaponBase>& registry);
+void RegisterWeapon5050_5131(engine::ClassRegistry<WeaponBase>& registry);
+void RegisterWeaponSprint5032_5099(engine::ClassRegistry<WeaponBase>& registry);

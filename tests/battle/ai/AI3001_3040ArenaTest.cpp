@@ -47,7 +47,7 @@ TEST_F(AI3001_3040ArenaTest, KindsWithoutChoicesRunTheirRowInOrder) {
       {3003, true, 3, 360, {"WaitRandom 600-1000", "Attack 4003", "WaitRandom 200-400"}},
       {3004, false, 4, 360, {"WaitRandom 300-600", "WaitRandom 300-600", "Attack 4004", "WaitRandom 100-500"}},
       {3004, true, 5, 360, {"WaitRandom 200-400", "Attack 4004", "WaitRandom 100-300"}},
-      {3005, true, 6, 420, {"Attack 4003", "WaitRandom 1000-1000", "Move1033(0, 0, 0)"}},
+      {3005, true, 6, 420, {"Attack 5049", "WaitRandom 1000-1000", "Move1033(0, 0, 0)"}},
       {3008, false, 7, 240, {"Move1007"}},
       {3011, false, 8, 240, {"Move1011(0, 0)"}},
       {3012, true, 9, 480,
@@ -93,7 +93,7 @@ TEST_F(AI3001_3040ArenaTest, KindsWithChoicesTakeOnlyTheirRowsSteps) {
       {3001, false, 31, 420, {"Move1009", "Move1006(1800, 2500)", "WaitRandom 300-600", "Move1002(800, 1000)"}},
       // The teleport is skipped while the hero stands nearer than its 6 units.
       {3038, false, 24, 420, {"Move1033(6, 1, 1)", "Wait 100", "Attack 4001"}},
-      {3005, false, 32, 480, {"Move1052(3)", "WaitRandom 600-1400", "Attack 4003", "WaitRandom 1000-1000", "Wait 400"}},
+      {3005, false, 32, 480, {"Move1052(3)", "WaitRandom 600-1400", "Attack 5049", "WaitRandom 1000-1000", "Wait 400"}},
       {3006, false, 33, 420, {"Move1002(800, 800)", "Wait 600", "Attack 4003", "WaitRandom 600-800"}},
       {3007, true, 34, 420, {"Move1008(1, 400)", "Attack 4003", "WaitRandom 300-500"}},
       {3012, false, 35, 480, {"Move1052(3)", "Wait 400", "Attack 4003", "WaitRandom 200-200", "WaitRandom 1000-1400"}},

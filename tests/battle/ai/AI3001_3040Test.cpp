@@ -95,8 +95,8 @@ TEST_F(AI3001_3040Test, EveryKindOfTheFamilyBuildsItsRowsTree) {
     bool elite;
     std::string tree;
   } cases[] = {
-      {3005, false, "Loop([if] Random{10 Seq(Move1052(3); WaitRandom 600-1400), 10 Seq(Seq(Attack 4003; WaitRandom 1000-1000); Move1052(3); Wait 400)})"},
-      {3005, true, "Loop(Seq(Attack 4003; WaitRandom 1000-1000); Move1033(0, 0, 0))"},
+      {3005, false, "Loop([if] Random{10 Seq(Move1052(3); WaitRandom 600-1400), 10 Seq(Seq(Attack 5049; WaitRandom 1000-1000); Move1052(3); Wait 400)})"},
+      {3005, true, "Loop(Seq(Attack 5049; WaitRandom 1000-1000); Move1033(0, 0, 0))"},
       {3006, false, gunner("Seq(Move1002(800, 800); Wait 600)")},
       {3006, true, gunner("Move1008(1, 400)")},
       {3007, false, "Loop([if] Random{10 Seq(Move1002(600, 600); Wait 400), 20 Seq(Attack 4003; WaitRandom 300-500)})"},

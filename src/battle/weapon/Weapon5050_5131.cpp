@@ -1,0 +1,398 @@
+// Monster and boss weapons 5050 to 5131: fans, spirals, shots over consecutive frames, strikes on the
+// room's cells and at the target's corners, rebounding streams, sweeps, aimed fans with warning lines.
+#include <string>
+
+#include "engine/tween/Tween.h"
+#include "src/battle/entity/BodyMask.h"
+#include "src/battle/room/MapCreator.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/RedLinesCtrl.h"
+#include "src/battle/weapon/WeaponClassNames.h"
+#include "src/battle/weapon/WeaponMonsterBase.h"
+#include "src/core/GameLogic.h"
+#include "src/core/MathQor.h"
+#include "src/core/SequencePool.h"
+#include "src/core/Utils.h"
+
+namespace {
+
+constexpr int32_t kCry = WeaponMonsterBase::kSoundCry;
+constexpr int32_t kBurst = WeaponMonsterBase::kSoundBurst;
+constexpr int32_t kHeldSkill = 1100003;
+
+float Fan(int32_t i, int32_t count, float allangle) { return Utils::GetBulletAngle(i, count, allangle); }
+
+// A random empty cell of the running room; the entity's own spot without a room.
+engine::Vector3 RandomCell(EntityBase* entity) {
+  MapCreator* map = MapCreator::Current();
+  return map != nullptr && map->HasGrid() ? map->GetQueries().RandomPosition() : entity->position();
+}
+
+class Weapon5050 : public WeaponMonsterVolley {
+ public:
+  Weapon5050() { SetVolley(0, {{-30}, {0}, {30}}); }
+};
+
+class Weapon5052 : public WeaponMonsterVolley {
+ public:
+  Weapon5052() { SetVolley(0, {{0}}, 7, 0.2f, false); }
+};
+
+// Strikes on random empty cells of the room.
+class Weapon5054 : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    Burst(23, 0.05f, [this](int32_t) {
+      if (Entity() != nullptr) PlaceAt(RandomCell(Entity()));
+    }, false);
+  }
+};
+
+class Weapon5055 : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    if (Entity() == nullptr) return;
+    PlaySound(kCry);
+    for (float a : {-75.0f, -37.5f, 0.0f, 37.5f, 75.0f}) SetRebound(Shot(a), 6);
+  }
+};
+
+// A thrown weapon: the default volley on a wider landing spread, the hand hidden for a second after
+// the throw (and shown again when the weapon goes first).
+class Weapon5057 : public WeaponMonsterBase {
+ protected:
+  void OnInstall() override {
+    ParabolaSize = 2;
+    OnAttackStartEndAction.Set([this] {
+      if (Entity() == nullptr) return;
+      Entity()->WeaponHandShow(false);
+      mHidden = true;
+      if (action) action->AddActionWaitDelegate(1.0f, Guard([this] { Show(); }));
+    });
+  }
+  void OnUnInstall() override {
+    OnAttackStartEndAction.Clear();
+    Show();
+    WeaponMonsterBase::OnUnInstall();
+  }
+
+ private:
+  void Show() {
+    if (!mHidden) return;
+    mHidden = false;
+    if (Entity() != nullptr) Entity()->WeaponHandShow(true);
+  }
+  bool mHidden = false;
+};
+
+// A spiral: eight shots turning a quarter of a quarter each.
+class Weapon5063 : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    Burst(8, 0.037f, [this](int32_t i) { Shot(-45.0f * i); });
+  }
+};
+
+class Weapon5067 : public WeaponMonsterVolley {
+ public:
+  Weapon5067() { SetVolley(kCry, {{0, 0.5f}, {0, -0.5f}}, 5, 0.12f); }
+};
+
+class Weapon5071 : public WeaponMonsterVolley {
+ public:
+  Weapon5071() { SetFan(5, 150.0f); }
+};
+
+// Warning lines along the coming fan while the attack winds up, then the fan; the hand glows meanwhile.
+class Weapon5073 : public WeaponMonsterHandEffect {
+ public:
+  RedLinesCtrl ctrl;
+  int32_t angle = 45;
+  int32_t percount = 3;
+
+ protected:
+  void OnInstall() override {
+    AttackEffect = "WeaponHand1066Effect";
+    ctrl.Init(Entity(), false, 0, percount, static_cast<float>(angle));
+    WeaponMonsterHandEffect::OnInstall();
+  }
+  void OnAttack(const std::vector<float>&) override {
+    ctrl.DeInit();
+    for (int32_t i = 0; i < percount; ++i) Shot(Fan(i, percount, 90.0f));
+  }
+  void OnUnInstall() override {
+    ctrl.DeInit();
+    WeaponMonsterHandEffect::OnUnInstall();
+  }
+};
+
+// The same, its glow on the body's first bullet anchor.
+class Weapon5074 : public Weapon5073 {
+ protected:
+  void OnInit() override {
+    BodyMask* body = Entity() != nullptr ? Entity()->m_Body : nullptr;
+    if (body != nullptr && !body->BulletList.empty()) effectparent = body->BulletList.front();
+  }
+};
+
+class Weapon5079 : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    Burst(8, 0.037f, [this](int32_t i) { ShotOut(-45.0f * i); });
+  }
+};
+
+// A fan fired one shot a frame.
+template <int32_t Count, int32_t AllAngle>
+class WeaponFanFrames : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    Burst(Count, 0.0f, [this](int32_t i) { Shot(Fan(i, Count, static_cast<float>(AllAngle))); }, false);
+  }
+};
+class Weapon5080 : public WeaponFanFrames<3, 90> {};
+class Weapon5081 : public WeaponFanFrames<4, 120> {};
+
+class Weapon5083 : public WeaponMonsterVolley {
+ public:
+  Weapon5083() { SetFan(2, 60.0f); }
+};
+
+// A fan of free bullets around the heading to the target, two units out; nothing without a target.
+class Weapon5085 : public WeaponMonsterBase {
+ public:
+  int32_t bulletCount = 7;
+
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    EntityBase* target = HatredTarget();
+    if (target == nullptr) return;
+    const engine::Vector3 from = Entity()->position(), to = target->position();
+    const float h = Utils::getAngle(to.x - from.x, to.z - from.z);
+    for (int32_t i = 0; i < bulletCount; ++i) {
+      const float a = h + Fan(i, bulletCount, 180.0f);
+      BulletBase* b = FreeShot(BulletID, from + engine::Vector3(MathQor::Sin(a), 0.0f, MathQor::Cos(a)) * 2.0f, a);
+      if (b != nullptr) OnFree(b);
+    }
+  }
+  virtual void OnFree(BulletBase*) {}
+};
+
+class Weapon5131 : public Weapon5085 {
+ protected:
+  void OnInstall() override { HoldSkill(kHeldSkill); }
+  void OnFree(BulletBase* b) override { SetFullAttribute(b); }
+};
+
+// A fan turned as a whole by one random offset an attack.
+class Weapon5088 : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    if (Entity() == nullptr) return;
+    const float offset = GameLogic::Random(-20.0f, 20.0f);
+    for (int32_t i = 0; i < 5; ++i) Shot(Fan(i, 5, 120.0f) + offset);
+  }
+};
+
+class Weapon5091 : public WeaponMonsterVolley {
+ public:
+  Weapon5091() { SetVolley(0, {{-30}, {30}}); }
+};
+
+// Two shots 0.4 s apart on a sequence of its own.
+class Weapon5093 : public WeaponMonsterBase {
+ public:
+  engine::Sequence seq;
+
+ protected:
+  void OnInstall() override { Kill(); }
+  void OnUnInstall() override {
+    Kill();
+    WeaponMonsterBase::OnUnInstall();
+  }
+  void OnAttack(const std::vector<float>&) override {
+    Kill();
+    seq = mSeqPool.Get();
+    for (int32_t i = 0; i < 2; ++i) seq.AppendCallback([this] { Shot(0.0f); }).AppendInterval(0.4f);
+  }
+
+ private:
+  void Kill() {
+    if (seq.IsActive()) seq.Kill(false);
+  }
+};
+
+class Weapon5094 : public WeaponMonsterVolley {
+ public:
+  Weapon5094() { SetFan(2, 120.0f); }
+};
+
+class Weapon5096 : public WeaponMonsterVolley {
+ public:
+  Weapon5096() { SetVolley(0, {{-40}, {0}, {40}}); }
+};
+
+class Weapon5104 : public WeaponMonsterVolley {
+ public:
+  Weapon5104() { SetFan(3, 240.0f); }
+};
+
+// Five to seven rebounding shots at random headings.
+class Weapon5105 : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    if (Entity() == nullptr) return;
+    PlaySound(kCry);
+    const int32_t n = GameLogic::Random(5, 8);
+    for (int32_t i = 0; i < n; ++i) SetRebound(Shot(GameLogic::Random(-75.0f, 75.0f)), 2);
+  }
+};
+
+// Three streams of four rebounding shots, side by side.
+class Weapon5108 : public WeaponMonsterBase {
+ public:
+  SequencePool mPool;
+  ~Weapon5108() override { mPool.Clear(); }
+
+ protected:
+  void OnInstall() override { mPool.Clear(); }
+  void OnUnInstall() override {
+    mPool.Clear();
+    WeaponMonsterBase::OnUnInstall();
+  }
+  void OnAttack(const std::vector<float>&) override {
+    if (Entity() == nullptr) return;
+    PlaySound(kCry);
+    const float bases[] = {-45.0f, 0.0f, 45.0f};
+    for (float base : bases) {
+      const float a = base + GameLogic::Random(-20.0f, 20.0f);
+      engine::Sequence seq = mPool.Get();
+      for (int32_t step = 0; step < 4; ++step) {
+        if (step > 0) seq.AppendInterval(0.2f);
+        seq.AppendCallback([this, a] { SetRebound(ShotOut(a), 2); });
+      }
+    }
+  }
+};
+
+// Ten free bullets dropping onto random empty cells.
+class Weapon5111 : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    if (Entity() == nullptr) return;
+    for (int32_t i = 0; i < 10; ++i) FreeShot(BulletID, RandomCell(Entity()) + engine::Vector3(0.0f, 1.0f, 0.0f), 0.0f);
+  }
+};
+
+// A sweep of seven over 150 degrees, from a random side.
+class Weapon5112 : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    if (Entity() == nullptr) return;
+    engine::Sequence seq = mSeqPool.Get();
+    const bool reverse = MathQor::RandomBool();
+    for (int32_t i = 0; i < 7; ++i) {
+      if (i > 0) seq.AppendInterval(0.07f);
+      const int32_t index = reverse ? 6 - i : i;
+      seq.AppendCallback([this, index] { ShotOut(Fan(index, 7, 150.0f)); });
+    }
+  }
+};
+
+// Up to seven free bullets from the room's border toward the shooter.
+class Weapon5113 : public WeaponMonsterBase {
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    MapCreator* map = MapCreator::Current();
+    if (Entity() == nullptr || map == nullptr || !map->HasGrid()) return;
+    const std::vector<engine::Vector3> cells = map->GetQueries().RandomOutPositions(7);
+    const engine::Vector3 self = Entity()->position();
+    for (size_t i = 0; i < cells.size() && i < 7; ++i) {
+      const engine::Vector3& p = cells[i];
+      FreeShot(BulletID, p + engine::Vector3(0.0f, 1.0f, 0.0f), Utils::getAngle(self.x - p.x, self.z - p.z));
+    }
+  }
+};
+
+class Weapon5115 : public WeaponMonsterVolley {
+ public:
+  Weapon5115() { SetFan(3, 90.0f); }
+};
+
+class Weapon5116 : public WeaponMonsterVolley {
+ public:
+  Weapon5116() { SetFan(7, 180.0f); }
+};
+
+class Weapon5118 : public WeaponMonsterVolley {
+ public:
+  Weapon5118() { SetFan(4, 90.0f); }
+};
+
+class Weapon5125 : public WeaponMonsterVolley {
+ public:
+  Weapon5125() { SetFan(6, 180.0f); }
+};
+
+// Strikes on the target and on the four corners of a square around it.
+class Weapon5126 : public WeaponMonsterBase {
+ public:
+  std::vector<engine::Vector3> mPosList;
+  float length = 3.0f;
+
+ protected:
+  void OnAttack(const std::vector<float>&) override {
+    mPosList.clear();
+    EntityBase* target = Target.get();
+    if (target == nullptr) return;
+    const engine::Vector3 t = target->position();
+    mPosList = {t,
+                {t.x - length, t.y, t.z + length},
+                {t.x - length, t.y, t.z - length},
+                {t.x + length, t.y, t.z + length},
+                {t.x + length, t.y, t.z - length}};
+    for (const engine::Vector3& p : mPosList) PlaceAt(p);
+  }
+};
+
+}  // namespace
+
+void RegisterWeapon5050_5131(engine::ClassRegistry<WeaponBase>& registry) {
+  RegisterWeaponClass<Weapon5050>(registry, "Weapon5050");
+  RegisterWeaponClass<Weapon5052>(registry, "Weapon5052");
+  RegisterWeaponClass<Weapon5054>(registry, "Weapon5054");
+  RegisterWeaponClass<Weapon5055>(registry, "Weapon5055");
+  RegisterWeaponClass<Weapon5050>(registry, "Weapon5056");
+  RegisterWeaponClass<Weapon5057>(registry, "Weapon5057");
+  RegisterWeaponClass<Weapon5063>(registry, "Weapon5063");
+  RegisterWeaponClass<Weapon5067>(registry, "Weapon5067");
+  RegisterWeaponClass<Weapon5071>(registry, "Weapon5071");
+  RegisterWeaponClass<Weapon5073>(registry, "Weapon5073");
+  RegisterWeaponClass<Weapon5074>(registry, "Weapon5074");
+  RegisterWeaponClass<Weapon5063>(registry, "Weapon5078");
+  RegisterWeaponClass<Weapon5079>(registry, "Weapon5079");
+  RegisterWeaponClass<Weapon5080>(registry, "Weapon5080");
+  RegisterWeaponClass<Weapon5081>(registry, "Weapon5081");
+  RegisterWeaponClass<Weapon5083>(registry, "Weapon5083");
+  RegisterWeaponClass<Weapon5085>(registry, "Weapon5085");
+  RegisterWeaponClass<Weapon5088>(registry, "Weapon5088");
+  RegisterWeaponClass<Weapon5091>(registry, "Weapon5091");
+  RegisterWeaponClass<Weapon5093>(registry, "Weapon5093");
+  RegisterWeaponClass<Weapon5094>(registry, "Weapon5094");
+  RegisterWeaponClass<Weapon5096>(registry, "Weapon5096");
+  RegisterWeaponClass<Weapon5091>(registry, "Weapon5101");
+  RegisterWeaponClass<Weapon5093>(registry, "Weapon5103");
+  RegisterWeaponClass<Weapon5104>(registry, "Weapon5104");
+  RegisterWeaponClass<Weapon5105>(registry, "Weapon5105");
+  RegisterWeaponClass<Weapon5108>(registry, "Weapon5108");
+  RegisterWeaponClass<Weapon5111>(registry, "Weapon5111");
+  RegisterWeaponClass<Weapon5112>(registry, "Weapon5112");
+  RegisterWeaponClass<Weapon5113>(registry, "Weapon5113");
+  RegisterWeaponClass<Weapon5115>(registry, "Weapon5115");
+  RegisterWeaponClass<Weapon5116>(registry, "Weapon5116");
+  RegisterWeaponClass<Weapon5115>(registry, "Weapon5117");
+  RegisterWeaponClass<Weapon5118>(registry, "Weapon5118");
+  RegisterWeaponClass<Weapon5125>(registry, "Weapon5125");
+  RegisterWeaponClass<Weapon5126>(registry, "Weapon5126");
+  RegisterWeaponClass<Weapon5131>(registry, "Weapon5131");
+}

@@ -1,0 +1,678 @@
+// The monsters' and bosses' weapons in the weapon arena: where each volley's bullets leave (heading from
+// the facing, offset across the spawn node), on which frames, with draws scripted. Weapons without a
+// shipped row fire the still fixture bullet of kStillRow, so a bullet stays where it was spawned.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <deque>
+#include <fstream>
+#include <typeinfo>
+#include <set>
+
+#include "src/battle/entity/AnimationCtrlBase.h"
+#include "src/battle/room/MapCreator.h"
+#include "src/battle/weapon/WeaponMonsterBase.h"
+#include "src/core/Updater.h"
+#include "tests/battle/RoomTestSupport.h"
+#include "tests/battle/weapon/WeaponTestSupport.h"
+
+namespace weapon_test {
+namespace {
+
+// A shipped row whose bullet is plain and does not move.
+constexpr int32_t kStillRow = 5015;
+
+class MonsterWeaponTest : public WeaponTest {
+ protected:
+  struct Shot {
+    int frame;
+    float x, z, heading;
+    int64_t rebound;
+    engine::Vector3 world;
+  };
+  void TearDown() override {
+    MapCreator::SetCurrent(nullptr);
+    WeaponTest::TearDown();
+  }
+  std::unique_ptr<WeaponBase> Arm(EntityBase* e, const std::string& name, int32_t row = kStillRow) {
+    std::unique_ptr<WeaponBase> w = WeaponBase::Registry().Create(name);
+    if (w == nullptr) {
+      ADD_FAILURE() << name << " is not registered";
+      return nullptr;
+    }
+    w->Init(e, row);
+    return w;
+  }
+  Dummy* Shooter(float facing = 0.0f) {
+    Dummy* e = Entity(5001, 0, 0);
+    e->SetEulerAngles({0, facing, 0});
+    e->transform()->SetRotation(engine::Quaternion::Euler(0, facing, 0));
+    return e;
+  }
+  // The bullets of the shooter flying now, taken back to their pool once read.
+  void Collect(EntityBase* shooter, int frame, std::vector<Shot>& out) {
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
+      if (!b->GetInit() || b->GetEntity() != shooter) continue;
+      const engine::Vector3 local = shooter->transform()->InverseTransformPoint(b->transform()->position());
+      const float h = std::fmod(b->bulletAngle - shooter->eulerAngles().y + 540.0f, 360.0f) - 180.0f;
+      const int64_t rebound = b->Transmit() != nullptr ? b->Transmit()->attribute->ReboundWall.Value() : -1;
+      out.push_back({frame, local.x, local.z, h, rebound, b->transform()->position()});
+      b->DeInit();
+    }
+  }
+  // Fires once and reads the bullets of each following frame.
+  std::vector<Shot> Fire(EntityBase* shooter, WeaponBase& w, int frames) {
+    std::vector<Shot> out;
+    w.Attack();
+    Collect(shooter, 0, out);
+    for (int f = 1; f <= frames; ++f) {
+      Frames(1);
+      Collect(shooter, f, out);
+    }
+    return out;
+  }
+  // The shots grouped by frame, each volley sorted by heading then offset.
+  static std::vector<std::vector<Shot>> Volleys(const std::vector<Shot>& shots) {
+    std::map<int, std::vector<Shot>> by;
+    for (const Shot& s : shots) by[s.frame].push_back(s);
+    std::vector<std::vector<Shot>> out;
+    for (auto& [frame, list] : by) {
+      std::sort(list.begin(), list.end(), [](const Shot& a, const Shot& b) {
+        return std::fabs(a.heading - b.heading) > 1e-3f ? a.heading < b.heading : a.x < b.x;
+      });
+      out.push_back(list);
+    }
+    return out;
+  }
+};
+
+// A queued step starts in the frame after the step before it ended: a wait between two shots makes
+// them that much plus about three frames apart.
+constexpr float kQueueFrames = 3 * kFrame;
+
+std::vector<std::vector<float>> Rep(std::vector<float> v, int n) { return std::vector<std::vector<float>>(n, v); }
+std::vector<float> Fan(int n, float all) {
+  std::vector<float> v;
+  for (int i = 0; i < n; ++i) v.push_back(all / (n - 1) * i - all / 2);
+  return v;
+}
+
+TEST_F(MonsterWeaponTest, EachVolleyLeavesAtItsHeadingsAndFrames) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<float>> volleys;  // headings per volley, sorted
+    float wait;                               // seconds between volleys
+    bool tween = false;                       // timed by a sequence, not the action queue
+  } cases[] = {
+      {"Weapon5002", Rep({-60, -30, 0, 30, 60}, 1), 0},
+      {"Weapon5003", Rep({-45, 0, 45}, 2), 0.3f},
+      {"Weapon5004", Rep({0}, 5), 0.2f},
+      {"Weapon5006", Rep({-90, -60, -30, 0, 30, 60, 90}, 3), 0.2f},
+      {"Weapon5027", Rep({-90, -60, -30, 0, 30, 60, 90}, 3), 0.2f},
+      {"Weapon5009", Rep({-77.14285f, -51.42857f, -25.71428f, 0, 25.71428f, 51.42857f, 77.14285f}, 1), 0},
+      {"Weapon5010", Rep({-180, -135, -90, -45, 0, 45, 90, 135}, 1), 0},
+      {"Weapon5035", Rep({-180, -135, -90, -45, 0, 45, 90, 135}, 1), 0},
+      {"Weapon5123", Rep({-180, -135, -90, -45, 0, 45, 90, 135}, 1), 0},
+      {"Weapon5128", Rep({-180, -135, -90, -45, 0, 45, 90, 135}, 1), 0},
+      {"Weapon5013", Rep({-45, 0, 45}, 1), 0},
+      {"Weapon5014", Rep({0}, 3), 0.3f},
+      {"Weapon5018", Rep(Fan(9, 150), 1), 0},
+      {"Weapon5021", Rep({-30, -10, 10, 30, 50}, 1), 0},
+      {"Weapon5066", Rep({-30, -10, 10, 30, 50}, 1), 0},
+      {"Weapon5022", Rep({0, 0}, 5), 0.12f},
+      {"Weapon5023", Rep({-60, -30, 0, 30, 60}, 2), 0.3f},
+      {"Weapon5068", Rep({-60, -30, 0, 30, 60}, 2), 0.3f},
+      {"Weapon5024", Rep({-10, 10}, 5), 0.2f},
+      {"Weapon5069", Rep({-10, 10}, 5), 0.2f},
+      {"Weapon5029", Rep({-25, 0, 25}, 1), 0},
+      {"Weapon5036", Rep({0, 45, 90}, 1), 0},
+      // Facing 30: the world's compass seen from the shooter.
+      {"Weapon5038", Rep({-165, -120, -75, -30, 15, 60, 105, 150}, 1), 0},
+      {"Weapon5040", {{-45}, {0}, {45}, {90}, {45}, {0}, {-45}, {-90}}, 0.1f},
+      {"Weapon5047", Rep({-60, -60, 0, 0, 60, 60}, 4), 0.15f},
+      {"Weapon5049", Rep({-45, -15, 15, 45}, 2), 0.15f},
+      {"Weapon5050", Rep({-30, 0, 30}, 1), 0},
+      {"Weapon5056", Rep({-30, 0, 30}, 1), 0},
+      {"Weapon5052", Rep({0}, 7), 0.2f},
+      {"Weapon5055", Rep({-75, -37.5f, 0, 37.5f, 75}, 1), 0},
+      {"Weapon5063", {{0}, {-45}, {-90}, {-135}, {-180}, {135}, {90}, {45}}, 0.037f},
+      {"Weapon5078", {{0}, {-45}, {-90}, {-135}, {-180}, {135}, {90}, {45}}, 0.037f},
+      {"Weapon5079", {{0}, {-45}, {-90}, {-135}, {-180}, {135}, {90}, {45}}, 0.037f},
+      {"Weapon5067", Rep({0, 0}, 5), 0.12f},
+      {"Weapon5071", Rep(Fan(5, 150), 1), 0},
+      {"Weapon5073", Rep({-45, 0, 45}, 1), 0},
+      {"Weapon5074", Rep({-45, 0, 45}, 1), 0},
+      {"Weapon5080", {{-45}, {0}, {45}}, 0},
+      {"Weapon5081", {{-60}, {-20}, {20}, {60}}, 0},
+      {"Weapon5083", Rep({-30, 30}, 1), 0},
+      {"Weapon5088", Rep(Fan(5, 120), 1), 0},
+      {"Weapon5091", Rep({-30, 30}, 1), 0},
+      {"Weapon5101", Rep({-30, 30}, 1), 0},
+      {"Weapon5093", Rep({0}, 2), 0.4f, true},
+      {"Weapon5103", Rep({0}, 2), 0.4f, true},
+      {"Weapon5094", Rep({-60, 60}, 1), 0},
+      {"Weapon5096", Rep({-40, 0, 40}, 1), 0},
+      {"Weapon5104", Rep({-120, 0, 120}, 1), 0},
+      {"Weapon5115", Rep({-45, 0, 45}, 1), 0},
+      {"Weapon5117", Rep({-45, 0, 45}, 1), 0},
+      {"Weapon5116", Rep(Fan(7, 180), 1), 0},
+      {"Weapon5118", Rep({-45, -15, 15, 45}, 1), 0},
+      {"Weapon5124", Rep({-45, 0, 45}, 1), 0},
+      {"Weapon4006", Rep({-45, 0, 45}, 1), 0},
+      {"Weapon5125", Rep({-90, -54, -18, 18, 54, 90}, 1), 0},
+      // Pairs at 120 and 180 and none at -120.
+      {"Weapon5130", Rep({-180, -180, -60, -60, 0, 0, 60, 60, 120, 120}, 4), 0.15f},
+  };
+  for (const Case& c : cases) {
+    const float facing = std::string(c.name) == "Weapon5038" ? 30.0f : 0.0f;
+    Dummy* shooter = Shooter(facing);
+    auto w = Arm(shooter, c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ClassName(), c.name);
+    const std::vector<std::vector<Shot>> volleys = Volleys(Fire(shooter, *w, 150));
+    ASSERT_EQ(volleys.size(), c.volleys.size()) << c.name;
+    for (size_t v = 0; v < volleys.size(); ++v) {
+      ASSERT_EQ(volleys[v].size(), c.volleys[v].size()) << c.name << " volley " << v;
+      for (size_t i = 0; i < volleys[v].size(); ++i)
+        EXPECT_NEAR(volleys[v][i].heading, c.volleys[v][i], 0.02f) << c.name << " volley " << v << " bullet " << i;
+      if (v == 0) continue;
+      const int gap = volleys[v][0].frame - volleys[v - 1][0].frame;
+      if (c.wait == 0) {
+        EXPECT_EQ(gap, 1) << c.name << " one frame after the other";
+      }
+      else {
+        EXPECT_NEAR(gap * kFrame, c.wait + (c.tween ? 0.0f : kQueueFrames), 1.5f * kFrame) << c.name << " volley " << v;
+      }
+    }
+    w->UnInstall();
+    engine::Object::Destroy(shooter->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(MonsterWeaponTest, SpawnOffsetsAcrossTheNode) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<float>> xs;  // per volley, in the order of the headings
+    float out;                           // spawned this far out along the heading
+  } cases[] = {
+      // The even volleys 0.2 apart, the odd ones 0.4.
+      {"Weapon5007", {{-0.4f, -0.2f, 0, 0.2f, 0.4f}, {-0.8f, -0.4f, 0, 0.4f, 0.8f}, {-0.4f, -0.2f, 0, 0.2f, 0.4f},
+                      {-0.8f, -0.4f, 0, 0.4f, 0.8f}, {-0.4f, -0.2f, 0, 0.2f, 0.4f}}, 0},
+      {"Weapon5022", Rep({-1, 1}, 5), 0},
+      {"Weapon5067", Rep({-0.5f, 0.5f}, 5), 0},
+      {"Weapon5079", Rep({0}, 8), 1},
+  };
+  for (const Case& c : cases) {
+    Dummy* shooter = Shooter();
+    auto w = Arm(shooter, c.name);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::vector<Shot>> volleys = Volleys(Fire(shooter, *w, 120));
+    ASSERT_EQ(volleys.size(), c.xs.size()) << c.name;
+    for (size_t v = 0; v < volleys.size(); ++v) {
+      ASSERT_EQ(volleys[v].size(), c.xs[v].size()) << c.name;
+      for (size_t i = 0; i < volleys[v].size(); ++i) {
+        const Shot& s = volleys[v][i];
+        // The offset across the heading's own line, and how far out along it.
+        const float a = s.heading * 3.14159265f / 180.0f;
+        EXPECT_NEAR(s.x * std::cos(a) - s.z * std::sin(a), c.xs[v][i] * std::cos(a), 1e-3) << c.name << " " << v << " " << i;
+        EXPECT_NEAR(s.x * std::sin(a) + s.z * std::cos(a), c.out + c.xs[v][i] * std::sin(a), 1e-3) << c.name << " " << v;
+      }
+    }
+    w->UnInstall();
+  }
+}
+
+TEST_F(MonsterWeaponTest, RandomVolleysDrawTheirOwnOffsets) {
+  // 5005: each bullet x, z, then heading; 5026: 45 i plus its own offset; 5028: the second shot to a side.
+  Dummy* shooter = Shooter();
+  {
+    std::deque<float> draws;
+    for (int i = 0; i < 20; ++i) draws.insert(draws.end(), {0.5f, -0.25f, 80.0f, 0.0f});
+    GameLogic::ScriptedFloat = [&](float min, float max) {
+      if (draws.empty()) return (min + max) / 2;
+      const float r = draws.front();
+      draws.pop_front();
+      return r;
+    };
+    auto w = Arm(shooter, "Weapon5005");
+    const std::vector<Shot> shots = Fire(shooter, *w, 1);
+    ASSERT_EQ(shots.size(), 20u);
+    for (const Shot& s : shots) {
+      EXPECT_NEAR(s.x, 0.5f, 1e-3);
+      EXPECT_NEAR(s.z, -0.25f, 1e-3);
+      EXPECT_NEAR(s.heading, 80.0f, 0.02f);
+    }
+  }
+  {
+    // Every draw at its top: the spray's size and spread.
+    GameLogic::ScriptedFloat = [](float, float max) { return max; };
+    struct Spray {
+      const char* name;
+      size_t count;
+      float offset;
+    } sprays[] = {{"Weapon5025", 20, 1}, {"Weapon5087", 20, 1}, {"Weapon5120", 15, 0.5f}};
+    for (const Spray& c : sprays) {
+      auto w = Arm(shooter, c.name);
+      const std::vector<Shot> shots = Fire(shooter, *w, 1);
+      ASSERT_EQ(shots.size(), c.count) << c.name;
+      for (const Shot& s : shots) {
+        EXPECT_NEAR(s.x, c.offset, 1e-3) << c.name;
+        EXPECT_NEAR(s.z, c.offset, 1e-3) << c.name;
+        EXPECT_NEAR(s.heading, 90.0f, 0.02f) << c.name;
+      }
+    }
+  }
+  {
+    GameLogic::ScriptedFloat = [](float min, float max) { return max == 30.0f ? 10.0f : (min + max) / 2; };
+    auto w = Arm(shooter, "Weapon5026");
+    const auto volleys = Volleys(Fire(shooter, *w, 60));
+    ASSERT_EQ(volleys.size(), 5u);
+    ASSERT_EQ(volleys[0].size(), 8u);
+    EXPECT_NEAR(volleys[0][0].heading, -170.0f, 0.02f);  // 45 x 4 + 10 = 190
+    EXPECT_NEAR(volleys[0][7].heading, 145.0f, 0.02f);   // 45 x 3 + 10
+  }
+  {
+    GameLogic::ScriptedFloat = [](float min, float max) { return min == 3.0f ? 7.0f : (min + max) / 2; };
+    GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };  // the coin: the plus side
+    auto w = Arm(shooter, "Weapon5028");
+    const auto volleys = Volleys(Fire(shooter, *w, 30));
+    ASSERT_EQ(volleys.size(), 2u);
+    EXPECT_NEAR(volleys[0][0].heading, 0.0f, 0.02f);
+    EXPECT_NEAR(volleys[1][0].heading, 7.0f, 0.02f);
+  }
+}
+
+TEST_F(MonsterWeaponTest, TheRandomCountNeverReachesEight) {
+  GameLogic::ScriptedFloat = nullptr;
+  Dummy* shooter = Shooter();
+  std::set<size_t> counts;
+  for (int i = 0; i < 200; ++i) {
+    auto w = Arm(shooter, "Weapon5105");
+    std::vector<Shot> shots = Fire(shooter, *w, 0);
+    counts.insert(shots.size());
+    for (const Shot& s : shots) {
+      EXPECT_EQ(s.rebound, 2);
+      EXPECT_LE(std::fabs(s.heading), 75.0f);
+    }
+  }
+  EXPECT_EQ(counts, (std::set<size_t>{5, 6, 7}));
+}
+
+TEST_F(MonsterWeaponTest, ReboundingStreamsStopAtAWeaponChangeAndFlyOn) {
+  GameLogic::ScriptedFloat = [](float min, float max) { return max == 20.0f ? 5.0f : (min + max) / 2; };
+  Dummy* shooter = Shooter();
+  auto w = Arm(shooter, "Weapon5108");
+  const auto volleys = Volleys(Fire(shooter, *w, 60));
+  ASSERT_EQ(volleys.size(), 4u);
+  for (size_t v = 0; v < volleys.size(); ++v) {
+    ASSERT_EQ(volleys[v].size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(volleys[v][k].heading, -45.0f + 45.0f * k + 5.0f, 0.02f);
+      EXPECT_EQ(volleys[v][k].rebound, 2);
+    }
+    if (v > 0) {
+      EXPECT_NEAR((volleys[v][0].frame - volleys[v - 1][0].frame) * kFrame, 0.2f, 2.5f * kFrame);
+    }
+  }
+  // A weapon change between the first and second step: the first bullets fly on, no more follow.
+  auto again = Arm(shooter, "Weapon5108");
+  again->Attack();
+  Frames(2);
+  size_t flying = 0;
+  for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) flying += b->GetInit() ? 1 : 0;
+  EXPECT_EQ(flying, 3u);
+  again->UnInstall();
+  again.reset();
+  Frames(60);
+  std::vector<Shot> after;
+  Collect(shooter, 0, after);
+  EXPECT_EQ(after.size(), 3u) << "the three bullets fired fly on, and no stream fires again";
+}
+
+TEST_F(MonsterWeaponTest, LineStrikesKeepTheFacingOfTheShotAndTurnOnlyAtFirst) {
+  Dummy* shooter = Shooter();
+  DummyHero* hero = Hero(4, -3);
+  shooter->m_HatredTarget(hero);
+  auto w = Arm(shooter, "Weapon5045");
+  auto* weapon = dynamic_cast<WeaponMonsterBase*>(w.get());
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_TRUE(weapon->IsTurning());
+  w->Attack();
+  // The shooter turns after the attack fired: the strikes keep the line of the shot.
+  shooter->SetEulerAngles({0, 90, 0});
+  std::vector<Shot> shots;
+  for (int f = 1; f <= 40; ++f) {
+    Frames(1);
+    Collect(shooter, f, shots);
+    if (f == 25) {
+      EXPECT_TRUE(weapon->IsTurning()) << "turning within the first half second";
+    }
+    if (f == 33) {
+      EXPECT_FALSE(weapon->IsTurning()) << "turning ends 0.5 s after the start";
+    }
+  }
+  ASSERT_EQ(shots.size(), 5u);
+  for (size_t k = 0; k < shots.size(); ++k) {
+    EXPECT_NEAR(shots[k].world.x, 0.0f, 1e-3);
+    EXPECT_NEAR(shots[k].world.z, 3.5f * (k + 1), 1e-3);
+    if (k > 0) {
+      EXPECT_NEAR((shots[k].frame - shots[k - 1].frame) * kFrame, 0.07f + kQueueFrames, 1.5f * kFrame);
+    }
+  }
+}
+
+TEST_F(MonsterWeaponTest, AimedSpraysTurnUntilTheirLastShot) {
+  struct Case {
+    const char* name;
+    size_t shots;
+  } cases[] = {{"Weapon5011", 30}, {"Weapon5127", 8}, {"Weapon5044", 7}};
+  // The pool's trim timer starts with its first bullet: before the counting.
+  WeaponTest::Fire(nullptr, kStillRow, 0, 0, 0)->DeInit();
+  for (const Case& c : cases) {
+    Dummy* shooter = Shooter();
+    DummyHero* hero = Hero(4, 4);
+    shooter->m_HatredTarget(hero);
+    const size_t before = Updater::GetUpdater()->UpdateCount();
+    auto w = Arm(shooter, c.name);
+    auto* weapon = dynamic_cast<WeaponMonsterBase*>(w.get());
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_TRUE(weapon->IsTurning()) << c.name;
+    std::vector<Shot> shots;
+    w->Attack();
+    int frame = 0;
+    while (shots.size() < c.shots && frame < 600) {
+      Frames(1);
+      Collect(shooter, ++frame, shots);
+      if (shots.size() < c.shots) {
+        EXPECT_TRUE(weapon->IsTurning()) << c.name << " " << shots.size();
+      }
+    }
+    EXPECT_EQ(shots.size(), c.shots) << c.name;
+    for (const Shot& s : shots) EXPECT_LE(std::fabs(s.heading), 45.0f + 0.02f) << c.name;
+    Frames(10);
+    EXPECT_FALSE(weapon->IsTurning()) << c.name << " stops turning after the last shot";
+    w->UnInstall();
+    EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), before) << c.name;
+  }
+}
+
+TEST_F(MonsterWeaponTest, StrikesAtTheTargetAndItsCorners) {
+  Dummy* shooter = Shooter();
+  DummyHero* hero = Hero(2, 3);
+  auto w = Arm(shooter, "Weapon5126");
+  w->SetTarget(hero);
+  const std::vector<Shot> shots = Fire(shooter, *w, 0);
+  const std::vector<std::pair<float, float>> expected = {{2, 3}, {-1, 6}, {-1, 0}, {5, 6}, {5, 0}};
+  ASSERT_EQ(shots.size(), expected.size());
+  std::vector<std::pair<float, float>> got;
+  for (const Shot& s : shots) got.push_back({s.world.x, s.world.z});
+  std::sort(got.begin(), got.end());
+  std::vector<std::pair<float, float>> want = expected;
+  std::sort(want.begin(), want.end());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_NEAR(got[i].first, want[i].first, 1e-3);
+    EXPECT_NEAR(got[i].second, want[i].second, 1e-3);
+  }
+  // No target: nothing.
+  auto none = Arm(shooter, "Weapon5126");
+  EXPECT_TRUE(Fire(shooter, *none, 0).empty());
+}
+
+TEST_F(MonsterWeaponTest, FansAroundTheTargetNeedOne) {
+  const char* names[] = {"Weapon5085", "Weapon5131"};
+  Dummy* shooter = Shooter();
+  for (const char* name : names) EXPECT_TRUE(Fire(shooter, *Arm(shooter, name), 1).empty()) << name << " without a target";
+  DummyHero* hero = Hero(0, -5);  // behind: heading 180
+  shooter->m_HatredTarget(hero);
+  for (const char* name : names) {
+    auto w = Arm(shooter, name);
+    const std::vector<Shot> shots = Fire(shooter, *w, 0);
+    ASSERT_EQ(shots.size(), 7u) << name;
+    for (const Shot& s : shots) {
+      const float world = std::fmod(s.heading + 360.0f, 360.0f);
+      EXPECT_GE(world, 90.0f - 0.02f) << name;
+      EXPECT_LE(world, 270.0f + 0.02f) << name;
+      EXPECT_NEAR(std::hypot(s.world.x, s.world.z), 2.0f, 1e-3) << name;
+    }
+    w->UnInstall();
+  }
+}
+
+TEST_F(MonsterWeaponTest, BulletsFromTheBorderAndOnRandomCells) {
+  MapCreator creator;
+  // A room of two by two cells: fewer than seven border cells.
+  creator.GetGrids() = room_test::GridsOf(room_test::Open(2, 2));
+  MapCreator::SetCurrent(&creator);
+  GameLogic::ScriptedFloat = nullptr;
+  GameLogic::ScriptedRange = nullptr;
+  Dummy* shooter = Shooter();
+  auto w = Arm(shooter, "Weapon5113");
+  const std::vector<Shot> border = Fire(shooter, *w, 0);
+  EXPECT_GT(border.size(), 0u);
+  EXPECT_LT(border.size(), 7u);
+  for (const Shot& s : border) EXPECT_NEAR(s.world.y, 1.0f, 1e-3);
+
+  creator.GetGrids() = room_test::GridsOf(room_test::Open(9, 13));
+  EXPECT_EQ(Fire(shooter, *Arm(shooter, "Weapon5113"), 0).size(), 7u);
+  EXPECT_EQ(Fire(shooter, *Arm(shooter, "Weapon5111"), 0).size(), 10u);
+  auto strikes = Arm(shooter, "Weapon5054");
+  const auto volleys = Volleys(Fire(shooter, *strikes, 120));
+  EXPECT_EQ(volleys.size(), 23u);
+}
+
+TEST_F(MonsterWeaponTest, WhatAWeaponChangesOnItsEntityIsTakenBackOnEveryEnd) {
+  enum class End { kUnInstall, kStun, kDrop };
+  for (End end : {End::kUnInstall, End::kStun, End::kDrop}) {
+    for (const char* name : {"Weapon5012", "Weapon5013", "Weapon5014", "Weapon5017", "Weapon5131", "Weapon5047", "Weapon5130"}) {
+      Dummy* shooter = Shooter();
+      AnimationCtrlBase& animator = *(shooter->mAniCtrlBase = std::make_unique<AnimationCtrlBase>());
+      auto speedOf = [&] { return animator.GetState(AnimationCtrlBase::AttackEnd)->GetSpeed(); };
+      const float speed = speedOf();
+      auto w = Arm(shooter, name);
+      const bool skill = std::string(name) != "Weapon5047" && std::string(name) != "Weapon5130";
+      EXPECT_EQ(shooter->skillsList.count(1100003), skill ? 1u : 0u) << name;
+      if (!skill) {
+        EXPECT_NE(speedOf(), speed) << name;
+      }
+      if (end == End::kUnInstall) w->UnInstall();
+      if (end == End::kStun) shooter->OnDizzy(true);
+      if (end == End::kDrop) w.reset();
+      // The returning blade stays through a stun, as it should.
+      const bool kept = end == End::kStun && std::string(name) == "Weapon5017";
+      EXPECT_EQ(shooter->skillsList.count(1100003), kept ? 1u : 0u) << name << " " << static_cast<int>(end);
+      EXPECT_FLOAT_EQ(speedOf(), speed) << name;
+      if (w) w->UnInstall();
+      EXPECT_EQ(shooter->skillsList.count(1100003), 0u) << name;
+    }
+  }
+  // A skill the entity had before is its own: the weapon leaves it.
+  Dummy* shooter = Shooter();
+  shooter->AddSkill(1100003);
+  auto w = Arm(shooter, "Weapon5012");
+  w->UnInstall();
+  EXPECT_EQ(shooter->skillsList.count(1100003), 1u);
+}
+
+TEST_F(MonsterWeaponTest, TheBladeEndsTheAttackWhenItComesBack) {
+  auto bladesOf = [](EntityBase* shooter) {
+    std::vector<BulletBase*> out;
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>())
+      if (b->GetInit() && b->GetEntity() == shooter) out.push_back(b);
+    return out;
+  };
+  for (const char* name : {"Weapon5016", "Weapon5017"}) {
+    Dummy* shooter = Shooter();
+    auto w = Arm(shooter, name);
+    int ended = 0;
+    w->Event_EntityAttack_AttackEnd.Add([&] { ++ended; });
+    w->Attack();
+    std::vector<BulletBase*> blades = bladesOf(shooter);
+    ASSERT_EQ(blades.size(), std::string(name) == "Weapon5016" ? 3u : 1u) << name;
+    if (std::string(name) == "Weapon5017") {
+      EXPECT_TRUE(blades[0]->Transmit()->GetThroughEnemy());
+    }
+    // The follow-through ends first: the attack waits for a blade.
+    w->OnAttackEndEndAction();
+    EXPECT_EQ(ended, 0) << name;
+    for (BulletBase* b : blades) b->DeInit();
+    EXPECT_EQ(ended, 1) << name << ": the first blade back ends the attack, once";
+    w->UnInstall();
+    // A weapon dropped while its blade flies: the blade's return reaches nothing.
+    auto dropped = Arm(shooter, name);
+    dropped->Event_EntityAttack_AttackEnd.Add([&] { ++ended; });
+    dropped->Attack();
+    dropped->OnAttackEndEndAction();
+    blades = bladesOf(shooter);
+    ASSERT_FALSE(blades.empty());
+    dropped.reset();
+    for (BulletBase* b : blades) b->DeInit();
+    EXPECT_EQ(ended, 1) << name;
+  }
+}
+
+TEST_F(MonsterWeaponTest, TheHandGlowsUntilTheWindUpEnds) {
+  for (const char* name : {"Weapon4004", "Weapon5073", "Weapon5074"}) {
+    Dummy* shooter = Shooter();
+    auto w = Arm(shooter, name);
+    auto* hand = dynamic_cast<WeaponMonsterHandEffect*>(w.get());
+    ASSERT_NE(hand, nullptr) << name;
+    EXPECT_TRUE(hand->HoldsEffect()) << name;
+    w->OnAttackStartEndAction();
+    EXPECT_FALSE(hand->HoldsEffect()) << name << ": given back as the wind-up ends";
+    w->UnInstall();
+    auto cut = Arm(shooter, name);
+    auto* held = dynamic_cast<WeaponMonsterHandEffect*>(cut.get());
+    EXPECT_TRUE(held->HoldsEffect()) << name;
+    cut->UnInstall();
+    EXPECT_FALSE(held->HoldsEffect()) << name << ": given back at the uninstall";
+  }
+}
+
+TEST_F(MonsterWeaponTest, WarningLinesShowDuringTheWindUpOnly) {
+  Dummy* shooter = Shooter();
+  DummyHero* hero = Hero(0, 6);
+  shooter->m_HatredTarget(hero);
+  auto lines = [] {
+    size_t n = 0;
+    for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>())
+      if (t->gameObject()->activeInHierarchy() && t->gameObject()->name().find("RedLine") != std::string::npos) ++n;
+    return n;
+  };
+  for (const char* name : {"Weapon5073", "Weapon5074"}) {
+    auto w = Arm(shooter, name);
+    w->SetTarget(hero);
+    EXPECT_GE(lines(), 3u) << name << ": a line toward the target and one 45 degrees to each side";
+    w->Attack();
+    EXPECT_EQ(lines(), 0u) << name;
+    w->UnInstall();
+    // An attack cut short: the lines go with the weapon.
+    auto cut = Arm(shooter, name);
+    EXPECT_GE(lines(), 3u) << name;
+    cut->UnInstall();
+    EXPECT_EQ(lines(), 0u) << name;
+  }
+}
+
+TEST_F(MonsterWeaponTest, DashesRunTheirDistanceAfterTheirDelayAndStillFire) {
+  struct Case {
+    const char* name;
+    float distance, delay, duration;
+  } cases[] = {{"Weapon5032", 10, 0.4f, 0.1f}, {"Weapon5033", 8, 0.2f, 0.1f},   {"Weapon5041", 3.5f, 0.2f, 0.1f},
+               {"Weapon5042", 5, 0.2f, 0.1f},  {"Weapon5070", 7, 0.5f, 0.1f},   {"Weapon5090", 9, 0.6f, 0.1f},
+               {"Weapon5097", 7, 0.3f, 0.25f}, {"Weapon5098", 8, 0.55f, 0.1f},  {"Weapon5099", 10, 0.7f, 0.15f}};
+  for (const Case& c : cases) {
+    Dummy* e = Shooter();
+    auto w = Arm(e, c.name);
+    auto* dash = dynamic_cast<WeaponSprintBase*>(w.get());
+    ASSERT_NE(dash, nullptr) << c.name;
+    EXPECT_FLOAT_EQ(dash->distance, c.distance) << c.name;
+    w->OnAttackStartStartAction();
+    int first = -1, last = -1;
+    float z = 0;
+    for (int f = 1; f <= 90; ++f) {
+      Frames(1);
+      const float now = e->transform()->position().z;
+      if (now > z + 1e-4f) {
+        if (first < 0) first = f;
+        last = f;
+      }
+      z = now;
+    }
+    EXPECT_NEAR(z, c.distance, 1e-3) << c.name;
+    EXPECT_NEAR(first * kFrame, c.delay, 1.5f * kFrame) << c.name;
+    EXPECT_NEAR((last - first + 1) * kFrame, c.duration, 1.5f * kFrame) << c.name;
+    std::vector<Shot> shots;
+    w->Attack();
+    Collect(e, 0, shots);
+    EXPECT_FALSE(shots.empty()) << c.name << " fires its default volley";
+    w->UnInstall();
+    engine::Object::Destroy(e->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(MonsterWeaponTest, TheTrailDashThrowsPairsEveryStretch) {
+  constexpr int32_t kTrail = 5089;
+  struct Case {
+    int endFrame;  // the wind-up ends here (0: not before the dash is done)
+    size_t pairs;
+  } cases[] = {{0, 3}, {39, 1}};
+  for (const Case& c : cases) {
+    Dummy* e = Shooter();
+    e->m_HatredTarget(Hero(5, 5));
+    GameLogic::ScriptedRange = [n = 0](int32_t min, int32_t max) mutable { return ++n % 2 == 1 ? max - 1 : min; };
+    auto w = Arm(e, "Weapon5090");
+    w->OnAttackStartStartAction();
+    std::vector<std::pair<float, std::vector<float>>> pairs;  // the dash so far, the headings
+    for (int f = 1; f <= 60; ++f) {
+      if (f == c.endFrame) w->OnAttackStartEndAction();
+      Frames(1);
+      std::vector<float> yaws;
+      for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
+        if (!b->GetInit() || b->Data() == nullptr || b->Data()->WeaponID != kTrail) continue;
+        yaws.push_back(b->bulletAngle);
+        b->DeInit();
+      }
+      if (!yaws.empty()) pairs.push_back({e->transform()->position().z, yaws});
+    }
+    ASSERT_EQ(pairs.size(), c.pairs) << c.endFrame;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      EXPECT_GE(pairs[i].first, 2.4f * (i + 1) - 1e-3f) << "pair " << i;
+      EXPECT_LT(pairs[i].first, 2.4f * (i + 1) + 1.5f + 1e-3f) << "at most one step later";
+      ASSERT_EQ(pairs[i].second.size(), 2u);
+      std::vector<float> yaws = pairs[i].second;
+      std::sort(yaws.begin(), yaws.end());
+      // facing + 14 + 90 and facing - (-15) - 90, whole degrees.
+      EXPECT_NEAR(yaws[0], 104.0f, 1e-3);
+      EXPECT_NEAR(std::fmod(yaws[1] + 360.0f, 360.0f), 285.0f, 1e-3);
+    }
+    w->UnInstall();
+    engine::Object::Destroy(e->gameObject());
+    GameLogic::ScriptedRange = nullptr;
+    Frames(1);
+  }
+}
+
+// The fixture list names every monster weapon class: each is registered, and only those the list marks
+// plain are still the plain weapon.
+TEST_F(MonsterWeaponTest, EveryListedWeaponHasItsClass) {
+  std::ifstream in(std::string(DORVELIN_FIXTURES_DIR) + "/battle/WeaponClasses.txt");
+  ASSERT_TRUE(in.good());
+  size_t listed = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    const std::string name = line.substr(0, tab);
+    const bool plain = tab != std::string::npos && line.substr(tab + 1) == "plain";
+    ++listed;
+    std::unique_ptr<WeaponBase> w = WeaponBase::Registry().Create(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(w->ClassName(), name);
+    EXPECT_EQ(typeid(*w) == typeid(WeaponBase), plain) << name;
+  }
+  EXPECT_EQ(listed, 93u);
+}
+
+}  // namespace
+}  // namespace weapon_test

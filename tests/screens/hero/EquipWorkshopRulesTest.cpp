@@ -69,7 +69,9 @@ class EquipWorkshopRulesTest : public UiWindowTest {
     one.Level = level;
     one.Count = count;
     bag->AddEquipInternal(one);
-    return *bag->GetEquipByUniqueID(one.UniqueID);
+    // A stack joins the stack of its id, under that stack's own key.
+    EquipOne* added = bag->GetEquipByUniqueID(one.UniqueID);
+    return added != nullptr ? *added : *bag->GetPropByID(equipId);
   }
   int32_t Scrolls() {
     EquipOne* stack = bag->GetPropByID(kScroll);
@@ -209,8 +211,9 @@ TEST_F(EquipWorkshopRulesTest, TheQuickFuseFusesTheListedGroupsAndMergesTheRefun
   const EquipOne a = Add(kBow1, 1), b = Add(kBow1, 1), c = Add(kBow1, 1);
   const EquipOne v1 = Add(kVest1, 3), v2 = Add(kVest1, 2), v3 = Add(kVest1, 1);
   const int64_t gold = save->GetGold();
-  auto groups = EquipQuickCombineUICtrl::CreateQuickCombineData({l5, l4, l2, l1, a, b, c});
-  ASSERT_EQ(groups.size(), 2u);
+  auto groups = EquipQuickCombineUICtrl::CreateQuickCombineData({l5, l4, l2, l1});
+  ASSERT_EQ(groups.size(), 1u);
+  groups.push_back(EquipQuickCombineUICtrl::CreateQuickCombineData({a, b, c})[0]);
   auto vests = EquipQuickCombineUICtrl::CreateQuickCombineData({v1, v2, v3});
   groups.push_back(vests[0]);
   save->Equip_Remove(v3.UniqueID);

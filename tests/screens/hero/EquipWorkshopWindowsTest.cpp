@@ -24,6 +24,8 @@
 #include "src/screens/hero/EquipCraftUICtrl.h"
 #include "src/screens/hero/EquipQuickCombineUICtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"
+#include "src/tables/models/EquipModels.h"
+#include "src/ui/UiTexts.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {
@@ -36,6 +38,24 @@ constexpr int32_t kBow7 = 1010107;
 constexpr int32_t kVest1 = 1020101;
 constexpr int32_t kVest2 = 1020102;
 constexpr int32_t kScroll = 30101;
+
+// A shipped row changed for one test and put back after it.
+class RowOverride {
+ public:
+  RowOverride(int32_t id, std::function<void(EquipStat&)> change)
+      : row_(const_cast<EquipStat*>(LocalModelManager::Instance().EquipStatModel().GetBeanById(id))) {
+    if (row_ == nullptr) return;
+    saved_ = *row_;
+    change(*row_);
+  }
+  ~RowOverride() {
+    if (row_ != nullptr) *row_ = saved_;
+  }
+
+ private:
+  EquipStat* row_;
+  EquipStat saved_;
+};
 
 class EquipWorkshopWindowsTest : public UiWindowTest {
  protected:
@@ -326,6 +346,128 @@ TEST_F(EquipWorkshopWindowsTest, TheDismantleTabByQualityThenTheButtonRemovesThe
   UiTestDriver::Frames(3);
   OpenCraft();
   EXPECT_EQ(craft->tabCtrl->selectedTab->transform()->GetSiblingIndex(), 0);
+}
+
+TEST_F(EquipWorkshopWindowsTest, ABreakNeedOfTwoHasOneMaterialSlotAndTwoShakingIcons) {
+  RowOverride two(kVest1, [](EquipStat& row) { row.BreakNeed = 2; });
+  const EquipOne vest = Add(kVest1, 1), copy = Add(kVest1, 3);
+  OpenCraft();
+  EquipCombineUICtrl* page = Fuse();
+  ASSERT_TRUE(Tap(CellOf(vest.UniqueID)));
+  EXPECT_EQ(page->mCombineParent->mCount, 2);
+  ASSERT_TRUE(Tap(CellOf(copy.UniqueID)));
+  EXPECT_TRUE(page->Button_Combine->transform()->parent()->gameObject()->activeSelf());
+  // Two copies of a BreakNeed-2 row are fusible and offered to the quick fuse, but form no group of three.
+  EXPECT_TRUE(page->ButtonQuickCombine->gameObject()->activeSelf());
+  std::vector<EquipOne> offered;
+  for (const EquipOne& one : page->mList)
+    if (save->Equip_can_combine(one)) offered.push_back(one);
+  EXPECT_EQ(offered.size(), 2u);
+  EXPECT_TRUE(EquipQuickCombineUICtrl::CreateQuickCombineData(offered).empty());
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(page->Button_Combine->gameObject()), 3));
+  auto* up = engine::Object::FindObjectOfType<EquipCombineUpUICtrl>();
+  ASSERT_NE(up, nullptr);
+  EXPECT_EQ(up->mIcons.size(), 2u);
+  EXPECT_EQ(bag->GetEquipByUniqueID(vest.UniqueID)->EquipID, kVest1 + 1);
+  EXPECT_EQ(bag->GetEquipByUniqueID(copy.UniqueID), nullptr);
+}
+
+TEST_F(EquipWorkshopWindowsTest, TheQuickFuseGroupsThreesWhateverTheBreakNeed) {
+  RowOverride four(kVest1, [](EquipStat& row) { row.BreakNeed = 4; });
+  for (int i = 0; i < 4; ++i) Add(kVest1, 1);
+  for (int i = 0; i < 3; ++i) Add(kBow1, 1);
+  OpenCraft();
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(Fuse()->ButtonQuickCombine->gameObject()), 3));
+  auto* quick = engine::Object::FindObjectOfType<EquipQuickCombineUICtrl>();
+  ASSERT_NE(quick, nullptr);
+  ASSERT_EQ(quick->listCombineData.size(), 2u);  // three bows; three of the four vests
+  EXPECT_EQ(quick->listCombineData[1].MainEquip.EquipID, kVest1);
+}
+
+TEST_F(EquipWorkshopWindowsTest, TheResultRowsAndTheirMoment) {
+  struct Case {
+    const char* what;
+    int32_t fusedId;
+    std::vector<std::string> newSkills;  // the new row's AdditionSkills, or none to keep the shipped ones
+    size_t rows;
+    std::string down;  // the ability row's text, when there is one
+  };
+  const std::vector<Case> cases = {
+      {"two attributes, no new ability", 1060102, {}, 3, ""},
+      {"a new ability 1001", kBow1 + 1, {"1001"}, 3, UiTexts::Get("技能描述1001")},
+  };
+  for (const Case& c : cases) {
+    RowOverride skills(c.fusedId, [&c](EquipStat& row) {
+      if (!c.newSkills.empty()) row.AdditionSkills = c.newSkills;
+    });
+    EquipCombineUpProxy::Transfer transfer;
+    transfer.equip.UniqueID = "shown";
+    transfer.equip.EquipID = c.fusedId;
+    transfer.equip.Level = 4;
+    transfer.equip.Count = 1;
+    transfer.refunds = {{PropType::eCurrency, 1, 250}};
+    Facade::Instance().RegisterProxy(std::make_shared<EquipCombineUpProxy>(transfer));
+    WindowUI::ShowWindow(WindowID::WindowID_EquipCombineUp);
+    UiTestDriver::Frames(2);
+    auto* up = engine::Object::FindObjectOfType<EquipCombineUpUICtrl>();
+    ASSERT_NE(up, nullptr) << c.what;
+    ASSERT_EQ(up->mAttList.size(), c.rows) << c.what;
+    EXPECT_FLOAT_EQ(up->EndTime(), 3.3f + 0.3f * static_cast<float>(c.rows)) << c.what;
+    if (!c.down.empty()) {
+      EXPECT_EQ(up->mAttList.back()->type, 1) << c.what;
+      EXPECT_EQ(up->mAttList.back()->Text_Down->text(), c.down) << c.what;
+    }
+    // Nothing shows before the moment, the refunds at it.
+    UiTestDriver::Frames(static_cast<int32_t>(up->EndTime() * 60) - 8);
+    EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple)) << c.what;
+    UiTestDriver::Frames(12);
+    EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple)) << c.what;
+    WindowUI::CloseWindow(WindowID::WindowID_RewardSimple);
+    WindowUI::CloseWindow(WindowID::WindowID_EquipCombineUp);
+    UiTestDriver::Frames(3);
+  }
+}
+
+TEST_F(EquipWorkshopWindowsTest, MarkersAndLocksStayOnTheirPiecesWhileTheGridScrolls) {
+  const EquipOne main = Add(kBow1, 9), copy = Add(kBow1, 8);
+  Add(kBow1, 7);
+  for (int i = 0; i < 50; ++i) Add(i % 2 == 0 ? kVest1 : kVest2, 1 + i % 5);
+  OpenCraft();
+  EquipCombineUICtrl* page = Fuse();
+  ASSERT_GT(page->mList.size(), page->mItemList.size());
+  Tap(CellOf(main.UniqueID));
+  Tap(CellOf(copy.UniqueID));
+  engine::RectTransform* content = page->mScrollRect->content();
+  content->SetAnchoredPosition({content->anchoredPosition().x, 1400});
+  UiTestDriver::Frames(3);
+  EXPECT_EQ(CellOf(main.UniqueID), nullptr);  // scrolled away: its cell shows another piece now
+  for (auto& cell : page->mItemList) {
+    if (!cell || !cell->mData || !cell->gameObject()->activeInHierarchy()) continue;
+    EXPECT_EQ(cell->mLock->activeSelf(), cell->mData->EquipID != kBow1) << cell->mIndex;
+    EXPECT_FALSE(cell->mChoose_First->activeSelf()) << cell->mIndex;
+  }
+  content->SetAnchoredPosition({content->anchoredPosition().x, 0});
+  UiTestDriver::Frames(3);
+  ASSERT_NE(CellOf(main.UniqueID), nullptr);
+  EXPECT_TRUE(CellOf(main.UniqueID)->mChoose_First->activeSelf());
+  EXPECT_TRUE(CellOf(copy.UniqueID)->mChoose_Second->activeSelf());
+  EXPECT_FALSE(CellOf(copy.UniqueID)->mLock->activeSelf());
+  // The slot still frees the copy after the scroll.
+  Tap(page->mCombineParent->Choose(1));
+  EXPECT_FALSE(CellOf(copy.UniqueID)->mChoose_Second->activeSelf());
+}
+
+TEST_F(EquipWorkshopWindowsTest, AQuestOpeningKeepsTheCloseActionOfAnEarlierOne) {
+  int closes = 0;
+  Facade::Instance().RegisterProxy(std::make_shared<EquipCombineProxy>(EquipCombineProxy::Transfer{[&closes] { ++closes; }}));
+  OpenCraft();
+  WindowUI::CloseWindow(WindowID::WindowID_EquipCombine);
+  UiTestDriver::Frames(3);
+  EXPECT_EQ(closes, 1);
+  OpenCraft();  // no proxy registered again
+  WindowUI::CloseWindow(WindowID::WindowID_EquipCombine);
+  UiTestDriver::Frames(3);
+  EXPECT_EQ(closes, 2);
 }
 
 }  // namespace

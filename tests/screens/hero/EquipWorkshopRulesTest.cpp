@@ -10,6 +10,8 @@
 #include "src/screens/hero/EquipCombineRule.h"
 #include "src/screens/hero/EquipQuickCombineUICtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EquipModels.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {
@@ -270,6 +272,23 @@ TEST_F(EquipWorkshopRulesTest, ABulkDismantleRemovesThePiecesStillOwnedAndGrants
   EXPECT_EQ(Scrolls(), scrolls + granted[1].count);
   EXPECT_EQ(bag->GetEquipByUniqueID(p1.UniqueID), nullptr);
   EXPECT_EQ(bag->GetEquipByUniqueID(p3.UniqueID), nullptr);
+}
+
+TEST_F(EquipWorkshopRulesTest, PiecesOfTwoMaterialsGiveOneGoldEntryAndOneEntryPerMaterial) {
+  auto* vest = const_cast<EquipStat*>(LocalModelManager::Instance().EquipStatModel().GetBeanById(kVest1));
+  ASSERT_NE(vest, nullptr);
+  const int32_t saved = vest->UpgradeNeed;
+  vest->UpgradeNeed = 30105;
+  const EquipOne bow = Add(kBow1, 1), v1 = Add(kVest1, 1), v2 = Add(kVest1, 1);
+  const std::vector<Drop> granted = EquipCombineRule::DismantleAll({bow, v1, v2});
+  vest->UpgradeNeed = saved;
+  ASSERT_EQ(granted.size(), 3u);
+  EXPECT_EQ(granted[0].id, 1);
+  EXPECT_EQ(granted[0].count, 1500);
+  EXPECT_EQ(granted[1].id, kScroll);
+  EXPECT_EQ(granted[1].count, 2);
+  EXPECT_EQ(granted[2].id, 30105);
+  EXPECT_EQ(granted[2].count, 4);
 }
 
 }  // namespace

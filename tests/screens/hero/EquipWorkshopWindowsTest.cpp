@@ -323,6 +323,13 @@ TEST_F(EquipWorkshopWindowsTest, TheDismantleTabByQualityThenTheButtonRemovesThe
   EXPECT_TRUE(page->mOptionCtrl->childObj->activeSelf());
   ASSERT_TRUE(UiTestDriver::Click(PathOf(page->mOptionCtrl->CommonChoose->gameObject()), 3));
   EXPECT_EQ(page->mListChosen.size(), 4u);
+  // Off takes every quality-1 piece out, also one chosen by a tap; on again puts them back once each.
+  page->OnInvokeOption(1, false);
+  EXPECT_TRUE(page->mListChosen.empty());
+  EXPECT_FALSE(bowCell->isChoose());
+  page->OnInvokeOption(1, true);
+  page->OnInvokeOption(1, true);
+  EXPECT_EQ(page->mListChosen.size(), 4u);
   UiTestDriver::Frames(40);
   Shot("Workshop_Dismantle");
   const int64_t gold = save->GetGold();

@@ -25,6 +25,7 @@
 #include "src/screens/hero/EquipQuickCombineUICtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/tables/models/EquipModels.h"
+#include "src/hub/LanguageManager.h"
 #include "src/ui/UiTexts.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
@@ -475,6 +476,32 @@ TEST_F(EquipWorkshopWindowsTest, AQuestOpeningKeepsTheCloseActionOfAnEarlierOne)
   WindowUI::CloseWindow(WindowID::WindowID_EquipCombine);
   UiTestDriver::Frames(3);
   EXPECT_EQ(closes, 2);
+}
+
+TEST_F(EquipWorkshopWindowsTest, EveryTextFitsInEachLanguage) {
+  FixtureBag();
+  HoldManager* hold = engine::Object::FindObjectOfType<HoldManager>();
+  ASSERT_NE(hold, nullptr);
+  for (const char* language :
+       {"EN", "CN_s", "CN_t", "KR", "JP", "FR", "DE", "ES_ES", "PT_BR", "ID", "RU", "VN", "TH"}) {
+    hold->Language()->ChangeLanguage(language);
+    OpenCraft();
+    Tap(CellOf(bow_main.UniqueID));
+    UiTestDriver::Frames(30);
+    EXPECT_EQ(UiTestDriver::TextsThatDoNotFit(), std::vector<std::string>{}) << language << " fuse page";
+    Tap(Fuse()->mCombineParent->Choose(0));
+    UiTestDriver::Click(PathOf(Fuse()->ButtonQuickCombine->gameObject()), 10);
+    EXPECT_EQ(UiTestDriver::TextsThatDoNotFit(), std::vector<std::string>{}) << language << " quick fuse";
+    WindowUI::CloseWindow(WindowID::WindowID_EquipQuickCombine);
+    UiTestDriver::Frames(3);
+    EquipCraftUICtrl* craft = engine::Object::FindObjectOfType<EquipCraftUICtrl>();
+    UiTestDriver::Click(PathOf(craft->tabCtrl->gameObject()) + "/tabDismantle", 3);
+    UiTestDriver::Click(PathOf(Dismantle()->BtnOption->gameObject()), 30);
+    EXPECT_EQ(UiTestDriver::TextsThatDoNotFit(), std::vector<std::string>{}) << language << " dismantle page";
+    WindowUI::CloseWindow(WindowID::WindowID_EquipCombine);
+    UiTestDriver::Frames(3);
+  }
+  hold->Language()->ChangeLanguage("EN");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "src/save/SaveLinks.h"
 #include "src/screens/hero/EquipCombineProxy.h"
 #include "src/screens/hero/EquipCombineRule.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EquipModels.h"
 #include "src/ui/ETips.h"
 #include "src/ui/Facade.h"
 #include "src/ui/InfinityScrollGroup.h"
@@ -154,9 +156,10 @@ void EquipCombineParent::Show(bool value, int32_t count, int32_t id, int32_t mai
       SdkManager::Bugly_Report(kTag, "the slot row has " + std::to_string(mCombineBG.size()) + " backgrounds for " +
                                          std::to_string(count) + " copies");
   }
-  // Idle shows every background; a choice shows one per copy it needs.
+  // Idle shows as many backgrounds as the largest fusion needs; a choice one per copy it needs.
+  const int32_t shown = value ? count : mIdleCount;
   for (size_t i = 0; i < mCombineBG.size(); ++i) {
-    if (mCombineBG[i]) mCombineBG[i]->gameObject()->SetActive(!value || static_cast<int32_t>(i) < count);
+    if (mCombineBG[i]) mCombineBG[i]->gameObject()->SetActive(static_cast<int32_t>(i) < shown);
   }
 }
 
@@ -242,6 +245,10 @@ void EquipCombineUICtrl::OnInit() {
       mCombineParent->copychoose->SetActive(false);
     }
     mCombineParent->OnCombineDown = [this](EquipCombineChooseOne* slot) { OnCombineDown(slot); };
+    int32_t largest = 0;
+    for (const EquipStat& row : LocalModelManager::Instance().EquipStatModel().GetAllBeans())
+      largest = std::max(largest, row.BreakNeed);
+    mCombineParent->mIdleCount = largest;
   }
   if (Button_Combine) Button_Combine->onClick = [this] { OnClickCombine(); };
   if (ButtonQuickCombine) ButtonQuickCombine->onClick = [this] { OnClickQuickCombine(); };

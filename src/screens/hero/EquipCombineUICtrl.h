@@ -111,6 +111,7 @@ class EquipCombineParent : public engine::Behaviour {
   std::function<void(EquipCombineChooseOne*)> OnCombineDown;
   int32_t mCount = 0;
   int32_t equipid = 0;
+  int32_t mIdleCount = 3;  // backgrounds shown with nothing chosen: the largest copy count of the table
   std::vector<engine::Ref<EquipCombineChooseOne>> mChooses;
   std::vector<int32_t> mChooseIndexs;
   LocalObjctPool* mPool = nullptr;

@@ -227,11 +227,6 @@ void EquipCombineResultOne::ShowMask(bool value) { SetActive(mMask, value); }
 
 // ---- EquipCombineUICtrl ----
 
-EquipCombineUICtrl::Sender& EquipCombineUICtrl::RequestSender() {
-  static Sender sender;
-  return sender;
-}
-
 void EquipCombineUICtrl::OnInit() {
   if (bInited) return;
   bInited = true;
@@ -563,8 +558,7 @@ void EquipCombineUICtrl::OnClickCombine() {
     if (self) self->OnCombineAnswer(mainUniqueID, mainEquipID, mats);
     else EquipCombineRule::Fuse(mainUniqueID, mainEquipID, mats, kTag);
   };
-  if (RequestSender()) RequestSender()(request, callback);
-  else SaveLinks::Get().SendInternal(request, kForceOnce, callback);
+  SaveLinks::Get().SendInternal(request, kForceOnce, callback);
 }
 
 void EquipCombineUICtrl::OnCombineAnswer(const std::string& mainUniqueID, int32_t mainEquipID,

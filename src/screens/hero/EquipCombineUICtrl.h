@@ -28,7 +28,6 @@
 #include "src/ui/ScrollRectBase.h"
 
 class EquipCombineChooseOne;
-class NetResponse;
 
 #define EquipCombineOne_FIELDS(F)                  \
   F(engine::Ref<ButtonCtrl>, mButton)              \
@@ -162,11 +161,6 @@ class EquipCombineUICtrl : public engine::Behaviour {
   static constexpr float kFlySeconds = 0.3f;
   static constexpr float kPopSeconds = 0.3f;
   static constexpr int32_t kCombineTip = 3006;  // Tips_CombineError
-
-  // How the fuse request travels; the save link's sender unless a test gives its own.
-  using Sender = std::function<void(std::shared_ptr<class CProtocolBase> request,
-                                    std::function<void(const NetResponse&)> callback)>;
-  static Sender& RequestSender();
 
   void OnInit();
   void OnOpen();

@@ -17,6 +17,7 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_SaveData.h"
+#include "src/save/SaveLinks.h"
 #include "src/screens/hero/EquipBulkDismantleUICtrl.h"
 #include "src/screens/hero/EquipCombineRule.h"
 #include "src/screens/hero/EquipCombineUICtrl.h"
@@ -71,11 +72,6 @@ class EquipWorkshopWindowsTest : public UiWindowTest {
       save->Equip_Remove(uid);
     }
     Add(kScroll, 1, 10);
-    EquipCombineUICtrl::RequestSender() = nullptr;
-  }
-  void TearDown() override {
-    EquipCombineUICtrl::RequestSender() = nullptr;
-    UiWindowTest::TearDown();
   }
 
   EquipOne Add(int32_t equipId, int32_t level = 1, int32_t count = 1) {
@@ -212,8 +208,12 @@ TEST_F(EquipWorkshopWindowsTest, ALateAnswerFusesOnceWhateverIsTappedMeanwhile) 
   FixtureBag();
   std::vector<std::function<void()>> pending;
   int sent = 0;
-  EquipCombineUICtrl::RequestSender() = [&](std::shared_ptr<CProtocolBase>, std::function<void(const NetResponse&)> callback) {
+  SaveLinks::Get().SendInternal = [&](std::shared_ptr<CProtocolBase> request, SendType type,
+                                      std::function<void(const NetResponse&)> callback) {
     ++sent;
+    EXPECT_EQ(request->GetMsgType(), CEquipCompositeTrans::MsgType);
+    EXPECT_EQ(static_cast<int32_t>(type), 5);  // tried now, never queued
+    EXPECT_EQ(static_cast<CEquipCompositeTrans*>(request.get())->m_arrCompositeInfo.size(), 3u);
     pending.push_back([callback] { callback(NetResponse{}); });
   };
   OpenCraft();

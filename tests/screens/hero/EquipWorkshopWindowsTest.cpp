@@ -281,7 +281,9 @@ TEST_F(EquipWorkshopWindowsTest, TheQuickFuseFusesTheListedGroupsWithOneRewardWi
   UiTestDriver::Frames(3);
   Shot("Workshop_QuickFuse");
   // One row removed: the first vest group stays as it is.
-  quick->RemoveItem(&quick->listCombineData[2]);
+  engine::GameObject* third = quick->loopList->ViewOf(2);
+  ASSERT_NE(third, nullptr);
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(third) + "/BtnRemove", 3));
   ASSERT_EQ(quick->listCombineData.size(), 2u);
   ASSERT_TRUE(UiTestDriver::Click(PathOf(quick->btnCombine->gameObject()), 3));
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipQuickCombine));

@@ -191,7 +191,9 @@ TEST_F(EquipWorkshopWindowsTest, TheBackKeyDuringTheShakeChangesNothingMore) {
   ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
   const int64_t gold = save->GetGold();
   const std::string before = FileUtils::GetXmlFileString("localequip.txt");
-  WindowUI::CloseWindow(WindowID::WindowID_EquipCombineUp);
+  UiTestDriver::Frames(30);  // in the shake
+  WindowUI::ReturnPreviousWindow();  // the back key
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipCombineUp));
   UiTestDriver::Frames(300);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
   EXPECT_EQ(save->GetGold(), gold);
@@ -256,6 +258,15 @@ TEST_F(EquipWorkshopWindowsTest, DroppingTheMainPieceOrACopyByCellOrSlot) {
   Tap(page->mCombineParent->Choose(0));
   EXPECT_EQ(page->mCombineParent->equipid, 0);
   EXPECT_FALSE(page->bLock);
+  // The main piece's own cell drops everything too.
+  Tap(CellOf(bow_main.UniqueID));
+  Tap(CellOf(bow_copy.UniqueID));
+  Tap(CellOf(bow_main.UniqueID));
+  EXPECT_EQ(page->mCombineParent->equipid, 0);
+  EXPECT_FALSE(CellOf(bow_copy.UniqueID)->mChoose_Second->activeSelf());
+  // The preview takes a tap and does nothing.
+  Tap(page->mEquipResult.get());
+  EXPECT_EQ(page->mCombineParent->equipid, 0);
   // A locked piece of another id does nothing once a main piece is chosen.
   Tap(CellOf(bow_main.UniqueID));
   const EquipOne* vest = nullptr;
@@ -303,6 +314,7 @@ TEST_F(EquipWorkshopWindowsTest, TheQuickFuseFusesTheListedGroupsWithOneRewardWi
 TEST_F(EquipWorkshopWindowsTest, TheDismantleTabByQualityThenTheButtonRemovesThePieces) {
   FixtureBag();
   const EquipOne vest2 = Add(kVest2, 1);
+  const EquipOne bow4 = Add(kBow1 + 3, 1);
   OpenCraft();
   EquipCraftUICtrl* craft = engine::Object::FindObjectOfType<EquipCraftUICtrl>();
   ASSERT_NE(craft, nullptr);
@@ -311,6 +323,7 @@ TEST_F(EquipWorkshopWindowsTest, TheDismantleTabByQualityThenTheButtonRemovesThe
   // Worn and top-quality pieces are never listed.
   for (const EquipOne& one : page->mList) {
     EXPECT_NE(one.UniqueID, bow_worn.UniqueID);
+    EXPECT_NE(one.UniqueID, bow4.UniqueID);
     EXPECT_LE(one.Quality(), 3);
   }
   EXPECT_EQ(page->mList.size(), 5u);
@@ -322,6 +335,15 @@ TEST_F(EquipWorkshopWindowsTest, TheDismantleTabByQualityThenTheButtonRemovesThe
   ASSERT_TRUE(UiTestDriver::Click(PathOf(bowCell->gameObject()) + "/Button", 3));
   EXPECT_TRUE(bowCell->isChoose());
   EXPECT_EQ(page->mResult->goldTW, 500);
+  EquipDismantleOne* copyCell = nullptr;
+  for (auto& cell : page->mItemList)
+    if (cell && cell->mData && cell->mData->UniqueID == bow_copy.UniqueID) copyCell = cell.get();
+  ASSERT_NE(copyCell, nullptr);
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(copyCell->gameObject()) + "/Button", 40));
+  EXPECT_EQ(page->mResult->goldTW, 1000);
+  EXPECT_EQ(page->mResult->enhanceTW, 4);
+  EXPECT_EQ(UiTestDriver::ReadText(PathOf(page->mResult->GoldNum->gameObject())), "1000");
+  EXPECT_EQ(UiTestDriver::ReadText(PathOf(page->mResult->EnhanceNum->gameObject())), "4");
   ASSERT_TRUE(UiTestDriver::Click(PathOf(page->BtnOption->gameObject()), 3));
   EXPECT_TRUE(page->mOptionCtrl->childObj->activeSelf());
   ASSERT_TRUE(UiTestDriver::Click(PathOf(page->mOptionCtrl->CommonChoose->gameObject()), 3));
@@ -504,6 +526,29 @@ TEST_F(EquipWorkshopWindowsTest, EveryTextFitsInEachLanguage) {
     UiTestDriver::Frames(3);
   }
   hold->Language()->ChangeLanguage("EN");
+}
+
+TEST_F(EquipWorkshopWindowsTest, TopQualityCopiesAreUnlistedButTheFuseAllButtonShows) {
+  for (int i = 0; i < 3; ++i) Add(kBow7, 1);
+  OpenCraft();
+  EXPECT_TRUE(Fuse()->mList.empty());
+  EXPECT_TRUE(Fuse()->ButtonQuickCombine->gameObject()->activeSelf());
+}
+
+TEST_F(EquipWorkshopWindowsTest, EveryGroupRemovedTheQuickFuseGrantsNothingAndStillCloses) {
+  for (int i = 0; i < 3; ++i) Add(kBow1, 2);
+  OpenCraft();
+  const int64_t gold = save->GetGold();
+  UiTestDriver::Click(PathOf(Fuse()->ButtonQuickCombine->gameObject()), 3);
+  auto* quick = engine::Object::FindObjectOfType<EquipQuickCombineUICtrl>();
+  ASSERT_NE(quick, nullptr);
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(quick->loopList->ViewOf(0)) + "/BtnRemove", 3));
+  EXPECT_TRUE(quick->listCombineData.empty());
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(quick->btnCombine->gameObject()), 3));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EquipQuickCombine));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
+  EXPECT_EQ(save->GetGold(), gold);
+  EXPECT_EQ(Fuse()->mList.size(), 3u);
 }
 
 }  // namespace

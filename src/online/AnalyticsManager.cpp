@@ -152,3 +152,28 @@ void AnalyticsManager::LogDebugUpdateToLocal(int32_t locallevel, int32_t cloudle
                                {"localversion", std::to_string(localversion)},
                                {"cloudversion", std::to_string(cloudversion)}});
 }
+
+void AnalyticsManager::LogEventEquipment(const std::string& step, int32_t equipId, int32_t count, int32_t targetLevel,
+                                         const std::string& source, int64_t gold) {
+  engine::Log::Info("analytics equipment step=" + step + " equipment=" + std::to_string(equipId) + " count=" +
+                    std::to_string(count) + " target_level=" + std::to_string(targetLevel) + " EquipSource=" + source +
+                    " gold=" + std::to_string(gold));
+  Sink("equipment", {{"step", step},
+                     {"equipment", int64_t{equipId}},
+                     {"count", int64_t{count}},
+                     {"target_level", int64_t{targetLevel}},
+                     {"EquipSource", source},
+                     {"gold", gold}});
+}
+
+void AnalyticsManager::LogEventFuse(const std::string& step, int32_t equipId, const std::string& result,
+                                    const std::string& reason) {
+  engine::Log::Info("analytics fuse step=" + step + " equipment=" + std::to_string(equipId) + " result=" + result +
+                    " reason=" + reason);
+  Sink("fuse", {{"step", step}, {"equipment", std::to_string(equipId)}});
+}
+
+void AnalyticsManager::LogEventDismantle(const std::string& equipId) {
+  engine::Log::Info("analytics dismantle equipment=" + equipId);
+  Sink("dismantle", {{"equipment", equipId}});
+}

@@ -23,6 +23,15 @@ class AnalyticsManager {
   static void LogEarnFragment(const std::string& name, int64_t count);
   // "artifact" with "step", the artifact id and a detail.
   static void LogEventArtifact(const std::string& step, const std::string& id, const std::string& detail);
+  // "equipment" with "step", "equipment" (the id), "count", "target_level", "EquipSource" (the source's
+  // name) and "gold".
+  static void LogEventEquipment(const std::string& step, int32_t equipId, int32_t count, int32_t targetLevel,
+                                const std::string& source, int64_t gold);
+  // "fuse" with "step" and "equipment" (the id as text); the result and reason go to the log line.
+  static void LogEventFuse(const std::string& step, int32_t equipId, const std::string& result,
+                           const std::string& reason);
+  // "dismantle" with "equipment" (the id as text).
+  static void LogEventDismantle(const std::string& equipId);
   // The start's user properties (none are kept yet) and "app_start" with "reason", "localVersion",
   // "cloudVersion" and "playfabid".
   static void SetUserProperties() {}

@@ -33,11 +33,18 @@
 class UiWidgetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const std::string dataDir = [] {
-      auto dir = std::filesystem::temp_directory_path() / ("dorvelin-ui-" + std::to_string(::getpid()));
-      std::filesystem::create_directories(dir);
-      return dir.string();
-    }();
+    // One data folder per test process, removed when the process ends.
+    struct DataDir {
+      std::filesystem::path path =
+          std::filesystem::temp_directory_path() / ("dorvelin-ui-" + std::to_string(::getpid()));
+      DataDir() { std::filesystem::create_directories(path); }
+      ~DataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+      }
+    };
+    static const DataDir data;
+    const std::string dataDir = data.path.string();
     engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
     engine::Paths::SetDataDir(dataDir);
     engine::Preferences::DeleteAll();

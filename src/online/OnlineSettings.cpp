@@ -43,3 +43,4 @@ const OnlineSettings& OnlineSettings::Get() {
 }
 
 void OnlineSettings::ResetForTest() { g_settings.reset(); }
+void OnlineSettings::SetForTest(const OnlineSettings& settings) { g_settings = settings; }

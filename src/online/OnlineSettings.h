@@ -19,4 +19,5 @@ struct OnlineSettings {
   // reported and leaves that value empty.
   static const OnlineSettings& Get();
   static void ResetForTest();
+  static void SetForTest(const OnlineSettings& settings);
 };

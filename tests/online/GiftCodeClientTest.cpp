@@ -40,6 +40,7 @@ class GiftCodeClientTest : public OnlineTest {
     PlayFabManager::Instance().LoginWithAndroid(true);
     Settle();
     ASSERT_FALSE(PlayFabManager::Instance().PlayfabId().empty());
+    LocalSave::Instance()->InitData();  // the wallet the rewards go to
   }
   std::optional<Result> Submit(const std::string& code) {
     std::optional<Result> got;

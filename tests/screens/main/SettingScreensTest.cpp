@@ -21,6 +21,7 @@
 #include "src/core/Registries.h"
 #include "src/hub/LanguageManager.h"
 #include "src/launch/ApplicationEvent.h"
+#include "src/online/OnlineSettings.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/GraphicsQuality.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -39,6 +40,7 @@
 #include "src/tables/TableLinks.h"
 #include "src/tables/models/SeasonModels.h"
 #include "src/ui/Facade.h"
+#include "src/ui/RedNodeCtrl.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
@@ -87,7 +89,12 @@ class SettingScreensTest : public UiWindowTest {
     return o != nullptr && o->activeInHierarchy();
   }
   static void Tap(const std::string& path, int32_t times) {
-    for (int32_t i = 0; i < times; ++i) ASSERT_TRUE(UiTestDriver::Click(path, 1)) << path;
+    for (int32_t i = 0; i < times; ++i) ASSERT_TRUE(UiTestDriver::Click(path)) << path;
+  }
+  static bool Badge(const std::string& path) {
+    engine::GameObject* o = UiTestDriver::Find(path);
+    auto* badge = o != nullptr ? o->GetComponent<RedNodeCtrl>() : nullptr;
+    return badge != nullptr && badge->childActive();
   }
   static std::string Base(const char* window) { return std::string(window) + "/bg"; }
 
@@ -291,6 +298,9 @@ TEST_F(GiftCodeScreenTest, ACodeIsRedeemedOnceInUpperCaseAndTheWindowStays) {
     EXPECT_EQ(LocalSave::Instance()->GetDiamond() - before, c.gemsAdded);
     EXPECT_EQ(asked.size() - asksBefore, c.asks ? 1u : 0u);
     EXPECT_TRUE(Active(Base(kGiftCode)));
+    // The granted rewards show over it; the player closes them.
+    EXPECT_EQ(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple), c.gemsAdded > 0);
+    if (c.gemsAdded > 0) Close(WindowID::WindowID_RewardSimple);
   }
   EXPECT_EQ(asked[0], "SPRING26");
   EXPECT_EQ(LocalSave::Instance()->GetDiamond() - gems, 30);
@@ -325,21 +335,28 @@ TEST_F(GiftCodeScreenTest, AnUnansweredPressTipsAndLocksTheRowForThreeSeconds) {
 }
 
 TEST_F(SettingScreensTest, TheChatServerButtonPaysOnceEvenWhenThePageCannotOpen) {
-  RateUrlManager::Opener = nullptr;
-  // No address the platform could open: the press still counts.
+  // An address the platform cannot open: the press still counts.
+  OnlineSettings broken = OnlineSettings::Get();
+  broken.chatServerUrl = "discord:not-a-page";
+  OnlineSettings::SetForTest(broken);
   const int64_t gems = LocalSave::Instance()->GetDiamond();
   Open(WindowID::WindowID_Setting);
   const std::string social = Base(kSetting) + "/Social";
-  EXPECT_TRUE(Active(social + "/btnDiscord/RedNode"));
+  EXPECT_TRUE(Badge(social + "/btnDiscord/RedNode"));
+  EXPECT_FALSE(Badge(social + "/btnFacebook/RedNode"));
   ASSERT_TRUE(UiTestDriver::Click(social + "/btnDiscord"));
   const int64_t once = LocalSave::Instance()->GetDiamond() - gems;
   EXPECT_GT(once, 0);
   EXPECT_FALSE(LocalSave::Instance()->mSocialLinkReward()->checkRewardClaimed(2));
-  UiTestDriver::Frames(30);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
+  Close(WindowID::WindowID_RewardSimple);
   ASSERT_TRUE(UiTestDriver::Click(social + "/btnDiscord"));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
   EXPECT_EQ(LocalSave::Instance()->GetDiamond() - gems, once);
-  EXPECT_FALSE(Active(social + "/btnDiscord/RedNode"));
-  EXPECT_TRUE(Active(social + "/btnGroup/RedNode"));
+  EXPECT_FALSE(Badge(social + "/btnDiscord/RedNode"));
+  EXPECT_TRUE(Badge(social + "/btnGroup/RedNode"));
+  EXPECT_TRUE(opened.empty());
+  OnlineSettings::ResetForTest();
 }
 
 TEST_F(SettingScreensTest, CreditsForceUpdateAndTheNotice) {
@@ -375,7 +392,8 @@ TEST_F(SettingScreensTest, CreditsForceUpdateAndTheNotice) {
   auto* text = UiTestDriver::Find(notice + "/Scroll/Content/Text_Content")->GetComponent<engine::Text>();
   auto* scroll = UiTestDriver::Find(notice + "/Scroll")->GetComponent<engine::ScrollRect>();
   // The long text is taller than the view: the content takes its height and scrolls.
-  EXPECT_GT(text->preferredHeight(), 360.0f);
+  const float viewHeight = UiTestDriver::Find(notice + "/Scroll")->GetComponent<engine::RectTransform>()->sizeDelta().y;
+  EXPECT_GT(text->preferredHeight(), viewHeight);
   EXPECT_FLOAT_EQ(scroll->content()->sizeDelta().y, text->preferredHeight());
   ASSERT_TRUE(UiTestDriver::Click(notice + "/Button_Sure"));
   UiTestDriver::Frames(30);
@@ -470,7 +488,9 @@ TEST_F(SettingScreensTest, TheSupportMenuKeepsAPauseItDidNotMakeAndShowsItsBadge
     EXPECT_FALSE(Active(base + "/wholeUI"));
     const std::string counter = base + "/pauseMenu/Box/requestButton/Counter";
     EXPECT_EQ(Active(counter), c.badge);
-    if (c.badge) EXPECT_EQ(Text(counter + "/Text"), c.count);
+    if (c.badge) {
+      EXPECT_EQ(Text(counter + "/Text"), c.count);
+    }
     ASSERT_TRUE(UiTestDriver::Click(base + "/pauseMenu/Box/resumeButton"));
     EXPECT_FALSE(Active(base + "/pauseMenu"));
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "closing the menu must not resume the paused game";

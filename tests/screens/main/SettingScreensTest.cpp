@@ -226,9 +226,10 @@ TEST_F(SettingScreensTest, TheCopyButtonPutsTheBackendIdOnTheClipboard) {
   PlayFabManager::Instance().SetPlayfabId("7A1B2C3D4E5F");
   Open(WindowID::WindowID_Setting);
   EXPECT_EQ(Text(Base(kSetting) + "/Id/Text_ID"), "7A1B2C3D4E5F");
+  Shot("Setting");
+  EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty()) << testing::PrintToString(UiTestDriver::TextsThatDoNotFit());
   ASSERT_TRUE(UiTestDriver::Click(Base(kSetting) + "/Id/BtnCopy"));
   EXPECT_EQ(engine::Clipboard::GetText(), "7A1B2C3D4E5F");
-  Shot("Setting");
 }
 
 class GiftCodeScreenTest : public SettingScreensTest {

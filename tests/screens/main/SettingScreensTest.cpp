@@ -30,6 +30,7 @@
 #include "src/save/SocialLinkReward.h"
 #include "src/screens/main/GiftCodeUICtrl.h"
 #include "src/screens/main/MainScreenLinks.h"
+#include "src/screens/main/MainUIPage4Ctrl.h"
 #include "src/screens/main/RateUrlManager.h"
 #include "src/screens/main/ReportUICtrl.h"
 #include "src/screens/main/RegisterScreensMain.h"
@@ -40,6 +41,8 @@
 #include "src/tables/TableLinks.h"
 #include "src/tables/models/SeasonModels.h"
 #include "src/ui/Facade.h"
+#include "src/ui/Notification.h"
+#include "src/ui/NotifyConst.h"
 #include "src/ui/RedNodeCtrl.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
@@ -499,6 +502,45 @@ TEST_F(SettingScreensTest, TheSupportMenuKeepsAPauseItDidNotMakeAndShowsItsBadge
   GameLogic::SetPause(false);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   engine::Files::Remove(file);
+}
+
+TEST_F(SettingScreensTest, TheSettingsPageShowsItsRowsWhenOpenedAndFollowsItsNotifications) {
+  // A page template carrying the settings page: the window's rows under a page controller.
+  engine::GameObject* page = engine::Resources::Instantiate("UIPanel/SettingUIPanel", GameNode::m_Front());
+  ASSERT_NE(page, nullptr);
+  const std::string bg = PathOf(page) + "/offset/bg";
+  auto find = [&](const std::string& path) { return UiTestDriver::Find(bg + "/" + path); };
+  auto* ctrl = find("Text_Title")->transform()->parent()->gameObject()->AddComponent<MainUIPage4Ctrl>();
+  ctrl->window = find("Music")->transform()->parent()->gameObject();
+  ctrl->Text_Setting = find("Text_Title")->GetComponent<engine::Text>();
+  ctrl->Text_UserID = find("Id/Text_UserID")->GetComponent<engine::Text>();
+  ctrl->Text_ID = find("Id/Text_ID")->GetComponent<engine::Text>();
+  ctrl->Text_Version = find("Text_Version")->GetComponent<engine::Text>();
+  ctrl->BtnCopy = find("Id/BtnCopy")->GetComponent<ButtonCtrl>();
+  ctrl->mMusicCtrl = find("Music")->GetComponent<SettingMusicCtrl>();
+  ctrl->mLanguageCtrl = find("Language")->GetComponent<SettingLanguageCtrl>();
+  ctrl->mFacebookCtrl = find("Facebook")->GetComponent<SettingFacebookCtrl>();
+  ctrl->mSocialCtrl = find("Social")->GetComponent<SocialPageCtrl>();
+  PlayFabManager::Instance().SetPlayfabId("5E5E5E5E");
+  ctrl->Init();
+  EXPECT_FALSE(ctrl->window->activeSelf());
+  ctrl->Open();
+  UiTestDriver::Frames(2);
+  EXPECT_TRUE(ctrl->bOpened);
+  EXPECT_TRUE(ctrl->window->activeSelf());
+  EXPECT_EQ(Text(bg + "/Text_Title"), UiTexts::Get("设置_标题"));
+  EXPECT_EQ(Text(bg + "/Id/Text_ID"), "5E5E5E5E");
+  EXPECT_EQ(Text(bg + "/Language/Button_Language/Text_Language"), "English");
+  EXPECT_TRUE(Badge(bg + "/Social/btnGroup/RedNode"));
+  ASSERT_TRUE(UiTestDriver::Click(bg + "/Id/BtnCopy"));
+  EXPECT_EQ(engine::Clipboard::GetText(), "5E5E5E5E");
+  // A reward paid elsewhere takes its badge away at the notification.
+  LocalSave::Instance()->mSocialLinkReward()->SendReward(3);
+  ctrl->OnHandleNotification(Notification(NotifyConst::MainUI::SocialLinkReward));
+  EXPECT_FALSE(Badge(bg + "/Social/btnGroup/RedNode"));
+  ctrl->Close();
+  EXPECT_FALSE(ctrl->bOpened);
+  EXPECT_TRUE(ctrl->window->activeSelf());
 }
 
 }  // namespace

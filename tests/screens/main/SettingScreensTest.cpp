@@ -225,6 +225,20 @@ TEST_F(SettingScreensTest, TheLanguageWindowSwitchesAtOnceAndOpenWindowsFollow) 
   Facade::Instance().RemoveMediator("SettingScreensTestListener");
 }
 
+TEST_F(SettingScreensTest, EveryLanguagesTextsFitTheSettingsWindows) {
+  for (WindowID id : {WindowID::WindowID_Setting, WindowID::WindowID_Language, WindowID::WindowID_GiftCode, WindowID::WindowID_Producer,
+                      WindowID::WindowID_ForceUpdate, WindowID::WindowID_TestNotice, WindowID::WindowID_Report}) {
+    Open(id);
+  }
+  for (const std::string& code : SettingLanguageCtrl::GetLanguageList()) {
+    SCOPED_TRACE(code);
+    GameLogic::Hold()->Language()->ChangeLanguage(code);
+    UiTestDriver::Frames(2);
+    EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty()) << testing::PrintToString(UiTestDriver::TextsThatDoNotFit());
+    if (code == "KR") Shot("ForceUpdate_KR");  // the top window: 65, over the others
+  }
+}
+
 TEST_F(SettingScreensTest, TheCopyButtonPutsTheBackendIdOnTheClipboard) {
   PlayFabManager::Instance().SetPlayfabId("7A1B2C3D4E5F");
   Open(WindowID::WindowID_Setting);

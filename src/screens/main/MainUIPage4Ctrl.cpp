@@ -1,7 +1,7 @@
 #include "src/screens/main/MainUIPage4Ctrl.h"
 
-#include "src/core/Debugger.h"
 #include "engine/platform/Clipboard.h"
+#include "src/core/Debugger.h"
 #include "src/core/PlatformHelper.h"
 #include "src/core/Utils.h"
 #include "src/online/PlayFabManager.h"

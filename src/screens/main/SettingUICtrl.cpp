@@ -3,7 +3,6 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "src/battle/BattleLinks.h"
 #include "src/core/PlatformHelper.h"
 #include "src/core/Utils.h"
 #include "src/online/PlayFabManager.h"

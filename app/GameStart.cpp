@@ -28,6 +28,7 @@
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/BattleScreenLinks.h"
 #include "src/screens/battle/RegisterBattleScreens.h"
+#include "src/hub/LanguageManager.h"
 #include "src/screens/main/MainScreenLinks.h"
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/screens/main/RegisterBattlePage.h"
@@ -70,8 +71,17 @@ void AttachGameStart() {
     // The tables load beside the scene's building; the launcher waits for them when it needs them.
     ConfigManager::Instance().LoadAllConfigLocalInBackground();
     // The screens' links: the home screen's, the battle flow's windows, the key window's source.
-    InstallMainScreenLinks({[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
-                            &ApplicationEvent::OnOnlyMain});
+    MainScreenLinks mainLinks{[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
+                              &ApplicationEvent::OnOnlyMain};
+    mainLinks.LanguageList = LanguageManager::languagedic;
+    mainLinks.CurrentLanguage = [] {
+      LanguageManager* language = GameLogic::Hold() != nullptr ? GameLogic::Hold()->Language() : nullptr;
+      return language != nullptr ? language->GetLanguageString() : std::string(LanguageManager::EN);
+    };
+    mainLinks.ChangeLanguage = [](const std::string& code) {
+      if (LanguageManager* language = GameLogic::Hold() != nullptr ? GameLogic::Hold()->Language() : nullptr) language->ChangeLanguage(code);
+    };
+    InstallMainScreenLinks(std::move(mainLinks));
     BattleScreenLinks::InstallFlowLinks();
     InstallBattlePageLinks();
     // The one scene: the UI root, the holders, the application events, the notifications and the launcher.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "backend/BackendStore.h"
+#include "backend/GiftCodeRoutes.h"
 #include "backend/MailRoutes.h"
 
 namespace backend {
@@ -52,6 +53,9 @@ const char* BackendAdmin::Usage() {
          "  statistic PLAYER NAME VALUE              set a player statistic\n"
          "  read-only PLAYER KEY FILE                set a read-only data entry to the file's text\n"
          "  mail FILE --player PLAYER                add the file's mails to the player's mail box\n"
+         "  giftcode CODE --rewards TEXT [--limit N] [--expires UNIX]\n"
+         "                                           hold a gift code (rewards type,id,count joined by ;) that\n"
+         "                                           each account may redeem once, N accounts at most\n"
          "  copies PLAYER                            list the kept copies of the player's save\n"
          "  restore PLAYER COPY                      put a kept copy back as the player's cloud save\n";
 }
@@ -118,6 +122,9 @@ int BackendAdmin::Run(BackendStore& store, const std::vector<std::string>& args,
       return 0;
     }
     if (command == "mail") return MailRoutes::AdminMail(store, words.positional, Option(words, "player"), nowSeconds, out, err);
+    if (command == "giftcode")
+      return GiftCodeRoutes::AdminGiftCode(store, words.positional, Option(words, "rewards"), Option(words, "limit"),
+                                           Option(words, "expires"), out, err);
     if (command == "read-only") {
       if (words.positional.size() != 3) return wrong("read-only takes a player, a key and a file");
       std::ifstream in(words.positional[2], std::ios::binary);

@@ -8,6 +8,7 @@
 #include "backend/ApiError.h"
 #include "backend/BackendStore.h"
 #include "backend/Credentials.h"
+#include "backend/GiftCodeRoutes.h"
 #include "backend/MailRoutes.h"
 
 namespace backend {
@@ -251,6 +252,8 @@ class Operations {
           result = {{"Timestamp", call.nowMs}};
         } else if (std::string mail; MailRoutes::Function(o.store_, call.accountId, name, parameter.dump(), call.now(), &mail)) {
           result = json::parse(mail);
+        } else if (std::string gift; GiftCodeRoutes::Function(o.store_, call.accountId, name, parameter.dump(), call.now(), &gift)) {
+          result = json::parse(gift);
         } else if (name == "RemovePlayerMailData") {
           // Only the mails the player has been handed go: a mail the operators added since stays for the next read.
           result = {{"Removed", o.store_.RemoveReadOnlyDataSeen(call.accountId, "Mail")}};

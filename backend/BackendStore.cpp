@@ -97,6 +97,20 @@ CREATE TABLE player_data_copies (
   saved_at BIGINT NOT NULL,
   PRIMARY KEY (account_id, copy_seq, data_key));
 )SQL",
+    // 3: gift codes, kept on the server only, and who redeemed which.
+    R"SQL(
+CREATE TABLE gift_codes (
+  code TEXT PRIMARY KEY,
+  rewards TEXT NOT NULL,
+  use_limit BIGINT NOT NULL,
+  expires_at BIGINT NOT NULL,
+  used BIGINT NOT NULL DEFAULT 0);
+CREATE TABLE gift_code_redemptions (
+  code TEXT NOT NULL REFERENCES gift_codes(code),
+  account_id TEXT NOT NULL REFERENCES accounts(id),
+  redeemed_at BIGINT NOT NULL,
+  PRIMARY KEY (code, account_id));
+)SQL",
 };
 
 struct StoreError : std::runtime_error {
@@ -671,6 +685,56 @@ int64_t BackendStore::EventCount(const std::string& accountId, const std::string
   auto& s = Prepare("SELECT COUNT(*) FROM player_events WHERE account_id = ? AND name = ?");
   s.Bind(accountId).Bind(name);
   return s.Step() ? s.Int(0) : 0;
+}
+
+void BackendStore::PutGiftCode(const GiftCode& code) {
+  Session session(*this);
+  InTransaction([&] {
+    Prepare(
+        "INSERT INTO gift_codes (code, rewards, use_limit, expires_at) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (code) DO UPDATE SET rewards = excluded.rewards, use_limit = excluded.use_limit, "
+        "expires_at = excluded.expires_at")
+        .Bind(code.code)
+        .Bind(code.rewards)
+        .Bind(code.useLimit)
+        .Bind(code.expiresAt)
+        .Run();
+  });
+}
+
+std::optional<BackendStore::GiftCode> BackendStore::FindGiftCode(const std::string& code) {
+  Session session(*this);
+  auto& s = Prepare("SELECT code, rewards, use_limit, expires_at, used FROM gift_codes WHERE code = ?");
+  s.Bind(code);
+  if (!s.Step()) return std::nullopt;
+  return GiftCode{s.Text(0), s.Text(1), s.Int(2), s.Int(3), s.Int(4)};
+}
+
+BackendStore::RedeemResult BackendStore::RedeemGiftCode(const std::string& accountId, const std::string& code,
+                                                        int64_t now, std::string* rewards) {
+  Session session(*this);
+  // One transaction: two redemptions racing for the last use, or two devices of one account, cannot
+  // both pass the checks.
+  return InTransaction([&] {
+    auto& s = Prepare("SELECT rewards, use_limit, expires_at, used FROM gift_codes WHERE code = ?");
+    s.Bind(code);
+    if (!s.Step()) return RedeemResult::NotFound;
+    const std::string found = s.Text(0);
+    const int64_t limit = s.Int(1), expiresAt = s.Int(2), used = s.Int(3);
+    auto& mine = Prepare("SELECT 1 FROM gift_code_redemptions WHERE code = ? AND account_id = ?");
+    mine.Bind(code).Bind(accountId);
+    if (mine.Step()) return RedeemResult::AlreadyRedeemed;
+    if (expiresAt > 0 && now >= expiresAt) return RedeemResult::Expired;
+    if (limit > 0 && used >= limit) return RedeemResult::Exhausted;
+    Prepare("INSERT INTO gift_code_redemptions (code, account_id, redeemed_at) VALUES (?, ?, ?)")
+        .Bind(code)
+        .Bind(accountId)
+        .Bind(now)
+        .Run();
+    Prepare("UPDATE gift_codes SET used = used + 1 WHERE code = ?").Bind(code).Run();
+    *rewards = found;
+    return RedeemResult::Redeemed;
+  });
 }
 
 }  // namespace backend

@@ -1,8 +1,8 @@
 // The backend's records on one SQLite file: accounts and their linked identities (install, game-services,
 // social), tickets, player data, read-only player data, statistics, title data, remote switches, push
-// offers and their claims, push tokens and player events. Written ahead (WAL) and synced on every commit,
-// so an answered change survives a killed server; every change is one transaction. The schema moves
-// forward by numbered migrations run at open. The SQL stays portable (ON CONFLICT upserts, no SQLite-only
+// offers and their claims, push tokens, player events, and gift codes with their redemptions. Written
+// ahead (WAL) and synced on every commit, so an answered change survives a killed server; every change is
+// one transaction. The schema moves forward by numbered migrations run at open. The SQL stays portable (ON CONFLICT upserts, no SQLite-only
 // functions) so that a shared database server can take the same statements later.
 // One BackendStore serves every request thread: calls are serialised on its own lock.
 #pragma once
@@ -132,6 +132,23 @@ class BackendStore {
   // Pushes the account may still claim, oldest first.
   std::vector<Push> PendingPushes(const std::string& accountId);
   ClaimResult ClaimPush(const std::string& accountId, const std::string& offerId, Push* push);
+
+  // A gift code: its upper-case text, its rewards (reward texts joined by ";"), how many accounts may
+  // redeem it (0: any number), when it stops (Unix seconds; 0: never) and how often it was redeemed.
+  struct GiftCode {
+    std::string code;
+    std::string rewards;
+    int64_t useLimit = 0;
+    int64_t expiresAt = 0;
+    int64_t used = 0;
+  };
+  enum class RedeemResult { Redeemed, NotFound, Expired, Exhausted, AlreadyRedeemed };
+  // Adds the code or replaces its rewards, limit and expiry; its redemptions stay.
+  void PutGiftCode(const GiftCode& code);
+  std::optional<GiftCode> FindGiftCode(const std::string& code);
+  // Checks and records one redemption by the account in one transaction; *rewards gets the code's
+  // rewards when redeemed.
+  RedeemResult RedeemGiftCode(const std::string& accountId, const std::string& code, int64_t now, std::string* rewards);
 
   void LogEvent(const std::string& accountId, const std::string& name, const std::string& body, int64_t now);
   int64_t EventCount(const std::string& accountId, const std::string& name);

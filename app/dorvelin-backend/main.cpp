@@ -16,14 +16,15 @@
 #include "backend/BackendServer.h"
 #include "backend/BackendService.h"
 #include "backend/BackendStore.h"
+#include "backend/GiftCodeRoutes.h"
 
 namespace {
 
 const char* kUsage =
     "usage: dorvelin-backend [--content DIR] [--db FILE] [--host HOST] [--port PORT] [--tls-cert FILE --tls-key FILE]\n"
     "       dorvelin-backend admin [--db FILE] COMMAND ...   (dorvelin-backend admin for the commands)\n"
-    "  --content DIR   the operator folder (server.json, title/, switches.json); default the source tree's\n"
-    "                  content/backend\n"
+    "  --content DIR   the operator folder (server.json, title/, switches.json, giftcodes.json); default the\n"
+    "                  source tree's content/backend\n"
     "  --db FILE       the store; default $XDG_DATA_HOME/dorvelin-backend/backend.sqlite\n"
     "  --host HOST     default 127.0.0.1; another address needs --tls-cert and --tls-key\n"
     "  --port PORT     default 0, a free port\n";
@@ -114,7 +115,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!OpenStore(store, db)) return 1;
+  // Gift codes are checked on the server: a title document of that name would hand every code to every client.
+  if (operatorData.titleData.erase("GiftCode") > 0)
+    std::cerr << "dorvelin-backend: title/GiftCode.json is not served; gift codes go in giftcodes.json\n";
   store.ReplaceTitleData(operatorData.titleData);
+  if (!backend::GiftCodeRoutes::ImportSeed(store, content + "/giftcodes.json", &error)) {
+    std::cerr << "dorvelin-backend: " << error << "\n";
+    return 1;
+  }
   store.ReplaceSwitches(operatorData.switches);
 
   // The signals wait for this thread alone: the serving threads start with them blocked.

@@ -1,6 +1,7 @@
 #include "src/launch/ApplicationEvent.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/scene/Time.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
@@ -8,6 +9,7 @@
 #include "src/hub/HoldManager.h"
 #include "src/online/AnalyticsManager.h"
 #include "src/online/NetManager.h"
+#include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalPrefsMgr.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
@@ -153,4 +155,29 @@ void ApplicationEvent::ResetForTest() {
   login_callback = nullptr;
   OnAppPause.Clear();
   OnOnlyMain.Clear();
+}
+
+namespace {
+
+constexpr int64_t kNoticeAfterSeconds = 2 * 86400;
+constexpr const char* kNoticeKey = "first_test_notice";
+
+// The first start's time, kept in ticks (100 ns since 0001-01-01 UTC); none before it is set.
+std::optional<int64_t> FirstSetupTime() {
+  constexpr int64_t kTicksAtUnixEpoch = 621355968000000000;
+  constexpr int64_t kTicksPerSecond = 10000000;
+  const int64_t ticks = SdkChores::get_first_setup_time();
+  if (ticks <= kTicksAtUnixEpoch) return std::nullopt;
+  return (ticks - kTicksAtUnixEpoch) / kTicksPerSecond;
+}
+
+}  // namespace
+
+bool ApplicationEvent::CheckNotice() {
+  const std::optional<int64_t> installed = InstalledAt ? InstalledAt() : FirstSetupTime();
+  if (!installed || engine::WallClock::UtcNowSeconds() - *installed < kNoticeAfterSeconds) return false;
+  if (LocalPrefsEncrypt::HasKey(kNoticeKey)) return false;
+  LocalPrefsEncrypt::SetInt(kNoticeKey, 0);
+  WindowUI::ShowWindow(WindowID::WindowID_TestNotice);
+  return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class ApplicationEvent : public engine::Behaviour {
   // The checks after the start (the Login window runs them once): true when the resume-battle or the
   // idle-reward window opened.
   bool check_app_start();
+  // The one-time notice: once at least 2 days have passed since the first start of this installation and the enciphered preference "first_test_notice" does not exist, stores it as 0,
+  // opens window 67 and answers true. Nothing in the game's flow runs it.
+  static bool CheckNotice();
+  // Unix seconds of the installation; none when unknown. A test may set its own.
+  static inline std::function<std::optional<int64_t>()> InstalledAt;
   void on_gamecenter_change(const std::string& message);
   void on_login_callback(const std::string& gamecenterid);
 

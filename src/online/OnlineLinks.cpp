@@ -10,6 +10,7 @@
 #include "src/online/AnalyticsManager.h"
 #include "src/online/FacebookManager.h"
 #include "src/online/FirebaseManager.h"
+#include "src/online/GiftCodeClient.h"
 #include "src/online/MailClient.h"
 #include "src/online/NetManager.h"
 #include "src/online/PlayFabManager.h"
@@ -93,6 +94,7 @@ void InstallOnlineLinks() {
         });
   };
   InstallMailLinks();
+  InstallGiftCodeLinks();
   save.LogClaimQuestMission = AnalyticsManager::LogClaimQuestMission;
   save.LogClaimQuestChest = AnalyticsManager::LogClaimQuestChest;
   save.LogClaimAchievement = AnalyticsManager::LogClaimAchievement;

@@ -33,9 +33,14 @@ const OnlineSettings& OnlineSettings::Get() {
     settings.backendUrl = Member(doc, "backend_url");
     settings.titleId = Member(doc, "title_id");
     settings.supportEmail = Member(doc, "support_email");
+    settings.feedbackUrl = Member(doc, "feedback_url");
+    settings.socialPageUrl = Member(doc, "social_page_url");
+    settings.chatServerUrl = Member(doc, "chat_server_url");
+    settings.socialGroupUrl = Member(doc, "social_group_url");
   }
   g_settings = settings;
   return *g_settings;
 }
 
 void OnlineSettings::ResetForTest() { g_settings.reset(); }
+void OnlineSettings::SetForTest(const OnlineSettings& settings) { g_settings = settings; }

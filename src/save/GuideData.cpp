@@ -1,5 +1,6 @@
 #include "src/save/LocalSave.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -77,4 +78,13 @@ void LocalSave::GuideData::send_system_open(int32_t index, std::function<void(co
   auto request = std::make_shared<CReqSyncGameSystemMask>();
   request->m_syncMsg.m_nStatusCode = static_cast<uint16_t>(index);
   SaveLinks::Get().SendInternal(request, SendType::eCache, std::move(callback));
+}
+
+bool LocalSave::GiftCodeLocalData::AlreadyUsed(const std::string& code) const {
+  return std::find(UsedGiftcode.begin(), UsedGiftcode.end(), code) != UsedGiftcode.end();
+}
+
+void LocalSave::GiftCodeLocalData::SaveUsedGiftCode(const std::string& code) {
+  UsedGiftcode.push_back(code);
+  Refresh();
 }

@@ -1,9 +1,11 @@
 // Tutorial and gift-code records of "localsave.txt" (the social-link and daily-login records have files
 // of their own). The tutorial record keeps the opened-systems mask and the guide steps the save's own
-// rules read and change; the gift-code record stores only the base member until its screen exists.
+// rules read and change; the gift-code record lists the codes this save has redeemed on the server.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "src/save/LocalSave.h"
 #include "src/save/LoginPackets.h"
@@ -55,6 +57,20 @@ class LocalSave::GuideData : public MainFileRecord {
   }
 };
 
-class LocalSave::GiftCodeLocalData : public MainFileRecord {};
+class LocalSave::GiftCodeLocalData : public MainFileRecord {
+ public:
+  std::vector<std::string> UsedGiftcode;  // redeemed codes in upper case, in the order redeemed
+
+  // The list holds exactly that text.
+  bool AlreadyUsed(const std::string& code) const;
+  // Appends the code and saves.
+  void SaveUsedGiftCode(const std::string& code);
+
+  template <class V>
+  void Fields(V& v) {
+    v("UsedGiftcode", UsedGiftcode);
+    LocalSaveBase::Fields(v);
+  }
+};
 
 

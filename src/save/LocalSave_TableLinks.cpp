@@ -6,6 +6,7 @@
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Guide.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/PersonalOfferData.h"
@@ -55,4 +56,7 @@ void LocalSave::InstallTableLinks() {
     if (Save()) Save()->mPersonalOffer()->TriggerPersonalOffer(static_cast<PersonalOfferCondition>(condition));
   };
   links.GetConfig = [](const std::string& name) { return FileUtils::GetConfig(name); };
+  links.SaveUsedGiftCode = [](const std::string& code) {
+    if (Save()) Save()->mGiftCode()->SaveUsedGiftCode(code);
+  };
 }

@@ -45,5 +45,6 @@ std::vector<std::string> TableLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RecurringScore);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowRewardSimple);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RequestTitleData);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RedeemGiftCode);
   return neutral;
 }

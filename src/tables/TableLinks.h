@@ -120,6 +120,21 @@ struct TableLinks {
   // nothing is asked.
   std::function<void(std::function<void(const TitleDataAnswer&)> onAnswer)> RequestTitleData =
       [](std::function<void(const TitleDataAnswer&)>) {};
+  // The backend's answer to a gift-code redemption: the code as the server keeps it and its rewards, a
+  // refusal (unknown, expired, used up or redeemed before), or no answer at all.
+  struct GiftCodeAnswer {
+    enum class Result { Redeemed, Refused, Unreachable };
+    Result result = Result::Unreachable;
+    std::string code;
+    std::vector<std::string> rewards;
+    std::string error;
+  };
+  // The backend function "RedeemGiftCode" for the logged-in account. Neutral: answers at once that the
+  // server cannot be reached.
+  std::function<void(const std::string& code, std::function<void(const GiftCodeAnswer&)> onAnswer)> RedeemGiftCode =
+      [](const std::string&, std::function<void(const GiftCodeAnswer&)> onAnswer) {
+        if (onAnswer) onAnswer(GiftCodeAnswer());
+      };
 
   static TableLinks& Get();
   // Every link back to its neutral answer (tests start each case from nothing).

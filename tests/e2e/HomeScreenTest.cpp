@@ -62,4 +62,23 @@ TEST_F(HomeScreenTest, ALaterStartReachesTheBattlePageAndATabPressShowsItsPage) 
   for (const char* shot : {"home.png", "shop.png", "back.png"}) EXPECT_TRUE(fs::exists(File(shot))) << shot;
 }
 
+TEST_F(HomeScreenTest, TheCurrencyBarsSettingsButtonOpensTheSettingsWindow) {
+  ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);
+  const std::string setting = "Game/UIRoot/FrontEvent/SettingMediator/SettingUIPanel/offset/bg";
+  ASSERT_EQ(Run(140, {"--at", "70", "click", "Game/UIRoot/Front2/CurrencyUIPanel/offset/bar/Button_Setting", "--at", "120",
+                      "shot", File("setting.png"), "--at", "120", "text", setting + "/Text_Title", "--at", "121", "click",
+                      setting + "/Id/BtnCopy", "--at", "125", "clipboard", "--at", "125", "text", setting + "/Id/Text_ID"}),
+            0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("text " + setting + "/Text_Title = Settings"), std::string::npos) << log;
+  // The copy button copies the player id the window shows.
+  const size_t shown = log.find("text " + setting + "/Id/Text_ID = ");
+  ASSERT_NE(shown, std::string::npos) << log;
+  const size_t start = shown + ("text " + setting + "/Id/Text_ID = ").size();
+  const std::string id = log.substr(start, log.find('\n', start) - start);
+  EXPECT_NE(log.find("clipboard = " + id + "\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("nothing to click"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(File("setting.png")));
+}
+
 }  // namespace

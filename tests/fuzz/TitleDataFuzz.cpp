@@ -55,8 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       answer.hasData = true;
       answer.data["GiftCode"] = document;
       model.OnTitleData(answer);
-      (void)model.CheckGiftCodeTruth("");
-      (void)model.getRewardData("");
       break;
     }
   }

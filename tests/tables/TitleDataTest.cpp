@@ -2,6 +2,8 @@
 // gift codes: title-data documents fed as the backend delivers them.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/ShopTables.h"
@@ -188,54 +190,57 @@ TEST(LuckyWheelModel, SectorsAndChestsAsDelivered) {
   EXPECT_TRUE((*wheel.Chests)[0].IsOpen);
 }
 
-TEST(GiftCodeModel, CodesFromTheTitleDataNeverInTheLog) {
+TEST(GiftCodeModel, TheServerRedeemsAndTheSaveRecordsBeforeTheGrant) {
   GiftCodeModel codes;
-  TableLinks::TitleDataAnswer answer;
-  answer.hasData = true;
-  // The last two entries carry no code: they must not let an empty entry pass the check.
-  answer.data["GiftCode"] =
-      R"([{"CodeID":"SPRING24","reward":["1,2,100","1,1,5000"]},{"CodeID":"WELCOME","reward":["1,3,5"]},{"reward":["1,2,9"]},"x"])";
-  TableLinks::Get().RequestTitleData = [&](std::function<void(const TableLinks::TitleDataAnswer&)> onAnswer) { onAnswer(answer); };
+  TableLinks::TitleDataAnswer titles;
+  titles.hasData = true;
+  // A code document served by mistake is never taken in.
+  titles.data["GiftCode"] = R"([{"CodeID":"SPRING24","reward":["1,2,100"]}])";
+  TableLinks::Get().RequestTitleData = [&](std::function<void(const TableLinks::TitleDataAnswer&)> onAnswer) { onAnswer(titles); };
   engine::LogCapture log;
   codes.GetGiftCodeData();
   EXPECT_TRUE(codes.getDataSuccess());
-  EXPECT_TRUE(codes.CheckGiftCodeTruth("SPRING24"));
-  EXPECT_FALSE(codes.CheckGiftCodeTruth("spring24"));
-  EXPECT_FALSE(codes.CheckGiftCodeTruth(""));
-  EXPECT_EQ(codes.getRewardData("WELCOME"), (std::vector<std::string>{"1,3,5"}));
-  codes.GetGiftCodeData();  // a second fetch keeps both copies; the first answers
-  EXPECT_EQ(codes.GetAllCodes().size(), 4u);
-
-  std::vector<std::string> used;
-  std::string context;
-  std::vector<DropModel::DropData> shown;
-  TableLinks::Get().SaveUsedGiftCode = [&](const std::string& code) { used.push_back(code); };
-  TableLinks::Get().GetDropFromString = [&](const std::vector<std::string>& values, bool addData, const std::string& source) {
-    EXPECT_TRUE(addData);
-    context = source;
-    return DropModel::GetDropDatas(values);
-  };
-  TableLinks::Get().ShowRewardSimple = [&](const std::vector<DropModel::DropData>& rewards) { shown = rewards; };
-  codes.SendReward("SPRING24");
-  EXPECT_EQ(used, (std::vector<std::string>{"SPRING24"}));
-  EXPECT_EQ(context, "GiftCode");
-  EXPECT_EQ(shown.size(), 2u);
-  codes.SendReward("NOTACODE");  // a code that is not valid grants nothing
-  EXPECT_EQ(used.size(), 1u);
-
-  answer.data["GiftCode"] = "[{\"CodeID\":\"SECRET99\"";  // broken JSON: reported without its text
-  codes.GetGiftCodeData();
-  EXPECT_TRUE(codes.getDataSuccess());
-  answer.hasData = false;
+  titles.hasData = false;
   codes.GetGiftCodeData();
   EXPECT_FALSE(codes.getDataSuccess());
-  answer.failed = true;
-  answer.error = "timeout";
+  titles.hasData = true;
   codes.GetGiftCodeData();
-  EXPECT_TRUE(log.Contains("Got error getting titleData:\n"));  // its own line, then the backend's report
-  EXPECT_TRUE(log.Contains("timeout"));
-  EXPECT_TRUE(log.Contains("data empty"));
-  for (const char* code : {"SPRING24", "WELCOME", "NOTACODE", "SECRET99"}) EXPECT_FALSE(log.Contains(code)) << code;
+
+  std::vector<std::string> trace;
+  TableLinks::GiftCodeAnswer server;
+  std::string asked;
+  TableLinks::Get().RedeemGiftCode = [&](const std::string& code, std::function<void(const TableLinks::GiftCodeAnswer&)> onAnswer) {
+    asked = code;
+    onAnswer(server);
+  };
+  TableLinks::Get().SaveUsedGiftCode = [&](const std::string& code) { trace.push_back("used " + code); };
+  TableLinks::Get().GetDropFromString = [&](const std::vector<std::string>& values, bool addData, const std::string& source) {
+    trace.push_back("grant " + source + (addData ? " " : " shown only ") + std::to_string(values.size()));
+    return DropModel::GetDropDatas(values);
+  };
+  TableLinks::Get().ShowRewardSimple = [&](const std::vector<DropModel::DropData>& rewards) { trace.push_back("show " + std::to_string(rewards.size())); };
+  struct Case {
+    TableLinks::GiftCodeAnswer::Result answer;
+    GiftCodeModel::SubmitResult result;
+    std::vector<std::string> trace;
+    bool reachable;
+  } cases[] = {
+      {TableLinks::GiftCodeAnswer::Result::Redeemed, GiftCodeModel::SubmitResult::Granted, {"used SPRING24", "grant GiftCode 2", "show 2"}, true},
+      {TableLinks::GiftCodeAnswer::Result::Refused, GiftCodeModel::SubmitResult::Refused, {}, true},
+      {TableLinks::GiftCodeAnswer::Result::Unreachable, GiftCodeModel::SubmitResult::Unreachable, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    trace.clear();
+    server = {c.answer, "SPRING24", {"1,2,100", "1,1,5000"}, "x"};
+    std::optional<GiftCodeModel::SubmitResult> result;
+    codes.Submit("SPRING24", [&](GiftCodeModel::SubmitResult r) { result = r; });
+    EXPECT_EQ(asked, "SPRING24");
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(trace, c.trace);
+    EXPECT_EQ(codes.getDataSuccess(), c.reachable) << "an unanswered submission asks again at the next press";
+  }
+  EXPECT_FALSE(log.Contains("SPRING24"));
   TableLinks::Reset();
 }
 

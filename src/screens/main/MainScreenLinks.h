@@ -1,9 +1,13 @@
 // The home screen's ways to the services above the screens: the tutorial held by the service holder, the
-// app's only-Main moment, the menu music and the account-level bar of the battle-page widgets. Each holds
+// app's only-Main moment, the menu music, the account-level bar of the battle-page widgets and the
+// language manager. Each holds
 // its neutral answer until start-up hands the real one in through RegisterMainScreens.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Event.h"
 
@@ -25,12 +29,20 @@ struct MainScreenLinks {
   std::function<void(engine::GameObject* bar)> LevelBarUpdateLevel = [](engine::GameObject*) {};
   std::function<float(engine::GameObject* bar, int32_t addexp, engine::Sequence* parent)> LevelBarAddExpAnimation =
       NoLevelBar;
+  // LanguageManager.languagedic: the language codes with their own names, in the language window's
+  // order. Neutral: English alone.
+  std::function<const std::vector<std::pair<std::string, std::string>>&()> LanguageList = EnglishOnly;
+  // LanguageManager.GetLanguageString: the current language's code. Neutral: "EN".
+  std::function<std::string()> CurrentLanguage = [] { return std::string("EN"); };
+  // LanguageManager.ChangeLanguage(code): stores the choice and sends "PUB_LANGUAGE_UPDATE". Neutral: nothing.
+  std::function<void(const std::string& code)> ChangeLanguage = [](const std::string&) {};
 
   static MainScreenLinks& Get();
   static void Reset() { Get() = {}; }
 
  private:
   static float NoLevelBar(engine::GameObject* bar, int32_t addexp, engine::Sequence* parent);
+  static const std::vector<std::pair<std::string, std::string>>& EnglishOnly();
 };
 
 // Start-up hands in the home screen's links once the game's links are installed.

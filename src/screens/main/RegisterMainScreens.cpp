@@ -10,6 +10,7 @@
 #include "src/screens/main/MainScreenLinks.h"
 #include "src/screens/main/MainUIPage3Ctrl.h"
 #include "src/screens/main/RegisterScreensMain.h"
+#include "src/screens/main/RegisterSettingScreens.h"
 #include "src/ui/MediatorBase.h"
 
 using engine::ComponentTypes;
@@ -47,6 +48,11 @@ float MainScreenLinks::NoLevelBar(engine::GameObject* bar, int32_t addexp, engin
   return 0.0f;
 }
 
+const std::vector<std::pair<std::string, std::string>>& MainScreenLinks::EnglishOnly() {
+  static const std::vector<std::pair<std::string, std::string>> list = {{"EN", "English"}};
+  return list;
+}
+
 void InstallMainScreenLinks(MainScreenLinks links) { MainScreenLinks::Get() = std::move(links); }
 
 void RegisterMainScreens(engine::ClassRegistry<WindowMediator>& registry) {
@@ -54,4 +60,5 @@ void RegisterMainScreens(engine::ClassRegistry<WindowMediator>& registry) {
   registry.Register<MainModuleMediator>("MainModuleMediator");
   registry.Register<LevelUpMediator>("LevelUpMediator");
   registry.Register<LevelUpPopupMediator>("LevelUpPopupMediator");
+  RegisterSettingScreens(registry);
 }

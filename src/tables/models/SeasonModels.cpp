@@ -114,57 +114,29 @@ void GiftCodeModel::OnTitleData(const TableLinks::TitleDataAnswer& answer) {
     dataSuccess = false;
     return;
   }
-  const auto text = answer.data.find("GiftCode");
-  if (text == answer.data.end()) return;
-  const std::optional<engine::Json> json = title_data::Parse("GiftCode", text->second);
-  if (!json) return;
-  if (!json->is_array()) {
-    SdkManager::Bugly_Report("TitleData", "document \"GiftCode\" is not a list of codes");
-    return;
-  }
-  std::vector<GiftCode> delivered;
-  int32_t withoutCode = 0;
-  for (const engine::Json& element : *json) {
-    // An element without a code text is no code: kept, it would let an empty entry pass the check.
-    const auto id = element.is_object() ? element.find("CodeID") : element.end();
-    if (id == element.end() || !id->is_string()) {
-      ++withoutCode;
-      continue;
-    }
-    GiftCode& code = delivered.emplace_back();
-    code.CodeID = id->get<std::string>();
-    const auto rewards = element.find("reward");
-    if (rewards == element.end() || !rewards->is_array()) continue;
-    for (const engine::Json& reward : *rewards) {
-      if (reward.is_string()) code.reward.push_back(reward.get<std::string>());
-    }
-  }
-  if (withoutCode > 0) {
-    SdkManager::Bugly_Report("TitleData", "document \"GiftCode\": " + engine::Culture::ToString(withoutCode) + " entries without a CodeID left out");
-  }
-  InitGiftCodeData(delivered);
   dataSuccess = true;
 }
 
-void GiftCodeModel::InitGiftCodeData(const std::vector<GiftCode>& delivered) { codes.insert(codes.end(), delivered.begin(), delivered.end()); }
-
-bool GiftCodeModel::CheckGiftCodeTruth(const std::string& input) const {
-  return std::any_of(codes.begin(), codes.end(), [&](const GiftCode& code) { return code.CodeID == input; });
+void GiftCodeModel::Submit(const std::string& code, std::function<void(SubmitResult result)> onDone) {
+  TableLinks::Get().RedeemGiftCode(code, [this, onDone](const TableLinks::GiftCodeAnswer& answer) {
+    SubmitResult result = SubmitResult::Unreachable;
+    if (answer.result == TableLinks::GiftCodeAnswer::Result::Redeemed) {
+      SendReward(answer.code, answer.rewards);
+      result = SubmitResult::Granted;
+    } else if (answer.result == TableLinks::GiftCodeAnswer::Result::Refused) {
+      engine::Log::Info("gift code refused: " + answer.error);
+      result = SubmitResult::Refused;
+    } else {
+      // The server did not answer: what it would say is unknown, so the row asks again later.
+      dataSuccess = false;
+    }
+    if (onDone) onDone(result);
+  });
 }
 
-std::vector<std::string> GiftCodeModel::getRewardData(const std::string& codeID) const {
-  for (const GiftCode& code : codes) {
-    if (code.CodeID == codeID) return code.reward;
-  }
-  return {};
-}
-
-void GiftCodeModel::SendReward(const std::string& codeID) {
-  if (!CheckGiftCodeTruth(codeID)) {
-    SdkManager::Bugly_Report("GiftCodeModel", "SendReward asked for a code that is not valid");  // the code stays out of the log
-    return;
-  }
-  TableLinks::Get().SaveUsedGiftCode(codeID);
-  const std::vector<DropModel::DropData> granted = TableLinks::Get().GetDropFromString(getRewardData(codeID), true, kRewardContext);
+void GiftCodeModel::SendReward(const std::string& code, const std::vector<std::string>& rewards) {
+  // Recorded first: a grant that fails half-way must not leave the code looking unredeemed on this save.
+  TableLinks::Get().SaveUsedGiftCode(code);
+  const std::vector<DropModel::DropData> granted = TableLinks::Get().GetDropFromString(rewards, true, kRewardContext);
   TableLinks::Get().ShowRewardSimple(granted);
 }

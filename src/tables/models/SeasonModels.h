@@ -1,10 +1,11 @@
 // The reward layouts that arrive as backend title data, and the gift codes: the recurring season's
 // daily reward steps ("RecurringEventReward"), the lucky wheel's sectors and progress chests
-// ("LuckyWheelReward") and the valid gift codes ("GiftCode"), plus the RecurringEvent design table. The
-// recurring-season record copies the steps and the wheel when a new season begins; the settings window
-// checks and redeems codes.
+// ("LuckyWheelReward"), plus the RecurringEvent design table, and the gift codes redeemed on the backend.
+// The recurring-season record copies the steps and the wheel when a new season begins; the settings
+// window redeems codes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,36 +90,25 @@ class LuckyWheelModel {
   std::shared_ptr<std::vector<WheelPartData>> WheelParts;
 };
 
-// A valid gift code and its rewards.
-struct GiftCode {
-  std::string CodeID;  // compared exactly
-  std::vector<std::string> reward;  // reward texts
-};
-
-// The valid gift codes. Every code and its reward reach each client and are checked against the save's
-// list of used codes only, so redeeming moves to a server check once the online services exist. Codes
-// are never written to the log.
+// Gift codes are redeemed on the game's backend, which keeps every code, its rewards and who redeemed
+// it: no code reaches the game before the server grants it, and codes are never written to the log.
 class GiftCodeModel {
  public:
   static constexpr const char* kRewardContext = "GiftCode";
+  enum class SubmitResult { Granted, Refused, Unreachable };
 
-  // Asks the backend for the title data; the answer goes to OnTitleData.
+  // Asks whether the backend answers (a title-data read); the answer goes to OnTitleData.
   void GetGiftCodeData();
-  // The answer: a failure or an answer without data clears getDataSuccess; an answer without "GiftCode"
-  // changes nothing; otherwise the codes are appended and getDataSuccess set (an entry without a CodeID
-  // text is reported and left out). A "GiftCode" text that does not parse is reported and changes nothing.
+  // A failure or an answer without data clears getDataSuccess, any other answer sets it. The documents
+  // themselves are not read: a "GiftCode" document, should one be served, is ignored.
   void OnTitleData(const TableLinks::TitleDataAnswer& answer);
-  void InitGiftCodeData(const std::vector<GiftCode>& codes);
-  // Exact, case-sensitive.
-  bool CheckGiftCodeTruth(const std::string& input) const;
-  // The rewards of the first code with that id; empty for an unknown one.
-  std::vector<std::string> getRewardData(const std::string& codeID) const;
-  // Records the code as used, grants its rewards and shows them. A code that is not valid grants nothing.
-  void SendReward(const std::string& codeID);
+  // Asks the server to redeem the code as typed (upper-cased by the caller). Granted: the code the server
+  // names is recorded as used, then its rewards are granted and shown. onDone gets the outcome.
+  void Submit(const std::string& code, std::function<void(SubmitResult result)> onDone);
+  // Records the code as used, then grants the rewards and shows them.
+  void SendReward(const std::string& code, const std::vector<std::string>& rewards);
   bool getDataSuccess() const { return dataSuccess; }
-  const std::vector<GiftCode>& GetAllCodes() const { return codes; }
 
  private:
-  std::vector<GiftCode> codes;
   bool dataSuccess = false;
 };

@@ -1,8 +1,10 @@
 // The shooting costs: one battle frame with 100 and with 1000 bullets sweeping among 30 monsters in a
 // walled room, reported per bullet (the two per-bullet figures should stay close); 600 arrows and 600
 // bullets of the behaviour bases (waits, drifts, surges, shots to a point, timed splits, four-way turns)
-// among 60 monsters, whose per-bullet figure should stay within 1.5 times the arrows'; and a pooled take
-// and return of a bullet object against instantiating and destroying its template.
+// among 60 monsters, whose per-bullet figure should stay within 1.5 times the arrows'; 600 arrows of 60
+// monsters' rings of 8 and rotating crosses, their weapons firing inside the timed frames, held to the
+// same bound; and a pooled take and return of a bullet object against instantiating and destroying its
+// template.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -224,6 +226,54 @@ void BM_BattleFrameBaseBullets(benchmark::State& state) {
   TimeFrames(state, arena, n);
 }
 BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// 60 monsters, by turns with the ring of 8 and the rotating cross, firing arrows among the arena's 60
+// targets; between frames the ring shooters fire again while fewer than 600 bullets fly. Items are the
+// bullets in flight in each timed frame, so the figure compares with the arrows' above.
+void BM_BattleFrameVolleyBullets(benchmark::State& state) {
+  SetUpEngine();
+  constexpr size_t kBullets = 600;
+  constexpr int kShooters = 60;
+  Arena arena(0, 60);
+  std::vector<std::unique_ptr<WeaponBase>> weapons;
+  for (int i = 0; i < kShooters; ++i) {
+    engine::GameObject* o = engine::GameObject::Create("Shooter");
+    o->transform()->SetPosition({-5.5f + 0.19f * static_cast<float>(i), 0, 7.0f - 0.2f * static_cast<float>(i % 7)});
+    auto* shooter = o->AddComponent<EntityBase>();
+    shooter->m_EntityData = std::make_unique<EntityData>();
+    shooter->m_EntityData->Init(shooter, 3001);
+    shooter->SetEulerAngles({0, 180.0f + 3.0f * static_cast<float>(i), 0});
+    std::unique_ptr<WeaponBase> w = WeaponBase::Registry().Create(i % 2 == 0 ? "Weapon1011" : "Weapon1030");
+    w->Init(shooter, kArrow);
+    weapons.push_back(std::move(w));
+  }
+  auto flying = [] {
+    size_t n = 0;
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) n += b->GetInit() && b->bMoveEnable() ? 1 : 0;
+    return n;
+  };
+  auto topUp = [&] {
+    for (size_t i = 0; i < weapons.size() && flying() < kBullets; i += 2) weapons[i]->Attack();
+  };
+  for (size_t i = 1; i < weapons.size(); i += 2) weapons[i]->Attack();
+  for (int i = 0; i < 30; ++i) {
+    topUp();
+    engine::FrameLoop::Step(kFrame);
+  }
+  int64_t items = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    topUp();
+    for (size_t i = 1; i < weapons.size(); i += 2)
+      if (weapons[i]->action != nullptr && weapons[i]->action->actionList.empty()) weapons[i]->Attack();
+    items += static_cast<int64_t>(flying());
+    state.ResumeTiming();
+    engine::FrameLoop::Step(kFrame);
+  }
+  state.SetItemsProcessed(items);
+  for (auto& w : weapons) w->UnInstall();
+}
+BENCHMARK(BM_BattleFrameVolleyBullets)->Unit(benchmark::kMicrosecond);
 
 void BM_PooledTakeAndReturn(benchmark::State& state) {
   SetUpEngine();

@@ -10,6 +10,17 @@ class WeaponBase;
 inline constexpr char kBulletBase[] = "BulletBase";
 inline constexpr char kBullet1001[] = "Bullet1001";
 inline constexpr char kBullet3035[] = "Bullet3035";
+inline constexpr char kBullet3004[] = "Bullet3004";
+inline constexpr char kBullet3006[] = "Bullet3006";
+inline constexpr char kBullet3007[] = "Bullet3007";
+inline constexpr char kBullet3013[] = "Bullet3013";
+inline constexpr char kBullet3014[] = "Bullet3014";
+inline constexpr char kBullet3018[] = "Bullet3018";
+inline constexpr char kBullet8001[] = "Bullet8001";
+inline constexpr char kBullet8002[] = "Bullet8002";
+inline constexpr char kBullet8003[] = "Bullet8003";
+inline constexpr char kBullet8004[] = "Bullet8004";
+inline constexpr char kBullet8901[] = "Bullet8901";
 inline constexpr char kBullet4001[] = "Bullet4001";
 inline constexpr char kBullet4003[] = "Bullet4003";
 // The behaviour bases, which templates carry directly.
@@ -50,6 +61,9 @@ void RegisterBulletClass() {
 void RegisterBulletBases();
 void RegisterBullet1001_1119();
 void RegisterBullet3001_3035();
+void RegisterBullet3004_8901();
 void RegisterBullet4001_5131();
 void RegisterWeapon1001_1120(engine::ClassRegistry<WeaponBase>& registry);
+void RegisterWeapon1002_1116(engine::ClassRegistry<WeaponBase>& registry);
+void RegisterWeapon8001_8004(engine::ClassRegistry<WeaponBase>& registry);
 void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry);

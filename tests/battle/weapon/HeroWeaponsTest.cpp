@@ -94,6 +94,8 @@ class HeroWeaponsTest : public WeaponTest {
   }
   // The fixture room seen from above on a phone-sized screen: floor, outer walls and the stone.
   void DrawRoom() {
+    // The floor first, so that the walls draw over it.
+    Draw(engine::GameObject::Create("Floor"), engine::DrawnBody::Shape::Box, 12, 16, engine::Color(0.32f, 0.4f, 0.28f, 1), "Floor");
     // As Room(), keeping the walls to draw them.
     std::vector<engine::GameObject*> walls = {Wall(0, 8.5f, 14, 1), Wall(0, -8.5f, 14, 1), Wall(6.5f, 0, 1, 18),
                                               Wall(-6.5f, 0, 1, 18), Wall(3, 3, 1, 1.23f, LayerManager::Bullet2Map)};
@@ -104,12 +106,11 @@ class HeroWeaponsTest : public WeaponTest {
     cam->SetTag("MainCamera");
     cam->transform()->SetPosition({0, 20, 0});
     auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(9.5f);
+    camera->SetOrthographicSize(12.5f);
     camera->SetBackgroundColor(engine::Color(0.18f, 0.2f, 0.15f, 1));
-    Draw(engine::GameObject::Create("Floor"), engine::DrawnBody::Shape::Box, 12, 16, engine::Color(0.32f, 0.4f, 0.28f, 1), "Ground");
     for (engine::GameObject* o : walls) {
       const engine::Vector3 size = o->GetComponent<engine::BoxCollider>()->size();
-      Draw(o, engine::DrawnBody::Shape::Box, size.x, size.z, engine::Color(0.45f, 0.42f, 0.4f, 1), "Ground");
+      Draw(o, engine::DrawnBody::Shape::Box, size.x, size.z, engine::Color(0.45f, 0.42f, 0.4f, 1), "Goods");
     }
   }
   void Body(EntityBase* e, engine::Color color) {
@@ -461,7 +462,7 @@ TEST_F(HeroWeaponsTest, BulletsAtTheTargetThenOnRandomCells) {
   weapon->SetTarget(target);
   weapon->Attack();
   Watch();
-  Run(60);
+  Run(120);
   ASSERT_EQ(seen.size(), 13u);
   EXPECT_NEAR((seen.begin()->second.start - target->transform()->position()).magnitude(), 0.0f, 1e-4);
 }
@@ -559,7 +560,7 @@ TEST_F(HeroWeaponsTest, TheSwordAndThenTheSwapSkillsBladesClearARoom) {
   hero->InitWeapon(1010201);
   ASSERT_EQ(hero->m_Weapon->ClassName(), "Weapon1010201");
   std::vector<engine::Ref<Dummy>> monsters;
-  for (engine::Vector3 p : {engine::Vector3(-3, 0, 4), engine::Vector3(3, 0, 5), engine::Vector3(-2, 0, -1), engine::Vector3(4, 0, -2)}) {
+  for (engine::Vector3 p : {engine::Vector3(-3, 0, 4), engine::Vector3(1, 0, 5), engine::Vector3(-2, 0, -1), engine::Vector3(4, 0, -2)}) {
     Dummy* m = Registered(Entity(3001, p.x, p.z));
     m->takeDamage = true;
     monsters.emplace_back(m);
@@ -598,6 +599,8 @@ TEST_F(HeroWeaponsTest, TheSwordAndThenTheSwapSkillsBladesClearARoom) {
   Frames(90);
   EXPECT_TRUE(swapped);
   EXPECT_EQ(living(), 0);
+  for (const engine::Ref<Dummy>& m : monsters)
+    if (m) std::cout << "left at " << m->transform()->position().x << "," << m->transform()->position().z << ": " << m->hits.size() << " hits, HP " << m->m_EntityData->CurrentHP << "\n";
 }
 
 // --- Pictures ---

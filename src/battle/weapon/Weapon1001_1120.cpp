@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -79,7 +81,10 @@ class Weapon10041 : public WeaponBase {
     }
     // A row that cannot say how much the weapon takes and gives changes nothing.
     if (!away || !through) {
-      SdkManager::Bugly_Report("Weapon10041", Utils::FormatString("SkillBattle {0} has no row with {1} readable Args: the weapon installs nothing.", skill, kArgs));
+      // Monsters fire this weapon too, a fresh one each attack: one report per row is enough.
+      static std::set<int32_t> reported;
+      if (reported.insert(skill).second)
+        SdkManager::Bugly_Report("Weapon10041", Utils::FormatString("SkillBattle {0} has no row with {1} readable Args: the weapon installs nothing.", skill, kArgs));
       return;
     }
     awayAttack = (1.0f - *away) * 100.0f;

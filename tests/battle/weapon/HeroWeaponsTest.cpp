@@ -379,20 +379,20 @@ TEST_F(HeroWeaponsTest, ThePassivesReturningWeaponReadsItsRow) {
   auto keep = BattleLinks::Get().BattleData;
   BattleLinks::Get().BattleData = [&run]() -> BattleModuleData* { return &run; };
   // Without a trial and without a saved hero there is no passive row: nothing is installed.
-  {
-    engine::LogCapture capture;
-    Make("Weapon10041", hero, kArrow);
-    EXPECT_EQ(a.AttackModify.ValueLong(), modify);
-    EXPECT_NE(capture.Text().find("Weapon10041"), std::string::npos);
-    weapon->UnInstall();
-    EXPECT_EQ(a.AttackModify.ValueLong(), modify);
-  }
+  Make("Weapon10041", hero, kArrow);
+  EXPECT_EQ(a.AttackModify.ValueLong(), modify);
+  weapon->OnAttackEndEndAction();
+  EXPECT_TRUE(weapon->_attack_ani_end) << "the attack-end report stays: no hooks were set";
+  EXPECT_TRUE(hero->GetSkillList().empty());
+  weapon->UnInstall();
+  EXPECT_EQ(a.AttackModify.ValueLong(), modify);
   run.SetMode(GameMode::eTestHero, BattleSource::eWorld);
   const SkillBattle* row = LocalModelManager::Instance().SkillBattleModel().GetBeanById(9010044);
   ASSERT_NE(row, nullptr);
   ASSERT_GE(row->Args.size(), 3u);
   Make("Weapon10041", hero, kArrow);
   EXPECT_LT(a.AttackModify.ValueLong(), modify) << "the trial's row lowers the attack";
+  EXPECT_EQ(std::count(hero->GetSkillList().begin(), hero->GetSkillList().end(), 1200001), 1);
   EXPECT_EQ(weapon->OnAttackEndEndAction.Count(), 1u) << "the hand hook in place of the attack-end report";
   weapon->UnInstall();
   EXPECT_EQ(a.AttackModify.ValueLong(), modify);

@@ -7,6 +7,7 @@
 // template.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -227,51 +228,72 @@ void BM_BattleFrameBaseBullets(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// 60 monsters, by turns with the ring of 8 and the rotating cross, firing arrows among the arena's 60
-// targets; between frames the ring shooters fire again while fewer than 600 bullets fly. Items are the
-// bullets in flight in each timed frame, so the figure compares with the arrows' above.
+// 60 monsters, by turns with the ring of 8 and the rotating cross, fire arrows among the arena's 60
+// targets until 600 fly; each shot is made to fly as the arena's arrows do (no side, through bodies and
+// walls, no end of range) so that the figure compares with theirs. Then the weapons are put away and the
+// frames are timed; a bullet that leaves the room is set back at its shooter between frames, keeping its
+// heading. Items are the bullets in flight in each timed frame.
 void BM_BattleFrameVolleyBullets(benchmark::State& state) {
   SetUpEngine();
   constexpr size_t kBullets = 600;
   constexpr int kShooters = 60;
   Arena arena(0, 60);
   std::vector<std::unique_ptr<WeaponBase>> weapons;
+  std::vector<engine::Vector3> stands;
   for (int i = 0; i < kShooters; ++i) {
     engine::GameObject* o = engine::GameObject::Create("Shooter");
-    o->transform()->SetPosition({-5.5f + 0.19f * static_cast<float>(i), 0, 7.0f - 0.2f * static_cast<float>(i % 7)});
+    const engine::Vector3 at(-5.5f + 0.19f * static_cast<float>(i), 0, 7.0f - 2.0f * static_cast<float>(i % 7));
+    o->transform()->SetPosition(at);
+    stands.push_back(at);
     auto* shooter = o->AddComponent<EntityBase>();
     shooter->m_EntityData = std::make_unique<EntityData>();
     shooter->m_EntityData->Init(shooter, 3001);
-    shooter->SetEulerAngles({0, 180.0f + 3.0f * static_cast<float>(i), 0});
+    shooter->SetEulerAngles({0, 7.0f * static_cast<float>(i), 0});
     std::unique_ptr<WeaponBase> w = WeaponBase::Registry().Create(i % 2 == 0 ? "Weapon1011" : "Weapon1030");
     w->Init(shooter, kArrow);
     weapons.push_back(std::move(w));
   }
-  auto flying = [] {
-    size_t n = 0;
-    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) n += b->GetInit() && b->bMoveEnable() ? 1 : 0;
-    return n;
-  };
-  auto topUp = [&] {
-    for (size_t i = 0; i < weapons.size() && flying() < kBullets; i += 2) weapons[i]->Attack();
+  std::vector<engine::Ref<BulletBase>> flying;
+  std::vector<engine::Vector3> origin;
+  auto settle = [&] {
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
+      if (!b->GetInit() || !b->bMoveEnable() || b->GetEntity() == nullptr) continue;
+      origin.push_back(b->GetEntity()->transform()->position());
+      b->m_Entity = nullptr;
+      b->m_Data = &arena.row;
+      b->mSpeed = 9;
+      b->mDistance = arena.row.Distance;
+      if (BulletTransmit* payload = b->Transmit()) {
+        payload->mThroughEnemy = 1;
+        payload->mThroughRatio = 1;
+      }
+      flying.emplace_back(b);
+    }
   };
   for (size_t i = 1; i < weapons.size(); i += 2) weapons[i]->Attack();
-  for (int i = 0; i < 30; ++i) {
-    topUp();
+  for (int frame = 0; frame < 600 && flying.size() < kBullets; ++frame) {
+    if (frame % 6 == 0)
+      for (size_t i = 0; i < weapons.size() && flying.size() + 8 <= kBullets; i += 2) weapons[i]->Attack(), settle();
     engine::FrameLoop::Step(kFrame);
+    settle();
   }
+  for (auto& w : weapons) w->UnInstall();
+  settle();
   int64_t items = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    topUp();
-    for (size_t i = 1; i < weapons.size(); i += 2)
-      if (weapons[i]->action != nullptr && weapons[i]->action->actionList.empty()) weapons[i]->Attack();
-    items += static_cast<int64_t>(flying());
+    for (size_t i = 0; i < flying.size(); ++i) {
+      BulletBase* b = flying[i].get();
+      if (b == nullptr || !b->GetInit()) continue;
+      const engine::Vector3 p = b->transform()->position();
+      if (std::fabs(p.z) > 8.0f || std::fabs(p.x) > 6.0f) b->transform()->SetPosition(origin[i]);
+      ++items;
+    }
     state.ResumeTiming();
     engine::FrameLoop::Step(kFrame);
   }
   state.SetItemsProcessed(items);
-  for (auto& w : weapons) w->UnInstall();
+  state.counters["bullets_per_frame"] = static_cast<double>(items) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BattleFrameVolleyBullets)->Unit(benchmark::kMicrosecond);
 

@@ -495,8 +495,7 @@ class Weapon1120 : public WeaponAtTarget {
     for (int32_t i = 0; i < kCells; ++i) {
       action->AddActionWait(kWait);
       action->AddActionDelegate([this] {
-        ReleaseManager* release = GameLogic::Release();
-        MapCreator* map = release != nullptr ? release->MapCreatorCtrl() : nullptr;
+        MapCreator* map = MapCreator::Current();
         if (map != nullptr && map->HasGrid()) ShotAt(map->GetQueries().RandomPosition());
       });
     }

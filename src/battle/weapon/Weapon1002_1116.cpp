@@ -339,8 +339,7 @@ class Weapon1100 : public WeaponBase {
 class Weapon1116 : public WeaponBase {
  protected:
   void OnAttack(const std::vector<float>&) override {
-    ReleaseManager* release = GameLogic::Release();
-    MapCreator* map = release != nullptr ? release->MapCreatorCtrl() : nullptr;
+    MapCreator* map = MapCreator::Current();
     if (Entity() == nullptr || map == nullptr || !map->HasGrid()) return;
     const engine::Vector3 p = Entity()->transform()->position();
     const std::vector<engine::Vector3> cells = map->GetQueries().RandomOutPositions(kCells);

@@ -300,8 +300,10 @@ TEST_F(HeroWeaponsTest, FromTheWallsFiresOneBulletPerBorderCellUpToSeven) {
     std::vector<std::string> room;
     size_t shots;
   } cases[] = {{{".."}, 2}, {{"...", "..."}, 6}, {room_test::Open(11, 15), 7}};
+  MapCreator map;
+  MapCreator::SetCurrent(&map);
   for (const Case& c : cases) {
-    release->MapCreatorCtrl()->GetGrids() = room_test::GridsOf(c.room);
+    map.GetGrids() = room_test::GridsOf(c.room);
     Clear();
     Dummy* m = Monster();
     Make("Weapon1116", m, kBolt)->Attack();
@@ -314,6 +316,7 @@ TEST_F(HeroWeaponsTest, FromTheWallsFiresOneBulletPerBorderCellUpToSeven) {
     }
     weapon.reset();
     engine::Object::Destroy(m->gameObject());
+    Clear();
     Frames(1);
   }
 }
@@ -452,7 +455,9 @@ TEST_F(HeroWeaponsTest, TheAimLineStopsAtTheNearerSidesWall) {
 }
 
 TEST_F(HeroWeaponsTest, BulletsAtTheTargetThenOnRandomCells) {
-  release->MapCreatorCtrl()->GetGrids() = room_test::GridsOf(room_test::Open(11, 15));
+  MapCreator map;
+  map.GetGrids() = room_test::GridsOf(room_test::Open(11, 15));
+  MapCreator::SetCurrent(&map);
   Dummy* m = Monster(0, -4);
   Dummy* target = Monster(2, 3);
   Make("Weapon1120", m, kBolt);
@@ -465,6 +470,7 @@ TEST_F(HeroWeaponsTest, BulletsAtTheTargetThenOnRandomCells) {
   Run(120);
   ASSERT_EQ(seen.size(), 13u);
   EXPECT_NEAR((seen.begin()->second.start - target->transform()->position()).magnitude(), 0.0f, 1e-4);
+  Clear();
 }
 
 TEST_F(HeroWeaponsTest, TheJumpDashPlaysItsSoundOncePerJump) {

@@ -14,12 +14,15 @@ void RegisterWeapon(Registries& registries) {
   RegisterBulletBases();
   RegisterBullet1001_1119();
   RegisterBullet3001_3035();
+  RegisterBullet3004_8901();
   RegisterBullet4001_5131();
   // The start effects of bullets time their own return to the effect pool.
   if (!engine::ComponentTypes::Has("AutoDespawn")) {
     engine::ComponentTypes::Register<AutoDespawn>("AutoDespawn", &AutoDespawn::ReadFieldsRestarting);
   }
   RegisterWeapon1001_1120(registries.weapons);
+  RegisterWeapon1002_1116(registries.weapons);
+  RegisterWeapon8001_8004(registries.weapons);
   RegisterWeapon4001_5131(registries.weapons);
   RegisterWeapon4004_5049(registries.weapons);
   RegisterWeapon5050_5131(registries.weapons);

@@ -24,13 +24,12 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   RegisterWeaponClass<Weapon5001>(registry, "Weapon5001");
   // The plain weapons of the monsters' attack controllers (EntityAttack + id).
   for (const char* name : {
-      "Weapon1007", "Weapon1013", "Weapon1023", "Weapon1040", "Weapon1078", "Weapon10011", "Weapon10021",
-      "Weapon10031", "Weapon10041", "Weapon10051", "Weapon10061", "Weapon10071", "Weapon10081",
-      "Weapon10091", "Weapon10101", "Weapon10111", "Weapon10121"}) {
+      "Weapon1007", "Weapon1023", "Weapon10011", "Weapon10021", "Weapon10051", "Weapon10061", "Weapon10071",
+      "Weapon10081", "Weapon10091", "Weapon10111"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);
   }
-  // The plain weapons of the leaps' landings, the casts' bullets and the first monster family's extra attacks.
-  for (const char* name : {"Weapon1074", "Weapon1089", "Weapon1090", "Weapon1096", "Weapon1100", "Weapon3008",
+  // The plain weapons of the casts' bullets and the first monster family's extra attacks.
+  for (const char* name : {"Weapon3008",
                            "Weapon5037", "Weapon5039", "Weapon5043", "Weapon5046", "Weapon5048", "Weapon5061", "Weapon5062",
                            "Weapon5077", "Weapon5095"}) {
     RegisterWeaponClass<WeaponBase>(registry, name);

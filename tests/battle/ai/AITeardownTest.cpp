@@ -169,7 +169,9 @@ TEST_P(AITeardownTest, EveryBehaviourAndAttackLetsGoOfItsEntityOnEveryEndPath) {
     release->Entity()->MonstersClear();
     BattleDeadGoods().DeInit();
     petEnder.reset();
-    Frames(1, kFrame);
+    // A shot that ended in the last frames waits out its dead delay (0.15 s for the monsters' bolts) before
+    // its pool takes it back: that wait is the bullet's own, not a fixture's.
+    Frames(12, kFrame);
     EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), updatesBefore) << "updater callbacks left behind";
     EXPECT_EQ(TimeClock::Count(), clocksBefore) << "clocks left behind";
   }

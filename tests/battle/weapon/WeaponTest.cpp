@@ -222,7 +222,8 @@ TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
     // Bullets made directly, by no weapon: the side bullet, the bullets monsters' moves leave or shed,
     // the turret buff's shot, the wave turret's ring bullet, the Bomberman and dodge bombs with the dodge
     // bomb's fire lines, the hero skills' bullets and the trail dash's thrown bullets.
-    static const std::set<int32_t> direct = {3001, 5015, 5030, 5046, 5061, 1058, 3002, 1038, 3033, 3034, 3035, 5089};
+    static const std::set<int32_t> direct = {3001, 5015, 5030, 5046, 5061, 1058, 3002, 1038, 3033, 3034, 3035,
+                                             5089, 3004, 3006, 3007, 3013, 3014, 3018, 8901};
     const bool fired = direct.count(row.WeaponID) == 0 && row.WeaponID < 9000000;
     if (fired) EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(row.WeaponID))) << row.WeaponID;
     const std::string bullet = "Game/Bullet/Bullet" + std::to_string(row.WeaponID);

@@ -1,0 +1,13 @@
+// The thrown weapon: the hand model hides when the shot leaves and shows again a moment later; its
+// default volley lands on a wider spread.
+#pragma once
+#include "src/battle/weapon/WeaponBase.h"
+
+class Weapon1003 : public WeaponBase {
+ protected:
+  void OnInstall() override;
+  void OnUnInstall() override;
+  // Seconds the hand stays hidden after the throw.
+  virtual float HiddenTime() const { return 1.0f; }
+  virtual int32_t ThrowSpread() const { return 2; }
+};

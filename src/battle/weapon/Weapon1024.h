@@ -1,0 +1,22 @@
+// The hand effect: "Game/WeaponHand/" + AttackEffect hangs at the entity's left weapon node from install
+// until the end of the first wind-up. The attack is the default volley.
+#pragma once
+#include <string>
+
+#include "engine/scene/Transform.h"
+#include "src/battle/weapon/WeaponBase.h"
+
+class Weapon1024 : public WeaponBase {
+ public:
+  std::string AttackEffect = "WeaponHand1024Effect";
+  engine::Ref<engine::Transform> effectparent;
+  engine::Ref<engine::GameObject> effect;
+
+ protected:
+  void OnInstall() override;
+  void OnUnInstall() override;
+
+ private:
+  void GiveEffectBack();
+  bool mHooked = false;
+};

@@ -12,15 +12,17 @@
 #include "src/screens/hero/EquipOneCtrl.h"
 #include "src/screens/hero/EquipWearCtrl.h"
 #include "src/screens/hero/ItemInfoAttributes.h"
+#include "src/screens/hero/RegisterHeroCardScreens.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/RedNodeCtrl.h"
 
 using engine::ComponentTypes;
 
-void RegisterScreensHero(Registries&) {
+void RegisterScreensHero(Registries& registries) {
   ComponentTypes::Register<EquipOneCtrl>("EquipOneCtrl", &EquipOneCtrl::ReadFields);
   ComponentTypes::Register<EquipWearCtrl>("EquipWearCtrl", &EquipWearCtrl::ReadFields);
   ComponentTypes::Register<EquipBGCtrl>("EquipBGCtrl");
   ComponentTypes::Register<EquipInfoNeedCtrl>("EquipInfoNeedCtrl", &EquipInfoNeedCtrl::ReadFields);
   ComponentTypes::Register<ItemInfoAttributes>("ItemInfoAttributes", &ItemInfoAttributes::ReadFields);
+  RegisterHeroCardScreens(registries);
 }

@@ -95,6 +95,7 @@ TEST_F(ArtifactScreensTest, TheListPutsTheWornOneFirstThenTheUnlockedThenTheLock
   auto* locked = list->ArtifactLoopList->ViewOf(3)->GetComponent<ArtifactListItemVO>();
   EXPECT_FALSE(Shown(locked->BtnEquip));
   EXPECT_TRUE(Shown(locked->TxtUnlock));
+  engine::UiTestDriver::Frames(30);  // the pop-up has faded in
   Shot("ArtifactList");
 
   ASSERT_TRUE(engine::UiTestDriver::Click(PathOf(row->BtnEquip->gameObject())));
@@ -133,6 +134,7 @@ TEST_F(ArtifactScreensTest, TheInfoWindowShowsTheWornOneAndTakesItOffRunningTheO
   EXPECT_EQ(info->Tier_1->TxtInfo->text(), "<color=#ffffff>" + feather->Tier_1_Info() + "</color>");
   EXPECT_EQ(info->Tier_5->TxtInfo->text(), "<color=#4B4B4B>" + feather->Tier_5_Info() + "</color>");
   EXPECT_FALSE(Shown(info->BtnMax));
+  engine::UiTestDriver::Frames(30);
   Shot("ArtifactInfo");
 
   ASSERT_TRUE(engine::UiTestDriver::Click(PathOf(info->BtnUnequip->gameObject())));

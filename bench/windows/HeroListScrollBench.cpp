@@ -31,10 +31,11 @@ namespace {
 void BM_HeroListScrollFrame(benchmark::State& state) {
   static const bool ready = [] {
     Paths::SetContentDir(DORVELIN_CONTENT_DIR);
-    RegisterSceneComponents();
-    RegisterUiComponents();
-    RegisterAnimComponents();
-    RegisterWorldComponents();
+    // The window benchmarks of this program may have registered the engine's kinds already.
+    if (!ComponentTypes::Has("Transform")) RegisterSceneComponents();
+    if (!ComponentTypes::Has("Image")) RegisterUiComponents();
+    if (!ComponentTypes::Has("Animation")) RegisterAnimComponents();
+    if (!ComponentTypes::Has("ParticleSystem")) RegisterWorldComponents();
     Registries::Game().Fill({RegisterUi, RegisterScreensHero});
     LocalModelManager::Instance().Init();
     return true;
@@ -79,5 +80,3 @@ void BM_HeroListScrollFrame(benchmark::State& state) {
 BENCHMARK(BM_HeroListScrollFrame)->Arg(12)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -18,6 +18,7 @@
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/tables/models/ProgressModels.h"
 #include "src/ui/NotifyConst.h"
+#include "src/ui/UiTexts.h"
 #include "src/ui/UiLinks.h"
 #include "src/ui/WindowProxies.h"
 #include "tests/screens/main/MainScreenTestEnv.h"
@@ -62,6 +63,11 @@ class TalentScreenTest : public MainScreenTest {
       if (std::abs(c.x - p.x) < 0.5f && std::abs(c.y - p.y) < 0.5f) return i;
     }
     return -1;
+  }
+  // The card guide started for the tab covers the grid with its mask, so a cell is tapped directly.
+  void Tap(int32_t cell) {
+    CardOneCtrl* one = page->mCardList[static_cast<size_t>(cell)];
+    one->Event_Click(one);
   }
   bool Upgrade() { return engine::UiTestDriver::Click(PagePath("window/Upgrade/Button_Upgrade")); }
   // The roll's length: 12 fast hops, 8 slowing down, 6 blinks and the last wait.
@@ -218,6 +224,34 @@ TEST_F(TalentScreenTest, TheLevelUpWindowShowsChangeRowsForADrawnAgainCardAndThe
   EXPECT_GT(save->mHarvest()->LastTime, 0);
   ASSERT_FALSE(ctrl->mAtt2List.empty());
   EXPECT_EQ(ctrl->mAtt2List[0]->Text_Value->text(), idle->GetTypeName(0)) << "the idle card shows its name alone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TalentScreenTest, ATappedCardShowsItsPanelKeptInsideTheScreen) {
+  save->AddCard(101, 1);
+  OpenPage();
+  struct Case {
+    int32_t cell;
+    float shift;  // the panel's edges are 170 either side of the cell's centre
+  };
+  for (const Case& c : {Case{0, 20.0f}, Case{1, 0.0f}, Case{2, -20.0f}}) {
+    Tap(c.cell);
+    ASSERT_TRUE(page->mInfoCtrl->IsShown()) << c.cell;
+    EXPECT_FLOAT_EQ(page->mInfoCtrl->bgparent->anchoredPosition().x, c.shift) << c.cell;
+  }
+  // The owned card names itself with its value; a card not owned is a question.
+  Tap(0);
+  EXPECT_EQ(page->mInfoCtrl->Text_Name->text(), UiTexts::Get("宝物名称101"));
+  EXPECT_NE(page->mInfoCtrl->Text_Info->text().find(save->GetCardByID(101)->GetNextAttribute(0)), std::string::npos);
+  Tap(1);
+  EXPECT_EQ(page->mInfoCtrl->Text_Name->text(), "?");
+  Shot("TalentPageInfo");
+  // The background hides it.
+  page->Button_BG->onClick();
+  EXPECT_FALSE(page->mInfoCtrl->IsShown());
 }
 
 }  // namespace

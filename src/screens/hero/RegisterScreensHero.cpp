@@ -13,6 +13,7 @@
 #include "src/screens/hero/EquipWearCtrl.h"
 #include "src/screens/hero/ItemInfoAttributes.h"
 #include "src/screens/hero/RegisterWorkshop.h"
+#include "src/screens/hero/RegisterHeroCardScreens.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/RedNodeCtrl.h"
 
@@ -25,4 +26,5 @@ void RegisterScreensHero(Registries& registries) {
   ComponentTypes::Register<EquipInfoNeedCtrl>("EquipInfoNeedCtrl", &EquipInfoNeedCtrl::ReadFields);
   ComponentTypes::Register<ItemInfoAttributes>("ItemInfoAttributes", &ItemInfoAttributes::ReadFields);
   RegisterWorkshop(registries);
+  RegisterHeroCardScreens(registries);
 }

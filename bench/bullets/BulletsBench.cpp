@@ -91,7 +91,9 @@ engine::GameObject* Wall(float x, float z, float sx, float sz) {
 class Arena {
  public:
   // kinds: the bullets are of the behaviour bases by turns, each an object of its own.
-  explicit Arena(int n, int monsterCount = 30, bool kinds = false) : mKinds(kinds) {
+  // classes: the per-id classes by turns instead (rotating beams measured each frame, weaves, homing
+  // shots).
+  explicit Arena(int n, int monsterCount = 30, bool kinds = false, bool classes = false) : mKinds(kinds || classes), mClasses(classes) {
     engine::FrameLoop::ResetForTest();
     release = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
     release->Game()->SetRunning();
@@ -110,6 +112,7 @@ class Arena {
       m->m_EntityData->Init(m, 3001);
       o->AddComponent<engine::CapsuleCollider>()->SetRadius(0.4f);
       monsters.push_back(m->AddController<HitCounter>());
+      bodies.push_back(m);
     }
     row = *LocalModelManager::Instance().WeaponStatModel().GetBeanById(kArrow);
     row.SpecialAttribute = 2;  // through walls: the sweep still meets them, the arrow flies on
@@ -130,6 +133,13 @@ class Arena {
     auto* sphere = o->AddComponent<engine::SphereCollider>();
     sphere->SetRadius(0.1f);
     sphere->SetIsTrigger(true);
+    if (mClasses) {
+      static const char* const kClasses[] = {"Bullet1027", "Bullet5046", "Bullet10051", "Bullet1032"};
+      const char* name = kClasses[i % 4];
+      auto* b = static_cast<BulletBase*>(engine::ComponentTypes::Create(name, o));
+      b->SetClassName(name);
+      return b;
+    }
     switch (i % 6) {
       case 0: return o->AddComponent<BulletWaitBase>();
       case 1: return o->AddComponent<BulletFlyOffsetBase>();
@@ -154,6 +164,7 @@ class Arena {
     payload->mThroughRatio = 1;
     b->SetBulletAttribute(std::move(payload));
     b->mSpeed = 9;
+    if (mClasses) b->Target = bodies[static_cast<size_t>(i) % bodies.size()];
     if (auto* wait = dynamic_cast<BulletWaitBase*>(b)) wait->bStart = true;
     if (auto* turn = dynamic_cast<BulletWaitMove4*>(b)) turn->bStart = true;
     if (auto* drift = dynamic_cast<BulletFlyOffsetBase*>(b)) drift->SetOffset(i % 2 == 0 ? 2.0f : -2.0f, 3.0f);
@@ -183,7 +194,9 @@ class Arena {
     }
   }
   bool mKinds = false;
+  bool mClasses = false;
   std::vector<engine::Ref<BulletBase>> kinds;
+  std::vector<EntityBase*> bodies;
 
   ReleaseManager* release = nullptr;
   std::vector<HitCounter*> monsters;
@@ -216,14 +229,14 @@ void BM_BattleFrameBullets(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameBullets)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// 600 bullets among 60 monsters: arg 0 arrows, arg 1 the behaviour bases.
+// 600 bullets among 60 monsters: arg 0 arrows, arg 1 the behaviour bases, arg 2 the per-id classes.
 void BM_BattleFrameBaseBullets(benchmark::State& state) {
   SetUpEngine();
   constexpr int n = 600;
-  Arena arena(n, 60, state.range(0) == 1);
+  Arena arena(n, 60, state.range(0) == 1, state.range(0) == 2);
   TimeFrames(state, arena, n);
 }
-BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_PooledTakeAndReturn(benchmark::State& state) {
   SetUpEngine();

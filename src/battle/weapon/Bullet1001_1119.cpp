@@ -227,15 +227,20 @@ class Bullet10041 : public BulletBase {
   }
   void OnUpdate() override {
     EntityBase* owner = GetEntity();
-    if (state == 1 && owner != nullptr) {
+    // Coming back to an owner that is gone (dead, released): there is nothing to return to, and with no
+    // range it would fly on for as long as the room's bounds are not checked.
+    if (state == 1 && owner == nullptr) {
+      overDistance();
+      return;
+    }
+    if (state == 1) {
       const engine::Vector3 d = owner->transform()->position() - transform()->position();
       bulletAngle = Utils::getAngle(d.x, d.z);
     }
     UpdateMoveDirection();
     transform()->SetPosition(transform()->position() + engine::Vector3(moveX, 0.0f, moveY) * FrameDistance());
     OnRotate();
-    if (state == 1 && owner != nullptr &&
-        (owner->transform()->position() - transform()->position()).magnitude() < kHomeDistance)
+    if (state == 1 && (owner->transform()->position() - transform()->position()).magnitude() < kHomeDistance)
       overDistance();
   }
   virtual void OnRotate() {

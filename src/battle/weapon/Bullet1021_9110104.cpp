@@ -633,7 +633,7 @@ void Bullet9110011::TriggerExtra(engine::Collider* c) {
     between = std::acos(cosine) * 180.0f / 3.14159265f;
   }
   // A target exactly on the edge is inside: a little slack for the rounding of the cosine.
-  if (between <= angle + 1e-3f) BulletBase::TriggerExtra(c);
+  if (between <= angle + 0.05f) BulletBase::TriggerExtra(c);
 }
 
 void Bullet9110011::Cache() {

@@ -91,9 +91,9 @@ engine::GameObject* Wall(float x, float z, float sx, float sz) {
 class Arena {
  public:
   // kinds: the bullets are of the behaviour bases by turns, each an object of its own.
-  // classes: the per-id classes by turns instead (rotating beams measured each frame, weaves, homing
-  // shots).
-  explicit Arena(int n, int monsterCount = 30, bool kinds = false, bool classes = false) : mKinds(kinds || classes), mClasses(classes) {
+  // classes: the per-id classes by turns instead: 1 rotating beams measured each frame, weaves and
+  // homing shots, 2 the beams alone.
+  explicit Arena(int n, int monsterCount = 30, bool kinds = false, int classes = 0) : mKinds(kinds || classes != 0), mClasses(classes) {
     engine::FrameLoop::ResetForTest();
     release = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
     release->Game()->SetRunning();
@@ -133,9 +133,9 @@ class Arena {
     auto* sphere = o->AddComponent<engine::SphereCollider>();
     sphere->SetRadius(0.1f);
     sphere->SetIsTrigger(true);
-    if (mClasses) {
+    if (mClasses != 0) {
       static const char* const kClasses[] = {"Bullet1027", "Bullet5046", "Bullet10051", "Bullet1032"};
-      const char* name = kClasses[i % 4];
+      const char* name = mClasses == 2 ? "Bullet1027" : kClasses[i % 4];
       auto* b = static_cast<BulletBase*>(engine::ComponentTypes::Create(name, o));
       b->SetClassName(name);
       return b;
@@ -164,7 +164,7 @@ class Arena {
     payload->mThroughRatio = 1;
     b->SetBulletAttribute(std::move(payload));
     b->mSpeed = 9;
-    if (mClasses) b->Target = bodies[static_cast<size_t>(i) % bodies.size()];
+    if (mClasses != 0) b->Target = bodies[static_cast<size_t>(i) % bodies.size()];
     if (auto* wait = dynamic_cast<BulletWaitBase*>(b)) wait->bStart = true;
     if (auto* turn = dynamic_cast<BulletWaitMove4*>(b)) turn->bStart = true;
     if (auto* drift = dynamic_cast<BulletFlyOffsetBase*>(b)) drift->SetOffset(i % 2 == 0 ? 2.0f : -2.0f, 3.0f);
@@ -194,7 +194,7 @@ class Arena {
     }
   }
   bool mKinds = false;
-  bool mClasses = false;
+  int mClasses = 0;
   std::vector<engine::Ref<BulletBase>> kinds;
   std::vector<EntityBase*> bodies;
 
@@ -229,14 +229,15 @@ void BM_BattleFrameBullets(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameBullets)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// 600 bullets among 60 monsters: arg 0 arrows, arg 1 the behaviour bases, arg 2 the per-id classes.
+// 600 bullets among 60 monsters: arg 0 arrows, arg 1 the behaviour bases, arg 2 the per-id classes
+// (rotating beams, weaves, homing shots), arg 3 the rotating beams alone.
 void BM_BattleFrameBaseBullets(benchmark::State& state) {
   SetUpEngine();
   constexpr int n = 600;
-  Arena arena(n, 60, state.range(0) == 1, state.range(0) == 2);
+  Arena arena(n, 60, state.range(0) == 1, state.range(0) >= 2 ? static_cast<int>(state.range(0)) - 1 : 0);
   TimeFrames(state, arena, n);
 }
-BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void BM_PooledTakeAndReturn(benchmark::State& state) {
   SetUpEngine();

@@ -10,6 +10,11 @@ class LineRenderer;
 
 class Bullet1024 : public BulletBase {
  public:
+  Bullet1024() = default;
+  Bullet1024(const Bullet1024& other) = default;
+  // A beam destroyed mid-flight (a trim, the battle's end) kills the sequence that would call it.
+  ~Bullet1024() override { mPool.Clear(); }
+
   static constexpr float textureLengthScale = 3.0f;
   static constexpr float textureScrollSpeed = 8.0f;
   static constexpr float kLength = 100.0f;

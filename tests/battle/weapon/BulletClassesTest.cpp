@@ -351,6 +351,54 @@ TEST_F(BulletAreaClassTest, ARebondingShotAddsTwentyRebounds) {
   }
 }
 
+TEST_F(BulletAreaClassTest, AFuseBombHitsForHalfASecondAfterItsFuseAndEndsOnceThoughItLingers) {
+  Row(kStraight, [](WeaponStat& r) {
+    r.Speed = 0.5f;
+    r.Distance = 100;
+    r.DeadDelay = 1000;
+  });
+  BulletBase* bomb = Fly("Bullet1111", kStraight, 0, 0, 0);
+  bomb->SetTarget(Entity(3001, 4, 0), 1);
+  Frames(50);
+  EXPECT_FALSE(bomb->bBoxEnable) << "on its fuse";
+  Frames(15);
+  EXPECT_TRUE(bomb->bBoxEnable) << "exploded";
+  EXPECT_FALSE(bomb->FlightEnded());
+  Frames(35);  // 1.67 s: half a second after the blast
+  EXPECT_TRUE(bomb->FlightEnded());
+  EXPECT_TRUE(bomb->GetInit()) << "it lingers";
+  Frames(50);
+  EXPECT_TRUE(bomb->GetInit()) << "its linger is not restarted by a second end";
+  Frames(20);
+  EXPECT_FALSE(bomb->GetInit());
+  EXPECT_EQ(release->Bullet()->IdleCount(kStraight), 1);
+}
+
+TEST_F(BulletAreaClassTest, ALobBurnsWhereItLandsUntilJustBeforeItsAliveTimeEnds) {
+  Row(kLob, [](WeaponStat& r) {
+    r.ModelID = "FireGround";
+    r.AliveTime = 1000;
+  });
+  BulletBase* lob = Fly("Bullet1064", kLob, 0, -4, 0);
+  lob->SetTarget(Entity(3001, 0, -3), 1);  // 1 away: it flies at least 3
+  EXPECT_FALSE(lob->bBoxEnable) << "no hits in flight";
+  int flight = 0;
+  while (lob->bMoveEnable() && flight < 120) {
+    Frames(1);
+    ++flight;
+  }
+  EXPECT_NEAR(Z(lob) + 4, 3.0f, 0.3f);
+  EXPECT_TRUE(lob->bBoxEnable);
+  EXPECT_TRUE(lob->transform()->Find("FireGround/fire")->gameObject()->activeSelf());
+  Frames(33);  // 0.55 s on
+  EXPECT_TRUE(lob->bBoxEnable);
+  Frames(6);  // past 0.6 s
+  EXPECT_FALSE(lob->bBoxEnable);
+  EXPECT_TRUE(lob->GetInit());
+  Until(lob, 40);
+  EXPECT_FALSE(lob->GetInit() && lob->gameObject()->activeSelf()) << "it ends with its alive time";
+}
+
 // --- Monster bullets ---
 
 using MonsterBulletClassTest = ClassesTest;

@@ -220,12 +220,12 @@ TEST_F(VolleyTest, AnInterruptedDashFiresNothingButRunsToItsEnd) {
 TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
   for (const WeaponStat& row : LocalModelManager::Instance().WeaponStatModel().GetAllBeans()) {
     // Bullets made directly, by no weapon: the side bullet, the bullets monsters' moves leave or shed,
-    // the pieces other bullets shed, burst, release or leave on the ground,
     // the turret buff's shot, the wave turret's ring bullet, the Bomberman and dodge bombs with the dodge
     // bomb's fire lines, and the hero skills' bullets.
-    static const std::set<int32_t> direct = {3001, 5015, 5030, 5046, 5061, 1058, 3002, 1038, 3033, 3034, 3035,
-                                                 3005, 5051, 5063, 5065, 5092, 5107};
-    const bool fired = direct.count(row.WeaponID) == 0 && row.WeaponID < 9000000;
+    static const std::set<int32_t> direct = {3001, 5015, 5030, 5046, 5061, 1058, 3002, 1038, 3033, 3034, 3035};
+    // The pieces other bullets shed, burst, release or leave on the ground: no weapon fires them either.
+    static const std::set<int32_t> pieces = {3005, 5051, 5063, 5065, 5092, 5107};
+    const bool fired = direct.count(row.WeaponID) == 0 && pieces.count(row.WeaponID) == 0 && row.WeaponID < 9000000;
     if (fired) EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(row.WeaponID))) << row.WeaponID;
     const std::string bullet = "Game/Bullet/Bullet" + std::to_string(row.WeaponID);
     if (row.WeaponID == 4002) continue;  // the bat bites: its weapon fires no bullet object

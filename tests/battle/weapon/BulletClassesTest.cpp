@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "src/battle/room/BattleModuleData.h"
 #include "src/battle/weapon/Bullet1024.h"
 #include "src/battle/weapon/Bullet1031.h"
 #include "src/battle/weapon/Bullet5046.h"
@@ -12,6 +13,7 @@
 #include "src/battle/weapon/Bullet9110011.h"
 #include "src/core/MathQor.h"
 #include "src/core/Updater.h"
+#include "src/tables/models/SkillModels.h"
 #include "tests/battle/weapon/BulletBasesSupport.h"
 
 namespace weapon_test {
@@ -154,6 +156,35 @@ TEST_F(BulletFlightClassTest, ABoomerangTurnsBackAtItsFirstWallAndAMissingPassiv
   EXPECT_FALSE(b->GetInit()) << "it came back to its owner";
   EXPECT_LT(X(b), 2.1f);
   EXPECT_FLOAT_EQ(b->Transmit() != nullptr ? b->Transmit()->attackratio : ratio, ratio);
+}
+
+TEST_F(BulletFlightClassTest, ABoomerangReturnsWithThePassivesRatioAndAZeroThrowFactorCountsAsOne) {
+  BattleModuleData* run = BattleLogic::RunData();
+  ASSERT_NE(run, nullptr);
+  const GameMode mode = run->GetMode();
+  run->SetMode(GameMode::eTestHero, BattleSource::eWorld);  // the trial hero's row, whoever is chosen
+  auto* row = const_cast<SkillBattle*>(LocalModelManager::Instance().SkillBattleModel().GetBeanById(9010044));
+  ASSERT_NE(row, nullptr);
+  const std::vector<std::string> args = row->Args;
+  struct Case {
+    std::vector<std::string> args;
+    float factor;
+  } cases[] = {{{"0.5", "1.5"}, 3.0f}, {{"0", "2"}, 1.0f}, {{"0.5"}, 1.0f}};
+  for (const Case& c : cases) {
+    row->Args = c.args;
+    Room();
+    DummyHero* hero = Hero(0, 0);
+    BulletBase* b = Fly("Bullet10041", 10041, 0, 0, 90, hero);
+    const float before = b->Transmit()->attackratio;
+    for (int i = 0; i < 60 && b->GetInit() && b->bulletAngle < 180; ++i) Frames(1);
+    EXPECT_GT(b->bulletAngle, 180.0f) << "it turned back at the wall";
+    EXPECT_FLOAT_EQ(b->Transmit()->attackratio, before * c.factor) << c.args.size();
+    b->DeInit();
+    engine::Object::Destroy(hero->gameObject());
+    Frames(1);
+  }
+  row->Args = args;
+  run->SetMode(mode, BattleSource::eWorld);
 }
 
 TEST_F(BulletFlightClassTest, LobsAndStraightFlightsLandAndShedWhereTheirClassesSay) {

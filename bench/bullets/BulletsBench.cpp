@@ -95,7 +95,9 @@ engine::GameObject* Wall(float x, float z, float sx, float sz) {
 class Arena {
  public:
   // kinds: the bullets are of the behaviour bases by turns, each an object of its own.
-  explicit Arena(int n, int monsterCount = 30, bool kinds = false) : mKinds(kinds) {
+  // classes: the per-id classes by turns instead: 1 rotating beams measured each frame, weaves and
+  // homing shots, 2 the beams alone.
+  explicit Arena(int n, int monsterCount = 30, bool kinds = false, int classes = 0) : mKinds(kinds || classes != 0), mClasses(classes) {
     engine::FrameLoop::ResetForTest();
     release = engine::GameObject::Create("ReleaseManager")->AddComponent<ReleaseManager>();
     release->Game()->SetRunning();
@@ -114,6 +116,7 @@ class Arena {
       m->m_EntityData->Init(m, 3001);
       o->AddComponent<engine::CapsuleCollider>()->SetRadius(0.4f);
       monsters.push_back(m->AddController<HitCounter>());
+      bodies.push_back(m);
     }
     row = *LocalModelManager::Instance().WeaponStatModel().GetBeanById(kArrow);
     row.SpecialAttribute = 2;  // through walls: the sweep still meets them, the arrow flies on
@@ -134,6 +137,13 @@ class Arena {
     auto* sphere = o->AddComponent<engine::SphereCollider>();
     sphere->SetRadius(0.1f);
     sphere->SetIsTrigger(true);
+    if (mClasses != 0) {
+      static const char* const kClasses[] = {"Bullet1027", "Bullet5046", "Bullet10051", "Bullet1032"};
+      const char* name = mClasses == 2 ? "Bullet1027" : kClasses[i % 4];
+      auto* b = static_cast<BulletBase*>(engine::ComponentTypes::Create(name, o));
+      b->SetClassName(name);
+      return b;
+    }
     switch (i % 6) {
       case 0: return o->AddComponent<BulletWaitBase>();
       case 1: return o->AddComponent<BulletFlyOffsetBase>();
@@ -158,6 +168,7 @@ class Arena {
     payload->mThroughRatio = 1;
     b->SetBulletAttribute(std::move(payload));
     b->mSpeed = 9;
+    if (mClasses != 0) b->Target = bodies[static_cast<size_t>(i) % bodies.size()];
     if (auto* wait = dynamic_cast<BulletWaitBase*>(b)) wait->bStart = true;
     if (auto* turn = dynamic_cast<BulletWaitMove4*>(b)) turn->bStart = true;
     if (auto* drift = dynamic_cast<BulletFlyOffsetBase*>(b)) drift->SetOffset(i % 2 == 0 ? 2.0f : -2.0f, 3.0f);
@@ -187,7 +198,9 @@ class Arena {
     }
   }
   bool mKinds = false;
+  int mClasses = 0;
   std::vector<engine::Ref<BulletBase>> kinds;
+  std::vector<EntityBase*> bodies;
 
   ReleaseManager* release = nullptr;
   std::vector<HitCounter*> monsters;
@@ -220,14 +233,15 @@ void BM_BattleFrameBullets(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameBullets)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// 600 bullets among 60 monsters: arg 0 arrows, arg 1 the behaviour bases.
+// 600 bullets among 60 monsters: arg 0 arrows, arg 1 the behaviour bases, arg 2 the per-id classes
+// (rotating beams, weaves, homing shots), arg 3 the rotating beams alone.
 void BM_BattleFrameBaseBullets(benchmark::State& state) {
   SetUpEngine();
   constexpr int n = 600;
-  Arena arena(n, 60, state.range(0) == 1);
+  Arena arena(n, 60, state.range(0) == 1, state.range(0) >= 2 ? static_cast<int>(state.range(0)) - 1 : 0);
   TimeFrames(state, arena, n);
 }
-BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameBaseBullets)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // 60 monsters, by turns with the ring of 8 and the rotating cross, fire arrows among the arena's 60
 // targets until 600 fly; each shot is made to fly as the arena's arrows do (no side, through bodies and

@@ -440,7 +440,9 @@ void BulletBase::HitHero(EntityBase* entity) {
 }
 
 void BulletBase::DeInitDelay(float deaddelay) {
+  const bool first = !mFlightEnded;
   mFlightEnded = true;
+  if (first) OnFlightEnd();
   TrailShow(false);
   if (deaddelay > 0.0f) {
     if (!action) {

@@ -272,11 +272,16 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   virtual void OnUpdate();
   virtual void ParabolaOver();
   virtual void OnMove();
+  // Once per flight, when it ends in play (range, landing, wall, a stop on an entity, alive time,
+  // map bounds); never when a pool recalls the bullet at a door or a battle's teardown.
+  virtual void OnFlightEnd() {}
 
   void Awake() override;
   void OnDestroy() override;
 
   void ShowDeadEffect();
+  // What every return does before the object goes to a pool (classes that choose the pool call it).
+  void DeInitData();
   engine::GameObject* PlayEffect(int32_t fxId, engine::Vector3 pos, engine::Vector3 euler);
 
  private:
@@ -289,7 +294,6 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   static EntityBase* EntityByChild(engine::GameObject* object);
 
   void Init_Model();
-  void DeInitData();
   void CreateBulletEffect();
   void ThroughTrailShow(bool show);
   void TrailAttrShow(bool show);

@@ -13,6 +13,7 @@ void RegisterWeapon(Registries& registries) {
   RegisterBulletClass<BulletBase, kBulletBase>();
   RegisterBulletBases();
   RegisterBullet1001_1119();
+  RegisterBullet1021_9110104();
   RegisterBullet3001_3035();
   RegisterBullet3004_8901();
   RegisterBullet4001_5131();

@@ -168,12 +168,15 @@ class PlacedMoveTest : public ai_test::AITest {
   size_t BulletsOut() {
     std::set<BulletBase*> now;
     for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
+      // The ground pieces falling shots leave where they land are no shots of the move.
+      if (b->BulletID() == kGroundPiece) continue;
       now.insert(b);
       if (liveBullets.count(b) == 0) ++fired;
     }
     liveBullets = std::move(now);
     return fired;
   }
+  static constexpr int32_t kGroundPiece = 5065;
   std::set<BulletBase*> liveBullets;
   size_t fired = 0;
 };

@@ -224,7 +224,9 @@ TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
     // bomb's fire lines, the hero skills' bullets and the trail dash's thrown bullets.
     static const std::set<int32_t> direct = {3001, 5015, 5030, 5046, 5061, 1058, 3002, 1038, 3033, 3034, 3035,
                                              5089, 3004, 3006, 3007, 3013, 3014, 3018, 8901};
-    const bool fired = direct.count(row.WeaponID) == 0 && row.WeaponID < 9000000;
+    // The pieces other bullets shed, burst, release or leave on the ground: no weapon fires them either.
+    static const std::set<int32_t> pieces = {3005, 5051, 5063, 5065, 5092, 5107};
+    const bool fired = direct.count(row.WeaponID) == 0 && pieces.count(row.WeaponID) == 0 && row.WeaponID < 9000000;
     if (fired) EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(row.WeaponID))) << row.WeaponID;
     const std::string bullet = "Game/Bullet/Bullet" + std::to_string(row.WeaponID);
     if (row.WeaponID == 4002) continue;  // the bat bites: its weapon fires no bullet object

@@ -1,0 +1,659 @@
+// The per-id bullet classes: flight variants, beams and areas, skill bullets and the monsters' bullets,
+// each made by its registered name and flown on a shipped row changed for the case.
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/weapon/Bullet1024.h"
+#include "src/battle/weapon/Bullet1031.h"
+#include "src/battle/weapon/Bullet5046.h"
+#include "src/battle/weapon/Bullet5060.h"
+#include "src/battle/weapon/Bullet9110011.h"
+#include "src/core/MathQor.h"
+#include "src/core/Updater.h"
+#include "src/tables/models/SkillModels.h"
+#include "tests/battle/weapon/BulletBasesSupport.h"
+
+namespace weapon_test {
+namespace {
+
+constexpr int32_t kStraight = 4001;  // speed 8, straight, no linger
+constexpr int32_t kLob = 5005;       // a parabola
+
+class ClassesTest : public BasesTest {
+ protected:
+  void TearDown() override {
+    BasesTest::TearDown();
+    // Latest first, so that a row changed twice ends as it was shipped.
+    for (auto it = edits.rbegin(); it != edits.rend(); ++it) *it->first = it->second;
+    edits.clear();
+  }
+  // The shipped row of id changed by edit for this test only.
+  void Row(int32_t id, const std::function<void(WeaponStat&)>& edit) {
+    auto* row = const_cast<WeaponStat*>(LocalModelManager::Instance().WeaponStatModel().GetBeanById(id));
+    ASSERT_NE(row, nullptr) << id;
+    edits.emplace_back(row, *row);
+    edit(*row);
+    row->bInitSpecial = false;
+  }
+  // A bullet of the class registered under name, flying the row of id from (x, y, z) at yaw.
+  BulletBase* Fly(const std::string& name, int32_t id, float x, float z, float yaw, EntityBase* owner = nullptr,
+                  std::vector<engine::Vector3> boxes = {{0.3f, 1, 0.3f}}, float y = 0,
+                  const std::function<void(engine::GameObject*)>& dress = nullptr) {
+    engine::GameObject* o = engine::GameObject::Create(name);
+    o->SetLayer(LayerManager::Bullet);
+    for (const engine::Vector3& size : boxes) {
+      auto* box = o->AddComponent<engine::BoxCollider>();
+      box->SetSize(size);
+      box->SetIsTrigger(true);
+    }
+    if (dress) dress(o);
+    auto* b = static_cast<BulletBase*>(engine::ComponentTypes::Create(name, o));
+    EXPECT_NE(b, nullptr) << name;
+    if (b == nullptr) return nullptr;
+    b->SetClassName(name);
+    Start(b, id, x, z, yaw, owner, y);
+    return b;
+  }
+  // The distances b had flown in the frames in which more bullets of id began to fly (each burst's
+  // size in sizes).
+  static std::vector<float> Sheds(BulletBase* b, int32_t id, std::vector<size_t>* sizes = nullptr) {
+    std::vector<float> at;
+    for (int i = 0; i < 200 && b->GetInit(); ++i) {
+      const size_t before = Flying(id).size();
+      Frames(1);
+      const size_t now = Flying(id).size();
+      if (now > before) {
+        at.push_back(b->CurrentDistance);
+        if (sizes != nullptr) sizes->push_back(now - before);
+      }
+    }
+    return at;
+  }
+  static void Until(BulletBase* b, int frames) {
+    for (int i = 0; i < frames && b->GetInit(); ++i) Frames(1);
+  }
+
+  std::vector<std::pair<WeaponStat*, WeaponStat>> edits;
+};
+
+// --- Flight variants ---
+
+using BulletFlightClassTest = ClassesTest;
+
+TEST_F(BulletFlightClassTest, HomingArrowsTakeTheEnemyOfABounceAsTheirNewTarget) {
+  for (const char* name : {"Bullet10051", "Bullet1010701"}) {
+    Row(kStraight, [](WeaponStat& r) { r.Distance = 30; });
+    // It meets the first well after its first 0.6 s, when the nearest-opponent arrow has searched.
+    DummyHero* hero = Hero(0, -8);
+    Dummy* first = Registered(Entity(3001, 0, 0));
+    Dummy* next = Registered(Entity(3001, 3, 0));
+    BulletBase* b = Fly(name, kStraight, 0, -8, 0, hero);
+    b->Transmit()->attribute->ArrowEject = EntityAttributeBase::ValueRange(1, 1, 1);
+    b->UpdateBulletAttribute();
+    b->Target = first;
+    Until(b, 120);
+    EXPECT_EQ(first->hits.size(), 1u) << name;
+    EXPECT_EQ(next->hits.size(), 1u) << name << ": after the bounce it homes on the next enemy";
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(BulletFlightClassTest, TheNearestOpponentHomingArrowSearchesOnceAndFliesOnWhenItsTargetIsGone) {
+  Row(kStraight, [](WeaponStat& r) { r.Distance = 30; });
+  DummyHero* hero = Hero(0, -6);
+  Dummy* target = Registered(Entity(3001, 4, 3));
+  BulletBase* b = Fly("Bullet1010701", kStraight, 0, -6, 0, hero);
+  Frames(35);  // 0.6 s straight on
+  EXPECT_NEAR(b->bulletAngle, 0.0f, 1e-3);
+  Frames(4);
+  const float turned = b->bulletAngle;
+  EXPECT_GT(turned, 1.0f) << "it homes on the opponent it found";
+  engine::Object::Destroy(target->gameObject());
+  Registered(Entity(3001, -4, 3));  // a new one on the other side is never searched for
+  Frames(1);                        // the frame in which it goes
+  const float last = b->bulletAngle;
+  EXPECT_GT(last, turned);
+  Frames(10);
+  EXPECT_NEAR(b->bulletAngle, last, 1e-3);
+}
+
+TEST_F(BulletFlightClassTest, TheDelayedHomingShotsHoverDoesNotCountTowardItsRange) {
+  Row(kStraight, [](WeaponStat& r) { r.Distance = 4; });
+  BulletBase* b = Fly("Bullet1032", kStraight, 0, -6, 0);
+  Frames(30);
+  const float hover = Z(b);
+  Frames(45);  // to 1.25 s: still hovering
+  EXPECT_FLOAT_EQ(Z(b), hover);
+  EXPECT_TRUE(b->GetInit());
+  Until(b, 60);
+  EXPECT_FALSE(b->GetInit());
+  EXPECT_NEAR(Z(b) + 6.0f, 4.0f * GameLogic::RoomScaleZ, 0.2f) << "4 units flown, each stretched along z";
+}
+
+TEST_F(BulletFlightClassTest, ABoomerangThatMeetsNoWallFliesPastItsRangeUntilTheRoomsBoundsEndItOnce) {
+  Row(10041, [](WeaponStat& r) { r.Distance = 1; });
+  DummyHero* hero = Hero(0, 0);
+  BulletBase* b = Fly("Bullet10041", 10041, 0, 0, 90, hero);
+  Frames(60);
+  EXPECT_TRUE(b->GetInit());
+  EXPECT_GT(X(b), 10.0f);
+  Until(b, 400);
+  EXPECT_FALSE(b->GetInit());
+  EXPECT_GT(X(b), 30.0f);
+  EXPECT_EQ(release->PlayerBullet()->IdleCount(10041), 1);
+}
+
+TEST_F(BulletFlightClassTest, ABoomerangTurnsBackAtItsFirstWallAndAMissingPassiveRowLeavesItsHitAsItWas) {
+  Room();
+  DummyHero* hero = Hero(0, 0);
+  BulletBase* b = Fly("Bullet10041", 10041, 0, 0, 90, hero);
+  const float ratio = b->Transmit()->attackratio;
+  Until(b, 200);
+  EXPECT_FALSE(b->GetInit()) << "it came back to its owner";
+  EXPECT_LT(X(b), 2.1f);
+  EXPECT_FLOAT_EQ(b->Transmit() != nullptr ? b->Transmit()->attackratio : ratio, ratio);
+}
+
+TEST_F(BulletFlightClassTest, ABoomerangReturnsWithThePassivesRatioAndAZeroThrowFactorCountsAsOne) {
+  BattleModuleData* run = BattleLogic::RunData();
+  ASSERT_NE(run, nullptr);
+  const GameMode mode = run->GetMode();
+  run->SetMode(GameMode::eTestHero, BattleSource::eWorld);  // the trial hero's row, whoever is chosen
+  auto* row = const_cast<SkillBattle*>(LocalModelManager::Instance().SkillBattleModel().GetBeanById(9010044));
+  ASSERT_NE(row, nullptr);
+  const std::vector<std::string> args = row->Args;
+  struct Case {
+    std::vector<std::string> args;
+    float factor;
+  } cases[] = {{{"0.5", "1.5"}, 3.0f}, {{"0", "2"}, 1.0f}, {{"0.5"}, 1.0f}};
+  for (const Case& c : cases) {
+    row->Args = c.args;
+    Room();
+    DummyHero* hero = Hero(0, 0);
+    BulletBase* b = Fly("Bullet10041", 10041, 0, 0, 90, hero);
+    const float before = b->Transmit()->attackratio;
+    for (int i = 0; i < 60 && b->GetInit() && b->bulletAngle < 180; ++i) Frames(1);
+    EXPECT_GT(b->bulletAngle, 180.0f) << "it turned back at the wall";
+    EXPECT_FLOAT_EQ(b->Transmit()->attackratio, before * c.factor) << c.args.size();
+    b->DeInit();
+    engine::Object::Destroy(hero->gameObject());
+    Frames(1);
+  }
+  row->Args = args;
+  run->SetMode(mode, BattleSource::eWorld);
+}
+
+TEST_F(BulletFlightClassTest, LobsAndStraightFlightsLandAndShedWhereTheirClassesSay) {
+  // A target 2 away: the lob with a minimum range lands at least 8 away whatever it draws.
+  for (float draw : {-3.0f, 0.0f, 3.0f}) {
+    GameLogic::ScriptedFloat = [draw](float, float) { return draw; };
+    BulletBase* b = Fly("Bullet1008", kLob, 0, -4, 0);
+    b->SetTarget(Entity(3001, 2, -4), 1);  // beside its way
+    EXPECT_GE(b->PosFromStart2Target, 8.0f) << draw;
+    b->mSpeed = 30;
+    Until(b, 120);
+    EXPECT_GE(Z(b) + 4.0f, 7.9f) << draw;
+  }
+  // Side pairs at 4 and 8 of a range of 10.
+  Row(kStraight, [](WeaponStat& r) { r.Distance = 10; });
+  BulletBase* shed = Fly("Bullet1029", kStraight, 0, -6, 0);
+  const std::vector<float> at = Sheds(shed, 3005);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_NEAR(at[0], 4.0f, 0.14f);
+  EXPECT_NEAR(at[1], 8.0f, 0.14f);
+}
+
+TEST_F(BulletFlightClassTest, CurvingAndHomingStepsAreStretchedAlongZOnly) {
+  struct Case {
+    const char* name;
+    float yaw, dx, dz;
+  } cases[] = {{"Bullet1006", 0, 0, 1.23f}, {"Bullet1006", 90, 1, 0}, {"Bullet1032", 0, 0, 1.23f}, {"Bullet1032", 90, 1, 0},
+               {"Bullet5043", 0, 0, 1.23f}};
+  for (const Case& c : cases) {
+    BulletBase* b = Fly(c.name, kStraight, 0, 0, c.yaw);
+    const float step = b->mSpeed * b->mSpeedRatio * kFrame;
+    Frames(1);
+    EXPECT_NEAR(X(b), c.dx * step, 1e-3) << c.name << " " << c.yaw;
+    EXPECT_NEAR(Z(b), c.dz * step, 1e-3) << c.name << " " << c.yaw;
+    b->DeInit();
+  }
+}
+
+TEST_F(BulletFlightClassTest, TheTurningMonsterShotFiredWithoutAnEndNeverTurns) {
+  Row(kStraight, [](WeaponStat& r) { r.Distance = 30; });
+  Registered(Entity(3001, 3, 3));
+  BulletBase* b = Fly("Bullet5043", kStraight, 0, -6, 30);
+  Frames(60);
+  EXPECT_FLOAT_EQ(b->bulletAngle, 30.0f);
+}
+
+// --- Beams, areas and skill bullets ---
+
+using BulletAreaClassTest = ClassesTest;
+
+TEST_F(BulletAreaClassTest, ABeamReachesTheWallThatStopsIt) {
+  struct Case {
+    int32_t special;
+    bool room;
+    float length;
+  } cases[] = {
+      {0, false, 100.0f},         // nothing ahead
+      {0, true, 3 - 0.615f + 5},  // the stone stops it
+      {2, true, 13.0f},           // through walls: the stone is cast against but ignored
+      {8, true, 13.0f},           // through inside walls: stones are not even cast against
+  };
+  for (const Case& c : cases) {
+    if (c.room) RoomWithWalls();
+    Row(kStraight, [&](WeaponStat& r) {
+      r.SpecialAttribute = c.special;
+      r.Speed = 0;
+      r.Distance = 1000;
+      r.AliveTime = 1000;
+    });
+    auto* beam = static_cast<Bullet1024*>(Fly("Bullet1024", kStraight, 3, -5, 0, nullptr, {{0.4f, 1, 1}}));
+    EXPECT_NEAR(beam->length, c.length, 0.02f) << c.special;
+    EXPECT_NEAR(beam->boxList.front()->size().z, c.length, 0.02f);
+    EXPECT_NEAR(beam->boxList.front()->center().z, c.length / 2, 0.02f);
+    beam->DeInit();
+    for (engine::Transform* w : walls) engine::Object::Destroy(w->gameObject());
+    walls.clear();
+    Frames(1);
+  }
+}
+
+TEST_F(BulletAreaClassTest, ABeamWidensInAFifthOfASecondAndNarrowsInTheLastFifth) {
+  Row(kStraight, [](WeaponStat& r) {
+    r.Speed = 0;
+    r.Distance = 1000;
+    r.AliveTime = 1000;
+  });
+  auto* beam = static_cast<Bullet1024*>(Fly("Bullet1024", kStraight, 0, 0, 0));
+  Frames(13);
+  EXPECT_FLOAT_EQ(beam->width, 1.0f);
+  Frames(33);  // 0.78 s
+  EXPECT_FLOAT_EQ(beam->width, 1.0f);
+  Frames(3);  // past 0.8 s
+  EXPECT_LT(beam->width, 1.0f);
+  Frames(14);
+  EXPECT_FLOAT_EQ(beam->width, 0.0f);
+}
+
+TEST_F(BulletAreaClassTest, TheSweepReachesFullReachAtAQuarterSecondAndIsOffAndEndedInThatFrame) {
+  Row(kStraight, [](WeaponStat& r) {
+    r.Speed = 0;
+    r.Distance = 1000;
+  });
+  auto* sweep = static_cast<Bullet1031*>(Fly("Bullet1031", kStraight, 0, 0, 0, nullptr, {{2, 1, 1}}));
+  int frames = 0;
+  while (sweep->GetInit() && frames < 30) {
+    EXPECT_TRUE(sweep->bBoxEnable) << frames;
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 15, 1);
+  EXPECT_FLOAT_EQ(sweep->boxList.front()->center().z, 11.8f);
+  EXPECT_FALSE(sweep->bBoxEnable);
+}
+
+TEST_F(BulletAreaClassTest, AConeStrikeHitsWithinItsHalfOpeningFromWhereTheHeroStood) {
+  Row(9110011, [](WeaponStat& r) {
+    r.SpecialAttribute = 4;  // through entities
+    r.Args = {"75"};
+  });
+  struct Case {
+    float degrees;
+    bool hit;
+  } cases[] = {{0, true}, {37, true}, {-37, true}, {40, false}, {-40, false}};
+  for (const Case& c : cases) {
+    DummyHero* hero = Hero(0, -5);
+    // 5 ahead of the hero and the given degrees aside; the strike's box lies on it, so that only the
+    // cone decides.
+    const float x = 5 * std::tan(c.degrees * 3.14159265f / 180);
+    Dummy* target = Registered(Entity(3001, x, 0, 0.1f));
+    const int32_t idle = release->Bullet()->IdleCount(9110011);
+    auto* cone = static_cast<Bullet9110011*>(Fly("Bullet9110011", 9110011, x, 0, 0, hero, {{1, 1, 1}}));
+    EXPECT_FLOAT_EQ(cone->angle, 37.0f);
+    hero->transform()->SetPosition({5, 0, 5});  // the hero moves on: the cone stays where it stood
+    Frames(2);
+    EXPECT_EQ(target->hits.size(), c.hit ? 1u : 0u) << c.degrees;
+    cone->DeInit();
+    EXPECT_EQ(release->Bullet()->IdleCount(9110011), idle + 1) << "back to the general pool though the hero owns it";
+    engine::Object::Destroy(target->gameObject());
+    engine::Object::Destroy(hero->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(BulletAreaClassTest, AHealingStrikeHealsOncePerStopOnAnEntityOnly) {
+  DummyHero* hero = Hero(0, -6);
+  auto heals = [&] {
+    int n = 0;
+    for (const HitStruct& h : hero->hits) n += h.before_hit > 0;
+    return n;
+  };
+  // A stop on an entity heals Args[0] x the attack.
+  Row(9110101, [](WeaponStat& r) {
+    r.Speed = 8;
+    r.Distance = 10;
+    r.Ballistic = 0;
+    r.Args = {"0.1"};
+  });
+  Dummy* monster = Registered(Entity(3001, 0, 0));
+  hero->m_EntityData->attribute.AttackValue.UpdateValueCount(200);
+  BulletBase* b = Fly("Bullet9110101", 9110101, 0, -6, 0, hero);
+  const int64_t attack = hero->m_EntityData->attribute.AttackValue.Value;
+  ASSERT_GT(attack, 0);
+  Until(b, 120);
+  ASSERT_EQ(monster->hits.size(), 1u);
+  EXPECT_EQ(heals(), 1);
+  EXPECT_EQ(hero->hits.back().before_hit, static_cast<int64_t>(0.1f * static_cast<float>(attack)));
+  // Its range's end heals nothing, and neither does a hit that passes through.
+  BulletBase* miss = Fly("Bullet9110101", 9110101, 4, -6, 0, hero);
+  Until(miss, 120);
+  BulletBase* through = Fly("Bullet9110101", 9110101, 0, -6, 0, hero);
+  through->Transmit()->mThroughEnemy = 1;
+  through->Transmit()->mThroughRatio = 1;
+  Until(through, 120);
+  EXPECT_EQ(monster->hits.size(), 2u);
+  EXPECT_EQ(heals(), 1);
+}
+
+TEST_F(BulletAreaClassTest, ARebondingShotAddsTwentyRebounds) {
+  struct Case {
+    engine::Vector3 range;  // the owner's count, minimum, maximum
+    int32_t draw;
+    int32_t rebounds;
+  } cases[] = {{{0, 0, 0}, 0, 20}, {{1, 1, 2}, 0, 21}, {{1, 1, 2}, 1, 22}};
+  for (const Case& c : cases) {
+    GameLogic::ScriptedRange = [&c](int32_t min, int32_t max) { return std::min(min + c.draw, max); };
+    DummyHero* hero = Hero();
+    BulletBase* b = Fly("Bullet1065", kStraight, 0, 0, 0, hero);
+    // The owner's rebound bonus, as its shot's payload carries it.
+    auto payload = std::make_unique<BulletTransmit>(hero, kStraight, true, false, false);
+    payload->attribute->ReboundWall = EntityAttributeBase::ValueRange(
+        static_cast<int32_t>(c.range.x), static_cast<int32_t>(c.range.y), static_cast<int32_t>(c.range.z));
+    b->SetBulletAttribute(std::move(payload));
+    EXPECT_EQ(b->mReboundWallMaxCount, c.rebounds) << c.range.x << " " << c.draw;
+    b->DeInit();
+  }
+}
+
+TEST_F(BulletAreaClassTest, AFuseBombHitsForHalfASecondAfterItsFuseAndEndsOnceThoughItLingers) {
+  Row(kStraight, [](WeaponStat& r) {
+    r.Speed = 0.5f;
+    r.Distance = 100;
+    r.DeadDelay = 1000;
+  });
+  BulletBase* bomb = Fly("Bullet1111", kStraight, 0, 0, 0);
+  bomb->SetTarget(Entity(3001, 4, 0), 1);
+  Frames(50);
+  EXPECT_FALSE(bomb->bBoxEnable) << "on its fuse";
+  Frames(15);
+  EXPECT_TRUE(bomb->bBoxEnable) << "exploded";
+  EXPECT_FALSE(bomb->FlightEnded());
+  Frames(35);  // 1.67 s: half a second after the blast
+  EXPECT_TRUE(bomb->FlightEnded());
+  EXPECT_TRUE(bomb->GetInit()) << "it lingers";
+  Frames(50);
+  EXPECT_TRUE(bomb->GetInit()) << "its linger is not restarted by a second end";
+  Frames(20);
+  EXPECT_FALSE(bomb->GetInit());
+  EXPECT_EQ(release->Bullet()->IdleCount(kStraight), 1);
+}
+
+TEST_F(BulletAreaClassTest, ALobBurnsWhereItLandsUntilJustBeforeItsAliveTimeEnds) {
+  Row(kLob, [](WeaponStat& r) {
+    r.ModelID = "FireGround";
+    r.AliveTime = 1000;
+  });
+  BulletBase* lob = Fly("Bullet1064", kLob, 0, -4, 0);
+  lob->SetTarget(Entity(3001, 0, -3), 1);  // 1 away: it flies at least 3
+  EXPECT_FALSE(lob->bBoxEnable) << "no hits in flight";
+  int flight = 0;
+  while (lob->bMoveEnable() && flight < 120) {
+    Frames(1);
+    ++flight;
+  }
+  EXPECT_NEAR(Z(lob) + 4, 3.0f, 0.3f);
+  EXPECT_TRUE(lob->bBoxEnable);
+  EXPECT_TRUE(lob->transform()->Find("FireGround/fire")->gameObject()->activeSelf());
+  Frames(33);  // 0.55 s on
+  EXPECT_TRUE(lob->bBoxEnable);
+  Frames(6);  // past 0.6 s
+  EXPECT_FALSE(lob->bBoxEnable);
+  EXPECT_TRUE(lob->GetInit());
+  Until(lob, 40);
+  EXPECT_FALSE(lob->GetInit() && lob->gameObject()->activeSelf()) << "it ends with its alive time";
+}
+
+// --- Monster bullets ---
+
+using MonsterBulletClassTest = ClassesTest;
+
+TEST_F(MonsterBulletClassTest, AWeaveStepsItsPeriodOnceAFrameEvenWhenTheFrameIsLonger) {
+  Row(kStraight, [](WeaponStat& r) { r.Distance = 1000; });
+  auto* weave = static_cast<Bullet5046*>(Fly("Bullet5046", kStraight, 0, 0, 0));
+  ASSERT_NE(weave->curve, nullptr);
+  const float longest = engine::Time::maximumDeltaTime();
+  engine::Time::SetMaximumDeltaTime(3.0f);
+  const float start = weave->starttime;
+  engine::FrameLoop::Step(2.25f);
+  engine::Time::SetMaximumDeltaTime(longest);
+  EXPECT_NEAR(weave->starttime, start + 1.0f, 1e-4);
+  EXPECT_NEAR(weave->offset.x, -0.6f * weave->curve->Evaluate(1.25f), 1e-3) << "the curve read at 1.25";
+  Frames(14);
+  EXPECT_NEAR(weave->offset.x, -0.6f * weave->curve->Evaluate((Updater::AliveTime() - weave->starttime) / 1.0f), 1e-3);
+}
+
+TEST_F(MonsterBulletClassTest, ABombBlastsOnceItsCrossReachingElevenInThreeTenths) {
+  Row(kLob, [](WeaponStat& r) { r.SpecialAttribute = 4; });  // its blast passes through what it hits
+  auto* bomb = static_cast<Bullet5060*>(Fly("Bullet5060", kLob, 0, -4, 0, nullptr, {{1, 1, 1}, {1, 1, 1}}));
+  bomb->SetTarget(Entity(3001, 0, 1), 1);
+  EXPECT_FALSE(bomb->bBoxEnable);
+  int blastFrames = 0;
+  for (int i = 0; i < 200 && bomb->GetInit() && !bomb->FlightEnded(); ++i) {
+    Frames(1);
+    if (bomb->bColliderUpdate) ++blastFrames;
+  }
+  EXPECT_NEAR(blastFrames, 17, 1) << "0.3 s of frames, the landing's included";
+  EXPECT_GE(bomb->boxList[0]->size().x, 11.0f);
+  EXPECT_LT(bomb->boxList[0]->size().x, 11.7f);
+  EXPECT_GE(bomb->boxList[1]->size().z, 11.0f);
+  bomb->overDistance();  // a later end (alive time, bounds) starts nothing again
+  EXPECT_FALSE(bomb->bColliderUpdate);
+}
+
+TEST_F(MonsterBulletClassTest, BurstTrailsAndSpawnersFireOnTheirBeat) {
+  Row(kStraight, [](WeaponStat& r) { r.Distance = 12; });
+  BulletBase* trail = Fly("Bullet5062", kStraight, 0, -6, 0);
+  std::vector<size_t> sizes;
+  const std::vector<float> at = Sheds(trail, 5063, &sizes);
+  ASSERT_EQ(at.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(at[i], 3.5f * (i + 1), 0.14f);
+    EXPECT_EQ(sizes[i], 4u);
+  }
+
+  release->Bullet()->CacheAll();
+  Row(kStraight, [](WeaponStat& r) { r.Speed = 0; });
+  Dummy* standing = Registered(Entity(3001, 3, 0));
+  BulletBase* spawner = Fly("Bullet5064", kStraight, 3, 0, 0, nullptr, {{2, 2, 2}}, -1);
+  bool fired = false;
+  for (int i = 0; i < 59; ++i) {
+    const size_t before = Flying(5063).size();
+    Frames(1);
+    fired = fired || Flying(5063).size() > before;
+  }
+  EXPECT_FALSE(fired) << "silent while it rises";
+  EXPECT_TRUE(standing->hits.empty());
+  EXPECT_TRUE(spawner->GetInit());
+  engine::Object::Destroy(standing->gameObject());
+  std::vector<float> bursts;
+  for (int i = 0; i < 400 && spawner->GetInit(); ++i) {
+    const size_t before = Flying(5063).size();
+    Frames(1);
+    if (Flying(5063).size() > before) bursts.push_back(Updater::AliveTime());
+  }
+  EXPECT_EQ(bursts.size(), 3u) << "bursts 1.25 s apart in its 3.9 s";
+}
+
+TEST_F(MonsterBulletClassTest, TheCarrierWarnsBeforeEachReleaseAndItsBladesGoWithIt) {
+  Row(kStraight, [](WeaponStat& r) { r.Distance = 15; });
+  BulletBase* carrier = Fly("Bullet5091", kStraight, 0, -7, 0, nullptr, {{0.3f, 1, 0.3f}}, 0, [](engine::GameObject* o) {
+    engine::GameObject::Create("lines", o->transform());
+  });
+  engine::GameObject* lines = carrier->transform()->Find("lines")->gameObject();
+  // The blades in flight riding on the carrier.
+  auto blades = [carrier] {
+    size_t n = 0;
+    for (engine::Transform* child : carrier->transform()->children())
+      if (auto* b = child->gameObject()->GetComponent<BulletBase>(); b != nullptr && b->GetInit()) ++n;
+    return n;
+  };
+  bool second = false;
+  for (int i = 0; i < 200 && carrier->GetInit(); ++i) {
+    const float d = carrier->CurrentDistance;
+    Frames(1);
+    if (!carrier->GetInit()) break;
+    const float now = carrier->CurrentDistance;
+    if (d > 3.6f && now < 6.9f) EXPECT_TRUE(lines->activeSelf()) << now;
+    if (now > 7.1f && now < 10.4f) EXPECT_FALSE(lines->activeSelf()) << now;
+    if (now > 7.1f && now < 10) EXPECT_EQ(blades(), 4u) << now;
+    if (now > 14.1f) second = second || blades() == 4;
+  }
+  EXPECT_TRUE(second);
+  EXPECT_FALSE(carrier->GetInit());
+  EXPECT_EQ(blades(), 0u);
+  EXPECT_TRUE(Flying(5092).empty()) << "its blades went back with it";
+}
+
+TEST_F(MonsterBulletClassTest, TheHazardHurtsFromATenthToAFifthOfASecondAndSendsItsSparksAtOnce) {
+  Row(kStraight, [](WeaponStat& r) { r.Speed = 0; });
+  BulletBase* hazard = Fly("Bullet5106", kStraight, 0, 0, 0);
+  int first = -1, count = 0;
+  for (int i = 1; i <= 15; ++i) {
+    Frames(1);
+    if (hazard->bBoxEnable) {
+      if (first < 0) {
+        first = i;
+        EXPECT_EQ(Flying(5107).size(), 3u) << "the sparks leave as it opens";
+      }
+      ++count;
+    }
+  }
+  EXPECT_NEAR(first, 6, 1) << "a tenth of a second";
+  EXPECT_NEAR(count, 6, 1) << "open for a tenth of a second";
+  EXPECT_EQ(Flying(5107).size(), 3u);
+  EXPECT_FLOAT_EQ(hazard->transform()->position().z, 0.0f);
+}
+
+TEST_F(MonsterBulletClassTest, FallingAndFlyingShotsLeaveOneGroundPieceWhenTheyEndInPlayAndNoneOnARecall) {
+  struct Case {
+    const char* name;
+    const char* how;
+  } cases[] = {{"Bullet5039", "falls"}, {"Bullet5040", "range"}, {"Bullet5040", "wall"}, {"Bullet5040", "entity"},
+               {"Bullet5039", "recall"}, {"Bullet5040", "recall"}};
+  for (const Case& c : cases) {
+    release->Bullet()->CacheAll();
+    Row(kStraight, [](WeaponStat& r) { r.Distance = 6; });
+    std::vector<engine::GameObject*> props;
+    if (std::string(c.how) == "wall") props.push_back(Wall(0, 2, 4, 1));
+    if (std::string(c.how) == "entity") props.push_back(Registered(Entity(3001, 0, 1))->gameObject());
+    BulletBase* b = Fly(c.name, kStraight, 0, -2, 0, nullptr, {{0.3f, 1, 0.3f}}, std::string(c.name) == "Bullet5039" ? 3.0f : 0.0f);
+    if (std::string(c.how) == "recall") {
+      Frames(3);
+      release->Bullet()->CacheAll();
+      b->Cache();  // made here, not by the pool: recalled as the pool would
+    }
+    Until(b, 200);
+    EXPECT_FALSE(b->GetInit() && b->gameObject()->activeSelf()) << c.name << " " << c.how;
+    EXPECT_EQ(Flying(5065).size(), std::string(c.how) == "recall" ? 0u : 1u) << c.name << " " << c.how;
+    for (engine::GameObject* p : props) engine::Object::Destroy(p);
+    Frames(1);
+  }
+}
+
+TEST_F(MonsterBulletClassTest, ASplittingShotSplitsOnlyAtTheEndOfItsFlight) {
+  struct Case {
+    const char* how;
+    int32_t pieces;
+  } cases[] = {{"range", 4}, {"wall", 0}, {"entity", 0}};
+  for (const Case& c : cases) {
+    release->Bullet()->CacheAll();
+    Row(kStraight, [](WeaponStat& r) { r.Distance = 6; });
+    std::vector<engine::GameObject*> props;
+    if (std::string(c.how) == "wall") props.push_back(Wall(0, 2, 4, 1));
+    if (std::string(c.how) == "entity") props.push_back(Registered(Entity(3001, 0, 1))->gameObject());
+    BulletBase* b = Fly("Bullet5050", kStraight, 0, -2, 0);
+    Until(b, 200);
+    EXPECT_EQ(static_cast<int32_t>(Flying(5051).size()), c.pieces) << c.how;
+    for (engine::GameObject* p : props) engine::Object::Destroy(p);
+    Frames(1);
+  }
+}
+
+TEST_F(MonsterBulletClassTest, TheShippedStandInTemplatesCarryTheirClasses) {
+  for (int32_t id : {10041, 10051, 9010111, 9110011, 9110012, 9110013, 9110014, 9110091, 9110092, 9110093, 9110094, 9110101,
+                     9110102, 9110103, 9110104, 5005, 5006, 5007, 5025, 5026, 5027, 5034, 5035, 5039, 5040, 5043, 5046, 5057,
+                     5062, 5063, 5071}) {
+    const engine::GameObject* t = engine::Resources::LoadPrefab("Game/Bullet/Bullet" + std::to_string(id));
+    ASSERT_NE(t, nullptr) << id;
+    const BulletBase* b = t->GetComponent<BulletBase>();
+    ASSERT_NE(b, nullptr) << id;
+    EXPECT_EQ(b->ClassName(), "Bullet" + std::to_string(id));
+  }
+}
+
+
+// --- Pictures ---
+
+using BulletPictureTest = ClassesTest;
+
+TEST_F(BulletPictureTest, ABeamASweepACrossBlastAWeaveAndBurningGround) {
+  RoomWithWalls();
+  DrawRoom();
+  Dummy* boss = Registered(Entity(5001, -4, 6));
+  // The beam from the left wall to the stone.
+  Row(kStraight, [](WeaponStat& r) {
+    r.ModelID = "FireBeam";
+    r.Speed = 0;
+    r.Distance = 1000;
+    r.AliveTime = 5000;
+  });
+  Fly("Bullet1024", kStraight, -5.5f, 3, 90, boss, {{0.4f, 1, 1}});
+  // Three weaves a third of a period apart, their trails drawing the swing.
+  std::vector<BulletBase*> weaves;
+  for (int i = 0; i < 3; ++i) {
+    weaves.push_back(Fly("Bullet5046", 5046, -4.5f + 1.2f * i, -7.5f, 0, boss));
+    Frames(20);
+  }
+  // The bomb, lobbed to the middle.
+  Row(kLob, [](WeaponStat& r) { r.DeadDelay = 2000; });
+  auto* bomb = static_cast<Bullet5060*>(Fly("Bullet5060", kLob, -2, -6, 20, boss, {{1, 1, 1}, {1, 1, 1}}));
+  bomb->SetTarget(Entity(3001, 0, -2), 1);
+  // The fire where a lob lands.
+  Row(kLob, [](WeaponStat& r) {
+    r.ModelID = "FireGround";
+    r.AliveTime = 5000;
+  });
+  BulletBase* fire = Fly("Bullet1064", kLob, 3, 7, 180, boss);
+  fire->SetTarget(Entity(3001, 2.5f, 3.5f), 1);
+  for (int i = 0; i < 90 && !bomb->bColliderUpdate; ++i) Frames(1);
+  // The sweep, its hit box drawn where it has reached.
+  Row(kStraight, [](WeaponStat& r) { r.ModelID = "Empty"; });
+  BulletBase* sweep = Fly("Bullet1031", kStraight, 4, -7, 0, boss, {{2, 1, 1}});
+  engine::GameObject* reach = engine::GameObject::Create("Reach", sweep->transform());
+  Paint(reach, {2, 1}, engine::Color(1, 0.9f, 0.5f, 0.6f), "Hit");
+  Frames(9);  // half the blast, more than half the sweep
+  reach->transform()->SetLocalPosition(sweep->boxList.front()->center());
+  EXPECT_TRUE(bomb->bColliderUpdate);
+  EXPECT_FALSE(fire->bMoveEnable()) << "landed and burning";
+  Picture("bullet_classes");
+}
+
+}  // namespace
+}  // namespace weapon_test

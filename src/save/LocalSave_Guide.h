@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "src/save/LocalSave.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/save/SavedRecord.h"
 #include "src/save/DailyLoginRewardData.h"
 #include "src/save/SocialLinkReward.h"

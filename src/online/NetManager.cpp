@@ -72,7 +72,10 @@ void NetManager::UpdateNetConnect() {
   if (s.netcurrent == s.netconnect) return;
   s.netconnect = s.netcurrent;
   if (s.netconnect) {
-    NetCaches::DeleteFile(0);
+    // User 0's file is what the queue holds before the account has an id: while the queue is still
+    // user 0's, that file is its own and stays.
+    const NetCaches* queue = NetCaches::Live();
+    if (!queue || queue->serveruserid != 0) NetCaches::DeleteFile(0);
     if (LocalSave* save = LocalSave::InstanceIfExists()) save->DoLogin(SendType::eLoop, nullptr);
   }
   OnlineLinks::Get().SendNotification("PUB_NETCONNECT_UPDATE");

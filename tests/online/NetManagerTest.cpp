@@ -219,6 +219,20 @@ TEST_F(NetManagerTest, GoingOnlineLogsInOnceAndTellsTheScreens) {
   EXPECT_TRUE(NetManager::IsNetConnect());  // a missing stamp counts as online
 }
 
+TEST_F(NetManagerTest, GoingOnlineBeforeTheAccountHasAnIdKeepsTheQueuesOwnFile) {
+  Start(0);
+  NetCaches* queue = NetManager::mNetCache();
+  queue->Add(NetCacheOne{MessageType::MSG_REQ_ITEM_PACKET, 0, std::make_shared<CReqItemPacket>()}, false);
+  DrainWriter();
+  ASSERT_TRUE(engine::Files::Exists(SaveFile(NetCaches::GetFileName(0))));
+  engine::Preferences::SetString("ServerTimestamp", "-1");
+  NetManager::UpdateNetConnect();
+  engine::Preferences::SetString("ServerTimestamp", "1798524000000");
+  NetManager::UpdateNetConnect();
+  EXPECT_EQ(NetCaches::LoadEntries(0).size(), queue->mList.size());
+  EXPECT_FALSE(queue->IsEmpty());
+}
+
 TEST_F(NetManagerTest, TheServerTimeHoldsStillUntilALogInReplySetsIt) {
   TestClock clock(1798524000);
   const int64_t first = NetManager::NetTime();

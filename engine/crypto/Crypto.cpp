@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/x509.h>
 
 #include <array>
 #include <system_error>
@@ -125,6 +126,34 @@ std::string Crypto::Md5(std::string_view data) {
   unsigned int size = 0;
   EVP_Digest(data.data(), data.size(), digest.data(), &size, Md5Digest(), nullptr);
   return std::string(reinterpret_cast<const char*>(digest.data()), size);
+}
+
+std::string Crypto::Sha256(std::string_view data) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_sha256(), nullptr);
+  return std::string(reinterpret_cast<const char*>(digest.data()), size);
+}
+
+std::string Crypto::Sha1(std::string_view data) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_sha1(), nullptr);
+  return std::string(reinterpret_cast<const char*>(digest.data()), size);
+}
+
+std::optional<std::string> Crypto::CertificatePublicKey(std::string_view certificateDer) {
+  const auto* at = reinterpret_cast<const unsigned char*>(certificateDer.data());
+  std::unique_ptr<X509, decltype(&X509_free)> certificate(
+      d2i_X509(nullptr, &at, static_cast<long>(certificateDer.size())), &X509_free);
+  // Trailing bytes after the certificate make it another input than the one checked.
+  if (!certificate || at != reinterpret_cast<const unsigned char*>(certificateDer.data()) + certificateDer.size()) {
+    return std::nullopt;
+  }
+  // The key itself, as the certificate's public-key bit string holds it (for RSA the PKCS#1 form).
+  const ASN1_BIT_STRING* bits = X509_get0_pubkey_bitstr(certificate.get());
+  if (bits == nullptr || bits->length <= 0) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(bits->data), static_cast<size_t>(bits->length));
 }
 
 std::string Crypto::HmacSha256(std::string_view key, std::string_view data) {

@@ -25,6 +25,12 @@ class Crypto {
 
   // The 16 raw bytes of the MD5 digest.
   static std::string Md5(std::string_view data);
+  // The 32 raw bytes of the SHA-256 digest, and the 20 of the SHA-1 digest.
+  static std::string Sha256(std::string_view data);
+  static std::string Sha1(std::string_view data);
+  // The public key of an X.509 certificate given in DER, in the key's own DER form (for RSA the PKCS#1
+  // RSAPublicKey: 270 bytes at 2048 bits); nullopt when the bytes are not one whole certificate.
+  static std::optional<std::string> CertificatePublicKey(std::string_view certificateDer);
   // The 32 raw bytes of the HMAC-SHA256 of data under key (the key's bytes as they stand).
   static std::string HmacSha256(std::string_view key, std::string_view data);
   // Two hexadecimal digits a byte.

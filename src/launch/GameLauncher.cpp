@@ -94,7 +94,7 @@ void GameLauncher::LauncherGame(const std::string& reason, const std::string& lo
   SaveStartCheck::InitSave();
   LocalSave::Instance()->BattleIn_CheckInit();
   if (HoldManager* hold = GameLogic::Hold()) hold->Guide()->Init();
-  NetManager::InitNetCaches();
+  NetManager::mNetCache()->Init();
   NetManager::StartPing();
   AnalyticsManager::SetUserProperties();
   AnalyticsManager::LogAppStart(reason, localVersion, cloudVersion, PlayFabManager::Instance().GetPlayFabId());

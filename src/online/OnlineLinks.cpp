@@ -8,6 +8,7 @@
 #include "src/core/SdkChores.h"
 #include "src/core/WuxMobileUtils.h"
 #include "src/online/AnalyticsManager.h"
+#include "src/online/BackendClient.h"
 #include "src/online/FacebookManager.h"
 #include "src/online/FirebaseManager.h"
 #include "src/online/GiftCodeClient.h"
@@ -68,6 +69,16 @@ void InstallOnlineLinks() {
   save.LogEventArtifact = AnalyticsManager::LogEventArtifact;
   save.LogEarnFragment = AnalyticsManager::LogEarnFragment;
   save.SetNetTime = NetManager::SetNetTime;
+  save.SendInternal = [](std::shared_ptr<CProtocolBase> request, SendType type,
+                         std::function<void(const NetResponse&)> callback) {
+    NetManager::SendInternal(std::move(request), type, std::move(callback));
+  };
+  save.SendCache = [](const NetCacheOne& entry, std::function<void(const NetResponse&)> callback) {
+    NetManager::SendInternal(entry, std::move(callback));
+  };
+  save.IsNetConnect = NetManager::IsNetConnect;
+  save.UpdateNetConnect = NetManager::UpdateNetConnect;
+  save.GetSessionTicket = [] { return BackendClient::Ticket(); };
   save.GetPlayFabId = [] { return PlayFabManager::Instance().GetPlayFabId(); };
   // The older platform log-in: the platform reports no game services for it, so it answers at once with
   // no account and the save goes on with its own log-in.

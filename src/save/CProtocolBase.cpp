@@ -2,6 +2,7 @@
 
 #include "src/core/PlatformHelper.h"
 #include "src/save/LocalSave.h"
+#include "src/save/SaveLinks.h"
 
 const std::string& CProtocolBase::m_strUserID() {
   if (userID_.empty()) {
@@ -21,9 +22,9 @@ const std::string& CProtocolBase::m_strDeviceID() {
 }
 
 const std::string& CProtocolBase::m_strAccessToken() {
-  if (accessToken_.empty()) {
-    if (LocalSave* save = LocalSave::InstanceIfExists()) accessToken_ = std::to_string(save->GetServerUserID());
-  }
+  // The backend's session ticket: the server user id alone would let anyone who knows it speak for the
+  // account.
+  if (accessToken_.empty()) accessToken_ = SaveLinks::Get().GetSessionTicket();
   return accessToken_;
 }
 

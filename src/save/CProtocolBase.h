@@ -1,7 +1,8 @@
 // Base of every request of the game server protocol: the header (user id, app version code, device id,
-// access token) goes before the request's own fields. An empty header value is fetched from the save and
-// the platform on first use and kept, so later changes of the save's ids never reach a message already
-// built; a header read from a stream is kept exactly as read.
+// access token) goes before the request's own fields. The device id is the install id, the access token
+// the backend's session ticket. An empty header value is fetched from the save and the platform on first
+// use and kept, so later changes of the save's ids never reach a message already built; a header read
+// from a stream is kept exactly as read.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/save/DropFakeSteps.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_Equip.h"

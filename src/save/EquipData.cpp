@@ -7,7 +7,8 @@
 #include "engine/culture/Culture.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetCaches.h"
+#include "src/save/NetResponse.h"
 #include "src/save/CounterChange.h"
 #include "src/save/DropFakeSteps.h"
 #include "src/save/LocalSave_Card.h"
@@ -122,7 +123,7 @@ void LocalSave::EquipData::Init(const std::vector<CEquipmentItem>& equips) {
   }
   if (wears.empty()) wears.assign(LocalSave::EquipCount, std::nullopt);
   const bool weaponWorn = wears[0] && !wears[0]->empty();
-  if (SaveLinks::Get().NetCacheIsEmpty()) check_invalid_internal(true);
+  if (NetCaches::Live() == nullptr || NetCaches::Live()->IsEmpty()) check_invalid_internal(true);
   if (equips.size() == 1) {
     check_invalid_internal(true);
     LocalSave* save = LocalSave::InstanceIfExists();

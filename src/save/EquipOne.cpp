@@ -6,7 +6,7 @@
 #include "engine/culture/Culture.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/PersonalOfferData.h"
 #include "src/save/SaveLinks.h"

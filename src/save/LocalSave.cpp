@@ -17,6 +17,7 @@
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/SaveFileSet.h"
+#include "src/save/NetCaches.h"
 #include "src/save/SaveLinks.h"
 #include "src/save/SaveSettings.h"
 #include "src/save/SaveWriter.h"
@@ -262,9 +263,13 @@ bool LocalSave::TakeFile(EThreadWriteType type, std::string* pathOut, std::strin
     case Type::eEvent: take(mLocalEventData_); break;
     case Type::eRecurringEvent: take(mRecurringEventData_); break;
     case Type::eNet:
-      json = SaveLinks::Get().SerializeNetCache();
-      missing = !json;
-      path = FileUtils::GetFullPath(std::to_string(GetServerUserID()) + "-netcache.txt");
+      // Under the queue's own user: a queue not yet switched to a new account never fills its file.
+      if (const NetCaches* queue = NetCaches::Live()) {
+        json = queue->Serialize();
+        path = FileUtils::GetFullPath(NetCaches::GetFileName(queue->serveruserid));
+      } else {
+        missing = true;
+      }
       break;
   }
   serialisedAtMs_[slot] = SteadyMs();
@@ -616,6 +621,7 @@ bool LocalSave::ImportFromCloud(std::unique_ptr<EquipData> equip, std::unique_pt
 // ---- Tests ----
 
 void LocalSave::ResetForTest() {
+  NetCaches::ResetForTest();  // the queue is the save's record too
   if (!g_instance) return;
   g_instance->writer_->Stop();
   delete g_instance;

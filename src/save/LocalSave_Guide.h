@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "src/save/LocalSave.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/save/SavedRecord.h"
 #include "src/save/DailyLoginRewardData.h"
 #include "src/save/SocialLinkReward.h"

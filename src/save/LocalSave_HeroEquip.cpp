@@ -1,7 +1,7 @@
 // The save object as the single entry to the roster, the equipment bag and the talent cards: the wear
 // slot layout and its queries, the follow-up reports of hero, equipment and card actions, the draw cost
 // ladder and the idle-reward talent.
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
 #include "src/save/CounterChange.h"

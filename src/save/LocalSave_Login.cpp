@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_SaveData.h"
@@ -63,7 +63,7 @@ void LocalSave::TryLogin(std::function<void(bool, std::shared_ptr<CRespUserLogin
 void LocalSave::TryLoginServer(std::function<void(bool, std::shared_ptr<CRespUserLoginPacket>)> callback) {
   SaveLinks::Get().SendInternal(std::make_shared<CUserLoginPacket>(), SendType::eUDP, [callback](const NetResponse& response) {
     // Not answered (offline), or answered with another kind of message: the check ends without a call.
-    if (!response.IsSuccess) return;
+    if (!NetResponse(response).IsSuccess()) return;
     auto answer = std::dynamic_pointer_cast<CRespUserLoginPacket>(response.data);
     LocalSave* save = LocalSave::InstanceIfExists();
     if (!answer || !save || !callback) return;

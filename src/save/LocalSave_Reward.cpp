@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
 #include "src/core/Utils.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/core/SaturateCast.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"

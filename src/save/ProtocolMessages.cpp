@@ -8,6 +8,7 @@
 #include "engine/json/Json.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
+#include "src/save/NetResponse.h"
 
 namespace {
 
@@ -384,4 +385,18 @@ void CEquipCompositeTrans::OnReadFromStream(CustomBinaryReader& reader) {
 void CEquipCompositeTrans::OnWriteToStream(CustomBinaryWriter& writer) {
   writer.Write(m_nTransID);
   WriteList(writer, m_arrCompositeInfo, "list of items");
+}
+
+// ---- The response of one send ----
+
+bool NetResponse::IsSuccess() {
+  if (data) {
+    auto item = std::dynamic_pointer_cast<CRespItemPacket>(data);
+    if (!item) return true;
+    error = std::make_shared<CCommonRespMsg>(item->m_commMsg);
+    if (IsSuccessCode(error->m_nStatusCode)) return true;
+    data.reset();
+    return false;
+  }
+  return error && IsSuccessCode(error->m_nStatusCode);
 }

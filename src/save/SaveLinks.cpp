@@ -53,8 +53,9 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShuShu_Login);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SendInternal);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, IsNetConnect);
-  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, NetCacheIsEmpty);
-  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SerializeNetCache);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SendCache);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetSessionTicket);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, UpdateNetConnect);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetBattleMode);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetCurrentChapter);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetCurrentChapter);

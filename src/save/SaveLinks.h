@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "src/save/LoginPackets.h"
+#include "src/save/NetCaches.h"
+#include "src/save/NetResponse.h"
 #include "src/save/LocalSave.h"
 
 namespace engine {
@@ -109,19 +110,24 @@ struct SaveLinks {
         if (onAnswer) onAnswer(LoginType::eInvalid, "", "");
       };
   std::function<void(const std::string& accountId)> ShuShu_Login = [](const std::string&) {};
-  // The request client is not built: every attempt is answered as not delivered.
+  // The request client (NetManager.SendInternal): a request sent with a send type, and a queued entry
+  // sent again. Neutral: every attempt is answered as not delivered, at once.
   std::function<void(std::shared_ptr<CProtocolBase> request, SendType type,
                      std::function<void(const NetResponse& response)> callback)>
       SendInternal = [](std::shared_ptr<CProtocolBase>, SendType, std::function<void(const NetResponse&)> callback) {
         if (callback) callback(NetResponse{});
       };
+  std::function<void(const NetCacheOne& entry, std::function<void(const NetResponse& response)> callback)> SendCache =
+      [](const NetCacheOne&, std::function<void(const NetResponse&)> callback) {
+        if (callback) callback(NetResponse{});
+      };
+  // The backend's session ticket of the signed-in account (BackendClient.Ticket), the access token of
+  // every protocol request. Neutral: none.
+  std::function<std::string()> GetSessionTicket = [] { return std::string(); };
+  // NetManager.IsNetConnect. Neutral: online unless "ServerTimestamp" holds "-1".
   std::function<bool()> IsNetConnect = [] { return DefaultIsNetConnect(); };
-
-  // Whether the unsent-request queue is empty (NetManager.mNetCache.IsEmpty). Neutral: empty, as nothing
-  // is queued while the queue is not built.
-  std::function<bool()> NetCacheIsEmpty = [] { return true; };
-  // The unsent-request queue as compact JSON (NetManager.mNetCache). Neutral: nothing.
-  std::function<std::optional<std::string>()> SerializeNetCache = [] { return std::optional<std::string>(); };
+  // NetManager.UpdateNetConnect: re-reads the online state and acts on a change. Neutral: nothing.
+  std::function<void()> UpdateNetConnect = [] {};
 
   // The battle run (BattleModuleData, WindowUI). Neutral: mode 0, chapter 1, nothing opened.
   std::function<int32_t()> GetBattleMode = [] { return 0; };

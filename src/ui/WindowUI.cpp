@@ -11,7 +11,7 @@
 #include "src/core/SdkManager.h"
 #include "src/save/LocalPrefsConst.h"
 #include "src/save/LocalSave.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/ui/Facade.h"
 #include "src/ui/NetDoingProxy.h"
 #include "src/ui/PopWindowOneProxy.h"

@@ -7,7 +7,9 @@
 // adds 10 gold and clears the snapshot, each as one change, so that on disk the gold plus 10 for a
 // snapshot still held always equals the gems. Every loop is one frame of the game: the save serialises
 // what the frame changed at its end.
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -19,6 +21,8 @@
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
+#include "src/save/NetCaches.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/save/SaveLinks.h"
 #include "src/save/StandInRecords.h"
 #include "src/tables/LocalModelManager.h"
@@ -41,6 +45,29 @@ int main(int argc, char** argv) {
       save->KeyRecoverUpdate();  // as the currency bar does each frame
       engine::FrameLoop::Step(1.0f / 60.0f);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  if (argc >= 4 && std::string(argv[3]) == "netcache") {
+    // The request queue of server user 7 keeps changing: one entry in, and past six the head out. Its
+    // entries always carry consecutive transaction ids, each with three times its id in gold.
+    LocalSave* save = LocalSave::Instance();
+    save->InitData();
+    save->SetServerUserID(7);
+    NetCaches* queue = NetCaches::Make();
+    uint32_t next = queue->mList.empty() ? 1 : 0;
+    for (const NetCacheOne& one : queue->mList) {
+      next = std::max(next, static_cast<CReqItemPacket*>(one.data.get())->m_nTransID + 1);
+    }
+    while (true) {
+      auto item = std::make_shared<CReqItemPacket>();
+      item->m_nTransID = next;
+      item->m_nCoinAmount = next * 3;
+      ++next;
+      queue->Add(NetCacheOne{MessageType::MSG_REQ_ITEM_PACKET, 0, item}, false);
+      if (queue->mList.size() > 6) queue->Remove(queue->mList.front());
+      engine::FrameLoop::Step(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
   }
 

@@ -11,6 +11,8 @@
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
+#include "src/save/NetCaches.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/save/SaveFileSet.h"
 #include "tests/save/SaveTestEnv.h"
 
@@ -130,6 +132,36 @@ TEST_F(CrashTest, KilledAtAnyMomentARunIsPaidExactlyWhenItsSnapshotIsGone) {
     if (HasFailure()) break;
   }
   EXPECT_GT(lastGems, 0) << "no run reached the disk in " << kills << " runs";
+}
+
+// The request queue rewritten on every change, killed at any moment: its file always reads back whole,
+// a run of consecutive entries as one moment of the queue held them, and never goes back.
+TEST_F(CrashTest, KilledAtAnyMomentTheRequestQueueReadsBackWhole) {
+  std::mt19937 random(20261230);
+  std::uniform_int_distribution<int> pause(40, 220);
+  uint32_t lastHead = 0;
+  int kills = 0;
+  for (; kills < 15; ++kills) {
+    ASSERT_TRUE(RunAndKill(dir_.string(), "netcache", kills == 0, pause(random), SaveFile(NetCaches::GetFileName(7))))
+        << "the child ended by itself after " << kills << " kills";
+    const std::string json = FileUtils::GetXmlFileString(NetCaches::GetFileName(7));
+    ASSERT_FALSE(json.empty()) << "kill " << kills;
+    const std::vector<NetCacheOne> entries = NetCaches::ParseEntries(json);
+    ASSERT_FALSE(entries.empty()) << "kill " << kills << ": " << json;
+    ASSERT_LE(entries.size(), 7u);
+    uint32_t expected = 0;
+    for (const NetCacheOne& one : entries) {
+      const auto* item = dynamic_cast<const CReqItemPacket*>(one.data.get());
+      ASSERT_NE(item, nullptr);
+      if (expected != 0) EXPECT_EQ(item->m_nTransID, expected) << "kill " << kills;
+      EXPECT_EQ(item->m_nCoinAmount, item->m_nTransID * 3) << "kill " << kills;
+      expected = item->m_nTransID + 1;
+    }
+    const uint32_t head = static_cast<const CReqItemPacket*>(entries.front().data.get())->m_nTransID;
+    EXPECT_GE(head, lastHead) << "the queue went back, kill " << kills;
+    lastHead = head;
+    if (HasFailure()) break;
+  }
 }
 
 }  // namespace

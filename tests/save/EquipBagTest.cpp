@@ -3,6 +3,7 @@
 // artifacts (progress unlocks, tiers, their stats and skills).
 #include "engine/base/Log.h"
 #include "src/core/Utils.h"
+#include "src/save/NetCaches.h"
 #include "src/save/LocalSave_Stage.h"
 #include "tests/save/SaveRulesEnv.h"
 
@@ -352,7 +353,9 @@ TEST_F(EquipBagTest, AServerListOfOneKnownPieceLeavesItAloneAndWorn) {
 TEST_F(EquipBagTest, EntriesTheServerLacksWaitForTheUnsentRequests) {
   LocalSave& save = Start();
   LocalSave::EquipData& bag = Bag(save);
-  SaveLinks::Get().NetCacheIsEmpty = [] { return false; };
+  auto queue = std::make_unique<NetCaches>();
+  queue->mList.push_back(NetCacheOne{MessageType::MSG_REQ_ITEM_PACKET, 0, std::make_shared<CReqItemPacket>()});
+  NetCaches::SetLiveForTest(std::move(queue));
   const std::string start = bag.wears[0].value();
   EquipOne& blade = Add(save, kBlade);
   blade.RowID = 5;

@@ -2,7 +2,7 @@
 // equipment and card actions pay and report, the talent draw sequences and cost ladder, the idle-reward
 // talent and the beginner's equipment guide.
 #include "engine/base/Log.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/tables/GameConfig.h"
 #include "tests/save/SaveRulesEnv.h"

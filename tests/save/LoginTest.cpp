@@ -2,7 +2,7 @@
 // client that answers nothing (offline) or answers as scripted, and a log-in answer applied to the save.
 #include "engine/base/Log.h"
 #include "src/online/NetManager.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/tables/GameConfig.h"
 #include "tests/save/SaveRulesEnv.h"
 
@@ -23,7 +23,6 @@ class LoginTest : public save_test::SaveRulesEnv {
                                                    std::function<void(const NetResponse&)> callback) {
       sent.emplace_back(request, type);
       NetResponse response;
-      response.IsSuccess = answer != nullptr;
       response.data = answer;
       callback(response);
     };

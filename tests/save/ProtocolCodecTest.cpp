@@ -166,6 +166,9 @@ TEST_F(ProtocolHeaderTest, AnEmptyHeaderIsFilledFromTheSaveOnceAndASetOneIsKept)
   LocalSave& save = Start();
   save.userInfo->UserID = "g-77";
   save.userInfo->ServerUserID = 4242;
+  // The access token is the backend's session ticket, never the server user id anyone may know.
+  std::string ticket = "ticket-A";
+  SaveLinks::Get().GetSessionTicket = [&ticket] { return ticket; };
   const std::string device = PlatformHelper::GetUUID();
   ASSERT_FALSE(device.empty());
 
@@ -186,11 +189,12 @@ TEST_F(ProtocolHeaderTest, AnEmptyHeaderIsFilledFromTheSaveOnceAndASetOneIsKept)
   };
 
   CUserLoginPacket filled;
-  EXPECT_EQ(filled.buildPacket(), frameOf(headerOf("g-77", 2, device, "4242")));
+  EXPECT_EQ(filled.buildPacket(), frameOf(headerOf("g-77", 2, device, "ticket-A")));
   // Fetched once: later changes of the save's ids do not reach a message already written.
   save.userInfo->UserID = "g-78";
   save.userInfo->ServerUserID = 9;
-  EXPECT_EQ(filled.buildPacket(), frameOf(headerOf("g-77", 2, device, "4242")));
+  ticket = "ticket-B";
+  EXPECT_EQ(filled.buildPacket(), frameOf(headerOf("g-77", 2, device, "ticket-A")));
   // A temporary user id wins over the stored one.
   save.userInfo->UserID_Temp = "t-1";
   CUserLoginPacket temp;

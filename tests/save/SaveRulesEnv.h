@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "src/core/GameLogic.h"
-#include "src/save/LoginPackets.h"
+#include "src/save/NetResponse.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_Equip.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_UserInfo.h"
+#include "src/save/NetCaches.h"
 #include "tests/save/SaveTestEnv.h"
 
 namespace {
@@ -15,11 +16,18 @@ using Type = LocalSave::EThreadWriteType;
 using SaveStepTest = SaveTestEnv;
 
 TEST_F(SaveStepTest, ChangesAreSerialisedOncePerFrame) {
-  int serialised = 0;
-  SaveLinks::Get().SerializeNetCache = [&]() -> std::optional<std::string> {
-    ++serialised;
-    return std::string("[]");
+  // Counted through the request queue's file: its text is taken at each serialisation.
+  struct CountingQueue : NetCaches {
+    int* serialised = nullptr;
+    std::string Serialize() const override {
+      ++*serialised;
+      return NetCaches::Serialize();
+    }
   };
+  int serialised = 0;
+  auto queue = std::make_unique<CountingQueue>();
+  queue->serialised = &serialised;
+  NetCaches::SetLiveForTest(std::move(queue));
   LocalSave* save = LocalSave::Instance();
   save->InitData();
   // The first change in a while goes at once; the rest of the frame's changes wait for its end.
@@ -35,6 +43,7 @@ TEST_F(SaveStepTest, ChangesAreSerialisedOncePerFrame) {
   engine::FrameLoop::Step(1.0f / 60.0f);
   EXPECT_EQ(serialised, 3);
   engine::FrameLoop::ResetForTest();
+  NetCaches::ResetForTest();
 }
 
 TEST_F(SaveStepTest, ARootUsedBeforeTheStartUpLoadIsNeverWritten) {

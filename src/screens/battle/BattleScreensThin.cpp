@@ -15,20 +15,6 @@ bool BattleScreensThin::GetBoolConfig(const std::string& name, bool fallback) {
   return it == remoteSwitches.end() ? FirebaseManager::GetBoolConfigOf(name, fallback) : it->second;
 }
 
-int32_t BattleScreensThin::GetItemPacket(const std::vector<DropModel::DropData>& list, int32_t extra) {
-  engine::Log::Info("net GetItemPacket entries=" + S(static_cast<int64_t>(list.size())) + " type=1 extra=" + S(extra) +
-                    " (not sent)");
-  int32_t granted = 0;
-  LocalSave* save = LocalSave::Instance();
-  for (const DropModel::DropData& d : list) {
-    if (d.type != PropType::eEquip) continue;
-    save->AddProp(d);
-    ++granted;
-  }
-  return granted;
-}
-
-
 void BattleScreensThin::LogLearnSkillGame(const std::string& mode, const std::string& type, int32_t skillId) {
   Analytics("game_learn_skill mode=" + mode + " type=" + type + " id=" + S(skillId));
 }

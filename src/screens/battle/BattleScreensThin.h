@@ -1,5 +1,5 @@
 // What the battle's flow windows ask of services not built yet, each at the real name it stands for:
-// the remote switches, the item request, the
+// the remote switches, the
 // cloud upload, the artifact unlock and the analytics events. Every call is one log line (analytics as
 // "analytics <event> <name>=<value> ...") with the neutral answer; the subsystems that build the real
 // services replace these calls and this file. Main thread only.
@@ -18,10 +18,6 @@ class BattleScreensThin {
   // unless a test set one).
   static bool GetBoolConfig(const std::string& name, bool fallback);
   static inline std::map<std::string, bool> remoteSwitches;
-
-  // NetManager.GetItemPacket(list, true): the request is built and never sent; with the flag each
-  // type-3 entry becomes a new piece in the bag (LocalSave.AddProp). Returns the entries granted.
-  static int32_t GetItemPacket(const std::vector<DropModel::DropData>& list, int32_t extra);
 
   // AnalyticsManager events.
   static void LogLearnSkillGame(const std::string& mode, const std::string& type, int32_t skillId);

@@ -19,6 +19,7 @@
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
 #include "src/core/SdkManager.h"
+#include "src/online/NetManager.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
@@ -26,6 +27,7 @@
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_Stage.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/save/QuestData.h"
 #include "src/screens/battle/BattleScreenLinks.h"
 #include "src/screens/battle/BattleScreensThin.h"
@@ -298,7 +300,10 @@ void GameOverLevelCtrl::Settle() {
     }
     if (getexp > 0) list.emplace_back(PropType::eCurrency, ToId(CurrencyType::LevelExp), getexp);
     for (const LocalSave::EquipOne& e : mEquipDatas) list.emplace_back(PropType::eEquip, e.EquipID, e.Count);
-    BattleScreensThin::GetItemPacket(list, allStage);
+    // The request is built for the record and not sent; its equipment goes into the bag now.
+    auto packet = NetManager::GetItemPacket(&list, true);
+    packet->m_nPacketType = static_cast<uint16_t>(eItemType::EBattleType);
+    packet->m_nExtraInfo = static_cast<uint32_t>(allStage);
     // The gold is granted now, so that leaving the game on this screen keeps it; the close only plays
     // its flight into the home screen's counter.
     save->Modify_Gold(getgold, false, "Game Over");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/crypto/Crypto.h"
 
 using engine::CipherPadding;
@@ -27,6 +29,33 @@ TEST(Crypto, Md5KnownDigests) {
   };
   for (const auto& c : cases) EXPECT_EQ(Crypto::ToHex(Crypto::Md5(c.text)), c.hex) << c.text;
   EXPECT_EQ(Crypto::ToHex(Crypto::Md5("abc"), true), "900150983CD24FB0D6963F7D28E17F72");
+}
+
+TEST(Crypto, ShaDigestsMatchPublishedVectors) {
+  EXPECT_EQ(Crypto::ToHex(Crypto::Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(Crypto::ToHex(Crypto::Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Crypto::ToHex(Crypto::Sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(Crypto::ToHex(Crypto::Sha1("")), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+}
+
+TEST(Crypto, ACertificatesPublicKeyIsItsKeysOwnDer) {
+  const auto der = [] {
+    std::FILE* file = std::fopen(DORVELIN_FIXTURES_DIR "/online/pinned.der", "rb");
+    std::string bytes;
+    if (!file) return bytes;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+    std::fclose(file);
+    return bytes;
+  }();
+  ASSERT_FALSE(der.empty());
+  const auto key = Crypto::CertificatePublicKey(der);
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(key->size(), 270u);  // a 2048-bit RSA key as PKCS#1
+  EXPECT_EQ(key->substr(0, 4), FromHex("3082010a"));
+  EXPECT_FALSE(Crypto::CertificatePublicKey(der.substr(0, der.size() - 1)).has_value());
+  EXPECT_FALSE(Crypto::CertificatePublicKey(der + "x").has_value());
+  EXPECT_FALSE(Crypto::CertificatePublicKey("").has_value());
 }
 
 TEST(Crypto, HmacSha256MatchesPublishedVectors) {

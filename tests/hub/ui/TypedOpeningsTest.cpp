@@ -78,7 +78,6 @@ TEST_F(TypedOpeningsTest, AnotherServerAccountAsksWhichToKeep) {
     auto packet = std::make_shared<CRespUserLoginPacket>();
     packet->m_nUserRawId = answered;
     NetResponse response;
-    response.IsSuccess = true;
     response.data = packet;
     callback(response);
   };

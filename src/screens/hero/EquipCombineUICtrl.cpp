@@ -36,8 +36,6 @@ constexpr const char* kTag = "EquipCombineUICtrl";
 constexpr float kDesignHeight = 1280.0f;
 constexpr float kCandidateScale = 1.08f;  // the looping candidate pulse
 constexpr float kCandidateSeconds = 0.4f;
-// Tried a few times at once and never queued; the request client's own name for it comes with it.
-constexpr SendType kForceOnce = static_cast<SendType>(5);
 
 void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
   if (o) o->SetActive(value);
@@ -558,7 +556,7 @@ void EquipCombineUICtrl::OnClickCombine() {
     if (self) self->OnCombineAnswer(mainUniqueID, mainEquipID, mats);
     else EquipCombineRule::Fuse(mainUniqueID, mainEquipID, mats, kTag);
   };
-  SaveLinks::Get().SendInternal(request, kForceOnce, callback);
+  SaveLinks::Get().SendInternal(request, SendType::eForceOnce, callback);
 }
 
 void EquipCombineUICtrl::OnCombineAnswer(const std::string& mainUniqueID, int32_t mainEquipID,

@@ -48,16 +48,17 @@ class HomeScreenTest : public ::testing::Test {
 
 TEST_F(HomeScreenTest, ALaterStartReachesTheBattlePageAndATabPressShowsItsPage) {
   ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);  // a first start past its intro
-  const std::string soon = std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/Text_Soon";
+  const std::string gems =
+      std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/window/content/ShopOneDiamond/Text_Title";
   ASSERT_EQ(Run(260, {"--at", "60", "shot", File("home.png"), "--at", "60", "text", Tab(2) + "/fg/Text",
                       "--at", "60", "text", Tab(4) + "/fg/Text", "--at", "70", "click", Tab(0), "--at", "150",
-                      "shot", File("shop.png"), "--at", "150", "text", soon, "--at", "160", "click", Tab(2),
+                      "shot", File("shop.png"), "--at", "150", "text", gems, "--at", "160", "click", Tab(2),
                       "--at", "250", "shot", File("back.png")}),
             0);
   const std::string log = Log();
   EXPECT_NE(log.find("text " + Tab(2) + "/fg/Text = Battle"), std::string::npos) << log;
   EXPECT_NE(log.find("text " + Tab(4) + "/fg/Text = Events"), std::string::npos) << log;
-  EXPECT_NE(log.find("text " + soon + " = Coming soon"), std::string::npos) << log;
+  EXPECT_NE(log.find("text " + gems + " = Gems"), std::string::npos) << log;
   EXPECT_EQ(log.find("nothing to click"), std::string::npos) << log;
   for (const char* shot : {"home.png", "shop.png", "back.png"}) EXPECT_TRUE(fs::exists(File(shot))) << shot;
 }

@@ -1,0 +1,41 @@
+#include "src/screens/shop/RegisterShopScreens.h"
+
+#include "engine/assets/ComponentTypes.h"
+#include "engine/base/ClassRegistry.h"
+#include "src/screens/shop/BoxOpenUICtrls.h"
+#include "src/screens/shop/ShopOneDiamondBox.h"
+#include "src/screens/shop/ShopUICtrl.h"
+#include "src/ui/MediatorBase.h"
+
+using engine::ComponentTypes;
+
+namespace {
+
+class BoxOpenSingleMediator : public MediatorBase {
+ public:
+  BoxOpenSingleMediator() : MediatorBase("BoxOpenSingleMediator", "BoxOpenSingleUIPanel") {}
+};
+class BoxOpen10Mediator : public MediatorBase {
+ public:
+  BoxOpen10Mediator() : MediatorBase("BoxOpen10Mediator", "BoxOpen10UIPanel") {}
+};
+
+}  // namespace
+
+void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
+  ComponentTypes::Register<ShopUICtrl>("ShopUICtrl", &ShopUICtrl::ReadFields);
+  ComponentTypes::Register<ShopOneDiamondBox>("ShopOneDiamondBox", &ShopOneDiamondBox::ReadFields);
+  ComponentTypes::Register<ShopItemDiamondBoxNormal, ShopItemDiamondBoxBase>(
+      "ShopItemDiamondBoxNormal", &ShopItemDiamondBoxBase::ReadFields<ShopItemDiamondBoxBase>);
+  ComponentTypes::Register<ShopItemDiamondBoxLarge, ShopItemDiamondBoxBase>(
+      "ShopItemDiamondBoxLarge", &ShopItemDiamondBoxBase::ReadFields<ShopItemDiamondBoxBase>);
+  ComponentTypes::Register<ShopItemBoxSilver>("ShopItemBoxSilver", &ShopItemBoxSilver::ReadFields);
+  ComponentTypes::Register<ShopItemBox10>("ShopItemBox10", &ShopItemBox10::ReadFields);
+  ComponentTypes::Register<BoxOpenBoxAniCtrl>("BoxOpenBoxAniCtrl", &BoxOpenBoxAniCtrl::ReadFields);
+  ComponentTypes::Register<BoxOpenSingleRetryCtrl>("BoxOpenSingleRetryCtrl", &BoxOpenSingleRetryCtrl::ReadFields);
+  ComponentTypes::Register<BoxOpenSingleUICtrl>("BoxOpenSingleUICtrl", &BoxOpenSingleUICtrl::ReadFields);
+  ComponentTypes::Register<BoxOpen10ItemOne>("BoxOpen10ItemOne", &BoxOpen10ItemOne::ReadFields);
+  ComponentTypes::Register<BoxOpen10UICtrl>("BoxOpen10UICtrl", &BoxOpen10UICtrl::ReadFields);
+  windows.Register<BoxOpenSingleMediator>("BoxOpenSingleMediator");
+  windows.Register<BoxOpen10Mediator>("BoxOpen10Mediator");
+}

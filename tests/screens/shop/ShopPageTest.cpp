@@ -1,0 +1,359 @@
+// The shop page: which sections show and where, scrolling to a section, and the chest section's cards
+// with their free chests, price ladders, videos and opening windows.
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/platform/AdvertService.h"
+#include "src/core/GameTools.h"
+#include "src/core/Registries.h"
+#include "src/core/Utils.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Guide.h"
+#include "src/save/LocalSave_Stage.h"
+#include "src/save/LocalSave_TimeBox.h"
+#include "src/screens/main/RegisterScreensMain.h"
+#include "src/screens/shop/BoxOpenUICtrls.h"
+#include "src/screens/shop/ShopOneDiamondBox.h"
+#include "src/screens/shop/ShopUICtrl.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChestModels.h"
+#include "src/ui/Facade.h"
+#include "src/ui/Notification.h"
+#include "src/ui/NotifyConst.h"
+#include "tests/screens/AdvertsForTest.h"
+#include "tests/screens/shop/PurchaseTestEnv.h"
+
+namespace {
+
+using engine::UiTestDriver;
+using Box = LocalSave::TimeBoxType;
+
+void Seconds(float s) { UiTestDriver::Frames(static_cast<int32_t>(s / UiTestDriver::kFrameDelta + 0.5f)); }
+
+class ShopPageTest : public PurchaseTest {
+ protected:
+  void SetUp() override {
+    PurchaseTest::SetUp();
+    Registries::Game().Fill({RegisterScreensMain});
+    ReadyAdverts();
+    LocalSave* save = Save();
+    save->mStage()->CurrentChapter = 1;
+    // The chest section shows once the chest system is open; no chest is free yet.
+    save->mGuideData()->mGameSystemMask = 2;
+    save->mGuideData()->mDiamondBox = 2;
+    for (Box type : {Box::BoxChoose_DiamondNormal, Box::BoxChoose_DiamondLarge}) {
+      save->UsserInfo_SetTimeBoxCount(type, 0);
+      save->SetDiamondExtraCount(type, 0);
+      save->SetTimeBoxTime(type, Utils::GetTimeStamp());
+    }
+    save->UserInfo_SetDiamond(100000);
+    // An empty bag: the chest section's rule then rests on the chest system alone.
+    save->mEquip()->list.clear();
+    for (auto& worn : save->mEquip()->wears) worn.reset();
+  }
+  void TearDown() override {
+    engine::AdvertService::ResetForTest();
+    PurchaseTest::TearDown();
+  }
+  // The page as the home screen holds it: built once, then opened.
+  ShopUICtrl* OpenPage() {
+    engine::GameObject* view = engine::Resources::Instantiate("UIPanel/MainUI/0Shop");
+    if (view == nullptr) return nullptr;
+    GameTools::SetParentNormal(view, engine::GameObject::Find("UIRoot")->transform()->Find("Main"));
+    auto* page = view->GetComponent<ShopUICtrl>();
+    page->Init();
+    page->Open();
+    UiTestDriver::Frames(2);
+    return page;
+  }
+  static float Top(ShopUICtrl* page, const char* name) { return page->Created(name)->mRectTransform()->anchoredPosition().y; }
+  static float Height(ShopUICtrl* page, const char* name) { return page->Created(name)->mRectTransform()->sizeDelta().y; }
+  static bool Shown(ShopUICtrl* page, const char* name) {
+    ShopOneBase* s = page->Created(name);
+    return s != nullptr && s->gameObject()->activeSelf();
+  }
+  static ShopOneDiamondBox* Chests(ShopUICtrl* page) { return dynamic_cast<ShopOneDiamondBox*>(page->Created("ShopOneDiamondBox")); }
+  static const ChestEpic& Epic() { return *LocalModelManager::Instance().ChestEpicModel().GetBeanById(1); }
+  static size_t Pieces() { return Save()->GetHaveEquips(true).size(); }
+};
+
+TEST_F(ShopPageTest, TheSectionsStackUnderEachOtherAndAGotoScrollsToAShownOne) {
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Shown(page, "ShopOneDiamondBox"));
+  ASSERT_TRUE(Shown(page, "ShopOneDiamond"));
+  EXPECT_EQ(page->uppos, -100.0f);
+  EXPECT_EQ(Top(page, "ShopOneDiamondBox"), -100.0f);
+  EXPECT_EQ(Top(page, "ShopOneDiamond"), -100.0f - Height(page, "ShopOneDiamondBox"));
+  const float content = page->mScrollRect->content()->sizeDelta().y;
+  EXPECT_EQ(content, 100.0f + Height(page, "ShopOneDiamondBox") + Height(page, "ShopOneDiamond") + 200.0f);
+  EXPECT_EQ(page->maxcontenty, content - page->windowt->sizeDelta().y);
+  EXPECT_EQ(page->windowt->sizeDelta().y, 1280.0f + page->windowt->anchoredPosition().y);
+  Shot("ShopPage");
+
+  // The gem section's top comes to the first section's place, with a glide.
+  Facade::Instance().SendNotification(NotifyConst::MainUI::GotoShop, std::string("ShopOneDiamond"));
+  page->OnHandleNotification(Notification(NotifyConst::MainUI::GotoShop, std::string("ShopOneDiamond")));
+  EXPECT_EQ(page->gotopos, std::min(Height(page, "ShopOneDiamondBox"), page->maxcontenty));
+  UiTestDriver::Frames(60);
+  EXPECT_NEAR(page->mScrollRect->content()->anchoredPosition().y, page->gotopos, ScrollRectBase::kGotoStopDistance);
+
+  // A section hidden by the last layout is no goal, even though it keeps its old place.
+  Save()->mGuideData()->mGameSystemMask = 0;
+  page->Open();
+  EXPECT_FALSE(Shown(page, "ShopOneDiamondBox"));
+  EXPECT_EQ(Top(page, "ShopOneDiamond"), -100.0f);
+  EXPECT_FALSE(page->Goto("ShopOneDiamondBox", false));
+  // While the free-chest guide waits at the chest, every goto asks for the chest section.
+  Save()->mGuideData()->mDiamondBox = 1;
+  EXPECT_FALSE(page->Goto("ShopOneDiamond", false));
+  Save()->mGuideData()->mGameSystemMask = 2;
+  page->Open();
+  EXPECT_TRUE(page->Goto("ShopOneGold", false));
+  EXPECT_EQ(page->gotopos, 0.0f);
+}
+
+TEST_F(ShopPageTest, AShortContentScrollsNowhereAndTheStoreDecidesThePackSections) {
+  Save()->mGuideData()->mGameSystemMask = 0;
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  // Only the gem section: shorter than the viewport, so every goto stays at 0.
+  EXPECT_EQ(page->maxcontenty, 0.0f);
+  EXPECT_TRUE(page->Goto("ShopOneDiamond", false));
+  EXPECT_EQ(page->gotopos, 0.0f);
+  EXPECT_EQ(page->Created("ShopOneDiamondBox"), nullptr) << "a false rule never makes the section";
+  ASSERT_TRUE(Coordinator().IsValid());
+  // The deal sections' rules follow the store; without a store none of them shows.
+  for (const char* name : {"ShopDailyDealUIPanel", "ShopWeeklyDealUIPanel"}) EXPECT_TRUE(page->IsShown(name)) << name;
+  PurchaseManager::ResetForTest();
+  for (const char* name : {"ShopOneStageDiscount", "ShopOneBeginnerPack", "ShopOneStaterPack", "ShopDailyDealUIPanel",
+                           "ShopWeeklyDealUIPanel", "ShopOneBattlePass"})
+    EXPECT_FALSE(page->IsShown(name)) << name;
+  EXPECT_TRUE(page->IsShown("ShopOneDiamond"));
+}
+
+TEST(ChestSpendRules, FreeChestsComeFirstThenTheLadderPriceTheGemsCover) {
+  using K = ChestSpend::Kind;
+  const std::vector<int32_t> four{60, 80, 100, 120};
+  struct Case {
+    int32_t timed, extra;
+    int64_t gems;
+    std::vector<int32_t> ladder;
+    int32_t count;
+    K kind;
+    int32_t charged;
+  } cases[] = {
+      {1, 1, 0, four, 0, K::Timed, 0},          // the timed chest before an extra one
+      {0, 2, 0, four, 3, K::Extra, 0},          // then an extra chest, whatever the ladder
+      {0, 0, 500, four, 0, K::Gems, 60},        // the ladder's steps...
+      {0, 0, 500, four, 3, K::Gems, 120},
+      {0, 0, 500, four, 7, K::Gems, 120},       // ...staying at the last one
+      {0, 0, 500, {70}, 5, K::Gems, 70},        // a ladder of one
+      {0, 0, 59, four, 0, K::Refused, 0},       // gems short
+      {0, 0, 60, four, 0, K::Gems, 60},         // gems just enough
+      {0, 0, 5000, {}, 0, K::Refused, 0},       // no price at all: never free
+  };
+  for (const Case& c : cases) {
+    const ChestSpend s = ChestSpend::Single(c.timed, c.extra, c.gems, c.ladder, c.count);
+    EXPECT_EQ(s.kind, c.kind) << c.timed << " " << c.extra << " " << c.gems << " " << c.count;
+    EXPECT_EQ(s.gems, c.charged) << c.count;
+  }
+  EXPECT_TRUE(ChestSpend::Single(0, 0, 5000, {}, 0).noPrice);
+  // Ten chests: ten extra chests are spent even when the gems would do; nine are not enough.
+  EXPECT_EQ(ChestSpend::Ten(10, 99999, 2700).kind, K::Extra);
+  EXPECT_EQ(ChestSpend::Ten(10, 0, 2700).extraSpent, 10);
+  EXPECT_EQ(ChestSpend::Ten(9, 99999, 2700).gems, 2700);
+  EXPECT_EQ(ChestSpend::Ten(9, 2699, 2700).kind, K::Refused);
+  EXPECT_TRUE(ChestSpend::Ten(0, 99999, 0).noPrice);
+}
+
+TEST_F(ShopPageTest, TheEpicCardWalksItsLadderFromTheCardAndItsRepeats) {
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ShopItemDiamondBoxBase* epic = Chests(page)->mList[1].get();
+  ASSERT_NE(epic, nullptr);
+  // A card click, then five repeats from the result window.
+  std::vector<int32_t> charged;
+  for (int i = 0; i < 6; ++i) {
+    const int64_t before = Save()->GetDiamond();
+    if (i == 0) epic->ClickButton();
+    else epic->mTransfer->retry_callback();
+    UiTestDriver::Frames(1);
+    charged.push_back(static_cast<int32_t>(before - Save()->GetDiamond()));
+  }
+  const std::vector<int32_t>& ladder = Epic().Price1;
+  EXPECT_EQ(charged, (std::vector<int32_t>{ladder[0], ladder[1], ladder[2], ladder[2], ladder[2], ladder[2]}));
+  // A free opening charges nothing and leaves the ladder's step.
+  const int32_t step = epic->mTransfer->count;
+  Save()->SetDiamondExtraCount(Box::BoxChoose_DiamondLarge, 1);
+  const int64_t gems = Save()->GetDiamond();
+  epic->mTransfer->retry_callback();
+  EXPECT_EQ(Save()->GetDiamond(), gems);
+  EXPECT_EQ(Save()->GetDiamondExtraCount(Box::BoxChoose_DiamondLarge), 0);
+  EXPECT_EQ(epic->mTransfer->count, step);
+  // The epic chest opens its timed chest with no video.
+  Save()->UsserInfo_SetTimeBoxCount(Box::BoxChoose_DiamondLarge, 1);
+  epic->ClickButton();
+  EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondLarge), 0);
+  EXPECT_EQ(Save()->GetDiamond(), gems);
+}
+
+TEST_F(ShopPageTest, OnlyTheNormalCardThatAskedForTheVideoOpensAndTheOtherFindsNothingFree) {
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  auto* normal = dynamic_cast<ShopItemDiamondBoxNormal*>(Chests(page)->mList[0].get());
+  ShopItemBoxSilver* silver = Chests(page)->mBoxSilver.get();
+  ASSERT_NE(normal, nullptr);
+  ASSERT_NE(silver, nullptr);
+  Save()->UsserInfo_SetTimeBoxCount(Box::BoxChoose_DiamondNormal, 1);
+  Save()->SetDiamondExtraCount(Box::BoxChoose_DiamondNormal, 1);
+  Save()->UserInfo_SetDiamond(0);
+  // Openings are counted by the result each card hands its window.
+  auto opened = [&] {
+    const bool any = normal->mTransfer->data.id != 0 || silver->mTransfer->data.id != 0;
+    normal->mTransfer->data = {};
+    silver->mTransfer->data = {};
+    return any;
+  };
+  opened();
+  // With a timed chest waiting the card asks for a video, even with an extra chest in hand.
+  normal->ClickButton();
+  EXPECT_TRUE(normal->bAskedVideo);
+  EXPECT_FALSE(silver->bAskedVideo);
+  EXPECT_FALSE(opened());
+  ASSERT_TRUE(engine::AdvertService::IsShowing());
+  for (int i = 0; i < 40; ++i) engine::AdvertService::Update(0.5f);  // played to its end
+  EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondNormal), 0);
+  EXPECT_EQ(Save()->GetDiamondExtraCount(Box::BoxChoose_DiamondNormal), 1) << "one chest for one reward";
+  EXPECT_TRUE(opened());
+  EXPECT_FALSE(normal->bAskedVideo);
+  // A late or repeated reward opens nothing more, on either card.
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke(std::string(kNormalChestPlacement));
+  EXPECT_FALSE(opened());
+  // The two-button card's video opening after the timed chest is gone: nothing free, nothing rolled.
+  silver->VideoOpen();
+  EXPECT_FALSE(opened());
+  EXPECT_EQ(Save()->GetDiamond(), 0);
+  // No timed chest, an extra chest: the card opens at once and charges nothing.
+  normal->ClickButton();
+  EXPECT_TRUE(opened());
+  EXPECT_EQ(Save()->GetDiamondExtraCount(Box::BoxChoose_DiamondNormal), 0);
+  EXPECT_EQ(Save()->GetDiamond(), 0);
+  // Nothing free and no gems: nothing rolled, the gems stay at 0.
+  normal->Open();
+  EXPECT_FALSE(opened());
+  EXPECT_EQ(Save()->GetDiamond(), 0);
+}
+
+TEST_F(ShopPageTest, ACappedMissingOrOfflineVideoOpensNothing) {
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  auto* normal = dynamic_cast<ShopItemDiamondBoxNormal*>(Chests(page)->mList[0].get());
+  Save()->UsserInfo_SetTimeBoxCount(Box::BoxChoose_DiamondNormal, 1);
+  struct Case {
+    const char* name;
+    bool online, capped;
+  } cases[] = {{"capped", true, true}, {"offline", false, false}, {"not ready", true, false}};
+  for (const Case& c : cases) {
+    online = c.online;
+    engine::AdvertService::ResetForTest();
+    if (c.capped) ReadyAdverts({kNormalChestPlacement});  // a video is there, the placement is capped
+    normal->ClickButton();
+    UiTestDriver::Frames(2);
+    EXPECT_FALSE(normal->bAskedVideo) << c.name;
+    EXPECT_FALSE(engine::AdvertService::IsShowing()) << c.name;
+    EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondNormal), 1) << c.name;
+  }
+}
+
+TEST_F(ShopPageTest, TheTenChestCardSpendsTenExtraChestsOrItsPrice) {
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ShopItemBox10* ten = Chests(page)->mBox10.get();
+  ASSERT_NE(ten, nullptr);
+  struct Case {
+    int32_t extra;
+    int32_t extraAfter;
+    int64_t charged;
+  } cases[] = {{10, 0, 0}, {12, 2, 0}, {9, 9, Epic().Price10}};
+  for (const Case& c : cases) {
+    Save()->SetDiamondExtraCount(Box::BoxChoose_DiamondLarge, c.extra);
+    Save()->UserInfo_SetDiamond(100000);
+    ASSERT_TRUE(ten->Check());
+    ten->Open();
+    EXPECT_EQ(Save()->GetDiamondExtraCount(Box::BoxChoose_DiamondLarge), c.extraAfter) << c.extra;
+    EXPECT_EQ(100000 - Save()->GetDiamond(), c.charged) << c.extra;
+  }
+}
+
+TEST_F(ShopPageTest, TheTimerAddsWholeIntervalsAndCarriesTheRest) {
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ShopItemDiamondBoxBase* epic = Chests(page)->mList[1].get();
+  const int64_t per = static_cast<int64_t>(Epic().Time) * 60;
+  ASSERT_EQ(epic->PerTime, per);
+  const int64_t now = Utils::GetTimeStamp();
+  Save()->SetTimeBoxTime(Box::BoxChoose_DiamondLarge, now - per - per / 2);
+  epic->UpdateBox();
+  epic->UpdateTimer();
+  EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondLarge), 1);
+  EXPECT_NEAR(static_cast<double>(Save()->GetTimeBoxTime(Box::BoxChoose_DiamondLarge)), static_cast<double>(now - per / 2), 2.0);
+  // Even after a long absence one chest waits at most.
+  Save()->UsserInfo_SetTimeBoxCount(Box::BoxChoose_DiamondLarge, 0);
+  Save()->SetTimeBoxTime(Box::BoxChoose_DiamondLarge, now - 10 * per);
+  epic->UpdateBox();
+  epic->UpdateTimer();
+  EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondLarge), 1);
+}
+
+TEST_F(ShopPageTest, TheSingleWindowRevealsThePieceAndOffersTheNextPrice) {
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  Chests(page)->mList[1]->ClickButton();  // a paid epic opening
+  UiTestDriver::Frames(1);
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_BoxOpenSingle));
+  auto* window = engine::Object::FindObjectOfType<BoxOpenSingleUICtrl>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->titleparent);
+  EXPECT_FALSE(window->titleparent->activeSelf());
+  Seconds(2.0f);
+  EXPECT_TRUE(window->titleparent->activeSelf()) << "revealed at 1.75 s";
+  Shot("BoxOpenSingle_2s");
+  Seconds(2.0f);
+  BoxOpenSingleRetryCtrl* retry = window->mRetryCtrl.get();
+  EXPECT_TRUE(retry->notfreeparent->activeSelf());
+  EXPECT_EQ(retry->mGoldNow->gold_(), Epic().Price1[1]);
+  EXPECT_TRUE(retry->mGoldOld->gameObject()->activeSelf());
+  Shot("BoxOpenSingle_end");
+  // The repeat pays the next step and restarts the presentation.
+  const int64_t gems = Save()->GetDiamond();
+  retry->onRetry();
+  UiTestDriver::Frames(2);
+  EXPECT_EQ(gems - Save()->GetDiamond(), Epic().Price1[1]);
+  EXPECT_FALSE(window->titleparent->activeSelf());
+}
+
+TEST_F(ShopPageTest, TheTenChestWindowEndsAfterItsTilesAndShowsTheRepeatLast) {
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FLOAT_EQ(BoxOpen10UICtrl::EndTime(10), 5.2f);
+  Chests(page)->mBox10->Open();
+  UiTestDriver::Frames(1);
+  auto* window = engine::Object::FindObjectOfType<BoxOpen10UICtrl>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->shownTiles, 10u);
+  Seconds(5.1f);
+  EXPECT_FALSE(window->Button_Retry->gameObject()->activeSelf());
+  Seconds(0.5f);
+  EXPECT_TRUE(window->Button_Retry->gameObject()->activeSelf());
+  Shot("BoxOpen10_end");
+  // Fewer rolls than tiles: the tiles without a roll stay hidden.
+  auto transfer = std::make_shared<BoxOpen10Proxy::Transfer>();
+  transfer->data = {DropModel::DropData(PropType::eEquip, 1010101, 1)};
+  Facade::Instance().RegisterProxy(std::make_shared<Proxy>(BoxOpen10Proxy::NAME, transfer));
+  window->OnOpen();
+  EXPECT_EQ(window->shownTiles, 1u);
+  EXPECT_FALSE(window->listItem[1]->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/ClassRegistry.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
+#include "src/screens/shop/ShopOnePacks.h"
 #include "src/screens/shop/ShopUICtrl.h"
 #include "src/ui/MediatorBase.h"
 
@@ -24,6 +25,12 @@ class BoxOpen10Mediator : public MediatorBase {
 
 void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<ShopUICtrl>("ShopUICtrl", &ShopUICtrl::ReadFields);
+  ComponentTypes::Register<ShopOneBeginnerPack, ShopOneSinglePack>("ShopOneBeginnerPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
+  ComponentTypes::Register<ShopOneStaterPack, ShopOneSinglePack>("ShopOneStaterPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
+  ComponentTypes::Register<ShopOneWarriorPack, ShopOneSinglePack>("ShopOneWarriorPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
+  ComponentTypes::Register<ShopOneHeroPack, ShopOneSinglePack>("ShopOneHeroPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
+  ComponentTypes::Register<ShopOneMasteryPack, ShopOneSinglePack>("ShopOneMasteryPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
+  ComponentTypes::Register<ShopOneBattlePass>("ShopOneBattlePass", &ShopOneBattlePass::ReadFields);
   ComponentTypes::Register<ShopOneDiamondBox>("ShopOneDiamondBox", &ShopOneDiamondBox::ReadFields);
   ComponentTypes::Register<ShopItemDiamondBoxNormal, ShopItemDiamondBoxBase>(
       "ShopItemDiamondBoxNormal", &ShopItemDiamondBoxBase::ReadFields<ShopItemDiamondBoxBase>);

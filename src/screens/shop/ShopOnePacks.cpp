@@ -3,13 +3,18 @@
 #include <set>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "src/core/SdkManager.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalSave.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
+#include "src/screens/shop/PurchaseManager.h"
+#include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 
 namespace {
 
@@ -79,3 +84,100 @@ bool ShopOneMasteryPack::hasPacked() {
   return ShopPackRules::BySession(Shops().GetBeanByProductId(Product), ShopPackFacts::FromSave(), "ShopOneMasteryPack");
 }
 bool ShopOneBattlePass::hasPacked() { return ShopPackRules::BattlePass(ShopPackFacts::FromSave()); }
+
+const Shop* ShopOneBeginnerPack::FindRow() const { return Shops().GetBeanByProductId(Product); }
+const Shop* ShopOneStaterPack::FindRow() const { return Shops().GetStarterPackRecords(); }
+const Shop* ShopOneWarriorPack::FindRow() const { return Shops().GetBeanByProductId(Product); }
+const Shop* ShopOneHeroPack::FindRow() const { return Shops().GetBeanByProductId(Product); }
+const Shop* ShopOneMasteryPack::FindRow() const { return Shops().GetBeanByProductId(Product); }
+
+std::string ShopOneWarriorPack::PriceText(const std::string& price) const {
+  return UiTexts::Get("discount_buy") + " " + price;
+}
+
+// --- reward cells ---
+
+void ShopRewardCells::Fill(engine::RectTransform* panel, std::vector<engine::Ref<ItemOneShowInfo>>& cells, float width,
+                           const std::vector<DropModel::DropData>& rewards, bool ownType) {
+  for (const auto& cell : cells)
+    if (cell) cell->gameObject()->SetActive(false);
+  if (cells.empty() || !cells.front()) return;
+  const float panelWidth = PanelWidth(rewards.size(), width);
+  if (panel != nullptr) panel->SetSizeDelta({panelWidth, panel->sizeDelta().y});
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    if (i >= cells.size()) {
+      engine::GameObject* copy = engine::Object::Instantiate(cells.front()->gameObject(),
+                                                             panel != nullptr ? static_cast<engine::Transform*>(panel) : nullptr);
+      cells.push_back(copy != nullptr ? copy->GetComponent<ItemOneShowInfo>() : nullptr);
+      if (!cells.back()) continue;
+    }
+    ItemOneShowInfo* cell = cells[i].get();
+    if (cell == nullptr) continue;
+    cell->gameObject()->SetActive(true);
+    const DropModel::DropData& r = rewards[i];
+    cell->Init(r.id, r.count, ownType ? r.type : PropType::eCurrency);
+    cell->transform()->SetLocalPosition({CellX(i, width, panelWidth), 0.0f, 0.0f});
+  }
+}
+
+// --- single packs ---
+
+void ShopOneSinglePack::OnAwake() {
+  if (baseReward) {
+    if (auto* rt = baseReward->gameObject()->GetComponent<engine::RectTransform>()) width = rt->sizeDelta().x;
+    listRewards.push_back(baseReward);
+    baseReward->gameObject()->SetActive(false);
+  }
+  _data = FindRow();
+  if (Button_Click && _data != nullptr) {
+    const std::string product = _data->ProductID;
+    Button_Click->onClick = [product] { OnClickButtonInternal(product); };
+  }
+}
+
+void ShopOneSinglePack::SetItemData(const Shop* itemData) {
+  if (Text_Title) Text_Title->SetText(UiTexts::Get(TitleKey()));
+  if (Text_Content) Text_Content->SetText(UiTexts::Get(ContentKey()));
+  if (itemData == nullptr) return;  // the page hides a section without its row
+  if (Text_Value) Text_Value->SetText("X" + std::to_string(itemData->ValueMultiplier) + " " + UiTexts::Get("discount_value"));
+  const PurchaseManager* coordinator = PurchaseManager::Instance();
+  if (Text_Price) Text_Price->SetText(PriceText(coordinator != nullptr ? coordinator->GetProduct_localpricestring(itemData->ProductID) : ""));
+  if (Text_OriginalPrice) {
+    Text_OriginalPrice->SetText(coordinator != nullptr ? coordinator->GetNonPromotionPriceString(
+                                                             itemData->ProductID, static_cast<float>(itemData->ValueMultiplier))
+                                                       : "");
+  }
+  if (priceStrikeThroughtBox && Text_OriginalPrice) {
+    priceStrikeThroughtBox->SetSizeDelta({Text_OriginalPrice->preferredWidth() + 10.0f, priceStrikeThroughtBox->sizeDelta().y});
+  }
+  SetBaseRewardData(itemData->ID);
+}
+
+void ShopOneSinglePack::SetBaseRewardData(int32_t packID) {
+  ShopRewardCells::Fill(panelRewards.get(), listRewards, width, Shops().GetReward(packID));
+}
+
+void ShopOneSinglePack::OnClickButtonInternal(const std::string& productID) {
+  if (PurchaseManager* coordinator = PurchaseManager::Instance()) coordinator->OnPurchaseClicked(productID, [](bool, const CRespInAppPurchase&) {});
+}
+
+// --- the battle pass ---
+
+void ShopOneBattlePass::OnAwake() {
+  _data = Shops().GetBatllePassRecords();
+  if (Button_Info) Button_Info->onClick = [] { WindowUI::ShowWindow(WindowID::WindowID_BattlePassInfo); };
+  if (Button_Buy && _data != nullptr) {
+    const std::string product = _data->ProductID;
+    Button_Buy->onClick = [product] { ShopOneSinglePack::OnClickButtonInternal(product); };
+  }
+}
+
+void ShopOneBattlePass::SetItemData(const Shop* itemData) {
+  if (Text_Title) Text_Title->SetText(UiTexts::Get("UI_VeltorPass"));
+  if (Text_Content) Text_Content->SetText(UiTexts::Get("battlepass_content"));
+  if (Text_ActiveNow) Text_ActiveNow->SetText(UiTexts::Get("BP_ActiveNow"));
+  if (itemData == nullptr) return;
+  if (Text_Value) Text_Value->SetText("X" + std::to_string(itemData->ValueMultiplier) + " " + UiTexts::Get("discount_value"));
+  const PurchaseManager* coordinator = PurchaseManager::Instance();
+  if (Text_Price) Text_Price->SetText(coordinator != nullptr ? coordinator->GetProduct_localpricestring(itemData->ProductID) : "");
+}

@@ -2,6 +2,8 @@
 // with their free chests, price ladders, videos and opening windows.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/assets/Resources.h"
 #include "engine/platform/AdvertService.h"
 #include "src/core/GameTools.h"
@@ -14,10 +16,14 @@
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
+#include "src/screens/shop/ShopOnePacks.h"
+#include "src/save/LocalSave_Shop.h"
+#include "src/tables/models/ShopModels.h"
 #include "src/screens/shop/ShopUICtrl.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChestModels.h"
 #include "src/ui/Facade.h"
+#include "src/ui/UiTexts.h"
 #include "src/ui/Notification.h"
 #include "src/ui/NotifyConst.h"
 #include "tests/screens/AdvertsForTest.h"
@@ -50,6 +56,8 @@ class ShopPageTest : public PurchaseTest {
     // An empty bag: the chest section's rule then rests on the chest system alone.
     save->mEquip()->list.clear();
     for (auto& worn : save->mEquip()->wears) worn.reset();
+    // Every one-time pack on offer again.
+    for (auto& [id, bought] : save->mShopOffer()->purchaseHistory) bought = false;
   }
   void TearDown() override {
     engine::AdvertService::ResetForTest();
@@ -83,10 +91,16 @@ TEST_F(ShopPageTest, TheSectionsStackUnderEachOtherAndAGotoScrollsToAShownOne) {
   ASSERT_TRUE(Shown(page, "ShopOneDiamondBox"));
   ASSERT_TRUE(Shown(page, "ShopOneDiamond"));
   EXPECT_EQ(page->uppos, -100.0f);
-  EXPECT_EQ(Top(page, "ShopOneDiamondBox"), -100.0f);
-  EXPECT_EQ(Top(page, "ShopOneDiamond"), -100.0f - Height(page, "ShopOneDiamondBox"));
+  // Every shown section sits right under the one before it, the first 100 below the top.
+  float y = -100.0f, total = 100.0f;
+  for (const std::string& name : page->openlist) {
+    if (!Shown(page, name.c_str())) continue;
+    EXPECT_EQ(Top(page, name.c_str()), y) << name;
+    y -= Height(page, name.c_str());
+    total += Height(page, name.c_str());
+  }
   const float content = page->mScrollRect->content()->sizeDelta().y;
-  EXPECT_EQ(content, 100.0f + Height(page, "ShopOneDiamondBox") + Height(page, "ShopOneDiamond") + 200.0f);
+  EXPECT_EQ(content, total + 200.0f);
   EXPECT_EQ(page->maxcontenty, content - page->windowt->sizeDelta().y);
   EXPECT_EQ(page->windowt->sizeDelta().y, 1280.0f + page->windowt->anchoredPosition().y);
   Shot("ShopPage");
@@ -94,7 +108,7 @@ TEST_F(ShopPageTest, TheSectionsStackUnderEachOtherAndAGotoScrollsToAShownOne) {
   // The gem section's top comes to the first section's place, with a glide.
   Facade::Instance().SendNotification(NotifyConst::MainUI::GotoShop, std::string("ShopOneDiamond"));
   page->OnHandleNotification(Notification(NotifyConst::MainUI::GotoShop, std::string("ShopOneDiamond")));
-  EXPECT_EQ(page->gotopos, std::min(Height(page, "ShopOneDiamondBox"), page->maxcontenty));
+  EXPECT_EQ(page->gotopos, std::min(-100.0f - Top(page, "ShopOneDiamond"), page->maxcontenty));
   UiTestDriver::Frames(60);
   EXPECT_NEAR(page->mScrollRect->content()->anchoredPosition().y, page->gotopos, ScrollRectBase::kGotoStopDistance);
 
@@ -102,7 +116,6 @@ TEST_F(ShopPageTest, TheSectionsStackUnderEachOtherAndAGotoScrollsToAShownOne) {
   Save()->mGuideData()->mGameSystemMask = 0;
   page->Open();
   EXPECT_FALSE(Shown(page, "ShopOneDiamondBox"));
-  EXPECT_EQ(Top(page, "ShopOneDiamond"), -100.0f);
   EXPECT_FALSE(page->Goto("ShopOneDiamondBox", false));
   // While the free-chest guide waits at the chest, every goto asks for the chest section.
   Save()->mGuideData()->mDiamondBox = 1;
@@ -110,11 +123,12 @@ TEST_F(ShopPageTest, TheSectionsStackUnderEachOtherAndAGotoScrollsToAShownOne) {
   Save()->mGuideData()->mGameSystemMask = 2;
   page->Open();
   EXPECT_TRUE(page->Goto("ShopOneGold", false));
-  EXPECT_EQ(page->gotopos, 0.0f);
+  EXPECT_EQ(page->gotopos, std::min(-100.0f - Top(page, "ShopOneDiamondBox"), page->maxcontenty));
 }
 
 TEST_F(ShopPageTest, AShortContentScrollsNowhereAndTheStoreDecidesThePackSections) {
   Save()->mGuideData()->mGameSystemMask = 0;
+  PurchaseManager::ResetForTest();  // no store: no pack or deal section
   ShopUICtrl* page = OpenPage();
   ASSERT_NE(page, nullptr);
   // Only the gem section: shorter than the viewport, so every goto stays at 0.
@@ -122,10 +136,6 @@ TEST_F(ShopPageTest, AShortContentScrollsNowhereAndTheStoreDecidesThePackSection
   EXPECT_TRUE(page->Goto("ShopOneDiamond", false));
   EXPECT_EQ(page->gotopos, 0.0f);
   EXPECT_EQ(page->Created("ShopOneDiamondBox"), nullptr) << "a false rule never makes the section";
-  ASSERT_TRUE(Coordinator().IsValid());
-  // The deal sections' rules follow the store; without a store none of them shows.
-  for (const char* name : {"ShopDailyDealUIPanel", "ShopWeeklyDealUIPanel"}) EXPECT_TRUE(page->IsShown(name)) << name;
-  PurchaseManager::ResetForTest();
   for (const char* name : {"ShopOneStageDiscount", "ShopOneBeginnerPack", "ShopOneStaterPack", "ShopDailyDealUIPanel",
                            "ShopWeeklyDealUIPanel", "ShopOneBattlePass"})
     EXPECT_FALSE(page->IsShown(name)) << name;
@@ -354,6 +364,78 @@ TEST_F(ShopPageTest, TheTenChestWindowEndsAfterItsTilesAndShowsTheRepeatLast) {
   window->OnOpen();
   EXPECT_EQ(window->shownTiles, 1u);
   EXPECT_FALSE(window->listItem[1]->gameObject()->activeSelf());
+}
+
+TEST(ShopPackRulesTest, APackShowsFromItsShowCondUntilBoughtAndTheSessionPacksByTheirId) {
+  static std::set<int32_t> bought;
+  bought.clear();
+  Shop row;
+  row.ID = 502;
+  row.ShowCond = 3;
+  ShopPackFacts facts;
+  facts.isPackPurchased = [](int32_t id) { return bought.count(id) > 0; };
+  struct Case {
+    int32_t cleared;
+    bool shows;
+  } cases[] = {{2, false}, {3, true}, {4, true}};
+  for (const Case& c : cases) {
+    facts.TotalStageCleared = c.cleared;
+    EXPECT_EQ(ShopPackRules::ByProgress(&row, facts, "test"), c.shows) << c.cleared;
+  }
+  facts.StaterPackSessionID = 502;
+  EXPECT_TRUE(ShopPackRules::BySession(&row, facts, "test"));
+  facts.StaterPackSessionID = 501;
+  EXPECT_FALSE(ShopPackRules::BySession(&row, facts, "test"));
+  bought.insert(502);
+  EXPECT_FALSE(ShopPackRules::ByProgress(&row, facts, "test"));
+  EXPECT_FALSE(ShopPackRules::ByProgress(nullptr, facts, "test")) << "a section without its row stays hidden";
+  // The battle pass also needs its season open.
+  facts.TotalStageCleared = 100;
+  facts.BattlePassSeasonOpen = false;
+  EXPECT_FALSE(ShopPackRules::BattlePass(facts));
+}
+
+TEST_F(ShopPageTest, APackBoughtWhileTheShopIsOpenGoesAndTheSectionsBelowMoveUp) {
+  Save()->mStage()->TotalStageCleared = 5;
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Shown(page, "ShopOneBeginnerPack"));
+  ASSERT_TRUE(Shown(page, "ShopOneStaterPack"));
+  auto* beginner = dynamic_cast<ShopOneSinglePack*>(page->Created("ShopOneBeginnerPack"));
+  ASSERT_NE(beginner, nullptr);
+  EXPECT_EQ(beginner->Text_Price->text(), Coordinator().GetProduct_localpricestring(ShopOneBeginnerPack::Product));
+  EXPECT_EQ(beginner->Text_Value->text(), "X" + std::to_string(beginner->_data->ValueMultiplier) + " " + UiTexts::Get("discount_value"));
+  const float starterTop = Top(page, "ShopOneStaterPack");
+  const float beginnerHeight = Height(page, "ShopOneBeginnerPack");
+  Shot("ShopPagePacks");
+  Buy(ShopOneBeginnerPack::Product);
+  UiTestDriver::Frames(3);
+  // The grant's notification, as the home screen forwards it to its pages.
+  page->OnHandleNotification(Notification(NotifyConst::ShopUI::UpdateUI));
+  ASSERT_TRUE(Save()->mShopOffer()->isPackPurchased(beginner->_data->ID));
+  EXPECT_FALSE(Shown(page, "ShopOneBeginnerPack"));
+  EXPECT_EQ(Top(page, "ShopOneStaterPack"), starterTop + beginnerHeight);
+}
+
+TEST_F(ShopPageTest, APacksCellsAreCentredInTheirPanelAndSurplusCellsStayHidden) {
+  Save()->mStage()->TotalStageCleared = 5;
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  auto* pack = dynamic_cast<ShopOneSinglePack*>(page->Created("ShopOneBeginnerPack"));
+  ASSERT_NE(pack, nullptr);
+  const float w = pack->width;
+  ASSERT_GT(w, 0.0f);
+  const DropModel::DropData gem(PropType::eCurrency, 2, 10);
+  ShopRewardCells::Fill(pack->panelRewards.get(), pack->listRewards, w, {gem, gem, gem, gem});
+  EXPECT_EQ(pack->panelRewards->sizeDelta().x, 20.0f + 4 * (w + 20.0f));
+  ASSERT_EQ(pack->listRewards.size(), 4u);
+  // Symmetric about the panel's centre.
+  EXPECT_FLOAT_EQ(pack->listRewards[0]->transform()->localPosition().x, -pack->listRewards[3]->transform()->localPosition().x);
+  ShopRewardCells::Fill(pack->panelRewards.get(), pack->listRewards, w, {gem, gem});
+  EXPECT_EQ(pack->listRewards.size(), 4u);
+  EXPECT_TRUE(pack->listRewards[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(pack->listRewards[2]->gameObject()->activeSelf());
+  EXPECT_FALSE(pack->listRewards[3]->gameObject()->activeSelf());
 }
 
 }  // namespace

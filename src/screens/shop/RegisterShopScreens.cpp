@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
+#include "src/screens/shop/DealUICtrls.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
 #include "src/screens/shop/ShopOnePacks.h"
 #include "src/screens/shop/ShopUICtrl.h"
@@ -31,6 +32,10 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<ShopOneHeroPack, ShopOneSinglePack>("ShopOneHeroPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
   ComponentTypes::Register<ShopOneMasteryPack, ShopOneSinglePack>("ShopOneMasteryPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
   ComponentTypes::Register<ShopOneBattlePass>("ShopOneBattlePass", &ShopOneBattlePass::ReadFields);
+  ComponentTypes::Register<DailyDealUICtrl>("DailyDealUICtrl", &DailyDealUICtrl::ReadFields);
+  ComponentTypes::Register<WeeklyDealUICtrl, DailyDealUICtrl>("WeeklyDealUICtrl", &DailyDealUICtrl::ReadFields<DailyDealUICtrl>);
+  ComponentTypes::Register<DailyDealItemOne>("DailyDealItemOne", &DailyDealItemOne::ReadFields);
+  ComponentTypes::Register<WeeklyDealItemOne, DailyDealItemOne>("WeeklyDealItemOne", &DailyDealItemOne::ReadFields<DailyDealItemOne>);
   ComponentTypes::Register<ShopOneDiamondBox>("ShopOneDiamondBox", &ShopOneDiamondBox::ReadFields);
   ComponentTypes::Register<ShopItemDiamondBoxNormal, ShopItemDiamondBoxBase>(
       "ShopItemDiamondBoxNormal", &ShopItemDiamondBoxBase::ReadFields<ShopItemDiamondBoxBase>);

@@ -177,12 +177,3 @@ class ShopOneStageDiscount {
   static bool hasPacked();
   static bool IsValid() { return hasPacked(); }
 };
-// The deal sections are offered whenever the store is ready.
-class DailyDealUICtrl {
- public:
-  static bool IsValid() { return true; }
-};
-class WeeklyDealUICtrl {
- public:
-  static bool IsValid() { return true; }
-};

@@ -12,6 +12,7 @@
 #include "src/save/LocalSave_TimeBox.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/MainScreenLinks.h"
+#include "src/screens/shop/DealUICtrls.h"
 #include "src/screens/shop/PurchaseManager.h"
 #include "src/screens/shop/ShopOnePacks.h"
 #include "src/ui/Notification.h"

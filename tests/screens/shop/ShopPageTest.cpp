@@ -15,6 +15,7 @@
 #include "src/save/LocalSave_TimeBox.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
+#include "src/screens/shop/DealUICtrls.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
 #include "src/screens/shop/ShopOnePacks.h"
 #include "src/save/LocalSave_Shop.h"
@@ -436,6 +437,57 @@ TEST_F(ShopPageTest, APacksCellsAreCentredInTheirPanelAndSurplusCellsStayHidden)
   EXPECT_TRUE(pack->listRewards[1]->gameObject()->activeSelf());
   EXPECT_FALSE(pack->listRewards[2]->gameObject()->activeSelf());
   EXPECT_FALSE(pack->listRewards[3]->gameObject()->activeSelf());
+}
+
+TEST_F(ShopPageTest, DealCardsShowTheirButtonsOrTheBoughtMaskAndTheFreeDealIsGrantedOncePerVideo) {
+  LocalSave::DailyDealData* daily = Save()->mDailyDeal();
+  for (auto& [id, bought] : daily->purchaseHistory) bought = false;
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  auto* section = dynamic_cast<DailyDealUICtrl*>(page->Created("ShopDailyDealUIPanel"));
+  ASSERT_NE(section, nullptr);
+  ASSERT_TRUE(Shown(page, "ShopWeeklyDealUIPanel"));
+  EXPECT_EQ(section->listData.size(), LocalModelManager::Instance().ShopModel().GetDailyDealRecords().size());
+  EXPECT_EQ(section->Text_TimeLeft->text(), Utils::GetSecond2HourAndMinutes(daily->resetTime - Utils::GetTimeStamp()));
+  UiTestDriver::Frames(2);
+  auto card = [&](int32_t index) {
+    engine::GameObject* view = section->loopList->ViewOf(index);
+    return view != nullptr ? view->GetComponent<DailyDealItemOne>() : nullptr;
+  };
+  DailyDealItemOne* free = card(0);
+  DailyDealItemOne* paid = card(1);
+  ASSERT_NE(free, nullptr);
+  ASSERT_NE(paid, nullptr);
+  ASSERT_TRUE(free->IsAd());
+  EXPECT_TRUE(free->buttonWatchAds->gameObject()->activeSelf());
+  EXPECT_FALSE(free->buttonBuy->gameObject()->activeSelf());
+  EXPECT_TRUE(paid->buttonBuy->gameObject()->activeSelf());
+  EXPECT_FALSE(paid->BuyedMask->activeSelf());
+  ASSERT_TRUE(page->Goto("ShopDailyDealUIPanel", false));
+  UiTestDriver::Frames(2);
+  Shot("ShopPageDeals");
+
+  // A paid deal: the store stand-in succeeds, the reward window opens and the card shows its mask.
+  Buy(paid->mRow->ProductID);
+  UiTestDriver::Frames(3);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
+  page->OnHandleNotification(Notification(NotifyConst::MainUI::DailyDeal));
+  EXPECT_TRUE(paid->BuyedMask->activeSelf());
+  EXPECT_FALSE(paid->buttonBuy->gameObject()->activeSelf());
+
+  // The free deal: granted once for the video this section asked for.
+  const int64_t gems = Save()->GetDiamond();
+  free->OnWatchAds();
+  ASSERT_TRUE(section->bAskedVideo);
+  for (int i = 0; i < 40; ++i) engine::AdvertService::Update(0.5f);
+  EXPECT_TRUE(daily->isDealPurchased(DailyDealItemOne::kFreeDealRow));
+  const int64_t granted = Save()->GetDiamond() - gems;
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke(std::string(kDailyDealPlacement));  // late or repeated
+  section->bAskedVideo = true;  // even a reward it asked for: the free deal is taken for today
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke(std::string(kDailyDealPlacement));
+  EXPECT_EQ(Save()->GetDiamond() - gems, granted);
+  EXPECT_TRUE(free->BuyedMask->activeSelf());
+  EXPECT_FALSE(free->buttonWatchAds->gameObject()->activeSelf());
 }
 
 }  // namespace

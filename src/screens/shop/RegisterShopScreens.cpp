@@ -4,6 +4,7 @@
 #include "engine/base/ClassRegistry.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
 #include "src/screens/shop/DealUICtrls.h"
+#include "src/screens/shop/OfferWindowUICtrls.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
 #include "src/screens/shop/ShopOnePacks.h"
 #include "src/screens/shop/ShopUICtrl.h"
@@ -20,6 +21,21 @@ class BoxOpenSingleMediator : public MediatorBase {
 class BoxOpen10Mediator : public MediatorBase {
  public:
   BoxOpen10Mediator() : MediatorBase("BoxOpen10Mediator", "BoxOpen10UIPanel") {}
+};
+
+class LimitTimeOfferMediator : public MediatorBase {
+ public:
+  LimitTimeOfferMediator() : MediatorBase("LimitTimeOfferMediator", "LimitOfferUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override { return {"MainUI_LimitTimeOffer"}; }
+};
+class ResetOfferMediator : public MediatorBase {
+ public:
+  ResetOfferMediator() : MediatorBase("ResetOfferMediator", "mainui/ResetOfferUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override { return {"MainUI_DailyDeal", "MainUI_WeeklyDeal"}; }
 };
 
 }  // namespace
@@ -48,6 +64,11 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<BoxOpenSingleUICtrl>("BoxOpenSingleUICtrl", &BoxOpenSingleUICtrl::ReadFields);
   ComponentTypes::Register<BoxOpen10ItemOne>("BoxOpen10ItemOne", &BoxOpen10ItemOne::ReadFields);
   ComponentTypes::Register<BoxOpen10UICtrl>("BoxOpen10UICtrl", &BoxOpen10UICtrl::ReadFields);
+  ComponentTypes::Register<LimitTimeOfferOne>("LimitTimeOfferOne", &LimitTimeOfferOne::ReadFields);
+  ComponentTypes::Register<LimitTimeOfferUICtrl>("LimitTimeOfferUICtrl", &LimitTimeOfferUICtrl::ReadFields);
+  ComponentTypes::Register<ResetOfferUICtrl>("ResetOfferUICtrl", &ResetOfferUICtrl::ReadFields);
+  windows.Register<LimitTimeOfferMediator>("LimitTimeOfferMediator");
+  windows.Register<ResetOfferMediator>("ResetOfferMediator");
   windows.Register<BoxOpenSingleMediator>("BoxOpenSingleMediator");
   windows.Register<BoxOpen10Mediator>("BoxOpen10Mediator");
 }

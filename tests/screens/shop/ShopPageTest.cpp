@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/assets/Resources.h"
+#include "engine/base/WallClock.h"
 #include "engine/platform/AdvertService.h"
 #include "src/core/GameTools.h"
 #include "src/core/Registries.h"
@@ -16,6 +17,8 @@
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
 #include "src/screens/shop/DealUICtrls.h"
+#include "src/screens/shop/OfferWindowUICtrls.h"
+#include "src/tables/models/OfferModels.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
 #include "src/screens/shop/ShopOnePacks.h"
 #include "src/save/LocalSave_Shop.h"
@@ -488,6 +491,49 @@ TEST_F(ShopPageTest, DealCardsShowTheirButtonsOrTheBoughtMaskAndTheFreeDealIsGra
   EXPECT_EQ(Save()->GetDiamond() - gems, granted);
   EXPECT_TRUE(free->BuyedMask->activeSelf());
   EXPECT_FALSE(free->buttonWatchAds->gameObject()->activeSelf());
+}
+
+TEST_F(ShopPageTest, TheLimitedOfferWindowListsOffersByIdAndDropsOneWhoseTimeIsUp) {
+  LocalSave::LimitTimeOfferData* offers = Save()->mLimitTimeOffer();
+  const int64_t now = Utils::GetLocalTime();
+  offers->offerDict.clear();
+  offers->offerDict[705] = LimitOfferData{705, now - 10, now + 3600};
+  offers->offerDict[701] = LimitOfferData{701, now - 10, now + 5};
+  offers->haveNewOffer = true;
+  engine::WallClock::SetFixedUtcMs(now * 1000);
+  WindowUI::ShowWindow(WindowID::WindowID_LimitTimeOffer);
+  UiTestDriver::Frames(30);
+  auto* window = engine::Object::FindObjectOfType<LimitTimeOfferUICtrl>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(offers->haveNewOffer);
+  ASSERT_EQ(window->listData.size(), 2u);
+  EXPECT_EQ(window->listData[0].ID, 701);
+  EXPECT_EQ(window->listData[1].ID, 705);
+  auto* first = window->loopList->ViewOf(0)->GetComponent<LimitTimeOfferOne>();
+  EXPECT_EQ(first->Text_Title->text(), UiTexts::Get("TimeOffer_Title_701"));
+  Shot("LimitOffer");
+  engine::WallClock::SetFixedUtcMs((now + 6) * 1000);
+  UiTestDriver::Frames(3);
+  EXPECT_EQ(offers->offerDict.count(701), 0u);
+  ASSERT_EQ(window->listData.size(), 1u);
+  EXPECT_EQ(window->listData[0].ID, 705);
+}
+
+TEST_F(ShopPageTest, TheResetOfferWindowFillsBothDealSectionsAsThePageDoes) {
+  WindowUI::ShowWindow(WindowID::WindowID_ResetOffer);
+  UiTestDriver::Frames(30);
+  auto* window = engine::Object::FindObjectOfType<ResetOfferUICtrl>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->mDailyDeal);
+  ASSERT_TRUE(window->mWeeklyDeal);
+  EXPECT_TRUE(window->mDailyDeal->Initialize);
+  EXPECT_EQ(window->mWeeklyDeal->listData.size(), LocalModelManager::Instance().ShopModel().GetWeeklyDealRecords().size());
+  EXPECT_NE(window->mDailyDeal->loopList->ViewOf(0), nullptr);
+  EXPECT_EQ(window->txtBtnDaily->text(), UiTexts::Get("Title_DailyDeal"));
+  Shot("ResetOffer");
+  WindowUI::CloseWindow(WindowID::WindowID_ResetOffer);
+  UiTestDriver::Frames(3);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ResetOffer));
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<ShopOneWarriorPack, ShopOneSinglePack>("ShopOneWarriorPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
   ComponentTypes::Register<ShopOneHeroPack, ShopOneSinglePack>("ShopOneHeroPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
   ComponentTypes::Register<ShopOneMasteryPack, ShopOneSinglePack>("ShopOneMasteryPack", &ShopOneSinglePack::ReadFields<ShopOneSinglePack>);
+  ComponentTypes::Register<ShopOneStageDiscount>("ShopOneStageDiscount", &ShopOneStageDiscount::ReadFields);
+  ComponentTypes::Register<ShopChapterOfferOne>("ShopChapterOfferOne", &ShopChapterOfferOne::ReadFields);
   ComponentTypes::Register<ShopOneBattlePass>("ShopOneBattlePass", &ShopOneBattlePass::ReadFields);
   ComponentTypes::Register<DailyDealUICtrl>("DailyDealUICtrl", &DailyDealUICtrl::ReadFields);
   ComponentTypes::Register<WeeklyDealUICtrl, DailyDealUICtrl>("WeeklyDealUICtrl", &DailyDealUICtrl::ReadFields<DailyDealUICtrl>);

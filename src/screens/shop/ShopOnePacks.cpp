@@ -1,9 +1,13 @@
 #include "src/screens/shop/ShopOnePacks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "src/core/SdkManager.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalSave.h"
@@ -13,6 +17,7 @@
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
 #include "src/screens/shop/PurchaseManager.h"
+#include "src/ui/SpriteManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
 
@@ -180,4 +185,117 @@ void ShopOneBattlePass::SetItemData(const Shop* itemData) {
   if (Text_Value) Text_Value->SetText("X" + std::to_string(itemData->ValueMultiplier) + " " + UiTexts::Get("discount_value"));
   const PurchaseManager* coordinator = PurchaseManager::Instance();
   if (Text_Price) Text_Price->SetText(coordinator != nullptr ? coordinator->GetProduct_localpricestring(itemData->ProductID) : "");
+}
+
+// --- the chapter offers ---
+
+std::string ShopChapterOfferOne::BackgroundName(int32_t position) {
+  return "BG_offer" + std::to_string(((position % 3) + 3) % 3);
+}
+
+void ShopChapterOfferOne::Init() {
+  if (bInit) return;
+  bInit = true;
+  if (Button_Click) Button_Click->onClick = [this] {
+    if (_itemData != nullptr) ShopOneSinglePack::OnClickButtonInternal(_itemData->ProductID);
+  };
+}
+
+void ShopChapterOfferOne::SetItemData(const Shop* itemData) {
+  _itemData = itemData;
+  if (width == 0.0f && baseReward) {
+    if (auto* rt = baseReward->gameObject()->GetComponent<engine::RectTransform>()) width = rt->sizeDelta().x;
+    listRewards.assign(1, baseReward);
+    baseReward->gameObject()->SetActive(false);
+  }
+  if (itemData == nullptr) return;
+  if (Image_BG) Image_BG->SetSprite(SpriteManager::GetMain(BackgroundName(itemData->Position)));
+  OnLanguageChange(itemData->Position);
+  ShopRewardCells::Fill(panelRewards.get(), listRewards, width, Shops().GetReward(itemData->ID));
+}
+
+void ShopChapterOfferOne::OnLanguageChange(int32_t position) {
+  if (Text_Title) Text_Title->SetText(UiTexts::Get("discount_package_" + std::to_string(position)));
+  if (Text_Content) Text_Content->SetText(UiTexts::Get("discount_package_" + std::to_string(position) + "_content"));
+  if (_itemData == nullptr) return;
+  if (Text_Value) Text_Value->SetText("X" + std::to_string(_itemData->ValueMultiplier) + " " + UiTexts::Get("discount_value"));
+  const PurchaseManager* coordinator = PurchaseManager::Instance();
+  if (coordinator != nullptr) {
+    if (Text_Price) Text_Price->SetText(coordinator->GetProduct_localpricestring(_itemData->ProductID));
+    if (Text_OriginalPrice)
+      Text_OriginalPrice->SetText(coordinator->GetNonPromotionPriceString(_itemData->ProductID, static_cast<float>(_itemData->ValueMultiplier)));
+  }
+  if (priceStrikeThroughtBox && Text_OriginalPrice)
+    priceStrikeThroughtBox->SetSizeDelta({Text_OriginalPrice->preferredWidth() + 10.0f, priceStrikeThroughtBox->sizeDelta().y});
+}
+
+void ShopOneStageDiscount::OnAwake() {
+  if (LeftArrow) LeftArrow->onClick = [this] { MoveTo(curNearestItemIndex() - 1); };
+  if (RightArrow) RightArrow->onClick = [this] { MoveTo(curNearestItemIndex() + 1); };
+  if (loopList) loopList->onItem = [this](int32_t index, engine::GameObject* view) { OnGetItemByIndex(index, view); };
+}
+
+void ShopOneStageDiscount::OnInit() {
+  ReInitData();
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (LocalSave::ShopOfferData* offers = save != nullptr ? save->mShopOffer() : nullptr) offers->SetNotify(false);
+}
+
+void ShopOneStageDiscount::ReInitData() {
+  listData.clear();
+  const ShopPackFacts facts = ShopPackFacts::FromSave();
+  for (const Shop* row : Shops().GetChapterOfferRecords()) {
+    if (row != nullptr && facts.TotalStageCleared >= row->ShowCond && !facts.isPackPurchased(row->ID)) listData.push_back(row);
+  }
+  RefreshView();
+}
+
+void ShopOneStageDiscount::RefreshView() {
+  if (loopList) {
+    loopList->SetItemCount(static_cast<int32_t>(listData.size()));
+    loopList->ScrollTo(0);
+    loopList->Refresh();
+  }
+  mLastSnapped = -1;
+  UpdateArrowState();
+}
+
+void ShopOneStageDiscount::OnGetItemByIndex(int32_t index, engine::GameObject* view) {
+  if (index < 0 || index >= static_cast<int32_t>(listData.size()) || listData[static_cast<size_t>(index)] == nullptr ||
+      view == nullptr) {
+    engine::Log::Info(std::to_string(index) + " Reward index not found");
+    return;
+  }
+  ShopChapterOfferOne* card = view->GetComponent<ShopChapterOfferOne>();
+  if (card == nullptr) return;
+  card->SetItemData(listData[static_cast<size_t>(index)]);
+  card->Init();
+}
+
+int32_t ShopOneStageDiscount::curNearestItemIndex() const {
+  if (!loopList || listData.empty()) return 0;
+  const engine::ScrollRect* scroll = loopList->gameObject()->GetComponent<engine::ScrollRect>();
+  const engine::RectTransform* content = scroll != nullptr ? scroll->content() : nullptr;
+  const float step = loopList->cellSize.x + loopList->spacing.x;
+  if (content == nullptr || step <= 0.0f) return 0;
+  const int32_t nearest = static_cast<int32_t>(std::lround(-content->anchoredPosition().x / step));
+  return std::clamp(nearest, 0, TotalIndex());
+}
+
+void ShopOneStageDiscount::MoveTo(int32_t index) {
+  if (!loopList || listData.empty()) return;
+  loopList->ScrollTo(std::clamp(index, 0, TotalIndex()));
+  UpdateArrowState();
+}
+
+void ShopOneStageDiscount::UpdateArrowState() {
+  const int32_t snapped = curNearestItemIndex();
+  mLastSnapped = snapped;
+  if (LeftArrow) LeftArrow->gameObject()->SetActive(snapped > 0);
+  if (RightArrow) RightArrow->gameObject()->SetActive(snapped < TotalIndex());
+}
+
+void ShopOneStageDiscount::LateUpdate() {
+  // The carousel settles on an item by dragging too; the arrows follow it.
+  if (curNearestItemIndex() != mLastSnapped) UpdateArrowState();
 }

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/assets/PrefabFields.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/screens/shop/ShopOneBase.h"
@@ -171,9 +174,68 @@ class ShopOneBattlePass : public ShopOneBase {
   const Shop* _data = nullptr;
 };
 
-// The chapter offers' carousel: when it is offered (its view is still to come).
-class ShopOneStageDiscount {
+#define ShopChapterOfferOne_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<engine::Text>, Text_Content) \
+  F(engine::Ref<engine::Text>, Text_Price) \
+  F(engine::Ref<engine::Text>, Text_OriginalPrice) \
+  F(engine::Ref<engine::RectTransform>, priceStrikeThroughtBox) \
+  F(engine::Ref<engine::Text>, Text_Value) \
+  F(engine::Ref<engine::RectTransform>, panelRewards) \
+  F(engine::Ref<ButtonCtrl>, Button_Click) \
+  F(engine::Ref<ItemOneShowInfo>, baseReward) \
+  F(engine::Ref<engine::Image>, Image_BG)
+
+// One chapter offer of the carousel.
+class ShopChapterOfferOne : public engine::Behaviour {
+ public:
+  void Init();
+  void SetItemData(const Shop* itemData);
+  // The texts by the row's Position.
+  void OnLanguageChange(int32_t position);
+  // The background picture of a Position: "BG_offer0" to "BG_offer2".
+  static std::string BackgroundName(int32_t position);
+
+  PREFAB_FIELDS(ShopChapterOfferOne, ShopChapterOfferOne_FIELDS)
+  const Shop* _itemData = nullptr;
+  std::vector<engine::Ref<ItemOneShowInfo>> listRewards;
+  float width = 0.0f;
+  bool bInit = false;
+};
+
+#define ShopOneStageDiscount_FIELDS(F) \
+  F(engine::Ref<engine::RecyclingGridView>, loopList) \
+  F(engine::Ref<ButtonCtrl>, LeftArrow) \
+  F(engine::Ref<ButtonCtrl>, RightArrow)
+
+// The chapter offers: a snapping horizontal carousel with arrows.
+class ShopOneStageDiscount : public ShopOneBase {
  public:
   static bool hasPacked();
   static bool IsValid() { return hasPacked(); }
+
+  void OnAwake() override;
+  void OnInit() override;
+  void OnRefresh() override { ReInitData(); }
+  void OnDeinit() override {}
+  void OnLanguageChange() override {}
+  void UpdateNet() override {}
+  void ReInitData();
+  void RefreshView();
+  void UpdateArrowState();
+  int32_t TotalIndex() const { return static_cast<int32_t>(listData.size()) - 1; }
+  // The item nearest the snap point now.
+  int32_t curNearestItemIndex() const;
+  // Moves the carousel to an item (clamped to the list).
+  void MoveTo(int32_t index);
+
+  PREFAB_FIELDS(ShopOneStageDiscount, ShopOneStageDiscount_FIELDS)
+  std::vector<const Shop*> listData;
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void OnGetItemByIndex(int32_t index, engine::GameObject* view);
+  int32_t mLastSnapped = -1;
 };

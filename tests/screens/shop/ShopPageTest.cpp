@@ -536,4 +536,44 @@ TEST_F(ShopPageTest, TheResetOfferWindowFillsBothDealSectionsAsThePageDoes) {
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_ResetOffer));
 }
 
+TEST_F(ShopPageTest, TheChapterOfferCarouselOffersFromShowCondAndItsArrowsFollowTheSnappedCard) {
+  const auto& offers = LocalModelManager::Instance().ShopModel().GetChapterOfferRecords();
+  ASSERT_GE(offers.size(), 2u);
+  Save()->mStage()->TotalStageCleared = offers[0]->ShowCond;  // the first offered, the second not yet
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  auto* carousel = dynamic_cast<ShopOneStageDiscount*>(page->Created("ShopOneStageDiscount"));
+  ASSERT_NE(carousel, nullptr);
+  ASSERT_EQ(carousel->listData.size(), 1u);
+  EXPECT_FALSE(carousel->LeftArrow->gameObject()->activeSelf());
+  EXPECT_FALSE(carousel->RightArrow->gameObject()->activeSelf());
+  Shot("ShopPageChapterOffer");
+
+  Save()->mStage()->TotalStageCleared = offers[1]->ShowCond;
+  page->OnHandleNotification(Notification(NotifyConst::ShopUI::UpdateUI));
+  ASSERT_EQ(carousel->listData.size(), 2u);
+  EXPECT_FALSE(carousel->LeftArrow->gameObject()->activeSelf());
+  EXPECT_TRUE(carousel->RightArrow->gameObject()->activeSelf());
+  carousel->MoveTo(1);
+  UiTestDriver::Frames(2);
+  EXPECT_TRUE(carousel->LeftArrow->gameObject()->activeSelf());
+  EXPECT_FALSE(carousel->RightArrow->gameObject()->activeSelf());
+
+  // Both bought: the carousel goes on the grant's re-layout.
+  for (const Shop* row : offers) Buy(row->ProductID);
+  UiTestDriver::Frames(3);
+  page->OnHandleNotification(Notification(NotifyConst::ShopUI::UpdateUI));
+  EXPECT_FALSE(Shown(page, "ShopOneStageDiscount"));
+
+  // A card of Position 5: background 2 and the texts of 5.
+  auto* card = carousel->loopList->ViewOf(0) != nullptr ? carousel->loopList->ViewOf(0)->GetComponent<ShopChapterOfferOne>() : nullptr;
+  EXPECT_EQ(ShopChapterOfferOne::BackgroundName(5), "BG_offer2");
+  if (card != nullptr) {
+    Shop five = *offers[0];
+    five.Position = 5;
+    card->SetItemData(&five);
+    EXPECT_EQ(card->Text_Title->text(), UiTexts::Get("discount_package_5"));
+  }
+}
+
 }  // namespace

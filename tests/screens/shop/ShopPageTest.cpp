@@ -14,6 +14,7 @@
 #include "src/save/LocalSave_Guide.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalSave_TimeBox.h"
+#include "src/save/LocalSave_UserInfo.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
 #include "src/screens/shop/DealUICtrls.h"
@@ -574,6 +575,25 @@ TEST_F(ShopPageTest, TheChapterOfferCarouselOffersFromShowCondAndItsArrowsFollow
     card->SetItemData(&five);
     EXPECT_EQ(card->Text_Title->text(), UiTexts::Get("discount_package_5"));
   }
+}
+
+TEST_F(ShopPageTest, WhatAnOpeningChangedIsReadBackFromTheSaveFiles) {
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  Save()->UsserInfo_SetTimeBoxCount(Box::BoxChoose_DiamondLarge, 1);
+  const int32_t guarantee = Save()->GetUserInfo()->GuaranteeChestReward;
+  ShopItemDiamondBoxBase* epic = Chests(page)->mList[1].get();
+  epic->ClickButton();  // the timed chest
+  epic->ClickButton();  // then the ladder's first price
+  UiTestDriver::Frames(2);
+  const int64_t gems = Save()->GetDiamond();
+  const size_t pieces = Pieces();
+  EXPECT_EQ(gems, 100000 - Epic().Price1[0]);
+  Restart(true);
+  EXPECT_EQ(Save()->GetDiamond(), gems);
+  EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondLarge), 0);
+  EXPECT_EQ(Save()->GetUserInfo()->GuaranteeChestReward, guarantee + 2);
+  EXPECT_EQ(Pieces(), pieces);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/tables/GameConfig.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/screens/battle/BattleScreensThin.h"
@@ -509,4 +510,63 @@ void BoxOpen10UICtrl::OnClose() {
 void BoxOpen10UICtrl::OnLanguageChange() {
   if (Text_Title) Text_Title->SetText(UiTexts::Get("Shop_Epic_Chest_x10_Result"));
   if (Text_retry) Text_retry->SetText(UiTexts::Get("shopui_buy_again"));
+}
+
+// --- the chest-choice window ---
+
+void BoxChooseUICtrl::OnInit() {
+  auto close = [] { WindowUI::CloseWindow(WindowID::WindowID_BoxChoose); };
+  if (Button_Close) Button_Close->onClick = close;
+  if (Button_Shadow) Button_Shadow->onClick = close;
+}
+
+void BoxChooseUICtrl::OnLanguageChange() {
+  if (Text_Title) Text_Title->SetText(UiTexts::Get("宝箱_标题"));
+}
+
+void BoxChooseButtonCtrl::Awake() {
+  auto find = [this](const char* path) -> engine::GameObject* {
+    engine::Transform* t = transform()->Find(path);
+    return t != nullptr ? t->gameObject() : nullptr;
+  };
+  if (auto* o = find("Button/fg/Text_Get")) Text_Get = o->GetComponent<engine::Text>();
+  if (auto* o = find("Button/fg/Text_FreeGet")) Text_FreeGet = o->GetComponent<engine::Text>();
+  if (auto* o = find("Button/Text_FreeTime")) Text_FreeTime = o->GetComponent<engine::Text>();
+  if (auto* o = find("Button/fg/ResourceText")) mGoldCtrl = o->GetComponent<GoldTextCtrl>();
+  if (auto* o = find("Button")) mButton = o->GetComponent<ButtonCtrl>();
+}
+
+void BoxChooseButtonCtrl::Show(engine::Component* c, bool& shown, bool value) {
+  if (shown == value) return;
+  shown = value;
+  if (c != nullptr) c->gameObject()->SetActive(value);
+}
+
+void BoxChooseButtonCtrl::Init(Box type) {
+  chooseType = type;
+  const bool chest = type == Box::BoxChoose_DiamondLarge || type == Box::BoxChoose_DiamondNormal;
+  if (Text_Get) Text_Get->SetText(UiTexts::Get(chest ? "BoxChoose_Name1" : "BoxChoose_Name10"));
+  needgold = GameConfig::GetBoxChooseGold(static_cast<int32_t>(type));
+  if (mGoldCtrl) mGoldCtrl->SetValue(needgold);
+  Show(Text_FreeGet.get(), textgetshow, false);
+  Show(Text_FreeTime.get(), freetimeshow, false);
+  Show(mGoldCtrl.get(), goldshow, true);
+  needtime = GameConfig::GetBoxChooseTime(static_cast<int32_t>(type));
+  localtime = LocalSave::Instance()->GetTimeBoxTime(type);
+  bInit = true;
+}
+
+void BoxChooseButtonCtrl::UpdateTime() {
+  if (!bInit || LocalSave::Instance()->IsTimeBoxMax(chooseType)) return;
+  const int64_t remaining = needtime + localtime - Utils::GetTimeStamp();
+  if (remaining >= 1) {
+    if (Text_FreeTime) Text_FreeTime->SetText(UiTexts::Get("BoxChoose_FreeTime", {Utils::GetSecond3String(remaining / 1000)}));
+    Show(Text_FreeTime.get(), freetimeshow, true);
+    Show(mGoldCtrl.get(), goldshow, true);
+    Show(Text_FreeGet.get(), textgetshow, false);
+  } else {
+    Show(Text_FreeGet.get(), textgetshow, true);
+    Show(Text_FreeTime.get(), freetimeshow, false);
+    Show(mGoldCtrl.get(), goldshow, false);
+  }
 }

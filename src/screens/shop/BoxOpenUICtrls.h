@@ -190,3 +190,41 @@ class BoxOpen10UICtrl : public MediatorCtrlBase {
   void Present();
   engine::GameObject* CloseParent() const;
 };
+
+#define BoxChooseUICtrl_FIELDS(F) \
+  F(engine::Ref<engine::Text>, Text_Title) \
+  F(engine::Ref<ButtonCtrl>, Button_Close) \
+  F(engine::Ref<ButtonCtrl>, Button_Shadow)
+
+// The chest-choice window (4): nothing in the game opens it; it only closes.
+class BoxChooseUICtrl : public MediatorCtrlBase {
+ public:
+  void OnInit() override;
+  void OnLanguageChange() override;
+  std::any OnGetEvent(const std::string& eventName) override { return {}; }
+  PREFAB_FIELDS(BoxChooseUICtrl, BoxChooseUICtrl_FIELDS)
+};
+
+// A timed button of the chest-choice window: the price, and the time until the chest is free.
+class BoxChooseButtonCtrl : public engine::Behaviour {
+ public:
+  void Init(LocalSave::TimeBoxType type);
+  void UpdateTime();
+
+  engine::Ref<engine::Text> Text_Get, Text_FreeGet, Text_FreeTime;
+  engine::Ref<GoldTextCtrl> mGoldCtrl;
+  engine::Ref<ButtonCtrl> mButton;
+  LocalSave::TimeBoxType chooseType = LocalSave::TimeBoxType::BoxChoose_DiamondNormal;
+  int64_t localtime = 0;
+  int64_t needtime = 0;
+  int32_t needgold = 0;
+  bool textgetshow = true, freetimeshow = true, goldshow = true;
+
+ protected:
+  void Awake() override;
+  void Update() override { UpdateTime(); }
+
+ private:
+  static void Show(engine::Component* c, bool& shown, bool value);
+  bool bInit = false;
+};

@@ -18,6 +18,10 @@ class BoxOpenSingleMediator : public MediatorBase {
  public:
   BoxOpenSingleMediator() : MediatorBase("BoxOpenSingleMediator", "BoxOpenSingleUIPanel") {}
 };
+class BoxChooseMediator : public MediatorBase {
+ public:
+  BoxChooseMediator() : MediatorBase("BoxChooseMediator", "BoxChooseUIPanel") {}
+};
 class BoxOpen10Mediator : public MediatorBase {
  public:
   BoxOpen10Mediator() : MediatorBase("BoxOpen10Mediator", "BoxOpen10UIPanel") {}
@@ -71,6 +75,9 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<ResetOfferUICtrl>("ResetOfferUICtrl", &ResetOfferUICtrl::ReadFields);
   windows.Register<LimitTimeOfferMediator>("LimitTimeOfferMediator");
   windows.Register<ResetOfferMediator>("ResetOfferMediator");
+  ComponentTypes::Register<BoxChooseUICtrl>("BoxChooseUICtrl", &BoxChooseUICtrl::ReadFields);
+  ComponentTypes::Register<BoxChooseButtonCtrl>("BoxChooseButtonCtrl");
+  windows.Register<BoxChooseMediator>("BoxChooseMediator");
   windows.Register<BoxOpenSingleMediator>("BoxOpenSingleMediator");
   windows.Register<BoxOpen10Mediator>("BoxOpen10Mediator");
 }

@@ -25,6 +25,7 @@
 #include "src/save/LocalSave_Shop.h"
 #include "src/tables/models/ShopModels.h"
 #include "src/screens/shop/ShopUICtrl.h"
+#include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChestModels.h"
 #include "src/ui/Facade.h"
@@ -594,6 +595,22 @@ TEST_F(ShopPageTest, WhatAnOpeningChangedIsReadBackFromTheSaveFiles) {
   EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondLarge), 0);
   EXPECT_EQ(Save()->GetUserInfo()->GuaranteeChestReward, guarantee + 2);
   EXPECT_EQ(Pieces(), pieces);
+}
+
+TEST_F(ShopPageTest, TheChestChoiceWindowOnlyCloses) {
+  WindowUI::ShowWindow(WindowID::WindowID_BoxChoose);
+  UiTestDriver::Frames(30);
+  auto* window = engine::Object::FindObjectOfType<BoxChooseUICtrl>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Text_Title->text(), UiTexts::Get("宝箱_标题"));
+  auto* button = engine::Object::FindObjectOfType<BoxChooseButtonCtrl>();
+  ASSERT_NE(button, nullptr);
+  button->Init(Box::BoxChoose_DiamondLarge);
+  EXPECT_EQ(button->Text_Get->text(), UiTexts::Get("BoxChoose_Name1"));
+  EXPECT_EQ(button->needgold, GameConfig::GetBoxChooseGold(static_cast<int32_t>(Box::BoxChoose_DiamondLarge)));
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(window->Button_Close->gameObject())));
+  UiTestDriver::Frames(20);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_BoxChoose));
 }
 
 }  // namespace

@@ -280,6 +280,14 @@ TEST_F(ShopPageTest, ACappedMissingOrOfflineVideoOpensNothing) {
     EXPECT_FALSE(engine::AdvertService::IsShowing()) << c.name;
     EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondNormal), 1) << c.name;
   }
+  // A video closed before its end rewards nothing: the timed chest stays.
+  online = true;
+  ReadyAdverts();
+  engine::AdvertService::QueueOutcome(engine::AdvertService::Outcome::EarlyClose);
+  normal->ClickButton();
+  ASSERT_TRUE(engine::AdvertService::IsShowing());
+  for (int i = 0; i < 40; ++i) engine::AdvertService::Update(0.5f);
+  EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondNormal), 1);
 }
 
 TEST_F(ShopPageTest, TheTenChestCardSpendsTenExtraChestsOrItsPrice) {

@@ -3,6 +3,7 @@
 // four rooms; the pause button hidden and the back key doing nothing until the guide is done; the guide
 // stored as done; the run going on into the chapter's room 1. The next start plays an unguided chapter.
 // And the equipment guide on the home screen when a second piece arrives.
+#include "src/save/LocalSave_Guide.h"
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
@@ -242,6 +243,9 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
               LocalSave::EquipOne piece = save->GetNewEquipByID(LocalSave::EquipData::equipidd, 1);
               piece.UniqueID = Utils::GenerateUUID();
               save->GetEquips()->AddEquipInternal(piece);
+              // This run follows the equipment guide alone: the free-chest guide is taken as done.
+              save->mGuideData()->mDiamondBox = 2;
+              save->mGuideData()->remove();
               added = frame;
               return false;
             }

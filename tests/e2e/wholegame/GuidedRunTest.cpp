@@ -3,12 +3,12 @@
 // four rooms; the pause button hidden and the back key doing nothing until the guide is done; the guide
 // stored as done; the run going on into the chapter's room 1. The next start plays an unguided chapter.
 // And the equipment guide on the home screen when a second piece arrives.
-#include "src/save/LocalSave_Guide.h"
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/world/TextMesh.h"
+#include "src/save/LocalSave_Guide.h"
 #include "src/battle/run/RoomGenerators.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"

@@ -244,6 +244,9 @@ void MainModuleMediator::OnRemoveAfter() {
     LocalSave::CardUpdateEvent.Remove(mCardToken);
   }
   if (sCurrent == this) sCurrent = nullptr;
+  // The free-chest guide's overlay belongs to the home screen: it must not cover the battle that follows.
+  // Its step is kept, and the next only-main moment shows it again.
+  if (LocalSave::GuideData* chest = FreeChestGuide()) chest->remove();
   WindowUI::CloseCurrency();
 }
 

@@ -48,16 +48,17 @@ class HomeScreenTest : public ::testing::Test {
 
 TEST_F(HomeScreenTest, ALaterStartReachesTheBattlePageAndATabPressShowsItsPage) {
   ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);  // a first start past its intro
-  const std::string soon = std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/Text_Soon";
+  const std::string gems =
+      std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/window/content/ShopOneDiamond/Text_Title";
   ASSERT_EQ(Run(260, {"--at", "60", "shot", File("home.png"), "--at", "60", "text", Tab(2) + "/fg/Text",
                       "--at", "60", "text", Tab(4) + "/fg/Text", "--at", "70", "click", Tab(0), "--at", "150",
-                      "shot", File("shop.png"), "--at", "150", "text", soon, "--at", "160", "click", Tab(2),
+                      "shot", File("shop.png"), "--at", "150", "text", gems, "--at", "160", "click", Tab(2),
                       "--at", "250", "shot", File("back.png")}),
             0);
   const std::string log = Log();
   EXPECT_NE(log.find("text " + Tab(2) + "/fg/Text = Battle"), std::string::npos) << log;
   EXPECT_NE(log.find("text " + Tab(4) + "/fg/Text = Events"), std::string::npos) << log;
-  EXPECT_NE(log.find("text " + soon + " = Coming soon"), std::string::npos) << log;
+  EXPECT_NE(log.find("text " + gems + " = Gems"), std::string::npos) << log;
   EXPECT_EQ(log.find("nothing to click"), std::string::npos) << log;
   for (const char* shot : {"home.png", "shop.png", "back.png"}) EXPECT_TRUE(fs::exists(File(shot))) << shot;
 }
@@ -79,6 +80,35 @@ TEST_F(HomeScreenTest, TheCurrencyBarsSettingsButtonOpensTheSettingsWindow) {
   EXPECT_NE(log.find("clipboard = " + id + "\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("nothing to click"), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(File("setting.png")));
+}
+
+// A new player's free-chest guide: over the shop tab at the first only-main moment, then, once the tab is
+// pressed, over the shop's chest card; pressing the card ends it and opens a chest.
+TEST_F(HomeScreenTest, ANewPlayersFreeChestGuideLeadsFromTheShopTabToAChestCard) {
+  ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);
+  const std::string chests =
+      std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/window/content/ShopOneDiamondBox";
+  ASSERT_EQ(Run(320, {"--at", "60", "tree", "--at", "70", "click", Tab(0), "--at", "150", "tree", "--at", "150", "shot",
+                      File("shop.png"), "--at", "150", "text", chests + "/Text_Title", "--at", "160", "click",
+                      chests + "/ShopItemBoxSilver/BtnBuy", "--at", "170", "tree", "--at", "300", "shot", File("open.png")}),
+            0);
+  const std::string log = Log();
+  // The three trees, in order: the guide's overlay is there in the first two only.
+  std::vector<std::string> trees;
+  const std::string root = "[e2e] tree Game/UIRoot\n";
+  for (size_t at = log.find(root); at != std::string::npos; at = log.find(root, at + 1)) {
+    const size_t next = log.find(root, at + 1);
+    trees.push_back(log.substr(at, next == std::string::npos ? std::string::npos : next - at));
+  }
+  ASSERT_EQ(trees.size(), 3u) << log;
+  const std::string overlay = "tree Game/UIRoot/Front3/guide\n";
+  EXPECT_NE(trees[0].find(overlay), std::string::npos) << "over the shop tab";
+  EXPECT_NE(trees[1].find(overlay), std::string::npos) << "over the chest card";
+  EXPECT_EQ(trees[2].find(overlay), std::string::npos) << "ended by the card";
+  EXPECT_NE(log.find("text " + chests + "/Text_Title = Chests"), std::string::npos) << log;
+  EXPECT_NE(log.find("tree Game/UIRoot/Front3/BoxOpenSingleUIPanel"), std::string::npos) << "a chest opened";
+  EXPECT_EQ(log.find("nothing to click"), std::string::npos) << log;
+  for (const char* shot : {"shop.png", "open.png"}) EXPECT_TRUE(fs::exists(File(shot))) << shot;
 }
 
 }  // namespace

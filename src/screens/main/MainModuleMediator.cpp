@@ -244,6 +244,9 @@ void MainModuleMediator::OnRemoveAfter() {
     LocalSave::CardUpdateEvent.Remove(mCardToken);
   }
   if (sCurrent == this) sCurrent = nullptr;
+  // The free-chest guide's overlay belongs to the home screen: it must not cover the battle that follows.
+  // Its step is kept, and the next only-main moment shows it again.
+  if (LocalSave::GuideData* chest = FreeChestGuide()) chest->remove();
   WindowUI::CloseCurrency();
 }
 
@@ -458,11 +461,8 @@ void MainModuleMediator::QuestNavigating(const std::any& body) {
 }
 
 void MainModuleMediator::OnOnlyMain() {
-  // The free-chest guide's mask covers the whole home screen but the shop tab, and only the shop's
-  // chest cards take it down again. Until those cards exist the guide stays unstarted, or a new player
-  // could reach nothing but the shop.
-  constexpr bool kShopChestCardsEndTheGuide = false;
-  if (LocalSave::GuideData* chest = FreeChestGuide(); chest != nullptr && kShopChestCardsEndTheGuide)
+  // The free-chest guide points at the shop tab; the shop's normal chest cards take it on and end it.
+  if (LocalSave::GuideData* chest = FreeChestGuide())
     chest->CheckDiamondBox(mPageDatas[0] ? mPageDatas[0]->buttonrect.get() : nullptr, 0);
   if (GuideManager* guide = Guides()) guide->mArtifact.StartGuide();
 }

@@ -4,10 +4,12 @@
 #include "src/screens/events/RegisterEventScreens.h"
 #include "src/screens/main/GuideScreens.h"
 #include "src/screens/main/RegisterBattlePage.h"
+#include "src/screens/shop/RegisterShopScreens.h"
 
 void RegisterScreensMain(Registries& registries) {
   RegisterMainScreens(registries.windows);
   RegisterBattlePage(registries.windows);
   RegisterGuideScreens(registries.windows);
   RegisterEventScreens(registries.windows);
+  RegisterShopScreens(registries.windows);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "src/save/LocalSave_Guide.h"
 #include "src/save/FileUtils.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
@@ -159,6 +160,10 @@ TEST_F(ChapterEndRunTest, ACarefulPlayerClearsChapterOneAndThenChapterTwo) {
         }
       };
       const int code = PlayChapter(player, RunOptions{Data(), 60 * 60 * 40}, [&](int64_t) {
+        // This player goes from chapter to chapter: the free-chest guide's overlay is kept away, and with
+        // it the chest it would open and the guides that follow its end.
+        if (LocalSave* save = LocalSave::InstanceIfExists(); save != nullptr && save->mGuideData() != nullptr)
+          save->mGuideData()->remove();
         if (battles == 2 && player.OnGameOver() && r.Get("battle2.layer").empty()) r.Set("battle2.layer", r.Get("run.layer"));
         return !r.Get("battle2.layer").empty();
       });

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/world/TextMesh.h"
+#include "src/save/LocalSave_Guide.h"
 #include "src/battle/run/RoomGenerators.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -242,6 +243,9 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
               LocalSave::EquipOne piece = save->GetNewEquipByID(LocalSave::EquipData::equipidd, 1);
               piece.UniqueID = Utils::GenerateUUID();
               save->GetEquips()->AddEquipInternal(piece);
+              // This run follows the equipment guide alone: the free-chest guide is taken as done.
+              save->mGuideData()->mDiamondBox = 2;
+              save->mGuideData()->remove();
               added = frame;
               return false;
             }

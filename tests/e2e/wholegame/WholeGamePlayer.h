@@ -672,9 +672,21 @@ class Player : e2e::Joystick {
     }
     if (frame - homeAgainAt_ > 150) phase_ = Phase::kDone;
   }
-  // One step from the home screen toward a battle: the control a guide's overlay points at, else the
-  // battle page's tab while another page shows, else the battle button.
+  // One step from the home screen toward a battle: the chest result window's close, the control a guide's
+  // overlay points at, else the battle page's tab while another page shows, else the battle button.
   void HomeToBattle() {
+    // The free-chest guide ends in a chest opened: its result window is closed once it offers closing.
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_BoxOpenSingle)) {
+      const std::string close = FindActive(Panel("BoxOpenSingleUIPanel"), "Button_Close");
+      if (!close.empty() && Tap(close)) {
+        r_.Add("closed the opened chest");
+        // The chest's piece came before the battle: the run's accounts start from here, once on disk.
+        for (int i = 0; i < 5000 && !SaveWritten(); ++i) {
+        }
+        RecordSave(r_, "before.");
+      }
+      return;
+    }
     for (GuideOneCtrl* overlay : engine::Object::FindObjectsOfType<GuideOneCtrl>()) {
       engine::RectTransform* target = overlay->target.get();
       if (target == nullptr || !target->gameObject()->activeInHierarchy()) continue;

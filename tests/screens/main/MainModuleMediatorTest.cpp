@@ -1,5 +1,7 @@
 // The Main window: tab presses and page switches with the tabs' clips, the tab locks, the badges, quest
 // navigation, the notifications it forwards to the pages, and a picture of it.
+#include "src/save/LocalSave_Guide.h"
+#include "src/screens/shop/ShopUICtrl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,10 +47,11 @@ TEST_F(MainModuleMediatorTest, OpensOnTheBattlePageWithItsTabWideAndThePagesBuil
                                       "note MainUI_CardRedCountUpdate", "language"}));
   EXPECT_EQ(UiTestDriver::ReadText(TabButton(2) + "/fg/Text").value_or(""), "Battle");
   EXPECT_EQ(UiTestDriver::ReadText(TabButton(0) + "/fg/Text").value_or(""), "Shop");
-  // The placeholder page shows its text.
-  EXPECT_EQ(UiTestDriver::ReadText(std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/Text_Soon")
-                .value_or(""),
-            "Coming soon");
+  // Page 0 is the shop page, built with the view and given the page scroll; its sections wait for its opening.
+  auto* shop = dynamic_cast<ShopUICtrl*>(MainModuleMediator::mPageDatas[0]->PageCtrl->Ctrl());
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->mInsideCtrl->anotherScrollRect.get(), main->mScrollRect.get());
+  EXPECT_TRUE(shop->mList.empty());
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Currency));
   Shot("main_window");
 }
@@ -56,6 +59,8 @@ TEST_F(MainModuleMediatorTest, OpensOnTheBattlePageWithItsTabWideAndThePagesBuil
 // (from, to, clips in play order on the tabs passed and the one brought in)
 TEST_F(MainModuleMediatorTest, TabPressesSwitchPagesAndPlayTheClipsOfEveryTabPassed) {
   UnlockAll();
+  // Past the free-chest guide, whose mask would hold a new player on the shop's chest card.
+  LocalSave::Instance()->mGuideData()->mDiamondBox = 2;
   MainModuleMediator* main = OpenMain();
   ASSERT_NE(main, nullptr);
   const std::vector<std::tuple<int32_t, int32_t, std::vector<std::string>>> cases = {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/online/NetManager.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/LocalSave_Guide.h"
 #include "src/save/SaveLinks.h"
@@ -350,7 +351,7 @@ void ShopItemDiamondBoxNormal::Open() {
     return;
   }
   std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetDiamondBoxNormal();
-  BattleScreensThin::GetItemPacket(list, 0);
+  NetManager::GetItemPacket(&list, true);
   if (spend.kind == ChestSpend::Kind::Timed) {
     save.Modify_TimeBoxCount(mBoxType, -1, false);
     UpdateBox();
@@ -424,7 +425,7 @@ void ShopItemDiamondBoxLarge::Open() {
     return;
   }
   std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetDiamondBoxLarge();
-  BattleScreensThin::GetItemPacket(list, 0);
+  NetManager::GetItemPacket(&list, true);
   if (spend.kind == ChestSpend::Kind::Timed) {
     save.Modify_TimeBoxCount(mBoxType, -1, false);
     UpdateBox();
@@ -576,7 +577,7 @@ void ShopItemBoxSilver::VideoOpen() {
   }
   save.Modify_TimeBoxCount(mBoxType, -1, false);
   std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetDiamondBoxNormal();
-  BattleScreensThin::GetItemPacket(list, 0);
+  NetManager::GetItemPacket(&list, true);
   mTransfer->data = list.empty() ? DropModel::DropData{} : list.front();
   mTransfer->count = 0;
   UpdateAdsButton();
@@ -604,7 +605,7 @@ void ShopItemBoxSilver::BuyStep() {
     return;
   }
   std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetDiamondBoxNormal();
-  BattleScreensThin::GetItemPacket(list, 0);
+  NetManager::GetItemPacket(&list, true);
   if (spend.kind == ChestSpend::Kind::Extra) save.Modify_DiamondExtraCount(mBoxType, -1);
   mTransfer->data = list.empty() ? DropModel::DropData{} : list.front();
   if (!spend.Free()) mTransfer->AddCount();
@@ -678,7 +679,7 @@ void ShopItemBox10::Open() {
   std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetChestTenTimes();
   for (const DropModel::DropData& d : list)
     BattleScreensThin::LogEventEquipment("GET", d.id, 1, static_cast<int32_t>(EquipSource::EDiamond_box_10));
-  BattleScreensThin::GetItemPacket(list, 0);
+  NetManager::GetItemPacket(&list, true);
   mTransfer->data = list;
   Facade::Instance().RegisterProxy(std::make_shared<Proxy>(BoxOpen10Proxy::NAME, mTransfer));
   WindowUI::CloseWindow(WindowID::WindowId_BoxOpen10);

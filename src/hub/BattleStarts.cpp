@@ -1,5 +1,8 @@
 #include "src/hub/BattleStarts.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -10,10 +13,10 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/StandInRecords.h"
+#include "src/screens/battle/BattleModuleMediator.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/DailyModels.h"
-#include "src/screens/battle/BattleModuleMediator.h"
 #include "src/ui/SpriteManager.h"
 #include "src/ui/WindowMediator.h"
 #include "src/ui/WindowUI.h"

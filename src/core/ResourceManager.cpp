@@ -30,10 +30,27 @@ class ContentStore : public ResourceManager::IAssetStore {
   }
   std::shared_ptr<QorSpriteAtlas> LoadAtlas(const std::string& path) override {
     if (!engine::Paths::IsSafeRelative(path) || !engine::Resources::Exists(path)) return nullptr;
-    std::shared_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::Load(path);
+    // An atlas of the atlas folder is the one the views' templates were given: read once, its image
+    // shared, not read a second time into a copy of its own.
+    std::optional<std::string> shared = SharedName(path);
+    std::shared_ptr<engine::SpriteAtlas> atlas =
+        shared ? engine::SpriteAtlases::Get(*shared) : engine::SpriteAtlas::Load(path);
     return atlas ? QorSpriteAtlas::FromEngine(*atlas) : nullptr;
   }
+  void ReleaseAtlas(const std::string& path) override {
+    if (std::optional<std::string> shared = SharedName(path)) engine::SpriteAtlases::Drop(*shared);
+  }
   void UnloadUnusedAssets() override { engine::Resources::UnloadUnusedAssets(); }
+
+ private:
+  // The name in the engine's atlas cache of a path "Atlas/<name>"; none for any other path.
+  static std::optional<std::string> SharedName(const std::string& path) {
+    const std::string folder = std::string(ResourceManager::ATLAS_PATH) + "/";
+    if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) return std::nullopt;
+    std::string name = path.substr(folder.size());
+    if (name.find('/') != std::string::npos) return std::nullopt;
+    return name;
+  }
 };
 
 ResourceManager::IAssetStore* g_store = nullptr;
@@ -108,6 +125,7 @@ void ResourceManager::TrimAtlasCache() {
   for (auto at = mAtlasOrder.begin(); at != mAtlasOrder.end(); ++at) {
     auto it = mAtlasList.find(*at);
     if (it != mAtlasList.end() && it->second.atlas && now - it->second.time > remove_time) {
+      Store().ReleaseAtlas(*at);
       mAtlasList.erase(it);
       mAtlasOrder.erase(at);
       return;

@@ -34,6 +34,8 @@ class ResourceManager {
     virtual const engine::GameObject* LoadPrefab(const std::string& path) = 0;
     virtual std::optional<std::string> LoadText(const std::string& path) = 0;
     virtual std::shared_ptr<QorSpriteAtlas> LoadAtlas(const std::string& path) = 0;
+    // The cache has let go of the atlas of that path.
+    virtual void ReleaseAtlas(const std::string& path) {}
     virtual void UnloadUnusedAssets() = 0;
   };
   static void SetAssetStore(IAssetStore* store);  // nullptr: the default

@@ -1,5 +1,8 @@
 #include "src/hub/BattleStarts.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/BattleModuleData.h"
@@ -10,9 +13,12 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/StandInRecords.h"
+#include "src/screens/battle/BattleModuleMediator.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/DailyModels.h"
+#include "src/ui/SpriteManager.h"
+#include "src/ui/WindowMediator.h"
 #include "src/ui/WindowUI.h"
 
 void BattleStarts::StartBattle(int32_t mode) {
@@ -23,6 +29,18 @@ void BattleStarts::StartBattle(int32_t mode) {
   }
   if (SoundManager* sound = hold->Sound()) sound->PlaySoundByID(1000003);
   hold->BattleData()->SetMode(static_cast<GameMode>(mode), BattleSource::eWorld);
+  // The battle's windows are read while the cover hides the screen, so that their first openings in the
+  // battle only clone their views: the mode's HUD first (it opens under the cover), then the windows a
+  // run can end with.
+  std::vector<std::string> views;
+  if (const char* hud = BattleModuleMediator::PanelOf(static_cast<GameMode>(mode)))
+    views.push_back(std::string("UIPanel/BattleUI/") + hud);
+  views.insert(views.end(), {"UIPanel/BattleUI", "UIPanel/ChooseSkillUIPanel", "UIPanel/BattleRebornUIPanel",
+                             WindowMediator::PopUpParentPath, "UIPanel/GameOverUI"});
+  // The general result view (the one the modes without their own fall back on) and its loot cells.
+  views.insert(views.end(), {"UIPanel/GameOverUI/GameOverLevel", "UIPanel/CharUI/EquipPropOne"});
+  WindowMediator::WarmTemplates(views);
+  WindowMediator::WarmAtlases({SpriteManager::ATLAS_SKILLICON});  // the level-up choice's icons
   WindowUI::ShowLoading([] { WindowUI::ShowWindow(WindowID::WindowID_Battle); }, nullptr, nullptr,
                         BattleLoadProxy::LoadingType::eFirstBattle);
 }

@@ -19,6 +19,7 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowMediator.h"
 #include "src/ui/WindowUI.h"
 
 namespace {
@@ -36,6 +37,10 @@ void MakeClear(const engine::Ref<G>& graphic) {
 
 void LoginUICtrl::OnLogin() {
   if (mCanvasGroup) mCanvasGroup->SetAlpha(1.0f);
+  // Home's views, and the battle's loading cover its play button opens, are read while this screen
+  // still covers everything: home's first opening then only clones them.
+  WindowMediator::WarmTemplates({"UIPanel/MainUIPanel", "UIPanel/CurrencyUIPanel", "UIPanel/MainUI/2BattlePlus",
+                                 "UIPanel/BattleLoadUIPanel"});
   // Not kept in seq_loading: closing the window early does not stop the checks.
   engine::Sequence open = engine::Tweens::NewSequence();
   open.AppendInterval(MainAt).AppendCallback([] { WindowUI::ShowWindow(WindowID::WindowID_Main); });

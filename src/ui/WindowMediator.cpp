@@ -1,11 +1,15 @@
 #include "src/ui/WindowMediator.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/sprite/SpriteAtlas.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +24,10 @@
 #include "src/ui/UIResourceDefine.h"
 #include "src/ui/WindowUI.h"
 #include "src/core/GameLogic.h"
+
+namespace {
+constexpr const char* kAtlasFolder = "Atlas/";
+}  // namespace
 
 WindowMediator::WindowMediator(std::string className, std::string path)
     : Mediator(std::move(className)), UIPath(std::move(path)) {}
@@ -182,7 +190,37 @@ void WindowMediator::RemoveCache(const std::string& name) {
   MediatorBase::Remove(name);
 }
 
+void WindowMediator::Warm(std::string resourcePath) {
+  if (std::find(mWarming.begin(), mWarming.end(), resourcePath) == mWarming.end())
+    mWarming.push_back(std::move(resourcePath));
+  // A tick killed with every tween (a teardown) leaves its queue to the next call.
+  if (!mWarmTick.IsActive()) mWarmTick = engine::Tweens::DelayedCall(0.0001f, WarmNext, true);
+}
+
+void WindowMediator::WarmTemplates(const std::vector<std::string>& resourcePaths) {
+  for (const std::string& path : resourcePaths) Warm(path);
+}
+
+void WindowMediator::WarmAtlases(const std::vector<std::string>& atlasNames) {
+  for (const std::string& name : atlasNames) Warm(std::string(kAtlasFolder) + name);
+}
+
+void WindowMediator::WarmNext() {
+  if (mWarming.empty()) return;
+  const std::string path = std::move(mWarming.front());
+  mWarming.erase(mWarming.begin());
+  if (path.rfind(kAtlasFolder, 0) == 0) {
+    engine::SpriteAtlases::Get(path.substr(std::string_view(kAtlasFolder).size()));
+  } else if (engine::Resources::Exists(path)) {
+    // A view that does not exist is reported by its window's opening, not here.
+    engine::Resources::LoadPrefab(path);
+  }
+  if (!mWarming.empty()) mWarmTick = engine::Tweens::DelayedCall(0.0001f, WarmNext, true);
+}
+
 void WindowMediator::ResetForTest() {
+  mWarmTick.Kill();
+  mWarming.clear();
   for (auto& seq : mSequences) seq.second.Kill();
   mSequences.clear();
   mCacheUIPanel.clear();

@@ -52,6 +52,14 @@ class WindowMediator : public Mediator {
   // The view cache in insertion order (the trimmer walks it so).
   static const std::vector<WindowCacheData>& CacheList() { return mCacheUIPanel; }
   static void ResetForTest();
+  // Reads the templates of views about to be opened ahead of their first opening, one a frame on the
+  // unscaled clock, so that the opening frame only clones them: for the frames a loading cover hides.
+  // A template read already costs nothing; a missing one is reported when its turn comes.
+  static void WarmTemplates(const std::vector<std::string>& resourcePaths);
+  // The same for atlases the windows' code asks for by name (the skill icons of the level-up choice).
+  static void WarmAtlases(const std::vector<std::string>& atlasNames);
+  // The templates and atlases still waiting to be read.
+  static size_t WarmingCount() { return mWarming.size(); }
   // Real seconds since start-up, the clock of the cache's ages; a test may set its own.
   static float Now() { return NowSource ? NowSource() : RealNow(); }
   static inline float (*NowSource)() = nullptr;
@@ -84,4 +92,8 @@ class WindowMediator : public Mediator {
   static inline std::vector<WindowCacheData> mCacheUIPanel;
   static inline std::map<std::string, engine::Ref<FrontEventCtrl>> mFrontEventList;
   static inline std::map<std::string, engine::Sequence> mSequences;
+  static void WarmNext();
+  static void Warm(std::string resourcePath);
+  static inline std::vector<std::string> mWarming;  // resource paths in reading order
+  static inline engine::Tween mWarmTick;
 };

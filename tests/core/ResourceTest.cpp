@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture.h"
+#include "engine/sprite/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -158,6 +159,20 @@ TEST(ContentStore, TextsBelowTheContentRootOnlyBySafePaths) {
   EXPECT_FALSE(ResourceManager::LoadText("core/none"));
   EXPECT_EQ(ResourceManager::Load("core/ConfigLanguage"), nullptr);
   engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+}
+
+// The game's atlases are the engine's: a view's template and the game's code that asks for the same
+// atlas share one read and one image, and the cache trimmer's release lets the engine read it anew.
+TEST_F(CoreTest, ContentAtlasesAreTheOnesTheTemplatesWereGiven) {
+  ResourceManager::ClearAtlasCacheForTest();
+  engine::SpriteAtlases::Clear();
+  const engine::SpritePtr engineSprite = engine::SpriteAtlases::GetSprite("maintabs", "Tab_Shop");
+  ASSERT_TRUE(engineSprite);
+  EXPECT_EQ(ResourceManager::GetSprite("MainTabs", "Tab_Shop"), engineSprite);
+  ResourceManager::Store().ReleaseAtlas("Atlas/maintabs");
+  EXPECT_NE(engine::SpriteAtlases::GetSprite("maintabs", "Tab_Shop"), engineSprite);  // read anew
+  ResourceManager::ClearAtlasCacheForTest();
+  engine::SpriteAtlases::Clear();
 }
 
 }  // namespace

@@ -323,6 +323,27 @@ TEST_F(WindowManagerTest, HooksPerOpeningAndTheViewCache) {
   EXPECT_EQ(g_hooks, (std::vector<std::string>{"Before", "Once", "Every", "Language"}));
 }
 
+// Templates read ahead of their windows go one a frame, on the unscaled clock (a loading cover pauses
+// the game), each once; a missing one is left to its window's opening to report. Reading ahead builds
+// no view: the first opening still runs the window's once-only hook.
+TEST_F(WindowManagerTest, WarmedTemplatesAreReadOneAFrameAndBuildNoView) {
+  engine::LogCapture log;
+  engine::Time::SetTimeScale(0.0f);
+  WindowMediator::WarmTemplates({"UIPanel/LoadingUIPanel", "UIPanel/NoSuchPanel", "UIPanel/LoadingUIPanel"});
+  WindowMediator::WarmTemplates({WindowMediator::PopUpParentPath});
+  WindowMediator::WarmAtlases({"uicommon"});
+  EXPECT_EQ(WindowMediator::WarmingCount(), 4u);
+  Frames(1);
+  EXPECT_EQ(WindowMediator::WarmingCount(), 3u);
+  Frames(5);
+  EXPECT_EQ(WindowMediator::WarmingCount(), 0u);
+  engine::Time::SetTimeScale(1.0f);
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  EXPECT_TRUE(WindowMediator::CacheList().empty());
+  Show(6);
+  EXPECT_EQ(g_hooks, (std::vector<std::string>{"Before", "Once", "Every", "Language"}));
+}
+
 TEST_F(WindowManagerTest, ReopeningMainKeepsOnlyTheOverlays) {
   Show(1);
   Show(6);

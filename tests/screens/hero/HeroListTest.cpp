@@ -243,6 +243,7 @@ TEST_F(HeroListTest, EveryHerosSkillTextsResolveWithTheirNumbersAndFitThePanelIn
   EXPECT_EQ(reports, std::vector<std::string>{});
 
   hold->Language()->ChangeLanguage("DE");
+  list->OnOpen();  // as the view opens after a language change: the class icon placed by the new name
   panel->ShowActiveSkillInfo(save->GetHeroByID(kZavirar));
   engine::UiTestDriver::Frames(5);
   Shot("HeroListSkillPanelDE");

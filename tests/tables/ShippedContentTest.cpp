@@ -329,8 +329,9 @@ TEST(ShippedContent, SkillsHeroesAndTexts) {
 
 // What the hero and equipment records read of a row has its text, its picture and its cost: a hero's
 // name, fragment item (hero id + 29200), skill steps and a starting piece it can wear; each family's name and description, each
-// quality's name and frame picture; the level costs up to one below the highest level cap; a pet's grant
-// skill (the piece's own id); every artifact's texts and every card attribute's name.
+// quality's name and frame picture; the level costs up to one below the highest level cap; an addition
+// skill's row and text; a pet's grant skill (the piece's own id); every artifact's texts and every card
+// attribute's name.
 TEST(ShippedContent, HeroAndEquipmentRowsHaveTheirTextsPicturesAndCosts) {
   LocalModelManager& m = Shipped();
   const auto& texts = m.LanguageModel().GetBeanDic();
@@ -362,7 +363,10 @@ TEST(ShippedContent, HeroAndEquipmentRowsHaveTheirTextsPicturesAndCosts) {
     classes.insert(piece.Class);
     EXPECT_EQ(piece.BreakNeed, 3) << piece.Id;
     for (const std::string& entry : piece.AdditionSkills) {
-      if (auto id = engine::Culture::ParseInt32(entry)) EXPECT_NE(m.SkillBattleModel().GetBeanById(*id), nullptr) << piece.Id;
+      if (auto id = engine::Culture::ParseInt32(entry)) {
+        EXPECT_NE(m.SkillBattleModel().GetBeanById(*id), nullptr) << piece.Id;
+        EXPECT_TRUE(hasText("技能描述" + std::to_string(*id))) << piece.Id << " " << *id;  // its line on the piece
+      }
     }
     if (piece.Position == EquipStat::kPetPosition) EXPECT_NE(m.SkillBattleModel().GetBeanById(piece.Id), nullptr) << piece.Id;
   }

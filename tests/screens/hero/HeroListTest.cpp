@@ -1,12 +1,16 @@
 // The hero list (77) on the shipped templates and tables: the current hero framed, buying a gold hero
 // with exactly its price or short of it, a second purchase callback, the fragment unlock, the top
-// rarity's fragment count, the close refresh, the skill panel's level lines; window 77 drawn to a PNG.
+// rarity's fragment count, the close refresh, the skill panel's level lines and every hero's skill
+// texts in every language; window 77 and its skill panel drawn to PNGs.
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/world/WorldComponents.h"
 #include "src/core/Registries.h"
+#include "src/core/SdkChores.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
@@ -15,6 +19,8 @@
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/hub/HoldManager.h"
+#include "src/hub/LanguageManager.h"
 #include "src/tables/models/HeroModels.h"
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
@@ -27,6 +33,7 @@ namespace {
 constexpr int32_t kArcher = 1001;  // the starting hero
 constexpr int32_t kKnight = 1002;  // sold for gold
 constexpr int32_t kRanger = 1003;  // sold for gems, or unlocked by fragments
+constexpr int32_t kZavirar = 1012;  // the longest skill description
 
 class HeroListTest : public UiWindowTest {
  protected:
@@ -190,6 +197,62 @@ TEST_F(HeroListTest, ASkillNotYetReachedListsItsFiveLevelsGreyWithTheirUnlockLev
   size_t grey = 0;
   for (size_t at = lines.find("<color=#4B4B4B>"); at != std::string::npos; at = lines.find("<color=#4B4B4B>", at + 1)) ++grey;
   EXPECT_EQ(grey, 5u);
+}
+
+TEST_F(HeroListTest, EveryHerosSkillTextsResolveWithTheirNumbersAndFitThePanelInEveryLanguage) {
+  HeroListUICtrl* list = Open();
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->listData.empty());
+  HoldManager* hold = engine::Object::FindObjectOfType<HoldManager>();
+  ASSERT_NE(hold, nullptr);
+  HeroSkillInfoVO* panel = list->skillInfoVO.get();
+  ASSERT_NE(panel, nullptr);
+  // A missing text, a description without one of its numbers or a number without its place.
+  std::vector<std::string> reports;
+  SdkChores::SetReportSink([&reports](const std::string& line) {
+    if (line.find("GetLanguageByTID") != std::string::npos) reports.push_back(line);
+  });
+  // Below every unlock level each level line carries its unlock note: the fullest panel.
+  for (LocalSave::HeroOne* hero : list->listData) hero->Level = 0;
+  const auto panelProblems = [] {
+    std::vector<std::string> problems;
+    for (const std::string& p : engine::UiTestDriver::TextsThatDoNotFit())
+      if (p.find("skillInfoVO") != std::string::npos) problems.push_back(p);
+    return problems;
+  };
+  for (const char* language : {"EN", "CN_s", "CN_t", "KR", "JP", "FR", "DE", "ES_ES", "PT_BR", "ID", "RU", "VN", "TH"}) {
+    hold->Language()->ChangeLanguage(language);
+    for (LocalSave::HeroOne* hero : list->listData) {
+      std::string name = hero->Name();
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+      for (const bool passive : {true, false}) {
+        const std::string kind = passive ? "PASSIVE" : "ACTIVE";
+        const std::string where = std::string(language) + " " + name + " " + kind;
+        EXPECT_NE(UiTexts::Get(name + "_" + kind + "_NAME"), "") << where;
+        for (int32_t i = 1; i <= (passive ? 5 : 4); ++i)
+          EXPECT_NE(UiTexts::Get(name + "_" + kind + "_LV" + std::to_string(i)), "") << where << " " << i;
+        if (passive) panel->ShowPassiveSkillInfo(hero);
+        else panel->ShowActiveSkillInfo(hero);
+        EXPECT_NE(panel->txtSkillDesc->text(), "") << where;
+        EXPECT_EQ(panel->txtSkillDesc->text().find("%s"), std::string::npos) << where;
+        EXPECT_EQ(panelProblems(), std::vector<std::string>{}) << where;
+      }
+    }
+  }
+  SdkChores::SetReportSink(nullptr);
+  EXPECT_EQ(reports, std::vector<std::string>{});
+
+  hold->Language()->ChangeLanguage("DE");
+  list->OnOpen();  // as the view opens after a language change: the class icon placed by the new name
+  panel->ShowActiveSkillInfo(save->GetHeroByID(kZavirar));
+  engine::UiTestDriver::Frames(5);
+  Shot("HeroListSkillPanelDE");
+  hold->Language()->ChangeLanguage("EN");
+  LocalSave::HeroOne* archer = save->GetHeroByID(kArcher);
+  archer->Level = 21;  // the passive at its second level: one line reached, one current, three ahead
+  panel->ShowPassiveSkillInfo(archer);
+  engine::UiTestDriver::Frames(5);
+  Shot("HeroListSkillPanel");
 }
 
 }  // namespace

@@ -16,6 +16,14 @@ class CharUIHeroCtrl : public engine::Behaviour {
  public:
   void InitSkin(int32_t heroID);
   void Show(bool value, bool playAnimation);
+  void InitWeapon(int32_t id) { weaponid = id; }
+  void InitCloth(int32_t) {}
+  void InitPet(int32_t index, int32_t petid) {
+    if (index == 0 || index == 1) petsid[index] = petid;
+  }
+  void PlayAnim() {}
+  int32_t weaponid = -1;
+  int32_t petsid[2] = {-1, -1};
   int32_t HeroID() const { return mHeroID; }
 
   PREFAB_FIELDS(CharUIHeroCtrl, CharUIHeroCtrl_FIELDS)

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/world/WorldComponents.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/core/Utils.h"
 #include "src/save/FileUtils.h"
@@ -49,7 +51,8 @@ class CharScreenTest : public MainScreenTest {
  protected:
   void SetUp() override {
     MainScreenTest::SetUp();
-    Registries::Game().Fill({RegisterScreensHero});
+    if (!engine::ComponentTypes::Has("ParticleSystem")) engine::RegisterWorldComponents();
+    Registries::Game().Fill({RegisterEntity, RegisterScreensHero});
     TipsUIManager::Instance().ResetForTest();
     save = LocalSave::Instance();
     bag = save->mEquip();

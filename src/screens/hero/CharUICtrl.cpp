@@ -174,7 +174,10 @@ void CharUICtrl::OnOpen() {
   if (window && !window->activeSelf()) window->SetActive(true);
   LocalSave* save = LocalSave::Instance();
   if (mUpdateToken) save->Equip_RemoveUpdateAction(*mUpdateToken);
-  mUpdateToken = save->Equip_AddUpdateAction([this] { UpdateAttribute(); });
+  engine::Ref<CharUICtrl> self(this);
+  mUpdateToken = save->Equip_AddUpdateAction([self] {
+    if (self) self->UpdateAttribute();
+  });
   UpdateAttribute();
   ChangeState(UIState::eNormal);
   mClickEquip = nullptr;
@@ -191,6 +194,15 @@ void CharUICtrl::OnClose() {
   bOpened = false;
   if (mHeroCtrl) mHeroCtrl->Show(false, false);
   if (mUpdateToken) LocalSave::Instance()->Equip_RemoveUpdateAction(*mUpdateToken);
+  mUpdateToken.reset();
+  seq.Kill();
+}
+
+void CharUICtrl::OnDestroy() {
+  // The page can go without a close (the home screen torn down): nothing may call back into it.
+  if (mUpdateToken) {
+    if (LocalSave* save = LocalSave::InstanceIfExists()) save->Equip_RemoveUpdateAction(*mUpdateToken);
+  }
   mUpdateToken.reset();
   seq.Kill();
 }

@@ -163,6 +163,9 @@ class CharUICtrl : public MediatorCtrlBase {
 
   PREFAB_FIELDS(CharUICtrl, CharUICtrl_FIELDS, MediatorCtrlBase::ReadFields)
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void AddBags(const std::vector<LocalSave::EquipOne*>& list, float y);
   void OnClickEquip(EquipOneCtrl* cell, int32_t slot);

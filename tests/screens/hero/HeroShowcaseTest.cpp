@@ -15,6 +15,7 @@
 #include "src/screens/hero/CharUIHeroCtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/core/Registries.h"
+#include "src/core/ResourceManager.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {
@@ -100,9 +101,9 @@ TEST_F(HeroShowcaseTest, ALoadThatFinishesAfterANewerRequestIsDropped) {
   show->Show(true, false);
   show->InitSkin(kArcher);
   // Up to the request of the first hero's model: its completion comes a frame later.
-  for (int32_t i = 0; i < 120 && engine::GameObject::Find("LoadSyncCtrl.Load[Game/Models/Hero_Archer]") == nullptr; ++i)
-    UiTestDriver::Frames(1);
-  ASSERT_NE(engine::GameObject::Find("LoadSyncCtrl.Load[Game/Models/Hero_Archer]"), nullptr);
+  for (int32_t i = 0; i < 120 && engine::Object::FindObjectOfType<LoadSyncCtrl>() == nullptr; ++i) UiTestDriver::Frames(1);
+  ASSERT_NE(engine::Object::FindObjectOfType<LoadSyncCtrl>(), nullptr);
+  ASSERT_EQ(show->Body(), nullptr);
   show->InitSkin(kSameModel);
   UiTestDriver::Frames(3);
   EXPECT_EQ(show->Body(), nullptr) << "the first hero's body must not come back";

@@ -175,6 +175,8 @@ TEST_F(CharScreenTest, TheTabOpensThePageWithTheHeroLineTheSlotsAndTheBag) {
   EXPECT_FLOAT_EQ(Anchored(page->mMaterialLineCtrl.get()).y, -153.0f);
   EXPECT_FLOAT_EQ(Anchored(page->mEquipItemList[4]).y, -273.0f);
   EXPECT_EQ(UiTestDriver::ReadText(pagePath + "/window/mScrollRectBase/Content/bagParent/Text_EmptyHolder"), "");
+  for (const std::string& cut : UiTestDriver::TextsThatDoNotFit())
+    EXPECT_EQ(cut.find("/1Char/"), std::string::npos) << "cut off: " << cut;
   Shot("CharPage");
 }
 

@@ -1,7 +1,8 @@
 // The character page on the shipped templates and tables, reached by its tab on the home screen: the
 // hero line, the slots and the bag laid out from a fixture bag, the materials header, the sort and its
 // preference, the buttons to the hero list, the workshop and the artifacts, a bag tap to the equipment
-// window (and none while the bag still moves), a wear flying into its slot and recorded, and the weapon
+// window (and none while the bag still moves), a wear flying into its slot and recorded, the slot choice
+// of a third pet, and the weapon
 // check after the hero list; the page drawn to a PNG.
 #include <algorithm>
 #include <cmath>
@@ -298,6 +299,46 @@ TEST_F(CharScreenTest, WearingABowSwapsItIntoSlotZeroAndSavesIt) {
   ASSERT_FALSE(bag->wears.empty());
   EXPECT_EQ(bag->wears[0].value_or(""), bagBow);
   EXPECT_EQ(bag->GetEquipByUniqueID(wornBow)->WearIndex, -1);
+}
+
+TEST_F(CharScreenTest, AThirdPetOffersOnlyThePetSlotsAndATapOutsideChangesNothing) {
+  const std::string pet1 = Add(1060101), pet2 = Add(1060102), pet3 = Add(1060103);
+  save->EquipWear(*bag->GetEquipByUniqueID(pet1), 4);
+  save->EquipWear(*bag->GetEquipByUniqueID(pet2), 5);
+  OpenPage();
+  auto choose = [&] {
+    EquipOneCtrl* cell = CellOf(pet3);
+    ASSERT_NE(cell, nullptr);
+    cell->OnClickEvent(cell);
+    UiTestDriver::Frames(20);
+    CloseAndSettle(WindowID::WindowID_EquipInfo);
+    page->WearCallBack();
+    UiTestDriver::Frames(40);
+  };
+  choose();
+  EXPECT_EQ(page->state, CharUICtrl::UIState::eWear);
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(page->mEquipBGList[static_cast<size_t>(i)]->AddShown(), i >= 4) << i;
+  EXPECT_EQ(UiTestDriver::ReadText(PathOf(page->mEquipBGList[4]->gameObject()) + "/EquipBG/fg/Image_Add/addparent/Image_Shadow/Text_Add"),
+            UiTexts::Get("EquipUI_ClickChange"));
+
+  // A tap on the board between the slots (the showcase's own button covers its middle).
+  ASSERT_TRUE(page->Button_Light && page->Button_Light->onClick);
+  page->Button_Light->onClick();
+  UiTestDriver::Frames(10);
+  EXPECT_EQ(page->state, CharUICtrl::UIState::eNormal);
+  EXPECT_EQ(bag->wears[4].value_or(""), pet1);
+  EXPECT_EQ(bag->wears[5].value_or(""), pet2);
+  for (const auto& slot : page->mEquipBGList) EXPECT_FALSE(slot->AddShown());
+
+  // Chosen again, a tap on slot 5 flies it in and the bat there goes back to the bag.
+  choose();
+  ASSERT_EQ(page->state, CharUICtrl::UIState::eWear);
+  page->OnClickWearAdd(5);
+  EXPECT_EQ(page->state, CharUICtrl::UIState::eWearing);
+  UiTestDriver::Frames(40);
+  EXPECT_EQ(page->state, CharUICtrl::UIState::eNormal);
+  EXPECT_EQ(bag->wears[5].value_or(""), pet3);
+  EXPECT_NE(CellOf(pet2), nullptr);
 }
 
 TEST_F(CharScreenTest, TheWeaponCheckTakesOffOnlyAWeaponOfAnotherClass) {

@@ -1,9 +1,9 @@
 // The character page on the shipped templates and tables, reached by its tab on the home screen: the
 // hero line, the slots and the bag laid out from a fixture bag, the materials header, the sort and its
 // preference, the buttons to the hero list, the workshop and the artifacts, a bag tap to the equipment
-// window (and none while the bag still moves), a wear flying into its slot and recorded, the slot choice
-// of a third pet, and the weapon
-// check after the hero list; the page drawn to a PNG.
+// window (and none while the bag still moves), a drag scrolling the bag, a wear flying into its slot and
+// recorded, the slot choice of a third pet, and the weapon check after the hero list; the page drawn to
+// a PNG.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -277,6 +277,20 @@ TEST_F(CharScreenTest, ABagTapOpensTheEquipmentWindowButNotWhileTheBagMoves) {
   EXPECT_EQ(transfer->one.UniqueID, bagBow);
   EXPECT_TRUE(transfer->wearcallback);
   CloseAndSettle(WindowID::WindowID_EquipInfo);
+}
+
+TEST_F(CharScreenTest, AnUpwardDragScrollsTheBagAndNotThePages) {
+  for (int32_t i = 0; i < 20; ++i) Add(kSword2);
+  OpenPage();
+  engine::RectTransform* content = page->mScrollRectBase->content();
+  ASSERT_NE(content, nullptr);
+  const float before = content->anchoredPosition().y;
+  ASSERT_TRUE(page->mInsideCtrl && page->mInsideCtrl->anotherScrollRect) << "no outer scroll";
+  // The finger goes up the screen (screen y grows downward): the bag follows, the pages stay.
+  ASSERT_TRUE(UiTestDriver::Drag(pagePath + "/window/mScrollRectBase", {0.0f, -400.0f}, 12));
+  UiTestDriver::Frames(2);
+  EXPECT_GT(std::abs(content->anchoredPosition().y - before), 100.0f);
+  EXPECT_EQ(MainModuleMediator::Current()->currentPage, 1);
 }
 
 TEST_F(CharScreenTest, WearingABowSwapsItIntoSlotZeroAndSavesIt) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/core/Registries.h"
+#include "src/screens/hero/CharUICtrl.h"
 #include "src/screens/hero/EquipBGCtrl.h"
 #include "src/screens/hero/EquipInfoNeedCtrl.h"
 #include "src/screens/hero/EquipOneCtrl.h"
@@ -25,6 +26,9 @@ void RegisterScreensHero(Registries& registries) {
   ComponentTypes::Register<EquipBGCtrl>("EquipBGCtrl");
   ComponentTypes::Register<EquipInfoNeedCtrl>("EquipInfoNeedCtrl", &EquipInfoNeedCtrl::ReadFields);
   ComponentTypes::Register<ItemInfoAttributes>("ItemInfoAttributes", &ItemInfoAttributes::ReadFields);
+  ComponentTypes::Register<CharSortCtrl>("CharSortCtrl", &CharSortCtrl::ReadFields);
+  ComponentTypes::Register<CharEquipChooseCtrl>("CharEquipChooseCtrl");
+  ComponentTypes::Register<CharUICtrl>("CharUICtrl", &CharUICtrl::ReadFields);
   RegisterWorkshop(registries);
   RegisterHeroCardScreens(registries);
 }

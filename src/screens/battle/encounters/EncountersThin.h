@@ -30,6 +30,10 @@ class EquipInfoModuleProxy : public Proxy {
     InfoType type = InfoType::eInfo;
     BlackItemOnectrl* buy_itemone = nullptr;
     std::function<void(BlackItemOnectrl*)> buy_callback;
+    // The character page's refreshes after a level-up, a wear or take-off, and a dismantle.
+    std::function<void()> updatecallback;
+    std::function<void()> wearcallback;
+    std::function<void()> dismantlecallback;
   };
   static constexpr const char* NAME = "EquipInfoModuleProxy";
   explicit EquipInfoModuleProxy(Transfer data) : Proxy(NAME, std::move(data)) {}

@@ -12,7 +12,6 @@ class HeldSkill {
   ~HeldSkill() { Release(); }
   void Hold(EntityBase* entity, int32_t skillid);
   void Release();
-  bool Holds() const { return mSkill != 0; }
 
  private:
   engine::Ref<EntityBase> mEntity;

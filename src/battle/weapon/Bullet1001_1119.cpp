@@ -19,6 +19,7 @@
 #include "src/battle/weapon/Bullet1032.h"
 #include "src/battle/weapon/Bullet5046.h"
 #include "src/battle/weapon/Bullet5060.h"
+#include "src/battle/weapon/Bullet8001.h"
 #include "src/battle/weapon/BulletFastSlowBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
@@ -458,6 +459,9 @@ void RegisterBullet1001_1119() {
   RegisterBulletClass<Bullet1003, kBullet1057>();
   RegisterBulletClass<Bullet1008, kBullet1008>();
   RegisterBulletClass<Bullet1018, kBullet1018>();
+  // The returning blades of the blade weapons.
+  RegisterBulletClass<Bullet8001, kBullet1020>();
+  RegisterBulletClass<Bullet8001, kBullet1043>();
   RegisterBulletClass<Bullet1046, kBullet1046>();
   RegisterBulletClass<Bullet1047, kBullet1047>();
   RegisterBulletClass<Bullet1006, kBullet1006>();

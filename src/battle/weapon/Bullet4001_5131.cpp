@@ -16,10 +16,12 @@
 #include "src/battle/weapon/Bullet1024.h"
 #include "src/battle/weapon/Bullet1031.h"
 #include "src/battle/weapon/Bullet1032.h"
+#include "src/battle/weapon/Bullet3006.h"
 #include "src/battle/weapon/Bullet5005.h"
 #include "src/battle/weapon/Bullet5046.h"
 #include "src/battle/weapon/Bullet5047.h"
 #include "src/battle/weapon/Bullet5060.h"
+#include "src/battle/weapon/Bullet8001.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/battle/weapon/WeaponClassNames.h"
@@ -27,6 +29,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/Updater.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
 
 namespace {
@@ -91,10 +94,21 @@ class Bullet5039 : public Bullet5040 {
   }
 };
 
-// The turning bullet fired without an end: it flies straight, its z step stretched by the cell depth.
-class Bullet5043 : public BulletBase {
+// The turning bullet fired without an end: no turn budget, so it flies straight, its z step stretched by
+// the cell depth.
+class Bullet5043 : public Bullet3006 {};
+
+// The returning blade whose mesh tumbles end over end: about its x axis by the row's RotateSpeed a frame.
+class Bullet5017 : public Bullet8001 {
+ public:
+  float angle = 0.0f;
+
  protected:
-  bool bZScale() const override { return true; }
+  void OnRotate() override {
+    if (!childMesh || m_Data == nullptr) return;
+    angle += m_Data->RotateSpeed;
+    childMesh->SetLocalRotation(engine::Quaternion::Euler(angle, 0.0f, 0.0f));
+  }
 };
 
 class Bullet5050 : public BulletBase {
@@ -415,6 +429,8 @@ void RegisterBullet4001_5131() {
   RegisterBulletClass<Bullet5039, kBullet5039>();
   RegisterBulletClass<Bullet5040, kBullet5040>();
   RegisterBulletClass<Bullet5043, kBullet5043>();
+  RegisterBulletClass<Bullet8001, kBullet5016>();
+  RegisterBulletClass<Bullet5017, kBullet5017>();
   RegisterBulletClass<Bullet5046, kBullet5046>();
   RegisterBulletClass<Bullet5047, kBullet5047>();
   RegisterBulletClass<Bullet5047, kBullet5049>();

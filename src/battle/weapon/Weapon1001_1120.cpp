@@ -531,28 +531,55 @@ void Weapon1001::Play(const char* clip) {
   if (weaponAni) weaponAni->Play(clip);
 }
 
+Weapon1003::~Weapon1003() { ShowHand(); }
+
 void Weapon1003::OnInstall() {
   ParabolaSize = ThrowSpread();
   OnAttackStartEndAction.Set([this] {
+    if (Entity() == nullptr) return;
     HandShow(*this, false);
-    if (action) action->AddActionWaitDelegate(HiddenTime(), [this] { HandShow(*this, true); });
+    mHandHidden = true;
+    if (action) action->AddActionWaitDelegate(HiddenTime(), [this] { ShowHand(); });
   });
 }
 
-void Weapon1003::OnUnInstall() { OnAttackStartEndAction.Clear(); }
+void Weapon1003::OnUnInstall() {
+  OnAttackStartEndAction.Clear();
+  ShowHand();
+}
 
-void Weapon1013::OnInstall() {
+void Weapon1003::ShowHand() {
+  if (!mHandHidden) return;
+  mHandHidden = false;
+  HandShow(*this, true);
+}
+
+void HeldSkill::Hold(EntityBase* entity, int32_t skillid) {
+  if (entity == nullptr || mSkill != 0 || entity->skillsList.count(skillid) > 0) return;
   // Not a learned skill: the battle's resume record must not keep what only the weapon gives.
-  if (Entity() != nullptr) Entity()->AddSkillInternal(kSkill, {});
+  entity->AddSkillInternal(skillid, {});
+  if (entity->skillsList.count(skillid) == 0) return;
+  mEntity = entity;
+  mSkill = skillid;
 }
 
-void Weapon1013::OnUnInstall() {
-  if (Entity() != nullptr) Entity()->RemoveSkill(kSkill);
+void HeldSkill::Release() {
+  if (mSkill == 0) return;
+  const int32_t id = mSkill;
+  mSkill = 0;
+  if (EntityBase* entity = mEntity.get()) entity->RemoveSkill(id);
+  mEntity = nullptr;
 }
+
+void Weapon1013::OnInstall() { mSkill.Hold(Entity(), kSkill); }
+
+void Weapon1013::OnUnInstall() { mSkill.Release(); }
+
+Weapon1020::~Weapon1020() { ShowHand(); }
 
 void Weapon1020::OnInstall() {
   bDizzyRemove = false;
-  OnAttackStartEndAction.Set([this] { HandShow(*this, false); });
+  OnAttackStartEndAction.Set([this] { HideHand(); });
   std::weak_ptr<int> life = mLife;
   OnBulletCache = [this, life] {
     if (!life.expired()) OnBladeBack();
@@ -563,25 +590,29 @@ void Weapon1020::OnInstall() {
 void Weapon1020::OnUnInstall() {
   OnBulletCache = nullptr;
   OnAttackStartEndAction.Clear();
+  ShowHand();
 }
 
 void Weapon1020::OnAttack(const std::vector<float>&) { CreateBlade(0.0f); }
 
-BulletBase* Weapon1020::CreateBlade(float angle) {
+BulletBase* Weapon1020::CreateBlade(float angle, bool through) {
   BulletBase* blade = CreateBulletOverride(engine::Vector3(), angle);
   if (blade == nullptr) return nullptr;
-  if (BulletTransmit* payload = blade->Transmit()) {
+  if (BulletTransmit* payload = blade->Transmit(); payload != nullptr && through) {
     payload->mThroughEnemy = 1;
     payload->mThroughRatio = 1.0f;
   }
   blade->SetTarget(Target, ParabolaSize);
-  // The blade calls back once, for this flight only: a pooled object flies again for other shooters.
+  // The blade calls back once, for this flight only: a pooled object flies again for other shooters,
+  // and outlives this weapon.
   std::weak_ptr<int> life = mLife;
   const int32_t flight = blade->bulletids;
   engine::Ref<PauseObject> self = blade;
-  blade->OnBulletCache = [this, life, flight, self] {
+  auto once = std::make_shared<bool>(false);
+  blade->OnBulletCache = [this, life, flight, self, once] {
     auto* b = static_cast<BulletBase*>(self.get());
-    if (life.expired() || b == nullptr || b->bulletids != flight) return;
+    if (*once || life.expired() || b == nullptr || b->bulletids != flight) return;
+    *once = true;
     OnBladeBack();
   };
   return blade;
@@ -589,19 +620,33 @@ BulletBase* Weapon1020::CreateBlade(float angle) {
 
 // The hand shows again when the blade is back.
 void Weapon1020::OnBladeBack() {
-  HandShow(*this, true);
+  ShowHand();
   SetAttackEndActionEnd(true);
 }
 
+void Weapon1020::HideHand() {
+  if (Entity() == nullptr) return;
+  HandShow(*this, false);
+  mHandHidden = true;
+}
+
+void Weapon1020::ShowHand() {
+  if (!mHandHidden) return;
+  mHandHidden = false;
+  HandShow(*this, true);
+}
+
+Weapon1024::~Weapon1024() { GiveEffectBack(); }
+
 void Weapon1024::OnInstall() {
   EntityBase* entity = Entity();
-  if (!effectparent && entity != nullptr && entity->m_Body != nullptr) effectparent = entity->m_Body->LeftWeapon.get();
-  if (effectparent) {
-    effect = BattleLogic::EffectGet(kHandEffectRoot + AttackEffect);
-    if (engine::GameObject* o = effect.get()) {
-      o->transform()->SetParent(effectparent.get(), false);
-      o->transform()->SetLocalPosition(engine::Vector3());
-    }
+  if (entity == nullptr) return;
+  if (!effectparent && entity->m_Body != nullptr) effectparent = entity->m_Body->LeftWeapon.get();
+  GiveEffectBack();
+  effect = BattleLogic::EffectGet(kHandEffectRoot + AttackEffect);
+  if (engine::GameObject* o = effect.get()) {
+    o->transform()->SetParent(effectparent ? effectparent.get() : entity->transform(), false);
+    o->transform()->SetLocalPosition(engine::Vector3());
   }
   // Once: a weapon installed again (after a stun) keeps a single give-back step.
   if (!mHooked) {
@@ -613,8 +658,9 @@ void Weapon1024::OnInstall() {
 void Weapon1024::OnUnInstall() { GiveEffectBack(); }
 
 void Weapon1024::GiveEffectBack() {
-  if (engine::GameObject* o = effect.get()) BattleLogic::EffectCache(o);
+  engine::GameObject* o = effect.get();
   effect = nullptr;
+  if (o != nullptr) BattleLogic::EffectCache(o);
 }
 
 void RegisterWeapon1001_1120(engine::ClassRegistry<WeaponBase>& registry) {

@@ -4,7 +4,10 @@
 
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/weapon/BulletBase.h"
-#include "src/battle/weapon/BulletTransmit.h"
+#include "src/battle/weapon/Weapon1004.h"
+#include "src/battle/weapon/Weapon1013.h"
+#include "src/battle/weapon/Weapon1020.h"
+#include "src/battle/weapon/Weapon1024.h"
 #include "src/battle/weapon/WeaponClassNames.h"
 #include "src/battle/weapon/WeaponMonsterBase.h"
 #include "src/core/GameLogic.h"
@@ -22,22 +25,13 @@ constexpr int32_t kHeldSkill = 1100003;
 constexpr float kCurveA = 100011.0f;
 constexpr float kCurveB = 100012.0f;
 
-// The default volley with the shooter's skill held while installed (the heavy hero weapon's way).
-class WeaponHeldSkill : public WeaponMonsterBase {
- protected:
-  void OnInstall() override { HoldSkill(kHeldSkill); }
-};
-
 // The default volley, its hand glowing until the wind-up ends.
-class Weapon4004 : public WeaponMonsterHandEffect {
+class Weapon4004 : public Weapon1024 {
  public:
   Weapon4004() { AttackEffect = "WeaponHand4004Effect"; }
 };
 
-class Weapon4006 : public WeaponMonsterVolley {
- public:
-  Weapon4006() { SetVolley(0, {{-45}, {0}, {45}}); }
-};
+class Weapon4006 : public Weapon1004 {};
 
 class Weapon5002 : public WeaponMonsterVolley {
  public:
@@ -137,12 +131,12 @@ class Weapon5127 : public Weapon5011 {
   Weapon5127() { shots = 8; }
 };
 
-class Weapon5012 : public WeaponHeldSkill {};
+class Weapon5012 : public Weapon1013 {};
 
 class Weapon5013 : public Weapon5012 {
  protected:
   void OnAttack(const std::vector<float>&) override {
-    for (float a : {-45.0f, 0.0f, 45.0f}) Shot(a);
+    for (float a : {-45.0f, 0.0f, 45.0f}) CreateBulletOverride(engine::Vector3(), a);
   }
 };
 
@@ -151,74 +145,38 @@ class Weapon5014 : public WeaponMonsterVolley {
   Weapon5014() { SetVolley(0, {{0}}, 3, 0.3f); }
 
  protected:
-  void OnInstall() override { HoldSkill(kHeldSkill); }
-};
-
-// Returning blades: the weapon stays through a stun, the hand is hidden at the throw, and the attack
-// ends only once the follow-through is over and a blade has come back to its pool.
-class WeaponBlade : public WeaponMonsterBase {
- protected:
-  void OnInstall() override {
-    bDizzyRemove = false;
-    OnAttackStartEndAction.Set([this] { HideHand(); });
-    OnBulletCache = [this] { BladeBack(); };
-    _attackend_actionend = false;
-  }
+  void OnInstall() override { mSkill.Hold(Entity(), kHeldSkill); }
   void OnUnInstall() override {
-    OnBulletCache = nullptr;
-    OnAttackStartEndAction.Clear();
-    ShowHand();
-    WeaponMonsterBase::OnUnInstall();
-  }
-  void Blade(float angle, bool through) {
-    BulletBase* blade = Shot(angle);
-    if (blade == nullptr) return;
-    if (through && blade->Transmit() != nullptr) {
-      blade->Transmit()->mThroughEnemy = 1;
-      blade->Transmit()->mThroughRatio = 1.0f;
-    }
-    blade->SetTarget(Target, ParabolaSize);
-    // The pooled object outlives both this flight and this weapon: it reports once, to a weapon alive.
-    auto once = std::make_shared<bool>(false);
-    blade->OnBulletCache = Guard([this, once] {
-      if (*once) return;
-      *once = true;
-      if (OnBulletCache) OnBulletCache();
-    });
+    mSkill.Release();
+    WeaponMonsterVolley::OnUnInstall();
   }
 
  private:
-  void BladeBack() {
-    ShowHand();
-    SetAttackEndActionEnd(true);
-  }
-  void HideHand() {
-    if (Entity() == nullptr) return;
-    Entity()->WeaponHandShow(false);
-    mHandHidden = true;
-  }
-  void ShowHand() {
-    if (!mHandHidden) return;
-    mHandHidden = false;
-    if (Entity() != nullptr) Entity()->WeaponHandShow(true);
-  }
-  bool mHandHidden = false;
+  HeldSkill mSkill;
 };
 
-class Weapon5016 : public WeaponBlade {
+// Three returning blades that do not pass through enemies.
+class Weapon5016 : public Weapon1020 {
  protected:
   void OnAttack(const std::vector<float>&) override {
-    for (float a : {60.0f, 0.0f, -60.0f}) Blade(a, false);
+    for (float a : {60.0f, 0.0f, -60.0f}) CreateBlade(a, false);
   }
 };
 
-class Weapon5017 : public WeaponBlade {
+// The returning blade of its base, with the heavy shooters' skill while installed.
+class Weapon5017 : public Weapon1020 {
  protected:
   void OnInstall() override {
-    WeaponBlade::OnInstall();
-    HoldSkill(kHeldSkill);
+    Weapon1020::OnInstall();
+    mSkill.Hold(Entity(), kHeldSkill);
   }
-  void OnAttack(const std::vector<float>&) override { Blade(0.0f, true); }
+  void OnUnInstall() override {
+    Weapon1020::OnUnInstall();
+    mSkill.Release();
+  }
+
+ private:
+  HeldSkill mSkill;
 };
 
 class Weapon5018 : public WeaponMonsterVolley {
@@ -279,10 +237,10 @@ class Weapon5029 : public WeaponMonsterVolley {
 };
 
 // Three shots turned off to one side, the hand glowing until the wind-up ends.
-class Weapon5036 : public WeaponMonsterHandEffect {
+class Weapon5036 : public Weapon1024 {
  protected:
   void OnAttack(const std::vector<float>&) override {
-    for (float a : {0.0f, 45.0f, 90.0f}) Shot(a);
+    for (float a : {0.0f, 45.0f, 90.0f}) CreateBulletOverride(engine::Vector3(), a);
   }
 };
 

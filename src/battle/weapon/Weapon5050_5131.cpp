@@ -5,8 +5,15 @@
 #include "engine/tween/Tween.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletManager.h"
+#include "src/battle/weapon/BulletTransmit.h"
 #include "src/battle/weapon/RedLinesCtrl.h"
+#include "src/battle/weapon/Weapon1003.h"
+#include "src/battle/weapon/Weapon1012.h"
+#include "src/battle/weapon/Weapon1013.h"
+#include "src/battle/weapon/Weapon1024.h"
 #include "src/battle/weapon/WeaponClassNames.h"
 #include "src/battle/weapon/WeaponMonsterBase.h"
 #include "src/core/GameLogic.h"
@@ -18,7 +25,6 @@ namespace {
 
 constexpr int32_t kCry = WeaponMonsterBase::kSoundCry;
 constexpr int32_t kBurst = WeaponMonsterBase::kSoundBurst;
-constexpr int32_t kHeldSkill = 1100003;
 
 float Fan(int32_t i, int32_t count, float allangle) { return Utils::GetBulletAngle(i, count, allangle); }
 
@@ -58,40 +64,11 @@ class Weapon5055 : public WeaponMonsterBase {
 };
 
 // A thrown weapon: the default volley on a wider landing spread, the hand hidden for a second after
-// the throw (and shown again when the weapon goes first).
-class Weapon5057 : public WeaponMonsterBase {
- protected:
-  void OnInstall() override {
-    ParabolaSize = 2;
-    OnAttackStartEndAction.Set([this] {
-      if (Entity() == nullptr) return;
-      Entity()->WeaponHandShow(false);
-      mHidden = true;
-      if (action) action->AddActionWaitDelegate(1.0f, Guard([this] { Show(); }));
-    });
-  }
-  void OnUnInstall() override {
-    OnAttackStartEndAction.Clear();
-    Show();
-    WeaponMonsterBase::OnUnInstall();
-  }
+// the throw.
+class Weapon5057 : public Weapon1003 {};
 
- private:
-  void Show() {
-    if (!mHidden) return;
-    mHidden = false;
-    if (Entity() != nullptr) Entity()->WeaponHandShow(true);
-  }
-  bool mHidden = false;
-};
-
-// A spiral: eight shots turning a quarter of a quarter each.
-class Weapon5063 : public WeaponMonsterBase {
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    Burst(8, 0.037f, [this](int32_t i) { Shot(-45.0f * i); });
-  }
-};
+// A spiral: eight shots turning 45 degrees to the left each.
+class Weapon5063 : public Weapon1012 {};
 
 class Weapon5067 : public WeaponMonsterVolley {
  public:
@@ -104,7 +81,7 @@ class Weapon5071 : public WeaponMonsterVolley {
 };
 
 // Warning lines along the coming fan while the attack winds up, then the fan; the hand glows meanwhile.
-class Weapon5073 : public WeaponMonsterHandEffect {
+class Weapon5073 : public Weapon1024 {
  public:
   RedLinesCtrl ctrl;
   int32_t angle = 45;
@@ -114,15 +91,15 @@ class Weapon5073 : public WeaponMonsterHandEffect {
   void OnInstall() override {
     AttackEffect = "WeaponHand1066Effect";
     ctrl.Init(Entity(), false, 0, percount, static_cast<float>(angle));
-    WeaponMonsterHandEffect::OnInstall();
+    Weapon1024::OnInstall();
   }
   void OnAttack(const std::vector<float>&) override {
     ctrl.DeInit();
-    for (int32_t i = 0; i < percount; ++i) Shot(Fan(i, percount, 90.0f));
+    for (int32_t i = 0; i < percount; ++i) CreateBulletOverride(engine::Vector3(), Fan(i, percount, 90.0f));
   }
   void OnUnInstall() override {
     ctrl.DeInit();
-    WeaponMonsterHandEffect::OnUnInstall();
+    Weapon1024::OnUnInstall();
   }
 };
 
@@ -158,30 +135,39 @@ class Weapon5083 : public WeaponMonsterVolley {
   Weapon5083() { SetFan(2, 60.0f); }
 };
 
-// A fan of free bullets around the heading to the target, two units out; nothing without a target.
+// A fan of count free bullets of the weapon's id around the heading to the entity's target, two units
+// out; nothing without a living entity with a target. With full the plain payload becomes the full one.
+void FanAroundTarget(WeaponBase& weapon, int32_t count, bool full) {
+  EntityBase* entity = weapon.m_Entity.get();
+  if (entity == nullptr || entity->GetIsDead()) return;
+  EntityBase* target = entity->m_HatredTarget();
+  ReleaseManager* release = GameLogic::Release();
+  if (target == nullptr || release == nullptr || release->Bullet() == nullptr) return;
+  const engine::Vector3 from = entity->position(), to = target->position();
+  const float h = Utils::getAngle(to.x - from.x, to.z - from.z);
+  for (int32_t i = 0; i < count; ++i) {
+    const float a = h + Fan(i, count, 180.0f);
+    const engine::Vector3 at = from + engine::Vector3(MathQor::Sin(a), 0.0f, MathQor::Cos(a)) * 2.0f;
+    BulletBase* b = release->Bullet()->CreateBullet(entity, weapon.BulletID, at, a);
+    if (b != nullptr && full) b->SetBulletAttribute(std::make_unique<BulletTransmit>(entity, weapon.BulletID, false, true, true));
+  }
+}
+
 class Weapon5085 : public WeaponMonsterBase {
  public:
   int32_t bulletCount = 7;
 
  protected:
-  void OnAttack(const std::vector<float>&) override {
-    EntityBase* target = HatredTarget();
-    if (target == nullptr) return;
-    const engine::Vector3 from = Entity()->position(), to = target->position();
-    const float h = Utils::getAngle(to.x - from.x, to.z - from.z);
-    for (int32_t i = 0; i < bulletCount; ++i) {
-      const float a = h + Fan(i, bulletCount, 180.0f);
-      BulletBase* b = FreeShot(BulletID, from + engine::Vector3(MathQor::Sin(a), 0.0f, MathQor::Cos(a)) * 2.0f, a);
-      if (b != nullptr) OnFree(b);
-    }
-  }
-  virtual void OnFree(BulletBase*) {}
+  void OnAttack(const std::vector<float>&) override { FanAroundTarget(*this, bulletCount, false); }
 };
 
-class Weapon5131 : public Weapon5085 {
+// The same fan with the full payload, the heavy shooters' skill held while installed.
+class Weapon5131 : public Weapon1013 {
+ public:
+  int32_t bulletCount = 7;
+
  protected:
-  void OnInstall() override { HoldSkill(kHeldSkill); }
-  void OnFree(BulletBase* b) override { SetFullAttribute(b); }
+  void OnAttack(const std::vector<float>&) override { FanAroundTarget(*this, bulletCount, true); }
 };
 
 // A fan turned as a whole by one random offset an attack.

@@ -2,8 +2,6 @@
 
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
-#include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/BodyMask.h"
 #include "src/battle/present/SoundManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
@@ -22,7 +20,6 @@ void WeaponMonsterBase::OnUnInstall() { TakeBack(); }
 
 void WeaponMonsterBase::TakeBack() {
   StopTurning();
-  ReleaseSkill();
   RestoreAttackEndSpeed();
 }
 
@@ -108,20 +105,6 @@ void WeaponMonsterBase::StartTurning(const std::string& name, std::function<bool
 
 void WeaponMonsterBase::StopTurning() { mTurn.reset(); }
 
-void WeaponMonsterBase::HoldSkill(int32_t skillid) {
-  EntityBase* entity = Entity();
-  if (entity == nullptr || mHeldSkill != 0 || entity->skillsList.count(skillid) > 0) return;
-  entity->AddSkill(skillid);
-  if (entity->skillsList.count(skillid) > 0) mHeldSkill = skillid;
-}
-
-void WeaponMonsterBase::ReleaseSkill() {
-  if (mHeldSkill == 0) return;
-  const int32_t id = mHeldSkill;
-  mHeldSkill = 0;
-  if (EntityBase* entity = Entity()) entity->RemoveSkill(id);
-}
-
 void WeaponMonsterBase::ChangeAttackEndSpeed(float delta) {
   EntityBase* entity = Entity();
   if (entity == nullptr || entity->mAniCtrlBase == nullptr) return;
@@ -135,36 +118,6 @@ void WeaponMonsterBase::RestoreAttackEndSpeed() {
   mAttackEndDelta = 0.0f;
   EntityBase* entity = Entity();
   if (entity != nullptr && entity->mAniCtrlBase != nullptr) entity->mAniCtrlBase->UpdateAnimationSpeed(kAttackEnd, -delta);
-}
-
-// --- Hand effects ---
-
-WeaponMonsterHandEffect::~WeaponMonsterHandEffect() { GiveBack(); }
-
-void WeaponMonsterHandEffect::OnInstall() {
-  EntityBase* entity = Entity();
-  if (entity == nullptr) return;
-  if (!effectparent && entity->m_Body != nullptr) effectparent = entity->m_Body->LeftWeapon;
-  GiveBack();
-  if (engine::GameObject* o = BattleLogic::EffectGet("Game/WeaponHand/" + AttackEffect)) {
-    engine::Transform* parent = effectparent ? effectparent.get() : entity->transform();
-    o->transform()->SetParent(parent, false);
-    o->transform()->SetLocalPosition(engine::Vector3());
-    mEffect = o;
-  }
-  OnAttackStartEndAction.Add(Guard([this] { GiveBack(); }));
-}
-
-void WeaponMonsterHandEffect::OnUnInstall() {
-  GiveBack();
-  OnAttackStartEndAction.Clear();
-  WeaponMonsterBase::OnUnInstall();
-}
-
-void WeaponMonsterHandEffect::GiveBack() {
-  engine::GameObject* o = mEffect.get();
-  mEffect = nullptr;
-  if (o != nullptr) BattleLogic::EffectCache(o);
 }
 
 // --- Fixed volleys ---

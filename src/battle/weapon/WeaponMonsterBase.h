@@ -1,7 +1,8 @@
 // The building blocks of the monsters' and bosses' weapons. A monster weapon lives for one attack: the
 // behaviour changes the weapon at the start of each attack, so whatever a class changes on its entity
-// (a skill, an animation speed, a per-frame turn) is kept in a small ledger here and taken back exactly
-// at uninstall, or when the weapon is dropped without one.
+// (an animation speed, a per-frame turn) is kept in a small ledger here and taken back exactly
+// at uninstall, or when the weapon is dropped without one. The monster weapons that behave as a hero
+// weapon derive from that weapon's class instead.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "src/battle/weapon/WeaponBase.h"
 
 class WeaponMonsterBase : public WeaponBase {
@@ -56,9 +56,6 @@ class WeaponMonsterBase : public WeaponBase {
   void StartTurning(const std::string& name, std::function<bool()> keep = [] { return true; }, bool byHeading = false);
   void StopTurning();
 
-  // Skill held while the weapon is installed; only a skill this weapon added is removed again.
-  void HoldSkill(int32_t skillid);
-  void ReleaseSkill();
   // The follow-through's speed changed by delta until uninstall.
   void ChangeAttackEndSpeed(float delta);
   void RestoreAttackEndSpeed();
@@ -68,27 +65,7 @@ class WeaponMonsterBase : public WeaponBase {
 
   std::shared_ptr<int> mLife = std::make_shared<int>(0);
   std::unique_ptr<UpdaterRegistration> mTurn;
-  int32_t mHeldSkill = 0;
   float mAttackEndDelta = 0.0f;
-};
-
-// A weapon whose hand shows an effect ("Game/WeaponHand/" + AttackEffect, from the effect pool) under the
-// body's left-weapon node, or under effectparent when one is set before the install, from the install to
-// the end of the wind-up; the uninstall gives back an effect still held.
-class WeaponMonsterHandEffect : public WeaponMonsterBase {
- public:
-  ~WeaponMonsterHandEffect() override;
-  std::string AttackEffect = "WeaponHand1024Effect";
-  engine::Ref<engine::Transform> effectparent;
-  bool HoldsEffect() const { return mEffect != nullptr; }
-
- protected:
-  void OnInstall() override;
-  void OnUnInstall() override;
-
- private:
-  void GiveBack();
-  engine::Ref<engine::GameObject> mEffect;
 };
 
 // A fixed volley (headings, sideways spawn offsets, an optional sound) fired once, or times times on

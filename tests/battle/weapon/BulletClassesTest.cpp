@@ -8,8 +8,10 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/weapon/Bullet1024.h"
 #include "src/battle/weapon/Bullet1031.h"
+#include "src/battle/weapon/Bullet3006.h"
 #include "src/battle/weapon/Bullet5046.h"
 #include "src/battle/weapon/Bullet5060.h"
+#include "src/battle/weapon/Bullet8001.h"
 #include "src/battle/weapon/Bullet9110011.h"
 #include "src/core/MathQor.h"
 #include "src/core/Updater.h"
@@ -599,13 +601,20 @@ TEST_F(MonsterBulletClassTest, ASplittingShotSplitsOnlyAtTheEndOfItsFlight) {
 TEST_F(MonsterBulletClassTest, TheShippedStandInTemplatesCarryTheirClasses) {
   for (int32_t id : {10041, 10051, 9010111, 9110011, 9110012, 9110013, 9110014, 9110091, 9110092, 9110093, 9110094, 9110101,
                      9110102, 9110103, 9110104, 5005, 5006, 5007, 5025, 5026, 5027, 5034, 5035, 5039, 5040, 5043, 5046, 5057,
-                     5062, 5063, 5071}) {
+                     5062, 5063, 5071, 1020, 1043, 5016, 5017}) {
     const engine::GameObject* t = engine::Resources::LoadPrefab("Game/Bullet/Bullet" + std::to_string(id));
     ASSERT_NE(t, nullptr) << id;
     const BulletBase* b = t->GetComponent<BulletBase>();
     ASSERT_NE(b, nullptr) << id;
     EXPECT_EQ(b->ClassName(), "Bullet" + std::to_string(id));
   }
+  // The returning blades are boomerangs and the unaimed turning shot is the turning bullet.
+  auto templateOf = [](int32_t id) {
+    const engine::GameObject* t = engine::Resources::LoadPrefab("Game/Bullet/Bullet" + std::to_string(id));
+    return t != nullptr ? t->GetComponent<BulletBase>() : nullptr;
+  };
+  for (int32_t id : {1020, 1043, 5016, 5017}) EXPECT_NE(dynamic_cast<const Bullet8001*>(templateOf(id)), nullptr) << id;
+  EXPECT_NE(dynamic_cast<const Bullet3006*>(templateOf(5043)), nullptr);
 }
 
 

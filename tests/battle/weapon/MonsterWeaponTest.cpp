@@ -11,6 +11,7 @@
 
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/battle/weapon/Weapon1024.h"
 #include "src/battle/weapon/WeaponMonsterBase.h"
 #include "src/core/Updater.h"
 #include "tests/battle/RoomTestSupport.h"
@@ -531,21 +532,39 @@ TEST_F(MonsterWeaponTest, TheBladeEndsTheAttackWhenItComesBack) {
   }
 }
 
+TEST_F(MonsterWeaponTest, AHandHiddenAtTheThrowShowsAgainHoweverTheWeaponEnds) {
+  struct HandShooter : Dummy {
+    bool shown = true;
+    void WeaponHandShow(bool show) override { shown = show; }
+  };
+  for (bool drop : {false, true}) {
+    for (const char* name : {"Weapon5057", "Weapon5016", "Weapon1003", "Weapon1020"}) {
+      HandShooter* shooter = Entity<HandShooter>(5001, 0, 0);
+      auto w = Arm(shooter, name);
+      w->OnAttackStartEndAction();
+      EXPECT_FALSE(shooter->shown) << name;
+      if (drop) w.reset();
+      else w->UnInstall();
+      EXPECT_TRUE(shooter->shown) << name << (drop ? " dropped" : " uninstalled");
+    }
+  }
+}
+
 TEST_F(MonsterWeaponTest, TheHandGlowsUntilTheWindUpEnds) {
   for (const char* name : {"Weapon4004", "Weapon5073", "Weapon5074"}) {
     Dummy* shooter = Shooter();
     auto w = Arm(shooter, name);
-    auto* hand = dynamic_cast<WeaponMonsterHandEffect*>(w.get());
+    auto* hand = dynamic_cast<Weapon1024*>(w.get());
     ASSERT_NE(hand, nullptr) << name;
-    EXPECT_TRUE(hand->HoldsEffect()) << name;
+    EXPECT_NE(hand->effect.get(), nullptr) << name;
     w->OnAttackStartEndAction();
-    EXPECT_FALSE(hand->HoldsEffect()) << name << ": given back as the wind-up ends";
+    EXPECT_EQ(hand->effect.get(), nullptr) << name << ": given back as the wind-up ends";
     w->UnInstall();
     auto cut = Arm(shooter, name);
-    auto* held = dynamic_cast<WeaponMonsterHandEffect*>(cut.get());
-    EXPECT_TRUE(held->HoldsEffect()) << name;
+    auto* held = dynamic_cast<Weapon1024*>(cut.get());
+    EXPECT_NE(held->effect.get(), nullptr) << name;
     cut->UnInstall();
-    EXPECT_FALSE(held->HoldsEffect()) << name << ": given back at the uninstall";
+    EXPECT_EQ(held->effect.get(), nullptr) << name << ": given back at the uninstall";
   }
 }
 

@@ -196,8 +196,9 @@ void NotificationManager::SendListNoti() {
   std::optional<ListInputs> in = GatherInputs();
   if (!in) return;
   for (const Planned& p : BuildList(*in)) {
+    const std::string titleArg = p.titleArgId.empty() ? std::string() : UiTexts::Get(p.titleArgId);
     std::vector<FormatArg> args;
-    if (!p.titleArgId.empty()) args.emplace_back(UiTexts::Get(p.titleArgId));
+    if (!p.titleArgId.empty()) args.emplace_back(titleArg);  // an argument only views its text
     const std::string title = UiTexts::Get(p.titleId, args);
     const std::string body = p.bodyId.empty() ? std::string() : UiTexts::Get(p.bodyId);
     SendNotification(title, body, p.delivery * 1000, std::nullopt, false, ChannelId, IC_Small, IC_Large);

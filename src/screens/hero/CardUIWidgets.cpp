@@ -30,13 +30,16 @@ void CardInfoCtrl::Init(CardOneCtrl* one) {
     const std::string id = std::to_string(card->CardID);
     if (Text_Name) Text_Name->SetText(UiTexts::Get("宝物名称" + id));
     const TalentStat* row = card->data();
-    std::vector<FormatArg> values;
     bool harvest = false;
     const size_t count = row != nullptr ? row->BaseAttributes.size() : 0;
+    // The texts stay alive here: an argument only views its text.
+    std::vector<std::string> texts;
+    texts.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-      values.emplace_back(card->GetNextAttribute(static_cast<int32_t>(i)));
+      texts.push_back(card->GetNextAttribute(static_cast<int32_t>(i)));
       if (row->BaseAttributes[i].find("Global_HarvestLevel") != std::string::npos) harvest = true;
     }
+    const std::vector<FormatArg> values(texts.begin(), texts.end());
     if (Text_Info) Text_Info->SetText(harvest ? UiTexts::Get("宝物描述" + id) : UiTexts::Get("宝物描述" + id, values));
   } else {
     if (Text_Name) Text_Name->SetText("?");

@@ -41,6 +41,11 @@ constexpr float kNameGap = 10.0f;
 const engine::Vector2 kAway{10000.0f, 0.0f};
 
 GuideManager* Guide() { return MainScreenLinks::Get().Guide(); }
+
+// The equipment window is still a thin form without the wear button the equipment guide's last step
+// points at: led into it, a player would stay under the guide's overlay with nothing to press. Until that
+// window is built the guide waits here after its first step.
+constexpr bool kEquipWindowTakesTheGuide = false;
 engine::RectTransform* RectOf(engine::Component* c) {
   return c != nullptr ? c->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
@@ -292,7 +297,7 @@ void CharUICtrl::AddBags(const std::vector<LocalSave::EquipOne*>& list, float y)
       cell->UpdateRedShow();
       cell->OnClickEvent = [this](EquipOneCtrl* c) { OnClickEquip(c, -1); };
       mEquipItemList.push_back(cell);
-      if (one->PropType() == EquipType::eEquip && !bGuide1)
+      if (kEquipWindowTakesTheGuide && one->PropType() == EquipType::eEquip && !bGuide1)
         if (GuideManager* guide = Guide()) guide->mEquip.GoNext(1, RectOf(cell->transform()));
     });
     seq.AppendInterval(kCellDelay);

@@ -88,7 +88,8 @@ ShopOneBase* ShopUICtrl::Created(const std::string& name) const {
 
 ShopOneBase* ShopUICtrl::GetShop(const std::string& path) {
   if (ShopOneBase* made = Created(path)) return made;
-  engine::GameObject* o = engine::Resources::Instantiate(TemplateFolder + path);
+  engine::GameObject* o =
+      engine::Resources::Exists(TemplateFolder + path) ? engine::Resources::Instantiate(TemplateFolder + path) : nullptr;
   ShopOneBase* section = o != nullptr ? o->GetComponent<ShopOneBase>() : nullptr;
   if (section == nullptr) {
     // A section still to come: the page goes on without it and says so once.

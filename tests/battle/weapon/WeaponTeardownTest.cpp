@@ -52,6 +52,9 @@ TEST_P(WeaponTeardownTest, EveryWeaponLetsGoOfItsShooterOnEveryEndPath) {
     }
     Frames(1);
   }
+  // Bullets that landed in the last frames wait out their dead delay (up to a second) before their pool
+  // takes them back.
+  Frames(2 * kSecond);
 
   std::ostringstream alive;
   for (size_t i = 0; i < fixtures.size(); ++i) {

@@ -12,10 +12,12 @@
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/skill/SkillAloneBabyBase.h"
+#include "src/battle/skill/SkillAlonePartBase.h"
 #include "src/battle/skill/SkillMasteryBase.h"
 #include "src/battle/skill/effects/SkillAloneFlags.h"
 #include "src/battle/skill/effects/SkillAloneStateEffects.h"
 #include "src/battle/skill/effects/SkillEffectParse.h"
+#include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave_Equip.h"
@@ -238,6 +240,27 @@ class SkillAlone1059 : public SkillAloneBase {
   float time = 0;
 };
 
+// A kill's part body joins the owner's circle of followers, first set down near the owner.
+class SkillAlone1034 : public SkillAlonePartBase {
+ protected:
+  void OnDeadAction(EntityBase* deadentity, EntityBase* partbody) override {
+    // Drawn before the check, so the random sequence does not depend on whether the body was made.
+    const float rx = GameLogic::Random(-2.0f, 2.0f);
+    const float rz = GameLogic::Random(-2.0f, 2.0f);
+    if (partbody == nullptr) return;
+    partbody->SetPosition(m_Entity->position() + engine::Vector3(rx, 0.0f, rz));
+    m_Entity->AddRotateFollow(partbody);
+  }
+};
+
+// A kill's part body stands where the monster died.
+class SkillAlone1035 : public SkillAlonePartBase {
+ protected:
+  void OnDeadAction(EntityBase* deadentity, EntityBase* partbody) override {
+    if (deadentity != nullptr && partbody != nullptr) partbody->SetPosition(deadentity->position());
+  }
+};
+
 // Masteries from texts "nnn?data": three digits, a separator, the mastery's data. They are not undone.
 class SkillAlone1069 : public SkillAloneBase {
  protected:
@@ -288,6 +311,10 @@ void RegisterSkillAlone1006_1069(engine::ClassRegistry<SkillAloneBase>& r) {
   r.Register<SkillAlone1027>("SkillAlone1027");
   r.Register<SkillAlone1028>("SkillAlone1028");
   r.Register<SkillAlone1031>("SkillAlone1031");
+  // Part bodies at the owner's kills: left where the monster died, following the owner, or moved to it.
+  r.Register<SkillAlonePartBase>("SkillAlone1033");
+  r.Register<SkillAlone1034>("SkillAlone1034");
+  r.Register<SkillAlone1035>("SkillAlone1035");
   Flag(r, 1040, [](EntityData& d, int32_t n) { d.Modify_BulletLineCount(n); });
   Flag(r, 1041, [](EntityData& d, int32_t n) { d.Modify_ButtetSputter(n); });
   r.Register<SkillAloneBase>("SkillAlone1049");

@@ -1,12 +1,13 @@
 #include "src/screens/hero/EquipBulkDismantleUICtrl.h"
 
+#include "src/screens/hero/CraftTabLayout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "src/core/PlatformHelper.h"
 #include "src/screens/hero/EquipCombineRule.h"
 #include "src/ui/InfinityScrollGroup.h"
 #include "src/ui/UIResourceCreator.h"
@@ -21,7 +22,6 @@ void RestAt(engine::Transform* t) {
   else if (t != nullptr) t->SetLocalPosition({0, 0, 0});
 }
 
-constexpr float kDesignHeight = 1280.0f;
 
 void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
   if (o) o->SetActive(value);
@@ -156,21 +156,8 @@ void EquipBulkDismantleUICtrl::OnInit() {
     mOptionCtrl->Init();
     mOptionCtrl->OnInvokeOption = [this](int32_t quality, bool on) { OnInvokeOption(quality, on); };
   }
-  const float fringe = static_cast<float>(PlatformHelper::GetFringeHeight());
-  if (titletransform) {
-    engine::Vector2 p = titletransform->anchoredPosition();
-    titletransform->SetAnchoredPosition({p.x, p.y - fringe});
-  }
-  float pageHeight = kDesignHeight;
-  if (auto* page = dynamic_cast<engine::RectTransform*>(transform())) pageHeight = page->rect().height;
-  if (mScrollRect) {
-    if (auto* view = dynamic_cast<engine::RectTransform*>(mScrollRect->transform())) {
-      engine::Vector2 size = view->sizeDelta();
-      size.y += fringe + std::max(0.0f, pageHeight - kDesignHeight);
-      view->SetSizeDelta(size);
-      scrollsize = size;
-    }
-  }
+  const engine::Vector2 fitted = FitCraftTab(transform(), titletransform.get(), mScrollRect.get());
+  if (mScrollRect) scrollsize = fitted;
   if (mInfinity) {
     if (!mInfinity->infinity) mInfinity->infinity = mInfinity->GetComponent<Qor::UI::InfinityScrollGroup>();
     mInfinity->copyItem = copyone ? engine::Ref<engine::GameObject>(copyone->gameObject()) : engine::Ref<engine::GameObject>();

@@ -7,11 +7,11 @@
 #include "engine/base/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "src/core/PlatformHelper.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/SaveLinks.h"
+#include "src/screens/hero/CraftTabLayout.h"
 #include "src/screens/hero/EquipCombineProxy.h"
 #include "src/screens/hero/EquipCombineRule.h"
 #include "src/tables/LocalModelManager.h"
@@ -33,7 +33,6 @@ void RestAt(engine::Transform* t) {
 }
 
 constexpr const char* kTag = "EquipCombineUICtrl";
-constexpr float kDesignHeight = 1280.0f;
 constexpr float kCandidateScale = 1.08f;  // the looping candidate pulse
 constexpr float kCandidateSeconds = 0.4f;
 
@@ -246,21 +245,8 @@ void EquipCombineUICtrl::OnInit() {
   if (Button_Combine) Button_Combine->onClick = [this] { OnClickCombine(); };
   if (ButtonQuickCombine) ButtonQuickCombine->onClick = [this] { OnClickQuickCombine(); };
 
-  const float fringe = static_cast<float>(PlatformHelper::GetFringeHeight());
-  if (titletransform) {
-    engine::Vector2 p = titletransform->anchoredPosition();
-    titletransform->SetAnchoredPosition({p.x, p.y - fringe});
-  }
-  float pageHeight = kDesignHeight;
-  if (auto* page = dynamic_cast<engine::RectTransform*>(transform())) pageHeight = page->rect().height;
-  if (mScrollRect) {
-    if (auto* view = dynamic_cast<engine::RectTransform*>(mScrollRect->transform())) {
-      engine::Vector2 size = view->sizeDelta();
-      size.y += fringe + std::max(0.0f, pageHeight - kDesignHeight);
-      view->SetSizeDelta(size);
-      scrollsize = size;
-    }
-  }
+  const engine::Vector2 fitted = FitCraftTab(transform(), titletransform.get(), mScrollRect.get());
+  if (mScrollRect) scrollsize = fitted;
   if (mInfinity) {
     if (!mInfinity->infinity) mInfinity->infinity = mInfinity->GetComponent<Qor::UI::InfinityScrollGroup>();
     mInfinity->copyItem = copyone ? engine::Ref<engine::GameObject>(copyone->gameObject()) : engine::Ref<engine::GameObject>();

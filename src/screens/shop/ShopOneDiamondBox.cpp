@@ -338,19 +338,17 @@ void ShopItemDiamondBoxNormal::OnReward(const std::string& placement) {
   Open();
 }
 
-void ShopItemDiamondBoxNormal::Open() {
-  if (mData == nullptr) return;
+std::optional<std::vector<DropModel::DropData>> ShopItemDiamondBoxBase::TakeOpening(
+    const char* table, ChestSpend& spend, std::vector<DropModel::DropData> (DropModel::*roll)()) {
   LocalSave& save = Save();
-  // Decided again now: the other normal card may have spent the timed chest since this one was clicked.
-  const int32_t f = save.GetDiamondBoxFreeCount(mBoxType);
-  const ChestSpend spend = ChestSpend::Single(save.GetTimeBoxCount(mBoxType), save.GetDiamondExtraCount(mBoxType),
-                                              save.GetDiamond(), mTransfer->diamonds, mTransfer->count);
+  spend = ChestSpend::Single(save.GetTimeBoxCount(mBoxType), save.GetDiamondExtraCount(mBoxType), save.GetDiamond(),
+                             mTransfer->diamonds, mTransfer->count);
   if (spend.kind == ChestSpend::Kind::Refused) {
-    if (spend.noPrice) SdkManager::Bugly_Report("ShopOneDiamondBox", "ChestNormal price ladder is empty: not opened");
+    if (spend.noPrice) SdkManager::Bugly_Report("ShopOneDiamondBox", std::string(table) + " price ladder is empty: not opened");
     else ShowTip(ETips::Tips_DiamondNotEnough);
-    return;
+    return std::nullopt;
   }
-  std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetDiamondBoxNormal();
+  std::vector<DropModel::DropData> list = (LocalModelManager::Instance().DropModel().*roll)();
   NetManager::GetItemPacket(&list, true);
   if (spend.kind == ChestSpend::Kind::Timed) {
     save.Modify_TimeBoxCount(mBoxType, -1, false);
@@ -360,6 +358,18 @@ void ShopItemDiamondBoxNormal::Open() {
   }
   mTransfer->data = list.empty() ? DropModel::DropData{} : list.front();
   if (!spend.Free()) mTransfer->AddCount();
+  return list;
+}
+
+void ShopItemDiamondBoxNormal::Open() {
+  if (mData == nullptr) return;
+  LocalSave& save = Save();
+  const int32_t f = save.GetDiamondBoxFreeCount(mBoxType);
+  ChestSpend spend;
+  const std::optional<std::vector<DropModel::DropData>> opened =
+      TakeOpening("ChestNormal", spend, &DropModel::GetDiamondBoxNormal);
+  if (!opened) return;
+  const std::vector<DropModel::DropData>& list = *opened;
   update_red();
   ReopenSingle(mTransfer);
   if (spend.gems > 0) save.Modify_Diamond(-spend.gems, true, "Normal Chest");
@@ -417,24 +427,12 @@ void ShopItemDiamondBoxLarge::Open() {
   if (mData == nullptr) return;
   LocalSave& save = Save();
   const int32_t f = save.GetDiamondBoxFreeCount(mBoxType);
-  const ChestSpend spend = ChestSpend::Single(save.GetTimeBoxCount(mBoxType), save.GetDiamondExtraCount(mBoxType),
-                                              save.GetDiamond(), mTransfer->diamonds, mTransfer->count);
-  if (spend.kind == ChestSpend::Kind::Refused) {
-    if (spend.noPrice) SdkManager::Bugly_Report("ShopOneDiamondBox", "ChestEpic price ladder is empty: not opened");
-    else ShowTip(ETips::Tips_DiamondNotEnough);
-    return;
-  }
-  std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetDiamondBoxLarge();
-  NetManager::GetItemPacket(&list, true);
-  if (spend.kind == ChestSpend::Kind::Timed) {
-    save.Modify_TimeBoxCount(mBoxType, -1, false);
-    UpdateBox();
-  } else if (spend.kind == ChestSpend::Kind::Extra) {
-    save.Modify_DiamondExtraCount(mBoxType, -1);
-  }
+  ChestSpend spend;
+  const std::optional<std::vector<DropModel::DropData>> opened =
+      TakeOpening("ChestEpic", spend, &DropModel::GetDiamondBoxLarge);
+  if (!opened) return;
+  const std::vector<DropModel::DropData>& list = *opened;
   update_red();
-  mTransfer->data = list.empty() ? DropModel::DropData{} : list.front();
-  if (!spend.Free()) mTransfer->AddCount();
   ReopenSingle(mTransfer);
   // The whole price shown and checked, not a 16-bit cut of it.
   if (spend.gems > 0) save.Modify_Diamond(-spend.gems, true, "Epic Chest");

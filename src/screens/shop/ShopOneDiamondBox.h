@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,11 @@ class ShopItemDiamondBoxBase : public engine::Behaviour {
   void Update() override;
   // The interval from a row's minutes; a row without a positive interval is reported and has no timer.
   void SetInterval(int32_t minutes, const char* table);
+  // One chest opening's cost decided again now (the other normal card may have spent the timed chest since
+  // this one was clicked): refused with the tip or a report, or the chest rolled, its item request built and
+  // the timed or extra chest it spends taken. The roll comes only once the opening is paid for.
+  std::optional<std::vector<DropModel::DropData>> TakeOpening(const char* table, ChestSpend& spend,
+                                                               std::vector<DropModel::DropData> (DropModel::*roll)());
   bool mRowReported = false;
 };
 

@@ -111,7 +111,11 @@ TEST_F(EquipFuseKillTest, FusionsAreWholeOrAbsentAfterAKill) {
         EXPECT_TRUE(b && c) << "round " << round << " lost a copy without its fusion";
       }
     }
-    EXPECT_EQ(save->GetGold(), kRefundPerFusion * fused) << "after kill " << kill;
+    // A child killed before its first change (a slow start) left a new save: its gold is a new player's.
+    if (bag->GetEquipByUniqueID("fuse-scrolls") != nullptr)
+      EXPECT_EQ(save->GetGold(), kRefundPerFusion * fused) << "after kill " << kill;
+    else
+      EXPECT_EQ(fused, 0) << "after kill " << kill;
     EXPECT_GE(fused, fusedBefore);
     fusedBefore = fused;
   }

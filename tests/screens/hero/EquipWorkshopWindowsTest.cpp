@@ -490,16 +490,17 @@ TEST_F(EquipWorkshopWindowsTest, MarkersAndLocksStayOnTheirPiecesWhileTheGridScr
 }
 
 TEST_F(EquipWorkshopWindowsTest, AQuestOpeningKeepsTheCloseActionOfAnEarlierOne) {
-  int closes = 0;
-  Facade::Instance().RegisterProxy(std::make_shared<EquipCombineProxy>(EquipCombineProxy::Transfer{[&closes] { ++closes; }}));
+  // Shared, not on this stack: the window keeps the action for the openings of later cases too.
+  auto closes = std::make_shared<int>(0);
+  Facade::Instance().RegisterProxy(std::make_shared<EquipCombineProxy>(EquipCombineProxy::Transfer{[closes] { ++*closes; }}));
   OpenCraft();
   WindowUI::CloseWindow(WindowID::WindowID_EquipCombine);
   UiTestDriver::Frames(3);
-  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(*closes, 1);
   OpenCraft();  // no proxy registered again
   WindowUI::CloseWindow(WindowID::WindowID_EquipCombine);
   UiTestDriver::Frames(3);
-  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(*closes, 2);
 }
 
 TEST_F(EquipWorkshopWindowsTest, EveryTextFitsInEachLanguage) {

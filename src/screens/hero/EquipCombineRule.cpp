@@ -51,17 +51,7 @@ std::optional<EquipCombineRule::Fused> EquipCombineRule::Fuse(const std::string&
 
 void EquipCombineRule::MergeById(const std::vector<DropModel::DropData>& source,
                                  std::vector<DropModel::DropData>& target) {
-  for (const DropModel::DropData& entry : source) {
-    bool found = false;
-    for (DropModel::DropData& have : target) {
-      if (have.id == entry.id) {
-        have.count += entry.count;
-        found = true;
-        break;
-      }
-    }
-    if (!found) target.push_back(entry);
-  }
+  for (const DropModel::DropData& entry : source) DropModel::MergeInto(target, entry, false);
 }
 
 int64_t EquipCombineRule::GoldRefund(const LocalSave::EquipOne& one) {

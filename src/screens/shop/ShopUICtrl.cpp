@@ -88,14 +88,16 @@ ShopOneBase* ShopUICtrl::Created(const std::string& name) const {
 
 ShopOneBase* ShopUICtrl::GetShop(const std::string& path) {
   if (ShopOneBase* made = Created(path)) return made;
+  // A section found missing once is not looked for again at every layout.
+  if (mMissingReported.count(path) != 0) return nullptr;
   engine::GameObject* o =
       engine::Resources::Exists(TemplateFolder + path) ? engine::Resources::Instantiate(TemplateFolder + path) : nullptr;
   ShopOneBase* section = o != nullptr ? o->GetComponent<ShopOneBase>() : nullptr;
   if (section == nullptr) {
     // A section still to come: the page goes on without it and says so once.
     if (o != nullptr) engine::Object::Destroy(o);
-    if (mMissingReported.insert(path).second)
-      SdkManager::Bugly_Report("ShopUICtrl", "section " + path + " has no template with a section");
+    mMissingReported.insert(path);
+    SdkManager::Bugly_Report("ShopUICtrl", "section " + path + " has no template with a section");
     return nullptr;
   }
   engine::RectTransform* content = Content();

@@ -12,17 +12,14 @@
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
-#include "tests/hub/ui/UiWindowTestEnv.h"
+#include "tests/screens/hero/WorkshopTestSupport.h"
 
 namespace {
 
 using EquipOne = LocalSave::EquipOne;
 using Drop = DropModel::DropData;
 
-constexpr int32_t kBow1 = 1010101;   // quality 1, BreakNeed 3, levels with scroll 30101
-constexpr int32_t kBow7 = 1010107;   // the top quality: no next row
-constexpr int32_t kVest1 = 1020101;
-constexpr int32_t kScroll = 30101;
+using namespace workshop_test;
 
 // Cost of going from level 1 to level `to` (EquipUpgrade rows 1 to to - 1).
 int64_t Coins(int32_t to) {
@@ -45,43 +42,12 @@ int64_t CountOf(const std::vector<Drop>& list, int32_t id) {
   return n;
 }
 
-class EquipWorkshopRulesTest : public UiWindowTest {
+class EquipWorkshopRulesTest : public WorkshopTest {
  protected:
-  void SetUp() override {
-    UiWindowTest::SetUp();
-    Registries::Game().Fill({RegisterScreensHero});
-    save = LocalSave::Instance();
-    bag = save->mEquip();
-    ClearBag();
-  }
-  // A clean bag with a scroll stack, so that level refunds have their material.
-  void ClearBag() {
-    for (auto it = bag->list.begin(); it != bag->list.end();) {
-      const std::string uid = it->first;
-      ++it;
-      save->Equip_Remove(uid);
-    }
-    Add(kScroll, 1, 10);
-  }
-
-  EquipOne Add(int32_t equipId, int32_t level = 1, int32_t count = 1) {
-    EquipOne one;
-    one.UniqueID = Utils::GenerateUUID();
-    one.EquipID = equipId;
-    one.Level = level;
-    one.Count = count;
-    bag->AddEquipInternal(one);
-    // A stack joins the stack of its id, under that stack's own key.
-    EquipOne* added = bag->GetEquipByUniqueID(one.UniqueID);
-    return added != nullptr ? *added : *bag->GetPropByID(equipId);
-  }
   int32_t Scrolls() {
     EquipOne* stack = bag->GetPropByID(kScroll);
     return stack ? stack->Count : 0;
   }
-
-  LocalSave* save = nullptr;
-  LocalSave::EquipData* bag = nullptr;
 };
 
 TEST_F(EquipWorkshopRulesTest, AFusionRaisesTheMainPieceRemovesTheCopiesAndGrantsTheirLevels) {

@@ -28,18 +28,15 @@
 #include "src/tables/models/EquipModels.h"
 #include "src/hub/LanguageManager.h"
 #include "src/ui/UiTexts.h"
-#include "tests/hub/ui/UiWindowTestEnv.h"
+#include "tests/screens/hero/WorkshopTestSupport.h"
 
 namespace {
 
 using EquipOne = LocalSave::EquipOne;
 using engine::UiTestDriver;
 
-constexpr int32_t kBow1 = 1010101;
-constexpr int32_t kBow7 = 1010107;
-constexpr int32_t kVest1 = 1020101;
+using namespace workshop_test;
 constexpr int32_t kVest2 = 1020102;
-constexpr int32_t kScroll = 30101;
 
 // A shipped row changed for one test and put back after it.
 class RowOverride {
@@ -59,32 +56,8 @@ class RowOverride {
   EquipStat saved_;
 };
 
-class EquipWorkshopWindowsTest : public UiWindowTest {
+class EquipWorkshopWindowsTest : public WorkshopTest {
  protected:
-  void SetUp() override {
-    UiWindowTest::SetUp();
-    Registries::Game().Fill({RegisterScreensHero});
-    save = LocalSave::Instance();
-    bag = save->mEquip();
-    for (auto it = bag->list.begin(); it != bag->list.end();) {
-      const std::string uid = it->first;
-      ++it;
-      save->Equip_Remove(uid);
-    }
-    Add(kScroll, 1, 10);
-  }
-
-  EquipOne Add(int32_t equipId, int32_t level = 1, int32_t count = 1) {
-    EquipOne one;
-    one.UniqueID = Utils::GenerateUUID();
-    one.EquipID = equipId;
-    one.Level = level;
-    one.Count = count;
-    bag->AddEquipInternal(one);
-    // A stack joins the stack of its id, under that stack's own key.
-    EquipOne* added = bag->GetEquipByUniqueID(one.UniqueID);
-    return added != nullptr ? *added : *bag->GetPropByID(equipId);
-  }
   // The fixture bag: three bows (one worn at level 5), two vests, a top-quality bow.
   void FixtureBag() {
     bow_main = Add(kBow1, 1);
@@ -118,8 +91,6 @@ class EquipWorkshopWindowsTest : public UiWindowTest {
   std::unique_ptr<LocalSave::EquipData> EquipFile() { return FileUtils::GetXml<LocalSave::EquipData>("localequip.txt"); }
   std::unique_ptr<LocalSave::SaveData> MainFile() { return FileUtils::GetXml<LocalSave::SaveData>("localsave.txt"); }
 
-  LocalSave* save = nullptr;
-  LocalSave::EquipData* bag = nullptr;
   EquipOne bow_main, bow_worn, bow_copy;
 };
 

@@ -224,10 +224,8 @@ void GameOverTowerCtrl::OnClickClose() {
 }
 
 void GameOverTowerCtrl::OnClose() {
-  KillFrame();
   mTicketSeq.Kill();
-  CollectCells();
-  if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
+  CloseFrame();
   engine::Log::Info("[PlayFab SetUserData] OnClose, GameOverTowerCtrl");
   PlayFabManager::Instance().SetUserDataToServer(false);
 }
@@ -244,21 +242,6 @@ void GameOverTowerCtrl::OnLanguageChange() {
 }
 
 // --- GameOverBossEvent ---
-
-GameOverModeCtrlBase::Frame GameOverBossEvent::Parts() {
-  Frame f;
-  f.title = Image_Title.get();
-  f.left = Title_Left.get();
-  f.right = Title_Right.get();
-  f.bg = Image_BG.get();
-  f.getparent = getparent.get();
-  f.getparents = getparents.get();
-  f.content = mScrollContent.get();
-  f.viewpoint = viewpoint.get();
-  f.textClose = Text_Close.get();
-  f.buttonClose = Button_Close.get();
-  return f;
-}
 
 void GameOverBossEvent::OnInit() {
   InitFrame([this] { OnClickClose(); });
@@ -370,27 +353,10 @@ void GameOverBossEvent::PlayGet() {
   Reveal(std::move(cells), gold);
 }
 
-void GameOverBossEvent::OnClickClose() {
-  engine::Log::Debug("@LOG GameOverLevelCtrl.OnClickClose");
-  const int32_t gold = getgold;
-  WindowUI::ShowLoading(
-      [gold] {
-        engine::Log::Debug("@LOG GameOverLevelCtrl.OnClickClose");
-        WindowUI::ShowWindow(WindowID::WindowID_Main);
-        Facade::Instance().SendNotification(NotifyConst::MainUI::GotoPage_4);
-        // Gold and gems were written at the settlement; this plays the gold's flight to the counter.
-        if (gold >= 1) Facade::Instance().SendNotification(NotifyConst::MainUI::GetGold, gold);
-        engine::Log::Info("[PlayFab SetUserData] OnClickClose, GameOverLevelCtrl");
-        PlayFabManager::Instance().SetUserDataToServer(false);
-      },
-      nullptr, nullptr, BattleLoadProxy::LoadingType::eMiss);
-}
+// Gold and gems were written at the settlement; the close plays the gold's flight to the counter.
+void GameOverBossEvent::OnClickClose() { GameOverLevelCtrl::CloseToMain(mode, getgold); }
 
-void GameOverBossEvent::OnClose() {
-  KillFrame();
-  CollectCells();
-  if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
-}
+void GameOverBossEvent::OnClose() { CloseFrame(); }
 
 void GameOverBossEvent::OnLanguageChange() {
   if (Image_Title)

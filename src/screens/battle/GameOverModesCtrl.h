@@ -110,7 +110,7 @@ class GameOverBossEvent : public GameOverModeCtrlBase {
   float bossHP = 0.0f;
 
  protected:
-  Frame Parts() override;
+  Frame Parts() override { return NamedFrame(*this); }
 
  private:
   void ResetView();

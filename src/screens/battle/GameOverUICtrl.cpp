@@ -180,6 +180,12 @@ void GameOverModeCtrlBase::CollectCells() {
   mDropList.clear();
 }
 
+void GameOverModeCtrlBase::CloseFrame() {
+  KillFrame();
+  CollectCells();
+  if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
+}
+
 void GameOverModeCtrlBase::KillFrame() {
   // The timeline's tweens hold this view's parts: they end with it.
   mSeq.Kill();
@@ -261,7 +267,12 @@ void GameOverModeCtrlBase::Reveal(std::vector<CellInit> cells, bool firstIsGold)
       GameTools::SetParentNormal(cell->gameObject(), content->gameObject());
       init(cell);
       self->mDropList.push_back(cell);
-      if (auto* rect = cell->gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(CellPosition(k));
+      if (auto* rect = cell->gameObject()->GetComponent<engine::RectTransform>()) {
+        // Rows hang from the top of the list, however many there are.
+        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rect->SetPivot({0.5f, 1.0f});
+        rect->SetAnchoredPosition(CellPosition(k));
+      }
       cell->transform()->SetLocalScale({TextStartScale, TextStartScale, TextStartScale});
       engine::TransformTweens::Scale(cell->transform(), EquipScale, DropTime).SetUpdate(true);
     });
@@ -294,21 +305,6 @@ void GameOverModeCtrlBase::EndStep() {
 }
 
 // --- GameOverLevelCtrl ---
-
-GameOverModeCtrlBase::Frame GameOverLevelCtrl::Parts() {
-  Frame f;
-  f.title = Image_Title.get();
-  f.left = Title_Left.get();
-  f.right = Title_Right.get();
-  f.bg = Image_BG.get();
-  f.getparent = getparent.get();
-  f.getparents = getparents.get();
-  f.content = mScrollContent.get();
-  f.viewpoint = viewpoint.get();
-  f.textClose = Text_Close.get();
-  f.buttonClose = Button_Close.get();
-  return f;
-}
 
 void GameOverLevelCtrl::OnInit() {
   InitFrame([this] { OnClickClose(); });
@@ -519,10 +515,10 @@ void GameOverLevelCtrl::PlayGet() {
   Reveal(std::move(cells), gold);
 }
 
-void GameOverLevelCtrl::OnClickClose() {
+void GameOverLevelCtrl::OnClickClose() { CloseToMain(mode, getgold); }
+
+void GameOverLevelCtrl::CloseToMain(int32_t runMode, int32_t gold) {
   engine::Log::Debug("@LOG GameOverLevelCtrl.OnClickClose");
-  const int32_t gold = getgold;
-  const int32_t runMode = mode;
   WindowUI::ShowLoading(
       [gold, runMode] {
         engine::Log::Debug("@LOG GameOverLevelCtrl.OnClickClose");
@@ -539,11 +535,7 @@ void GameOverLevelCtrl::OnClickClose() {
       nullptr, nullptr, BattleLoadProxy::LoadingType::eMiss);
 }
 
-void GameOverLevelCtrl::OnClose() {
-  KillFrame();
-  CollectCells();
-  if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
-}
+void GameOverLevelCtrl::OnClose() { CloseFrame(); }
 
 bool GameOverLevelCtrl::ClearedChapter() const {
   return mode == static_cast<int32_t>(GameMode::eLevel) && gochapter > 0 &&

@@ -116,6 +116,24 @@ class GameOverModeCtrlBase : public MediatorCtrlBase {
     ButtonCtrl* buttonClose = nullptr;
   };
   virtual Frame Parts() { return {}; }
+  // The frame of a view whose parts carry the general view's names.
+  template <typename C>
+  static Frame NamedFrame(C& c) {
+    Frame f;
+    f.title = c.Image_Title.get();
+    f.left = c.Title_Left.get();
+    f.right = c.Title_Right.get();
+    f.bg = c.Image_BG.get();
+    f.getparent = c.getparent.get();
+    f.getparents = c.getparents.get();
+    f.content = c.mScrollContent.get();
+    f.viewpoint = c.viewpoint.get();
+    f.textClose = c.Text_Close.get();
+    f.buttonClose = c.Button_Close.get();
+    return f;
+  }
+  // The close of every result: the timeline stopped, the cells back in the pool, the view hidden.
+  void CloseFrame();
 
   // Design sizes, the hidden cell template and its pool, the close button's action.
   void InitFrame(std::function<void()> onClose);
@@ -176,6 +194,9 @@ class GameOverLevelCtrl : public GameOverModeCtrlBase {
   void OnLanguageChange() override;
   void PlayGet();
   void OnClickClose();
+  // Through the loading screen to the Main window (its page for the run's mode) with the gold's flight
+  // to the counter and the save's upload.
+  static void CloseToMain(int32_t runMode, int32_t gold);
 
   // Whether the settled run was a chapter run that passed the chapter's last stage.
   bool ClearedChapter() const;
@@ -192,7 +213,7 @@ class GameOverLevelCtrl : public GameOverModeCtrlBase {
   static std::vector<LocalSave::EquipOne> ApplyItemFactor(const std::vector<LocalSave::EquipOne>& loot, int32_t rewardType);
 
  protected:
-  Frame Parts() override;
+  Frame Parts() override { return NamedFrame(*this); }
 
  private:
   void ResetView();

@@ -18,6 +18,8 @@
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/SkillModels.h"
 #include "src/tables/models/TowerModels.h"
+#include "src/ui/Facade.h"
+#include "src/ui/NotifyConst.h"
 #include "src/ui/UiTexts.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 
@@ -118,7 +120,10 @@ TEST_F(ModeScreensTest, TowerPickTakesTwoOfSixTakesBackRefusesAThirdAndTeachesIn
 
   // Left unconfirmed (a resume): the same six come back, nothing picked.
   WindowUI::CloseWindow(WindowID::WindowID_TowerChooseSkill);
+  Seconds(0.1f);
   WindowUI::ShowWindow(WindowID::WindowID_TowerChooseSkill);
+  c = Only<TowerChooseSkillUICtrl>();
+  ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->Offered(), offer);
   EXPECT_TRUE(c->listSelectedSkills.empty());
   Tap(c->listChooseSkill[4].get());
@@ -253,11 +258,39 @@ TEST_F(ModeScreensTest, ReviveCountdownRunsOnRealTimeWhileThePauseHolds) {
   engine::Object::Destroy(hud);
 }
 
+TEST_F(ModeScreensTest, MatchHudScoresTheGoldAndRevivesTenSecondsAfterADeath) {
+  WindowUI::CloseWindow(WindowID::WindowID_Battle);
+  StartBattle(GameMode::eMatchDefenceTime);
+  auto* hud = dynamic_cast<BattleMatchDefenceTimeCtrl*>(BattleModuleMediator::CurrentModeCtrl());
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->mCtrl);
+  EntityHero* hero = BareHero();
+  Data().gold = 37.8f;
+  Facade::Instance().SendNotification(NotifyConst::BATTLE_GET_GOLD);
+  EXPECT_EQ(hud->mCtrl->score_me, 37);
+  EXPECT_EQ(hud->mCtrl->Text_Me_Score->text(), "37");
+  Seconds(0.2f);
+  Shot("BattleMatchDefenceTime");
+  hero->m_EntityData->CurrentHP = 0;
+  const int pause = GameLogic::Paused() ? 1 : 0;
+  Facade::Instance().SendNotification("MatchDefenceTime_me_dead");
+  Seconds(0.7f);
+  EXPECT_TRUE(GameLogic::Paused());
+  EXPECT_TRUE(hud->mDeadCtrl->child->activeSelf());
+  EXPECT_EQ(hud->mDeadCtrl->Text_DeadTime->text(), "10");
+  Shot("BattleMatchDefenceTimeDead");
+  Seconds(10.1f);
+  EXPECT_EQ(GameLogic::Paused() ? 1 : 0, pause);
+  EXPECT_FALSE(hud->mDeadCtrl->child->activeSelf());
+  EXPECT_GT(hero->m_EntityData->CurrentHP, 0);
+}
+
 TEST_F(ModeScreensTest, TowerGameOverSpendsATicketOnALossAndGrantsAWonFloorOnce) {
   LocalSave* save = LocalSave::Instance();
   LocalSave::TowerData* tower = save->mTowerData();
   ASSERT_NE(tower, nullptr);
   LocalSave::EquipData& bag = *save->mEquip();
+  save->Modify_TowerTicket(5, true);
   struct Case {
     const char* name;
     int32_t floor, layer, artifact;
@@ -293,8 +326,11 @@ TEST_F(ModeScreensTest, TowerGameOverSpendsATicketOnALossAndGrantsAWonFloorOnce)
       EXPECT_EQ(save->GetGold(), gold + 100);
       EXPECT_EQ(c->getExp, 40);
     }
-    Seconds(1.5f);
-    if (!won) EXPECT_TRUE(c->objTicket->activeSelf());
+    Seconds(2.3f);  // the ticket mark: 0.2 s after the end step, for 1 s
+    if (!won) {
+      EXPECT_TRUE(c->objTicket->activeSelf());
+      Shot("GameOverTowerLost");
+    }
     Seconds(8.0f);
     EXPECT_FALSE(c->objTicket->activeSelf());
     EXPECT_EQ(ActiveCells(c->mScrollContent.get()), k.eleven ? 11 : 0);
@@ -302,8 +338,6 @@ TEST_F(ModeScreensTest, TowerGameOverSpendsATicketOnALossAndGrantsAWonFloorOnce)
       EXPECT_FLOAT_EQ(c->mScrollContent->sizeDelta().y, 390.0f);
       EXPECT_TRUE(c->viewpoint->enabled());
       Shot("GameOverTower");
-    } else if (!won) {
-      Shot("GameOverTowerLost");
     }
     EXPECT_TRUE(c->Button_Close->gameObject()->activeSelf());
     // A second opening for the same run shows the floor again and settles nothing more.

@@ -183,27 +183,17 @@ void GameOverTowerCtrl::BuildTimeline() {
   AppendPop(mSeq, mLevelCtrl, 0.9f);
   mSeq.AppendInterval(0.1f);
   if (getExp > 0 && mLevelCtrl) mLevelCtrl->AddExpAnimation(getExp, &mSeq);
-  if (!mDropDatas.empty()) {
-    if (topnode) mSeq.Append(engine::UiTweens::AnchorPosY(topnode.get(), -30.0f, 0.2f));
-    mSeq.AppendInterval(0.1f);
-    mSeq.AppendCallback([self] {
-      if (self) self->PlayGet();
-    });
-  } else {
-    mSeq.AppendCallback([self] {
-      if (!self) return;
-      if (self->gostage == 0 && self->objTicket) {
-        engine::Ref<engine::GameObject> ticket = self->objTicket;
-        self->mTicketSeq = engine::Tweens::NewSequence()
-                               .AppendInterval(0.2f)
-                               .AppendCallback([ticket] { Active(ticket.get(), true); })
-                               .AppendInterval(1.0f)
-                               .AppendCallback([ticket] { Active(ticket.get(), false); })
-                               .SetUpdate(true);
-      }
-      self->EndStep();
-    });
-  }
+  // A lost floor shows its spent ticket for a second at the end.
+  AppendRewardStep(!mDropDatas.empty(), topnode.get(), [self] {
+    if (!self || self->gostage != 0 || !self->objTicket) return;
+    engine::Ref<engine::GameObject> ticket = self->objTicket;
+    self->mTicketSeq = engine::Tweens::NewSequence()
+                           .AppendInterval(0.2f)
+                           .AppendCallback([ticket] { Active(ticket.get(), true); })
+                           .AppendInterval(1.0f)
+                           .AppendCallback([ticket] { Active(ticket.get(), false); })
+                           .SetUpdate(true);
+  });
 }
 
 void GameOverTowerCtrl::PlayGet() {
@@ -329,26 +319,13 @@ void GameOverBossEvent::BuildTimeline() {
     });
   }
   mSeq.AppendInterval(0.04f);
-  if (getgold >= 1 || !mEquipDatas.empty()) {
-    if (topnode) mSeq.Append(engine::UiTweens::AnchorPosY(topnode.get(), -30.0f, 0.2f));
-    mSeq.AppendInterval(0.1f);
-    mSeq.AppendCallback([self] {
-      if (self) self->PlayGet();
-    });
-  } else {
-    mSeq.AppendCallback([self] {
-      if (self) self->EndStep();
-    });
-  }
+  AppendRewardStep(getgold >= 1 || !mEquipDatas.empty(), topnode.get());
 }
 
 void GameOverBossEvent::PlayGet() {
   std::vector<CellInit> cells;
   const bool gold = getgold > 0;
-  if (gold) {
-    const int32_t amount = getgold;
-    cells.push_back([amount](PropOneEquip* c) { c->InitCurrency(static_cast<int32_t>(CurrencyType::Gold), amount); });
-  }
+  if (gold) cells.push_back(GoldCell(getgold));
   for (const DropModel::DropData& d : mFinalRewardData) cells.push_back(PropCell(d));
   Reveal(std::move(cells), gold);
 }

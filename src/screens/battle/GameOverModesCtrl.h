@@ -48,7 +48,7 @@ class GameOverTowerCtrl : public GameOverModeCtrlBase {
   void OnClose() override;
   void OnHandleNotification(const Notification&) override {}
   void OnLanguageChange() override;
-  void PlayGet();
+  void PlayGet() override;
   void OnClickClose();
 
   int32_t gostage = 0;  // the run's layer; 0 on a lost floor
@@ -98,7 +98,7 @@ class GameOverBossEvent : public GameOverModeCtrlBase {
   void OnClose() override;
   void OnHandleNotification(const Notification&) override {}
   void OnLanguageChange() override;
-  void PlayGet();
+  void PlayGet() override;
   void OnClickClose();
 
   int32_t gostage = 0, allStage = 0;

@@ -283,6 +283,27 @@ void GameOverModeCtrlBase::Reveal(std::vector<CellInit> cells, bool firstIsGold)
   });
 }
 
+void GameOverModeCtrlBase::AppendRewardStep(bool hasReward, engine::RectTransform* topnode, std::function<void()> noReward) {
+  engine::Ref<GameOverModeCtrlBase> self = this;
+  if (hasReward) {
+    if (topnode) mSeq.Append(engine::UiTweens::AnchorPosY(topnode, -30.0f, 0.2f));
+    mSeq.AppendInterval(0.1f);
+    mSeq.AppendCallback([self] {
+      if (self) self->PlayGet();
+    });
+    return;
+  }
+  mSeq.AppendCallback([self, noReward] {
+    if (!self) return;
+    if (noReward) noReward();
+    self->EndStep();
+  });
+}
+
+GameOverModeCtrlBase::CellInit GameOverModeCtrlBase::GoldCell(int32_t amount) {
+  return [amount](PropOneEquip* c) { c->InitCurrency(static_cast<int32_t>(CurrencyType::Gold), amount); };
+}
+
 void GameOverModeCtrlBase::EndStep() {
   engine::Ref<GameOverModeCtrlBase> self = this;
   engine::Tweens::DelayedCall(
@@ -485,26 +506,13 @@ void GameOverLevelCtrl::BuildTimeline() {
   });
   if (bestparent) mSeq.Append(ScaleTo(bestparent->transform(), 1.0f, 0.2f));
   mSeq.AppendInterval(0.1f);
-  if (getgold >= 1 || !mEquipDatas.empty()) {
-    if (topnode) mSeq.Append(engine::UiTweens::AnchorPosY(topnode.get(), -30.0f, 0.2f));
-    mSeq.AppendInterval(0.1f);
-    mSeq.AppendCallback([self] {
-      if (self) self->PlayGet();
-    });
-  } else {
-    mSeq.AppendCallback([self] {
-      if (self) self->EndStep();
-    });
-  }
+  AppendRewardStep(getgold >= 1 || !mEquipDatas.empty(), topnode.get());
 }
 
 void GameOverLevelCtrl::PlayGet() {
   std::vector<CellInit> cells;
   const bool gold = getgold > 0;
-  if (gold) {
-    const int32_t amount = getgold;
-    cells.push_back([amount](PropOneEquip* c) { c->InitCurrency(static_cast<int32_t>(CurrencyType::Gold), amount); });
-  }
+  if (gold) cells.push_back(GoldCell(getgold));
   for (const LocalSave::EquipOne& e : mEquipDatas) {
     const int32_t id = e.EquipID, count = e.Count;
     cells.push_back([id, count](PropOneEquip* c) {

@@ -145,6 +145,11 @@ class GameOverModeCtrlBase : public MediatorCtrlBase {
   // Once per opening: header and container appear, then one cell per entry, then the end step. A gold
   // cell counts as a cell and waits only DropTime after itself.
   void Reveal(std::vector<CellInit> cells, bool firstIsGold);
+  // Appended to mSeq: with a reward the top block rises and the reveal starts (PlayGet); without one,
+  // noReward and then the end step.
+  void AppendRewardStep(bool hasReward, engine::RectTransform* topnode, std::function<void()> noReward = nullptr);
+  virtual void PlayGet() {}
+  static CellInit GoldCell(int32_t amount);
   void EndStep();
   void KillFrame();
   // Every reward cell back to the pool.
@@ -192,7 +197,7 @@ class GameOverLevelCtrl : public GameOverModeCtrlBase {
   void OnOpen() override;
   void OnClose() override;
   void OnLanguageChange() override;
-  void PlayGet();
+  void PlayGet() override;
   void OnClickClose();
   // Through the loading screen to the Main window (its page for the run's mode) with the gold's flight
   // to the counter and the save's upload.

@@ -23,12 +23,8 @@ void CloseSelf() { WindowUI::CloseWindow(WindowID::WindowID_GoldBuyActive); }
 }  // namespace
 
 void GoldBuyActiveUICtrl::OnInit() {
-  if (Button_Close) Button_Close->onClick = [] { CloseSelf(); };
-  if (Button_Shadow) Button_Shadow->onClick = [] { CloseSelf(); };
-  if (Button_Buy) {
-    Button_Buy->SetDepondNet(true);
-    Button_Buy->onClick = [this] { Buy(); };
-  }
+  BindGoldBuyButtons(Button_Buy.get(), Button_Close.get(), Button_Shadow.get(), WindowID::WindowID_GoldBuyActive,
+                     [this] { Buy(); });
 }
 
 void GoldBuyActiveUICtrl::OnOpen() {

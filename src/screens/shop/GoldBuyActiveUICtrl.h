@@ -5,21 +5,14 @@
 
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Text.h"
-#include "src/ui/ButtonCtrl.h"
-#include "src/ui/GoldTextCtrl.h"
+#include "src/screens/shop/GoldBuyUICtrl.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/MediatorCtrlBase.h"
 
 class NetResponse;
 
-#define GoldBuyActiveUICtrl_FIELDS(F) \
-  F(engine::Ref<engine::Text>, Text_Title) \
-  F(engine::Ref<engine::Text>, Text_Content) \
-  F(engine::Ref<GoldTextCtrl>, mGoldCtrl) \
-  F(engine::Ref<ButtonCtrl>, Button_Buy) \
-  F(engine::Ref<ButtonCtrl>, Button_Close) \
-  F(engine::Ref<ButtonCtrl>, Button_Shadow)
+// The same widgets as the gold exchange window's.
+#define GoldBuyActiveUICtrl_FIELDS(F) GoldBuyUICtrl_FIELDS(F)
 
 class GoldBuyActiveUICtrl : public MediatorCtrlBase {
  public:

@@ -4,12 +4,11 @@
 #include <limits>
 #include <string>
 
-#include "engine/assets/Resources.h"
-#include "engine/ui/RectTransform.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/screens/shop/BuyGoldSureUICtrl.h"
+#include "src/screens/shop/ShopCardPool.h"
 #include "src/screens/shop/ShopScreensThin.h"
 #include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
@@ -60,31 +59,17 @@ int64_t ShopItemGold::GetGold() const { return LocalSave::ShopLocal::get_buy_gol
 int32_t ShopItemGold::GetDiamond() const { return shopdata != nullptr ? static_cast<int32_t>(shopdata->Price) : 0; }
 
 void ShopOneGold::OnAwake() {
-  if (mPool) return;
-  mPool = LocalObjctPool::Create(transform());
-  engine::GameObject* card = engine::Resources::Instantiate(CardTemplate, goldparent ? goldparent.get() : transform());
-  if (card == nullptr) return;  // reported by the asset store
-  _itemgold = card;
-  mPool->CreateCache<ShopItemGold>(card);
-  card->SetActive(false);
+  ShopCardPool::Create<ShopItemGold>(transform(), goldparent ? goldparent.get() : transform(), CardTemplate, mPool, _itemgold);
 }
 
 void ShopOneGold::OnInit() {
   if (Text_Title) Text_Title->SetText(UiTexts::Get("商店_金币标题"));
   if (!mPool) return;
-  mPool->Collect<ShopItemGold>();
-  mList.clear();
-  for (int32_t i = 0; i < CardCount; ++i) {
-    // Named by position, so that each card (and its button) has a path of its own.
-    ShopItemGold* card = mPool->DeQueueWithName<ShopItemGold>("ShopItemGold" + std::to_string(i));
-    if (card == nullptr) break;
-    card->transform()->SetParent(goldparent ? goldparent.get() : transform(), false);
-    if (auto* rt = card->gameObject()->GetComponent<engine::RectTransform>())
-      rt->SetAnchoredPosition({static_cast<float>(i * 235 - 235), 0.0f});
-    card->Init(i);
+  // One row of three.
+  ShopCardPool::Fill(*mPool, goldparent ? goldparent.get() : transform(), CardCount, "ShopItemGold",
+                     [](int32_t i) { return engine::Vector2{static_cast<float>(i * 235 - 235), 0.0f}; }, mList);
+  for (const auto& card : mList)
     card->OnClickButton = [this](int32_t index, ShopItemGold* item) { OnOpenWindowSure(index, item); };
-    mList.push_back(card);
-  }
 }
 
 void ShopOneGold::OnOpenWindowSure(int32_t index, ShopItemGold* item) {

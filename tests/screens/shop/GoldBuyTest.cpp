@@ -141,11 +141,11 @@ TEST_F(GoldOfferTest, ShortOfGemsTheGemShopOpensAndTheBackendsTotalsAreTakenAsOn
     UiTestDriver::Frames(30);
     EXPECT_EQ(WindowUI::IsWindowOpened(WindowID::WindowID_GoldBuyActive), !c.taken);
     EXPECT_EQ(TipsUIManager::Instance().TipCount(), c.tips);
-    Restart();
-    EXPECT_EQ(Save()->GetGold(), c.taken ? 5000 : 1000);
-    EXPECT_EQ(Save()->GetDiamond(), c.taken ? 7 : 60);
     WindowUI::CloseWindow(WindowID::WindowID_GoldBuyActive);
     UiTestDriver::Frames(30);
+    Restart(true);
+    EXPECT_EQ(Save()->GetGold(), c.taken ? 5000 : 1000);
+    EXPECT_EQ(Save()->GetDiamond(), c.taken ? 7 : 60);
   }
 }
 

@@ -29,6 +29,7 @@
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/ui/SpriteManager.h"
+#include "src/core/GameNode.h"
 #include "src/ui/TipsUIManager.h"
 #include "engine/base/Log.h"
 #include "src/save/LocalSave_Shop.h"
@@ -717,11 +718,25 @@ TEST_F(ShopPageTest, AStarWaitsItsLeastDelayWhenItsMostIsBelowItThenTwinklesForE
 
 TEST_F(ShopPageTest, EveryShopRowsIconHasItsPicture) {
   engine::LogCapture log;
+  // A sheet of them all, four to a row, to be looked at.
+  engine::GameObject* sheet = engine::GameObject::Create("IconSheet", GameNode::m_Front());
+  sheet->AddComponent<engine::RectTransform>()->SetSizeDelta({720.0f, 1280.0f});
+  int32_t n = 0;
   for (const Shop& row : LocalModelManager::Instance().ShopModel().GetAllBeans()) {
     if (row.IconName.empty()) continue;
-    EXPECT_NE(SpriteManager::GetShopIcon(row.IconName), nullptr) << row.ID << " " << row.IconName;
+    SpriteManager::SpritePtr icon = SpriteManager::GetShopIcon(row.IconName);
+    EXPECT_NE(icon, nullptr) << row.ID << " " << row.IconName;
+    engine::GameObject* cell = engine::GameObject::Create(row.IconName, sheet->transform());
+    auto* rt = cell->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta({170.0f, 85.0f});
+    rt->SetAnchoredPosition({-270.0f + 180.0f * static_cast<float>(n % 4), 590.0f - 92.0f * static_cast<float>(n / 4)});
+    cell->AddComponent<engine::Image>()->SetSprite(icon);
+    ++n;
   }
   EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  UiTestDriver::Frames(1);
+  Shot("ShopIcons");
+  engine::Object::Destroy(sheet);
 }
 
 // The gold section: three packs of idle gold, each confirmed in window 68 and paid in gems.

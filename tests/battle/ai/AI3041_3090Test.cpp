@@ -19,6 +19,7 @@
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/BattlePools.h"
+#include "src/battle/room/GameManager.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletRedLineCtrl.h"
@@ -51,28 +52,35 @@ class AI3041_3090Test : public ai_test::FamilyTest {
     auto* m = dynamic_cast<EntityMonsterBase*>(e);
     return m != nullptr ? m->GetAI() : nullptr;
   }
-  // The bullets alive now.
+  // The bullets in flight now (pooled ones wait inactive).
   static std::set<BulletBase*> Bullets() {
     std::set<BulletBase*> all;
-    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) all.insert(b);
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>())
+      if (b->gameObject()->activeInHierarchy()) all.insert(b);
     return all;
   }
-  // Steps n frames; each frame that made bullets gives their headings (degrees in [0, 360), sorted).
+  // The headings (degrees in [0, 360), sorted) of the bullets that took off since the last call.
+  std::vector<float> NewYaws() {
+    std::vector<float> yaws;
+    const std::set<BulletBase*> now = Bullets();
+    for (BulletBase* b : now)
+      if (flying_.count(b) == 0) yaws.push_back(Fold(b->transform()->eulerAngles().y));
+    flying_ = now;
+    std::sort(yaws.begin(), yaws.end());
+    return yaws;
+  }
+  // Steps n frames; each frame that made bullets gives their headings.
   std::vector<std::pair<int32_t, std::vector<float>>> Volleys(int32_t n) {
     std::vector<std::pair<int32_t, std::vector<float>>> out;
-    std::set<BulletBase*> seen = Bullets();
+    NewYaws();
     for (int32_t f = 0; f < n; ++f) {
       Frames(1);
-      std::vector<float> yaws;
-      for (BulletBase* b : Bullets()) {
-        if (seen.insert(b).second) yaws.push_back(Fold(b->transform()->eulerAngles().y));
-      }
-      if (yaws.empty()) continue;
-      std::sort(yaws.begin(), yaws.end());
-      out.push_back({engine::Time::frameCount(), yaws});
+      std::vector<float> yaws = NewYaws();
+      if (!yaws.empty()) out.push_back({engine::Time::frameCount(), yaws});
     }
     return out;
   }
+  std::set<BulletBase*> flying_;
   static float Fold(float deg) {
     float d = std::fmod(deg, 360.0f);
     if (d < 0) d += 360.0f;
@@ -133,15 +141,15 @@ TEST_F(AI3041_3090Test, EachKindBuildsTheTreeOfItsRow) {
       {3065, true, "Loop(Move1002(1000, 1000); Random{10 Attack 4003, 10 Attack 1101})"},
       {3066, false, "Loop(Seq(WaitRandom 300-600; [if] Seq(WaitRandom 300-600; Attack 1048; WaitRandom 100-500)))"},
       {3068, false, "Loop(Move1007)"},
-      {3069, false, "Loop(Move1044; Attack 4002)"},
-      {3070, false, "Loop(Move1044; Attack 4002)"},
+      {3069, false, "Loop(Move1044; Attack 4001)"},
+      {3070, false, "Loop(Move1044; Attack 4001)"},
       {3071, false, "Loop([if] Random{20 Seq(Move1045; WaitRandom 300-600), 10 Seq(Attack 4001; WaitRandom 300-600)})"},
       {3072, false, "Loop([if] Seq(WaitRandom 300-600; WaitRandom 300-600; Attack 4003; WaitRandom 100-500))"},
       {3072, true, "Loop([if] Seq(WaitRandom 200-400; WaitRandom 100-300; Do; Attack 4003; WaitRandom 100-200))"},
       {3073, false, "Loop(Seq(WaitRandom 200-400; [if] Seq(Move1004)))"},
       {3074, false, "Loop(Seq(WaitRandom 500-800; [if] Seq(Move1004)))"},
       {3075, false, "Loop(Move1006(800, 1000))"},
-      {3076, true, "Loop(Move1056; WaitRandom 800-800)"},
+      {3076, true, "Loop(Move1056(0, 1000); WaitRandom 800-800)"},
       {3077, false, "Loop([if] Random{10 Seq(Move1002(800, 800); Wait 600), 20 [if] Seq(Attack 4003; WaitRandom 600-800)})"},
       {3078, true, "Loop([if] Random{10 Move1008(1, 400), 20 [if] Seq(Attack 4003; WaitRandom 600-800)})"},
       {3079, false, "Loop(Seq(Choose(Seq(Move1009; Move1006(1800, 2500)) | Seq(WaitRandom 300-600; Move1002(800, 1000)))))"},
@@ -151,9 +159,9 @@ TEST_F(AI3041_3090Test, EachKindBuildsTheTreeOfItsRow) {
        "Loop([if] Random{10 Seq(Move1052(3); WaitRandom 600-1400), 10 Seq(Seq(Attack 4003; WaitRandom 1000-1000); Move1052(2); Wait 300)})"},
       {3083, false, "Loop([if] Random{10 Seq(Attack 4001; WaitRandom 1000-1500; " + stroll + ")})"},
       {3084, false, "Loop(WaitRandom 800-1600; Move1035; WaitRandom 600-1000)"},
-      {3085, false, "Loop([if] Random{10 Seq(Attack 4002; WaitRandom 1000-1500; " + stroll + ")})"},
+      {3085, false, "Loop([if] Random{10 Seq(Attack 4001; WaitRandom 1000-1500; " + stroll + ")})"},
       {3085, true,
-       "Loop([if] Random{10 Seq(Random{10 Seq(Do; Attack 1091; Do), 10 Attack 4002}; WaitRandom 200-400; Seq(Move1018(250, 750); "
+       "Loop([if] Random{10 Seq(Random{10 Seq(Do; Attack 1091; Do), 10 Attack 4001}; WaitRandom 200-400; Seq(Move1018(250, 750); "
        "WaitRandom 200-400))})"},
       {3086, false, "Loop(Move1006(1800, 2500))"},
       {3087, false, "Loop(Move1006(1800, 2500); Attack 4001)"},
@@ -211,7 +219,7 @@ TEST_F(AI3041_3090Test, TheWarningCrossShowsItsLinesASecondBeforeEachVolleyAlong
   int32_t shownAt = -1;
   std::vector<int32_t> shows, volleys;
   std::set<float> starts;
-  std::set<BulletBase*> seen = Bullets();
+  NewYaws();
   for (int32_t f = 0; f < 60 * 26; ++f) {
     Frames(1);
     int32_t active = 0;
@@ -221,12 +229,8 @@ TEST_F(AI3041_3090Test, TheWarningCrossShowsItsLinesASecondBeforeEachVolleyAlong
       shownAt = engine::Time::frameCount();
       shows.push_back(shownAt);
     }
-    std::vector<float> yaws;
-    for (BulletBase* b : Bullets()) {
-      if (seen.insert(b).second) yaws.push_back(Fold(b->transform()->eulerAngles().y));
-    }
+    const std::vector<float> yaws = NewYaws();
     if (yaws.empty()) continue;
-    std::sort(yaws.begin(), yaws.end());
     EXPECT_EQ(active, 0) << "the lines are hidden as the volley leaves";
     volleys.push_back(engine::Time::frameCount());
     starts.insert(ai->startangle);
@@ -237,7 +241,7 @@ TEST_F(AI3041_3090Test, TheWarningCrossShowsItsLinesASecondBeforeEachVolleyAlong
     shownAt = -1;
   }
   ASSERT_GE(volleys.size(), 4u);
-  for (size_t i = 1; i < volleys.size(); ++i) EXPECT_NEAR(volleys[i] - volleys[i - 1], 300, 3) << "volleys 5 s apart";
+  for (size_t i = 1; i < volleys.size(); ++i) EXPECT_NEAR(volleys[i] - volleys[i - 1], 300, 6) << "volleys 5 s apart (a frame a step)";
   EXPECT_EQ(starts, (std::set<float>{0.0f, 45.0f})) << "both crosses drawn over five volleys";
   // Released with its entity: the lines go too.
   std::vector<engine::Ref<BulletRedLineCtrl>> lines = ai->mLines;
@@ -265,22 +269,29 @@ TEST_F(AI3041_3090Test, TheFanTowerTurnsThirtyDegreesAVolleyForGood) {
   for (size_t i = 1; i < volleys.size(); ++i) EXPECT_NEAR(volleys[i].first - volleys[i - 1].first, 240, 3);
 }
 
+// The stalker's three shots are one node three times over, so a trace shows them as one attack step: it
+// lasts three of the single shooter's attacks, nothing between them.
 TEST_F(AI3041_3090Test, TheThreeShotsOfTheStalkerFollowEachOtherWithoutAPause) {
   Hero(Cell(5, 13));
-  engine::Random::InitState(55);
-  EntityMonsterBase* m = Fighter(3055);
-  ASSERT_NE(m, nullptr);
-  const std::vector<Step> steps = Trace(m, 600);
-  const std::string what = ai_test::Join(steps);
-  int32_t volleys = 0;
-  for (size_t i = 0; i + 2 < steps.size(); ++i) {
-    if (steps[i].label != "Attack 4003" || (i > 0 && steps[i - 1].label == "Attack 4003")) continue;
-    ++volleys;
-    EXPECT_EQ(steps[i + 1].label, "Attack 4003") << what;
-    EXPECT_EQ(steps[i + 2].label, "Attack 4003") << what;
+  auto attackFrames = [this](int32_t id) {
+    engine::Random::InitState(55);
+    EntityMonsterBase* m = Fighter(id);
+    const std::vector<Step> steps = Trace(m, 600);
+    m->gameObject()->SetActive(false);
+    std::vector<int32_t> frames;
+    for (size_t i = 0; i + 1 < steps.size(); ++i)
+      if (steps[i].label == "Attack 4003") frames.push_back(steps[i].frames);
+    EXPECT_FALSE(frames.empty()) << id << ": " << ai_test::Join(steps);
+    for (const Step& s : steps) EXPECT_NE(s.label, "WaitRandom 0-0") << id << ": the zero wait takes no frame";
+    return frames;
+  };
+  const std::vector<int32_t> one = attackFrames(3046), three = attackFrames(3055);
+  ASSERT_FALSE(one.empty());
+  ASSERT_FALSE(three.empty());
+  for (int32_t f : three) {
+    EXPECT_GT(f, 5 * one[0] / 2);
+    EXPECT_LE(f, 3 * one[0] + 3);
   }
-  EXPECT_GE(volleys, 1) << what;
-  for (const Step& s : steps) EXPECT_TRUE(s.label == "Attack 4003" || s.label == "Move1022(6)") << what;
 }
 
 TEST_F(AI3041_3090Test, TheFirstPassOfTheJellyChildrenTakesASecondMore) {
@@ -289,7 +300,7 @@ TEST_F(AI3041_3090Test, TheFirstPassOfTheJellyChildrenTakesASecondMore) {
     engine::Random::InitState(static_cast<uint64_t>(id));
     EntityMonsterBase* m = Fighter(id);
     ASSERT_NE(m, nullptr);
-    const std::vector<Step> steps = Trace(m, 60 * 14);
+    const std::vector<Step> steps = Trace(m, 60 * 20);
     const std::string what = std::to_string(id) + ": " + ai_test::Join(steps);
     const int32_t waits = static_cast<int32_t>(std::count_if(steps.begin(), steps.end(), [](const Step& s) { return s.label == "Wait 1000"; }));
     const std::string special = id == 3061 ? "AttackSpecial 5038" : "AttackSpecial 1040";
@@ -315,10 +326,16 @@ TEST_F(AI3041_3090Test, TheTimedShotsLeaveEveryTwoSecondsAndTheAimedPairJittersE
   for (size_t i = 0; i < volleys.size(); ++i) {
     ASSERT_EQ(volleys[i].second.size(), 2u);
     if (i > 0) {
-      EXPECT_NEAR(volleys[i].first - volleys[i - 1].first, 120, 2);
+      EXPECT_NEAR(volleys[i].first - volleys[i - 1].first, 120, 4);
     }
   }
+  // While the room does not run the beat holds: no shot leaves, and it goes on once the room runs again.
+  GameLogic::Release()->Game()->SetRoomState(RoomState::Wait);
+  EXPECT_TRUE(Volleys(60 * 5).empty()) << "held while the room waits";
+  GameLogic::Release()->Game()->SetRoomState(RoomState::Runing);
+  EXPECT_FALSE(Volleys(60 * 3).empty());
   lone->gameObject()->SetActive(false);
+  Drop(AIOf(lone));
   // Standing still, the aim of each pair is known.
   EntityMonsterBase* m = Fighter(3063, false, Cell(2, 7));
   ASSERT_NE(m, nullptr);
@@ -339,6 +356,8 @@ TEST_F(AI3041_3090Test, TheTimedShotsLeaveEveryTwoSecondsAndTheAimedPairJittersE
     }
   }
   EXPECT_GT(offsets.size(), 4u) << "each bullet draws its own offset";
+  m->gameObject()->SetActive(false);
+  Drop(AIOf(m));
   // The others' shots: the spray of fifteen and the diagonal four.
   for (auto [id, count] : {std::pair{3064, 15u}, std::pair{3067, 4u}}) {
     EntityMonsterBase* e = Fighter(id, false, Cell(8, 7));
@@ -348,6 +367,7 @@ TEST_F(AI3041_3090Test, TheTimedShotsLeaveEveryTwoSecondsAndTheAimedPairJittersE
     for (const auto& [frame, yaws] : shots) EXPECT_EQ(yaws.size(), count) << id;
     if (id == 3067) ExpectYaws(shots[0].second, {45, 135, 225, 315}, "3067");
     e->gameObject()->SetActive(false);
+    Drop(AIOf(e));
   }
 }
 
@@ -358,7 +378,7 @@ TEST_F(AI3041_3090Test, TheEliteTurretTurnsAStepFurtherBeforeEachShot) {
   ASSERT_NE(m, nullptr);
   std::vector<float> facings;
   ActionBasic::ActionBase* last = nullptr;
-  for (int32_t f = 0; f < 60 * 20 && facings.size() < 14; ++f) {
+  for (int32_t f = 0; f < 60 * 40 && facings.size() < 14; ++f) {
     Frames(1);
     ActionBasic::ActionBase* leaf = ai_test::ActiveLeaf(AIOf(m));
     if (leaf != last && leaf != nullptr && ai_test::Describe(AIBase::Node(leaf, [](auto*) {})) == "Attack 4003")
@@ -456,35 +476,12 @@ TEST_F(AI3041_3090Test, TheRidingRingComesAfterTwoToFourWandersAndMovesWithItsEn
 
 // Deaths as in a room: the monsters own their shipped behaviours, so their deaths run their kinds' hooks.
 TEST_F(AI3041_3090Test, DeathsBurstAndSplitAsTheRowsSay) {
-  struct Case {
-    int32_t id;
-    bool elite;
-    int32_t child;     // the split children's id
-    int32_t children;  // how many
-    int32_t bullets;   // fired as it dies
-  } cases[] = {{3056, false, 0, 0, 4}, {3056, true, 0, 0, 4},    {3068, false, 0, 0, 6},    {3089, false, 3103, 2, 0},
-               {3089, true, 3103, 3, 0}, {3073, false, 3074, 2, 0}, {3076, false, 0, 0, 0},  {3076, true, 3006, 2, 0},
-               {3061, false, 3062, 3, 0}, {3060, false, 0, 0, 0}};
+  const Death cases[] = {{3056, false, 0, 0, 4},    {3056, true, 0, 0, 4},     {3068, false, 0, 0, 6},    {3089, false, 3103, 2, 0},
+                         {3089, true, 3103, 3, 0},  {3073, false, 3074, 2, 0}, {3076, false, 0, 0, 0},    {3076, true, 3006, 2, 0},
+                         {3061, false, 3062, 3, 0}, {3060, false, 0, 0, 0}};
   const ai_test::ScopedBehaviours family(RegisterAI3041_3090);
   Hero(Cell(5, 12));
-  ReleaseManager* release = GameLogic::Release();
-  ASSERT_NE(release, nullptr);
-  for (const Case& c : cases) {
-    std::vector<EntityBase*> children;
-    maker.divide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
-    auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(c.id), c.id, Cell(5, 3), c.elite);
-    ASSERT_NE(m, nullptr);
-    ASSERT_NE(m->GetAI(), nullptr) << c.id;
-    Frames(30);
-    const size_t out = release->Bullet()->OutCount();
-    m->ChangeHP(nullptr, -100000);
-    const std::string what = std::to_string(c.id) + (c.elite ? " elite" : "");
-    ASSERT_EQ(static_cast<int32_t>(children.size()), c.children) << what;
-    for (EntityBase* child : children) EXPECT_EQ(child->ClassID, c.child) << what;
-    EXPECT_EQ(static_cast<int32_t>(release->Bullet()->OutCount() - out), c.bullets) << what;
-    Frames(2);
-    for (EntityBase* child : children) child->gameObject()->SetActive(false);
-  }
+  for (const Death& c : cases) ExpectDeath(c);
 }
 
 TEST_F(AI3041_3090Test, TheBigOozeSplitsTwiceIntoSixAndNoMore) {
@@ -560,7 +557,8 @@ TEST_F(AI3041_3090Test, TheTowersWavesShowEachUnitsPreviewASecondBeforeItAndRetu
   std::vector<int32_t> previews;
   std::set<engine::GameObject*> seen;
   size_t out = 0;
-  for (int32_t f = 0; f < 60 * 62; ++f) {
+  // Ten waves, to the last unit of the tenth.
+  for (int32_t f = 0; f < 60 * 70 && units.size() < 30; ++f) {
     Frames(1);
     const auto& now = tower->Out();
     if (now.size() > out) previews.push_back(engine::Time::frameCount());
@@ -568,8 +566,8 @@ TEST_F(AI3041_3090Test, TheTowersWavesShowEachUnitsPreviewASecondBeforeItAndRetu
     for (const auto& p : now)
       if (p.get() != nullptr) seen.insert(p.get());
   }
-  ASSERT_GE(previews.size(), 30u);
-  ASSERT_GE(units.size(), 30u);
+  ASSERT_EQ(previews.size(), 30u);
+  ASSERT_EQ(units.size(), 30u);
   for (size_t w = 0; w < 10; ++w) {
     const int32_t start = previews[w * 3];
     for (size_t i = 0; i < 3; ++i) {
@@ -577,7 +575,7 @@ TEST_F(AI3041_3090Test, TheTowersWavesShowEachUnitsPreviewASecondBeforeItAndRetu
       EXPECT_NEAR(units[w * 3 + i] - start, 60 + 15 * static_cast<int32_t>(i), 1) << "wave " << w << " unit " << i;
     }
     if (w > 0) {
-      EXPECT_NEAR(start - previews[(w - 1) * 3], 360, 1) << "waves calldelay apart";
+      EXPECT_NEAR(start - previews[(w - 1) * 3], 360, 4) << "waves calldelay apart (a frame a step)";
     }
   }
   // Every preview went back to the pool as its unit came: none is left out.

@@ -679,18 +679,21 @@ class AI3085 : public AIBase {
   Node GetLeftAttack() {
     const HeavySwingData& d = Tuning<HeavySwingData>(*this);
     AITree t(*this);
-    EntityBase* e = m_Entity;
-    return t.Seq({t.Do([e, d] {
-                    AITree::AddSpeed(e, "AttackPrev", d.prevSlow);
-                    AITree::AddSpeed(e, "AttackEnd", d.endSlow);
-                  }),
-                  t.Attack(d.heavy), t.Do([e, d] {
-                    AITree::AddSpeed(e, "AttackPrev", -d.prevSlow);
-                    AITree::AddSpeed(e, "AttackEnd", -d.endSlow);
-                  })});
+    return t.Seq({t.Do([this] { Slow(true); }), t.Attack(d.heavy), t.Do([this] { Slow(false); })});
   }
 
  protected:
+  // Slows the attack clips for the heavy swing, or gives the slowing back; a swing cut short by the
+  // behaviour's end gives it back there.
+  void Slow(bool slow) {
+    if (slow == slowed) return;
+    const HeavySwingData& d = Tuning<HeavySwingData>(*this);
+    const float sign = slow ? 1.0f : -1.0f;
+    AITree::AddSpeed(m_Entity, "AttackPrev", sign * d.prevSlow);
+    AITree::AddSpeed(m_Entity, "AttackEnd", sign * d.endSlow);
+    slowed = slow;
+  }
+  void OnAIDeInit() override { Slow(false); }
   void OnInitOnce() override {
     AIBase::OnInitOnce();
     const HeavySwingData& d = Tuning<HeavySwingData>(*this);
@@ -707,6 +710,9 @@ class AI3085 : public AIBase {
     Node moveOne = t.Seq({make_shared<AIMove1018>(m_Entity, stroll.min, stroll.max), t.WaitRandom(d.strollRest.min, d.strollRest.max)});
     t.Loop({AITree::If(t.Alive(), t.Random({{d.weight, t.Seq({attack, t.WaitRandom(rest.min, rest.max), moveOne})}}))});
   }
+
+ private:
+  bool slowed = false;
 };
 
 // AI3088: a few wanders, then a ring that rides along with the entity; drawn anew each pass.

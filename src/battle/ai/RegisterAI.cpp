@@ -10,6 +10,8 @@
 #include "src/battle/ai/AIGroundBase.h"
 // The wisps.
 #include "src/battle/ai/AIWispBase.h"
+// The summoning towers.
+#include "src/battle/ai/AITowerCallBase.h"
 
 void RegisterAI(Registries& registries) { registries.Fill({RegisterAIBases, RegisterAIBehaviours}); }
 
@@ -19,6 +21,8 @@ void RegisterAIBases(Registries& registries) {
   AIBase::RegisterClass<AIGroundBase>(registries.ai, "AIGroundBase");
   // The wisps, one behaviour for the five kinds.
   for (const char* name : {"AI2013", "AI2014", "AI2015", "AI2016", "AI2017"}) AIBase::RegisterClass<AIWispBase>(registries.ai, name);
+  // The summoning towers' base.
+  AIBase::RegisterClass<AITowerCallBase>(registries.ai, "AITowerCallBase");
 }
 
 void RegisterAIBehaviours(Registries& registries) { RegisterAIFamilies(registries.ai); }
@@ -27,4 +31,5 @@ void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry) {
   RegisterAI3001_3040(registry);
   RegisterAI8001_8005(registry);  // The rooms' mechanisms
   RegisterAI5001_5020(registry);  // The first twenty bosses
+  RegisterAI3041_3090(registry);  // The second monster family
 }

@@ -4,9 +4,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "src/battle/ai/AIRoomSpots.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/BattlePools.h"
-#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/core/GameLogic.h"
@@ -18,32 +18,9 @@ constexpr float kStrikeDelay = 1.4f;  // seconds from a marker's start to its st
 constexpr float kNearCaster = 2.0f;   // a spot closer than this to the caster is drawn again
 constexpr int32_t kRedraws = 20;
 
-engine::Vector3 Draw(int32_t quarter, engine::Vector3 caster) {
-  MapCreator* map = MapCreator::Current();
-  if (map == nullptr) return caster;
-  engine::Vector3 p = map->GetQueries().RandomPosition(quarter);
-  for (int32_t i = 0; i < kRedraws; ++i) {
-    engine::Vector3 d = p - caster;
-    d.y = 0.0f;
-    if (d.magnitude() >= kNearCaster) break;
-    p = map->GetQueries().RandomPosition(quarter);
-  }
-  return p;
-}
-
 engine::GameObject* TakeMarker() {
   ReleaseManager* release = GameLogic::Release();
   return release != nullptr ? release->Effect()->Get(kMarker) : nullptr;
-}
-
-void Return(engine::GameObject* marker) {
-  if (marker == nullptr) return;
-  engine::Tweens::Kill(marker->transform());
-  if (ReleaseManager* release = GameLogic::Release()) {
-    release->Effect()->Cache(marker);
-  } else {
-    engine::Object::Destroy(marker);
-  }
 }
 
 }  // namespace
@@ -62,7 +39,7 @@ std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> ThunderContinueMgr::
       auto r = weak.lock();
       auto* e = dynamic_cast<EntityBase*>(caster.get());
       if (r == nullptr || e == nullptr) return;
-      *spot = Draw(i % 4, e->position());
+      *spot = ai::SpotInQuarter(i % 4, e->position(), kNearCaster, kRedraws);
       r->positions.push_back(*spot);
       engine::GameObject* o = TakeMarker();
       if (o == nullptr) return;
@@ -79,7 +56,7 @@ std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> ThunderContinueMgr::
       // The marker has done its work: it goes back to the pool with the strike.
       if (engine::GameObject* o = marker->get()) {
         std::erase_if(r->prev_effects, [o](const engine::Ref<engine::GameObject>& m) { return m.get() == o; });
-        Return(o);
+        ai::ReturnMarker(o);
         *marker = nullptr;
       }
       auto* e = dynamic_cast<EntityBase*>(caster.get());
@@ -97,6 +74,6 @@ ThunderContinueMgr::ThunderContinueReceive::~ThunderContinueReceive() { Deinit()
 void ThunderContinueMgr::ThunderContinueReceive::Deinit() {
   for (engine::Sequence& s : seqs) s.Kill();
   seqs.clear();
-  for (engine::Ref<engine::GameObject>& m : prev_effects) Return(m.get());
+  for (engine::Ref<engine::GameObject>& m : prev_effects) ai::ReturnMarker(m.get());
   prev_effects.clear();
 }

@@ -36,4 +36,6 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   }
   // Named by the weapon table, with no class of its own.
   RegisterWeaponClass<WeaponBase>(registry, "Weapon5034");
+  // The second monster family's elite attack that has no class of its own yet.
+  RegisterWeaponClass<WeaponBase>(registry, "Weapon1092");
 }

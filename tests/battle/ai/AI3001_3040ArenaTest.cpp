@@ -177,37 +177,12 @@ TEST_F(AI3001_3040ArenaTest, TheEliteSlimesFirstMoveIsEitherChargeAboutEquallyOf
 }
 
 TEST_F(AI3001_3040ArenaTest, SplittersSplitOnDeathAndOnlyTheEliteBeeBursts) {
-  struct Case {
-    int32_t id;
-    bool elite;
-    int32_t child;     // the split children's id
-    int32_t children;  // how many
-    int32_t bullets;   // fired as it dies
-  } cases[] = {{3008, false, 3009, 2, 0}, {3009, true, 3010, 2, 0}, {3010, false, 0, 0, 0}, {3019, false, 3002, 2, 0},
-               {3020, false, 3011, 2, 0}, {3033, true, 0, 0, 8},    {3033, false, 0, 0, 0}};
+  const Death cases[] = {{3008, false, 3009, 2, 0}, {3009, true, 3010, 2, 0}, {3010, false, 0, 0, 0}, {3019, false, 3002, 2, 0},
+                         {3020, false, 3011, 2, 0}, {3033, true, 0, 0, 8},    {3033, false, 0, 0, 0}};
   // The monsters own their behaviours here, as in a room: the death runs the kind's hook.
   const ai_test::ScopedBehaviours family(RegisterAI3001_3040);
   Hero(Cell(5, 12));
-  ReleaseManager* release = GameLogic::Release();
-  ASSERT_NE(release, nullptr);
-  ASSERT_NE(release->Bullet(), nullptr);
-  for (const Case& c : cases) {
-    std::vector<EntityBase*> children;
-    maker.divide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
-    auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(c.id), c.id, Cell(5, 3), c.elite);
-    ASSERT_NE(m, nullptr);
-    ASSERT_NE(m->GetAI(), nullptr) << c.id;
-    EXPECT_EQ(m->GetAI()->ClassName(), "AI" + std::to_string(c.id));
-    Frames(30);
-    const size_t out = release->Bullet()->OutCount();
-    m->ChangeHP(nullptr, -100000);
-    const std::string what = std::to_string(c.id) + (c.elite ? " elite" : "");
-    ASSERT_EQ(static_cast<int32_t>(children.size()), c.children) << what;
-    for (EntityBase* child : children) EXPECT_EQ(child->ClassID, c.child) << what;
-    EXPECT_EQ(static_cast<int32_t>(release->Bullet()->OutCount() - out), c.bullets) << what;
-    Frames(2);
-    for (EntityBase* child : children) child->gameObject()->SetActive(false);
-  }
+  for (const Death& c : cases) ExpectDeath(c);
 }
 
 TEST_F(AI3001_3040ArenaTest, ThePictureOfEightKindsMidFight) {

@@ -9,6 +9,8 @@
 
 #include "src/battle/BattleLinks.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/weapon/BulletManager.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "tests/battle/ai/AITestSupport.h"
 #include "tests/battle/ai/AITreeDescribe.h"
@@ -91,6 +93,35 @@ class FamilyTest : public AITest {
         EXPECT_LE(ms, hi + 40.0f) << what << " step " << i << " " << l;
       }
     }
+  }
+
+  // A death as in a room (the monster owning its shipped behaviour, so that its kind's hook runs): the
+  // split children's id and count and the bullets fired as it dies.
+  struct Death {
+    int32_t id;
+    bool elite;
+    int32_t child;
+    int32_t children;
+    int32_t bullets;
+  };
+  void ExpectDeath(const Death& c) {
+    ReleaseManager* release = GameLogic::Release();
+    ASSERT_TRUE(release != nullptr && release->Bullet() != nullptr);
+    std::vector<EntityBase*> children;
+    maker.divide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
+    auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(c.id), c.id, Cell(5, 3), c.elite);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->GetAI(), nullptr) << c.id;
+    EXPECT_EQ(m->GetAI()->ClassName(), "AI" + std::to_string(c.id));
+    Frames(30);
+    const size_t out = release->Bullet()->OutCount();
+    m->ChangeHP(nullptr, -100000);
+    const std::string what = std::to_string(c.id) + (c.elite ? " elite" : "");
+    ASSERT_EQ(static_cast<int32_t>(children.size()), c.children) << what;
+    for (EntityBase* child : children) EXPECT_EQ(child->ClassID, c.child) << what;
+    EXPECT_EQ(static_cast<int32_t>(release->Bullet()->OutCount() - out), c.bullets) << what;
+    Frames(2);
+    for (EntityBase* child : children) child->gameObject()->SetActive(false);
   }
 
   engine::ClassRegistry<AIBase> behaviours;

@@ -26,9 +26,9 @@
 namespace {
 
 constexpr int32_t kFirstMonster = 3001, kLastMonster = 3141;
-// Monster kinds that have no behaviour on purpose: they stand where the room puts them.
-// The bosses' summoned and split kinds, whose own behaviours come with their family.
-const std::set<int32_t> kStandStill = {3044, 3058, 3059, 3060, 3061, 3062};
+// Monster kinds that have no behaviour yet: they stand where the room puts them. The small ooze the big
+// ooze splits into and the bat the summoning tower calls, whose behaviours come with the family after.
+const std::set<int32_t> kStandStill = {3103, 3107};
 
 // The shipped tables, and the component types the templates are read with: a template is parsed once
 // and kept, so one read before its types are known would stay without its components for every test after.
@@ -46,6 +46,7 @@ TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
   LocalModelManager& m = LocalModelManager::Instance();
   engine::ClassRegistry<AIBase> behaviours;
   RegisterAI3001_3040(behaviours);
+  RegisterAI3041_3090(behaviours);
   for (const CharacterStat& kind : m.CharacterStatModel().GetAllBeans()) {
     const int32_t id = kind.CharID;
     if (id < kFirstMonster || id > kLastMonster) continue;
@@ -60,8 +61,8 @@ TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
     EXPECT_NE(m.SoldierModel().GetBeanById(id), nullptr) << id;
     if (kind.WeaponID != 0) EXPECT_NE(m.WeaponStatModel().GetBeanById(kind.WeaponID), nullptr) << id;
   }
-  // The first family is shipped whole, so each of its behaviours can be met in a room.
-  for (int32_t id = 3001; id <= 3040; ++id) EXPECT_NE(m.CharacterStatModel().GetBeanById(id), nullptr) << id;
+  // The first two families are shipped whole, so each of their behaviours can be met in a room.
+  for (int32_t id = 3001; id <= 3090; ++id) EXPECT_NE(m.CharacterStatModel().GetBeanById(id), nullptr) << id;
   // Stationary shooters stand: the summon grid and the moves read Speed 0 as "stands".
   for (int32_t id : {3003, 3004, 3016}) EXPECT_EQ(m.CharacterStatModel().GetBeanById(id)->Speed, 0) << id;
 }
@@ -69,9 +70,11 @@ TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
 TEST(AIContent, TheIdsTheBehavioursNameBesideTheirRowsExist) {
   tables_test::LoadShippedTables();
   LocalModelManager& m = LocalModelManager::Instance();
-  for (int32_t attack : {1089, 1090, 1096, 1100, 5062, 3008}) EXPECT_NE(m.WeaponStatModel().GetBeanById(attack), nullptr) << attack;
-  for (int32_t child : {3002, 3009, 3010, 3011}) EXPECT_NE(m.CharacterStatModel().GetBeanById(child), nullptr) << child;
-  EXPECT_NE(m.SkillBattleModel().GetBeanById(1000156), nullptr);
+  for (int32_t attack : {1089, 1090, 1096, 1100, 5062, 3008, 1040, 1048, 1091, 1092, 1098, 1101, 5038}) EXPECT_NE(m.WeaponStatModel().GetBeanById(attack), nullptr) << attack;
+  for (int32_t child : {3002, 3009, 3010, 3011, 3006, 3059, 3060, 3062, 3074, 3103, 3107}) EXPECT_NE(m.CharacterStatModel().GetBeanById(child), nullptr) << child;
+  for (int32_t skill : {1000156, 1100014}) EXPECT_NE(m.SkillBattleModel().GetBeanById(skill), nullptr) << skill;
+  for (const char* effect : {"Game/Bullet/Bullet1102_RedLine", "Game/PrevEffect/TowerPrev_3057"})
+    EXPECT_TRUE(engine::Resources::Exists(effect)) << effect;
   for (int32_t fx : {3100008, 3100009}) EXPECT_NE(m.FxModel().GetBeanById(fx), nullptr) << fx;
   EXPECT_NE(m.SoundModel().GetBeanById(5100005), nullptr);
 }

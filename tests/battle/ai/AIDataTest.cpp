@@ -131,6 +131,7 @@ class AIShippedDataTest : public ai_test::FamilyTest {
   void SetUp() override {
     FamilyTest::SetUp();
     RegisterAI5001_5020(behaviours);
+    RegisterAI3041_3090(behaviours);
   }
 };
 
@@ -138,7 +139,8 @@ TEST_F(AIShippedDataTest, EveryBehaviourOfAFamilyHasItsRecord) {
   struct Family {
     const char* path;
     std::function<void(engine::ClassRegistry<AIBase>&)> registration;
-  } families[] = {{"settings/ai/AI3001_3040.json", RegisterAI3001_3040}, {"settings/ai/AI5001_5020.json", RegisterAI5001_5020}};
+  } families[] = {{"settings/ai/AI3001_3040.json", RegisterAI3001_3040}, {"settings/ai/AI5001_5020.json", RegisterAI5001_5020},
+                  {"settings/ai/AI3041_3090.json", RegisterAI3041_3090}};
   for (const Family& f : families) {
     engine::ClassRegistry<AIBase> registry;
     f.registration(registry);
@@ -162,7 +164,8 @@ TEST_F(AIShippedDataTest, EveryMonsterAndBossBuildsItsTreeWithoutAReport) {
   struct Family {
     std::function<void(engine::ClassRegistry<AIBase>&)> registration;
     const char* prefab;  // + the id
-  } families[] = {{RegisterAI3001_3040, "Game/Soldier/SoldierNode"}, {RegisterAI5001_5020, "Game/Boss/BossNode"}};
+  } families[] = {{RegisterAI3001_3040, "Game/Soldier/SoldierNode"}, {RegisterAI5001_5020, "Game/Boss/BossNode"},
+                  {RegisterAI3041_3090, "Game/Soldier/SoldierNode"}};
   engine::LogCapture log;
   int32_t n = 0;
   for (const Family& f : families) {

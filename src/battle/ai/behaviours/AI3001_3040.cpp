@@ -11,6 +11,7 @@
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/AITree.h"
+#include "src/battle/ai/behaviours/AI3001_3040.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
@@ -35,10 +36,11 @@ const AIDataFile& Family() {
   static const AIDataFile file("settings/ai/AI3001_3040.json");
   return file;
 }
-// The record of the name the behaviour was registered under.
+// The record of the name the behaviour was registered under, or of the kind whose tree it took over.
 template <typename T>
 const T& Tuning(const AIBase& ai) {
-  return Family().Get<T>(ai.ClassName());
+  const auto* kind = dynamic_cast<const AIFirstFamily*>(&ai);
+  return Family().Get<T>(kind != nullptr ? kind->RecordName() : ai.ClassName());
 }
 
 int32_t WeaponID(EntityBase* e) { return e != nullptr && e->m_Data != nullptr ? e->m_Data->WeaponID : 0; }
@@ -61,42 +63,42 @@ void DivideOnDeath(AIBase& ai, const DivideData& d) {
 struct SlimeData {
   AI_RECORD(SlimeData_FIELDS)
 };
-class AISlime : public AIBase {
- public:
-  // Whether the hatred target stands farther than the record's reach.
-  bool GetCanMoveToHatred() const {
-    EntityBase* target = m_Entity != nullptr ? m_Entity->m_HatredTarget() : nullptr;
-    if (target == nullptr) return false;
-    return (target->position() - m_Entity->position()).magnitude() > Tuning<SlimeData>(*this).hatredRange;
-  }
+}  // namespace
 
- protected:
-  void OnAIDeInit() override {}
-  void OnInit() override {
-    const SlimeData& d = Tuning<SlimeData>(*this);
-    AITree t(*this);
-    EntityBase* e = m_Entity;
-    Node charge = t.IsElite() ? t.Random({{d.eliteMove1009, make_shared<AIMove1009>(e)}, {d.eliteMove1057, make_shared<AIMove1057>(e)}})
-                              : Node(make_shared<AIMove1009>(e));
-    t.Loop({t.Seq({t.Choose([this] { return GetCanMoveToHatred(); }, t.Seq({charge, make_shared<AIMove1006>(e, d.chase.min, d.chase.max)}),
-                            t.Seq({t.WaitRandom(d.wait.min, d.wait.max), make_shared<AIMove1002>(e, d.walk.min, d.walk.max)}))})});
-  }
-};
+bool AISlime::GetCanMoveToHatred() const {
+  EntityBase* target = m_Entity != nullptr ? m_Entity->m_HatredTarget() : nullptr;
+  if (target == nullptr) return false;
+  return (target->position() - m_Entity->position()).magnitude() > Tuning<SlimeData>(*this).hatredRange;
+}
+
+void AISlime::OnInit() {
+  const SlimeData& d = Tuning<SlimeData>(*this);
+  AITree t(*this);
+  EntityBase* e = m_Entity;
+  Node charge = t.IsElite() ? t.Random({{d.eliteMove1009, make_shared<AIMove1009>(e)}, {d.eliteMove1057, make_shared<AIMove1057>(e)}})
+                            : Node(make_shared<AIMove1009>(e));
+  t.Loop({t.Seq({t.Choose([this] { return GetCanMoveToHatred(); }, t.Seq({charge, make_shared<AIMove1006>(e, d.chase.min, d.chase.max)}),
+                          t.Seq({t.WaitRandom(d.wait.min, d.wait.max), make_shared<AIMove1002>(e, d.walk.min, d.walk.max)}))})});
+}
+
+namespace {
 
 // A bat: waits, then darts a straight run in a random heading; some split into bats.
 #define BatData_FIELDS(F, O) F(AIRange, wait) O(DivideData, divide)
 struct BatData {
   AI_RECORD(BatData_FIELDS)
 };
-class AIBat : public AIBase {
- protected:
-  void OnInit() override {
-    const BatData& d = Tuning<BatData>(*this);
-    AITree t(*this);
-    t.Loop({t.Seq({t.WaitRandom(d.wait.min, d.wait.max), AITree::If(t.Alive(), t.Seq({make_shared<AIMove1004>(m_Entity)}))})});
-  }
-  void OnDeadBefore() override { DivideOnDeath(*this, Tuning<BatData>(*this).divide); }
-};
+}  // namespace
+
+void AIBat::OnInit() {
+  const BatData& d = Tuning<BatData>(*this);
+  AITree t(*this);
+  t.Loop({t.Seq({t.WaitRandom(d.wait.min, d.wait.max), AITree::If(t.Alive(), t.Seq({make_shared<AIMove1004>(m_Entity)}))})});
+}
+
+void AIBat::OnDeadBefore() { DivideOnDeath(*this, Tuning<BatData>(*this).divide); }
+
+namespace {
 
 // An archer in place: waits and shoots; the elite skips the second wait and rests less after a shot.
 #define ArcherData_FIELDS(F, O) F(AIRange, first) F(AIRange, normalSecond) F(AIRange, eliteRest) F(AIRange, rest)
@@ -170,34 +172,30 @@ class AI3005 : public AIBase {
 struct WanderShooterData {
   AI_RECORD(WanderShooterData_FIELDS)
 };
-class AI3007 : public AIBase {
- protected:
-  void OnInit() override { Build(false); }
-  // targetGuard: the shot waits for a hatred target.
-  void Build(bool targetGuard) {
-    const WanderShooterData& d = Tuning<WanderShooterData>(*this);
-    AITree t(*this);
-    EntityBase* e = m_Entity;
-    Node moveOne = t.Elite<Node>(make_shared<AIMove1008>(e, d.eliteDashRatio, d.eliteDashTime),
-                                 t.Seq({make_shared<AIMove1002>(e, d.walk, -1), t.Wait(d.walkRest)}));
-    Node shot = t.Seq({t.Attack(WeaponID(e)), t.WaitRandom(d.shotRest.min, d.shotRest.max)});
-    Node moveTwo = targetGuard ? AITree::If(t.Target(), shot) : shot;
-    t.Loop({AITree::If(t.Alive(), t.Random({{d.GetActionMoveOne, moveOne}, {d.GetActionMoveTwo, moveTwo}}))});
-  }
-};
+}  // namespace
 
-// As AI3007, with its shot waiting for a target; in the trial-hero mode it only takes the trial skill
-// and stands (a reading of the mode at build, kept for its life).
-class AI3006 : public AI3007 {
- protected:
-  void OnInit() override {
-    if (ReleaseModeManager::RunningMode() == GameMode::eTestHero) {
-      if (m_Entity != nullptr) m_Entity->AddSkill(Tuning<WanderShooterData>(*this).trialHeroSkill);
-      return;
-    }
-    Build(true);
+void AI3007::OnInit() { Build(false); }
+
+void AI3007::Build(bool targetGuard) {
+  const WanderShooterData& d = Tuning<WanderShooterData>(*this);
+  AITree t(*this);
+  EntityBase* e = m_Entity;
+  Node moveOne = t.Elite<Node>(make_shared<AIMove1008>(e, d.eliteDashRatio, d.eliteDashTime),
+                               t.Seq({make_shared<AIMove1002>(e, d.walk, -1), t.Wait(d.walkRest)}));
+  Node shot = t.Seq({t.Attack(WeaponID(e)), t.WaitRandom(d.shotRest.min, d.shotRest.max)});
+  Node moveTwo = targetGuard ? AITree::If(t.Target(), shot) : shot;
+  t.Loop({AITree::If(t.Alive(), t.Random({{d.GetActionMoveOne, moveOne}, {d.GetActionMoveTwo, moveTwo}}))});
+}
+
+void AI3006::OnInit() {
+  if (ReleaseModeManager::RunningMode() == GameMode::eTestHero) {
+    if (m_Entity != nullptr) m_Entity->AddSkill(Tuning<WanderShooterData>(*this).trialHeroSkill);
+    return;
   }
-};
+  Build(true);
+}
+
+namespace {
 
 // A bouncing blob; the bigger ones split on death into smaller ones.
 #define DivideOnlyData_FIELDS(F, O) O(DivideData, divide)

@@ -8,6 +8,7 @@
 #include "src/core/SdkManager.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/ApplicationEvent.h"
+#include "src/launch/AuthenticationLoadingUI.h"
 #include "src/launch/GameLauncher.h"
 #include "src/launch/NotificationManager.h"
 #include "src/launch/StartScreens.h"
@@ -27,6 +28,7 @@ void RegisterLaunch(Registries& registries) {
   ComponentTypes::Register<FirebaseManager>("FirebaseManager");
   ComponentTypes::Register<ErrorLog>("ErrorLog");
   ComponentTypes::Register<GameLauncher>("GameLauncher", &GameLauncher::ReadFields);
+  ComponentTypes::Register<AuthenticationLoadingUI>("AuthenticationLoadingUI", &AuthenticationLoadingUI::ReadFields);
   RegisterStartScreens(registries.windows);
   InstallLauncherLinks();
 }

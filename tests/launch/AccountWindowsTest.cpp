@@ -179,10 +179,13 @@ TEST_F(AccountWindowsTest, TheThirdProviderOnlyTipsOnBothWindows) {
     SCOPED_TRACE(base);
     WindowUI::ShowWindow(id);
     Settle();
-    engine::GameObject* apple = UiTestDriver::Find(std::string(base) + "/bg/AppleObj/Btn_Apple");
-    ASSERT_NE(apple, nullptr);
-    ButtonCtrl* button = apple->GetComponent<ButtonCtrl>();
+    engine::GameObject* view = UiTestDriver::Find(base);
+    ASSERT_NE(view, nullptr);
+    ButtonCtrl* button = nullptr;
+    if (auto* link = view->GetComponent<LinkAccountUIPanelCtrl>()) button = link->Btn_Apple.get();
+    if (auto* other = view->GetComponent<SwitchAccountUIPanelCtrl>()) button = other->Btn_Apple.get();
     ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->gameObject()->activeInHierarchy());
     button->onClick();  // the row is hidden: pressed as its handler
     UiTestDriver::Frames(3);
     EXPECT_TRUE(Tipped(kAccountAppleTip));

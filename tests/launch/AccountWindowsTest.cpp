@@ -51,6 +51,9 @@ class AccountWindowsTest : public UiWindowTest {
   void SetUp() override {
     UiWindowTest::SetUp();
     Registries::Game().Fill({RegisterScreensMain});
+    // A new install with a backend of its own: the data folder lives as long as the test program.
+    std::filesystem::remove(engine::Files::Join(engine::Paths::DataDir(), "backend.sqlite"));
+    std::filesystem::remove(engine::Files::Join(engine::Paths::DataDir(), engine::InstallIdentity::kFile));
     engine::InstallIdentity::ResetForTest();
     engine::SignInServices::ResetForTest();
     std::filesystem::remove(SwitchFile());
@@ -92,6 +95,8 @@ class AccountWindowsTest : public UiWindowTest {
   std::string LogInThisInstall() {
     PlayFabManager::Instance().LoginWithAndroid(true);
     Settle();
+    // The start may have taken the cloud copy: the running game reads its save again.
+    if (LocalSave::Instance()->userInfo == nullptr) LocalSave::Instance()->InitData();
     return PlayFabManager::Instance().PlayfabId();
   }
   static bool Active(const std::string& path) {

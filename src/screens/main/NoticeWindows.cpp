@@ -25,6 +25,7 @@ void PushNotiRewardUICtrl::OnInit() {
     icon->gameObject()->SetActive(false);
   }
   if (mTapCloseCtrl) mTapCloseCtrl->OnClose = [] { WindowUI::CloseWindow(WindowID::WindowID_PushNotiReward); };
+  if (itembg) mFrameHeight = itembg->sizeDelta().y;
 }
 
 void PushNotiRewardUICtrl::OnOpen() {
@@ -49,11 +50,8 @@ void PushNotiRewardUICtrl::InitUI() {
   const int32_t rows = (n + LineCount - 1) / LineCount;
   // The block of rows stays centred: each row below the first moves the content up by half a row.
   if (child) child->SetAnchoredPosition({0.0f, static_cast<float>(rows - 1) * OneHeight * 0.5f});
-  if (itembg) itembg->SetSizeDelta({itembg->sizeDelta().x, static_cast<float>(std::max(rows, 1)) * OneHeight + 20.0f});
-  if (itembg && itemparent) {
-    const float top = itemparent->anchoredPosition().y;
-    itembg->SetAnchoredPosition({0.0f, top - static_cast<float>(std::max(rows, 1) - 1) * OneHeight * 0.5f});
-  }
+  // The frame keeps its top edge and grows down by a row per row past the first.
+  if (itembg) itembg->SetSizeDelta({itembg->sizeDelta().x, mFrameHeight + static_cast<float>(std::max(rows, 1) - 1) * OneHeight});
   engine::Sequence seq = mSeqPool.Get();
   engine::Ref<PushNotiRewardUICtrl> self(this);
   seq.SetUpdate(true).SetLink([self] { return static_cast<bool>(self); });

@@ -44,6 +44,7 @@ class PushNotiRewardUICtrl : public MediatorCtrlBase {
 
  private:
   void InitUI();
+  float mFrameHeight = 0.0f;  // the template's frame, for one row
 };
 
 #define ServerAssertUICtrl_FIELDS(F)        \

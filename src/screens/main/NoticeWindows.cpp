@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/DateTime.h"
-#include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
 #include "src/core/SdkManager.h"
 #include "src/core/TimeSpan.h"
 #include "src/ui/Facade.h"
 #include "src/ui/PropOneEquip.h"
+#include "src/ui/RewardUICtrls.h"
 #include "src/ui/UIResourceCreator.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
@@ -55,27 +54,7 @@ void PushNotiRewardUICtrl::InitUI() {
   engine::Sequence seq = mSeqPool.Get();
   engine::Ref<PushNotiRewardUICtrl> self(this);
   seq.SetUpdate(true).SetLink([self] { return static_cast<bool>(self); });
-  for (int32_t i = 0; i < n; ++i) {
-    const DropModel::DropData entry = list[i];
-    seq.AppendCallback([this, i, columns, entry] {
-      if (mPool == nullptr || !itemparent) return;
-      PropOneEquip* icon = mPool->DeQueue<PropOneEquip>();
-      if (icon == nullptr) return;
-      GameTools::SetParentNormal(icon->gameObject(), itemparent->transform());
-      icon->InitProp(entry);
-      auto* rect = icon->gameObject()->GetComponent<engine::RectTransform>();
-      const float x = static_cast<float>(i % columns) * OneWidth - static_cast<float>(columns - 1) * OneWidth * 0.5f;
-      const float y = -static_cast<float>(i / columns) * OneHeight;
-      if (rect != nullptr) {
-        rect->SetAnchoredPosition({x, y});
-      } else {
-        icon->transform()->SetLocalPosition({x, y, 0.0f});
-      }
-      icon->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
-      engine::TransformTweens::Scale(icon->transform(), 1.0f, 0.2f).SetUpdate(true);
-    });
-    seq.AppendInterval(playTime);
-  }
+  AppendRewardIcons(seq, mPool, itemparent.get(), list, columns, 0.0f, OneWidth, playTime);
   seq.AppendCallback([this] {
     if (mTapCloseCtrl) mTapCloseCtrl->Show(true);
   });

@@ -10,6 +10,7 @@
 #include "src/launch/ApplicationEvent.h"
 #include "src/launch/AuthenticationLoadingUI.h"
 #include "src/launch/GameLauncher.h"
+#include "src/launch/LoginVideoCtrl.h"
 #include "src/launch/NotificationManager.h"
 #include "src/launch/StartScreens.h"
 #include "src/online/ErrorLog.h"
@@ -29,6 +30,7 @@ void RegisterLaunch(Registries& registries) {
   ComponentTypes::Register<ErrorLog>("ErrorLog");
   ComponentTypes::Register<GameLauncher>("GameLauncher", &GameLauncher::ReadFields);
   ComponentTypes::Register<AuthenticationLoadingUI>("AuthenticationLoadingUI", &AuthenticationLoadingUI::ReadFields);
+  ComponentTypes::Register<LoginVideoCtrl>("LoginVideoCtrl", &LoginVideoCtrl::ReadFields);
   RegisterStartScreens(registries.windows);
   InstallLauncherLinks();
 }

@@ -1,8 +1,7 @@
 // What the battle page and its windows read of the shop, offer, pass and event records and
 // report to analytics, in thin form until those subsystems are built. Each member carries the real
-// name it stands for; every record answers "nothing to show" (0 or false) and every report is one log
-// line "analytics <event> ..." like the other analytics events. The subsystems that build the real
-// operations replace the calls and this file.
+// name it stands for; every record answers "nothing to show" (0 or false) and every report goes to the
+// analytics catalogue. The subsystems that build the real operations replace the calls and this file.
 #pragma once
 #include <cstdint>
 #include <string>

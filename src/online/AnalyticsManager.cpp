@@ -50,6 +50,21 @@ void AnalyticsManager::LogClaimDailyLogin(int32_t day) {
   engine::Log::Info("analytics claim_daily_login day=" + std::to_string(day));
 }
 
+void AnalyticsManager::LogLimitExchange(const std::string& id) {
+  engine::Log::Info("analytics limit_exchange id=" + id);
+  Sink("limit_exchange", {{"id", id}});
+}
+
+void AnalyticsManager::LogRecurringMilestone(int32_t step) {
+  engine::Log::Info("analytics recurring_milestone step=" + std::to_string(step));
+  Sink("recurring_milestone", {{"step", int64_t{step}}});
+}
+
+void AnalyticsManager::LogWheelMilestone(int32_t point) {
+  engine::Log::Info("analytics wheel_milestone point=" + std::to_string(point));
+  Sink("wheel_milestone", {{"point", int64_t{point}}});
+}
+
 void AnalyticsManager::LogPersonalOffer(const std::string& step, int32_t id, int32_t select) {
   engine::Log::Info("analytics personal_offer step=" + step + " id=" + std::to_string(id) + " select=" + std::to_string(select));
   Sink("personal_offer", {{"step", step}, {"id", std::to_string(id)}, {"select", std::to_string(select)}});

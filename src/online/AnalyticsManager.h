@@ -16,6 +16,10 @@ class AnalyticsManager {
   static void LogClaimQuestChest(int32_t chest);
   static void LogClaimAchievement(int32_t achievementId);
   static void LogClaimDailyLogin(int32_t day);
+  // The timed event's exchange (row id) and the recurring season's milestones (step, wheel chest point).
+  static void LogLimitExchange(const std::string& id);
+  static void LogRecurringMilestone(int32_t step);
+  static void LogWheelMilestone(int32_t point);
   // "personal_offer" with the texts "step" ("SHOW", "SELECT", "BUY"), "id" and "select" (the picked
   // item id, -1 for none).
   static void LogPersonalOffer(const std::string& step, int32_t id, int32_t select);

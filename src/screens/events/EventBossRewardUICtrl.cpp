@@ -8,12 +8,7 @@
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
 
-void EventBossRewardOne::Init() {
-  row_.baseReward = baseReward;
-  row_.panelRewards = panelRewards;
-  row_.defaultSpacing = defaultSpacing;
-  row_.Prepare();
-}
+void EventBossRewardOne::Init() { row_.Prepare(baseReward, panelRewards, defaultSpacing); }
 
 void EventBossRewardOne::SetData(const EventBossReward& row) {
   data = &row;

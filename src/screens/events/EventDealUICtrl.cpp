@@ -48,12 +48,7 @@ bool EventDealUIData::IsAd() const { return DealData != nullptr && DealData->Pri
 
 // --- EventDealItemOne ---
 
-void EventDealItemOne::Awake() {
-  row_.baseReward = baseReward;
-  row_.panelRewards = panelRewards;
-  row_.defaultSpacing = defaultSpacing;
-  row_.Prepare();
-}
+void EventDealItemOne::Awake() { row_.Prepare(baseReward, panelRewards, defaultSpacing); }
 
 void EventDealItemOne::Init() {
   if (initialised) return;
@@ -80,6 +75,7 @@ void EventDealItemOne::SetItemData(const EventDealUIData& data) {
 }
 
 void EventDealItemOne::SetBaseRewardData(const std::vector<DropModel::DropData>& drops) {
+  row_.Prepare(baseReward, panelRewards, defaultSpacing);
   row_.Show(drops, [](ItemOneShowInfo& cell, const DropModel::DropData& drop) { cell.Init(drop.id, drop.count, drop.type); });
 }
 
@@ -111,7 +107,9 @@ void EventDealItemOne::OnWatchAds() {
 void EventDealRewardOne::Prepare() {
   if (!shakeAnim) shakeAnim = GetComponentInChildren<engine::Animation>(true);
   if (!buttonChest) buttonChest = GetComponentInChildren<ButtonCtrl>(true);
-  if (!chestSprite && buttonChest) chestSprite = buttonChest->GetComponentInChildren<engine::Image>(true);
+  // The image under the button, not the button's own.
+  if (!chestSprite && buttonChest && buttonChest->transform()->childCount() > 0)
+    chestSprite = buttonChest->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>();
   if (buttonChest) buttonChest->onClick = [this] { OnClickChest(); };
 }
 

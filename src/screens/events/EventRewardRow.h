@@ -24,6 +24,15 @@ struct EventRewardRow {
   float width = 0.0f;
   bool prepared = false;
 
+  // Takes the view's fields the first time: a view placed in an inactive section is filled before it wakes.
+  void Prepare(const engine::Ref<Cell>& base, const engine::Ref<engine::RectTransform>& panel, float spacing) {
+    if (prepared) return;
+    baseReward = base;
+    panelRewards = panel;
+    defaultSpacing = spacing;
+    Prepare();
+  }
+
   void Prepare() {
     if (prepared) return;
     prepared = true;

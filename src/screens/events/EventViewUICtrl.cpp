@@ -32,12 +32,7 @@ void Badge(const engine::Ref<RedNodeCtrl>& badge, bool on) {
 
 // --- EventDailyLoginItemOne ---
 
-void EventDailyLoginItemOne::Awake() {
-  row_.baseReward = baseReward;
-  row_.panelRewards = panelRewards;
-  row_.defaultSpacing = defaultSpacing;
-  row_.Prepare();
-}
+void EventDailyLoginItemOne::Awake() { row_.Prepare(baseReward, panelRewards, defaultSpacing); }
 
 void EventDailyLoginItemOne::Start() {
   if (buttonClaim) buttonClaim->onClick = [this] { OnClickClaim(); };
@@ -57,6 +52,7 @@ void EventDailyLoginItemOne::ResetUI() {
 }
 
 void EventDailyLoginItemOne::SetBaseRewardData(const std::vector<DropModel::DropData>& drops) {
+  row_.Prepare(baseReward, panelRewards, defaultSpacing);
   row_.Show(drops, [](ItemOneShowInfo& cell, const DropModel::DropData& drop) { cell.Init(drop.id, drop.count, drop.type); });
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Transform.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/LocalModelManager.h"
@@ -11,6 +12,14 @@
 #include "src/ui/WindowUI.h"
 
 void RewardsWithSelectionUICtrl::OnOpen() {
+  // The window shows nothing of its own and lies above the choice window: the pop-up frame's veil would
+  // darken that window and take its taps.
+  for (engine::Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
+    if (engine::Transform* veil = t->Find("veil")) {
+      veil->gameObject()->SetActive(false);
+      break;
+    }
+  }
   transfer.reset();
   listSelection.clear();
   listNormal.clear();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Preferences.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/core/Utils.h"
 #include "src/save/EventDailyLoginData.h"
@@ -17,6 +18,9 @@
 #include "src/screens/events/RewardsWithSelectionUICtrl.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/ShopTables.h"
+#include "src/tables/models/QuestModels.h"
+#include "src/tables/models/ShopModels.h"
+#include "src/ui/SpriteManager.h"
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
@@ -190,7 +194,8 @@ TEST_F(EventWindowsTest, TheBossListShowsEveryStageAndItsBackgroundCloses) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->txtStage->text(), UiTexts::Get("ui_event_boss_rewards_stage_2"));
   Shot("event_boss_rewards");
-  ASSERT_TRUE(Tap(boss->btnBG.get()));
+  ASSERT_TRUE(engine::EventSystem::Click(boss->btnBG->gameObject()));  // a tap beside the frame
+  UiTestDriver::Frames(10);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EventBossReward));
 }
 

@@ -111,4 +111,7 @@ void InstallOnlineLinks() {
   save.LogClaimQuestMission = AnalyticsManager::LogClaimQuestMission;
   save.LogClaimQuestChest = AnalyticsManager::LogClaimQuestChest;
   save.LogClaimAchievement = AnalyticsManager::LogClaimAchievement;
+  save.LogLimitExchange = AnalyticsManager::LogLimitExchange;
+  save.LogRecurringMilestone = AnalyticsManager::LogRecurringMilestone;
+  save.LogWheelMilestone = AnalyticsManager::LogWheelMilestone;
 }

@@ -11,16 +11,6 @@ class BattlePageThin {
   // QuestManager.QuestData.CheckQuest(prop, value) for the energy window, which names the action by its
   // number: handed to the quest record.
   static void Quest_CheckQuest(int32_t prop, int32_t value);
-  // LocalEventManager: LocalEventInfo.isEventEnded, EventExchangeData / EventDailyLoginData
-  // .hasRewardAvailable, EventDealData.isDealPurchased(id)
-  static bool LocalEvent_isEventEnded() { return true; }
-  static bool EventExchange_hasRewardAvailable() { return false; }
-  static bool EventDailyLogin_hasRewardAvailable() { return false; }
-  static bool EventDeal_isDealPurchased(int32_t) { return true; }
-  // RecurringEventData.IsAvailable / IsRecurringNoti / IsLuckyWheelNoti
-  static bool Recurring_IsAvailable() { return false; }
-  static bool Recurring_IsRecurringNoti() { return false; }
-  static bool Recurring_IsLuckyWheelNoti() { return false; }
   // AnalyticsManager.LogLevelUp / LogConversionPlay4Times / LogConversionPlay5Times / LogEventStrength
   // / LogEventAd
   static void LogLevelUp(int32_t level);

@@ -408,11 +408,13 @@ void PurchaseManager::Rewarding(const std::string& productId, PurchaseType type,
       break;
     }
     case PurchaseType::Recurring:
-      engine::Log::Info("RecurringEventData.BuyPack " + rowId);
+      // The pack pays its ProductNum as season points, once a day.
+      if (saveRecord && save->mRecurringEventData() != nullptr) save->mRecurringEventData()->BuyPack(*row);
       packValue = false;
       break;
     case PurchaseType::Event:
-      engine::Log::Info("LocalEventManager.EventDealData.MarkAsBuyed " + rowId);
+      if (saveRecord) save->mEventDealData()->MarkAsBuyed(id);
+      save->mQuest()->CheckQuest(QuestProp::PurchaseRMPack, 1);
       Notify("Event_Deal");
       break;
     case PurchaseType::Gem:

@@ -5,6 +5,7 @@
 #include "src/screens/shop/BoxOpenUICtrls.h"
 #include "src/screens/shop/DealUICtrls.h"
 #include "src/screens/shop/OfferWindowUICtrls.h"
+#include "src/screens/shop/RegisterOfferScreens.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
 #include "src/screens/shop/ShopOnePacks.h"
 #include "src/screens/shop/ShopUICtrl.h"
@@ -80,4 +81,5 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   windows.Register<BoxChooseMediator>("BoxChooseMediator");
   windows.Register<BoxOpenSingleMediator>("BoxOpenSingleMediator");
   windows.Register<BoxOpen10Mediator>("BoxOpen10Mediator");
+  RegisterOfferScreens(windows);
 }

@@ -336,7 +336,7 @@ void BattlePassExpUpUICtrl::PlayAnimation(int32_t start, int32_t gain, engine::S
 
 void BattlePassToolTipCtrl::Show(engine::Transform* at) {
   SetActive(child, true);
-  if (mAnimation) mAnimation->Play("Card_InfoShow", -1, 0.0f);
+  if (mAnimation) mAnimation->Play("Card_InfoShow");
   if (at == nullptr || !bg) return;
   if (arrow) arrow->SetPosition({at->position().x, at->position().y, 0.0f});
   SetText(Text_Name, "");

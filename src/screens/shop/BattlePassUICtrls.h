@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/PrefabFields.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -162,7 +163,7 @@ class BattlePassExpUpUICtrl : public engine::Behaviour {
   F(engine::Ref<engine::Text>, Text_Info) \
   F(engine::Ref<engine::RectTransform>, leftEdge) \
   F(engine::Ref<engine::RectTransform>, rightEdge) \
-  F(engine::Ref<engine::Animator>, mAnimation)
+  F(engine::Ref<engine::Animation>, mAnimation)
 
 class BattlePassToolTipCtrl : public engine::Behaviour {
  public:

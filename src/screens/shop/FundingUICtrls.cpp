@@ -104,7 +104,7 @@ void FundingRewardOne::SetItemData(const FundingUIData& data, std::function<void
 void ShardFundingInfoTips::Show(bool value) {
   SetActive(child, value);
   if (!value) return;
-  if (mAnimation) mAnimation->Play("Card_InfoShow", -1, 0.0f);
+  if (mAnimation) mAnimation->Play("Card_InfoShow");
   if (infoPanel && anchor) infoPanel->SetPosition(anchor->position());
 }
 

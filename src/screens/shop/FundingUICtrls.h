@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
@@ -77,7 +78,7 @@ class ShardFundingRewardOne : public FundingRewardOne {};
   F(engine::Ref<engine::RectTransform>, anchor) \
   F(engine::Ref<engine::Text>, Text_Random) \
   F(engine::Ref<engine::Text>, Text_Select) \
-  F(engine::Ref<engine::Animator>, mAnimation) \
+  F(engine::Ref<engine::Animation>, mAnimation) \
   F(engine::Ref<engine::GameObject>, child)
 
 class ShardFundingInfoTips : public engine::Behaviour {

@@ -385,9 +385,16 @@ void PersonalOfferItemSelect::OnItem(int32_t index, engine::GameObject* view) {
     item->onPick = [self](POAvailableSelectItem* picked) {
       if (self) self->Pick(picked);
     };
-    if (item->Button_Select) item->Button_Select->onClick = [item] {
-      if (item->onPick) item->onPick(item);
-    };
+    // The icon's own button takes the tap when the item shows one.
+    if (item->mEquipCtrl) {
+      item->mEquipCtrl->OnClickEvent = [item](EquipOneCtrl*) {
+        if (item->onPick) item->onPick(item);
+      };
+    } else if (item->Button_Select) {
+      item->Button_Select->onClick = [item] {
+        if (item->onPick) item->onPick(item);
+      };
+    }
     created.emplace_back(item);
   }
   const Item* slot = Slot(currentIndex);

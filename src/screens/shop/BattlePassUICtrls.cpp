@@ -14,6 +14,7 @@
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/ProtocolMessages.h"
 #include "src/screens/shop/PurchaseManager.h"
+#include "src/screens/shop/ViewSet.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/BattlePassModels.h"
 #include "src/tables/models/ShopModels.h"
@@ -29,6 +30,10 @@
 
 namespace {
 
+using viewset::SetActive;
+using viewset::SetShown;
+using viewset::SetText;
+
 constexpr const char* kNotify = "MainUI_BattlePass";
 constexpr int32_t kExp = BattlePassManager::BattlePassData::kExpPerLevel;
 
@@ -38,16 +43,6 @@ BattlePassManager::BattlePassData* Pass() {
 }
 BattlePassModel& PassModel() { return LocalModelManager::Instance().BattlePassModel(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
-  if (o) o->SetActive(value);
-}
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool value) {
-  if (c) c->gameObject()->SetActive(value);
-}
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (t) t->SetText(value);
-}
 
 std::optional<int32_t> AsInt(const std::string& text) {
   int32_t value = 0;

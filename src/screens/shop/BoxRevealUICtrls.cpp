@@ -18,6 +18,7 @@
 #include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
+#include "src/screens/shop/ViewSet.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
 #include "src/ui/Facade.h"
@@ -31,16 +32,13 @@
 
 namespace {
 
+using viewset::SetActive;
+using viewset::SetShown;
+using viewset::SetText;
+
 using engine::TransformTweens;
 using engine::UiTweens;
 
-void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
-  if (o) o->SetActive(value);
-}
-template <class C>
-void SetActiveOf(const engine::Ref<C>& c, bool value) {
-  if (c) c->gameObject()->SetActive(value);
-}
 template <class C>
 void ScaleTo0(const engine::Ref<C>& c) {
   if (c) c->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -57,7 +55,7 @@ std::string CountText(int32_t count) { return "x" + std::to_string(count); }
 // A currency reward's look: revives (id 4) as a text and no icon, any other id as its icon.
 void ShowCurrency(const DropModel::DropData& data, const engine::Ref<engine::Image>& icon, const engine::Ref<engine::Text>& content) {
   if (content) content->SetText("");
-  SetActiveOf(icon, false);
+  SetShown(icon, false);
   if (data.id == static_cast<int32_t>(CurrencyType::Reborn)) {
     if (content) content->SetText(UiTexts::Get("currency_reborn"));
   } else if (icon) {
@@ -173,8 +171,8 @@ void BoxOpenOneUICtrl::OnOpen() {
     WindowUI::CloseWindow(WindowID::WindowID_BoxOpenOne);
     return;
   }
-  SetActiveOf(mEquipCtrl, false);
-  SetActiveOf(mCurrencyCtrl, false);
+  SetShown(mEquipCtrl, false);
+  SetShown(mCurrencyCtrl, false);
   seq.Kill();
   seq = engine::Tweens::NewSequence();
   seq.SetUpdate(true);

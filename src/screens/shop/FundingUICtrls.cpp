@@ -7,6 +7,7 @@
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/ProtocolMessages.h"
 #include "src/screens/shop/PurchaseManager.h"
+#include "src/screens/shop/ViewSet.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
 #include "src/tables/models/OfferModels.h"
@@ -21,6 +22,10 @@
 
 namespace {
 
+using viewset::SetActive;
+using viewset::SetShown;
+using viewset::SetText;
+
 constexpr const char* kUpdateUI = "GrowthPass_UpdateUI";
 constexpr const char* kUpdateNoti = "GrowthPass_UpdateNoti";
 
@@ -31,16 +36,6 @@ GrowthFundingManager::GemFundingData* Gems() {
 GrowthFundingManager::ShardFundingData* Shards() {
   LocalSave* save = LocalSave::InstanceIfExists();
   return save != nullptr ? save->mShardFunding() : nullptr;
-}
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (t) t->SetText(value);
-}
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool value) {
-  if (c) c->gameObject()->SetActive(value);
-}
-void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
-  if (o) o->SetActive(value);
 }
 
 std::string Price(const Shop* row) {

@@ -10,6 +10,7 @@
 #include "src/save/ProtocolMessages.h"
 #include "src/screens/hero/EquipOneCtrl.h"
 #include "src/screens/shop/PurchaseManager.h"
+#include "src/screens/shop/ViewSet.h"
 #include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
@@ -24,6 +25,10 @@
 
 namespace {
 
+using viewset::SetActive;
+using viewset::SetShown;
+using viewset::SetText;
+
 constexpr const char* kNotify = "MainUI_PersonalOffer";
 using Item = PersonalOfferDataManager::PersonalOfferItem;
 using Property = PersonalOfferDataManager::PersonalOfferProperty;
@@ -31,16 +36,6 @@ using Property = PersonalOfferDataManager::PersonalOfferProperty;
 PersonalOfferDataManager::PersonalOfferData* Offers() {
   LocalSave* save = LocalSave::InstanceIfExists();
   return save != nullptr ? save->mPersonalOffer() : nullptr;
-}
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
-  if (t) t->SetText(value);
-}
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool value) {
-  if (c) c->gameObject()->SetActive(value);
-}
-void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
-  if (o) o->SetActive(value);
 }
 
 // Stored as a shared transfer or as the transfer itself; the message names what was wrong.

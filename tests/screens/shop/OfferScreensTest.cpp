@@ -164,7 +164,7 @@ TEST_F(OfferScreensTest, ThePopUpLeavesTheQueueOnEveryCloseAndOnlyItsButtonFlies
 }
 
 TEST_F(OfferScreensTest, AnOfferRunningOutLeavesTheListAndThePopUpUnlessItsPurchaseIsOnItsWay) {
-  PutOffer({}, 2);
+  PutOffer({}, 30);
   WindowUI::ShowWindow(WindowID::WindowID_PersonalOfferPanel);
   UiTestDriver::Frames(3);
   auto* list = Find<PersonalOfferUICtrl>();
@@ -172,13 +172,15 @@ TEST_F(OfferScreensTest, AnOfferRunningOutLeavesTheListAndThePopUpUnlessItsPurch
   EXPECT_EQ(list->listData.size(), 1u);
   Shot("PersonalOfferList");
 
-  // A purchase the store hands over late: the card keeps the offer past its end.
-  engine::StoreService::QueueOutcome({Kind::Late, {}, 10});
+  // A purchase the store hands over a minute later: the card keeps the offer past its end.
+  const int64_t start = engine::WallClock::UtcNowMs();
+  engine::WallClock::SetFixedUtcMs(start);
+  engine::StoreService::QueueOutcome({Kind::Late, {}, 60});
   Buy(Product());
-  engine::WallClock::SetFixedUtcMs(engine::WallClock::UtcNowMs() + 5'000);
+  engine::WallClock::SetFixedUtcMs(start + 35'000);
   UiTestDriver::Frames(3);
   EXPECT_EQ(Offers()->offerDict.count(kOffer), 1u);
-  engine::WallClock::AdvanceMs(6'000);
+  engine::WallClock::AdvanceMs(30'000);
   UiTestDriver::Frames(3);
   EXPECT_EQ(Offers()->offerDict.count(kOffer), 0u) << "granted, then gone";
   EXPECT_TRUE(list->listData.empty());

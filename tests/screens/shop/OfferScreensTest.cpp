@@ -16,6 +16,7 @@
 #include "src/save/PersonalOfferData.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/screens/main/RegisterBattlePage.h"
+#include "src/screens/hero/RegisterScreensHero.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/screens/shop/FundingUICtrls.h"
 #include "src/screens/shop/PersonalOfferUICtrls.h"
@@ -39,7 +40,7 @@ class OfferScreensTest : public PurchaseTest {
   static constexpr int32_t kOffer = 5;  // the fusion offer: its Shop row carries the product
   void SetUp() override {
     PurchaseTest::SetUp();
-    Registries::Game().Fill({RegisterScreensMain});
+    Registries::Game().Fill({RegisterScreensMain, RegisterScreensHero});
     InstallBattlePageLinks();
     Offers()->offerDict.clear();
     Offers()->listQueueOffer.clear();
@@ -66,9 +67,10 @@ class OfferScreensTest : public PurchaseTest {
     Offers()->offerDict[kOffer] = offer;
   }
   MainUIPageBattlePlusCtrl* OpenPage() {
-    engine::GameObject* root = engine::GameObject::Find("UIRoot");
-    engine::GameObject* view = engine::Resources::Instantiate("UIPanel/MainUI/2BattlePlus", root ? root->transform() : nullptr);
+    // Under the main window's layer, as the home screen holds it: the windows draw over it.
+    engine::GameObject* view = engine::Resources::Instantiate("UIPanel/MainUI/2BattlePlus");
     if (view == nullptr) return nullptr;
+    GameTools::SetParentNormal(view, engine::GameObject::Find("UIRoot")->transform()->Find("Main"));
     engine::Transform* offset = view->transform()->Find("offset");
     auto* page = offset ? offset->gameObject()->GetComponent<MainUIPageBattlePlusCtrl>() : nullptr;
     if (page == nullptr) return nullptr;
@@ -87,6 +89,10 @@ class OfferScreensTest : public PurchaseTest {
     engine::GameObject* view = select->gridView->ViewOf(0);
     if (view == nullptr) return 0;
     auto* item = view->GetComponent<POAvailableSelectItem>();
+    if (item == nullptr || !item->mEquipCtrl) {
+      ADD_FAILURE() << "no choosable item";
+      return 0;
+    }
     EXPECT_TRUE(UiTestDriver::Click(PathOf(item->mEquipCtrl->gameObject())));
     return item->itemId;
   }
@@ -107,10 +113,12 @@ TEST_F(OfferScreensTest, AQueuedOfferPopsUpIsCustomizedByPathAndBoughtIntoTheBag
   EXPECT_NE(popup->mTransfer->UIdestinationPos, nullptr);
   EXPECT_TRUE(popup->mCard->Button_Customize->gameObject()->activeSelf());
   EXPECT_FALSE(popup->mCard->Button_Purchase->gameObject()->activeSelf());
+  UiTestDriver::Frames(30);
   Shot("PersonalOfferPopup");
 
   ASSERT_TRUE(UiTestDriver::Click(PathOf(popup->mCard->Button_Customize->gameObject())));
   ASSERT_TRUE(Open(WindowID::WindowID_PersonalOfferItemSelection));
+  UiTestDriver::Frames(30);
   auto* select = Find<PersonalOfferItemSelect>();
   EXPECT_EQ(select->currentIndex, 1);
   const int32_t first = PickFirst();

@@ -7,13 +7,16 @@
 #include "engine/assets/Resources.h"
 #include "src/core/Registries.h"
 #include "src/save/BattlePassData.h"
+#include "src/save/FileUtils.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
+#include "src/screens/hero/RegisterScreensHero.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/screens/shop/BattlePassUICtrls.h"
 #include "src/screens/shop/BoxRevealUICtrls.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/BattlePassModels.h"
+#include "src/tables/models/EquipModels.h"
 #include "src/tables/models/ShopModels.h"
 #include "src/ui/Facade.h"
 #include "src/ui/Proxy.h"
@@ -32,7 +35,7 @@ class RevealTest : public PurchaseTest {
  protected:
   void SetUp() override {
     PurchaseTest::SetUp();
-    Registries::Game().Fill({RegisterScreensMain});
+    Registries::Game().Fill({RegisterScreensMain, RegisterScreensHero});
     InstallBoxRevealLinks();
   }
   static void ShowOne(const DropModel::DropData& data) {
@@ -188,6 +191,9 @@ class PassTest : public RevealTest {
     pass->passUnlocked = false;
     pass->CreateBattlePassData();
     Save()->UserInfo_SetDiamond(1000);
+    // An earlier test's purchases are neither bought packs nor logged transactions here.
+    for (auto& [id, bought] : Save()->mShopOffer()->purchaseHistory) bought = false;
+    Save()->mPurchase()->mList.clear();
   }
   static BattlePassManager::BattlePassData* Pass() { return Save()->mBattlePass(); }
   static int32_t Top() { return LocalModelManager::Instance().BattlePassModel().maxBPLevel(); }
@@ -267,10 +273,12 @@ TEST_F(PassTest, AFreeClaimThenThePassThenAPaidClaimAreSaved) {
   ASSERT_TRUE(UiTestDriver::Click(PathOf(one->mPaid->Button->gameObject())));
   EXPECT_TRUE(Pass()->dataDic[1].paidRewardClaimed);
   Save()->FlushAtQuit();
-  auto text = engine::Files::ReadAll(engine::Files::Join(engine::Paths::DataDir(), "localbattlepass.txt"));
-  ASSERT_TRUE(text.has_value());
-  LocalSave::ResetForTest();
-  LocalSave::Instance()->InitData();
+  auto file = FileUtils::GetXml<BattlePassManager::BattlePassData>("localbattlepass.txt");
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(file->passUnlocked);
+  EXPECT_TRUE(file->dataDic[1].freeRewardClaimed);
+  EXPECT_TRUE(file->dataDic[1].paidRewardClaimed);
+  Restart(true);
   EXPECT_TRUE(Pass()->passUnlocked);
   EXPECT_TRUE(Pass()->dataDic[1].freeRewardClaimed);
   EXPECT_TRUE(Pass()->dataDic[1].paidRewardClaimed);

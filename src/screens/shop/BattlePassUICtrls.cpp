@@ -53,7 +53,8 @@ std::optional<int32_t> AsInt(const std::string& text) {
 
 std::string TimeLeft() {
   const BattlePassManager::BattlePassData* pass = Pass();
-  return Utils::GetSecond2DayAndHour(pass != nullptr ? pass->passExistTime - Utils::GetTimeStamp() : 0);
+  // An unknown season end (no season data yet) reads as no time left.
+  return Utils::GetSecond2DayAndHour(pass != nullptr ? std::max<int64_t>(0, pass->passExistTime - Utils::GetTimeStamp()) : 0);
 }
 
 const Shop* PassRow() { return LocalModelManager::Instance().ShopModel().GetBatllePassRecords(); }

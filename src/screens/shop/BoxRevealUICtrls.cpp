@@ -582,6 +582,8 @@ void BoxOpenUICtrl::ChangeState(EState value) {
 
 void BoxOpenUICtrl::OnLanguageChange() {
   if (Text_Retry) Text_Retry->SetText(UiTexts::Get("BoxOpen_Retry"));
+  if (mButtonClose)
+    if (auto* label = mButtonClose->gameObject()->GetComponentInChildren<engine::Text>(true)) label->SetText(UiTexts::Get("恢复战斗确定"));
 }
 
 // --- the main menu's chest button and the chest camera ---

@@ -178,6 +178,7 @@ TEST_F(OfferScreensTest, AnOfferRunningOutLeavesTheListAndThePopUpUnlessItsPurch
   auto* list = Find<PersonalOfferUICtrl>();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->listData.size(), 1u);
+  UiTestDriver::Frames(30);  // the window has faded in
   Shot("PersonalOfferList");
 
   // A purchase the store hands over a minute later: the card keeps the offer past its end.
@@ -242,6 +243,7 @@ TEST_F(OfferScreensTest, TheGemFundIsBoughtWithItsPopUpOpenThenAPremiumStepIsCla
   ASSERT_NE(window, nullptr);
   GemFundingUICtrl* page = window->mGemPage.get();
   EXPECT_TRUE(page->BuyPassBanner->activeSelf());
+  UiTestDriver::Frames(30);  // the window has faded in
   Shot("GrowthFunding");
   // The premium side before the pass: refused, nothing changes.
   EXPECT_FALSE(page->Claim(1, true));
@@ -250,6 +252,7 @@ TEST_F(OfferScreensTest, TheGemFundIsBoughtWithItsPopUpOpenThenAPremiumStepIsCla
   ASSERT_TRUE(UiTestDriver::Click(PathOf(page->Button_Info->gameObject())));
   ASSERT_TRUE(Open(WindowID::WindowID_GemFundingInfo));
   auto* info = Find<GemFundingInfoUICtrl>();
+  UiTestDriver::Frames(30);  // the window has faded in
   Shot("GemFundingInfo");
   ASSERT_TRUE(UiTestDriver::Click(PathOf(info->Button_Purchase->gameObject())));
   UiTestDriver::Frames(5);
@@ -284,6 +287,7 @@ TEST_F(OfferScreensTest, TheShardChoiceWithoutAPickShowsTheTipAndWithoutArgument
   EXPECT_EQ(choice->chosen, 0);
   choice->OnSelect();  // no pick: the tip, nothing granted
   EXPECT_EQ(selected, 0);
+  UiTestDriver::Frames(30);  // the window has faded in
   Shot("ShardSelect");
   ASSERT_TRUE(UiTestDriver::Click(PathOf(choice->items.front()->gameObject())));
   ASSERT_TRUE(UiTestDriver::Click(PathOf(choice->Button_Select->gameObject())));

@@ -134,6 +134,7 @@ TEST_F(RevealTest, TheChestWindowWithoutArgumentsPresentsNothingAndWithThemEndsO
   int32_t shown = 0;
   for (engine::Transform* t : chest->mGetCtrl->getparent->transform()->children()) shown += t->gameObject()->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 5);
+  UiTestDriver::Frames(30);  // the window has faded in
   Shot("BoxOpen");
 }
 
@@ -222,6 +223,7 @@ TEST_F(PassTest, AFreshPassShowsLevelTwoAtZeroAndTheBuyElementAtOneHundredGems) 
   EXPECT_TRUE(two->Obj_BuyLevel->activeSelf());
   EXPECT_EQ(two->Text_BuyPrice->text(), "100");
   EXPECT_TRUE(window->BuyBattlePass->activeSelf());
+  UiTestDriver::Frames(30);  // the window has faded in
   Shot("BattlePass");
 }
 
@@ -319,6 +321,7 @@ TEST_F(PassTest, TheInformationWindowSwitchesToBoughtAndAnEmptyBenefitListIsTwen
   ASSERT_NE(info, nullptr);
   EXPECT_TRUE(info->Button_Buy->gameObject()->activeSelf());
   EXPECT_FALSE(info->text_unlocked->gameObject()->activeSelf());
+  UiTestDriver::Frames(30);  // the window has faded in
   Shot("BattlePassInfo");
   BattlePassUICtrl::BuyPass();
   UiTestDriver::Frames(10);

@@ -224,6 +224,37 @@ TEST_F(OfferScreensTest, APurchaseValidatedAtTheNextStartAfterTheOfferRanOutStil
   EXPECT_TRUE(picked);
 }
 
+TEST_F(OfferScreensTest, TheListRebuildsWhenTheCountsDifferAndOnlyRedrawsWhenTheyMatch) {
+  PutOffer({});
+  WindowUI::ShowWindow(WindowID::WindowID_PersonalOfferPanel);
+  UiTestDriver::Frames(3);
+  auto* list = Find<PersonalOfferUICtrl>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->listData.size(), 1u);
+  WindowUI::CloseWindow(WindowID::WindowID_PersonalOfferPanel);
+  UiTestDriver::Frames(3);
+
+  // An offer added while the list was closed: the counts differ and the list is rebuilt with it.
+  PersonalOfferDataManager::PersonalOfferProperty other = Offers()->offerDict[kOffer];
+  other.ID = 6;
+  Offers()->offerDict[6] = other;
+  WindowUI::ShowWindow(WindowID::WindowID_PersonalOfferPanel);
+  UiTestDriver::Frames(3);
+  ASSERT_EQ(list->listData.size(), 2u);
+  EXPECT_EQ(list->listData[0].ID, kOffer);  // the record's order: ascending ids
+  EXPECT_EQ(list->listData[1].ID, 6);
+  WindowUI::CloseWindow(WindowID::WindowID_PersonalOfferPanel);
+  UiTestDriver::Frames(3);
+
+  // One that ran out while the list was closed keeps its card (the counts match) until its first frame.
+  Offers()->offerDict[6].ExpiredTime = engine::WallClock::UtcNowSeconds() - 5;
+  WindowUI::ShowWindow(WindowID::WindowID_PersonalOfferPanel);
+  UiTestDriver::Frames(3);
+  EXPECT_EQ(Offers()->offerDict.count(6), 0u);
+  ASSERT_EQ(list->listData.size(), 1u);
+  EXPECT_EQ(list->listData[0].ID, kOffer);
+}
+
 // --- the funding window ---
 
 TEST(FundingPieces, TheProgressText) {

@@ -71,7 +71,6 @@ TEST_F(RevealTest, ATapEndsThePresentationAndTheWindowClosesASecondLater) {
   EXPECT_TRUE(one->mEquipCtrl->gameObject()->activeSelf());
   EXPECT_EQ(one->mEquipCtrl->Text_Title->text(), UiTexts::Get("BoxOpenOne_EquipTitle2") + "!");
   EXPECT_EQ(one->mEquipCtrl->Text_Count->text(), "x6");
-  Shot("BoxOpenOne");
   one->OnClickClose();  // jumps to the end: the close is a second away
   EXPECT_EQ(one->state, 1);
   Seconds(0.8f);
@@ -87,6 +86,11 @@ TEST_F(RevealTest, ATapEndsThePresentationAndTheWindowClosesASecondLater) {
   UiTestDriver::Frames(2);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_BoxOpenOne));
   EXPECT_EQ(closed, 2);
+
+  // The whole presentation, as the player sees it before the window closes.
+  ShowOne(reward);
+  Seconds(2.2f);
+  Shot("BoxOpenOne");
 }
 
 TEST_F(RevealTest, RevivesShowTheirTextAndAnotherTypeClosesAfterASecond) {

@@ -129,7 +129,8 @@ const std::vector<std::pair<WindowID, UIResourceDefine::WindowData>>& Table() {
       {WindowID::WindowID_ItemInfo, {"ItemInfoMediator", L(5), true, 0, true}},
       {WindowID::WindowID_PersonalOfferPanel, {"PersonalOfferMediator", L(5), true, 0, true}},
       {WindowID::WindowID_PersonalOfferPopup, {"PersonalOfferPopupMediator", L(6), true, 0, true}},
-      {WindowID::WindowID_PersonalOfferItemSelection, {"PersonalOfferItemMediator", L(4), true, 0, true}},
+      // Above the offer pop-up that opens it (a layer below would hide it behind the pop-up).
+      {WindowID::WindowID_PersonalOfferItemSelection, {"PersonalOfferItemMediator", L(6), true, 0, true}},
       {WindowID::WindowID_RecurringEvent, {"RecurringEventMediator", L(6), true, 0, true}},
       {WindowID::WindowID_RewardSelection, {"RewardSelectionMediator", L(4), true, 0, true}},
       {WindowID::WindowID_LuckyWheel, {"LuckyWheelMediator", L(3), true, 0, true}},

@@ -28,6 +28,9 @@
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalMail.h"
 #include "src/save/PersonalOfferData.h"
+#include "src/screens/shop/PersonalOfferProxies.h"
+#include "src/ui/Facade.h"
+#include "src/ui/Proxy.h"
 #include "src/save/QuestData.h"
 #include "src/save/SocialLinkReward.h"
 #include "src/tables/models/QuestModels.h"
@@ -281,9 +284,15 @@ void MainUIPageBattlePlusCtrl::UpdateLuckyWheelRedCount() {
 }
 
 void MainUIPageBattlePlusCtrl::CheckPopupPersonalOffer() {
-  // The queue is left as it is: the pop-up takes its offer off the queue when it closes. The pop-up's
-  // proxy, carrying the first queued id, comes with the offer screens.
-  if (!LocalSave::Instance()->mPersonalOffer()->listQueueOffer.empty()) OpenWindow(WindowID::WindowID_PersonalOfferPopup);
+  // The queue is left as it is: the pop-up takes its offer off the queue when it closes. Dismissed, it
+  // flies to the offer button.
+  const std::vector<int32_t>& queue = LocalSave::Instance()->mPersonalOffer()->listQueueOffer;
+  if (queue.empty()) return;
+  PersonalOfferPopupProxy::Transfer transfer;
+  transfer.OfferID = queue.front();
+  transfer.UIdestinationPos = PersonalOffer.button ? PersonalOffer.button->transform() : nullptr;
+  Facade::Instance().RegisterProxy(std::make_shared<Proxy>(PersonalOfferPopupProxy::NAME, transfer));
+  OpenWindow(WindowID::WindowID_PersonalOfferPopup);
 }
 
 void MainUIPageBattlePlusCtrl::CheckUnlockTower() {

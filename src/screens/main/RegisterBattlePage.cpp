@@ -28,6 +28,7 @@
 #include "src/screens/main/NextChapterUICtrl.h"
 #include "src/screens/main/ScrollIntStageListCtrl.h"
 #include "src/screens/main/StageListUICtrl.h"
+#include "src/screens/shop/BoxRevealUICtrls.h"
 #include "src/screens/shop/GoldBuyUICtrl.h"
 #include "src/screens/shop/PurChaseOKUICtrl.h"
 #include "src/screens/shop/ShopOneDiamond.h"
@@ -134,4 +135,6 @@ void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
 void InstallBattlePageLinks() {
   // The currency bar's key button names its source through the link.
   UiLinks::Get().SetKeyBuySource = [](int32_t source) { KeyBuyUICtrl::SetSource(static_cast<KeyBuySource>(source)); };
+  // The reward grid of window 34 and the chest window's arguments.
+  InstallBoxRevealLinks();
 }

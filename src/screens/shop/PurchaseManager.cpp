@@ -225,6 +225,8 @@ void PurchaseManager::OnPurchaseClicked(const std::string& productId, Callback c
   if (answer == 1 || answer == 2) SetProgress(false);
 }
 
+bool PurchaseManager::HasKeptBasket(const std::string& productId) { return ReadBaskets().contains(productId); }
+
 std::string PurchaseManager::GetProduct_localpricestring(const std::string& productId) const {
   IAPManager* iap = IAPManager::Instance();
   return iap != nullptr ? iap->GetProductPriceStringById(productId) : std::string();

@@ -8,6 +8,7 @@
 #include "src/screens/shop/DealUICtrls.h"
 #include "src/screens/shop/GoldBuyActiveUICtrl.h"
 #include "src/screens/shop/OfferWindowUICtrls.h"
+#include "src/screens/shop/RegisterOfferScreens.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
 #include "src/screens/shop/ShopOneGold.h"
 #include "src/screens/shop/ShopOnePacks.h"
@@ -108,4 +109,5 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<ShopUI_Discount_StarCtrl>("ShopUI_Discount_StarCtrl", &ShopUI_Discount_StarCtrl::ReadFields);
   ComponentTypes::Register<AdInsideUICtrl>("AdInsideUICtrl", &AdInsideUICtrl::ReadFields);
   windows.Register<AdInsideMediator>("AdInsideMediator");
+  RegisterOfferScreens(windows);
 }

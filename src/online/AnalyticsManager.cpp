@@ -177,3 +177,19 @@ void AnalyticsManager::LogEventDismantle(const std::string& equipId) {
   engine::Log::Info("analytics dismantle equipment=" + equipId);
   Sink("dismantle", {{"equipment", equipId}});
 }
+
+void AnalyticsManager::LogEventBuyHero(const std::string& step, int32_t id) {
+  engine::Log::Info("analytics buy_hero step=" + step + " id=" + std::to_string(id));
+  Sink("buy_hero", {{"step", step}, {"id", std::to_string(id)}});
+}
+
+void AnalyticsManager::LogEventTryHero(int32_t heroId) {
+  engine::Log::Info("analytics try_hero id=" + std::to_string(heroId));
+  Sink("try_hero", {{"id", std::to_string(heroId)}});
+}
+
+void AnalyticsManager::LogEventTalent(const std::string& step, int32_t talent, int32_t targetLevel, int64_t gold) {
+  engine::Log::Info("analytics talent step=" + step + " talent=" + std::to_string(talent) +
+                    " target_level=" + std::to_string(targetLevel) + " gold=" + std::to_string(gold));
+  Sink("talent", {{"step", step}, {"talent", static_cast<int64_t>(talent)}, {"target_level", static_cast<int64_t>(targetLevel)}, {"gold", gold}});
+}

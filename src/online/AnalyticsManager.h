@@ -32,6 +32,12 @@ class AnalyticsManager {
                            const std::string& reason);
   // "dismantle" with "equipment" (the id as text).
   static void LogEventDismantle(const std::string& equipId);
+  // "buy_hero" with "step" ("shop" for game currency with the hero id, "cash" with the shop row id) and "id".
+  static void LogEventBuyHero(const std::string& step, int32_t id);
+  // "try_hero" with the hero id.
+  static void LogEventTryHero(int32_t heroId);
+  // "talent" with "step", the card id, the draws made in all and the gold paid.
+  static void LogEventTalent(const std::string& step, int32_t talent, int32_t targetLevel, int64_t gold);
   // The start's user properties (none are kept yet) and "app_start" with "reason", "localVersion",
   // "cloudVersion" and "playfabid".
   static void SetUserProperties() {}

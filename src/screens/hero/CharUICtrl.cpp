@@ -11,7 +11,7 @@
 #include "src/core/Utils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_Hero.h"
-#include "src/screens/battle/encounters/EncountersThin.h"
+#include "src/screens/hero/EquipInfoModuleProxy.h"
 #include "src/screens/hero/ArtifactScreens.h"
 #include "src/screens/hero/EquipCombineProxy.h"
 #include "src/screens/hero/HeroListUICtrl.h"
@@ -42,10 +42,9 @@ const engine::Vector2 kAway{10000.0f, 0.0f};
 
 GuideManager* Guide() { return MainScreenLinks::Get().Guide(); }
 
-// The equipment window is still a thin form without the wear button the equipment guide's last step
-// points at: led into it, a player would stay under the guide's overlay with nothing to press. Until that
-// window is built the guide waits here after its first step.
-constexpr bool kEquipWindowTakesTheGuide = false;
+// The equipment guide's second step leads from a bag piece into the equipment window, whose wear button
+// is its last step.
+constexpr bool kEquipWindowTakesTheGuide = true;
 engine::RectTransform* RectOf(engine::Component* c) {
   return c != nullptr ? c->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
@@ -297,7 +296,10 @@ void CharUICtrl::AddBags(const std::vector<LocalSave::EquipOne*>& list, float y)
       cell->UpdateRedShow();
       cell->OnClickEvent = [this](EquipOneCtrl* c) { OnClickEquip(c, -1); };
       mEquipItemList.push_back(cell);
-      if (kEquipWindowTakesTheGuide && one->PropType() == EquipType::eEquip && !bGuide1)
+      // Only a piece the hero can wear: the window's class lock would cover the wear button the guide
+      // points at next.
+      if (kEquipWindowTakesTheGuide && one->PropType() == EquipType::eEquip && !bGuide1 &&
+          LocalSave::Instance()->Equip_is_same_Class(*one))
         if (GuideManager* guide = Guide()) guide->mEquip.GoNext(1, RectOf(cell->transform()));
     });
     seq.AppendInterval(kCellDelay);

@@ -26,7 +26,9 @@
 #include "src/screens/hero/CharUICtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EquipModels.h"
 #include "src/ui/RegisterUi.h"
+#include "bench/windows/ScreensBenchSetup.h"
 
 using namespace engine;
 
@@ -55,17 +57,7 @@ void FillBag(int64_t count) {
 }
 
 void BM_CharPageOpenSlowestFrame(benchmark::State& state) {
-  static const bool ready = [] {
-    Paths::SetContentDir(DORVELIN_CONTENT_DIR);
-    if (!ComponentTypes::Has("Transform")) RegisterSceneComponents();
-    if (!ComponentTypes::Has("Image")) RegisterUiComponents();
-    if (!ComponentTypes::Has("Animation")) RegisterAnimComponents();
-    if (!ComponentTypes::Has("ParticleSystem")) RegisterWorldComponents();
-    Registries::Game().Fill({RegisterUi, RegisterEntity, RegisterScreensHero});
-    LocalModelManager::Instance().Init();
-    return true;
-  }();
-  (void)ready;
+  ReadyHeroScreens();
   FrameLoop::ResetForTest();
   LocalSave::Instance()->InitData();
   FillBag(state.range(0));

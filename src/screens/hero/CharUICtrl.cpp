@@ -252,7 +252,7 @@ void CharUICtrl::UpdateEquipsList() {
   const std::vector<LocalSave::EquipOne*> bag = mSortCtrl ? mSortCtrl->GetList(EquipType::eEquip)
                                                           : save->GetProps(EquipType::eEquip, false);
   seq.AppendInterval(kLayoutDelay);
-  AddBags(bag, kStartY);
+  AddBags(bag, kStartY, 0);
   const float h1 = static_cast<float>(Rows(bag.size()) * EquipHeight);
   const float y1 = kStartY - h1;
 
@@ -265,7 +265,7 @@ void CharUICtrl::UpdateEquipsList() {
       if (engine::RectTransform* rect = RectOf(mMaterialLineCtrl.get()))
         rect->SetAnchoredPosition({rect->anchoredPosition().x, materialLineY});
     }
-    AddBags(materials, y1 - kMaterialRowGap);
+    AddBags(materials, y1 - kMaterialRowGap, bag.size());
     h2 = static_cast<float>(Rows(materials.size()) * EquipHeight);
   } else {
     SetShown(mMaterialLineCtrl, false);
@@ -283,13 +283,16 @@ void CharUICtrl::UpdateEquipsList() {
   if (NodeHeroList) NodeHeroList->SetActive(save->GetCanUpgradeHeroCount() > 0);
 }
 
-void CharUICtrl::AddBags(const std::vector<LocalSave::EquipOne*>& list, float y) {
+void CharUICtrl::AddBags(const std::vector<LocalSave::EquipOne*>& list, float y, size_t first) {
   for (size_t i = 0; i < list.size(); ++i) {
     LocalSave::EquipOne* one = list[i];
     const engine::Vector2 at = CellPosition(static_cast<int32_t>(i), y);
-    seq.AppendCallback([this, one, at] {
+    const size_t index = first + i;
+    seq.AppendCallback([this, one, at, index] {
       EquipOneCtrl* cell = mCachePool.get();
       if (cell == nullptr || !bagParent) return;
+      // Each cell by its place in the bag: a path names one cell, not the first of many copies.
+      cell->gameObject()->SetName("EquipOne" + std::to_string(index));
       GameTools::SetParentNormal(cell->gameObject(), bagParent.get());
       if (engine::RectTransform* rect = RectOf(cell->transform())) rect->SetAnchoredPosition(at);
       cell->Init(one);

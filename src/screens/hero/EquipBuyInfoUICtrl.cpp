@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "src/core/GameTools.h"
 #include "src/core/Utils.h"
 #include "src/screens/battle/encounters/BlackItemOnectrl.h"
 #include "src/screens/hero/EquipInfoUICtrl.h"
@@ -110,6 +111,7 @@ void EquipBuyInfoUICtrl::UpdateAttributes() {
     engine::GameObject* o = mPool->DeQueueObject(kLines, "");
     engine::Text* text = o != nullptr ? o->GetComponent<engine::Text>() : nullptr;
     if (text == nullptr) continue;
+    if (attributeParent) GameTools::SetParentNormal(o, attributeParent->transform());
     text->SetText(line);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(o->transform())) rect->SetAnchoredPosition({0.0f, y});
     y -= text->preferredHeight();

@@ -106,6 +106,7 @@ void EquipInfoUICtrl::OnOpen() {
   ShowParentOf(Button_Upgrade, false);
   Show(Button_LockClass, false);
   Show(Button_Dismantle, false);
+  Show(Text_IsMax, false);  // the normal mode's buttons show it for a piece at its limit
   UiLinks::Get().PlaySound(kOpenSound);
   std::shared_ptr<Proxy> proxy = Facade::Instance().RetrieveProxy(EquipInfoModuleProxy::NAME);
   if (!proxy) return;
@@ -199,6 +200,11 @@ void EquipInfoUICtrl::UpdateUI() {
     Show(equipattparent, true);
   } else if (IsItem(kind)) {
     Show(Button_Dismantle, false);
+    // A stack is neither worn nor levelled: its window keeps no wear or upgrade button of an earlier
+    // piece, whose wear would try to put the stack into a slot.
+    ShowParentOf(Button_Wear, false);
+    ShowParentOf(Button_Upgrade, false);
+    Show(mNeedCtrl, false);
     if (bg) bg->SetSizeDelta({bg->sizeDelta().x, kItemHeight});
   } else {
     SdkManager::Bugly_Report(kTag, Utils::FormatString("UpdateUI. Equip:{0} PropType:{1} is not achieve!", one->EquipID,

@@ -214,7 +214,7 @@ TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTh
 // the equipment guide starts over tab 1; a tap elsewhere reaches nothing; tab 1 pressed through the hole
 // ends the guide's first step; the hole moves onto the new piece in the bag, whose tap opens the equipment
 // window with the hole over its wear button; that tap wears the piece and ends the guide, leaving the
-// player free (no overlay, no guide window) on the character page.
+// player free: no overlay, no guide window.
 TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne) {
   PastTheIntro();
 
@@ -232,7 +232,7 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
       bool guideAfterOutside = false, overlayAfterTab = true;
       int32_t processAfterTab = -1;
       // Steps 1 and 2: the bag piece, then the equipment window's wear button, each tapped through the hole.
-      int64_t onPieceAt = -1, onWearAt = -1, woreAt = -1;
+      int64_t holeOnPieceAt = -1, onPieceAt = -1, onWearAt = -1, woreAt = -1;
       bool pieceIsNew = false, windowOpenOnWear = false;
       bool overlayAtEnd = true, guideWindowAtEnd = true, infoAtEnd = true;
       int32_t processAtEnd = -1;
@@ -299,7 +299,9 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
               }
               engine::RectTransform* t = target();
               EquipOneCtrl* cell = t != nullptr ? t->gameObject()->GetComponent<EquipOneCtrl>() : nullptr;
-              if (cell != nullptr && !overlayAfterTab) {
+              if (cell != nullptr && !overlayAfterTab && holeOnPieceAt < 0) holeOnPieceAt = frame;
+              // Half a second for the page to settle under the hole, as a person would wait.
+              if (cell != nullptr && holeOnPieceAt >= 0 && frame >= holeOnPieceAt + 30) {
                 pageAfterTab = main()->currentPage;
                 onPieceAt = frame;
                 pieceIsNew = cell->equipdata() != nullptr && cell->equipdata()->UniqueID == added_uid;

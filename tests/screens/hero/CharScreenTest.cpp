@@ -36,6 +36,7 @@
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
+#include "tests/screens/hero/SaveFolderSnapshot.h"
 #include "tests/screens/main/MainScreenTestEnv.h"
 
 namespace {
@@ -62,6 +63,7 @@ class CharScreenTest : public MainScreenTest {
     save = LocalSave::Instance();
     bag = save->mEquip();
     EmptyBag();
+    files.Take();
     bag->ArtifactEquip(0);
     save->userInfo->Level = 1;
     LocalPrefsEncrypt::SetInt(CharSortCtrl::kPrefKey, 0);
@@ -72,6 +74,7 @@ class CharScreenTest : public MainScreenTest {
   // The bag outlives a test: the next suites start from the bag they expect.
   void TearDown() override {
     EmptyBag();
+    files.Restore();  // the files the writer wrote too: a later set-up reads them
     LocalPrefsEncrypt::SetInt(CharSortCtrl::kPrefKey, 0);
     MainScreenTest::TearDown();
   }
@@ -142,6 +145,7 @@ class CharScreenTest : public MainScreenTest {
     UiTestDriver::Frames(30);
   }
 
+  SaveFolderSnapshot files;
   LocalSave* save = nullptr;
   LocalSave::EquipData* bag = nullptr;
   CharUICtrl* page = nullptr;
@@ -408,6 +412,7 @@ TEST_F(CharScreenTest, TheEquipmentWindowUpgradesWearsAndDismantlesABagPieceOnDi
   EXPECT_EQ(UiTestDriver::ReadText(info + "/bg/Text_EquipInfo"), UiTexts::Get("EquipUI_Level") + ": 1/20");
 
   ASSERT_TRUE(UiTestDriver::Click(info + "/bg/upgradeparent/Button_Upgrade", 3));
+  UiTestDriver::Frames(40);  // the level line is redrawn inside the level-up show
   EXPECT_EQ(UiTestDriver::ReadText(info + "/bg/Text_EquipInfo"), UiTexts::Get("EquipUI_Level") + ": 2/20");
   drain();
   EXPECT_EQ(equipFile()->list.at(bow).Level, 2);

@@ -10,7 +10,10 @@
 #include "engine/base/Files.h"
 #include "engine/base/Preferences.h"
 #include "engine/platform/AnalyticsSink.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/scene/Object.h"
+#include "engine/world/WorldComponents.h"
+#include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/core/Registries.h"
 #include "src/core/Utils.h"
 #include "src/online/FirebaseManager.h"
@@ -19,6 +22,7 @@
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_UserInfo.h"
+#include "src/screens/battle/RegisterBattleScreens.h"
 #include "src/screens/battle/encounters/BlackItemOnectrl.h"
 #include "src/screens/hero/EquipBuyInfoUICtrl.h"
 #include "src/screens/hero/EquipDismantleUICtrl.h"
@@ -34,6 +38,7 @@
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
+#include "tests/screens/hero/SaveFolderSnapshot.h"
 
 namespace {
 
@@ -50,22 +55,32 @@ class EquipInfoWindowTest : public UiWindowTest {
  protected:
   void SetUp() override {
     UiWindowTest::SetUp();
-    Registries::Game().Fill({RegisterScreensMain, RegisterScreensHero});
+    if (!engine::ComponentTypes::Has("ParticleSystem")) engine::RegisterWorldComponents();
+    // The battle screens bring the mystery-shop cell.
+    Registries::Game().Fill({RegisterEntity, RegisterScreensBattle, RegisterScreensMain, RegisterScreensHero});
     for (const char* name : {EquipInfoModuleProxy::NAME, EquipDismantleProxy::NAME, EquipBuyInfoProxy::NAME, GoldBuyModuleProxy::NAME})
       Facade::Instance().RemoveProxy(name);
     TipsUIManager::Instance().ResetForTest();
     save = LocalSave::Instance();
     bag = save->mEquip();
+    EmptyBag();
+    files.Take();
+  }
+  // The bag outlives a test, and so do the files the writer wrote: the next suites start from the bag and
+  // the files they expect.
+  void TearDown() override {
+    EmptyBag();
+    files.Restore();
+    engine::Preferences::SetString("ServerTimestamp", "");
+    FirebaseManager::IsAvalable = false;
+    UiWindowTest::TearDown();
+  }
+  void EmptyBag() {
     for (auto it = bag->list.begin(); it != bag->list.end();) {
       const std::string uid = it->first;
       ++it;
       save->Equip_Remove(uid);
     }
-  }
-  void TearDown() override {
-    engine::Preferences::SetString("ServerTimestamp", "");
-    FirebaseManager::IsAvalable = false;
-    UiWindowTest::TearDown();
   }
 
   std::string Add(int32_t id, int32_t level = 1, int32_t count = 1) {
@@ -126,6 +141,7 @@ class EquipInfoWindowTest : public UiWindowTest {
     r.Price = 300;
     return r;
   }();
+  SaveFolderSnapshot files;
   LocalSave* save = nullptr;
   LocalSave::EquipData* bag = nullptr;
   int32_t updated = 0, wore = 0, dismantled = 0;
@@ -260,6 +276,10 @@ TEST_F(EquipInfoWindowTest, AnItemShowsItsCountInAShortWindowWithoutDismantle) {
   EXPECT_EQ(win->Text_EquipInfo->text(), UiTexts::Get("EquipUI_Count") + ": 15");
   EXPECT_FLOAT_EQ(win->bg->sizeDelta().y, EquipInfoUICtrl::kItemHeight);
   EXPECT_FALSE(Shown(win->Button_Dismantle.get()));
+  EXPECT_FALSE(Shown(win->Button_Wear.get())) << "a stack is not worn";
+  EXPECT_FALSE(Shown(win->Button_Upgrade.get()));
+  EXPECT_FALSE(Shown(win->mNeedCtrl.get()));
+  EXPECT_FALSE(Shown(win->Text_IsMax.get()));
   EXPECT_FALSE(win->equipattparent->activeInHierarchy());
   EXPECT_FALSE(win->typeparent[0]->activeInHierarchy());
   Shot("EquipInfoWindow_Item");
@@ -311,6 +331,7 @@ TEST_F(EquipInfoWindowTest, TheBuyModeShowsThePriceAndClosesBeforeThePurchase) {
            win->Button_Dismantle.get()})
     EXPECT_FALSE(Shown(c));
   EXPECT_FLOAT_EQ(win->bg->sizeDelta().y, EquipInfoUICtrl::kBuyHeight);
+  EXPECT_FALSE(Shown(win->Text_IsMax.get()));
   EXPECT_TRUE(Red(win->mBuyGold.get())) << "one gold short";
   Shot("EquipInfoWindow_Buy");
   ASSERT_TRUE(Press(win->Button_Buy.get()));
@@ -398,11 +419,11 @@ TEST_F(EquipInfoWindowTest, TheOfferWindowStacksItsLinesAndBuysAfterClosing) {
   }}));
   // An in-battle window.
   UiLinks& links = UiLinks::Get();
-  const int32_t state = links.GetGameState();
-  links.SetGameState(1);
+  const std::function<int32_t()> state = links.GetGameState;
+  links.GetGameState = [] { return 1; };
   WindowUI::ShowWindow(WindowID::WindowID_EquipBuyInfo);
   UiTestDriver::Frames(20);
-  links.SetGameState(state);
+  links.GetGameState = state;
   auto* win = engine::Object::FindObjectOfType<EquipBuyInfoUICtrl>();
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(win->mEquipData().EquipID, row->ProductId);

@@ -252,13 +252,10 @@ void HeroListUICtrl::OnGetItemByRowColumn(engine::RecyclingGridView*, int32_t it
 }
 
 void HeroListUICtrl::OnClickHeroItem(int32_t heroId) {
-  if (heroId != curHeroId) {
-    curHeroId = heroId;
-    if (lastSelected) lastSelected->SetSelected(false);
-    UpdateView(false);
-  }
-  // The hero guide's cell step has just ended: its last step, the select button, follows even for the
-  // hero already shown, or the guide would stay unfinished with nothing to point at.
+  if (heroId == curHeroId) return;
+  curHeroId = heroId;
+  if (lastSelected) lastSelected->SetSelected(false);
+  UpdateView(false);
   if (GuideManager::GuideHero* guide = HeroGuide(); guide != nullptr && btnSelect) guide->GoNext(3, RectOf(btnSelect.get()));
 }
 

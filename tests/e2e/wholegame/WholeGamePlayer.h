@@ -695,6 +695,12 @@ class Player : e2e::Joystick {
       Tap(path);
       return;
     }
+    // A guide that ended in the hero list leaves it open over the home screen: closed, as a person would.
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_HeroList)) {
+      const std::string close = FindActive(Panel("HeroListUIPanel"), "BtnClose");
+      if (!close.empty() && Tap(close)) r_.Add("closed the hero list");
+      return;
+    }
     MainModuleMediator* home = MainModuleMediator::Current();
     const auto& battleTab = MainModuleMediator::mPageDatas[MainModuleMediator::kStartPage];
     if (home != nullptr && home->currentPage != MainModuleMediator::kStartPage && battleTab && battleTab->buttonrect) {

@@ -1,6 +1,6 @@
 // The build phase's window (102) over the defence mission's room, pressed by path: the door into the
 // defence room opens it with the room not running and the joystick off; the tabs, brushes and cancel set
-// the mode; painting shows the points left; the start asks, "no" keeps building, "yes" starts the fight
+// the mode; painting shows the points left, a locked cell tips; the start asks, "no" keeps building, "yes" starts the fight
 // and closes the window. A PNG of the window over a painted room is saved.
 #include "engine/scene/Object.h"
 #include "engine/ui/UiTestDriver.h"
@@ -10,6 +10,7 @@
 #include "src/battle/room/TileVO.h"
 #include "src/screens/battle/MapEditUICtrl.h"
 #include "src/tables/GameConfig.h"
+#include "src/ui/TipsUIManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 
@@ -72,6 +73,17 @@ TEST_F(MapEditWindowTest, TheDefenceRoomsDoorOpensTheBuildPhaseWhoseConfirmedSta
   for (int32_t x = 3; x < 6; ++x) edit->PaintTile(builder->GetTileVO(x, 11));
   EXPECT_EQ(Points(), std::to_string(edit->editPoint));
   EXPECT_LT(edit->editPoint, GameConfig::GetDefenseMaxPoint());
+  // A cell of the map's own is locked: a tip, nothing painted.
+  TipsUIManager::Instance().ResetForTest();
+  const int32_t left = edit->editPoint;
+  TileVO* locked = nullptr;
+  for (int32_t y = 0; y < 21 && locked == nullptr; ++y)
+    for (int32_t x = 0; x < 11 && locked == nullptr; ++x)
+      if (TileVO* t = builder->GetTileVO(x, y); t != nullptr && t->IsLock) locked = t;
+  ASSERT_NE(locked, nullptr);
+  edit->PaintTile(locked);
+  EXPECT_EQ(TipsUIManager::Instance().TipCount(), 1u);
+  EXPECT_EQ(edit->editPoint, left);
   UiTestDriver::Frames(2);
   Shot("MapEditUIPanel");
   ASSERT_TRUE(UiTestDriver::Click(At("PanelEdit/Button_Cancel")));

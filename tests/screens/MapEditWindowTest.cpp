@@ -2,6 +2,8 @@
 // defence room opens it with the room not running and the joystick off; the tabs, brushes and cancel set
 // the mode; painting shows the points left, a locked cell tips; the start asks, "no" keeps building, "yes" starts the fight
 // and closes the window. A PNG of the window over a painted room is saved.
+#include <vector>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/entity/BattleLogic.h"
@@ -68,9 +70,18 @@ TEST_F(MapEditWindowTest, TheDefenceRoomsDoorOpensTheBuildPhaseWhoseConfirmedSta
   EXPECT_TRUE(Shown("PanelEdit/Brush_Water/Select"));
   EXPECT_FALSE(Shown("PanelEdit/Brush_Tile/Select"));
   MapCreator* builder = GameLogic::Release()->MapCreatorCtrl();
-  for (int32_t x = 3; x < 6; ++x) edit->PaintTile(builder->GetTileVO(x, 15));
+  // Free cells of the room's middle rows, as a player paints them: water first, then stones.
+  std::vector<TileVO*> free;
+  for (int32_t y = 9; y < 16; ++y)
+    for (int32_t x = 1; x < 10; ++x)
+      if (TileVO* t = builder->GetTileVO(x, y); t != nullptr && !t->IsLock && t->Value == 0) free.push_back(t);
+  ASSERT_GE(free.size(), 4u);
+  TileVO* water = free[0];
+  edit->PaintTile(water);
+  edit->PaintTile(free[1]);
   ASSERT_TRUE(UiTestDriver::Click(At("PanelEdit/Brush_Tile")));
-  for (int32_t x = 3; x < 6; ++x) edit->PaintTile(builder->GetTileVO(x, 11));
+  edit->PaintTile(free[2]);
+  edit->PaintTile(free[3]);
   EXPECT_EQ(Points(), std::to_string(edit->editPoint));
   EXPECT_LT(edit->editPoint, GameConfig::GetDefenseMaxPoint());
   // A cell of the map's own is locked: a tip, nothing painted.
@@ -100,7 +111,7 @@ TEST_F(MapEditWindowTest, TheDefenceRoomsDoorOpensTheBuildPhaseWhoseConfirmedSta
   ASSERT_TRUE(UiTestDriver::Click(At("PanelConfirm/bg/Button_Yes")));
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_MapEdit));
   EXPECT_EQ(Game()->RoomState(), RoomState::Runing);
-  EXPECT_EQ(builder->GetTileVO(3, 15)->Value, TileVO::BuiltWater);
+  EXPECT_EQ(water->Value, TileVO::BuiltWater);
 }
 
 }  // namespace

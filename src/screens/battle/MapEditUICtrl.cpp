@@ -87,6 +87,12 @@ void MapEditUICtrl::OnLanguageChange() {
       {brushWater ? brushWater->txtName.get() : nullptr, "ui_water"}};
   for (const auto& [text, tid] : texts)
     if (text != nullptr) text->SetText(UiTexts::Get(tid));
+  // The tabs are named after the modes they choose.
+  const std::pair<engine::GameObject*, const char*> tabs[] = {{btnReviewMode.get(), "ui_review_mode"}, {btnEditMode.get(), "ui_build_mode"}};
+  for (const auto& [tab, tid] : tabs) {
+    engine::Transform* label = tab != nullptr ? tab->transform()->Find("Text") : nullptr;
+    if (auto* text = label != nullptr ? label->gameObject()->GetComponent<engine::Text>() : nullptr) text->SetText(UiTexts::Get(tid));
+  }
   if (txtMode) txtMode->SetText(UiTexts::Get(currentMode == MapEditMode::Edit ? "ui_build_mode" : "ui_review_mode"));
 }
 

@@ -60,7 +60,7 @@ struct Encounters {
   }
 };
 
-// Not run yet on this branch (its game could not be built in time here): disabled until it has passed once.
+// Disabled until a full build has seen it pass (it needs the whole game built).
 TEST_F(EncounterRunTest, DISABLED_TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMysteryShopIsSavedAtOnce) {
   const std::string out = File("encounters.txt");
   {

@@ -7,6 +7,8 @@
 #include "engine/culture/Culture.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/MapCreator.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/EventChest1Proxy.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/run/RoomControlBase.h"
@@ -121,6 +123,10 @@ void RoomGenerateChest1::OnEnterDoorAfter() {
   // so the window gets exactly the two it reads.
   std::vector<std::string> shown(mWheelArgs.begin(), mWheelArgs.begin() + std::min<size_t>(2, mWheelArgs.size()));
   Facade::Instance().RegisterProxy(std::make_shared<EventChest1Proxy>(std::move(shown)));
+  // The wheel's stand: touching it opens the wheel, whose result opens the door or calls the boss wave.
+  ReleaseManager* release = GameLogic::Release();
+  if (release != nullptr && release->HasMapCreator())
+    release->MapCreatorCtrl()->CreateGoodExtra(S().chestWheelGood, S().chestWheelCell.x, S().chestWheelCell.y);
 }
 
 void RoomGenerateChest1::StartWave() {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/UiTestDriver.h"
+#include "engine/world/Camera.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
@@ -26,6 +27,13 @@ class MapEditWindowTest : public BattleScreensTest {
  protected:
   void SetUp() override {
     BattleScreensTest::SetUp();
+    // The room seen from above, as the battle camera frames it, for the picture.
+    engine::GameObject* camera = engine::GameObject::Create("Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition(engine::Vector3(0, 20, 0));
+    auto* cam = camera->AddComponent<engine::Camera>();
+    cam->SetOrthographicSize(15.0f);
+    cam->SetBackgroundColor(engine::Color(0.12f, 0.14f, 0.12f, 1.0f));
     Data().dailyID = 401;
     StartBattle(GameMode::eDaily);
     Seconds(1.5f);
@@ -84,6 +92,8 @@ TEST_F(MapEditWindowTest, TheDefenceRoomsDoorOpensTheBuildPhaseWhoseConfirmedSta
   edit->PaintTile(free[3]);
   EXPECT_EQ(Points(), std::to_string(edit->editPoint));
   EXPECT_LT(edit->editPoint, GameConfig::GetDefenseMaxPoint());
+  UiTestDriver::Frames(2);
+  Shot("MapEditUIPanel");
   // A cell of the map's own is locked: a tip, nothing painted.
   TipsUIManager::Instance().ResetForTest();
   const int32_t left = edit->editPoint;
@@ -95,8 +105,6 @@ TEST_F(MapEditWindowTest, TheDefenceRoomsDoorOpensTheBuildPhaseWhoseConfirmedSta
   edit->PaintTile(locked);
   EXPECT_EQ(TipsUIManager::Instance().TipCount(), 1u);
   EXPECT_EQ(edit->editPoint, left);
-  UiTestDriver::Frames(2);
-  Shot("MapEditUIPanel");
   ASSERT_TRUE(UiTestDriver::Click(At("PanelEdit/Button_Cancel")));
   EXPECT_EQ(edit->currentMode, Mode::Review);
   EXPECT_EQ(edit->currentBrush, Brush::None);

@@ -61,7 +61,7 @@ struct Encounters {
 };
 
 // Disabled until a full build has seen it pass (it needs the whole game built).
-TEST_F(EncounterRunTest, DISABLED_TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMysteryShopIsSavedAtOnce) {
+TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMysteryShopIsSavedAtOnce) {
   const std::string out = File("encounters.txt");
   {
     ForkedGame child([&] {

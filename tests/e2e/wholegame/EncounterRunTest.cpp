@@ -60,7 +60,6 @@ struct Encounters {
   }
 };
 
-// Disabled until a full build has seen it pass (it needs the whole game built).
 TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMysteryShopIsSavedAtOnce) {
   const std::string out = File("encounters.txt");
   {

@@ -26,6 +26,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "src/ui/GoldTextCtrl.h"
 #include "src/screens/battle/HPChanger.h"
+#include "src/screens/battle/MapEditUICtrl.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/MediatorBase.h"
 
@@ -106,4 +107,5 @@ void RegisterScreensBattle(Registries& registries) {
   ComponentTypes::Register<BattleLevelAchieveCtrl>("BattleLevelAchieveCtrl", &BattleLevelAchieveCtrl::ReadFields);
   ComponentTypes::Register<BattleLoadUICtrl>("BattleLoadUICtrl", &BattleLoadUICtrl::ReadFields);
   ComponentTypes::Register<CheckBattleInUICtrl>("CheckBattleInUICtrl", &CheckBattleInUICtrl::ReadFields);
+  RegisterMapEdit(windows);
 }

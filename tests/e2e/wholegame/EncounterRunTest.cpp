@@ -12,6 +12,7 @@
 #include "src/screens/battle/encounters/BlackItemOnectrl.h"
 #include "src/screens/battle/encounters/EncountersThin.h"
 #include "src/screens/battle/encounters/EventBlackShopUICtrl.h"
+#include "src/screens/hero/EquipInfoUICtrl.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/models/ShopMysticModel.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -93,9 +94,9 @@ TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMyst
         // window's confirmation.
         if (shopAt < 0) shopAt = frame;
         if (WindowUI::IsWindowOpened(WindowID::WindowID_EquipInfo)) {
-          for (EncounterThinUICtrl* info : engine::Object::FindObjectsOfType<EncounterThinUICtrl>()) {
-            if (info->windowID != WindowID::WindowID_EquipInfo || !info->Button_Ok || frame - buyAt < 30) continue;
-            if (info->Button_Ok->gameObject()->activeInHierarchy()) player.Tap(PathOf(info->Button_Ok->gameObject()));
+          for (EquipInfoUICtrl* info : engine::Object::FindObjectsOfType<EquipInfoUICtrl>()) {
+            if (!info->Button_Buy || frame - buyAt < 30) continue;
+            if (info->Button_Buy->gameObject()->activeInHierarchy()) player.Tap(PathOf(info->Button_Buy->gameObject()));
           }
           return true;
         }

@@ -20,6 +20,7 @@
 #include "src/save/StandInClasses.h"
 #include "src/screens/battle/BattleScreensThin.h"
 #include "src/screens/main/BattlePageThin.h"
+#include "src/screens/shop/ShopVideo.h"
 #include "src/tables/GameEnums.h"
 #include "src/ui/CurrencyFlyCtrl.h"
 #include "src/ui/ETips.h"
@@ -303,21 +304,7 @@ void AdHarvestFastUICtrl::FixedUpdate() {
   if (mOpen) UpdateAvailable();
 }
 
-void AdHarvestFastUICtrl::OnClickAds() {
-  if (!SaveLinks::Get().IsNetConnect()) {
-    TipsUIManager::Instance().Show(ETips::Tips_NetError, {});
-    return;
-  }
-  const bool ready = engine::AdvertService::IsRewardedVideoAvailable();
-  const bool capped = engine::AdvertService::IsRewardedVideoPlacementCapped(AdPlacement);
-  if (ready && !capped) {
-    engine::AdvertService::ShowRewardedVideo(AdPlacement);
-    BattlePageThin::LogEventAd("eAfkFast", "IMPRESSION", "SUCCESS");
-    return;
-  }
-  engine::Log::Info("AdHarvestFast video ready:" + std::to_string(ready) + " capped:" + std::to_string(capped));
-  TipsUIManager::Instance().Show(ETips::Tips_AdNotReady, {});
-}
+void AdHarvestFastUICtrl::OnClickAds() { RequestShopVideo(AdPlacement, "eAfkFast", "AdHarvestFast"); }
 
 void AdHarvestFastUICtrl::OnAdReward(const std::string& placement) {
   if (!mOpen) return;

@@ -136,7 +136,9 @@ void AdHarvestListBase::PlayExp(int64_t exp) {
 }
 
 void AdHarvestListBase::OnDestroy() {
+  // The experience is written already; only its showing stops with the view.
   mCellSeq.Kill();
+  mExpSeq.Kill();
   MediatorCtrlBase::OnDestroy();
 }
 

@@ -163,6 +163,10 @@ void AdHarvestUICtrl::OnOpen() {
   isAdsAvailable = bCanReward && engine::AdvertService::IsRewardedVideoAvailable() &&
                    !engine::AdvertService::IsRewardedVideoPlacementCapped(AdPlacement) && doubleOn;
   if (Button_Double) Button_Double->gameObject()->SetActive(doubleOn);
+  // Alone, the collect button stands in the middle.
+  if (auto* rt = Button_Harvest ? dynamic_cast<engine::RectTransform*>(Button_Harvest->transform()) : nullptr) {
+    rt->SetAnchoredPositionX(doubleOn ? -140.0f : 0.0f);
+  }
   if (mLevelCtrl) mLevelCtrl->UpdateLevel();
   OnLanguageChange();
   UpdateList();

@@ -161,4 +161,5 @@ void MailInfoUICtrl::OnClaim() {
 void MailInfoUICtrl::OnLanguageChange() {
   if (Text_Title) Text_Title->SetText(UiTexts::Get("邮件详情"));
   if (Text_RewardContent) Text_RewardContent->SetText(UiTexts::Get("Main_GetRewards"));
+  if (Text_Get) Text_Get->SetText(UiTexts::Get("LayerBox_Get"));
 }

@@ -79,7 +79,8 @@ class MailUICtrl : public MediatorCtrlBase {
   F(engine::Ref<engine::RectTransform>, rewardParent) \
   F(engine::Ref<ItemOneShowInfo>, baseReward) \
   F(engine::Ref<ButtonCtrl>, Button_Close) \
-  F(engine::Ref<ButtonCtrl>, Button_Get)
+  F(engine::Ref<ButtonCtrl>, Button_Get) \
+  F(engine::Ref<engine::Text>, Text_Get)
 
 class MailInfoUICtrl : public MediatorCtrlBase {
  public:

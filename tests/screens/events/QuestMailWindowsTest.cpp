@@ -151,6 +151,7 @@ TEST_F(QuestMailWindowsTest, AchievementsAboveTheirTargetListFirstAndStayClaimab
   ASSERT_TRUE(pane->gameObject()->activeInHierarchy());
   EXPECT_EQ(pane->listData.front().AchiveConfig->id, id);
   EXPECT_TRUE(view->redNodeAchieve->childActive());
+  EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty());
   Shot("achievement_window");
   auto* row = RowOf<AchieveOneCtrl>(pane->loopList.get(), [id](const AchieveOneCtrl& r) { return r._itemData.AchiveConfig->id == id; });
   ASSERT_NE(row, nullptr);
@@ -186,6 +187,7 @@ TEST_F(QuestMailWindowsTest, MailListDetailAndClaim) {
   auto* row = RowOf<MailOneCtrl>(list->mLoopList.get(), [](const MailOneCtrl& r) { return r.mData.m_nMailID == 2; });
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(row->mRedCtrl->childActive());
+  EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty());
   Shot("mail_list");
 
   // The refund shows its own two rewards, then the pack's three: five cells.

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/Utils.h"
+#include "src/screens/events/ChestLook.h"
 #include "src/save/AchievementData.h"
 #include "src/save/LocalSave.h"
 #include "src/save/QuestData.h"
@@ -108,10 +109,7 @@ void SortAchieveRows(std::vector<AchieveUIData>& rows) {
 
 // --- QuestChestOne ---
 
-const char* QuestChestOne::SpriteFor(bool canOpen, bool opened) {
-  if (!canOpen) return spriteClose;
-  return opened ? spriteOpen : spriteCanOpen;
-}
+const char* QuestChestOne::SpriteFor(bool canOpen, bool opened) { return ChestLook::SpriteFor(canOpen, opened); }
 
 void QuestChestOne::Prepare() {
   if (!shakeAnim) shakeAnim = GetComponent<engine::Animation>();
@@ -122,18 +120,7 @@ void QuestChestOne::UpdateChestUI() {
   const QuestManager::QuestData* record = Quests();
   _chestCanClaim = record != nullptr && record->canClaimThisChest(ChestNumber);
   _isChestOpened = record != nullptr && record->isChestClaimed(ChestNumber);
-  if (chestSprite) chestSprite->SetSprite(SpriteManager::GetUICommon(SpriteFor(_chestCanClaim, _isChestOpened)));
-  if (_chestCanClaim && !_isChestOpened) {
-    if (shakeAnim) shakeAnim->Play(SHAKE);
-    return;
-  }
-  if (chestSprite) {
-    engine::Transform* t = chestSprite->transform();
-    t->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    t->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    t->SetLocalScale({1.0f, 1.0f, 1.0f});
-  }
-  if (shakeAnim) shakeAnim->Play(IDLE);
+  ChestLook::Show(chestSprite.get(), shakeAnim.get(), _chestCanClaim, _isChestOpened);
 }
 
 void QuestChestOne::OnClickChest() {

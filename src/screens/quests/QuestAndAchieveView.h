@@ -44,11 +44,6 @@ void SortQuestRows(std::vector<QuestUIData>& rows);
 
 class QuestChestOne : public engine::Behaviour {
  public:
-  static constexpr const char* spriteClose = "sp_chest_gold";
-  static constexpr const char* spriteCanOpen = "sp_chest_gold_Fx";
-  static constexpr const char* spriteOpen = "sp_chest_gold_open";
-  static constexpr const char* SHAKE = "ChestIcon_Shake";
-  static constexpr const char* IDLE = "ChestIcon_Idle";
   // The sprite for a chest that can open and is opened.
   static const char* SpriteFor(bool canOpen, bool opened);
 

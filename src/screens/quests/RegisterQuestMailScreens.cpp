@@ -1,6 +1,7 @@
 #include "src/screens/quests/RegisterQuestMailScreens.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "src/screens/events/LuckyWheelTicketBuyUICtrl.h"
 #include "src/screens/mail/MailUICtrl.h"
 #include "src/screens/quests/QuestAndAchieveView.h"
 #include "src/ui/MediatorBase.h"
@@ -31,6 +32,11 @@ class MailInfoMediator : public MediatorBase {
   MailInfoMediator() : MediatorBase("MailInfoMediator", "MailInfoUIPanel") {}
 };
 
+class LuckyWheelTicketBuyMediator : public MediatorBase {
+ public:
+  LuckyWheelTicketBuyMediator() : MediatorBase("LuckyWheelTicketBuyMediator", "recurringui/LuckyWheelTicketBuyUIPanel") {}
+};
+
 }  // namespace
 
 void RegisterQuestMailScreens(engine::ClassRegistry<WindowMediator>& registry) {
@@ -48,4 +54,6 @@ void RegisterQuestMailScreens(engine::ClassRegistry<WindowMediator>& registry) {
   registry.Register<QuestAndAchieveMediator>("QuestAndAchieveMediator");
   registry.Register<MailMediator>("MailMediator");
   registry.Register<MailInfoMediator>("MailInfoMediator");
+  ComponentTypes::Register<LuckyWheelTicketBuyUICtrl>("LuckyWheelTicketBuyUICtrl", &LuckyWheelTicketBuyUICtrl::ReadFields);
+  registry.Register<LuckyWheelTicketBuyMediator>("LuckyWheelTicketBuyMediator");
 }

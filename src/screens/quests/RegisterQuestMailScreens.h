@@ -1,4 +1,4 @@
-// The quest, achievement and mail windows: their mediators and view components.
+// The quest, achievement and mail windows and the wheel ticket shop: their mediators and view components.
 #pragma once
 #include "engine/base/ClassRegistry.h"
 

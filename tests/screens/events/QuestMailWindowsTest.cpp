@@ -8,7 +8,9 @@
 #include "src/save/LocalSave.h"
 #include "src/save/QuestData.h"
 #include "src/save/SaveLinks.h"
+#include "src/screens/events/LuckyWheelTicketBuyUICtrl.h"
 #include "src/screens/mail/MailUICtrl.h"
+#include "src/tables/GameConfig.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/screens/quests/QuestAndAchieveView.h"
 #include "src/tables/ConfigManager.h"
@@ -235,6 +237,38 @@ TEST_F(QuestMailWindowsTest, AnEmptyBoxSaysSoAndADetailWithoutItsMailCloses) {
   WindowUI::ShowWindow(WindowID::WindowID_MailInfo);
   UiTestDriver::Frames(30);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_MailInfo));
+}
+
+TEST_F(QuestMailWindowsTest, WheelTicketsCostTheirDesignPricesAndExactGemsAreEnough) {
+  struct Case {
+    bool five;
+    int64_t price;
+    int32_t tickets;
+  } cases[] = {{false, GameConfig::GetLuckyWheelTicketPrice(), 1}, {true, GameConfig::GetLuckyWheelTicketx5Price(), 5}};
+  WindowUI::ShowWindow(WindowID::WindowID_LuckyWheelTicketBuy);
+  UiTestDriver::Frames(30);
+  auto* shop = FindCtrl<LuckyWheelTicketBuyUICtrl>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty());
+  Shot("wheel_ticket_buy");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tickets);
+    Save()->Modify_Diamond(c.price - Save()->GetDiamond(), false, "");
+    const int64_t gold = Save()->GetGold();
+    const int32_t tickets = Save()->GetLuckyWheelTicket();
+    ASSERT_TRUE(Tap(c.five ? shop->Button_Buyx5.get() : shop->Button_Buy.get(), 90));
+    EXPECT_EQ(Save()->GetDiamond(), 0) << "five tickets cost the five-ticket price once";
+    EXPECT_EQ(Save()->GetLuckyWheelTicket(), tickets + c.tickets);
+    EXPECT_EQ(Save()->GetGold(), gold);
+    EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_LuckyWheelTicketBuy)) << "the window stays open";
+    // One gem short: nothing is spent or added.
+    Save()->Modify_Diamond(c.price - 1, false, "");
+    ASSERT_TRUE(Tap(c.five ? shop->Button_Buyx5.get() : shop->Button_Buy.get(), 30));
+    EXPECT_EQ(Save()->GetDiamond(), c.price - 1);
+    EXPECT_EQ(Save()->GetLuckyWheelTicket(), tickets + c.tickets);
+    WindowUI::CloseWindow(WindowID::WindowID_ShopSingle);
+    UiTestDriver::Frames(10);
+  }
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST(MapFileTest, ABrokenFileLeavesTheGridAsItWas) {
       "<map width=\"11\" height=\"1\"><layer></layer></map>",              // no data
       "<tileset/>",                                                        // no map
       "not xml",
+      "<map width=\"3\" height=\"1\"><layer><data>\n1,2,3,\n</data></layer></map>",  // not 11 wide
   };
   for (const std::string& text : broken) {
     MapReader reader;
@@ -146,8 +147,8 @@ TEST(MapFileTest, WaterPatternsLookUpTheirPieces) {
   EXPECT_EQ(reader.WaterPattern(0, 0), "000000000");  // edges read as dry
   const WaterAutoTiling rules({{"111111111", {1505}}, {"____1_0__", {1520}}});
   EXPECT_EQ(reader.GetWaterID(rules, 4, 4), 1505);
-  EXPECT_EQ(reader.GetWaterID(rules, 5, 3), 1520);  // through "_": the cell itself water, the one below-left dry
-  EXPECT_EQ(reader.GetWaterID(rules, 3, 3), WaterAutoTiling::FallbackWaterID);
+  EXPECT_EQ(reader.GetWaterID(rules, 3, 3), 1520);  // through "_": the cell itself water, the one below-left dry
+  EXPECT_EQ(reader.GetWaterID(rules, 5, 3), WaterAutoTiling::FallbackWaterID);  // below-left is water
 }
 
 TEST(MapFileTest, ATwoLayerFileShowsOneLayerChosenAtEachReading) {

@@ -34,6 +34,12 @@ bool MapReader::readTileMap(std::string_view text) {
     SdkManager::Bugly_Report("MapReader_readTileMap", "the map file cannot be read; the grid is left as it was");
     return false;
   }
+  if (map->width != 11) {
+    // The editor's grid and its export are 11 columns wide; a wider or narrower map would be cut apart.
+    SdkManager::Bugly_Report("MapReader_readTileMap", "the map is " + std::to_string(map->width) +
+                                                          " columns wide, not 11; the grid is left as it was");
+    return false;
+  }
   const TiledMapLayer& layer = RoomMapFormat::PickLayer(*map);
   width = map->width;
   height = map->height;

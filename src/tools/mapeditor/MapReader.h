@@ -32,7 +32,7 @@ class MapReader {
   // An empty grid of the height, 11 columns.
   void CreateEmptyMap(int32_t height);
   // Reads a map document into the grid. False with a report, the grid unchanged, for a text that is not a
-  // map, or has a short row, a cell that is not a number or no layer.
+  // map, is not 11 columns wide, or has a short row, a cell that is not a number or no layer.
   bool readTileMap(std::string_view text);
 
   // The item id of a cell value (value mod 10000 - 1), and what the view builds for it.

@@ -32,6 +32,7 @@
 #include "src/screens/shop/PurChaseOKUICtrl.h"
 #include "src/screens/shop/ShopOneDiamond.h"
 #include "src/screens/shop/ShopSingleUICtrl.h"
+#include "src/screens/progression/RegisterProgressionScreens.h"
 #include "src/screens/main/UnlockStageLevelCtrl.h"
 #include "src/screens/main/UnlockStageSkillCtrl.h"
 #include "src/screens/main/UnlockStageUICtrl.h"
@@ -129,6 +130,7 @@ void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   windows.Register<GoldBuyMediator>("GoldBuyMediator");
   windows.Register<ShopSingleMediator>("ShopSingleMediator");
   windows.Register<PurChaseOKMediator>("PurChaseOKMediator");
+  RegisterProgressionScreens(windows);
 }
 
 void InstallBattlePageLinks() {

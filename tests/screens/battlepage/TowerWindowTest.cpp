@@ -6,7 +6,6 @@
 #include <regex>
 
 #include "src/battle/BattleLinks.h"
-#include "src/save/LocalSave_UserInfo.h"
 #include "src/screens/progression/TowerPopupsUICtrl.h"
 #include "src/screens/progression/TowerUICtrl.h"
 #include "src/tables/GameConfig.h"
@@ -35,7 +34,7 @@ class TowerWindowTest : public BattlePageTest {
   static void SetTower(int32_t floorId, int32_t tickets) {
     LocalSave* save = LocalSave::Instance();
     save->mTowerData()->CurrentFloorID = floorId;
-    save->GetUserInfo()->TowerTicket = tickets;
+    save->Modify_TowerTicket(tickets - save->GetTowerTicket(), true);
   }
   template <typename T>
   static T* Open(WindowID id) {
@@ -85,7 +84,9 @@ TEST_F(TowerWindowTest, TheTowerButtonOpensTheFloorsAroundTheCurrentOne) {
     EXPECT_EQ(vo->RewardCount(), static_cast<int32_t>(row->Reward.size()));
     EXPECT_TRUE(vo->objRewardsParent->activeSelf());
     if (c.floor > 1) {
-      TowerVO* below = window->LoopListView->ViewOf(0)->GetComponent<TowerVO>();
+      engine::GameObject* view = window->LoopListView->ViewOf(c.floor - c.first - 1);
+      ASSERT_NE(view, nullptr);
+      TowerVO* below = view->GetComponent<TowerVO>();
       EXPECT_TRUE(below->objCleared->activeSelf());
       EXPECT_FALSE(below->objDoor->activeSelf());
     }
@@ -114,7 +115,7 @@ TEST_F(TowerWindowTest, PlayNeedsATicketAndSpendsNone) {
   WindowUI::CloseWindow(WindowID::WindowID_TowerTicketBuy);
   UiTestDriver::Frames(20);
 
-  LocalSave::Instance()->GetUserInfo()->TowerTicket = 1;
+  SetTower(kFloor1, 1);
   window->btnPlay->onClick();
   UiTestDriver::Frames(60);
   EXPECT_EQ(plays, 1);

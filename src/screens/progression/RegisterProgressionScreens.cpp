@@ -1,6 +1,7 @@
 #include "src/screens/progression/RegisterProgressionScreens.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "src/screens/progression/LayerBoxUICtrl.h"
 #include "src/screens/progression/TowerPopupsUICtrl.h"
 #include "src/screens/progression/TowerUICtrl.h"
 #include "src/ui/MediatorBase.h"
@@ -16,6 +17,10 @@ class TowerMediator : public MediatorBase {
 
  protected:
   std::vector<std::string> OnListNotificationInterests() override { return {NotifyConst::TowerUI::UpdateTicket}; }
+};
+class LayerBoxMediator : public MediatorBase {
+ public:
+  LayerBoxMediator() : MediatorBase("LayerBoxMediator", "LayerBoxUIPanel") {}
 };
 class TowerFloorInfoMediator : public MediatorBase {
  public:
@@ -36,6 +41,11 @@ void RegisterProgressionScreens(engine::ClassRegistry<WindowMediator>& windows) 
   ComponentTypes::Register<TowerEventVO>("TowerEventVO", &TowerEventVO::ReadFields);
   ComponentTypes::Register<TowerFloorInfoUICtrl>("TowerFloorInfoUICtrl", &TowerFloorInfoUICtrl::ReadFields);
   ComponentTypes::Register<TowerTicketBuyUICtrl>("TowerTicketBuyUICtrl", &TowerTicketBuyUICtrl::ReadFields);
+  ComponentTypes::Register<LayerBoxOneCtrl>("LayerBoxOneCtrl", &LayerBoxOneCtrl::ReadFields);
+  ComponentTypes::Register<ScrollIntLayerBoxCtrl>("ScrollIntLayerBoxCtrl", &ScrollIntLayerBoxCtrl::ReadFields);
+  ComponentTypes::Register<LayerRewardOneCtrl>("LayerRewardOneCtrl", &LayerRewardOneCtrl::ReadFields);
+  ComponentTypes::Register<LayerBoxUICtrl>("LayerBoxUICtrl", &LayerBoxUICtrl::ReadFields);
+  windows.Register<LayerBoxMediator>("LayerBoxMediator");
   windows.Register<TowerMediator>("TowerMediator");
   windows.Register<TowerFloorInfoMediator>("TowerFloorInfoMediator");
   windows.Register<TowerTicketBuyMediator>("TowerTicketBuyMediator");

@@ -1,4 +1,4 @@
-// The progression windows reached from the battle page: the tower window and its two pop-ups.
+// The progression windows reached from the battle page: the layer chests and the tower window with its two pop-ups.
 #pragma once
 #include "engine/base/ClassRegistry.h"
 

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
@@ -24,6 +25,7 @@
 #include "src/ui/WindowUI.h"
 
 namespace {
+constexpr float kLatestRedraw = 2.0f;  // seconds, past the longest currency flight
 constexpr int32_t kGold = 1, kGems = 2, kKeys = 3, kRevives = 4, kDiamondBoxNormal = 21, kDiamondBoxLarge = 22;
 
 bool IsChestCurrency(const DropModel::DropData& d) {
@@ -205,9 +207,16 @@ engine::Vector3 LayerBoxUICtrl::GetRewardPosition(int32_t id) const {
 }
 
 void LayerBoxUICtrl::PlayRewards(const std::vector<DropModel::DropData>& rewards) {
-  std::vector<std::pair<int32_t, engine::Vector3>> flights;
+  struct Flight {
+    CurrencyType type;
+    int64_t count;
+    engine::Vector3 from;
+  };
+  std::vector<Flight> flights;
   for (const DropModel::DropData& d : rewards) {
-    if (d.can_fly()) flights.emplace_back(d.id, GetRewardPosition(d.id));
+    const auto type = static_cast<CurrencyType>(d.id);
+    // Only a currency with a flight of its own lands; the redraw waits for the first that does.
+    if (d.count > 0 && d.can_fly() && CurrencyFlyCtrl::mList().count(type) != 0) flights.push_back({type, d.count, GetRewardPosition(d.id)});
   }
   HideRewards();
   SetShown(Button_Get.get(), false);
@@ -218,17 +227,12 @@ void LayerBoxUICtrl::PlayRewards(const std::vector<DropModel::DropData>& rewards
   }
   auto redrawn = std::make_shared<bool>(false);
   engine::Ref<LayerBoxUICtrl> self(this);
-  for (size_t i = 0; i < flights.size(); ++i) {
-    const DropModel::DropData* drop = nullptr;
-    for (const DropModel::DropData& d : rewards) {
-      if (d.id == flights[i].first && d.can_fly()) drop = &d;
-    }
-    CurrencyFlyCtrl::PlayGet(static_cast<CurrencyType>(flights[i].first), drop ? drop->count : 0, flights[i].second, nullptr,
-                             [self, redrawn] {
-                               if (*redrawn || !self) return;
-                               *redrawn = true;
-                               self->UpdateReward();
-                             },
-                             false);
-  }
+  auto redraw = [self, redrawn] {
+    if (*redrawn || !self) return;
+    *redrawn = true;
+    self->UpdateReward();
+  };
+  for (const Flight& f : flights) CurrencyFlyCtrl::PlayGet(f.type, f.count, f.from, nullptr, redraw, false);
+  // Without a currency bar to fly to nothing lands: the window still comes back to the next chest.
+  engine::Tweens::DelayedCall(kLatestRedraw, redraw, true);
 }

@@ -88,7 +88,7 @@ TEST_F(LayerBoxTest, TheShortcutShowsTheNextChestAndClaimsItAtExactlyItsTotal) {
   // A second press before the redraw claims nothing.
   window->SendLayer(1);
   EXPECT_EQ(save->mStage()->BoxLayerID, 1);
-  UiTestDriver::Frames(200);
+  UiTestDriver::Frames(150);
   EXPECT_EQ(window->currentid, 2);
 }
 
@@ -112,7 +112,7 @@ TEST_F(LayerBoxTest, KeysPassTheirMaximumAndRevivesArriveTooAndTheLadderEnds) {
     window->SendLayer(id);
     EXPECT_EQ(save->GetKey(), GameConfig::GetMaxKeyCount() + keys);
     EXPECT_EQ(save->GetRebornCount(), reborn + revives);
-    UiTestDriver::Frames(200);
+    UiTestDriver::Frames(150);
     Close();
   }
 

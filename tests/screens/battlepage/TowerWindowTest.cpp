@@ -9,6 +9,7 @@
 #include "src/screens/progression/TowerPopupsUICtrl.h"
 #include "src/screens/progression/TowerUICtrl.h"
 #include "src/tables/GameConfig.h"
+#include "src/tables/models/DropModel.h"
 #include "src/tables/models/TowerModels.h"
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
@@ -81,7 +82,7 @@ TEST_F(TowerWindowTest, TheTowerButtonOpensTheFloorsAroundTheCurrentOne) {
     ASSERT_NE(current, nullptr);
     TowerVO* vo = current->GetComponent<TowerVO>();
     const Tower* row = LocalModelManager::Instance().TowerModel().GetBeanById(kFloor1 - 1 + c.floor);
-    EXPECT_EQ(vo->RewardCount(), static_cast<int32_t>(row->Reward.size()));
+    EXPECT_EQ(vo->RewardCount(), static_cast<int32_t>(DropModel::GetDropDatas(row->Reward).size()));
     EXPECT_TRUE(vo->objRewardsParent->activeSelf());
     if (c.floor > 1) {
       engine::GameObject* view = window->LoopListView->ViewOf(c.floor - c.first - 1);

@@ -5,16 +5,14 @@
 #include "engine/platform/AdvertService.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
-#include "src/save/SaveLinks.h"
 #include "src/save/StandInClasses.h"
 #include "src/screens/main/BattlePageThin.h"
+#include "src/screens/shop/KeyBuyUICtrl.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/TowerModels.h"
-#include "src/ui/ETips.h"
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
-#include "src/ui/TipsUIManager.h"
 #include "src/ui/UiLinks.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
@@ -156,20 +154,9 @@ void TowerTicketBuyUICtrl::BuyWithGems() {
 }
 
 void TowerTicketBuyUICtrl::RequestVideo() {
-  if (!SaveLinks::Get().IsNetConnect()) {
-    TipsUIManager::Instance().Show(ETips::Tips_NetError, {});
-    return;
-  }
-  const bool ready = engine::AdvertService::IsRewardedVideoAvailable();
-  const bool capped = engine::AdvertService::IsRewardedVideoPlacementCapped(AdPlacement);
-  if (ready && !capped) {
-    engine::AdvertService::ShowRewardedVideo(AdPlacement);
-    BattlePageThin::LogEventAd("eTicket", "IMPRESSION", "SUCCESS");
+  if (KeyBuyUICtrl::ShowPlacementVideo(AdPlacement, "eTicket")) {
     BattlePageThin::Quest_CheckQuest(static_cast<int32_t>(QuestProp::WatchAds), 1);
-    return;
   }
-  engine::Log::Info("TowerTicket video ready:" + std::to_string(ready) + " capped:" + std::to_string(capped));
-  TipsUIManager::Instance().Show(ETips::Tips_AdNotReady, {});
 }
 
 void TowerTicketBuyUICtrl::RewardedVideoAdRewardedEvent(const std::string& placement) {

@@ -112,20 +112,23 @@ void KeyBuyUICtrl::BuyWithGems() {
   BattlePageThin::LogEventStrength("FINISH", static_cast<int32_t>(mSource), "SUCCESS", "", needdiamond);
 }
 
-void KeyBuyUICtrl::RequestVideo() {
+void KeyBuyUICtrl::RequestVideo() { ShowPlacementVideo(AdPlacement, "eKey"); }
+
+bool KeyBuyUICtrl::ShowPlacementVideo(const char* placement, const std::string& adSource) {
   if (!SaveLinks::Get().IsNetConnect()) {
     TipsUIManager::Instance().Show(ETips::Tips_NetError, {});
-    return;
+    return false;
   }
   const bool ready = engine::AdvertService::IsRewardedVideoAvailable();
-  const bool capped = engine::AdvertService::IsRewardedVideoPlacementCapped(AdPlacement);
+  const bool capped = engine::AdvertService::IsRewardedVideoPlacementCapped(placement);
   if (ready && !capped) {
-    engine::AdvertService::ShowRewardedVideo(AdPlacement);
-    BattlePageThin::LogEventAd("eKey", "IMPRESSION", "SUCCESS");
-    return;
+    engine::AdvertService::ShowRewardedVideo(placement);
+    BattlePageThin::LogEventAd(adSource, "IMPRESSION", "SUCCESS");
+    return true;
   }
-  engine::Log::Info("KeyBuy video ready:" + std::to_string(ready) + " capped:" + std::to_string(capped));
+  engine::Log::Info(std::string(placement) + " video ready:" + std::to_string(ready) + " capped:" + std::to_string(capped));
   TipsUIManager::Instance().Show(ETips::Tips_AdNotReady, {});
+  return false;
 }
 
 void KeyBuyUICtrl::OnAdReward(const std::string& placement) {

@@ -50,6 +50,9 @@ class KeyBuyUICtrl : public MediatorCtrlBase {
   void OnLanguageChange() override;
   void BuyWithGems();
   void RequestVideo();
+  // The rewarded video of a purchase window's placement: shown when the network has one and the
+  // placement is not capped (true), else the matching tip. Offline only the network tip.
+  static bool ShowPlacementVideo(const char* placement, const std::string& adSource);
   // The advert network's rewarded event, listened to while the window is open.
   void OnAdReward(const std::string& placement);
   void OnDestroy() override;

@@ -29,7 +29,7 @@ constexpr float kLatestRedraw = 2.0f;  // seconds, past the longest currency fli
 constexpr int32_t kGold = 1, kGems = 2, kKeys = 3, kRevives = 4, kDiamondBoxNormal = 21, kDiamondBoxLarge = 22;
 
 bool IsChestCurrency(const DropModel::DropData& d) {
-  if (d.type != static_cast<PropType>(1)) return false;
+  if (d.type != PropType::eCurrency) return false;
   switch (d.id) {
     case kGold: case kGems: case kKeys: case kRevives: case kDiamondBoxNormal: case kDiamondBoxLarge: return true;
     default: return false;
@@ -184,7 +184,7 @@ void LayerBoxUICtrl::SendLayer(int32_t id) {
   const std::vector<DropModel::DropData> rewards = LocalModelManager::Instance().BoxChapterModel().GetDrops(id);
   std::map<int32_t, int64_t> totals;
   for (const DropModel::DropData& d : rewards) {
-    if (d.type == static_cast<PropType>(1)) totals[d.id] += d.count;
+    if (d.type == PropType::eCurrency) totals[d.id] += d.count;
   }
   auto total = [&](int32_t currency) { return totals.count(currency) ? totals[currency] : 0; };
   if (int64_t n = total(kKeys)) save->Modify_Key(static_cast<int32_t>(n), true);

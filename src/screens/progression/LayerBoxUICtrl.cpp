@@ -10,7 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameLogic.h"
-#include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalSave_TimeBox.h"
@@ -27,14 +26,6 @@
 namespace {
 constexpr float kLatestRedraw = 2.0f;  // seconds, past the longest currency flight
 constexpr int32_t kGold = 1, kGems = 2, kKeys = 3, kRevives = 4, kDiamondBoxNormal = 21, kDiamondBoxLarge = 22;
-
-bool IsChestCurrency(const DropModel::DropData& d) {
-  if (d.type != PropType::eCurrency) return false;
-  switch (d.id) {
-    case kGold: case kGems: case kKeys: case kRevives: case kDiamondBoxNormal: case kDiamondBoxLarge: return true;
-    default: return false;
-  }
-}
 
 std::string StageText(int32_t totalStage) {
   int32_t chapter = 0;
@@ -87,13 +78,6 @@ void LayerBoxUICtrl::OnInit() {
   mDataList.clear();
   for (const BoxChapter& row : LocalModelManager::Instance().BoxChapterModel().GetAllBeans()) {
     mDataList.push_back(&row);
-    // Only the currencies a claim grants belong in a chest; anything else would show and never arrive.
-    for (const DropModel::DropData& d : DropModel::GetDropDatas(row.Reward)) {
-      if (!IsChestCurrency(d)) {
-        SdkManager::Bugly_Report("LayerBoxUICtrl", "chest " + std::to_string(row.ID) + " holds a reward it cannot grant: " +
-                                                       d.ToProductString());
-      }
-    }
   }
 }
 

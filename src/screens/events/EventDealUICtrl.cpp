@@ -6,6 +6,7 @@
 #include "engine/platform/AdvertService.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "src/screens/events/ChestLook.h"
 #include "src/save/EventDealData.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
@@ -117,23 +118,7 @@ void EventDealRewardOne::UpdateView() {
   const DealRecord* record = Deals();
   _chestCanClaim = record != nullptr && record->canClaimThisChest(ChestNumber);
   _isChestOpened = record != nullptr && record->isChestClaimed(ChestNumber);
-  const char* sprite = !_chestCanClaim ? spriteClose : _isChestOpened ? spriteOpen : spriteCanOpen;
-  if (chestSprite) chestSprite->SetSprite(SpriteManager::GetUICommon(sprite));
-  Animate();
-}
-
-void EventDealRewardOne::Animate() {
-  if (!_chestCanClaim || _isChestOpened) {
-    if (chestSprite) {
-      engine::Transform* t = chestSprite->transform();
-      t->SetLocalPosition({0.0f, 0.0f, 0.0f});
-      t->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-      t->SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
-    if (shakeAnim) shakeAnim->Play(IDLE);
-    return;
-  }
-  if (shakeAnim) shakeAnim->Play(SHAKE);
+  ChestLook::Show(chestSprite.get(), shakeAnim.get(), _chestCanClaim, _isChestOpened);
 }
 
 void EventDealRewardOne::OnClickChest() {

@@ -92,8 +92,6 @@ class EventDealRewardOne : public engine::Behaviour {
   bool _isChestOpened = false;
   std::function<void()> reviewCallBack;
 
- private:
-  void Animate();
 };
 
 #define EventDealUICtrl_FIELDS(F) \

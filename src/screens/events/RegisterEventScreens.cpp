@@ -8,6 +8,7 @@
 #include "src/screens/events/EventExchangeUICtrl.h"
 #include "src/screens/events/EventViewUICtrl.h"
 #include "src/screens/events/RewardsWithSelectionUICtrl.h"
+#include "src/screens/quests/RegisterQuestMailScreens.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/NotifyConst.h"
 
@@ -63,4 +64,5 @@ void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
   registry.Register<EventViewMediator>("EventViewMediator");
   registry.Register<EventBossRewardMediator>("EventBossRewardMediator");
   registry.Register<RewardsWithSelectionMediator>("RewardsWithSelectionMediator");
+  RegisterQuestMailScreens(registry);
 }

@@ -33,6 +33,7 @@
 #include "src/screens/shop/PurChaseOKUICtrl.h"
 #include "src/screens/shop/ShopOneDiamond.h"
 #include "src/screens/shop/ShopSingleUICtrl.h"
+#include "src/screens/progression/RegisterProgressionScreens.h"
 #include "src/screens/main/UnlockStageLevelCtrl.h"
 #include "src/screens/main/UnlockStageSkillCtrl.h"
 #include "src/screens/main/UnlockStageUICtrl.h"
@@ -130,6 +131,7 @@ void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   windows.Register<GoldBuyMediator>("GoldBuyMediator");
   windows.Register<ShopSingleMediator>("ShopSingleMediator");
   windows.Register<PurChaseOKMediator>("PurChaseOKMediator");
+  RegisterProgressionScreens(windows);
 }
 
 void InstallBattlePageLinks() {

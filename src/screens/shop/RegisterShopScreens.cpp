@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
+#include "src/screens/shop/AdHarvestUICtrls.h"
 #include "src/screens/shop/AdInsideUICtrl.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
 #include "src/screens/shop/BuyGoldSureUICtrl.h"
@@ -61,6 +62,16 @@ class ResetOfferMediator : public MediatorBase {
   std::vector<std::string> OnListNotificationInterests() override { return {"MainUI_DailyDeal", "MainUI_WeeklyDeal"}; }
 };
 
+// The idle reward window (39) and the quick reward window (81).
+class AdHarvestMediator : public MediatorBase {
+ public:
+  AdHarvestMediator() : MediatorBase("AdHarvestMediator", "AdHarvestUIPanel") {}
+};
+class AdHarvestFastMediator : public MediatorBase {
+ public:
+  AdHarvestFastMediator() : MediatorBase("AdHarvestFastMediator", "AdHarvestFastUIPanel") {}
+};
+
 }  // namespace
 
 void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
@@ -93,6 +104,10 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<LimitTimeOfferUICtrl>("LimitTimeOfferUICtrl", &LimitTimeOfferUICtrl::ReadFields);
   ComponentTypes::Register<ResetOfferUICtrl>("ResetOfferUICtrl", &ResetOfferUICtrl::ReadFields);
   windows.Register<LimitTimeOfferMediator>("LimitTimeOfferMediator");
+  ComponentTypes::Register<AdHarvestUICtrl>("AdHarvestUICtrl", &AdHarvestUICtrl::ReadFields);
+  ComponentTypes::Register<AdHarvestFastUICtrl>("AdHarvestFastUICtrl", &AdHarvestFastUICtrl::ReadFields);
+  windows.Register<AdHarvestMediator>("AdHarvestMediator");
+  windows.Register<AdHarvestFastMediator>("AdHarvestFastMediator");
   windows.Register<ResetOfferMediator>("ResetOfferMediator");
   ComponentTypes::Register<BoxChooseUICtrl>("BoxChooseUICtrl", &BoxChooseUICtrl::ReadFields);
   ComponentTypes::Register<BoxChooseButtonCtrl>("BoxChooseButtonCtrl");

@@ -14,6 +14,8 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/StandInRecords.h"
+#include "src/save/DailyLoginRewardData.h"
+#include "src/save/QuestData.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
@@ -32,9 +34,11 @@ bool AnyGuideStarts() {
   return false;
 }
 
-// The login calendar is not yet opened at start (the whole-game runs do not answer it yet); the home
-// page's calendar button opens it. Its record's CanClaim and wasClaimAllReward are what this step reads.
-bool DailyLoginRewardDue() { return false; }
+// A calendar day can be claimed and the calendar is not over.
+bool DailyLoginRewardDue() {
+  const LocalSave::DailyLoginRewardData* login = LocalSave::Instance()->mDailyLoginReward();
+  return login != nullptr && login->CanClaim() && !login->wasClaimAllReward();
+}
 bool IdleRewardCollectable() {
   const LocalSave::HarvestData* harvest = LocalSave::Instance()->mHarvest();
   return harvest != nullptr && harvest->can_reward();

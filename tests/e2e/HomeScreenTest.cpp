@@ -28,6 +28,12 @@ class HomeScreenTest : public ::testing::Test {
   void TearDown() override {
     if (!HasFailure()) fs::remove_all(dir_);
   }
+  // A later start opens the login calendar over home (a day is due at every start until one is claimed):
+  // the back key at frame 70 closes it (it opens within the first second) before the script's own steps.
+  int RunLater(int frames, std::vector<std::string> script) {
+    script.insert(script.begin(), {"--at", "70", "key", "escape"});
+    return Run(frames, script);
+  }
   int Run(int frames, const std::vector<std::string>& script) {
     std::vector<std::string> args = script;
     for (const std::string& a : {std::string("--headless"), std::string("--frames"), std::to_string(frames),
@@ -50,10 +56,10 @@ TEST_F(HomeScreenTest, ALaterStartReachesTheBattlePageAndATabPressShowsItsPage) 
   ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);  // a first start past its intro
   const std::string gems =
       std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/window/content/ShopOneDiamond/Text_Title";
-  ASSERT_EQ(Run(260, {"--at", "60", "shot", File("home.png"), "--at", "60", "text", Tab(2) + "/fg/Text",
-                      "--at", "60", "text", Tab(4) + "/fg/Text", "--at", "70", "click", Tab(0), "--at", "150",
-                      "shot", File("shop.png"), "--at", "150", "text", gems, "--at", "160", "click", Tab(2),
-                      "--at", "250", "shot", File("back.png")}),
+  ASSERT_EQ(RunLater(290, {"--at", "90", "shot", File("home.png"), "--at", "90", "text", Tab(2) + "/fg/Text",
+                      "--at", "90", "text", Tab(4) + "/fg/Text", "--at", "100", "click", Tab(0), "--at", "180",
+                      "shot", File("shop.png"), "--at", "180", "text", gems, "--at", "190", "click", Tab(2),
+                      "--at", "280", "shot", File("back.png")}),
             0);
   const std::string log = Log();
   EXPECT_NE(log.find("text " + Tab(2) + "/fg/Text = Battle"), std::string::npos) << log;
@@ -66,9 +72,9 @@ TEST_F(HomeScreenTest, ALaterStartReachesTheBattlePageAndATabPressShowsItsPage) 
 TEST_F(HomeScreenTest, TheCurrencyBarsSettingsButtonOpensTheSettingsWindow) {
   ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);
   const std::string setting = "Game/UIRoot/FrontEvent/SettingMediator/SettingUIPanel/offset/bg";
-  ASSERT_EQ(Run(140, {"--at", "70", "click", "Game/UIRoot/Front2/CurrencyUIPanel/offset/bar/Button_Setting", "--at", "120",
-                      "shot", File("setting.png"), "--at", "120", "text", setting + "/Text_Title", "--at", "121", "click",
-                      setting + "/Id/BtnCopy", "--at", "125", "clipboard", "--at", "125", "text", setting + "/Id/Text_ID"}),
+  ASSERT_EQ(RunLater(170, {"--at", "100", "click", "Game/UIRoot/Front2/CurrencyUIPanel/offset/bar/Button_Setting", "--at", "150",
+                      "shot", File("setting.png"), "--at", "150", "text", setting + "/Text_Title", "--at", "151", "click",
+                      setting + "/Id/BtnCopy", "--at", "155", "clipboard", "--at", "155", "text", setting + "/Id/Text_ID"}),
             0);
   const std::string log = Log();
   EXPECT_NE(log.find("text " + setting + "/Text_Title = Settings"), std::string::npos) << log;
@@ -88,9 +94,9 @@ TEST_F(HomeScreenTest, ANewPlayersFreeChestGuideLeadsFromTheShopTabToAChestCard)
   ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);
   const std::string chests =
       std::string(kMain) + "/ScrollView/ScrollView/Viewport/Content/0_shop/0Shop/window/content/ShopOneDiamondBox";
-  ASSERT_EQ(Run(320, {"--at", "60", "tree", "--at", "70", "click", Tab(0), "--at", "150", "tree", "--at", "150", "shot",
-                      File("shop.png"), "--at", "150", "text", chests + "/Text_Title", "--at", "160", "click",
-                      chests + "/ShopItemBoxSilver/BtnBuy", "--at", "170", "tree", "--at", "300", "shot", File("open.png")}),
+  ASSERT_EQ(RunLater(360, {"--at", "100", "tree", "--at", "110", "click", Tab(0), "--at", "190", "tree", "--at", "190", "shot",
+                      File("shop.png"), "--at", "190", "text", chests + "/Text_Title", "--at", "200", "click",
+                      chests + "/ShopItemBoxSilver/BtnBuy", "--at", "210", "tree", "--at", "340", "shot", File("open.png")}),
             0);
   const std::string log = Log();
   // The three trees, in order: the guide's overlay is there in the first two only.

@@ -160,13 +160,15 @@ TEST_F(StartUpTest, AnIntroCutOffByAQuitPlaysAgainAtTheNextStart) {
 
 TEST_F(StartUpTest, BackKeyOnMainShowsTheHintThenQuitsOnASecondPressWithinTwoSeconds) {
   ASSERT_EQ(Run(3, {"--at", "1", "intro-seen"}), 0);  // a first start past its intro
-  // Presses 2.5 s apart: the hint twice, no quit. The first comes at 1 s, within 2 s of the start.
-  ASSERT_EQ(Run(260, {"--at", "60", "key", "escape", "--at", "210", "key", "escape"}), 0);
+  // The login calendar, due at every start until a day is claimed, opens over home within the first
+  // second: the back key at frame 70 closes it. Presses 2.5 s apart: the hint twice, no quit. The first
+  // comes within 2 s of the start.
+  ASSERT_EQ(Run(280, {"--at", "70", "key", "escape", "--at", "80", "key", "escape", "--at", "230", "key", "escape"}), 0);
   std::string log = Log();
   EXPECT_EQ(Count(log, "press again to quit"), 2) << log;
-  EXPECT_NE(log.find("stopped after 260 frames"), std::string::npos) << log;
+  EXPECT_NE(log.find("stopped after 280 frames"), std::string::npos) << log;
   // 1.5 s apart: a clean quit before the frame limit, the save written.
-  ASSERT_EQ(Run(600, {"--at", "60", "key", "escape", "--at", "150", "key", "escape"}), 0);
+  ASSERT_EQ(Run(600, {"--at", "70", "key", "escape", "--at", "80", "key", "escape", "--at", "170", "key", "escape"}), 0);
   log = Log();
   EXPECT_EQ(Count(log, "press again to quit"), 1) << log;
   EXPECT_NE(log.find("quitting"), std::string::npos) << log;

@@ -1,9 +1,9 @@
 // A chapter run met as a player meets its encounters, headless on a fixed seed: the careful player walks
 // into every encounter object a cleared room holds before the door. Room 1's first shop, a mystery shop
-// (this player's chance of one has grown to certain) where a piece is bought for gold through the
+// (this player's chance of one has grown to certain) where a piece is bought for gold or gems through the
 // information window, and, after room 5's boss, the angel or the demon: the player stands and shoots in that room,
 // dodging nothing, so it is hit there (a boss room left untouched always brings the demon). Each window
-// opens 0.3 s after the hero walks in; their pictures are taken; the bought piece and the lowered gold are
+// opens 0.3 s after the hero walks in; their pictures are taken; the bought piece and the lowered purse are
 // in the save files while the run goes on.
 #include <gtest/gtest.h>
 
@@ -73,7 +73,9 @@ TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMyst
       Encounters seen;
       int64_t shopAt = -1, buyAt = -1, boughtAt = -1;
       int32_t boughtID = 0;
-      int64_t goldBefore = -1;
+      int64_t goldBefore = -1;  // the purse of the piece's currency before the purchase
+      bool gemPrice = false;
+      auto purse = [&gemPrice](LocalSave* save) { return gemPrice ? save->GetDiamond() : save->GetGold(); };
       std::map<int64_t, int64_t> bagBefore;
       bool bossRoomHit = false;
       player.onRoom = [&](int64_t) {
@@ -85,8 +87,9 @@ TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMyst
         }
         LocalSave* save = LocalSave::InstanceIfExists();
         if (player.room() != 0 || save == nullptr || goldBefore >= 0) return;
-        // A player with gold to spend, whose chance of a mystery shop has grown to certain.
+        // A player with gold and gems to spend, whose chance of a mystery shop has grown to certain.
         save->Modify_Gold(3000, false, "test");
+        save->Modify_Diamond(300, false, "test");
         MysticShopData& chance = save->mSaveData()->mMysticShopData;
         chance.stage = BattleLinks::Get().BattleData()->Level_CurrentChapter();
         chance.rate = 10000;
@@ -97,8 +100,8 @@ TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMyst
         const int64_t since = at != seen.opened.end() ? frame - at->second : 0;
         if (since == 20) player.Shot(frame, name + ".png");
         if (name != "EventBlackShopUIPanel" || boughtAt >= 0) return false;
-        // The mystery shop: the first piece for gold that the purse pays, then the information
-        // window's confirmation.
+        // The mystery shop: the first piece the purse pays (for gold or gems, as the draw brings), then
+        // the information window's confirmation.
         if (shopAt < 0) shopAt = frame;
         if (WindowUI::IsWindowOpened(WindowID::WindowID_EquipInfo)) {
           for (EquipInfoUICtrl* info : engine::Object::FindObjectsOfType<EquipInfoUICtrl>()) {
@@ -110,11 +113,11 @@ TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMyst
         if (buyAt >= 0) {
           // The information window came and went: the purchase is in the save.
           LocalSave* save = LocalSave::InstanceIfExists();
-          if (save == nullptr || save->GetGold() >= goldBefore) return false;
+          if (save == nullptr || purse(save) >= goldBefore) return false;
           if (!SaveWritten()) return true;
           boughtAt = frame;
-          r.Set("buy.gold_file", IntAt(SaveFile("localsave.txt"), {"userInfo", "Gold"}));
-          r.Set("buy.gold_game", save->GetGold());
+          r.Set("buy.gold_file", IntAt(SaveFile("localsave.txt"), {"userInfo", gemPrice ? "Diamond" : "Gold"}));
+          r.Set("buy.gold_game", purse(save));
           const std::map<int64_t, int64_t> bag = BagCounts(SaveFile("localequip.txt"));
           r.Set("buy.bag_before", bagBefore.count(boughtID) ? bagBefore.at(boughtID) : 0);
           r.Set("buy.bag_after", bag.count(boughtID) ? bag.at(boughtID) : 0);
@@ -126,9 +129,11 @@ TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMyst
         LocalSave* save = LocalSave::InstanceIfExists();
         if (shop == nullptr || save == nullptr) return false;
         for (BlackItemOnectrl* cell : shop->mList) {
-          if (cell->mData == nullptr || cell->mData->PriceType != 1 || cell->IsSold() || cell->mData->Price > save->GetGold()) continue;
+          if (cell->mData == nullptr || (cell->mData->PriceType != 1 && cell->mData->PriceType != 2) || cell->IsSold()) continue;
+          gemPrice = cell->mData->PriceType == 2;
+          if (cell->mData->Price > purse(save)) continue;
           if (!SaveWritten()) return true;
-          goldBefore = save->GetGold();
+          goldBefore = purse(save);
           r.Set("buy.gold_before", goldBefore);
           r.Set("buy.price", cell->mData->Price);
           bagBefore = BagCounts(SaveFile("localequip.txt"));
@@ -138,7 +143,7 @@ TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMyst
           player.Tap(PathOf(cell->Button_Buy->gameObject()));
           return true;
         }
-        r.Add("the mystery shop sells nothing for gold this purse pays");
+        r.Add("the mystery shop sells nothing this purse pays");
         boughtAt = frame;
         return false;
       };
@@ -186,7 +191,7 @@ TEST_F(EncounterRunTest, TheAngelComesAfterRoomFivesBossAndAPieceBoughtInTheMyst
   EXPECT_TRUE(r.Has(angel ? "shot EventAngelUIPanel.png" : "shot EventDemonUIPanel.png"));
   EXPECT_TRUE(r.Has("shot EventFirstShopUIPanel.png"));
 
-  // The mystery shop: a piece for gold, in the files before the run ended.
+  // The mystery shop: a piece for gold or gems, in the files before the run ended.
   ASSERT_TRUE(r.Has("window EventBlackShopUIPanel")) << "no mystery shop";
   EXPECT_TRUE(r.Has("shot EventBlackShopUIPanel.png"));
   ASSERT_GT(r.Int("buy.id"), 0) << "nothing was bought";

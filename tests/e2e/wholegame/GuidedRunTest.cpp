@@ -254,7 +254,7 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
       const int code = RunGame(
           RunOptions{Data(), 60 * 60},
           [&](int64_t frame) {
-            taps.Tick(frame);  // lifts a finger put down the frame before
+            if (taps.LiftTap()) return false;  // a finger put down the frame before
             if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90 || main() == nullptr) return false;
             LocalSave* save = LocalSave::Instance();
             if (added < 0) {
@@ -265,13 +265,17 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
               piece.UniqueID = Utils::GenerateUUID();
               added_uid = piece.UniqueID;
               save->GetEquips()->AddEquipInternal(piece);
-              // This run follows the equipment guide alone: the free-chest guide is taken as done.
+              // This run follows the equipment guide alone: the free-chest guide is taken as done, and so
+              // is the talent guide, which the login calendar's gold would otherwise start first.
               save->mGuideData()->mDiamondBox = 2;
               save->mGuideData()->remove();
+              Guide()->mCard.process = 3;
               added = frame;
               return false;
             }
             if (opened < 0) {
+              // The start's login calendar is over home: once it is claimed and closed, home is alone.
+              if (taps.AnswerLoginCalendar()) return false;
               if (WindowUI::IsWindowOpened(WindowID::WindowID_Guide)) {
                 opened = frame;
                 lockedOpen = MainModuleMediator::mDownCtrl->GetLock(1);

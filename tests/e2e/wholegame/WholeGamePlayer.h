@@ -354,11 +354,7 @@ class Player : e2e::Joystick {
   // Before each frame.
   void Tick(int64_t frame) {
     lastFrame_ = frame;
-    if (tapUp_) {
-      engine::UiTestDriver::FingerUp(kTapFinger, tapAt_);
-      tapUp_ = false;
-      return;
-    }
+    if (LiftTap()) return;
     // A stick that does not follow the finger (it went down on something else) never takes it while it
     // stays down: it is lifted this frame (a lift and a touch in one frame are no touch), and the next
     // hold puts it down again.
@@ -401,6 +397,13 @@ class Player : e2e::Joystick {
   // The texts of the pictures taken that a player could not read whole ("picture: path: why").
   std::vector<std::string> unreadable;
   // A tap at the centre of the object at path, through the real input: down now, up before the next frame.
+  // Lifts the finger a tap put down the frame before; true when there was one.
+  bool LiftTap() {
+    if (!tapUp_) return false;
+    engine::UiTestDriver::FingerUp(kTapFinger, tapAt_);
+    tapUp_ = false;
+    return true;
+  }
   bool Tap(const std::string& path) {
     std::optional<engine::Vector2> at = engine::UiTestDriver::PointOf(path);
     if (!at) return false;
@@ -412,6 +415,21 @@ class Player : e2e::Joystick {
   }
   std::string playPath;
 
+  // The login calendar opens at a start when a day is due: the day is claimed and its rewards closed.
+  // True while the calendar or its rewards are open (this frame went to them).
+  bool AnswerLoginCalendar() {
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_DailyLoginReward)) {
+      const std::string claim = FindActive(Panel("DailyLoginRewardUIPanel"), "Button_Claim");
+      if (!claim.empty() && Tap(claim)) r_.Add("the day's login reward claimed");
+      return true;
+    }
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple)) {
+      const std::string close = FindActive(Panel("RewardSimpleUIPanel"), "Button_Close");
+      if (!close.empty()) Tap(close);
+      return true;
+    }
+    return false;
+  }
  private:
   // The windows that come over the battle, whatever the phase. True when this frame was spent on one.
   bool Windows(int64_t frame) {
@@ -752,12 +770,16 @@ class Player : e2e::Joystick {
       return;
     }
     if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90) return;
+    // The login calendar comes over the resume dialog: answered first.
+    if (AnswerLoginCalendar()) return;
     // A battle left unfinished last time is offered for resuming: this player starts afresh.
     if (WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn)) {
+      // A tap while the calendar's rewards were still fading out may not reach it: tried again.
       const std::string refuse = FindActive(Panel("CheckBattleInUIPanel"), "Button_Refuse");
-      if (!resumeRefused_ && !refuse.empty() && Tap(refuse)) {
+      if (frame >= refuseAgainAt_ && !refuse.empty() && Tap(refuse)) {
+        refuseAgainAt_ = frame + 30;
+        if (!resumeRefused_) r_.Add("resuming the last battle refused");
         resumeRefused_ = true;
-        r_.Add("resuming the last battle refused");
       }
       return;
     }
@@ -1211,6 +1233,7 @@ class Player : e2e::Joystick {
   bool rebornSeen_ = false, rebornTapped_ = false;
   int64_t rebornAt_ = 0, rateAt_ = 0, pauseAt_ = 0, levelUpAt_ = 0, levelUpTap_ = 0, encounterAt_ = 0;
   bool rateTapped_ = false, resumeRefused_ = false, leaveTapped_ = false;
+  int64_t refuseAgainAt_ = 0;  // the frame the resume dialog's refusal may be tapped again
   int64_t gameOverAt_ = 0, closeAt_ = 0, homeAgainAt_ = 0;
   bool gameOverReady_ = false, closeTapped_ = false, timedOut_ = false;
   int32_t holdFrames_ = 0;  // frames the joystick finger has been down

@@ -1,9 +1,11 @@
-// The login calendar (window 80) as a player meets it: it opens on today's row, a claim shows the reward
-// window and closes the calendar, a second press the same day says so.
+// The login calendar (window 80) as a player meets it: the start-of-app checks open it when a day is due,
+// it opens on today's row, a claim shows the reward window and closes the calendar, a second press the
+// same day says so.
 #include <gtest/gtest.h>
 
 #include "engine/base/Preferences.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/launch/ApplicationEvent.h"
 #include "src/save/DailyLoginRewardData.h"
 #include "src/save/LocalMail.h"
 #include "src/save/LocalSave_Equip.h"
@@ -31,6 +33,12 @@ class DailyLoginWindowTest : public UiWindowTest {
     auto list = engine::Object::FindObjectsOfType<DailyLoginRewardUICtrl>();
     return list.empty() ? nullptr : list.front();
   }
+  static bool StartChecks() {
+    auto* events = engine::GameObject::Create("ApplicationEvent")->AddComponent<ApplicationEvent>();
+    events->check_app_start();
+    UiTestDriver::Frames(30);
+    return WindowUI::IsWindowOpened(WindowID::WindowID_DailyLoginReward);
+  }
   // The home page's calendar button opens it.
   static bool Open() {
     WindowUI::ShowWindow(WindowID::WindowID_DailyLoginReward);
@@ -38,6 +46,27 @@ class DailyLoginWindowTest : public UiWindowTest {
     return WindowUI::IsWindowOpened(WindowID::WindowID_DailyLoginReward);
   }
 };
+
+TEST_F(DailyLoginWindowTest, TheStartChecksOpenTheCalendarOnlyWhenADayIsDue) {
+  struct Case {
+    const char* what;
+    int32_t day;
+    int64_t next;  // nextReceiveTime relative to now
+    bool opens;
+  } cases[] = {
+      {"a new player", 1, 0, true},
+      {"claimed today", 3, 3600, false},
+      {"a day has passed", 3, -1, true},
+      {"every day claimed", 8, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowUI::ResetForTest();
+    Login().dayReward = c.day;
+    Login().nextReceiveTime = c.next == 0 ? 0 : Utils::GetTimeStamp() + c.next;
+    EXPECT_EQ(StartChecks(), c.opens);
+  }
+}
 
 TEST_F(DailyLoginWindowTest, TodaysRowIsFramedAndAClaimPaysOnceADay) {
   Login().dayReward = 3;

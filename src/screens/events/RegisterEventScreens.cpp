@@ -7,6 +7,7 @@
 #include "src/screens/events/EventDealUICtrl.h"
 #include "src/screens/events/EventExchangeUICtrl.h"
 #include "src/screens/events/EventViewUICtrl.h"
+#include "src/screens/events/LuckyWheelUICtrl.h"
 #include "src/screens/events/RewardsWithSelectionUICtrl.h"
 #include "src/screens/quests/RegisterQuestMailScreens.h"
 #include "src/ui/MediatorBase.h"
@@ -42,6 +43,14 @@ class RewardsWithSelectionMediator : public MediatorBase {
   RewardsWithSelectionMediator() : MediatorBase("RewardsWithSelectionMediator", "recurringui/RewardsWithSelectionUIPanel") {}
 };
 
+class LuckyWheelMediator : public MediatorBase {
+ public:
+  LuckyWheelMediator() : MediatorBase("LuckyWheelMediator", "recurringui/LuckyWheelUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override { return {NotifyConst::RecurringUI::UpdateLuckyWheelUI}; }
+};
+
 }  // namespace
 
 void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
@@ -60,6 +69,10 @@ void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
   ComponentTypes::Register<EventBossRewardUICtrl>("EventBossRewardUICtrl", &EventBossRewardUICtrl::ReadFields);
   ComponentTypes::Register<EventBossRewardOne>("EventBossRewardOne", &EventBossRewardOne::ReadFields);
   ComponentTypes::Register<RewardsWithSelectionUICtrl>("RewardsWithSelectionUICtrl", &RewardsWithSelectionUICtrl::ReadFields);
+  ComponentTypes::Register<WheelPartVO>("WheelPartVO", &WheelPartVO::ReadFields);
+  ComponentTypes::Register<LuckyWheelChestVO>("LuckyWheelChestVO", &LuckyWheelChestVO::ReadFields);
+  ComponentTypes::Register<LuckyWheelUICtrl>("LuckyWheelUICtrl", &LuckyWheelUICtrl::ReadFields);
+  registry.Register<LuckyWheelMediator>("LuckyWheelMediator");
   registry.Register<DailyLoginRewardMediator>("DailyLoginRewardMediator");
   registry.Register<EventViewMediator>("EventViewMediator");
   registry.Register<EventBossRewardMediator>("EventBossRewardMediator");

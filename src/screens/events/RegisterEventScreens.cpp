@@ -8,6 +8,7 @@
 #include "src/screens/events/EventExchangeUICtrl.h"
 #include "src/screens/events/EventViewUICtrl.h"
 #include "src/screens/events/LuckyWheelUICtrl.h"
+#include "src/screens/events/RecurringEventUICtrl.h"
 #include "src/screens/events/RewardsWithSelectionUICtrl.h"
 #include "src/screens/quests/RegisterQuestMailScreens.h"
 #include "src/ui/MediatorBase.h"
@@ -51,6 +52,17 @@ class LuckyWheelMediator : public MediatorBase {
   std::vector<std::string> OnListNotificationInterests() override { return {NotifyConst::RecurringUI::UpdateLuckyWheelUI}; }
 };
 
+class RecurringEventMediator : public MediatorBase {
+ public:
+  RecurringEventMediator() : MediatorBase("RecurringEventMediator", "recurringui/RecurringEventUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override {
+    using R = NotifyConst::RecurringUI;
+    return {R::BuyPack, R::UpdateProgress, R::UpdateRewards, R::UpdateQuestNoti, R::UpdateRewardNoti};
+  }
+};
+
 }  // namespace
 
 void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
@@ -73,6 +85,12 @@ void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
   ComponentTypes::Register<LuckyWheelChestVO>("LuckyWheelChestVO", &LuckyWheelChestVO::ReadFields);
   ComponentTypes::Register<LuckyWheelUICtrl>("LuckyWheelUICtrl", &LuckyWheelUICtrl::ReadFields);
   registry.Register<LuckyWheelMediator>("LuckyWheelMediator");
+  ComponentTypes::Register<RecurringEventPackItem>("RecurringEventPackItem", &RecurringEventPackItem::ReadFields);
+  ComponentTypes::Register<RecurringEventQuestItem>("RecurringEventQuestItem", &RecurringEventQuestItem::ReadFields);
+  ComponentTypes::Register<RecurringItemRewardItemVO>("RecurringItemRewardItemVO", &RecurringItemRewardItemVO::ReadFields);
+  ComponentTypes::Register<RecurringEventRewardItemByDayVO>("RecurringEventRewardItemByDayVO", &RecurringEventRewardItemByDayVO::ReadFields);
+  ComponentTypes::Register<RecurringEventUICtrl>("RecurringEventUICtrl", &RecurringEventUICtrl::ReadFields);
+  registry.Register<RecurringEventMediator>("RecurringEventMediator");
   registry.Register<DailyLoginRewardMediator>("DailyLoginRewardMediator");
   registry.Register<EventViewMediator>("EventViewMediator");
   registry.Register<EventBossRewardMediator>("EventBossRewardMediator");

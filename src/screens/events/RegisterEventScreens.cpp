@@ -3,11 +3,13 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
 #include "src/screens/events/DailyLoginRewardUICtrl.h"
+#include "src/screens/events/EndlessRewardUICtrl.h"
 #include "src/screens/events/EventBossRewardUICtrl.h"
 #include "src/screens/events/EventDealUICtrl.h"
 #include "src/screens/events/EventExchangeUICtrl.h"
 #include "src/screens/events/EventViewUICtrl.h"
 #include "src/screens/events/LuckyWheelUICtrl.h"
+#include "src/screens/events/PageDailyMissionUICtrl.h"
 #include "src/screens/events/RecurringEventUICtrl.h"
 #include "src/screens/events/RewardsWithSelectionUICtrl.h"
 #include "src/screens/quests/RegisterQuestMailScreens.h"
@@ -63,6 +65,11 @@ class RecurringEventMediator : public MediatorBase {
   }
 };
 
+class EndlessRewardMediator : public MediatorBase {
+ public:
+  EndlessRewardMediator() : MediatorBase("EndlessRewardMediator", "EndlessRewardUIPanel") {}
+};
+
 }  // namespace
 
 void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
@@ -85,6 +92,14 @@ void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
   ComponentTypes::Register<LuckyWheelChestVO>("LuckyWheelChestVO", &LuckyWheelChestVO::ReadFields);
   ComponentTypes::Register<LuckyWheelUICtrl>("LuckyWheelUICtrl", &LuckyWheelUICtrl::ReadFields);
   registry.Register<LuckyWheelMediator>("LuckyWheelMediator");
+  ComponentTypes::Register<EndlessRewardVO>("EndlessRewardVO", &EndlessRewardVO::ReadFields);
+  ComponentTypes::Register<EndlessRewardUICtrl>("EndlessRewardUICtrl", &EndlessRewardUICtrl::ReadFields);
+  registry.Register<EndlessRewardMediator>("EndlessRewardMediator");
+  ComponentTypes::Register<PageDailyMissionUICtrl>("PageDailyMissionUICtrl", &PageDailyMissionUICtrl::ReadFields);
+  ComponentTypes::Register<DailyMissionEndless>("DailyMissionEndless", &DailyMissionEndless::ReadFields);
+  ComponentTypes::Register<DailyMissionDefense>("DailyMissionDefense", &DailyMissionDefense::ReadFields);
+  ComponentTypes::Register<DailyMissionEvent>("DailyMissionEvent", &DailyMissionEvent::ReadFields);
+  ComponentTypes::Register<DailyMissionDualBoss>("DailyMissionDualBoss", &DailyMissionDualBoss::ReadFields);
   ComponentTypes::Register<RecurringEventPackItem>("RecurringEventPackItem", &RecurringEventPackItem::ReadFields);
   ComponentTypes::Register<RecurringEventQuestItem>("RecurringEventQuestItem", &RecurringEventQuestItem::ReadFields);
   ComponentTypes::Register<RecurringItemRewardItemVO>("RecurringItemRewardItemVO", &RecurringItemRewardItemVO::ReadFields);

@@ -27,6 +27,8 @@ const std::map<int32_t, std::string>& CurrencySprites() {
         {3, "Currency_Key"},
         {5, "icon_ticket_tournament"},
         {7, "Currency_GoldPerHour"},
+        {8, "Currency_LuckyWheelTicket"},
+        {9, "Currency_RecurringPoint"},
         {21, "Currency_DiamondBoxNormal"},
         {22, "Currency_DiamondBoxLarge"},
         {201, "Currency_EquipExp_Random"},

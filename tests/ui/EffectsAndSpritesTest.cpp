@@ -54,7 +54,7 @@ TEST_F(UiWidgetTest, SpriteNamesOfCurrenciesIslandsAndClasses) {
     int32_t currency;
     const char* name;
   };
-  for (const Case& c : {Case{1, "Currency_Gold"}, Case{4, "Reborn"}, Case{5, "icon_ticket_tournament"},
+  for (const Case& c : {Case{1, "Currency_Gold"}, Case{4, "Reborn"}, Case{5, "icon_ticket_tournament"}, Case{8, "Currency_LuckyWheelTicket"}, Case{9, "Currency_RecurringPoint"},
                         Case{107, "Currency_Equip_Random_Quality_7"}, Case{108, "Equip_Random_Quality_8"},
                         Case{114, "WeaponRandomLegendary"}, Case{163, "PetRandomEpic"}, Case{601, "Normal_Pass_Chest"},
                         Case{0, "0"}, Case{9999, "9999"}}) {

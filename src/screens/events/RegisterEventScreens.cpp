@@ -3,10 +3,14 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
 #include "src/screens/events/DailyLoginRewardUICtrl.h"
+#include "src/screens/events/EndlessRewardUICtrl.h"
 #include "src/screens/events/EventBossRewardUICtrl.h"
 #include "src/screens/events/EventDealUICtrl.h"
 #include "src/screens/events/EventExchangeUICtrl.h"
 #include "src/screens/events/EventViewUICtrl.h"
+#include "src/screens/events/LuckyWheelUICtrl.h"
+#include "src/screens/events/PageDailyMissionUICtrl.h"
+#include "src/screens/events/RecurringEventUICtrl.h"
 #include "src/screens/events/RewardsWithSelectionUICtrl.h"
 #include "src/screens/quests/RegisterQuestMailScreens.h"
 #include "src/ui/MediatorBase.h"
@@ -42,6 +46,30 @@ class RewardsWithSelectionMediator : public MediatorBase {
   RewardsWithSelectionMediator() : MediatorBase("RewardsWithSelectionMediator", "recurringui/RewardsWithSelectionUIPanel") {}
 };
 
+class LuckyWheelMediator : public MediatorBase {
+ public:
+  LuckyWheelMediator() : MediatorBase("LuckyWheelMediator", "recurringui/LuckyWheelUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override { return {NotifyConst::RecurringUI::UpdateLuckyWheelUI}; }
+};
+
+class RecurringEventMediator : public MediatorBase {
+ public:
+  RecurringEventMediator() : MediatorBase("RecurringEventMediator", "recurringui/RecurringEventUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override {
+    using R = NotifyConst::RecurringUI;
+    return {R::BuyPack, R::UpdateProgress, R::UpdateRewards, R::UpdateQuestNoti, R::UpdateRewardNoti};
+  }
+};
+
+class EndlessRewardMediator : public MediatorBase {
+ public:
+  EndlessRewardMediator() : MediatorBase("EndlessRewardMediator", "EndlessRewardUIPanel") {}
+};
+
 }  // namespace
 
 void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
@@ -60,6 +88,24 @@ void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
   ComponentTypes::Register<EventBossRewardUICtrl>("EventBossRewardUICtrl", &EventBossRewardUICtrl::ReadFields);
   ComponentTypes::Register<EventBossRewardOne>("EventBossRewardOne", &EventBossRewardOne::ReadFields);
   ComponentTypes::Register<RewardsWithSelectionUICtrl>("RewardsWithSelectionUICtrl", &RewardsWithSelectionUICtrl::ReadFields);
+  ComponentTypes::Register<WheelPartVO>("WheelPartVO", &WheelPartVO::ReadFields);
+  ComponentTypes::Register<LuckyWheelChestVO>("LuckyWheelChestVO", &LuckyWheelChestVO::ReadFields);
+  ComponentTypes::Register<LuckyWheelUICtrl>("LuckyWheelUICtrl", &LuckyWheelUICtrl::ReadFields);
+  registry.Register<LuckyWheelMediator>("LuckyWheelMediator");
+  ComponentTypes::Register<EndlessRewardVO>("EndlessRewardVO", &EndlessRewardVO::ReadFields);
+  ComponentTypes::Register<EndlessRewardUICtrl>("EndlessRewardUICtrl", &EndlessRewardUICtrl::ReadFields);
+  registry.Register<EndlessRewardMediator>("EndlessRewardMediator");
+  ComponentTypes::Register<PageDailyMissionUICtrl>("PageDailyMissionUICtrl", &PageDailyMissionUICtrl::ReadFields);
+  ComponentTypes::Register<DailyMissionEndless>("DailyMissionEndless", &DailyMissionEndless::ReadFields);
+  ComponentTypes::Register<DailyMissionDefense>("DailyMissionDefense", &DailyMissionDefense::ReadFields);
+  ComponentTypes::Register<DailyMissionEvent>("DailyMissionEvent", &DailyMissionEvent::ReadFields);
+  ComponentTypes::Register<DailyMissionDualBoss>("DailyMissionDualBoss", &DailyMissionDualBoss::ReadFields);
+  ComponentTypes::Register<RecurringEventPackItem>("RecurringEventPackItem", &RecurringEventPackItem::ReadFields);
+  ComponentTypes::Register<RecurringEventQuestItem>("RecurringEventQuestItem", &RecurringEventQuestItem::ReadFields);
+  ComponentTypes::Register<RecurringItemRewardItemVO>("RecurringItemRewardItemVO", &RecurringItemRewardItemVO::ReadFields);
+  ComponentTypes::Register<RecurringEventRewardItemByDayVO>("RecurringEventRewardItemByDayVO", &RecurringEventRewardItemByDayVO::ReadFields);
+  ComponentTypes::Register<RecurringEventUICtrl>("RecurringEventUICtrl", &RecurringEventUICtrl::ReadFields);
+  registry.Register<RecurringEventMediator>("RecurringEventMediator");
   registry.Register<DailyLoginRewardMediator>("DailyLoginRewardMediator");
   registry.Register<EventViewMediator>("EventViewMediator");
   registry.Register<EventBossRewardMediator>("EventBossRewardMediator");

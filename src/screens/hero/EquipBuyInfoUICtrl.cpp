@@ -68,7 +68,7 @@ void EquipBuyInfoUICtrl::OnOpen() {
   }
   if (itemone_) {
     itemone_->Init(0, row);
-    if (itemone_->mPrice) itemone_->mPrice->gameObject()->SetActive(false);
+    itemone_->SetCurrencyShow(false);
     if (itemone_->Button_Buy) itemone_->Button_Buy->SetEnabled(false);
   }
   UpdateUI();

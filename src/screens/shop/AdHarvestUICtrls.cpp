@@ -227,6 +227,9 @@ void AdHarvestUICtrl::onClickButtonHavest(bool doubled) {
   // A second tap in the same frame, or a late reward, finds nothing left to collect.
   if (!harvest->can_reward()) return;
   BattlePageThin::Quest_CheckQuest(static_cast<int32_t>(QuestProp::ClaimOfflineReward), 1);
+  // The gold, the experience and the emptied idle record reach the disk together before this returns:
+  // a quit or a kill right after the tap neither loses the collection nor lets it be collected again.
+  LocalSave::OneChange change(LocalSave::Instance());
   const std::vector<DropModel::DropData> list = harvest->GetList();
   NetManager::GetItemPacket(&list, false);
   if (doubled) {
@@ -320,8 +323,9 @@ void AdHarvestFastUICtrl::OnAdReward(const std::string& placement) {
   }
   // One grant per opening: a repeated event finds the window closed.
   if (!HarvestFast()->IsAvailable()) return;
-  HarvestFast()->SetLastTime();
   WindowUI::CloseWindow(WindowID::WindowID_AdHarvestFast);
+  LocalSave::OneChange change(LocalSave::Instance());
+  HarvestFast()->SetLastTime();
   Grant();
 }
 
@@ -330,6 +334,7 @@ void AdHarvestFastUICtrl::OnClickDiamond() {
   if (save->GetDiamond() < diamond_cost) {
     TipsUIManager::Instance().Show(std::string("Insufficient diamond!"));
   } else if (HarvestFast()->IsAvailable()) {
+    LocalSave::OneChange change(save);  // the gems, the reward and its time written as one
     HarvestFast()->SetLastTime();
     save->Modify_Diamond(-diamond_cost, true, "Fast Reward");
     Grant();

@@ -8,10 +8,12 @@
 #include "src/screens/shop/BuyGoldSureUICtrl.h"
 #include "src/screens/shop/DealUICtrls.h"
 #include "src/screens/shop/GoldBuyActiveUICtrl.h"
+#include "src/screens/shop/ItemInfoUICtrl.h"
 #include "src/screens/shop/OfferWindowUICtrls.h"
 #include "src/screens/shop/RegisterOfferScreens.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
 #include "src/screens/shop/ShopOneGold.h"
+#include "src/screens/shop/ShopDailyUICtrl.h"
 #include "src/screens/shop/ShopOnePacks.h"
 #include "src/screens/shop/ShopUICtrl.h"
 #include "src/screens/shop/ShopUI_Discount_StarCtrl.h"
@@ -72,6 +74,16 @@ class AdHarvestFastMediator : public MediatorBase {
   AdHarvestFastMediator() : MediatorBase("AdHarvestFastMediator", "AdHarvestFastUIPanel") {}
 };
 
+// The daily shop (119) and the item window it sells through (120).
+class ShopDailyMeditor : public MediatorBase {
+ public:
+  ShopDailyMeditor() : MediatorBase("ShopDailyMeditor", "shopui/ShopDailyUIPanel") {}
+};
+class ItemInfoMediator : public MediatorBase {
+ public:
+  ItemInfoMediator() : MediatorBase("ItemInfoMediator", "ItemInfoUIPanel") {}
+};
+
 }  // namespace
 
 void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
@@ -124,5 +136,10 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<ShopUI_Discount_StarCtrl>("ShopUI_Discount_StarCtrl", &ShopUI_Discount_StarCtrl::ReadFields);
   ComponentTypes::Register<AdInsideUICtrl>("AdInsideUICtrl", &AdInsideUICtrl::ReadFields);
   windows.Register<AdInsideMediator>("AdInsideMediator");
+  ComponentTypes::Register<ShopDailyUICtrl>("ShopDailyUICtrl", &ShopDailyUICtrl::ReadFields);
+  ComponentTypes::Register<ShopDailyItemVO>("ShopDailyItemVO", &ShopDailyItemVO::ReadFields);
+  ComponentTypes::Register<ItemInfoUICtrl>("ItemInfoUICtrl", &ItemInfoUICtrl::ReadFields);
+  windows.Register<ShopDailyMeditor>("ShopDailyMeditor");
+  windows.Register<ItemInfoMediator>("ItemInfoMediator");
   RegisterOfferScreens(windows);
 }

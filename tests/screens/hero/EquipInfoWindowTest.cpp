@@ -30,6 +30,8 @@
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EquipModels.h"
+#include "engine/scene/Time.h"
 #include "src/tables/models/ShopMysticModel.h"
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
@@ -438,6 +440,54 @@ TEST_F(EquipInfoWindowTest, TheOfferWindowStacksItsLinesAndBuysAfterClosing) {
   ASSERT_TRUE(Press(win->Button_Buy.get()));
   EXPECT_EQ(bought, 1);
   EXPECT_FALSE(openWhenBought);
+}
+
+}  // namespace
+
+namespace {
+
+// The mystery-shop cell: the discount's badge, list price and taller button; the fusion red dot; the
+// sold stamp growing while the battle is paused and the tip of a second press.
+TEST_F(EquipInfoWindowTest, TheMysteryCellShowsDiscountFusionDotAndSoldStamp) {
+  BlackItemOnectrl* cell = UIResourceCreator::Instance().Get<BlackItemOnectrl>("UIPanel/CharUI/BlackItemOne");
+  ASSERT_NE(cell, nullptr);
+  struct Case {
+    int32_t discount;
+    bool badge;
+    float height;
+  } cases[] = {{0, false, 80.0f}, {30, true, 100.0f}};
+  for (const Case& c : cases) {
+    ShopMystic row = offer;
+    row.Discount = c.discount;
+    row.OriginalPrice = 2 * row.Price;
+    cell->Init(0, &row);
+    EXPECT_EQ(cell->discount->activeSelf(), c.badge) << c.discount;
+    EXPECT_EQ(cell->objOriginal->activeSelf(), c.badge) << c.discount;
+    EXPECT_EQ(cell->BgButton->sizeDelta().y, c.height) << c.discount;
+    if (c.badge) EXPECT_EQ(cell->textSale->text(), "-30%");
+  }
+  // One copy short of a fusion: the red dot lights and the owner hears 1.
+  const EquipStat* stat = LocalModelManager::Instance().EquipStatModel().GetBeanById(offer.ProductId);
+  ASSERT_NE(stat, nullptr);
+  for (int32_t i = 0; i < stat->BreakNeed - 1; ++i) Add(offer.ProductId);
+  int32_t heard = -1;
+  cell->OnNotiCallBack = [&](int32_t d) { heard = d; };
+  cell->Init(0, &offer);
+  EXPECT_EQ(heard, 1);
+  // Sold while paused: the stamp still grows to full size in half a second.
+  engine::Time::SetTimeScale(0.0f);
+  cell->Buy();
+  EXPECT_TRUE(cell->soldmark->activeSelf());
+  EXPECT_LT(cell->Image_Buy->transform()->localScale().x, 0.01f);
+  UiTestDriver::Frames(40);
+  EXPECT_NEAR(cell->Image_Buy->transform()->localScale().x, 1.0f, 1e-3f);
+  engine::Time::SetTimeScale(1.0f);
+  TipsUIManager::Instance().ResetForTest();
+  bool clicked = false;
+  cell->OnClickButton = [&](BlackItemOnectrl*) { clicked = true; };
+  cell->Button_Buy->onClick();
+  EXPECT_FALSE(clicked);
+  EXPECT_EQ(TipsUIManager::Instance().TipCount(), 1u);
 }
 
 }  // namespace

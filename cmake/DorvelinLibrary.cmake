@@ -17,6 +17,13 @@ endfunction()
 
 # dorvelin_test(NAME SOURCES... LIBS targets...)
 # One GoogleTest program; its cases are listed to ctest at test time so that ctest -j runs them in parallel.
+# The test paths (tests/TestPaths.h) in every file of a target, their values from the build folder's
+# generated TestPaths.cpp.
+function(dorvelin_uses_test_paths name)
+  target_link_libraries(${name} PRIVATE dorvelin_test_paths)
+  target_compile_options(${name} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/TestPaths.h")
+endfunction()
+
 function(dorvelin_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   # Every program fails the test in which a class registry refuses a second class under a taken name.
@@ -36,9 +43,7 @@ function(dorvelin_test name)
     endforeach()
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} engine_base GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    DORVELIN_CONTENT_DIR="${DORVELIN_CONTENT_DIR}"
-    DORVELIN_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  dorvelin_uses_test_paths(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     # A data folder inside the build, so that tests which use the default one (the drawn-atlas cache) never

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "engine/crypto/Crypto.h"
 
@@ -40,7 +41,7 @@ TEST(Crypto, ShaDigestsMatchPublishedVectors) {
 
 TEST(Crypto, ACertificatesPublicKeyIsItsKeysOwnDer) {
   const auto der = [] {
-    std::FILE* file = std::fopen(DORVELIN_FIXTURES_DIR "/online/pinned.der", "rb");
+    std::FILE* file = std::fopen((std::string(DORVELIN_FIXTURES_DIR) + "/online/pinned.der").c_str(), "rb");
     std::string bytes;
     if (!file) return bytes;
     char buffer[4096];

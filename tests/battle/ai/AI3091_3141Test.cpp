@@ -1,0 +1,197 @@
+// The last monster family in the arena: each kind's tree as its spawned monster builds it, held against
+// its row (elite variants), the kinds that take over an earlier kind's tree against that kind, then the
+// runs the trees alone do not show: the pass pickers' streaks, the deaths that split or summon, the
+// runners that blow themselves up and the hanging base.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "src/battle/ai/AIHangBase.h"
+#include "src/battle/ai/AITowerCallBase.h"
+#include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/battle/entity/monster/EntityMonsterBase.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/weapon/BulletManager.h"
+#include "tests/battle/ai/AI3001_3040Support.h"
+#include "tests/battle/ai/AITreeDescribe.h"
+
+namespace {
+
+using ai_test::DescribeList;
+
+class AI3091_3141Test : public ai_test::FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    RegisterAI3041_3090(behaviours);
+    RegisterAI3091_3141(behaviours);
+  }
+  void TearDown() override {
+    GameLogic::ScriptedRange = nullptr;
+    FamilyTest::TearDown();
+  }
+  std::string TreeOf(int32_t id, bool elite = false) {
+    EntityMonsterBase* m = Monster(id, Cell(1 + (id % 9), 2 + (id % 4)), elite);
+    EXPECT_NE(m, nullptr) << id;
+    if (m == nullptr || AIOf(m) == nullptr) return "no behaviour";
+    EXPECT_EQ(AIOf(m)->ClassName(), "AI" + std::to_string(id));
+    const std::string tree = DescribeList(AIOf(m));
+    m->gameObject()->SetActive(false);
+    return tree;
+  }
+};
+
+TEST_F(AI3091_3141Test, EachKindBuildsTheTreeOfItsRow) {
+  Hero(Cell(5, 13));
+  const std::string walkShot = "Loop([if] Random{15 Seq(Move1002(600, -1); Wait 400), 15 Seq(Attack 4003; WaitRandom 400-600)})";
+  const std::string walkShotElite = "Loop([if] Random{15 Seq(Move1002(600, -1); Wait 200), 15 Seq(Attack 1097; WaitRandom 400-300)})";
+  struct Case {
+    int32_t id;
+    bool elite;
+    std::string tree;
+  } cases[] = {
+      {3091, false, walkShot},
+      {3091, true, walkShotElite},
+      {3092, false, "Loop([if] Random{10 Seq(Move1052(3); WaitRandom 600-1200), 10 Seq(Seq(Attack 4003; WaitRandom 1000-1000); Move1052(2); Wait 400)})"},
+      {3092, true,
+       "Loop([if] Random{10 Seq(Move1052(3); WaitRandom 600-1200), 10 Seq(Seq(Attack 4003; WaitRandom 400-400); Seq(Attack 4003; "
+       "WaitRandom 400-400); Move1052(2); Wait 400)})"},
+      {3093, false, "Loop([if] Seq(WaitRandom 200-600; Move1051; Wait 100; Move1052(3); WaitRandom 300-700))"},
+      {3095, false, "Loop([if] Random{15 Seq(Move1052(3)), 10 Seq(Attack 4003; WaitRandom 400-600)})"},
+      {3095, true, "Loop([if] Random{15 Seq(Move1052(3)), 10 Seq(Attack 1093; WaitRandom 400-600)})"},
+      {3096, false, "Loop([if] Random{15 Seq(Move1052(3)), 10 Seq(Attack 4003; Attack 4003; WaitRandom 400-600)})"},
+      {3096, true,
+       "Loop([if] Random{15 Seq(Move1052(3)), 10 Seq(Attack 4003; Attack 4003; WaitRandom 400-600), 10 Seq(Attack 1099; WaitRandom 900-900)})"},
+      {3097, false, "Loop(WaitRandom 600-1200; AttackSpecial 4003; WaitRandom 400-800; WaitRandom 500-1000)"},
+      {3097, true, "Loop(WaitRandom 400-800; AttackSpecial 4003; WaitRandom 200-400; WaitRandom 300-600)"},
+      {3101, false, "Loop(Move1022(3.3); Seq(Attack 4001; WaitRandom 1000-1000))"},
+      {3101, true, "Loop(Move1022(4.2); Seq(Attack 4001; WaitRandom 400-400))"},
+      {3103, false, "Loop(Move1007)"},
+      {3104, true, "Loop(Move1034; Move1034; Move1034; Move1034; Wait 1000)"},
+      {3105, false, "Loop(Move1002(500, 1000); Attack 4003; Move1002(500, 1000); WaitRandom 500-1000)"},
+      {3114, true, walkShotElite},
+      {3115, false, "Loop(Move1001)"},
+      {3116, false, "Loop(Move1001)"},
+      {3117, false, "Loop(Move1001)"},
+      {3123, false, "Loop()"},
+      {3126, false, "Loop(Move1031(-1))"},
+      {3127, false, "Loop(Move1044; Attack 4001)"},
+      {3134, false, "Loop(Seq(Move1045; WaitRandom 300-500; Move1045; WaitRandom 400-600; Move1045; WaitRandom 300-700); Do)"},
+      {3135, false, "Loop(Seq(Move1022(1.5)); Seq(Do))"},
+      {3136, false, walkShot},
+      {3136, true, walkShotElite},
+      {3139, false, "Loop(Move1022(3.5); Move1045)"},
+      {3140, false,
+       "Loop([if] Random{10 Seq(Move1052(3); WaitRandom 600-1400), 10 Seq(Seq(Attack 4003; WaitRandom 500-500); Seq(Attack 4003; "
+       "WaitRandom 1000-1000); Seq(Attack 4003; WaitRandom 1500-1500); Move1052(2); Wait 1000)})"},
+      {3141, false, "Loop(Move1007)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TreeOf(c.id, c.elite), c.tree) << c.id << (c.elite ? " elite" : "");
+}
+
+// The kinds that add nothing build their model's tree to the number, elites too.
+TEST_F(AI3091_3141Test, KindsThatTakeOverATreeBuildItWhole) {
+  Hero(Cell(5, 13));
+  const std::pair<int32_t, int32_t> twins[] = {{3107, 3001}, {3109, 3005}, {3111, 3095}, {3112, 3007}, {3113, 3032}, {3114, 3091},
+                                               {3118, 3018}, {3119, 3006}, {3120, 3007}, {3121, 3013}, {3122, 3022}, {3128, 3001},
+                                               {3138, 3101}};
+  for (const auto& [kind, model] : twins) {
+    for (bool elite : {false, true}) EXPECT_EQ(TreeOf(kind, elite), TreeOf(model, elite)) << kind << " as " << model << (elite ? " elite" : "");
+  }
+}
+
+// Hanging monsters start at once; the towers call the kinds of their rows, one a wave.
+TEST_F(AI3091_3141Test, HangersStartAtOnceAndTowersCallTheirKinds) {
+  Hero(Cell(5, 13));
+  for (int32_t id : {3115, 3116, 3117}) {
+    EntityMonsterBase* m = Monster(id, Cell(3, 3));
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(dynamic_cast<AIHangBase*>(AIOf(m)), nullptr) << id;
+    EXPECT_EQ(AIOf(m)->mRoomTime, -1.0f) << id;
+    m->gameObject()->SetActive(false);
+  }
+  for (const auto& [tower, unit] : {std::pair<int32_t, int32_t>{3108, 3109}, {3110, 3111}}) {
+    EntityMonsterBase* m = Monster(tower, Cell(5, 5));
+    ASSERT_NE(m, nullptr);
+    auto* ai = dynamic_cast<AITowerCallBase*>(AIOf(m));
+    ASSERT_NE(ai, nullptr) << tower;
+    EXPECT_EQ(ai->callid, unit) << tower;
+    EXPECT_EQ(ai->callcount, 1) << tower;
+    m->gameObject()->SetActive(false);
+  }
+}
+
+// AI3094's passes, each drawn as its list is built: moves against shots about 3 to 2, never three alike
+// in a row. AI3137's alternate strictly after the first.
+TEST_F(AI3091_3141Test, PassPickersKeepTheirStreaks) {
+  Hero(Cell(5, 13));
+  struct Case {
+    int32_t id;
+    std::string first;  // the pass of id 0
+    int32_t maxRun;
+  } cases[] = {{3094, "Seq(Move1052(3))", 2}, {3137, "Seq(Attack 4001; WaitRandom 1000-1000)", 1}};
+  for (const Case& c : cases) {
+    EntityMonsterBase* m = Monster(c.id, Cell(5, 5));
+    ASSERT_NE(m, nullptr);
+    AIBase* ai = AIOf(m);
+    ASSERT_NE(ai, nullptr);
+    int32_t zeros = 0, run = 0, longest = 0;
+    std::string last;
+    const int32_t passes = 400;
+    for (int32_t i = 0; i < passes; ++i) {
+      if (i > 0) {
+        // The pass ends: the rebuild step at the list's end runs, as when the pass is over.
+        ASSERT_FALSE(ai->actionList.empty());
+        ai->actionList.back()->Init();
+      }
+      ASSERT_EQ(ai->actionList.size(), 2u) << c.id;
+      const std::string pass = ai_test::Describe(ai->actionList.front());
+      zeros += pass == c.first ? 1 : 0;
+      run = pass == last ? run + 1 : 1;
+      longest = std::max(longest, run);
+      last = pass;
+      EXPECT_TRUE(ai->bLoopOnInit) << c.id;
+    }
+    EXPECT_LE(longest, c.maxRun) << c.id;
+    if (c.id == 3094) {
+      EXPECT_GT(zeros, passes * 50 / 100);
+      EXPECT_LT(zeros, passes * 70 / 100);
+    } else {
+      EXPECT_NEAR(zeros, passes / 2, 1);
+    }
+    m->gameObject()->SetActive(false);
+  }
+}
+
+// The deaths: the flyer splits into two of its split kind and rings the hero with 9 stings; the mother
+// ooze leaves two small oozes and six bullets; the runners drop one bullet.
+TEST_F(AI3091_3141Test, DeathsSplitSummonAndBurst) {
+  Hero(Cell(5, 13));
+  ExpectDeath({3126, false, 3056, 2, 9});
+  ExpectDeath({3141, false, 3103, 2, 6});
+  ExpectDeath({3135, false, 0, 0, 1});
+}
+
+// The leaping bomb runs on without a hero (there is nothing to measure), and ends itself once within
+// 1.0 of one; the rolling bomb ends itself when its chase ends.
+TEST_F(AI3091_3141Test, RunnersBlowThemselvesUp) {
+  engine::LogCapture log;
+  auto* leaping = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3139", 3139, Cell(1, 1), false);
+  ASSERT_NE(leaping, nullptr);
+  ASSERT_NE(leaping->GetAI(), nullptr);
+  Frames(60);
+  EXPECT_FALSE(leaping->GetIsDead());
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  Hero(leaping->position() + engine::Vector3(0.5f, 0, 0));
+  Frames(3);
+  EXPECT_TRUE(leaping->GetIsDead() || !leaping->gameObject()->activeInHierarchy());
+
+  auto* rolling = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3135", 3135, Cell(5, 3), false);
+  ASSERT_NE(rolling, nullptr);
+  Frames(60 * 20);
+  EXPECT_TRUE(rolling->GetIsDead() || !rolling->gameObject()->activeInHierarchy());
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "src/battle/ai/AIHangBase.h"
 #include "src/battle/ai/AITowerCallBase.h"
+#include "src/battle/ai/moves/AIMoveBomberman.h"
+#include "src/battle/room/BombDodgeGrid.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/room/ReleaseManager.h"
@@ -168,6 +170,7 @@ TEST_F(AI3091_3141Test, PassPickersKeepTheirStreaks) {
 // The deaths: the flyer splits into two of its split kind and rings the hero with 9 stings; the mother
 // ooze leaves two small oozes and six bullets; the runners drop one bullet.
 TEST_F(AI3091_3141Test, DeathsSplitSummonAndBurst) {
+  const ai_test::ScopedBehaviours family(RegisterAI3091_3141);
   Hero(Cell(5, 13));
   ExpectDeath({3126, false, 3056, 2, 9});
   ExpectDeath({3141, false, 3103, 2, 6});
@@ -177,6 +180,7 @@ TEST_F(AI3091_3141Test, DeathsSplitSummonAndBurst) {
 // The leaping bomb runs on without a hero (there is nothing to measure), and ends itself once within
 // 1.0 of one; the rolling bomb ends itself when its chase ends.
 TEST_F(AI3091_3141Test, RunnersBlowThemselvesUp) {
+  const ai_test::ScopedBehaviours family(RegisterAI3091_3141);
   engine::LogCapture log;
   auto* leaping = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3139", 3139, Cell(1, 1), false);
   ASSERT_NE(leaping, nullptr);
@@ -192,6 +196,54 @@ TEST_F(AI3091_3141Test, RunnersBlowThemselvesUp) {
   ASSERT_NE(rolling, nullptr);
   Frames(60 * 20);
   EXPECT_TRUE(rolling->GetIsDead() || !rolling->gameObject()->activeInHierarchy());
+}
+
+// The bullet summoner fires its summoning shot on a pass that draws it, but not while three of its
+// summons live; once one has died it does again.
+TEST_F(AI3091_3141Test, TheSummonerShootsOnlyWhileFewerThanThreeLive) {
+  Hero(Cell(5, 13));
+  GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };  // one walk, and the summon drawn
+  EntityMonsterBase* m = Monster(3100, Cell(5, 5));
+  ASSERT_NE(m, nullptr);
+  AIBase* ai = AIOf(m);
+  ASSERT_NE(ai, nullptr);
+  const auto shoots = [ai] { return DescribeList(ai).find("Attack 1081") != std::string::npos; };
+  EXPECT_TRUE(shoots()) << DescribeList(ai);
+  ASSERT_EQ(ai->mCallList.count(3002), 1u);
+  ai->mCallList.at(3002).CurAliveCount = 3;
+  ai->actionList.back()->Init();
+  EXPECT_EQ(DescribeList(ai), "Loop(Move1002(500, 1000); Do)");
+  ai->mCallList.at(3002).CurAliveCount = 2;
+  ai->actionList.back()->Init();
+  EXPECT_TRUE(shoots()) << DescribeList(ai);
+}
+
+// A bomb-dodger already on the safe cell it is given has no first path: it falls back to a ring cell 3
+// away and walks there over the danger grid, reaching each waypoint within 0.1.
+TEST_F(AI3091_3141Test, TheBombDodgerFallsBackToARingCellWhenItStandsSafe) {
+  Hero(Cell(5, 13));
+  creator.GetBomb().Bomberman_Init();
+  GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };  // the nearest safe cell: its own
+  EntityMonsterBase* m = Monster(3106, Cell(5, 7));
+  ASSERT_NE(m, nullptr);
+  AIBase* ai = AIOf(m);
+  ASSERT_NE(ai, nullptr);
+  EXPECT_EQ(DescribeList(ai), "Loop(Seq(MoveBomberman; Wait 600))");
+  auto* seq = dynamic_cast<AIBase::ActionSequence*>(ai->actionList.front().get());
+  ASSERT_NE(seq, nullptr);
+  auto* move = dynamic_cast<AIMoveBomberman*>(seq->list.front().get());
+  ASSERT_NE(move, nullptr);
+  EXPECT_FLOAT_EQ(AIMoveBomberman::kReach, 0.1f);
+  const engine::Vector3 start = m->position();
+  for (int32_t f = 0; f < 120 && !move->isInit; ++f) Frames(1);
+  ASSERT_TRUE(move->isInit);
+  EXPECT_FALSE(move->findpath.empty());
+  const GridCell from = creator.GetRoomXY(start), goal = creator.GetRoomXY(move->endpos);
+  EXPECT_EQ(std::max(std::abs(goal.x - from.x), std::abs(goal.y - from.y)), 3) << goal.x << ", " << goal.y;
+  GameLogic::ScriptedRange = nullptr;
+  for (int32_t f = 0; f < 600 && !move->IsEnd(); ++f) Frames(1);
+  EXPECT_TRUE(move->IsEnd());
+  EXPECT_LT((m->position() - engine::Vector3(move->endpos.x, m->position().y, move->endpos.z)).magnitude(), 0.35f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and ids are the kind's record in settings/ai/AI3091_3141.json; kinds that differ only in those numbers
 // share one class registered under each name.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AI3001_3040.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/battle/ai/moves/AIMoveBomberman.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveCasts.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
@@ -246,6 +248,35 @@ class AI3097 : public AIBase {
   }
 };
 
+// --- AI3100: walks, and about every second pass fires a summoning shot while its summons allow ---
+#define BulletSummonData_FIELDS(F, O) \
+  F(int32_t, callid) F(int32_t, alive) F(int32_t, per) F(AIRange, rings) F(int32_t, shot) F(AIRange, walks) F(AIRange, walk) F(int32_t, chance)
+struct BulletSummonData {
+  AI_RECORD(BulletSummonData_FIELDS)
+};
+class AI3100 : public AIBase {
+ public:
+  bool call = false;
+  int32_t callid = 0;
+
+ protected:
+  void OnInitOnce() override {
+    AIBase::OnInitOnce();
+    const BulletSummonData& d = Tuning<BulletSummonData>(*this);
+    callid = d.callid;
+    InitCallData(callid, d.alive, std::numeric_limits<int32_t>::max(), d.per, d.rings.min, d.rings.max);
+  }
+  void OnInit() override {
+    const BulletSummonData& d = Tuning<BulletSummonData>(*this);
+    AITree t(*this);
+    const int32_t n = AITree::R(d.walks.min, d.walks.max);
+    for (int32_t i = 0; i < n; ++i) AddAction(make_shared<AIMove1002>(m_Entity, d.walk.min, d.walk.max));
+    call = AITree::R(0, 100) < d.chance;
+    if (call && GetCanCall(callid)) t.BulletCall(callid, d.shot);
+    bLoopOnInit = true;
+  }
+};
+
 // --- AI3101, AI3138: chases near, then a timed shot; an elite runs faster ---
 #define ChaseShotData_FIELDS(F, O) \
   F(float, near) F(float, eliteNear) F(int32_t, wait) F(int32_t, eliteWait) O(SetUpData, setUp)
@@ -331,6 +362,20 @@ class AI3105 : public AIBase {
     AITree t(*this);
     t.Loop({make_shared<AIMove1002>(m_Entity, d.walk.min, d.walk.max), t.Attack(WeaponID(m_Entity)),
             make_shared<AIMove1002>(m_Entity, d.walk.min, d.walk.max), t.WaitRandom(d.rest.min, d.rest.max)});
+  }
+};
+
+// --- AI3106: in the bomb-dodging mode, walks out of the blast lines and rests ---
+#define BombDodgeData_FIELDS(F, O) F(int32_t, range) F(int32_t, rest)
+struct BombDodgeData {
+  AI_RECORD(BombDodgeData_FIELDS)
+};
+class AI3106 : public AIBase {
+ protected:
+  void OnInit() override {
+    const BombDodgeData& d = Tuning<BombDodgeData>(*this);
+    AITree t(*this);
+    t.Loop({t.Seq({make_shared<AIMoveBomberman>(m_Entity, d.range), t.Wait(d.rest)})});
   }
 };
 
@@ -543,10 +588,12 @@ void RegisterAI3091_3141(engine::ClassRegistry<AIBase>& registry) {
   AIBase::RegisterClass<AIWalkOrShot>(registry, "AI3095");
   AIBase::RegisterClass<AIWalkOrShot>(registry, "AI3096");
   AIBase::RegisterClass<AI3097>(registry, "AI3097");
+  AIBase::RegisterClass<AI3100>(registry, "AI3100");
   AIBase::RegisterClass<AIChaseShot>(registry, "AI3101");
   AIBase::RegisterClass<AIBouncing>(registry, "AI3103");
   AIBase::RegisterClass<AI3104>(registry, "AI3104");
   AIBase::RegisterClass<AI3105>(registry, "AI3105");
+  AIBase::RegisterClass<AI3106>(registry, "AI3106");
   RegisterTreeOf<AISlime>(registry, "AI3107", "AI3001");
   AIBase::RegisterClass<AITowerKind>(registry, "AI3108");
   RegisterTreeOf<AI3005>(registry, "AI3109", "AI3005");

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "src/battle/ai/behaviours/AI3091_3141.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/ai/AIBeeBase.h"
 #include "src/battle/ai/AIBullets.h"
 #include "src/battle/ai/AIData.h"
@@ -16,6 +20,7 @@
 #include "src/battle/ai/AIHangBase.h"
 #include "src/battle/ai/AITowerCallBase.h"
 #include "src/battle/ai/AITree.h"
+#include "src/battle/ai/ThunderContinueMgr.h"
 #include "src/battle/ai/behaviours/AI3001_3040.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBomberman.h"
@@ -30,11 +35,25 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
+#include "src/battle/present/BattleResourceCreator.h"
+#include "src/battle/present/EffectCtrls.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/core/GameTools.h"
 #include "src/core/MathQor.h"
+#include "src/core/SequencePool.h"
 #include "src/core/WeightRandom.h"
 #include "src/tables/models/EntityModels.h"
+
+void ai::Turret3097Look(EntityBase* e, const std::string& colour) {
+  if (e == nullptr || e->m_Body == nullptr) return;
+  if (engine::Transform* body = e->m_Body->Body.get()) {
+    if (engine::GameObject* look = BattleLogic::EffectGet("Effect/Monster/3097_" + colour)) GameTools::SetParentNormal(look, body);
+  }
+  engine::Transform* mask = e->m_Body->EffectMask.get();
+  engine::Transform* under = mask != nullptr && mask->parent() != nullptr ? mask->parent() : e->transform();
+  if (Entity3097BaseCtrl* base = BattleResourceCreator::Instance().Get3097Base(under)) base->SetTexture("3097_" + colour);
+}
 
 namespace {
 
@@ -245,6 +264,109 @@ class AI3097 : public AIBase {
     AITree t(*this);
     const AIRange a = t.Elite(d.eliteFirst, d.first), b = t.Elite(d.eliteRest, d.rest), c = t.Elite(d.eliteLast, d.last);
     t.Loop({t.WaitRandom(a.min, a.max), t.AttackSpecial(WeaponID(m_Entity)), t.WaitRandom(b.min, b.max), t.WaitRandom(c.min, c.max)});
+  }
+};
+
+// --- AI3098, AI3099, AI3102: the coloured turrets ---
+// blue: a stream of shots from tweens that turns a step each shot; red: a ring every few seconds; yellow:
+// a thunder series every few seconds at a phase of its own.
+#define TurretData_FIELDS(F, O)                                                                                \
+  F(std::string, colour) O(int32_t, steps) O(float, step) O(float, firstMin) O(float, firstMax) O(float, beat) \
+  O(float, ahead) O(int32_t, before) O(int32_t, after) O(int32_t, count) O(int32_t, eliteBullet) O(float, elitePrevScale) \
+  O(int32_t, period) O(AIRange, phase) O(float, delay)
+struct TurretData {
+  AI_RECORD(TurretData_FIELDS)
+};
+class AI3098 : public AIBase {
+ public:
+  SequencePool mSeqPool;
+  int32_t index = 0;
+  float startangle = 0.0f;
+
+  // One bullet at the stream's heading, from a little ahead of the bullet anchor along it.
+  void Shot() {
+    if (m_Entity == nullptr) return;
+    const TurretData& d = Tuning<TurretData>(*this);
+    const float a = startangle + d.step * static_cast<float>(index);
+    ai::FireOne(m_Entity, WeaponID(m_Entity), LeftBulletAt(m_Entity) + engine::Vector3(d.ahead * MathQor::Sin(a), 0, d.ahead * MathQor::Cos(a)), a);
+    ++index;
+  }
+
+ protected:
+  // Without the base's set-up: the look and the stream, which no tree drives.
+  void OnInitOnce() override {
+    const TurretData& d = Tuning<TurretData>(*this);
+    ai::Turret3097Look(m_Entity, d.colour);
+    startangle = d.step * static_cast<float>(AITree::R(0, d.steps));
+    mSeqPool.Clear();
+    engine::Sequence first = mSeqPool.Get();
+    first.AppendInterval(AITree::F(d.firstMin, d.firstMax));
+    first.AppendCallback([this, beat = d.beat] {
+      engine::Sequence stream = mSeqPool.Get();
+      stream.AppendCallback([this] { Shot(); });
+      stream.AppendInterval(beat);
+      stream.SetLoops(-1);
+    });
+  }
+  void OnInit() override {}
+  void OnAIDeInit() override { mSeqPool.Clear(); }
+};
+class AI3099 : public AIBase {
+ public:
+  int32_t bulletid = 0;
+
+ protected:
+  void OnInitOnce() override {
+    AIBase::OnInitOnce();
+    const TurretData& d = Tuning<TurretData>(*this);
+    ai::Turret3097Look(m_Entity, d.colour);
+    bulletid = Elite(m_Entity) ? d.eliteBullet : WeaponID(m_Entity);
+  }
+  void OnInit() override {
+    const TurretData& d = Tuning<TurretData>(*this);
+    AITree t(*this);
+    t.Loop({t.Wait(d.before), t.Do([this, count = d.count] {
+              if (m_Entity != nullptr) Ring(m_Entity, bulletid, count, AITree::F(0.0f, 360.0f), LeftBulletAt(m_Entity), false);
+            }),
+            t.Wait(d.after)});
+  }
+};
+class AI3102 : public AIBase {
+ public:
+  int32_t bulletid = 0;
+  float prev_scale = 1.0f;
+  int32_t count = 0;
+  float delay = 0.0f;
+  std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> receive;
+
+ protected:
+  void OnInitOnce() override {
+    AIBase::OnInitOnce();
+    const TurretData& d = Tuning<TurretData>(*this);
+    ai::Turret3097Look(m_Entity, d.colour);
+    bulletid = Elite(m_Entity) ? d.eliteBullet : WeaponID(m_Entity);
+    prev_scale = Elite(m_Entity) ? d.elitePrevScale : 1.0f;
+    count = d.count;
+    delay = d.delay;
+  }
+  void OnInit() override {
+    const TurretData& d = Tuning<TurretData>(*this);
+    AITree t(*this);
+    const int32_t phase = AITree::R(d.phase.min, d.phase.max);
+    t.Loop({t.Wait(phase), t.Do([this] { Thunder(); }), t.Wait(d.period - phase)});
+  }
+  void Thunder() {
+    if (receive != nullptr) receive.reset();
+    ThunderContinueMgr::ThunderContinueData data;
+    data.entity = m_Entity;
+    data.bulletid = bulletid;
+    data.count = count;
+    data.delay = delay;
+    data.prev_scale = prev_scale;
+    receive = ThunderContinueMgr::GetThunderContinue(data);
+  }
+  void OnAIDeInit() override {
+    if (receive != nullptr) receive->Deinit();
   }
 };
 
@@ -588,8 +710,11 @@ void RegisterAI3091_3141(engine::ClassRegistry<AIBase>& registry) {
   AIBase::RegisterClass<AIWalkOrShot>(registry, "AI3095");
   AIBase::RegisterClass<AIWalkOrShot>(registry, "AI3096");
   AIBase::RegisterClass<AI3097>(registry, "AI3097");
+  AIBase::RegisterClass<AI3098>(registry, "AI3098");
+  AIBase::RegisterClass<AI3099>(registry, "AI3099");
   AIBase::RegisterClass<AI3100>(registry, "AI3100");
   AIBase::RegisterClass<AIChaseShot>(registry, "AI3101");
+  AIBase::RegisterClass<AI3102>(registry, "AI3102");
   AIBase::RegisterClass<AIBouncing>(registry, "AI3103");
   AIBase::RegisterClass<AI3104>(registry, "AI3104");
   AIBase::RegisterClass<AI3105>(registry, "AI3105");

@@ -68,6 +68,8 @@ TEST_F(AI3091_3141Test, EachKindBuildsTheTreeOfItsRow) {
        "Loop([if] Random{15 Seq(Move1052(3)), 10 Seq(Attack 4003; Attack 4003; WaitRandom 400-600), 10 Seq(Attack 1099; WaitRandom 900-900)})"},
       {3097, false, "Loop(WaitRandom 600-1200; AttackSpecial 4003; WaitRandom 400-800; WaitRandom 500-1000)"},
       {3097, true, "Loop(WaitRandom 400-800; AttackSpecial 4003; WaitRandom 200-400; WaitRandom 300-600)"},
+      {3098, false, "Loop()"},
+      {3099, false, "Loop(Wait 2000; Do; Wait 1000)"},
       {3101, false, "Loop(Move1022(3.3); Seq(Attack 4001; WaitRandom 1000-1000))"},
       {3101, true, "Loop(Move1022(4.2); Seq(Attack 4001; WaitRandom 400-400))"},
       {3103, false, "Loop(Move1007)"},
@@ -196,6 +198,32 @@ TEST_F(AI3091_3141Test, RunnersBlowThemselvesUp) {
   ASSERT_NE(rolling, nullptr);
   Frames(60 * 20);
   EXPECT_TRUE(rolling->GetIsDead() || !rolling->gameObject()->activeInHierarchy());
+}
+
+// The blue turret's stream starts 1.5 to 2.0 s after set-up, then a shot every 0.5 s, with no tree; the
+// yellow one's phase is drawn once and its series come every 4 s.
+TEST_F(AI3091_3141Test, TurretsKeepTheirBeat) {
+  Hero(Cell(5, 13));
+  EntityMonsterBase* blue = Monster(3098, Cell(5, 5));
+  ASSERT_NE(blue, nullptr);
+  ReleaseManager* release = GameLogic::Release();
+  ASSERT_TRUE(release != nullptr && release->Bullet() != nullptr);
+  std::vector<int32_t> shots;
+  size_t out = release->Bullet()->OutCount();
+  for (int32_t f = 1; f <= 60 * 4; ++f) {
+    Frames(1);
+    const size_t now = release->Bullet()->OutCount();
+    if (now > out) shots.push_back(f);
+    out = now;
+  }
+  ASSERT_GE(shots.size(), 4u);
+  EXPECT_GE(shots[0], 88);
+  EXPECT_LE(shots[0], 122);
+  for (size_t i = 1; i < shots.size(); ++i) EXPECT_NEAR(shots[i] - shots[i - 1], 30, 2) << i;
+  blue->gameObject()->SetActive(false);
+
+  GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };
+  EXPECT_EQ(TreeOf(3102), "Loop(Wait 500; Do; Wait 3500)");
 }
 
 // The bullet summoner fires its summoning shot on a pass that draws it, but not while three of its

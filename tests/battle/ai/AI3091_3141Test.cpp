@@ -170,13 +170,12 @@ TEST_F(AI3091_3141Test, PassPickersKeepTheirStreaks) {
 }
 
 // The deaths: the flyer splits into two of its split kind and rings the hero with 9 stings; the mother
-// ooze leaves two small oozes and six bullets; the runners drop one bullet.
+// ooze leaves two small oozes of its own type and six bullets.
 TEST_F(AI3091_3141Test, DeathsSplitSummonAndBurst) {
   const ai_test::ScopedBehaviours family(RegisterAI3091_3141);
   Hero(Cell(5, 13));
   ExpectDeath({3126, false, 3056, 2, 9});
   ExpectDeath({3141, false, 3103, 2, 6});
-  ExpectDeath({3135, false, 0, 0, 1});
 }
 
 // The leaping bomb runs on without a hero (there is nothing to measure), and ends itself once within
@@ -196,8 +195,15 @@ TEST_F(AI3091_3141Test, RunnersBlowThemselvesUp) {
 
   auto* rolling = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3135", 3135, Cell(5, 3), false);
   ASSERT_NE(rolling, nullptr);
-  Frames(60 * 20);
-  EXPECT_TRUE(rolling->GetIsDead() || !rolling->gameObject()->activeInHierarchy());
+  ReleaseManager* release = GameLogic::Release();
+  ASSERT_TRUE(release != nullptr && release->Bullet() != nullptr);
+  int32_t boom = -1;
+  for (int32_t f = 0; f < 60 * 20 && boom < 0; ++f) {
+    const size_t before = release->Bullet()->OutCount();
+    Frames(1);
+    if (rolling->GetIsDead() || !rolling->gameObject()->activeInHierarchy()) boom = static_cast<int32_t>(release->Bullet()->OutCount() - before);
+  }
+  EXPECT_EQ(boom, 1) << "the rolling bomb ends itself and drops one bullet";
 }
 
 // The blue turret's stream starts 1.5 to 2.0 s after set-up, then a shot every 0.5 s, with no tree; the

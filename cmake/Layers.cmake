@@ -2,8 +2,8 @@
 # the engine knows no game; the runtime kit sits on the engine; the tables and the save build on the kit;
 # the online services and the UI stand on the save; the meta managers (quests, events, mail, shop, offers
 # and purchases, which the battle, the screens and the save's records all reach) on the UI; the battle and
-# the screens above them; the hub, the launch (the scene's start-up components and the start screens) and
-# the app are on top. A lower layer that must reach a higher one does so through a `...Links` struct.
+# the screens above them, the developer tools above the screens; the hub, the launch (the scene's
+# start-up components and the start screens) and the app are on top. A lower layer that must reach a higher one does so through a `...Links` struct.
 set(DORVELIN_LAYERS
   "engine:engine_"
   "core:game_core"
@@ -14,6 +14,7 @@ set(DORVELIN_LAYERS
   "meta:game_meta"
   "battle:game_battle"
   "screens:game_screens"
+  "tools:game_tools"
   "hub:game_hub"
   "launch:game_launch"
   "app:dorvelin")

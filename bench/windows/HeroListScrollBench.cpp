@@ -23,24 +23,14 @@
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/ui/RegisterUi.h"
+#include "bench/windows/ScreensBenchSetup.h"
 
 using namespace engine;
 
 namespace {
 
 void BM_HeroListScrollFrame(benchmark::State& state) {
-  static const bool ready = [] {
-    Paths::SetContentDir(DORVELIN_CONTENT_DIR);
-    // The window benchmarks of this program may have registered the engine's kinds already.
-    if (!ComponentTypes::Has("Transform")) RegisterSceneComponents();
-    if (!ComponentTypes::Has("Image")) RegisterUiComponents();
-    if (!ComponentTypes::Has("Animation")) RegisterAnimComponents();
-    if (!ComponentTypes::Has("ParticleSystem")) RegisterWorldComponents();
-    Registries::Game().Fill({RegisterUi, RegisterScreensHero});
-    LocalModelManager::Instance().Init();
-    return true;
-  }();
-  (void)ready;
+  ReadyHeroScreens();
   FrameLoop::ResetForTest();
   LocalSave* save = LocalSave::Instance();
   save->InitData();

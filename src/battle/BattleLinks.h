@@ -60,8 +60,6 @@ struct BattleLinks {
       [](const std::string&, int64_t, int32_t) {};
 
   // The drops' questions of records the battle does not keep.
-  // LocalEventManager.LocalEventInfo.isEventEnded. Neutral: true (no event equipment drops).
-  std::function<bool()> EventEnded = [] { return true; };
   // The item's name text in the player's language. Neutral: the equipment row's Name column.
   std::function<std::string(int32_t equipId)> EquipNameText = [](int32_t id) { return EquipRowName(id); };
 

@@ -97,7 +97,7 @@ void GameLauncher::LauncherGame(const std::string& reason, const std::string& lo
   NetManager::mNetCache()->Init();
   NetManager::StartPing();
   AnalyticsManager::SetUserProperties();
-  AnalyticsManager::LogAppStart(reason, localVersion, cloudVersion, PlayFabManager::Instance().GetPlayFabId());
+  AnalyticsManager::LogAppStart(reason, localVersion, cloudVersion);
   WindowUI::Init();
   Facade::Create<AppFacade>();
   pbInit = true;

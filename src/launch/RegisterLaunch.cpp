@@ -8,7 +8,9 @@
 #include "src/core/SdkManager.h"
 #include "src/hub/HoldManager.h"
 #include "src/launch/ApplicationEvent.h"
+#include "src/launch/AuthenticationLoadingUI.h"
 #include "src/launch/GameLauncher.h"
+#include "src/launch/LoginVideoCtrl.h"
 #include "src/launch/NotificationManager.h"
 #include "src/launch/StartScreens.h"
 #include "src/online/ErrorLog.h"
@@ -27,6 +29,8 @@ void RegisterLaunch(Registries& registries) {
   ComponentTypes::Register<FirebaseManager>("FirebaseManager");
   ComponentTypes::Register<ErrorLog>("ErrorLog");
   ComponentTypes::Register<GameLauncher>("GameLauncher", &GameLauncher::ReadFields);
+  ComponentTypes::Register<AuthenticationLoadingUI>("AuthenticationLoadingUI", &AuthenticationLoadingUI::ReadFields);
+  ComponentTypes::Register<LoginVideoCtrl>("LoginVideoCtrl", &LoginVideoCtrl::ReadFields);
   RegisterStartScreens(registries.windows);
   InstallLauncherLinks();
 }

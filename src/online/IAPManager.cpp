@@ -12,6 +12,8 @@
 #include "engine/scene/Ref.h"
 #include "src/core/SdkManager.h"
 #include "src/core/WuxMobileUtils.h"
+#include "src/online/AnalyticsManager.h"
+#include "src/online/FirebaseManager.h"
 #include "src/online/ReceiptCheck.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
@@ -38,11 +40,9 @@ std::string ContentText(const std::string& path) {
   return text ? *text : std::string();
 }
 
-// The log lines the analytics service will send as events.
 void LogIap(const std::string& step, const std::string& source, const std::string& product, const std::string& result,
             const std::string& reason) {
-  engine::Log::Info("analytics iap step=" + step + " ShopOpenSource=" + source + " product=" + product +
-                    " result=" + result + " reason=" + reason);
+  AnalyticsManager::LogEventIap(step, source, product, result, reason);
 }
 
 const ConfigShopRecord* ShopRow(const std::string& productId) {
@@ -227,8 +227,12 @@ void IAPManager::OnInitializeFailed(engine::StoreService::InitializationFailureR
 int32_t IAPManager::BuyProductByID(const std::string& productId) {
   pproductId = productId;
   // The toolkit's own purchase event names the backend player, never the device.
-  engine::Log::Info("analytics kiv_iap_manager NameEvent=BuyProductByID id=" + productId +
-                    " playfabid=" + SaveLinks::Get().GetPlayFabId());
+  if (FirebaseManager::IsAvalable) {
+    AnalyticsManager::LogEvent("kiv_iap_manager", {{"NameEvent", std::string("BuyProductByID")},
+                                                   {"id", productId},
+                                                   {"country", std::string()},
+                                                   {"playfabid", SaveLinks::Get().GetPlayFabId()}});
+  }
   if (!IsInitialized()) {
     engine::Log::Info("BuyProductID FAIL. Not initialized.");
     return 1;

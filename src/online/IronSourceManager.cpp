@@ -5,11 +5,18 @@
 #include "engine/platform/AdvertService.h"
 #include "engine/scene/Time.h"
 #include "src/core/SdkManager.h"
+#include "src/online/AnalyticsManager.h"
 
 void IronSourceManager::Awake() {
   mImpressionToken = engine::AdvertService::OnImpressionDataReady.Add([](const engine::AdvertService::ImpressionData& d) {
     engine::Log::Debug("ImpressionDataReadyEvent " + d.allData);
-    engine::Log::Info("analytics ad_impression placement=" + d.placement + " revenue=" + std::to_string(d.revenue));
+    AnalyticsManager::ImpressionData record;
+    record.adNetwork = d.placement;
+    record.adUnit = d.adUnit;
+    record.instanceName = d.placement;
+    record.hasRevenue = d.revenue > 0;
+    record.revenue = d.revenue;
+    AnalyticsManager::LogEventAdImpression(record);
   });
   mSubscribed = true;
   auto text = engine::Files::ReadAll(engine::Files::Join(engine::Paths::ContentDir(), SettingsPath));

@@ -65,7 +65,9 @@ void InstallOnlineLinks() {
   save.LogEarnVirtualCurrency = AnalyticsManager::LogEarnVirtualCurrency;
   save.LogSpendVirtualCurrency = AnalyticsManager::LogSpendVirtualCurrency;
   save.LogCompleteChapter = AnalyticsManager::LogCompleteChapter;
-  save.LogPersonalOffer = AnalyticsManager::LogPersonalOffer;
+  save.LogPersonalOffer = [](const std::string& step, int32_t id, int32_t select) {
+    AnalyticsManager::LogPersonalOffer(step, id, select);
+  };
   save.LogEventArtifact = AnalyticsManager::LogEventArtifact;
   save.LogEarnFragment = AnalyticsManager::LogEarnFragment;
   save.SetNetTime = NetManager::SetNetTime;
@@ -109,4 +111,7 @@ void InstallOnlineLinks() {
   save.LogClaimQuestMission = AnalyticsManager::LogClaimQuestMission;
   save.LogClaimQuestChest = AnalyticsManager::LogClaimQuestChest;
   save.LogClaimAchievement = AnalyticsManager::LogClaimAchievement;
+  save.LogLimitExchange = AnalyticsManager::LogLimitExchange;
+  save.LogRecurringMilestone = AnalyticsManager::LogRecurringMilestone;
+  save.LogWheelMilestone = AnalyticsManager::LogWheelMilestone;
 }

@@ -258,13 +258,18 @@ void PlayFabManager::GetServerTime(std::function<void(const std::string& time)> 
       [](const BackendClient::Error& error) { engine::Log::Info("Error " + error.message); });
 }
 
-void PlayFabManager::GetPlayerCombinedInfo_Account(std::function<void(const AccountInfo&)> callback) {
+void PlayFabManager::GetPlayerCombinedInfo_Account(std::function<void(const AccountInfo&)> callback,
+                                                   std::function<void()> failed) {
   Post(
       "/account/combined-info", {{"infoRequest", {{"account", true}}}},
-      [callback](const std::string& result) {
+      [callback, failed](const std::string& result) {
         engine::Json answer = Parse(result);
         AccountInfo info;
-        if (!answer.is_object()) return;
+        if (!answer.is_object()) {
+          engine::Log::Error("[GetPlayerCombinedInfo_Account] the answer is no JSON object");
+          if (failed) failed();
+          return;
+        }
         info.playerId = Text(answer, "playerId");
         const engine::Json account = answer.value("accountInfo", engine::Json::object());
         if (account.is_object()) {
@@ -278,7 +283,10 @@ void PlayFabManager::GetPlayerCombinedInfo_Account(std::function<void(const Acco
         }
         if (callback) callback(info);
       },
-      [](const BackendClient::Error& error) { LogError("combined player info", error); });
+      [failed](const BackendClient::Error& error) {
+        LogError("combined player info", error);
+        if (failed) failed();
+      });
 }
 
 void PlayFabManager::LinkWithGoogle() {

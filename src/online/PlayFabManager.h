@@ -43,7 +43,9 @@ class PlayFabManager {
   void RegisterForPush();
   // The backend's time as its ISO text ("2026-12-29T06:00:00.000Z"); an error is only logged.
   void GetServerTime(std::function<void(const std::string& time)> callback);
-  void GetPlayerCombinedInfo_Account(std::function<void(const AccountInfo&)> callback);
+  // failed runs instead of callback when the backend gives no readable answer.
+  void GetPlayerCombinedInfo_Account(std::function<void(const AccountInfo&)> callback,
+                                     std::function<void()> failed = nullptr);
   void LinkWithGoogle();
   void LinkWithFacebook();
   void GetAccountInfo();

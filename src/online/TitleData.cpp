@@ -7,15 +7,32 @@
 #include "engine/base/Log.h"
 #include "src/core/SdkManager.h"
 #include "src/save/BattlePassData.h"
+#include "src/save/LocalEventInfo.h"
+#include "src/save/RecurringEventData.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/BattlePassModels.h"
 #include "src/tables/models/SeasonModels.h"
+#include "src/tables/models/TitleDataJson.h"
 
 namespace {
 
 constexpr const char* kBattlePassReward = "BattlePassReward";
 constexpr const char* kBattlePassSeason = "BattlePassSeason";
+constexpr const char* kLuckyWheelReward = "LuckyWheelReward";
+constexpr const char* kRecurringEventReward = "RecurringEventReward";
+constexpr const char* kRecurringEventSeason = "RecurringEventSeason";
+constexpr const char* kCollectEventSeason = "CollectEventSeason";
+
+// A season document: an object with its number (the timed event: its app version) and two date texts.
+std::optional<engine::Json> SeasonObject(const char* key, const std::string& text) {
+  std::optional<engine::Json> json = title_data::Parse(key, text);
+  if (json && !json->is_object()) {
+    SdkManager::Bugly_Report("TitleData", std::string("document \"") + key + "\" is not an object");
+    return std::nullopt;
+  }
+  return json;
+}
 
 std::string DocumentPath(const std::string& key) {
   return engine::Files::Join(engine::Files::Join(engine::Paths::ContentDir(), TitleData::kFolder), key + ".json");
@@ -25,7 +42,8 @@ std::string DocumentPath(const std::string& key) {
 
 void TitleData::LoadShipped() {
   std::map<std::string, std::string> documents;
-  for (const char* key : {kBattlePassReward, kBattlePassSeason}) {
+  for (const char* key : {kBattlePassReward, kBattlePassSeason, kLuckyWheelReward, kRecurringEventReward, kRecurringEventSeason,
+                          kCollectEventSeason}) {
     const std::string path = DocumentPath(key);
     if (!engine::Files::Exists(path)) {
       engine::Log::Info(std::string("[TitleData] no document \"") + key + "\" (" + path + ")");
@@ -64,9 +82,25 @@ void TitleData::HandleDocuments(const std::map<std::string, std::string>& docume
   if (BattlePassManager::BattlePassData* saved = LocalSave::Instance()->mBattlePass()) saved->InitData();
   apply("EndlessSeason", nullptr);
   // The wheel and the season rewards come before the recurring season, which builds itself from them.
-  apply("LuckyWheelReward", [&](const std::string& text) { return models.LuckyWheelModel().InitFromTileData(text); });
-  apply("RecurringEventReward",
+  apply(kLuckyWheelReward, [&](const std::string& text) { return models.LuckyWheelModel().InitFromTileData(text); });
+  apply(kRecurringEventReward,
         [&](const std::string& text) { return models.RecurringEventRewardModel().InitFromTileData(text); });
-  apply("RecurringEventSeason", nullptr);
-  apply("CollectEventSeason", nullptr);
+  LocalSave* save = LocalSave::Instance();
+  apply(kRecurringEventSeason, [&](const std::string& text) {
+    const std::optional<engine::Json> json = SeasonObject(kRecurringEventSeason, text);
+    if (!json || save->mRecurringEventData() == nullptr) return false;
+    save->mRecurringEventData()->InitNewSeason({title_data::Int(*json, "Season"), title_data::String(*json, "StartDate"),
+                                                title_data::String(*json, "ExpirationDate")});
+    return true;
+  });
+  apply(kCollectEventSeason, [&](const std::string& text) {
+    const std::optional<engine::Json> json = SeasonObject(kCollectEventSeason, text);
+    if (!json) return false;
+    LocalEventManager::PlayfabCollectEventSeason season;
+    season.EventVersion = title_data::String(*json, "EventVersion");
+    season.StartDate = title_data::String(*json, "StartDate");
+    season.ExpirationDate = title_data::String(*json, "ExpirationDate");
+    save->mLocalEventInfo()->CheckEventVersion(season);
+    return true;
+  });
 }

@@ -10,8 +10,8 @@ class TitleData {
  public:
   static constexpr const char* kFolder = "backend/title";
 
-  // Reads the shipped documents and hands them on (HandleDocuments). A missing file is no document; a
-  // file that is not a document of its key is reported and stops the handling there.
+  // Reads the shipped documents of every key above and hands them on (HandleDocuments). A missing file
+  // is no document; a file that is not a document of its key is reported and stops the handling there.
   static void LoadShipped();
   // Applies the keys present in the fixed order; a key that does not read is reported and skipped (its
   // owner keeps what it held), a key whose owner this build lacks is logged. No keys at all: "data empty".

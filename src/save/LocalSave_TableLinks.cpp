@@ -6,6 +6,7 @@
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
+#include "src/save/RecurringEventData.h"
 #include "src/save/LocalSave_Guide.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_Shop.h"
@@ -21,6 +22,8 @@ LocalSave* Save() { return LocalSave::InstanceIfExists(); }
 
 void LocalSave::InstallTableLinks() {
   TableLinks& links = TableLinks::Get();
+  links.RecurringCurrentDay = [] { return Save() && Save()->mRecurringEventData() ? Save()->mRecurringEventData()->CurrentDay() : 0; };
+  links.RecurringScore = [] { return Save() && Save()->mRecurringEventData() ? Save()->mRecurringEventData()->Score : 0; };
   links.GetMainLevel = [] { return Save() ? Save()->GetMainLevel() : 0; };
   links.GetExp = [] { return Save() ? Save()->GetExp() : int64_t{0}; };
   links.BattlePassUnlocked = [] { return Save() && Save()->mBattlePass() && Save()->mBattlePass()->passUnlocked; };

@@ -27,6 +27,10 @@ std::vector<std::string> SaveLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogClaimQuestMission);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogClaimQuestChest);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogClaimAchievement);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogLimitExchange);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogRecurringMilestone);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogWheelMilestone);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowRewardsWithSelection);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, ShowLevelUpPopup);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetMailData);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, RemovePlayerMailData);

@@ -77,6 +77,13 @@ struct SaveLinks {
                               const std::string& titleId) {
         LogLine("push reward " + titleId + " (" + std::to_string(rewards.size()) + " rewards)");
       };
+  // Rewards among which some are reward selections (window 129 with its RewardsWithSelectionProxy): the
+  // player picks each choice, then everything is granted and onGranted runs. Neutral: logged, nothing
+  // opened or granted.
+  std::function<void(const std::vector<DropModel::DropData>& rewards, std::function<void()> onGranted)>
+      ShowRewardsWithSelection = [](const std::vector<DropModel::DropData>& rewards, std::function<void()>) {
+        LogLine("rewards with selection (" + std::to_string(rewards.size()) + " rewards)");
+      };
   // The account level-up pop-up (window 88 with its LevelUpPopupProxy), which applies exp and the levels
   // it completes. Neutral: logged, nothing opened (the experience is not granted).
   std::function<void(int32_t exp)> ShowLevelUpPopup = [](int32_t exp) { LogLine("level-up pop-up with " + std::to_string(exp)); };
@@ -177,6 +184,11 @@ struct SaveLinks {
   std::function<void(int32_t questId)> LogClaimQuestMission = [](int32_t) {};
   std::function<void(int32_t chest)> LogClaimQuestChest = [](int32_t) {};
   std::function<void(int32_t achievementId)> LogClaimAchievement = [](int32_t) {};
+  // AnalyticsManager.LogLimitExchange (the exchange row id as text), LogRecurringMilestone (the season
+  // step reached), LogWheelMilestone (the wheel chest point reached). Neutral: no event.
+  std::function<void(const std::string& id)> LogLimitExchange = [](const std::string&) {};
+  std::function<void(int32_t step)> LogRecurringMilestone = [](int32_t) {};
+  std::function<void(int32_t point)> LogWheelMilestone = [](int32_t) {};
   // NetManager.SetNetTime: the server time a log-in answer carries, Unix seconds. Neutral: not kept.
   std::function<void(int64_t serverTime)> SetNetTime = [](int64_t) {};
 

@@ -74,6 +74,8 @@ class LocalEventManager {
   class EventDealRewardProp;
   class EventDailyLoginData;
   class EventExchangeData;
+  class EventExchangeProp;
+  class PlayfabCollectEventSeason;
 };
 
 class ShopDailyData;

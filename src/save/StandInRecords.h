@@ -1,5 +1,5 @@
-// Saved records of later subsystems (the recurring season and the timed event). Each has the stored shape its file needs and start steps that do
-// nothing yet; their subsystems bring the rules and move them.
+// Saved records of later subsystems. Each has the stored shape its file needs; their subsystems bring the
+// rules and move them.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -30,89 +30,9 @@ class MysticShopData : public MainFileRecord {
   }
 };
 
-// Root of "localrecurringevent.txt".
-class RecurringEventData : public SavedRecord<LocalSave::EThreadWriteType::eRecurringEvent, true> {
- public:
-  void Init() {}
-  // Season points; logged only until the season's steps exist.
-  void AddScore(int32_t points);
-};
-
-// The four records of "localevent.txt".
-class LocalEventManager::LocalEventInfo : public SavedRecord<LocalSave::EThreadWriteType::eEvent, true> {
- public:
-  int64_t eventStartTime = 0;  // Unix seconds
-  int64_t eventEndTime = 0;
-  bool alreadyFetchedData = false;
-
-  void InitInfo() {}
-
-  template <class V>
-  void Fields(V& v) {
-    v("eventStartTime", eventStartTime);
-    v("eventEndTime", eventEndTime);
-    v("alreadyFetchedData", alreadyFetchedData);
-    LocalSaveBase::Fields(v);
-  }
-};
-
-class LocalEventManager::EventDealRewardProp {
- public:
-  int32_t claimCondition = 0;
-  bool isClaimed = false;
-
-  template <class V>
-  void Fields(V& v) {
-    v("claimCondition", claimCondition);
-    v("isClaimed", isClaimed);
-  }
-};
-
-class LocalEventManager::EventDealData : public SavedRecord<LocalSave::EThreadWriteType::eEvent, true> {
- public:
-  std::map<int32_t, EventDealRewardProp> rewardData;  // chest id -> claim state
-  std::map<int32_t, bool> purchaseHistory;            // Shop id -> bought
-  int64_t resetTime = 0;
-
-  void InitDealData() {}
-  void InitDealReward() {}
-  // A deal bought (or refunded): remembered and saved.
-  void MarkAsBuyed(int32_t shopId) {
-    purchaseHistory[shopId] = true;
-    Refresh();
-  }
-
-  template <class V>
-  void Fields(V& v) {
-    v("rewardData", rewardData);
-    v("purchaseHistory", purchaseHistory);
-    v("resetTime", resetTime);
-    LocalSaveBase::Fields(v);
-  }
-};
-
-class LocalEventManager::EventDailyLoginData : public SavedRecord<LocalSave::EThreadWriteType::eEvent, true> {
- public:
-  int32_t dayReward = 1;
-  int64_t nextReceiveTime = 0;
-
-  template <class V>
-  void Fields(V& v) {
-    v("dayReward", dayReward);
-    v("nextReceiveTime", nextReceiveTime);
-    LocalSaveBase::Fields(v);
-  }
-};
-
-class LocalEventManager::EventExchangeData : public SavedRecord<LocalSave::EThreadWriteType::eEvent, true> {
- public:
-  std::map<int32_t, int32_t> ExchangeTimesData;  // exchange row -> exchanges left
-
-  void OnInitData() {}
-
-  template <class V>
-  void Fields(V& v) {
-    v("ExchangeTimesData", ExchangeTimesData);
-    LocalSaveBase::Fields(v);
-  }
-};
+// The recurring season and the four records of "localevent.txt".
+#include "src/save/EventDailyLoginData.h"
+#include "src/save/EventDealData.h"
+#include "src/save/EventExchangeData.h"
+#include "src/save/LocalEventInfo.h"
+#include "src/save/RecurringEventData.h"

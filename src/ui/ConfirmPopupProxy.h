@@ -5,9 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "src/tables/models/ShopModels.h"  // PriceType, shared with the shop rows
 #include "src/ui/Proxy.h"
-
-enum class PriceType : int32_t { Ads = 0, Gold = 1, Gem = 2, Cash = 3 };
 
 class ConfirmPopupProxy : public Proxy {
  public:

@@ -28,6 +28,13 @@ class LocalObjctPool;
 // currency of that id.
 engine::SpritePtr RewardIconOf(PropType type, int32_t id);
 
+// Appends to seq, for each reward in order, the placing of its icon (taken from pool, put under parent
+// in rows of `columns` centred on x = 0, the first row at y = top, growing from 0.3 of its size) and a
+// wait of interval seconds.
+void AppendRewardIcons(engine::Sequence& seq, LocalObjctPool* pool, engine::RectTransform* parent,
+                       const std::vector<DropModel::DropData>& list, int32_t columns, float top, float cell,
+                       float interval);
+
 #define RewardSimpleUICtrl_FIELDS(F) \
   F(engine::Ref<engine::RectTransform>, child) \
   F(engine::Ref<engine::Text>, Text_Title) \

@@ -47,6 +47,29 @@ engine::SpritePtr RewardIconOf(PropType type, int32_t id) {
   return SpriteManager::GetUICommonCurrency(id);
 }
 
+void AppendRewardIcons(engine::Sequence& seq, LocalObjctPool* pool, engine::RectTransform* parent,
+                       const std::vector<DropModel::DropData>& list, int32_t columns, float top, float cell,
+                       float interval) {
+  engine::Ref<engine::RectTransform> under(parent);
+  const int32_t n = static_cast<int32_t>(list.size());
+  for (int32_t i = 0; i < n; ++i) {
+    const DropModel::DropData entry = list[i];
+    seq.AppendCallback([pool, under, i, columns, entry, top, cell] {
+      if (pool == nullptr || !under) return;
+      PropOneEquip* icon = pool->DeQueue<PropOneEquip>();
+      if (icon == nullptr) return;
+      GameTools::SetParentNormal(icon->gameObject(), under->transform());
+      icon->InitProp(entry);
+      const float x = static_cast<float>(i % columns) * cell - static_cast<float>(columns - 1) * cell * 0.5f;
+      const float y = top - static_cast<float>(i / columns) * cell;
+      icon->transform()->SetLocalPosition({x, y, 0.0f});
+      icon->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
+      engine::TransformTweens::Scale(icon->transform(), 1.0f, 0.2f).SetUpdate(true);
+    });
+    seq.AppendInterval(interval);
+  }
+}
+
 // --- the reward list ---
 
 void RewardSimpleUICtrl::OnInit() {
@@ -94,22 +117,7 @@ void RewardSimpleUICtrl::InitUI() {
   engine::Sequence seq = mSeqPool.Get();
   engine::Ref<RewardSimpleUICtrl> self(this);
   seq.SetUpdate(true).SetLink([self] { return static_cast<bool>(self); });
-  for (int32_t i = 0; i < n; ++i) {
-    const DropModel::DropData entry = list[i];
-    seq.AppendCallback([this, i, columns, entry] {
-      if (mPool == nullptr || !itemparent) return;
-      PropOneEquip* icon = mPool->DeQueue<PropOneEquip>();
-      if (icon == nullptr) return;
-      GameTools::SetParentNormal(icon->gameObject(), itemparent->transform());
-      icon->InitProp(entry);
-      const float x = static_cast<float>(i % columns) * OneWidth - static_cast<float>(columns - 1) * OneWidth * 0.5f;
-      const float y = -70.0f - static_cast<float>(i / columns) * OneHeight;
-      icon->transform()->SetLocalPosition({x, y, 0.0f});
-      icon->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
-      engine::TransformTweens::Scale(icon->transform(), 1.0f, 0.2f).SetUpdate(true);
-    });
-    seq.AppendInterval(playTime);
-  }
+  AppendRewardIcons(seq, mPool, itemparent.get(), list, columns, -70.0f, OneWidth, playTime);
   seq.AppendCallback([this] {
     if (mTapCloseCtrl) mTapCloseCtrl->Show(true);
   });

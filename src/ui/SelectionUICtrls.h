@@ -47,6 +47,18 @@ class RewardSelectionProxy : public Proxy {
   explicit RewardSelectionProxy(Transfer data) : Proxy(NAME, std::move(data)) {}
 };
 
+// The arguments of the rewards-with-selection window: the rewards to grant (some of them reward
+// selections, whose choices the window asks for one at a time) and the action run once all is granted.
+class RewardsWithSelectionProxy : public Proxy {
+ public:
+  struct Transfer {
+    std::vector<DropModel::DropData> list;
+    std::function<void()> callBack;
+  };
+  static constexpr const char* NAME = "RewardsWithSelectionProxy";
+  explicit RewardsWithSelectionProxy(Transfer data) : Proxy(NAME, std::move(data)) {}
+};
+
 // The icon of a choose-one reward (type 11): shows the chosen piece, or the template's icon.
 #define PropOneItemSelection_FIELDS(F) \
   F(engine::Ref<engine::GameObject>, ObjReselect) \

@@ -36,7 +36,7 @@ const std::vector<std::pair<WindowID, UIResourceDefine::WindowData>>& Table() {
       {WindowID::WindowID_Currency, {"CurrencyModuleMediator", L(5), false, 3, true}},
       {WindowID::WindowID_EquipInfo, {"EquipInfoModuleMediator", L(5), true, 2, true}},
       {WindowID::WindowID_CurrencyEquip, {"CurrencyEquipMediator", L(3), false, 2, true}},
-      {WindowID::WindowID_GoldBuy, {"GoldBuyMediator", L(4), true, 2, true}},
+      {WindowID::WindowID_GoldBuy, {"GoldBuyMediator", L(6), true, 2, true}},  // over windows 27 and 78, which open it
       {WindowID::WindowID_KeyBuy, {"KeyBuyMediator", L(4), true, 0, true}},
       {WindowID::WindowID_EquipCombine, {"EquipCraftMediator", L(3), false, 0, true}},
       {WindowID::WindowID_CurrencyBattleKey, {"CurrencyModuleMediator", L(0), false, 2, true}},
@@ -82,7 +82,7 @@ const std::vector<std::pair<WindowID, UIResourceDefine::WindowData>>& Table() {
       {WindowID::WindowID_ServerAssert, {"ServerAssertMediator", L(7), true, 2, true}},
       {WindowID::WindowID_AdInside, {"AdInsideMediator", L(7), false, 3, true}},
       {WindowID::WindowID_Report, {"ReportMediator", L(3), false, 0, true}},
-      {WindowID::WindowID_EquipDismantle, {"EquipDismantleMediator", L(4), true, 2, true}},
+      {WindowID::WindowID_EquipDismantle, {"EquipDismantleMediator", L(6), true, 2, true}},  // over window 27, which opens it
       {WindowID::WindowID_Test, {"TestMediator", L(4), true, 0, true}},
       {WindowID::WindowID_HeroList, {"HeroListMediator", L(3), false, 0, true}},
       {WindowID::WindowID_HeroUpgrade, {"HeroUpgradeMediator", L(5), false, 0, true}},
@@ -129,7 +129,8 @@ const std::vector<std::pair<WindowID, UIResourceDefine::WindowData>>& Table() {
       {WindowID::WindowID_ItemInfo, {"ItemInfoMediator", L(5), true, 0, true}},
       {WindowID::WindowID_PersonalOfferPanel, {"PersonalOfferMediator", L(5), true, 0, true}},
       {WindowID::WindowID_PersonalOfferPopup, {"PersonalOfferPopupMediator", L(6), true, 0, true}},
-      {WindowID::WindowID_PersonalOfferItemSelection, {"PersonalOfferItemMediator", L(4), true, 0, true}},
+      // Above the offer pop-up that opens it (a layer below would hide it behind the pop-up).
+      {WindowID::WindowID_PersonalOfferItemSelection, {"PersonalOfferItemMediator", L(6), true, 0, true}},
       {WindowID::WindowID_RecurringEvent, {"RecurringEventMediator", L(6), true, 0, true}},
       {WindowID::WindowID_RewardSelection, {"RewardSelectionMediator", L(4), true, 0, true}},
       {WindowID::WindowID_LuckyWheel, {"LuckyWheelMediator", L(3), true, 0, true}},

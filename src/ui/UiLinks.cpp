@@ -6,6 +6,7 @@
 #include "src/online/OnlineLinks.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/TableLinks.h"
+#include "src/ui/SelectionUICtrls.h"
 #include "src/ui/ShardSelectProxy.h"
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
@@ -53,6 +54,11 @@ void InstallUiLinks() {
     ShardSelectProxy::Transfer transfer{shardNum, std::move(onSelect)};
     Facade::Instance().RegisterProxy(std::make_shared<ShardSelectProxy>(std::move(transfer)));
     WindowUI::ShowWindow(WindowID::WindowID_ShardSelectPanel);
+  };
+  save.ShowRewardsWithSelection = [](const std::vector<DropModel::DropData>& rewards, std::function<void()> onGranted) {
+    Facade::Instance().RegisterProxy(
+        std::make_shared<RewardsWithSelectionProxy>(RewardsWithSelectionProxy::Transfer{rewards, std::move(onGranted)}));
+    WindowUI::ShowWindow(WindowID::WindowID_RewardsWithSelection);
   };
   OnlineLinks& online = OnlineLinks::Get();
   online.ShowTip = save.ShowTip;

@@ -259,11 +259,12 @@ TEST_F(StartFailureTest, AScreenSizeOutsideWhatAScreenCanBeIsRefused) {
 }
 
 // With no HOME and no XDG_DATA_HOME the data goes to the current folder: the start says so, naming it.
+// Only those two are taken away: the sanitizers' settings (their leak suppressions) must reach the game.
 TEST_F(StartFailureTest, WithoutAHomeTheStartSaysWhereTheDataGoes) {
   const std::string out = Path("output.txt");
   e2e::ChildProcess game("/bin/sh",
-                         {"-c", "cd '" + dir_.string() + "' && exec env -i '" + std::string(DORVELIN_BINARY) +
-                                    "' --headless --frames 3 --seed 5"},
+                         {"-c", "cd '" + dir_.string() + "' && exec env -u HOME -u XDG_DATA_HOME '" +
+                                    std::string(DORVELIN_BINARY) + "' --headless --frames 3 --seed 5"},
                          {}, out);
   ASSERT_TRUE(game.started());
   EXPECT_EQ(game.Wait(), 0);

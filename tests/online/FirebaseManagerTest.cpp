@@ -133,7 +133,7 @@ TEST_F(FirebaseManagerTest, ARewardsTextWithOneWrongEntryGrantsNothing) {
 }
 
 TEST_F(FirebaseManagerTest, NoAnalyticsLineBeforeTheServiceIsReadyAndSwitchesReadTheDefaultUntilFetched) {
-  AnalyticsManager::LogAppStart("early", "", "", "");
+  AnalyticsManager::LogAppStart("early", "", "");
   EXPECT_EQ(SinkText(), "");
 
   store_->ReplaceSwitches({{"refresh_skill_byAds", "true"}});
@@ -144,7 +144,7 @@ TEST_F(FirebaseManagerTest, NoAnalyticsLineBeforeTheServiceIsReadyAndSwitchesRea
   Settle();
   EXPECT_TRUE(manager->GetBoolConfig("refresh_skill_byAds", false));
   EXPECT_FALSE(manager->GetBoolConfig("claim_demon_skill_byAds", true));  // registered default
-  AnalyticsManager::LogAppStart("later", "", "", "");
+  AnalyticsManager::LogAppStart("later", "", "");
   EXPECT_EQ(SinkText().find("early"), std::string::npos);
   EXPECT_NE(SinkText().find("\"reason\":\"later\""), std::string::npos);
 }

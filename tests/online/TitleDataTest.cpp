@@ -40,14 +40,13 @@ TEST_F(TitleDataTest, EachKeyReachesItsOwnerAndABadOneIsSkipped) {
 }
 
 TEST_F(TitleDataTest, WithoutALogInNothingIsAsked) {
-  // What an earlier case left in the models stays as it is: nothing is fetched to replace it.
+  // Nothing is fetched: the documents shipped under content/backend/title stand in (the wheel of the
+  // shipped season has three chests).
   const auto& wheel = LocalModelManager::Instance().LuckyWheelModel();
-  const bool hadChests = static_cast<bool>(wheel.Chests);
-  const size_t chests = hadChests ? wheel.Chests->size() : 0;
   PlayFabManager::Instance().GetTileDataAfterLaunch();
   EXPECT_EQ(engine::HttpClient::Pending(), 0);
-  EXPECT_EQ(static_cast<bool>(wheel.Chests), hadChests);
-  EXPECT_EQ(wheel.Chests ? wheel.Chests->size() : 0, chests);
+  ASSERT_TRUE(wheel.Chests);
+  EXPECT_EQ(wheel.Chests->size(), 3u);
 }
 
 }  // namespace

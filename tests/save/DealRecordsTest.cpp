@@ -45,10 +45,11 @@ TEST_F(DealRecordsTest, FirstStartHoldsEveryRowAndAFuturePeriod) {
   EXPECT_EQ(weekly->resetTime, kNow + 5 * kDay);  // Sunday 2024-07-07 00:00 starts the next week
   EXPECT_EQ(save.mShopOffer()->purchaseHistory,
             (std::map<int32_t, bool>{{401, false}, {501, false}, {601, false}, {602, false}, {603, false}, {701, false},
-                                     {801, false}, {901, false}, {902, false}, {1001, false}}));
+                                     {801, false}, {802, false}, {803, false}, {901, false}, {902, false}, {1001, false},
+                                     {1101, false}, {1102, false}}));
   std::unique_ptr<LocalSave::SaveData> read = MainFileAfterWriter();
   EXPECT_EQ(read->mDailyDealData.resetTime, kNow + kDay);
-  EXPECT_EQ(read->mShopOfferData.purchaseHistory.size(), 10u);
+  EXPECT_EQ(read->mShopOfferData.purchaseHistory.size(), 14u);
 }
 
 TEST_F(DealRecordsTest, DailyFlagsResetAtTheFirstStartAfterMidnight) {

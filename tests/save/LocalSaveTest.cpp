@@ -95,15 +95,16 @@ TEST_F(LocalSaveTest, FirstStartGivesTheStartingValuesAndWritesTheMainFile) {
   EXPECT_EQ(save->mTimeBox->list.size(), 2u);
   EXPECT_TRUE(rewardsGranted.empty());  // a new save earns no return reward and no refill
   EXPECT_EQ(info.playedDay, 0);
-  // The main file, the roster, the bag, the battle pass and the daily missions were saved by their start
-  // steps; the others appear as their records are saved.
+  // The main file, the roster, the bag, the battle pass, the daily missions and the event records (reset
+  // and filled from the tables at a start without an event) were saved by their start steps; the others
+  // appear as their records are saved.
   EXPECT_TRUE(save->IsDirty(Type::eLocal));
   EXPECT_TRUE(save->IsDirty(Type::eHero));
   EXPECT_TRUE(save->IsDirty(Type::eBattlePass));
   EXPECT_TRUE(save->IsDirty(Type::eDailyMission));
   DrainWriter();
-  EXPECT_EQ(engine::Files::List(SaveFile("")), (std::vector<std::string>{"localbattlepass.txt", "localdailymission.txt",
-                                                                        "localequip.txt", "localhero.txt", "localsave.txt"}));
+  EXPECT_EQ(engine::Files::List(SaveFile("")), (std::vector<std::string>{"localbattlepass.txt", "localdailymission.txt", "localequip.txt",
+                                                                        "localevent.txt", "localhero.txt", "localsave.txt"}));
   const int64_t gold = info.Gold;
   Restart();
   EXPECT_EQ(Start()->userInfo->Gold, gold);

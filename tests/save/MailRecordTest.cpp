@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "src/save/LocalMail.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_Shop.h"
+#include "src/tables/ShopTables.h"
 #include "tests/save/SaveRulesEnv.h"
 
 namespace {
@@ -254,6 +256,23 @@ TEST_F(MailRecordTest, ARefundOfAnUnknownPackIsReportedAndLeftUnclaimed) {
     LocalSave::ResetForTest();
     std::filesystem::remove_all(dir_ / "Save");
   }
+}
+
+
+// Every pack sold for real money can be refunded by mail, except the gem packs, the personal offers and the
+// season pack, whose refunds the mail record does not know: a row moved out of its kind's id range would
+// make a support refund grant nothing.
+TEST(ShippedShopRows, EveryRealMoneyPackHasItsRefundKind) {
+  const ConfigShop& shop = save_test::LoadTable<ConfigShop>(std::string(DORVELIN_CONTENT_DIR) + "/Configs/ConfigShop.txt");
+  constexpr int32_t kRealMoney = 3;
+  const std::set<int32_t> kNoRefundTypes = {2, 11, 13};  // gems, season pack, personal offers
+  int32_t checked = 0;
+  for (const ConfigShopRecord& row : shop.GetAllConfig()) {
+    if (row.PriceType != kRealMoney || kNoRefundTypes.count(row.ShopType) != 0) continue;
+    ++checked;
+    EXPECT_TRUE(MailManager::LocalMail::RefundKindOf(row.ID).has_value()) << "Shop row " << row.ID << " of type " << row.ShopType;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -334,6 +334,14 @@ TEST(BoxChapterModel, EarnedChestsAndTheirTexts) {
   engine::LogCapture log;
   EXPECT_TRUE(boxes.GetDrops(9).empty());
   EXPECT_TRUE(log.Contains("Box_ChapterBoxModel_Extra:GetDrops id[9] is invalid."));
+
+  // A chest row with a kind no claim grants is reported as the table loads; its row still loads.
+  OwnModels other;
+  engine::LogCapture loading;
+  other->BoxChapterModel().Init(*TableFrom<ConfigBoxChapter>({"ID|Chapter|Stage|TotalStage|Reward", "1|1|5|5|\"1,4,1;3,30101,1\""}));
+  EXPECT_TRUE(loading.Contains("chest 1 holds a reward it cannot grant: 3,30101,1"));
+  EXPECT_FALSE(loading.Contains("cannot grant: 1,4,1"));
+  EXPECT_EQ(other->BoxChapterModel().GetAllBeans().size(), 1u);
 }
 
 }  // namespace

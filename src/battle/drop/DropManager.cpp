@@ -14,6 +14,7 @@
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Extra.h"
+#include "src/save/LocalEventInfo.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
@@ -173,7 +174,8 @@ void DropManager::GetRandomArtifact(std::vector<BattleDropData>& list, const Sol
 }
 
 void DropManager::GetRandomEventEquip(std::vector<BattleDropData>& list, const Soldier& data) {
-  if (BattleLinks::Get().EventEnded()) return;
+  LocalSave* save = LocalSave::InstanceIfExists();
+  if (save == nullptr || save->mLocalEventInfo()->isEventEnded()) return;
   for (int32_t amount : RateList(RateKind::eFragment, data)) {
     if (amount > 0) list.emplace_back(FoodType::eEquip, NewEquip(Tables().EquipStatModel().RandomEventEquipID(), amount));
   }

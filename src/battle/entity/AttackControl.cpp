@@ -176,11 +176,12 @@ void AttackControl::SetRotate(float angle) {
 void AttackControl::UpdateProgress() { UpdateProgress(Updater::delta()); }
 
 void AttackControl::UpdateProgress(float dt) {
-  if (mBomberman) mBomberman->Update();
   EntityBase* e = m_EntityHero;
   if (!bCanRotateP || e == nullptr || e->GetIsDead() || e->m_EntityData == nullptr || e->m_EntityData->IsDizzy()) {
     return;
   }
+  // The bomb timer runs with the turning: a dizzy or dead entity lays no bomb.
+  if (mBomberman) mBomberman->Update();
   pAliveTime = Updater::AliveTime();
   const float turn = dt * static_cast<float>(e->m_EntityData->attribute.RotateSpeed.Value);
   updateangley = MathQor::MoveTowardsAngle(updateangley, RotateAngle, turn);

@@ -15,6 +15,7 @@
 #include "src/battle/run/ChallengeRules.h"
 #include "src/battle/run/RunSettings.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/battle/weapon/BulletBombDodge.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/core/GameLogic.h"
@@ -190,6 +191,8 @@ class ChallengeMode105 : public ChallengeMode102 {
     if (BulletTransmit* transmit = bomb->Transmit()) {
       transmit->SetAttack(static_cast<int64_t>(std::ceil(static_cast<double>(maxHP) * S().bombAttackOfMaxHP)));
     }
+    // It falls onto its cell (a falling bomb without a target point would fall toward the room's origin).
+    if (auto* falling = dynamic_cast<BulletBombDodge*>(bomb)) falling->endpos = position;
     bomb->SetTarget(nullptr, 1);
   }
 

@@ -1,10 +1,15 @@
 #include "src/battle/run/RoomGenerateActivity.h"
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/culture/Culture.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/MapCreator.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/run/EventChest1Proxy.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/battle/run/RunSettings.h"
@@ -16,6 +21,7 @@
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ActivityModels.h"
 #include "src/tables/models/ChapterStatModel.h"
+#include "src/ui/Facade.h"
 #include "src/ui/WindowID.h"
 
 namespace {
@@ -113,6 +119,14 @@ void RoomGenerateChest1::OnEnterDoorAfter() {
   CloseDoor();
   UpdateActivityData();
   mWheelArgs = activitydata ? activitydata->Args : std::vector<std::string>();
+  // The wheel shows the first two drops; the third is asked for by the wave (GetEvent_TurnTable_DropID),
+  // so the window gets exactly the two it reads.
+  std::vector<std::string> shown(mWheelArgs.begin(), mWheelArgs.begin() + std::min<size_t>(2, mWheelArgs.size()));
+  Facade::Instance().RegisterProxy(std::make_shared<EventChest1Proxy>(std::move(shown)));
+  // The wheel's stand: touching it opens the wheel, whose result opens the door or calls the boss wave.
+  ReleaseManager* release = GameLogic::Release();
+  if (release != nullptr && release->HasMapCreator())
+    release->MapCreatorCtrl()->CreateGoodExtra(S().chestWheelGood, S().chestWheelCell.x, S().chestWheelCell.y);
 }
 
 void RoomGenerateChest1::StartWave() {

@@ -125,6 +125,8 @@ RunSettings Load() {
     if (maps.size() == 2) s.bombDodgeMaps[0] = maps[0], s.bombDodgeMaps[1] = maps[1];
   }
   r.Get("activity", "chestWaveDelay", s.chestWaveDelay);
+  r.Get("activity", "chestWheelGood", s.chestWheelGood);
+  r.Cell("activity", "chestWheelCell", s.chestWheelCell);
   r.Get("activity", "clearWaveDelay", s.clearWaveDelay);
   r.Get("challenge", "bombWaveEvery", s.bombWaveEvery);
   r.Get("challenge", "bombBullet", s.bombBullet);

@@ -52,6 +52,8 @@ struct RunSettings {
   std::string goldWaveTmx, chestTmx, bombDodgeTmx;
   int32_t bombDodgeMaps[2] = {1, 1};
   float chestWaveDelay = 0, clearWaveDelay = 0;
+  int32_t chestWheelGood = 0;  // the chest wheel's stand in every chest room
+  RunCell chestWheelCell;
   // challenge rules and adventure tasks
   int32_t bombWaveEvery = 0, bombBullet = 0, bombSafeDraws = 0, rivalStartScore = 0;
   float bombCount[2] = {0, 0};

@@ -52,6 +52,20 @@ void BattleScreensThin::LogGameEnd(const GameEnd& e) {
             " level=" + S(e.level) + " gear=" + e.gear + " gearlv=" + e.gearlv + " hero=" + e.hero);
 }
 
+void BattleScreensThin::LogLearnSkillTower(const std::string& floor, const std::vector<int32_t>& skills) {
+  std::string joined;
+  for (int32_t id : skills) joined += (joined.empty() ? "" : ";") + S(id);
+  Analytics("tower_learn_skill floor=" + floor + " skill=" + joined);
+}
+
+void BattleScreensThin::LogEventTower(const std::string& step, const std::string& result, int32_t floor) {
+  Analytics("tower step=" + step + " result=" + result + " floor=" + S(floor));
+}
+
+void BattleScreensThin::LogEventBoss(const std::string& step, float bossHP) {
+  Analytics("eventboss step=" + step + " hp=" + std::to_string(bossHP));
+}
+
 void BattleScreensThin::ResetForTest() {
   remoteSwitches.clear();
 }

@@ -34,6 +34,10 @@ class BattleScreensThin {
     std::string gear, gearlv, hero;
   };
   static void LogGameEnd(const GameEnd& e);
+  // "tower_learn_skill" with the floor and the skill ids joined by ";".
+  static void LogLearnSkillTower(const std::string& floor, const std::vector<int32_t>& skills);
+  static void LogEventTower(const std::string& step, const std::string& result, int32_t floor);
+  static void LogEventBoss(const std::string& step, float bossHP);
 
   static void ResetForTest();
 };

@@ -63,6 +63,8 @@ constexpr ChapterArtifact kChapterArtifacts[] = {{5, 3}, {2, 4}};
 
 BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 
+bool IsChallengeMode(int32_t mode) { return mode >= ToId(GameMode::eChallenge101) && mode <= ToId(GameMode::eChallenge104); }
+
 void SetScale(engine::Transform* t, float s) {
   if (t) t->SetLocalScale({s, s, s});
 }
@@ -112,9 +114,7 @@ void GameOver_NoNetCtrl::OnLanguageUpdate() {
   if (Text_NoNet) Text_NoNet->SetText(UiTexts::Get("GameOver_NoNet"));
 }
 
-// --- GameOverLevelCtrl ---
-
-int32_t GameOverLevelCtrl::GoldFactor(int32_t t) {
+int32_t GameOverModeCtrlBase::GoldFactor(int32_t t) {
   switch (t) {
     case 14: case 18: return 2;  // Reward_Gold2, Reward_All2
     case 15: case 19: return 3;  // Reward_Gold3, Reward_All3
@@ -122,7 +122,7 @@ int32_t GameOverLevelCtrl::GoldFactor(int32_t t) {
   }
 }
 
-int32_t GameOverLevelCtrl::ItemFactor(int32_t t) {
+int32_t GameOverModeCtrlBase::ItemFactor(int32_t t) {
   switch (t) {
     case 16: case 18: return 2;  // Reward_Item2, Reward_All2
     case 17: case 19: return 3;  // Reward_Item3, Reward_All3
@@ -130,18 +130,21 @@ int32_t GameOverLevelCtrl::ItemFactor(int32_t t) {
   }
 }
 
-engine::Vector2 GameOverLevelCtrl::CellPosition(int32_t k) {
+engine::Vector2 GameOverModeCtrlBase::CellPosition(int32_t k) {
   return {static_cast<float>(k % LineCount) * DropWidth - 2.0f * DropWidth,
           -DropTop - static_cast<float>(k / LineCount) * DropHeight};
 }
 
-float GameOverLevelCtrl::ContentHeight(int32_t n) {
+float GameOverModeCtrlBase::ContentHeight(int32_t n) {
   return static_cast<float>((n + LineCount - 1) / LineCount) * DropHeight;
 }
 
-void GameOverLevelCtrl::OnInit() {
-  if (Image_BG) imagebgy = Image_BG->sizeDelta().y;
-  if (Image_Title) imagetitlex = Image_Title->sizeDelta().x;
+// --- GameOverModeCtrlBase: the parts every result plays alike ---
+
+void GameOverModeCtrlBase::InitFrame(std::function<void()> onClose) {
+  const Frame f = Parts();
+  if (f.bg) imagebgy = f.bg->sizeDelta().y;
+  if (f.title) imagetitlex = f.title->sizeDelta().x;
   PropOneEquip* cell = UIResourceCreator::Instance().GetPropOneEquip(transform());
   if (cell != nullptr) {
     copyitem = cell->gameObject();
@@ -149,51 +152,205 @@ void GameOverLevelCtrl::OnInit() {
     mPool = LocalObjctPool::Create(transform());
     mPool->CreateCache<PropOneEquip>(cell->gameObject());
   }
-  if (Button_Close) Button_Close->onClick = [this] { OnClickClose(); };
+  if (f.buttonClose) f.buttonClose->onClick = std::move(onClose);
 }
 
-void GameOverLevelCtrl::ResetView() {
+void GameOverModeCtrlBase::ResetFrame() {
+  KillFrame();
   if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(true);
   mNetBackState = 0;
   bShowGot = false;
   bClosable = false;
-  if (mChallengeCtrl) mChallengeCtrl->Show(Data().Challenge_ismainchallenge());
+  CollectCells();
+  const Frame f = Parts();
+  for (engine::GameObject* o : {f.getparent, f.getparents}) {
+    Show(o, false);
+    SetScale(o ? o->transform() : nullptr, TextStartScale);
+  }
+  for (engine::Component* c : std::initializer_list<engine::Component*>{f.buttonClose, f.textClose, f.title, f.bg, f.left, f.right})
+    if (c) c->gameObject()->SetActive(false);
+  if (f.title) f.title->SetSizeDelta({0.0f, f.title->sizeDelta().y});
+  if (f.bg) f.bg->SetSizeDelta({f.bg->sizeDelta().x, 0.0f});
+  SetScale(f.left ? f.left->transform() : nullptr, 1.0f);
+  SetScale(f.right ? f.right->transform() : nullptr, 1.0f);
+}
+
+void GameOverModeCtrlBase::CollectCells() {
   if (mPool) mPool->Collect<PropOneEquip>();
   mDropList.clear();
+}
+
+void GameOverModeCtrlBase::CloseFrame() {
+  KillFrame();
+  CollectCells();
+  if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
+}
+
+void GameOverModeCtrlBase::KillFrame() {
+  // The timeline's tweens hold this view's parts: they end with it.
+  mSeq.Kill();
+  mGetSeq.Kill();
+  mCloseFade.Kill();
+}
+
+void GameOverModeCtrlBase::PlaceTitle() {
+  const Frame f = Parts();
+  if (!f.title) return;
+  const float w = f.title->sizeDelta().x;
+  if (f.left) f.left->SetAnchoredPositionX(-(w / 2.0f) - 20.0f);
+  if (f.right) f.right->SetAnchoredPositionX(w / 2.0f + 20.0f);
+}
+
+void GameOverModeCtrlBase::AppendTitle(const std::function<void()>& beforeTitle) {
+  engine::Ref<GameOverModeCtrlBase> self = this;
+  const Frame f = Parts();
+  PlaceTitle();
+  mSeq.AppendInterval(0.2f);
+  if (beforeTitle) beforeTitle();
+  mSeq.AppendCallback([self] {
+    if (!self) return;
+    const Frame p = self->Parts();
+    for (engine::Component* c : std::initializer_list<engine::Component*>{p.title, p.left, p.right})
+      if (c) c->gameObject()->SetActive(true);
+  });
+  if (f.title) {
+    mSeq.Append(engine::UiTweens::SizeDelta(f.title, {imagetitlex, f.title->sizeDelta().y}, 0.4f)
+                    .SetEase(engine::Ease::OutBack)
+                    .OnUpdate([self] {
+                      if (self) self->PlaceTitle();
+                    }));
+  }
+  if (f.bg) {
+    engine::Sequence second = engine::Tweens::NewSequence();
+    second.AppendInterval(0.25f).AppendCallback([self] {
+      if (self && self->Parts().bg) self->Parts().bg->gameObject()->SetActive(true);
+    });
+    second.Append(engine::UiTweens::SizeDelta(f.bg, {f.bg->sizeDelta().x, imagebgy}, 0.3f).SetEase(engine::Ease::OutBack));
+    mSeq.Join(second);
+  }
+}
+
+void GameOverModeCtrlBase::Reveal(std::vector<CellInit> cells, bool firstIsGold) {
+  if (bShowGot) return;
+  bShowGot = true;
+  engine::Ref<GameOverModeCtrlBase> self = this;
+  const Frame f = Parts();
+  mGetSeq = engine::Tweens::NewSequence().SetUpdate(true);
+  mGetSeq.AppendCallback([self] {
+    if (self) Show(self->Parts().getparent, true);
+  });
+  if (f.getparent) mGetSeq.Append(engine::TransformTweens::Scale(f.getparent->transform(), 1.0f, playTime));
+  mGetSeq.AppendInterval(playTime);
+  mGetSeq.AppendCallback([self] {
+    if (self) Show(self->Parts().getparents, true);
+  });
+  if (f.getparents) mGetSeq.Append(engine::TransformTweens::Scale(f.getparents->transform(), 1.0f, playTime));
+  mGetSeq.AppendInterval(playTime);
+  const int32_t n = static_cast<int32_t>(cells.size());
+  mGetSeq.AppendCallback([self, n] {
+    if (!self) return;
+    const Frame p = self->Parts();
+    if (p.content) {
+      p.content->SetSizeDelta({p.content->sizeDelta().x, ContentHeight(n)});
+      p.content->SetAnchoredPositionY(0.0f);
+    }
+    if (p.viewpoint) p.viewpoint->SetEnabled(n > 2 * LineCount);
+  });
+  for (int32_t k = 0; k < n; ++k) {
+    CellInit init = std::move(cells[static_cast<size_t>(k)]);
+    mGetSeq.AppendCallback([self, k, init] {
+      if (!self || self->mPool == nullptr) return;
+      engine::RectTransform* content = self->Parts().content;
+      if (content == nullptr) return;
+      PropOneEquip* cell = self->mPool->DeQueue<PropOneEquip>();
+      if (cell == nullptr) return;
+      GameTools::SetParentNormal(cell->gameObject(), content->gameObject());
+      init(cell);
+      self->mDropList.push_back(cell);
+      if (auto* rect = cell->gameObject()->GetComponent<engine::RectTransform>()) {
+        // Rows hang from the top of the list, however many there are.
+        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rect->SetPivot({0.5f, 1.0f});
+        rect->SetAnchoredPosition(CellPosition(k));
+      }
+      cell->transform()->SetLocalScale({TextStartScale, TextStartScale, TextStartScale});
+      engine::TransformTweens::Scale(cell->transform(), EquipScale, DropTime).SetUpdate(true);
+    });
+    mGetSeq.AppendInterval(k == 0 && firstIsGold ? DropTime : 0.22f);
+  }
+  mGetSeq.AppendCallback([self] {
+    if (self) self->EndStep();
+  });
+}
+
+void GameOverModeCtrlBase::AppendRewardStep(bool hasReward, engine::RectTransform* topnode, std::function<void()> noReward) {
+  engine::Ref<GameOverModeCtrlBase> self = this;
+  if (hasReward) {
+    if (topnode) mSeq.Append(engine::UiTweens::AnchorPosY(topnode, -30.0f, 0.2f));
+    mSeq.AppendInterval(0.1f);
+    mSeq.AppendCallback([self] {
+      if (self) self->PlayGet();
+    });
+    return;
+  }
+  mSeq.AppendCallback([self, noReward] {
+    if (!self) return;
+    if (noReward) noReward();
+    self->EndStep();
+  });
+}
+
+GameOverModeCtrlBase::CellInit GameOverModeCtrlBase::GoldCell(int32_t amount) {
+  return [amount](PropOneEquip* c) { c->InitCurrency(static_cast<int32_t>(CurrencyType::Gold), amount); };
+}
+
+void GameOverModeCtrlBase::EndStep() {
+  engine::Ref<GameOverModeCtrlBase> self = this;
+  engine::Tweens::DelayedCall(
+      0.2f,
+      [self] {
+        if (!self) return;
+        const Frame f = self->Parts();
+        if (f.textClose) f.textClose->gameObject()->SetActive(true);
+        if (f.buttonClose) f.buttonClose->gameObject()->SetActive(true);
+        self->bClosable = true;
+        if (f.textClose) {
+          f.textClose->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+          self->mCloseFade = engine::Tweens::NewSequence()
+                                 .Append(engine::UiTweens::Fade(f.textClose, 1.0f, 1.5f))
+                                 .SetLoops(-1, engine::LoopType::Yoyo)
+                                 .SetUpdate(true);
+        }
+      },
+      true);
+}
+
+// --- GameOverLevelCtrl ---
+
+void GameOverLevelCtrl::OnInit() {
+  InitFrame([this] { OnClickClose(); });
+}
+
+void GameOverLevelCtrl::ResetView() {
+  ResetFrame();
+  if (mChallengeCtrl) mChallengeCtrl->Show(Data().Challenge_ismainchallenge());
   if (mNoNetCtrl) mNoNetCtrl->SetShow(false);
   if (topnode) topnode->SetAnchoredPosition({0.0f, -200.0f});
   Show(Image_NewBest.get(), false);
   ShowC(Text_ReachLevel, false);
   Show(stageparent.get(), false);
   Show(bestparent.get(), false);
-  Show(getparent.get(), false);
-  Show(getparents.get(), false);
-  ShowC(Button_Close, false);
-  ShowC(Text_Close, false);
-  ShowC(Image_Title, false);
-  ShowC(Image_BG, false);
-  ShowC(Title_Left, false);
-  ShowC(Title_Right, false);
   ShowC(mLevelCtrl, false);
   ShowC(Text_Beat, false);
   ShowC(Text_Stage, false);
   SetScale(Image_NewBest ? Image_NewBest->transform() : nullptr, startscale);
   SetScale(T_(Text_ReachLevel), startscale);
-  if (Image_Title) Image_Title->SetSizeDelta({0.0f, Image_Title->sizeDelta().y});
-  if (Image_BG) Image_BG->SetSizeDelta({Image_BG->sizeDelta().x, 0.0f});
-  SetScale(T_(Title_Left), 1.0f);
-  SetScale(T_(Title_Right), 1.0f);
   SetScale(stageparent ? stageparent->transform() : nullptr, 0.3f);
   SetScale(bestparent ? bestparent->transform() : nullptr, 0.3f);
-  SetScale(getparent ? getparent->transform() : nullptr, TextStartScale);
-  SetScale(getparents ? getparents->transform() : nullptr, TextStartScale);
   SetScale(T_(mLevelCtrl), 0.3f);
 }
 
 void GameOverLevelCtrl::OnOpen() {
-  mSeq.Kill();
-  mGetSeq.Kill();
-  mCloseFade.Kill();
   ResetView();
   Settle();
 }
@@ -206,7 +363,8 @@ void GameOverLevelCtrl::Settle() {
   // are on disk together when this returns, so a kill at any moment on this screen neither loses the run
   // nor lets it be resumed and paid again.
   LocalSave::OneChange change(save);
-  const bool grant = !GameOverModuleMediator::bRunSettled;
+  // The challenge modes end on a result alone: their runs grant nothing.
+  const bool grant = !GameOverModuleMediator::bRunSettled && !IsChallengeMode(data.mMode);
   GameOverModuleMediator::bRunSettled = true;
 
   gostage = data.layer;
@@ -241,17 +399,7 @@ void GameOverLevelCtrl::Settle() {
 
   const int32_t reward = static_cast<int32_t>(data.mRewardType);
   getgold *= GoldFactor(reward);
-  const int32_t items = ItemFactor(reward);
-  mEquipDatas.clear();
-  for (const LocalSave::EquipOne& e : data.mEquips) {
-    if (e.Overlying()) {
-      LocalSave::EquipOne stack = e;
-      stack.Count *= items;
-      mEquipDatas.push_back(stack);
-    } else {
-      for (int32_t i = 0; i < items; ++i) mEquipDatas.push_back(e);
-    }
-  }
+  mEquipDatas = ApplyItemFactor(data.mEquips, reward);
   if (!grant) {
     // The run was settled by an earlier opening: the result is shown again, nothing is granted twice.
     getgold = 0;
@@ -313,50 +461,34 @@ void GameOverLevelCtrl::Settle() {
   mNetBackState = 2;
 }
 
-void GameOverLevelCtrl::PlaceTitle() {
-  if (!Image_Title) return;
-  const float w = Image_Title->sizeDelta().x;
-  if (Title_Left) Title_Left->SetAnchoredPositionX(-(w / 2.0f) - 20.0f);
-  if (Title_Right) Title_Right->SetAnchoredPositionX(w / 2.0f + 20.0f);
+std::vector<LocalSave::EquipOne> GameOverLevelCtrl::ApplyItemFactor(const std::vector<LocalSave::EquipOne>& loot,
+                                                                     int32_t rewardType) {
+  const int32_t items = ItemFactor(rewardType);
+  std::vector<LocalSave::EquipOne> out;
+  for (const LocalSave::EquipOne& e : loot) {
+    if (e.Overlying()) {
+      LocalSave::EquipOne stack = e;
+      stack.Count *= items;
+      out.push_back(stack);
+    } else {
+      for (int32_t i = 0; i < items; ++i) out.push_back(e);
+    }
+  }
+  return out;
 }
 
 void GameOverLevelCtrl::BuildTimeline() {
   engine::Ref<GameOverLevelCtrl> self = this;
-  PlaceTitle();
   if (Text_Stage) Text_Stage->SetText(UiTexts::Get("ChapterIndex_x", {gochapter}));
   if (Text_Layer) Text_Layer->SetText(std::to_string(gostage));
   mSeq = engine::Tweens::NewSequence().SetUpdate(true);
-  mSeq.AppendInterval(0.2f);
-  if (bNewBest && Image_NewBest) {
+  AppendTitle([this, self] {
+    if (!bNewBest || !Image_NewBest) return;
     mSeq.AppendCallback([self] {
       if (self && self->Image_NewBest) self->Image_NewBest->SetActive(true);
     });
     mSeq.Append(ScaleTo(Image_NewBest->transform(), 1.0f, 0.3f));
-  }
-  mSeq.AppendCallback([self] {
-    if (!self) return;
-    ShowC(self->Image_Title, true);
-    ShowC(self->Title_Left, true);
-    ShowC(self->Title_Right, true);
   });
-  if (Image_Title) {
-    engine::RectTransform* title = Image_Title.get();
-    engine::Tween grow = engine::UiTweens::SizeDelta(title, {imagetitlex, title->sizeDelta().y}, 0.4f)
-                             .SetEase(engine::Ease::OutBack)
-                             .OnUpdate([self] {
-                               if (self) self->PlaceTitle();
-                             });
-    mSeq.Append(grow);
-  }
-  if (Image_BG) {
-    engine::RectTransform* bg = Image_BG.get();
-    engine::Sequence second = engine::Tweens::NewSequence();
-    second.AppendInterval(0.25f).AppendCallback([self] {
-      if (self) ShowC(self->Image_BG, true);
-    });
-    second.Append(engine::UiTweens::SizeDelta(bg, {bg->sizeDelta().x, imagebgy}, 0.3f).SetEase(engine::Ease::OutBack));
-    mSeq.Join(second);
-  }
   mSeq.AppendInterval(0.3f);
   mSeq.AppendCallback([self] {
     if (!self) return;
@@ -374,103 +506,27 @@ void GameOverLevelCtrl::BuildTimeline() {
   });
   if (bestparent) mSeq.Append(ScaleTo(bestparent->transform(), 1.0f, 0.2f));
   mSeq.AppendInterval(0.1f);
-  if (getgold >= 1 || !mEquipDatas.empty()) {
-    if (topnode) mSeq.Append(engine::UiTweens::AnchorPosY(topnode.get(), -30.0f, 0.2f));
-    mSeq.AppendInterval(0.1f);
-    mSeq.AppendCallback([self] {
-      if (self) self->PlayGet();
-    });
-  } else {
-    mSeq.AppendCallback([self] {
-      if (self) self->EndStep();
-    });
-  }
+  AppendRewardStep(getgold >= 1 || !mEquipDatas.empty(), topnode.get());
 }
 
 void GameOverLevelCtrl::PlayGet() {
-  if (bShowGot) return;
-  bShowGot = true;
-  engine::Ref<GameOverLevelCtrl> self = this;
-  mGetSeq = engine::Tweens::NewSequence().SetUpdate(true);
-  mGetSeq.AppendCallback([self] {
-    if (self) Show(self->getparent.get(), true);
-  });
-  if (getparent) mGetSeq.Append(engine::TransformTweens::Scale(getparent->transform(), 1.0f, playTime));
-  mGetSeq.AppendInterval(playTime);
-  mGetSeq.AppendCallback([self] {
-    if (self) Show(self->getparents.get(), true);
-  });
-  if (getparents) mGetSeq.Append(engine::TransformTweens::Scale(getparents->transform(), 1.0f, playTime));
-  mGetSeq.AppendInterval(playTime);
+  std::vector<CellInit> cells;
   const bool gold = getgold > 0;
-  const int32_t n = static_cast<int32_t>(mEquipDatas.size()) + (gold ? 1 : 0);
-  mGetSeq.AppendCallback([self, n] {
-    if (!self) return;
-    if (self->mScrollContent) {
-      self->mScrollContent->SetSizeDelta({self->mScrollContent->sizeDelta().x, ContentHeight(n)});
-      self->mScrollContent->SetAnchoredPositionY(0.0f);
-    }
-    if (self->viewpoint) self->viewpoint->SetEnabled(n > 2 * LineCount);
-  });
-  auto addCell = [self](int32_t k, std::function<void(PropOneEquip*)> init) {
-    if (!self || self->mPool == nullptr || !self->mScrollContent) return;
-    PropOneEquip* cell = self->mPool->DeQueue<PropOneEquip>();
-    if (cell == nullptr) return;
-    GameTools::SetParentNormal(cell->gameObject(), self->mScrollContent->gameObject());
-    init(cell);
-    self->mDropList.push_back(cell);
-    if (auto* rect = cell->gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(CellPosition(k));
-    cell->transform()->SetLocalScale({TextStartScale, TextStartScale, TextStartScale});
-    engine::TransformTweens::Scale(cell->transform(), EquipScale, DropTime).SetUpdate(true);
-  };
-  if (gold) {
-    const int32_t amount = getgold;
-    mGetSeq.AppendCallback([addCell, amount] {
-      addCell(0, [amount](PropOneEquip* c) { c->InitCurrency(static_cast<int32_t>(CurrencyType::Gold), amount); });
+  if (gold) cells.push_back(GoldCell(getgold));
+  for (const LocalSave::EquipOne& e : mEquipDatas) {
+    const int32_t id = e.EquipID, count = e.Count;
+    cells.push_back([id, count](PropOneEquip* c) {
+      c->SetAlreadyGet(true);
+      c->InitEquip(id, count);
     });
-    mGetSeq.AppendInterval(DropTime);
   }
-  for (size_t i = 0; i < mEquipDatas.size(); ++i) {
-    const int32_t k = static_cast<int32_t>(i) + (gold ? 1 : 0);
-    const int32_t id = mEquipDatas[i].EquipID, count = mEquipDatas[i].Count;
-    mGetSeq.AppendCallback([addCell, k, id, count] {
-      addCell(k, [id, count](PropOneEquip* c) {
-        c->SetAlreadyGet(true);
-        c->InitEquip(id, count);
-      });
-    });
-    mGetSeq.AppendInterval(0.22f);
-  }
-  mGetSeq.AppendCallback([self] {
-    if (self) self->EndStep();
-  });
+  Reveal(std::move(cells), gold);
 }
 
-void GameOverLevelCtrl::EndStep() {
-  engine::Ref<GameOverLevelCtrl> self = this;
-  engine::Tweens::DelayedCall(
-      0.2f,
-      [self] {
-        if (!self) return;
-        ShowC(self->Text_Close, true);
-        ShowC(self->Button_Close, true);
-        self->bClosable = true;
-        if (self->Text_Close) {
-          engine::Text* text = self->Text_Close.get();
-          text->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-          self->mCloseFade = engine::Tweens::NewSequence()
-                                 .Append(engine::UiTweens::Fade(text, 1.0f, 1.5f))
-                                 .SetLoops(-1, engine::LoopType::Yoyo)
-                                 .SetUpdate(true);
-        }
-      },
-      true);
-}
+void GameOverLevelCtrl::OnClickClose() { CloseToMain(mode, getgold); }
 
-void GameOverLevelCtrl::OnClickClose() {
+void GameOverLevelCtrl::CloseToMain(int32_t runMode, int32_t gold) {
   engine::Log::Debug("@LOG GameOverLevelCtrl.OnClickClose");
-  const int32_t gold = getgold;
-  const int32_t runMode = mode;
   WindowUI::ShowLoading(
       [gold, runMode] {
         engine::Log::Debug("@LOG GameOverLevelCtrl.OnClickClose");
@@ -487,21 +543,7 @@ void GameOverLevelCtrl::OnClickClose() {
       nullptr, nullptr, BattleLoadProxy::LoadingType::eMiss);
 }
 
-void GameOverLevelCtrl::OnClose() {
-  mSeq.Kill();
-  mGetSeq.Kill();
-  mCloseFade.Kill();
-  if (mPool) mPool->Collect<PropOneEquip>();
-  mDropList.clear();
-  if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
-}
-
-void GameOverLevelCtrl::OnDestroy() {
-  // The timeline's tweens hold this view's parts: they end with it.
-  mSeq.Kill();
-  mGetSeq.Kill();
-  mCloseFade.Kill();
-}
+void GameOverLevelCtrl::OnClose() { CloseFrame(); }
 
 bool GameOverLevelCtrl::ClearedChapter() const {
   return mode == static_cast<int32_t>(GameMode::eLevel) && gochapter > 0 &&
@@ -531,7 +573,7 @@ void GameOverLevelCtrl::OnLanguageChange() {
 // --- GameOverModuleMediator ---
 
 const char* GameOverModuleMediator::TemplateName(int32_t m, int32_t daily) {
-  if (m >= ToId(GameMode::eChallenge101) && m <= ToId(GameMode::eChallenge104)) return "GameOverChallenge";
+  if (IsChallengeMode(m)) return "GameOverChallenge";
   switch (static_cast<GameMode>(m)) {
     case GameMode::eMatchDefenceTime: return "GameOverMatchDefenceTime";
     case GameMode::eTower: return "GameOverTower";
@@ -554,10 +596,9 @@ void GameOverModuleMediator::OnRegisterEvery() {
                                          std::to_string(key.mMode) + " is not achieve!");
       name = "GameOverLevel";
     }
+    // A missing view is reported by the asset store; the window then shows nothing and settles nothing,
+    // rather than settling the run by another mode's rules.
     engine::GameObject* view = engine::Resources::Instantiate(std::string("UIPanel/GameOverUI/") + name);
-    // The tower, boss-event and defence views come with their own windows; until then the general
-    // controller settles those runs.
-    if (view == nullptr) view = engine::Resources::Instantiate("UIPanel/GameOverUI/GameOverLevel");
     if (view != nullptr) {
       GameTools::SetParentNormal(view, View());
       MediatorCtrlBase* ctrl = view->GetComponentInChildren<MediatorCtrlBase>(true);

@@ -16,6 +16,7 @@
 #include "src/ui/GoldTextCtrl.h"
 #include "src/ui/PropOneEquip.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -37,10 +38,6 @@ struct GameOverMode {
   bool operator==(const GameOverMode& o) const { return mMode == o.mMode && mDailyType == o.mDailyType; }
 };
 
-class GameOverModeCtrlBase : public MediatorCtrlBase {
- public:
-  void OnLanguageChange() override {}
-};
 
 #define GameOverChallengeCtrl_FIELDS(F) \
   F(engine::Ref<engine::GameObject>, child) \
@@ -70,6 +67,100 @@ class GameOver_NoNetCtrl : public engine::Behaviour {
 
  private:
   engine::Sequence mFade;
+};
+
+// The base of every game-over controller, with what their results play alike: the title growing in with
+// its ornaments and the background behind it, the reward cells revealed in rows of five, and the end step
+// that shows the tap-to-close hint and button. A controller hands its own parts in through Parts().
+class GameOverModeCtrlBase : public MediatorCtrlBase {
+ public:
+  static constexpr float TextStartScale = 1.5f;
+  static constexpr float playTime = 0.15f;
+  static constexpr float DropWidth = 130.0f, DropHeight = 130.0f, DropTop = 10.0f;
+  static constexpr float DropTime = 0.12f;
+  static constexpr int32_t LineCount = 5;
+  static constexpr float EquipScale = 0.9f;
+
+  void OnLanguageChange() override {}
+  std::any OnGetEvent(const std::string& eventName) override { return MediatorCtrlBase::OnGetEvent(eventName); }
+
+  // Gold and item factors of a reward type chosen on the in-battle wheel.
+  static int32_t GoldFactor(int32_t rewardType);
+  static int32_t ItemFactor(int32_t rewardType);
+  // Where cell k of the reward list sits, and the list content's height for n cells.
+  static engine::Vector2 CellPosition(int32_t k);
+  static float ContentHeight(int32_t n);
+  // One reward cell: how it is filled.
+  using CellInit = std::function<void(PropOneEquip*)>;
+
+  float imagebgy = 0.0f, imagetitlex = 0.0f;
+  engine::Ref<engine::GameObject> copyitem;
+  LocalObjctPool* mPool = nullptr;
+  std::vector<engine::Ref<PropOneEquip>> mDropList;  // the reward cells shown
+  float startscale = 0.3f;
+  int32_t mNetBackState = 0;
+  bool bShowGot = false;
+  bool bClosable = false;  // the end step has run
+
+ protected:
+  struct Frame {
+    engine::RectTransform* title = nullptr;
+    engine::RectTransform* left = nullptr;
+    engine::RectTransform* right = nullptr;
+    engine::RectTransform* bg = nullptr;
+    engine::GameObject* getparent = nullptr;
+    engine::GameObject* getparents = nullptr;
+    engine::RectTransform* content = nullptr;  // the reward list's content
+    engine::Image* viewpoint = nullptr;
+    engine::Text* textClose = nullptr;
+    ButtonCtrl* buttonClose = nullptr;
+  };
+  virtual Frame Parts() { return {}; }
+  // The frame of a view whose parts carry the general view's names.
+  template <typename C>
+  static Frame NamedFrame(C& c) {
+    Frame f;
+    f.title = c.Image_Title.get();
+    f.left = c.Title_Left.get();
+    f.right = c.Title_Right.get();
+    f.bg = c.Image_BG.get();
+    f.getparent = c.getparent.get();
+    f.getparents = c.getparents.get();
+    f.content = c.mScrollContent.get();
+    f.viewpoint = c.viewpoint.get();
+    f.textClose = c.Text_Close.get();
+    f.buttonClose = c.Button_Close.get();
+    return f;
+  }
+  // The close of every result: the timeline stopped, the cells back in the pool, the view hidden.
+  void CloseFrame();
+
+  // Design sizes, the hidden cell template and its pool, the close button's action.
+  void InitFrame(std::function<void()> onClose);
+  // Hides the frame's parts and sets their start sizes and scales; the cells go back to the pool.
+  void ResetFrame();
+  // Appended to mSeq: a 0.2 s wait, then the title growing in (ornaments following) joined with the
+  // background growing 0.25 s later.
+  void AppendTitle(const std::function<void()>& beforeTitle = nullptr);
+  // Once per opening: header and container appear, then one cell per entry, then the end step. A gold
+  // cell counts as a cell and waits only DropTime after itself.
+  void Reveal(std::vector<CellInit> cells, bool firstIsGold);
+  // Appended to mSeq: with a reward the top block rises and the reveal starts (PlayGet); without one,
+  // noReward and then the end step.
+  void AppendRewardStep(bool hasReward, engine::RectTransform* topnode, std::function<void()> noReward = nullptr);
+  virtual void PlayGet() {}
+  static CellInit GoldCell(int32_t amount);
+  void EndStep();
+  void KillFrame();
+  // Every reward cell back to the pool.
+  void CollectCells();
+  void OnDestroy() override { KillFrame(); }
+  engine::Sequence mSeq;
+  engine::Sequence mGetSeq;
+  engine::Sequence mCloseFade;
+
+ private:
+  void PlaceTitle();
 };
 
 #define GameOverLevelCtrl_FIELDS(F) \
@@ -102,27 +193,16 @@ class GameOver_NoNetCtrl : public engine::Behaviour {
 
 class GameOverLevelCtrl : public GameOverModeCtrlBase {
  public:
-  static constexpr float TextStartScale = 1.5f;
-  static constexpr float playTime = 0.15f;
-  static constexpr float DropWidth = 130.0f, DropHeight = 130.0f, DropTop = 10.0f;
-  static constexpr float DropTime = 0.12f;
-  static constexpr int32_t LineCount = 5;
-  static constexpr float EquipScale = 0.9f;
-
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;
   void OnLanguageChange() override;
-  std::any OnGetEvent(const std::string& eventName) override { return MediatorCtrlBase::OnGetEvent(eventName); }
-  void PlayGet();
+  void PlayGet() override;
   void OnClickClose();
+  // Through the loading screen to the Main window (its page for the run's mode) with the gold's flight
+  // to the counter and the save's upload.
+  static void CloseToMain(int32_t runMode, int32_t gold);
 
-  // Gold and item factors of a reward type chosen on the in-battle wheel.
-  static int32_t GoldFactor(int32_t rewardType);
-  static int32_t ItemFactor(int32_t rewardType);
-  // Where cell k of the loot list sits, and the list content's height for n cells.
-  static engine::Vector2 CellPosition(int32_t k);
-  static float ContentHeight(int32_t n);
   // Whether the settled run was a chapter run that passed the chapter's last stage.
   bool ClearedChapter() const;
 
@@ -131,29 +211,19 @@ class GameOverLevelCtrl : public GameOverModeCtrlBase {
   int32_t gochapter = 0, gostage = 0, allStage = 0;
   bool bNewBest = false;
   int32_t getgold = 0, getexp = 0;
-  float imagebgy = 0.0f, imagetitlex = 0.0f;
-  engine::Ref<engine::GameObject> copyitem;
-  LocalObjctPool* mPool = nullptr;
-  std::vector<engine::Ref<PropOneEquip>> mDropList;
   std::vector<LocalSave::EquipOne> mEquipDatas;
-  float startscale = 0.3f;
-  int32_t mNetBackState = 0;
-  bool bShowGot = false;
   int32_t mode = 0;
-  bool bClosable = false;  // the end step has run
+
+  // The run's loot after the reward factors of its wheel: a stack's count multiplied, a piece repeated.
+  static std::vector<LocalSave::EquipOne> ApplyItemFactor(const std::vector<LocalSave::EquipOne>& loot, int32_t rewardType);
 
  protected:
-  void OnDestroy() override;
+  Frame Parts() override { return NamedFrame(*this); }
 
  private:
   void ResetView();
   void Settle();
   void BuildTimeline();
-  void EndStep();
-  void PlaceTitle();
-  engine::Sequence mSeq;
-  engine::Sequence mGetSeq;
-  engine::Sequence mCloseFade;
 };
 
 class GameOverModuleMediator : public WindowMediator {

@@ -1,7 +1,13 @@
 #include "src/screens/battle/MapEditUICtrl.h"
 
+#include <functional>
+#include <utility>
+
+#include "engine/assets/ComponentTypes.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -13,6 +19,8 @@
 #include "src/battle/room/TileVO.h"
 #include "src/core/GameLogic.h"
 #include "src/tables/GameConfig.h"
+#include "src/ui/ButtonCtrl.h"
+#include "src/ui/SpriteField.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
@@ -22,22 +30,97 @@ constexpr int32_t kBuiltBase = 20001;  // map_good's first id: a built value is 
 const engine::GameObject* Template(int32_t goodsid) { return engine::Resources::LoadPrefab("Game/Goods/" + std::to_string(goodsid)); }
 }  // namespace
 
-void MapEditUICtrl::OnInit() {
+void MapEditUICtrl::ReadSprites(MapEditUICtrl& self, const engine::FieldReader& f) {
+  self.sprSelected = ReadSpriteField(f, "sprSelected");
+  self.sprDefault = ReadSpriteField(f, "sprDefault");
+}
+
+void MapEditUICtrl::CostTable() {
   brushCosts = {{BrushID::None, 0},
                 {BrushID::Eraser, 0},
                 {BrushID::Tile, GameConfig::GetDefenseTileCost()},
                 {BrushID::Water, GameConfig::GetDefenseWaterCost()}};
 }
 
+namespace {
+void OnClick(engine::GameObject* button, std::function<void()> action) {
+  if (ButtonCtrl* b = button != nullptr ? button->GetComponent<ButtonCtrl>() : nullptr) b->onClick = std::move(action);
+}
+void SetActive(engine::GameObject* o, bool on) {
+  if (o != nullptr) o->SetActive(on);
+}
+}  // namespace
+
+void MapEditUICtrl::OnInit() {
+  CostTable();
+  OnClick(btnStart.get(), [this] { SetActive(PanelConfirm.get(), true); });
+  OnClick(btnYes.get(), [this] { StartFight(); });
+  OnClick(btnNo.get(), [this] { SetActive(PanelConfirm.get(), false); });
+  OnClick(btnReviewMode.get(), [this] { OnClickReviewMode(); });
+  OnClick(btnCancel.get(), [this] { OnClickReviewMode(); });
+  OnClick(btnEditMode.get(), [this] { OnClickEditMode(); });
+  const std::pair<BrushVO*, BrushID> brushes[] = {
+      {brushEraser.get(), BrushID::Eraser}, {brushTile.get(), BrushID::Tile}, {brushWater.get(), BrushID::Water}};
+  for (const auto& [brush, id] : brushes) {
+    if (brush == nullptr) continue;
+    BrushVO* pressed = brush;
+    const BrushID which = id;
+    OnClick(brush->button.get(), [this, pressed, which] { PressBrush(pressed, which); });
+  }
+  if (brushTile && brushTile->txtCost) brushTile->txtCost->SetText(std::to_string(brushCosts[BrushID::Tile]));
+  if (brushWater && brushWater->txtCost) brushWater->txtCost->SetText(std::to_string(brushCosts[BrushID::Water]));
+}
+
+void MapEditUICtrl::PressBrush(BrushVO* brush, BrushID id) {
+  ResetEditBrush();
+  if (brush != nullptr) brush->Select(true);
+  OnSelectTile(id);
+}
+
+void MapEditUICtrl::OnLanguageChange() {
+  const std::pair<engine::Text*, const char*> texts[] = {
+      {labelStart.get(), "UI_TOWER_CHOOSE_SKILL_TIP3"}, {labelTittle.get(), "恢复战斗确定"},
+      {labelDesc.get(), "defense_confirm_desc"},       {labelNo.get(), "ui_no"},
+      {labelYes.get(), "ui_yes"},                      {labelCancel.get(), "popwindow_cancel"},
+      {brushEraser ? brushEraser->txtName.get() : nullptr, "ui_eraser"},
+      {brushTile ? brushTile->txtName.get() : nullptr, "ui_tile"},
+      {brushWater ? brushWater->txtName.get() : nullptr, "ui_water"}};
+  for (const auto& [text, tid] : texts)
+    if (text != nullptr) text->SetText(UiTexts::Get(tid));
+  // The tabs are named after the modes they choose.
+  const std::pair<engine::GameObject*, const char*> tabs[] = {{btnReviewMode.get(), "ui_review_mode"}, {btnEditMode.get(), "ui_build_mode"}};
+  for (const auto& [tab, tid] : tabs) {
+    engine::Transform* label = tab != nullptr ? tab->transform()->Find("Text") : nullptr;
+    if (auto* text = label != nullptr ? label->gameObject()->GetComponent<engine::Text>() : nullptr) text->SetText(UiTexts::Get(tid));
+  }
+  if (txtMode) txtMode->SetText(UiTexts::Get(currentMode == MapEditMode::Edit ? "ui_build_mode" : "ui_review_mode"));
+}
+
 void MapEditUICtrl::OnOpen() {
-  if (brushCosts.empty()) OnInit();
+  if (brushCosts.empty()) CostTable();
   ReleaseManager* release = GameLogic::Release();
   mapCreatorCtrl = release != nullptr && release->HasMapCreator() ? release->MapCreatorCtrl() : nullptr;
   if (PanelConfirm) PanelConfirm->SetActive(false);
   editPoint = GameConfig::GetDefenseMaxPoint();
   ShowPoints();
   if (CameraControlM* camera = CameraControlM::Instance()) camera->SetCameraMode(CameraControlM::CameraMode::MapEdit);
+  currentMode = MapEditMode::None;  // a new opening begins in review
   OnClickReviewMode();
+}
+
+void MapEditUICtrl::ResetTab() {
+  for (engine::Image* tab : {bgReviewMode.get(), bgEditMode.get()})
+    if (tab != nullptr && sprDefault) tab->SetSprite(sprDefault);
+}
+
+void MapEditUICtrl::ResetEditBrush() {
+  for (BrushVO* brush : {brushEraser.get(), brushTile.get(), brushWater.get()})
+    if (brush != nullptr) brush->Select(false);
+}
+
+bool MapEditUICtrl::IsPointerOverUIElement() {
+  engine::EventSystem* events = engine::EventSystem::current();
+  return events != nullptr && events->IsPointerOverGameObject();
 }
 
 void MapEditUICtrl::OnClickReviewMode() {
@@ -45,12 +128,22 @@ void MapEditUICtrl::OnClickReviewMode() {
   if (txtMode) txtMode->SetText(UiTexts::Get("ui_review_mode"));
   currentMode = MapEditMode::Review;
   currentBrush = BrushID::None;
+  ResetTab();
+  if (bgReviewMode && sprSelected) bgReviewMode->SetSprite(sprSelected);
+  SetActive(btnCancel.get(), false);
+  ResetEditBrush();
 }
 
 void MapEditUICtrl::OnClickEditMode() {
   if (currentMode == MapEditMode::Edit) return;
   currentMode = MapEditMode::Edit;
-  if (currentBrush == BrushID::None) OnSelectTile(BrushID::Tile);
+  ResetTab();
+  if (bgEditMode && sprSelected) bgEditMode->SetSprite(sprSelected);
+  if (currentBrush == BrushID::None) {
+    ResetEditBrush();
+    if (brushTile) brushTile->Select(true);
+    OnSelectTile(BrushID::Tile);
+  }
   if (PanelEdit) PanelEdit->SetActive(true);
 }
 
@@ -62,6 +155,7 @@ void MapEditUICtrl::OnSelectTile(BrushID id) {
   if (txtMode) txtMode->SetText(UiTexts::Get("ui_build_mode"));
   currentMode = MapEditMode::Edit;
   currentBrush = id;
+  SetActive(btnCancel.get(), true);
 }
 
 int32_t MapEditUICtrl::CostOfValue(int32_t value) const {
@@ -126,7 +220,7 @@ void MapEditUICtrl::Update() {
 }
 
 void MapEditUICtrl::FixedUpdate() {
-  if (!isLeftMouseDown || mapCreatorCtrl == nullptr) return;
+  if (!isLeftMouseDown || mapCreatorCtrl == nullptr || IsPointerOverUIElement()) return;
   CameraControlM* camera = CameraControlM::Instance();
   engine::Camera* view = camera != nullptr ? camera->M_Camera() : nullptr;
   if (view == nullptr) return;
@@ -141,4 +235,10 @@ void MapEditUICtrl::ShowTip(const std::string& tid) { TipsUIManager::Instance().
 
 void MapEditUICtrl::ShowPoints() {
   if (txtEditPoint) txtEditPoint->SetText(std::to_string(editPoint));
+}
+
+void RegisterMapEdit(engine::ClassRegistry<WindowMediator>& windows) {
+  windows.Register<MapEditMediator>(MapEditMediator::NAME);
+  engine::ComponentTypes::Register<MapEditUICtrl>("MapEditUICtrl", &MapEditUICtrl::ReadFields);
+  engine::ComponentTypes::Register<BrushVO>("BrushVO", &BrushVO::ReadFields);
 }

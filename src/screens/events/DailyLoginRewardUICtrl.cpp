@@ -38,41 +38,14 @@ void ItemOneDailyRewardUI::Init(const DropModel::DropData& reward) {
 
 // --- DailyLoginRewardOne ---
 
-void DailyLoginRewardOne::Prepare() {
-  if (prepared_) return;
-  prepared_ = true;
-  // The template cell is cell 0, hidden until a reward uses it.
-  if (!baseReward) return;
-  if (auto* rect = baseReward->GetComponent<engine::RectTransform>()) width = rect->sizeDelta().x;
-  listRewards.push_back(baseReward);
-  baseReward->gameObject()->SetActive(false);
-}
-
 void DailyLoginRewardOne::Refresh(const DailyLoginReward& row, int32_t claimDay) {
-  Prepare();
   if (Text_Day) Text_Day->SetText(UiTexts::Get("UI_DAY", {FormatArg(row.Day)}));
   if (ClaimMask) ClaimMask->SetActive(row.Day < claimDay);
   if (NextDay) NextDay->SetActive(row.Day > claimDay);
   if (HightLight_Border) HightLight_Border->SetActive(row.Day == claimDay);
-  for (auto& cell : listRewards) {
-    if (cell) cell->gameObject()->SetActive(false);
-  }
-  if (!baseReward || !panelRewards) return;
-  const std::vector<DropModel::DropData> rewards = LocalModelManager::Instance().DailyLoginRewardModel().GetRewardReview(row.ID);
-  const float panelWidth = defaultSpacing + (defaultSpacing + width) * static_cast<float>(rewards.size());
-  panelRewards->SetSizeDelta({panelWidth, panelRewards->sizeDelta().y});
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    while (listRewards.size() <= i) {
-      engine::GameObject* copy = engine::GameObject::Instantiate(baseReward->gameObject(), panelRewards->transform());
-      listRewards.push_back(copy->GetComponent<ItemOneDailyRewardUI>());
-    }
-    engine::Ref<ItemOneDailyRewardUI>& cell = listRewards[i];
-    if (!cell) continue;
-    cell->gameObject()->SetActive(true);
-    cell->Init(rewards[i]);
-    const float x = width / 2 + defaultSpacing + (width + defaultSpacing) * static_cast<float>(i) - panelWidth / 2;
-    cell->transform()->SetLocalPosition({x, 0.0f, 0.0f});
-  }
+  row_.Prepare(baseReward, panelRewards, defaultSpacing);
+  row_.Show(LocalModelManager::Instance().DailyLoginRewardModel().GetRewardReview(row.ID),
+            [](ItemOneDailyRewardUI& cell, const DropModel::DropData& reward) { cell.Init(reward); });
 }
 
 // --- DailyLoginRewardUICtrl ---

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/Text.h"
+#include "src/screens/events/EventRewardRow.h"
 #include "src/tables/models/DropModel.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/MediatorCtrlBase.h"
@@ -51,12 +52,9 @@ class DailyLoginRewardOne : public engine::Behaviour {
   void Refresh(const DailyLoginReward& row, int32_t claimDay);
 
   PREFAB_FIELDS(DailyLoginRewardOne, DailyLoginRewardOne_FIELDS)
-  std::vector<engine::Ref<ItemOneDailyRewardUI>> listRewards;
-  float width = 0;
 
  private:
-  void Prepare();
-  bool prepared_ = false;
+  EventRewardRow<ItemOneDailyRewardUI> row_;
 };
 
 #define DailyLoginRewardUICtrl_FIELDS(F) \

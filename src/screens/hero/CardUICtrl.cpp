@@ -10,7 +10,9 @@
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
 #include "src/core/SdkManager.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Card.h"
 #include "src/screens/hero/CardLevelUpUICtrl.h"
 #include "src/screens/hero/CardOneCtrl.h"
 #include "src/screens/hero/CardUIWidgets.h"
@@ -161,6 +163,8 @@ void CardUICtrl::OnClickUpgrade() {
   randomcard = save->GetCardByID(currentrandomid);
   StartRandom();
   save->GetCardSucceed();
+  const LocalSave::FakeCardCost* cost = save->mFakeCardCost();
+  AnalyticsManager::LogEventTalent("UPGRADE", currentrandomid, cost != nullptr ? cost->count : 0, gold);
 }
 
 void CardUICtrl::ResetRandom() {

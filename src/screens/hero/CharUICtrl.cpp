@@ -11,7 +11,7 @@
 #include "src/core/Utils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_Hero.h"
-#include "src/screens/battle/encounters/EncountersThin.h"
+#include "src/screens/hero/EquipInfoModuleProxy.h"
 #include "src/screens/hero/ArtifactScreens.h"
 #include "src/screens/hero/EquipCombineProxy.h"
 #include "src/screens/hero/HeroListUICtrl.h"
@@ -42,10 +42,9 @@ const engine::Vector2 kAway{10000.0f, 0.0f};
 
 GuideManager* Guide() { return MainScreenLinks::Get().Guide(); }
 
-// The equipment window is still a thin form without the wear button the equipment guide's last step
-// points at: led into it, a player would stay under the guide's overlay with nothing to press. Until that
-// window is built the guide waits here after its first step.
-constexpr bool kEquipWindowTakesTheGuide = false;
+// The equipment guide's second step leads from a bag piece into the equipment window, whose wear button
+// is its last step.
+constexpr bool kEquipWindowTakesTheGuide = true;
 engine::RectTransform* RectOf(engine::Component* c) {
   return c != nullptr ? c->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
@@ -253,7 +252,7 @@ void CharUICtrl::UpdateEquipsList() {
   const std::vector<LocalSave::EquipOne*> bag = mSortCtrl ? mSortCtrl->GetList(EquipType::eEquip)
                                                           : save->GetProps(EquipType::eEquip, false);
   seq.AppendInterval(kLayoutDelay);
-  AddBags(bag, kStartY);
+  AddBags(bag, kStartY, 0);
   const float h1 = static_cast<float>(Rows(bag.size()) * EquipHeight);
   const float y1 = kStartY - h1;
 
@@ -266,7 +265,7 @@ void CharUICtrl::UpdateEquipsList() {
       if (engine::RectTransform* rect = RectOf(mMaterialLineCtrl.get()))
         rect->SetAnchoredPosition({rect->anchoredPosition().x, materialLineY});
     }
-    AddBags(materials, y1 - kMaterialRowGap);
+    AddBags(materials, y1 - kMaterialRowGap, bag.size());
     h2 = static_cast<float>(Rows(materials.size()) * EquipHeight);
   } else {
     SetShown(mMaterialLineCtrl, false);
@@ -284,20 +283,26 @@ void CharUICtrl::UpdateEquipsList() {
   if (NodeHeroList) NodeHeroList->SetActive(save->GetCanUpgradeHeroCount() > 0);
 }
 
-void CharUICtrl::AddBags(const std::vector<LocalSave::EquipOne*>& list, float y) {
+void CharUICtrl::AddBags(const std::vector<LocalSave::EquipOne*>& list, float y, size_t first) {
   for (size_t i = 0; i < list.size(); ++i) {
     LocalSave::EquipOne* one = list[i];
     const engine::Vector2 at = CellPosition(static_cast<int32_t>(i), y);
-    seq.AppendCallback([this, one, at] {
+    const size_t index = first + i;
+    seq.AppendCallback([this, one, at, index] {
       EquipOneCtrl* cell = mCachePool.get();
       if (cell == nullptr || !bagParent) return;
+      // Each cell by its place in the bag: a path names one cell, not the first of many copies.
+      cell->gameObject()->SetName("EquipOne" + std::to_string(index));
       GameTools::SetParentNormal(cell->gameObject(), bagParent.get());
       if (engine::RectTransform* rect = RectOf(cell->transform())) rect->SetAnchoredPosition(at);
       cell->Init(one);
       cell->UpdateRedShow();
       cell->OnClickEvent = [this](EquipOneCtrl* c) { OnClickEquip(c, -1); };
       mEquipItemList.push_back(cell);
-      if (kEquipWindowTakesTheGuide && one->PropType() == EquipType::eEquip && !bGuide1)
+      // Only a piece the hero can wear: the window's class lock would cover the wear button the guide
+      // points at next.
+      if (kEquipWindowTakesTheGuide && one->PropType() == EquipType::eEquip && !bGuide1 &&
+          LocalSave::Instance()->Equip_is_same_Class(*one))
         if (GuideManager* guide = Guide()) guide->mEquip.GoNext(1, RectOf(cell->transform()));
     });
     seq.AppendInterval(kCellDelay);

@@ -167,7 +167,8 @@ class CharUICtrl : public MediatorCtrlBase {
   void OnDestroy() override;
 
  private:
-  void AddBags(const std::vector<LocalSave::EquipOne*>& list, float y);
+  // Lays out list from line y; the cells are named by their place in the whole bag, from first.
+  void AddBags(const std::vector<LocalSave::EquipOne*>& list, float y, size_t first);
   void OnClickEquip(EquipOneCtrl* cell, int32_t slot);
   void OnClickScrollView();
   void OnClickHeroList();

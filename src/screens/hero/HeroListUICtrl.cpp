@@ -9,6 +9,7 @@
 #include "src/core/FormatArg.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/screens/hero/HeroUpgradeWindows.h"
@@ -376,6 +377,7 @@ void HeroListUICtrl::OnClickBuy() {
     save->BuyHero(curHeroId);
     save->Modify_Gold(-price, true, "Buy Hero");
   }
+  AnalyticsManager::LogEventBuyHero("shop", curHeroId);
   TipsUIManager::Instance().Show(UiTexts::Get("Tips_PurchaseSuccess"));
   UpdateView(true);
   if (GuideManager::GuideHero* guide = HeroGuide(); guide != nullptr && guide->process != 3) {
@@ -412,6 +414,7 @@ void HeroListUICtrl::OnClickTrial() {
   LocalSave::HeroOne* hero = Current();
   if (hero == nullptr) return;
   save->mHero()->SetSelectedHero(curHeroId);
+  AnalyticsManager::LogEventTryHero(curHeroId);
   if (const int32_t offer = LocalSave::LimitTimeOfferData::HeroOfferID(hero->Name()); offer != 0) {
     if (save->mLimitTimeOffer() != nullptr) save->mLimitTimeOffer()->TriggerHeroOffer(offer);
   }

@@ -1,8 +1,7 @@
 // What the battle page and its windows read of the shop, offer, pass and event records and
 // report to analytics, in thin form until those subsystems are built. Each member carries the real
-// name it stands for; every record answers "nothing to show" (0 or false) and every report is one log
-// line "analytics <event> ..." like the other analytics events. The subsystems that build the real
-// operations replace the calls and this file.
+// name it stands for; every record answers "nothing to show" (0 or false) and every report goes to the
+// analytics catalogue. The subsystems that build the real operations replace the calls and this file.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,16 +11,6 @@ class BattlePageThin {
   // QuestManager.QuestData.CheckQuest(prop, value) for the energy window, which names the action by its
   // number: handed to the quest record.
   static void Quest_CheckQuest(int32_t prop, int32_t value);
-  // LocalEventManager: LocalEventInfo.isEventEnded, EventExchangeData / EventDailyLoginData
-  // .hasRewardAvailable, EventDealData.isDealPurchased(id)
-  static bool LocalEvent_isEventEnded() { return true; }
-  static bool EventExchange_hasRewardAvailable() { return false; }
-  static bool EventDailyLogin_hasRewardAvailable() { return false; }
-  static bool EventDeal_isDealPurchased(int32_t) { return true; }
-  // RecurringEventData.IsAvailable / IsRecurringNoti / IsLuckyWheelNoti
-  static bool Recurring_IsAvailable() { return false; }
-  static bool Recurring_IsRecurringNoti() { return false; }
-  static bool Recurring_IsLuckyWheelNoti() { return false; }
   // AnalyticsManager.LogLevelUp / LogConversionPlay4Times / LogConversionPlay5Times / LogEventStrength
   // / LogEventAd
   static void LogLevelUp(int32_t level);

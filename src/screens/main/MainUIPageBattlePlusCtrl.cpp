@@ -17,12 +17,20 @@
 #include "src/online/NetManager.h"
 #include "src/save/AchievementData.h"
 #include "src/save/BattlePassData.h"
+#include "src/save/EventDailyLoginData.h"
+#include "src/save/EventDealData.h"
+#include "src/save/EventExchangeData.h"
+#include "src/save/LocalEventInfo.h"
+#include "src/save/RecurringEventData.h"
 #include "src/save/GrowthFundingData.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalMail.h"
 #include "src/save/PersonalOfferData.h"
+#include "src/screens/shop/PersonalOfferProxies.h"
+#include "src/ui/Facade.h"
+#include "src/ui/Proxy.h"
 #include "src/save/QuestData.h"
 #include "src/save/SocialLinkReward.h"
 #include "src/tables/models/QuestModels.h"
@@ -110,8 +118,9 @@ void MainUIPageBattlePlusCtrl::OnInit() {
   // Hidden with its holder, so the closed left column does not open on an empty slot.
   if (Setting.button) Setting.button->gameObject()->SetActive(false);
   Show(Setting, false);
-  Show(Event, !BattlePageThin::LocalEvent_isEventEnded());
-  const bool recurring = BattlePageThin::Recurring_IsAvailable();
+  LocalSave* save = LocalSave::Instance();
+  Show(Event, !save->mLocalEventInfo()->isEventEnded());
+  const bool recurring = save->mRecurringEventData() != nullptr && save->mRecurringEventData()->IsAvailable();
   Show(Recurring, recurring);
   Show(LuckyWheel, recurring);
   UpdateRecurringEventRedCount();
@@ -243,9 +252,9 @@ void MainUIPageBattlePlusCtrl::UpdateGrowthPassCount() {
 }
 
 void MainUIPageBattlePlusCtrl::UpdateEventDealRedCount() {
-  const bool any = BattlePageThin::EventExchange_hasRewardAvailable() ||
-                   !BattlePageThin::EventDeal_isDealPurchased(kEventDealId) ||
-                   BattlePageThin::EventDailyLogin_hasRewardAvailable();
+  LocalSave* save = LocalSave::Instance();
+  const bool any = save->mEventExchangeData()->hasRewardAvailable() || !save->mEventDealData()->isDealPurchased(kEventDealId) ||
+                   save->mEventDailyLoginData()->hasRewardAvailable();
   Badge(Event, any ? 1 : 0);
 }
 
@@ -264,14 +273,26 @@ void MainUIPageBattlePlusCtrl::UpdatePersonalOfferState() {
   if (WindowUI::IsWindowOpened(WindowID::WindowID_PersonalOfferPopup)) WindowUI::CloseWindow(WindowID::WindowID_PersonalOfferPopup);
 }
 
-void MainUIPageBattlePlusCtrl::UpdateRecurringEventRedCount() { Badge(Recurring, BattlePageThin::Recurring_IsRecurringNoti() ? 1 : 0); }
+void MainUIPageBattlePlusCtrl::UpdateRecurringEventRedCount() {
+  const RecurringEventData* season = LocalSave::Instance()->mRecurringEventData();
+  Badge(Recurring, season != nullptr && season->IsRecurringNoti() ? 1 : 0);
+}
 
-void MainUIPageBattlePlusCtrl::UpdateLuckyWheelRedCount() { Badge(LuckyWheel, BattlePageThin::Recurring_IsLuckyWheelNoti() ? 1 : 0); }
+void MainUIPageBattlePlusCtrl::UpdateLuckyWheelRedCount() {
+  const RecurringEventData* season = LocalSave::Instance()->mRecurringEventData();
+  Badge(LuckyWheel, season != nullptr && season->IsLuckyWheelNoti() ? 1 : 0);
+}
 
 void MainUIPageBattlePlusCtrl::CheckPopupPersonalOffer() {
-  // The queue is left as it is: the pop-up takes its offer off the queue when it closes. The pop-up's
-  // proxy, carrying the first queued id, comes with the offer screens.
-  if (!LocalSave::Instance()->mPersonalOffer()->listQueueOffer.empty()) OpenWindow(WindowID::WindowID_PersonalOfferPopup);
+  // The queue is left as it is: the pop-up takes its offer off the queue when it closes. Dismissed, it
+  // flies to the offer button.
+  const std::vector<int32_t>& queue = LocalSave::Instance()->mPersonalOffer()->listQueueOffer;
+  if (queue.empty()) return;
+  PersonalOfferPopupProxy::Transfer transfer;
+  transfer.OfferID = queue.front();
+  transfer.UIdestinationPos = PersonalOffer.button ? PersonalOffer.button->transform() : nullptr;
+  Facade::Instance().RegisterProxy(std::make_shared<Proxy>(PersonalOfferPopupProxy::NAME, transfer));
+  OpenWindow(WindowID::WindowID_PersonalOfferPopup);
 }
 
 void MainUIPageBattlePlusCtrl::CheckUnlockTower() {

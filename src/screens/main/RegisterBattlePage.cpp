@@ -28,10 +28,12 @@
 #include "src/screens/main/NextChapterUICtrl.h"
 #include "src/screens/main/ScrollIntStageListCtrl.h"
 #include "src/screens/main/StageListUICtrl.h"
+#include "src/screens/shop/BoxRevealUICtrls.h"
 #include "src/screens/shop/GoldBuyUICtrl.h"
 #include "src/screens/shop/PurChaseOKUICtrl.h"
 #include "src/screens/shop/ShopOneDiamond.h"
 #include "src/screens/shop/ShopSingleUICtrl.h"
+#include "src/screens/progression/RegisterProgressionScreens.h"
 #include "src/screens/main/UnlockStageLevelCtrl.h"
 #include "src/screens/main/UnlockStageSkillCtrl.h"
 #include "src/screens/main/UnlockStageUICtrl.h"
@@ -129,9 +131,12 @@ void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   windows.Register<GoldBuyMediator>("GoldBuyMediator");
   windows.Register<ShopSingleMediator>("ShopSingleMediator");
   windows.Register<PurChaseOKMediator>("PurChaseOKMediator");
+  RegisterProgressionScreens(windows);
 }
 
 void InstallBattlePageLinks() {
   // The currency bar's key button names its source through the link.
   UiLinks::Get().SetKeyBuySource = [](int32_t source) { KeyBuyUICtrl::SetSource(static_cast<KeyBuySource>(source)); };
+  // The reward grid of window 34 and the chest window's arguments.
+  InstallBoxRevealLinks();
 }

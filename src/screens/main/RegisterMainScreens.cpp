@@ -9,6 +9,7 @@
 #include "src/screens/main/MainModuleMediator.h"
 #include "src/screens/main/MainScreenLinks.h"
 #include "src/screens/main/MainUIPage3Ctrl.h"
+#include "src/screens/main/RegisterAccountScreens.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/screens/main/RegisterSettingScreens.h"
 #include "src/ui/MediatorBase.h"
@@ -61,4 +62,5 @@ void RegisterMainScreens(engine::ClassRegistry<WindowMediator>& registry) {
   registry.Register<LevelUpMediator>("LevelUpMediator");
   registry.Register<LevelUpPopupMediator>("LevelUpPopupMediator");
   RegisterSettingScreens(registry);
+  RegisterAccountScreens(registry);
 }

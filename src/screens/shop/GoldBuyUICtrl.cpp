@@ -17,13 +17,19 @@ constexpr int32_t kOpenSound = 1000013;  // the window-opening sound of the Soun
 void CloseSelf() { WindowUI::CloseWindow(WindowID::WindowID_GoldBuy); }
 }  // namespace
 
-void GoldBuyUICtrl::OnInit() {
-  if (Button_Close) Button_Close->onClick = [] { CloseSelf(); };
-  if (Button_Shadow) Button_Shadow->onClick = [] { CloseSelf(); };
-  if (Button_Buy) {
-    Button_Buy->SetDepondNet(true);
-    Button_Buy->onClick = [this] { Buy(); };
+void BindGoldBuyButtons(ButtonCtrl* buy, ButtonCtrl* close, ButtonCtrl* shadow, WindowID window,
+                        std::function<void()> onBuy) {
+  for (ButtonCtrl* b : {close, shadow})
+    if (b != nullptr) b->onClick = [window] { WindowUI::CloseWindow(window); };
+  if (buy != nullptr) {
+    buy->SetDepondNet(true);
+    buy->onClick = std::move(onBuy);
   }
+}
+
+void GoldBuyUICtrl::OnInit() {
+  BindGoldBuyButtons(Button_Buy.get(), Button_Close.get(), Button_Shadow.get(), WindowID::WindowID_GoldBuy,
+                     [this] { Buy(); });
 }
 
 void GoldBuyUICtrl::OnOpen() {

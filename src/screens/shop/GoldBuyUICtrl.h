@@ -2,6 +2,7 @@
 // shop's gold packs, and on success hands the gems paid to the caller's callback, which retries.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/assets/PrefabFields.h"
@@ -10,6 +11,7 @@
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/GoldTextCtrl.h"
 #include "src/ui/MediatorCtrlBase.h"
+#include "src/ui/WindowID.h"
 #include "src/ui/WindowProxies.h"
 
 #define GoldBuyUICtrl_FIELDS(F) \
@@ -19,6 +21,10 @@
   F(engine::Ref<ButtonCtrl>, Button_Buy) \
   F(engine::Ref<ButtonCtrl>, Button_Close) \
   F(engine::Ref<ButtonCtrl>, Button_Shadow)
+
+// Close and shadow close the window; buy, which needs the network, runs onBuy.
+void BindGoldBuyButtons(ButtonCtrl* buy, ButtonCtrl* close, ButtonCtrl* shadow, WindowID window,
+                        std::function<void()> onBuy);
 
 class GoldBuyUICtrl : public MediatorCtrlBase {
  public:

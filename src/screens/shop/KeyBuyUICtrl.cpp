@@ -7,15 +7,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/save/LocalSave.h"
-#include "src/save/SaveLinks.h"
 #include "src/screens/main/BattlePageThin.h"
+#include "src/screens/shop/ShopVideo.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/models/DropModel.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/CurrencyFlyCtrl.h"
-#include "src/ui/ETips.h"
 #include "src/ui/GoldTextCtrl.h"
-#include "src/ui/TipsUIManager.h"
 #include "src/ui/UiLinks.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
@@ -112,21 +110,7 @@ void KeyBuyUICtrl::BuyWithGems() {
   BattlePageThin::LogEventStrength("FINISH", static_cast<int32_t>(mSource), "SUCCESS", "", needdiamond);
 }
 
-void KeyBuyUICtrl::RequestVideo() {
-  if (!SaveLinks::Get().IsNetConnect()) {
-    TipsUIManager::Instance().Show(ETips::Tips_NetError, {});
-    return;
-  }
-  const bool ready = engine::AdvertService::IsRewardedVideoAvailable();
-  const bool capped = engine::AdvertService::IsRewardedVideoPlacementCapped(AdPlacement);
-  if (ready && !capped) {
-    engine::AdvertService::ShowRewardedVideo(AdPlacement);
-    BattlePageThin::LogEventAd("eKey", "IMPRESSION", "SUCCESS");
-    return;
-  }
-  engine::Log::Info("KeyBuy video ready:" + std::to_string(ready) + " capped:" + std::to_string(capped));
-  TipsUIManager::Instance().Show(ETips::Tips_AdNotReady, {});
-}
+void KeyBuyUICtrl::RequestVideo() { RequestShopVideo(AdPlacement, "eKey", "KeyBuy"); }
 
 void KeyBuyUICtrl::OnAdReward(const std::string& placement) {
   if (!mOpen) return;

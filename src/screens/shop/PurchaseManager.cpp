@@ -225,6 +225,8 @@ void PurchaseManager::OnPurchaseClicked(const std::string& productId, Callback c
   if (answer == 1 || answer == 2) SetProgress(false);
 }
 
+bool PurchaseManager::HasKeptBasket(const std::string& productId) { return ReadBaskets().contains(productId); }
+
 std::string PurchaseManager::GetProduct_localpricestring(const std::string& productId) const {
   IAPManager* iap = IAPManager::Instance();
   return iap != nullptr ? iap->GetProductPriceStringById(productId) : std::string();
@@ -408,11 +410,13 @@ void PurchaseManager::Rewarding(const std::string& productId, PurchaseType type,
       break;
     }
     case PurchaseType::Recurring:
-      engine::Log::Info("RecurringEventData.BuyPack " + rowId);
+      // The pack pays its ProductNum as season points, once a day.
+      if (saveRecord && save->mRecurringEventData() != nullptr) save->mRecurringEventData()->BuyPack(*row);
       packValue = false;
       break;
     case PurchaseType::Event:
-      engine::Log::Info("LocalEventManager.EventDealData.MarkAsBuyed " + rowId);
+      if (saveRecord) save->mEventDealData()->MarkAsBuyed(id);
+      save->mQuest()->CheckQuest(QuestProp::PurchaseRMPack, 1);
       Notify("Event_Deal");
       break;
     case PurchaseType::Gem:

@@ -80,6 +80,8 @@ class PurchaseManager : public engine::Behaviour {
   // The basket a personal offer's purchase grants, kept from the click (in the data folder) so that an
   // offer which expires before the store hands the purchase over still pays what was bought.
   static constexpr const char* BasketFile = "purchase_baskets.json";
+  // A basket is kept for the product: its purchase was started and not yet granted.
+  static bool HasKeptBasket(const std::string& productId);
 
   static void ResetForTest() { mInstance = nullptr; }
 

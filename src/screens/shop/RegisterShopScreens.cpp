@@ -2,13 +2,21 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
+#include "src/screens/shop/AdHarvestUICtrls.h"
+#include "src/screens/shop/AdInsideUICtrl.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
+#include "src/screens/shop/BuyGoldSureUICtrl.h"
 #include "src/screens/shop/DealUICtrls.h"
+#include "src/screens/shop/GoldBuyActiveUICtrl.h"
 #include "src/screens/shop/OfferWindowUICtrls.h"
+#include "src/screens/shop/RegisterOfferScreens.h"
 #include "src/screens/shop/ShopOneDiamondBox.h"
+#include "src/screens/shop/ShopOneGold.h"
 #include "src/screens/shop/ShopOnePacks.h"
 #include "src/screens/shop/ShopUICtrl.h"
+#include "src/screens/shop/ShopUI_Discount_StarCtrl.h"
 #include "src/ui/MediatorBase.h"
+#include "src/ui/NotifyConst.h"
 
 using engine::ComponentTypes;
 
@@ -27,6 +35,18 @@ class BoxOpen10Mediator : public MediatorBase {
   BoxOpen10Mediator() : MediatorBase("BoxOpen10Mediator", "BoxOpen10UIPanel") {}
 };
 
+// The shop page as a window of its own (47), hearing what the home screen passes to its page.
+class ShopMediator : public MediatorBase {
+ public:
+  ShopMediator() : MediatorBase("ShopMediator", "ShopUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override {
+    return {NotifyConst::MainUI::GotoShop, NotifyConst::ShopUI::UpdateUI, NotifyConst::ShopUI::UpdateChestCount,
+            NotifyConst::MainUI::DailyDeal, NotifyConst::MainUI::WeeklyDeal, NotifyConst::PUB_NETCONNECT_UPDATE};
+  }
+};
+
 class LimitTimeOfferMediator : public MediatorBase {
  public:
   LimitTimeOfferMediator() : MediatorBase("LimitTimeOfferMediator", "LimitOfferUIPanel") {}
@@ -40,6 +60,16 @@ class ResetOfferMediator : public MediatorBase {
 
  protected:
   std::vector<std::string> OnListNotificationInterests() override { return {"MainUI_DailyDeal", "MainUI_WeeklyDeal"}; }
+};
+
+// The idle reward window (39) and the quick reward window (81).
+class AdHarvestMediator : public MediatorBase {
+ public:
+  AdHarvestMediator() : MediatorBase("AdHarvestMediator", "AdHarvestUIPanel") {}
+};
+class AdHarvestFastMediator : public MediatorBase {
+ public:
+  AdHarvestFastMediator() : MediatorBase("AdHarvestFastMediator", "AdHarvestFastUIPanel") {}
 };
 
 }  // namespace
@@ -74,10 +104,25 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<LimitTimeOfferUICtrl>("LimitTimeOfferUICtrl", &LimitTimeOfferUICtrl::ReadFields);
   ComponentTypes::Register<ResetOfferUICtrl>("ResetOfferUICtrl", &ResetOfferUICtrl::ReadFields);
   windows.Register<LimitTimeOfferMediator>("LimitTimeOfferMediator");
+  ComponentTypes::Register<AdHarvestUICtrl>("AdHarvestUICtrl", &AdHarvestUICtrl::ReadFields);
+  ComponentTypes::Register<AdHarvestFastUICtrl>("AdHarvestFastUICtrl", &AdHarvestFastUICtrl::ReadFields);
+  windows.Register<AdHarvestMediator>("AdHarvestMediator");
+  windows.Register<AdHarvestFastMediator>("AdHarvestFastMediator");
   windows.Register<ResetOfferMediator>("ResetOfferMediator");
   ComponentTypes::Register<BoxChooseUICtrl>("BoxChooseUICtrl", &BoxChooseUICtrl::ReadFields);
   ComponentTypes::Register<BoxChooseButtonCtrl>("BoxChooseButtonCtrl");
   windows.Register<BoxChooseMediator>("BoxChooseMediator");
   windows.Register<BoxOpenSingleMediator>("BoxOpenSingleMediator");
   windows.Register<BoxOpen10Mediator>("BoxOpen10Mediator");
+  ComponentTypes::Register<ShopOneGold>("ShopOneGold", &ShopOneGold::ReadFields);
+  ComponentTypes::Register<ShopItemGold>("ShopItemGold", &ShopItemGold::ReadFields);
+  ComponentTypes::Register<BuyGoldSureUICtrl>("BuyGoldSureUICtrl", &BuyGoldSureUICtrl::ReadFields);
+  ComponentTypes::Register<GoldBuyActiveUICtrl>("GoldBuyActiveUICtrl", &GoldBuyActiveUICtrl::ReadFields);
+  windows.Register<BuyGoldSureMediator>("BuyGoldSureMediator");
+  windows.Register<GoldBuyActiveMediator>("GoldBuyActiveMediator");
+  windows.Register<ShopMediator>("ShopMediator");
+  ComponentTypes::Register<ShopUI_Discount_StarCtrl>("ShopUI_Discount_StarCtrl", &ShopUI_Discount_StarCtrl::ReadFields);
+  ComponentTypes::Register<AdInsideUICtrl>("AdInsideUICtrl", &AdInsideUICtrl::ReadFields);
+  windows.Register<AdInsideMediator>("AdInsideMediator");
+  RegisterOfferScreens(windows);
 }

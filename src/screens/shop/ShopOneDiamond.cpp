@@ -6,6 +6,7 @@
 #include "src/core/LocalObjctPool.h"
 #include "src/core/Utils.h"
 #include "src/screens/shop/PurchaseManager.h"
+#include "src/screens/shop/ShopCardPool.h"
 #include "src/save/ProtocolMessages.h"
 #include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
@@ -50,31 +51,19 @@ void ShopItemDiamond::PurchaseFly(const std::string& id, engine::Transform* tran
 }
 
 void ShopOneDiamond::OnAwake() {
-  if (mPool) return;
-  mPool = LocalObjctPool::Create(transform());
-  engine::GameObject* card = engine::Resources::Instantiate(CardTemplate, diamondparent ? diamondparent.get() : transform());
-  if (card == nullptr) return;  // reported by the asset store
-  _itemgdiamond = card;
-  mPool->CreateCache<ShopItemDiamond>(card);
-  card->SetActive(false);
+  ShopCardPool::Create<ShopItemDiamond>(transform(), diamondparent ? diamondparent.get() : transform(), CardTemplate, mPool,
+                                        _itemgdiamond);
 }
 
 void ShopOneDiamond::OnInit() {
   if (Text_NotReady) Text_NotReady->gameObject()->SetActive(false);
   if (mPool) {
-    mPool->Collect<ShopItemDiamond>();
-    mList.clear();
-    for (int32_t i = 0; i < CardCount; ++i) {
-      // Named by position, so that each card (and its buy button) has a path of its own.
-      ShopItemDiamond* card = mPool->DeQueueWithName<ShopItemDiamond>("ShopItemDiamond" + std::to_string(i));
-      if (card == nullptr) break;
-      card->transform()->SetParent(diamondparent ? diamondparent.get() : transform(), false);
-      if (auto* rt = card->gameObject()->GetComponent<engine::RectTransform>()) {
-        rt->SetAnchoredPosition({static_cast<float>((i % 3) * 235 - 235), static_cast<float>((i / 3) * -360)});
-      }
-      card->Init(i);
-      mList.push_back(card);
-    }
+    // Two rows of three.
+    ShopCardPool::Fill(*mPool, diamondparent ? diamondparent.get() : transform(), CardCount, "ShopItemDiamond",
+                       [](int32_t i) {
+                         return engine::Vector2{static_cast<float>((i % 3) * 235 - 235), static_cast<float>((i / 3) * -360)};
+                       },
+                       mList);
   }
   OnLanguageChange();
 }

@@ -56,6 +56,16 @@ void BoxChapterModel::Init(const ConfigBoxChapter& table) {
   if (_init) return;
   for (const ConfigBoxChapterRecord& r : table.GetAllConfig()) {
     mList.push_back(BoxChapter{r.ID, r.Chapter, r.Stage, r.TotalStage, SplitList(r.GetReward(), ';')});
+    // A chest grants gold, gems, keys, revives and the two diamond-box openings; anything else it would
+    // show and never pay.
+    for (const DropModel::DropData& d : DropModel::GetDropDatas(mList.back().Reward)) {
+      const bool grantable = d.type == PropType::eCurrency &&
+                             (d.id == 1 || d.id == 2 || d.id == 3 || d.id == 4 || d.id == 21 || d.id == 22);
+      if (!grantable) {
+        SdkManager::Bugly_Report("BoxChapterModel", "chest " + std::to_string(r.ID) + " holds a reward it cannot grant: " +
+                                                        d.ToProductString());
+      }
+    }
   }
   _init = true;
 }

@@ -47,6 +47,15 @@ struct RecurringEventRewardItemData {
   bool isClaimable() const;
   // "Day {0} :: ScoreNeed {1} :: ProductID {2} :: isClaim {3}".
   std::string ToString() const;
+
+  // The saved form, in the recurring-season record.
+  template <class V>
+  void Fields(V& v) {
+    v("Day", Day);
+    v("ScoreNeed", ScoreNeed);
+    v("ProductID", ProductID);
+    v("isClaim", isClaim);
+  }
 };
 
 class RecurringEventRewardModel {
@@ -69,6 +78,13 @@ struct WheelChestData {
   bool IsOpen = false;  // set by the recurring-season record when opened
 
   std::vector<DropModel::DropData> Drops() const;
+
+  template <class V>
+  void Fields(V& v) {
+    v("Point", Point);
+    v("Reward", Reward);
+    v("IsOpen", IsOpen);
+  }
 };
 
 // A sector of the wheel.
@@ -76,6 +92,13 @@ struct WheelPartData {
   int32_t ID = 0;
   std::string Reward;  // one reward text
   int32_t Weight = 0;
+
+  template <class V>
+  void Fields(V& v) {
+    v("ID", ID);
+    v("Reward", Reward);
+    v("Weight", Weight);
+  }
 };
 
 class LuckyWheelModel {

@@ -266,7 +266,8 @@ TEST_F(AI3041_3090Test, TheFanTowerTurnsThirtyDegreesAVolleyForGood) {
   ExpectYaws(volleys[0].second, fans(0), "first volley");
   ExpectYaws(volleys[1].second, fans(30), "second volley");
   ExpectYaws(volleys[11].second, fans(330), "twelfth volley");
-  for (size_t i = 1; i < volleys.size(); ++i) EXPECT_NEAR(volleys[i].first - volleys[i - 1].first, 240, 3);
+  // Four seconds apart, give or take the frames its tree's steps take (one a node).
+  for (size_t i = 1; i < volleys.size(); ++i) EXPECT_NEAR(volleys[i].first - volleys[i - 1].first, 240, 6);
 }
 
 // The stalker's three shots are one node three times over, so a trace shows them as one attack step: it

@@ -76,7 +76,7 @@ std::vector<Shipped> ShippedMaps() {
     if (folder == "etower") s.mode = GameMode::eTower;
     // The activity and challenge modes keep a folder per difficulty: "eGold1/2".
     for (GameMode mode : {GameMode::eGold1, GameMode::eChest1, GameMode::eChallenge101, GameMode::eChallenge102, GameMode::eChallenge103,
-                          GameMode::eBombDodge, GameMode::eMatchDefenceTime}) {
+                          GameMode::eBombDodge, GameMode::eBomberman, GameMode::eMatchDefenceTime}) {
       const std::string name = RoomMapFormat::ModeName(mode);
       if (folder.rfind(name + "/", 0) != 0) continue;
       s.mode = mode;

@@ -8,10 +8,12 @@
 
 #include "src/battle/room/ChallengeModeBase.h"
 #include "src/battle/room/GameManager.h"
+#include "src/battle/run/EventChest1Proxy.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/battle/run/RoomGenerateActivity.h"
 #include "src/core/XRandom.h"
 #include "src/tables/models/ActivityModels.h"
+#include "src/ui/Facade.h"
 #include "src/ui/WindowID.h"
 #include "tests/battle/run/RunTestSupport.h"
 
@@ -102,6 +104,13 @@ TEST_F(ActivityRunTest, TheChestWheelDecidesBetweenABossWaveAndAnOpenDoor) {
   ASSERT_NE(chest, nullptr);
   EXPECT_EQ(chest->ChestWheelArgs(), (std::vector<std::string>{"1001", "1002", "1003"}));
   EXPECT_EQ(std::any_cast<int32_t>(Rooms()->GetEvent("GetEvent_TurnTable_DropID", {})), 1003);
+  // The wheel's stand in the middle of the room, and the two pieces it shows handed to its window.
+  EXPECT_EQ(Goods(), (std::vector<Good>{{9002, 5, 10}}));
+  std::shared_ptr<Proxy> proxy = Facade::Instance().RetrieveProxy(EventChest1Proxy::NAME);
+  ASSERT_NE(proxy, nullptr);
+  const auto* shown = std::any_cast<std::vector<std::string>>(&proxy->Data);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(*shown, (std::vector<std::string>{"1001", "1002"}));
 
   // A boss result: one wave 0.5 s after the spin, its monsters boss-room monsters; the door by the rule.
   enemiesPerRoom = 1;

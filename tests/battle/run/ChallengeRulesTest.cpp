@@ -56,7 +56,7 @@ class ChallengeRulesTest : public RunTest {
 };
 
 TEST_F(ChallengeRulesTest, EveryShippedActivityNamesRulesAndConditionsThatExist) {
-  for (int32_t id : {1001, 1002, 1011, 2101, 2102, 2103, 2104, 3101}) {
+  for (int32_t id : {1001, 1002, 1011, 2101, 2102, 2103, 2104, 2105, 3101}) {
     const Activity* found = LocalModelManager::Instance().ActivityModel().GetBeanById(id);
     ASSERT_NE(found, nullptr) << id;
     const Activity& row = *found;

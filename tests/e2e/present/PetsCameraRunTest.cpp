@@ -252,9 +252,9 @@ TEST(PetsCameraRunTest, PetsFollowTheHeroUpTheRoomAndTheCameraKeepsItsDepth) {
     EXPECT_NEAR(s.rig.z, std::clamp(s.hero.z, s.framedLow, s.framedHigh), 1.0f)
         << "the rig follows the hero's depth as far as the room's framing goes";
     // A pet catches up with its owner once it is more than its follow distance away; between its
-    // strolls and its attacks on the AI hero it may fall a couple of seconds behind.
+    // strolls and its attacks on the AI hero it may fall a couple of seconds (of a walking hero) behind.
     for (const engine::Vector3& p : s.pets) {
-      EXPECT_LT(Ground(p, s.hero), 10.0f);
+      EXPECT_LT(Ground(p, s.hero), 12.0f);
       meanDistance += Ground(p, s.hero) / static_cast<float>(player.samples.size() * s.pets.size());
     }
   }

@@ -13,6 +13,7 @@
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_Equip.h"
+#include "src/screens/hero/EquipOneCtrl.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/GuideOneCtrl.h"
 #include "src/screens/main/MainDownCtrl.h"
@@ -211,7 +212,9 @@ TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTh
 
 // A player with one piece on the home screen is given a second: at the next moment the Main window is alone
 // the equipment guide starts over tab 1; a tap elsewhere reaches nothing; tab 1 pressed through the hole
-// ends the guide's first step.
+// ends the guide's first step; the hole moves onto the new piece in the bag, whose tap opens the equipment
+// window with the hole over its wear button; that tap wears the piece and ends the guide, leaving the
+// player free: no overlay, no guide window.
 TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne) {
   PastTheIntro();
 
@@ -228,8 +231,26 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
       bool lockedBefore = false, lockedOpen = true, overlayOpen = false, overlayOnTab = false;
       bool guideAfterOutside = false, overlayAfterTab = true;
       int32_t processAfterTab = -1;
+      // Steps 1 and 2: the bag piece, then the equipment window's wear button, each tapped through the hole.
+      int64_t holeOnPieceAt = -1, onPieceAt = -1, onWearAt = -1, woreAt = -1;
+      bool pieceIsNew = false, windowOpenOnWear = false;
+      bool overlayAtEnd = true, guideWindowAtEnd = true, infoAtEnd = true;
+      int32_t processAtEnd = -1;
+      std::string worn;
+      std::string added_uid;
+      auto path = [](engine::Transform* t) {
+        std::string p;
+        for (; t != nullptr; t = t->parent()) p = t->gameObject()->name() + (p.empty() ? "" : "/" + p);
+        return p;
+      };
       auto main = [] { return MainModuleMediator::Current(); };
       auto overlay = [] { return Guide() != nullptr ? Guide()->mEquip.OverlayIfMade() : nullptr; };
+      auto target = [&]() -> engine::RectTransform* {
+        GuideOneCtrl* o = overlay();
+        if (o == nullptr || !o->gameObject()->activeInHierarchy()) return nullptr;
+        engine::RectTransform* t = o->target.get();
+        return t != nullptr && t->gameObject()->activeInHierarchy() ? t : nullptr;
+      };
       const int code = RunGame(
           RunOptions{Data(), 60 * 60},
           [&](int64_t frame) {
@@ -242,6 +263,7 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
               pageBefore = main()->currentPage;
               LocalSave::EquipOne piece = save->GetNewEquipByID(LocalSave::EquipData::equipidd, 1);
               piece.UniqueID = Utils::GenerateUUID();
+              added_uid = piece.UniqueID;
               save->GetEquips()->AddEquipInternal(piece);
               // This run follows the equipment guide alone: the free-chest guide is taken as done.
               save->mGuideData()->mDiamondBox = 2;
@@ -268,10 +290,44 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
               pageAfterOutside = main()->currentPage;
               guideAfterOutside = overlay() != nullptr && overlay()->gameObject()->activeInHierarchy();
               taps.Tap(tab(1));  // through the hole
-            } else if (frame == opened + 210 && step == 2) {
-              pageAfterTab = main()->currentPage;
-              overlayAfterTab = overlay() != nullptr && overlay()->gameObject()->activeSelf();
-              processAfterTab = Guide()->mEquip.process;
+              step = 3;
+            } else if (step == 3) {
+              // Step 0 ends with the tab's press; the hole comes back once the bag is laid out.
+              if (overlayAfterTab && frame > opened + 151 && (overlay() == nullptr || !overlay()->gameObject()->activeSelf())) {
+                overlayAfterTab = false;
+                processAfterTab = Guide()->mEquip.process;
+              }
+              engine::RectTransform* t = target();
+              EquipOneCtrl* cell = t != nullptr ? t->gameObject()->GetComponent<EquipOneCtrl>() : nullptr;
+              if (cell != nullptr && !overlayAfterTab && holeOnPieceAt < 0) holeOnPieceAt = frame;
+              // Half a second for the page to settle under the hole, as a person would wait.
+              if (cell != nullptr && holeOnPieceAt >= 0 && frame >= holeOnPieceAt + 30) {
+                pageAfterTab = main()->currentPage;
+                onPieceAt = frame;
+                pieceIsNew = cell->equipdata() != nullptr && cell->equipdata()->UniqueID == added_uid;
+                taps.Shot(frame, "equip-guide-piece.png");
+                taps.Tap(path(t));
+                step = 4;
+              }
+              return frame > opened + 900;
+            } else if (step == 4) {
+              engine::RectTransform* t = target();
+              if (t != nullptr && t->gameObject()->name() == "Button_Wear" && frame > onPieceAt + 40) {
+                onWearAt = frame;
+                windowOpenOnWear = WindowUI::IsWindowOpened(WindowID::WindowID_EquipInfo);
+                taps.Shot(frame, "equip-guide-wear.png");
+                taps.Tap(path(t));
+                step = 5;
+              }
+              return frame > onPieceAt + 900;
+            } else if (step == 5 && frame == onWearAt + 120) {
+              woreAt = frame;
+              overlayAtEnd = overlay() != nullptr && overlay()->gameObject()->activeInHierarchy();
+              guideWindowAtEnd = WindowUI::IsWindowOpened(WindowID::WindowID_Guide);
+              infoAtEnd = WindowUI::IsWindowOpened(WindowID::WindowID_EquipInfo);
+              processAtEnd = Guide()->mEquip.process;
+              worn = save->Equip_GetWeaponUniqueID().value_or("");
+              taps.Shot(frame, "equip-guide-done.png");
               return true;
             }
             return false;
@@ -293,6 +349,16 @@ TEST_F(GuidedRunTest, ASecondPieceOnTheHomeScreenStartsTheEquipmentGuideOnTabOne
       EXPECT_EQ(pageAfterTab, 1) << "tab 1 pressed through the hole did not open its page";
       EXPECT_FALSE(overlayAfterTab) << "step 0 did not end";
       EXPECT_EQ(processAfterTab, 2) << "the guide should go on to its next screen";
+      ASSERT_GE(onPieceAt, 0) << "the hole never came onto a bag piece";
+      EXPECT_TRUE(pieceIsNew) << "the hole is not on the piece just given";
+      ASSERT_GE(onWearAt, 0) << "the equipment window's wear button never got the hole";
+      EXPECT_TRUE(windowOpenOnWear);
+      ASSERT_GE(woreAt, 0);
+      EXPECT_EQ(processAtEnd, 3) << "the guide is not over";
+      EXPECT_FALSE(overlayAtEnd) << "the player is left under the guide's overlay";
+      EXPECT_FALSE(guideWindowAtEnd);
+      EXPECT_FALSE(infoAtEnd) << "the wear button did not close the equipment window";
+      EXPECT_EQ(worn, added_uid) << "the guided piece is not worn";
     }();
     return ::testing::Test::HasFailure() ? 1 : 0;
   });

@@ -76,6 +76,7 @@
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalSave_UserInfo.h"
+#include "src/screens/battle/encounters/EventWindowCtrl.h"
 #include "src/screens/main/GuideOneCtrl.h"
 #include "src/screens/main/MainModuleMediator.h"
 #include "src/ui/PropOneEquip.h"
@@ -333,7 +334,12 @@ class Player : e2e::Joystick {
   // monsters, steps out of the warning lines and the bullets it sees coming, picks up the drops of a
   // cleared room and walks the room's paths to the open door. (A reckless one stands and shoots until
   // its choice, and heads for the door by sight: the runs that want a quick death stay as they were.)
-  bool Careful() const { return !recklessAfterChoice; }
+  bool Careful() const { return !recklessAfterChoice && room_ != carelessRoom; }
+  int32_t carelessRoom = -1;          // in this room the careful player stands and shoots, dodging nothing
+  bool visitEncounters = false;       // a cleared room's encounter objects are walked into before the door
+  // An encounter window open (its panel's name and path): true when the test answered it this frame,
+  // false to let the player press its first choice.
+  std::function<bool(const std::string&, const std::string&, int64_t)> onEncounter;
   bool leaveAtPause = false;          // the pause window's home button, confirmed, instead of continuing
   bool playAgain = false;             // home again: the battle button on the first frame home shows
   std::function<void(int64_t)> onRoom;         // a room entered (after its build)
@@ -446,6 +452,7 @@ class Player : e2e::Joystick {
         encounterAt_ = frame;
         r_.Add(std::string("encounter ") + name + " in room " + std::to_string(room_));
       }
+      if (onEncounter && onEncounter(name, panel, frame)) return true;
       if ((frame - encounterAt_) % 45 != 30) return true;
       for (const char* button : buttons) {
         const std::string path = FindActive(panel, button);
@@ -695,6 +702,12 @@ class Player : e2e::Joystick {
       Tap(path);
       return;
     }
+    // A guide that ended in the hero list leaves it open over the home screen: closed, as a person would.
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_HeroList)) {
+      const std::string close = FindActive(Panel("HeroListUIPanel"), "BtnClose");
+      if (!close.empty() && Tap(close)) r_.Add("closed the hero list");
+      return;
+    }
     MainModuleMediator* home = MainModuleMediator::Current();
     const auto& battleTab = MainModuleMediator::mPageDatas[MainModuleMediator::kStartPage];
     if (home != nullptr && home->currentPage != MainModuleMediator::kStartPage && battleTab && battleTab->buttonrect) {
@@ -859,6 +872,22 @@ class Player : e2e::Joystick {
     if (pickingUp_) {
       pickingUp_ = false;
       path_.clear();
+    }
+    // An encounter the room holds, not yet touched: into it (it can be touched once armed).
+    if (visitEncounters) {
+      for (EventWindowCtrl* e : engine::Object::FindObjectsOfType<EventWindowCtrl>()) {
+        if (e->bEvent || !e->gameObject()->activeInHierarchy()) continue;
+        if (visiting_ != e) r_.Add("walks to encounter " + e->gameObject()->name() + " in room " + std::to_string(room_));
+        visiting_ = e;
+        // Beside it until its trigger is on (a fresh one cannot be touched), then into it.
+        engine::Vector3 to = e->transform()->position();
+        const bool armed = e->mSphere && e->mSphere->enabled();
+        if (!armed) to.z -= 2.0f;
+        if (std::hypot(to.x - at.x, to.z - at.z) < 0.2f) return Release();
+        return WalkTo(at, to, frame);
+      }
+      if (visiting_ != nullptr) path_.clear();
+      visiting_ = nullptr;
     }
     // Then by the room's paths to the cell before the door, and straight through it.
     const engine::Vector3 before(door.x, at.y, door.z - 1.0f);
@@ -1171,6 +1200,7 @@ class Player : e2e::Joystick {
   bool evadedOnce_ = false;
   int64_t pathAt_ = 0;
   std::vector<engine::Vector3> path_;
+  const EventWindowCtrl* visiting_ = nullptr;
   float detourX_ = 0;
   int64_t lastHP_ = 0;
   engine::Vector3 lastPos_;

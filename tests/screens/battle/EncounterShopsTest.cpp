@@ -1,5 +1,5 @@
 // The mystery shop: where its cells stand, buying for exact money, the gold purchase's amount and retry,
-// the gem shop when gems are short, one restock per opening, and the thin windows it opens.
+// the gem shop when gems are short, one restock per opening, and the windows it opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "src/screens/battle/encounters/BlackItemOnectrl.h"
 #include "src/screens/battle/encounters/EncountersThin.h"
 #include "src/screens/battle/encounters/EventBlackShopUICtrl.h"
+#include "src/screens/hero/EquipInfoUICtrl.h"
 #include "src/tables/models/ShopMysticModel.h"
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
@@ -50,11 +51,11 @@ class MysteryShopTest : public EncountersTest {
   static void BuyThrough(BlackItemOnectrl* cell) {
     Press(cell->Button_Buy.get());
     ASSERT_TRUE(Open(WindowID::WindowID_EquipInfo));
-    EncounterThinUICtrl* info = nullptr;
-    for (EncounterThinUICtrl* one : engine::Object::FindObjectsOfType<EncounterThinUICtrl>())
-      if (one->windowID == WindowID::WindowID_EquipInfo) info = one;
+    auto* info = engine::Object::FindObjectOfType<EquipInfoUICtrl>();
     ASSERT_NE(info, nullptr);
-    Press(info->Button_Ok.get());
+    ASSERT_TRUE(info->Buying());
+    Press(info->Button_Buy.get());
+    EXPECT_FALSE(Open(WindowID::WindowID_EquipInfo)) << "the buy button closes the window";
   }
 };
 

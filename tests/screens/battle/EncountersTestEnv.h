@@ -9,6 +9,7 @@
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/skill/GameFormManager.h"
+#include "src/screens/hero/RegisterScreensHero.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 
@@ -31,7 +32,8 @@ class EncountersTest : public FlowWindowsTest {
  protected:
   void SetUp() override {
     FlowWindowsTest::SetUp();
-    Registries::Game().Fill({RegisterGoods});  // the objects' bubble
+    // The objects' bubble; the equipment information window the mystery shop opens.
+    Registries::Game().Fill({RegisterGoods, RegisterScreensHero});
     ReleaseModeManager* mode = GameLogic::Release()->Mode();
     previousRooms = mode->RoomGenerate;
     rooms = std::make_unique<RecordingRooms>();  // after the content is there: it reads the run settings

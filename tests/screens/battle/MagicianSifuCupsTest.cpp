@@ -70,6 +70,36 @@ TEST_F(MagicianTest, ASwapVideoOffersAnotherSkillAndWithNoOtherTheOfferStays) {
   EXPECT_EQ(EventMagicianUICtrl::DrawOther(only), 0);
 }
 
+// A run that keeps a resume snapshot: its first magician's skill is stored when drawn, offered again by a
+// later opening of the same magician (the game resumed before it was closed), and the meeting is recorded
+// at the close, after which a magician draws anew.
+TEST_F(MagicianTest, TheFirstMagicianOfAResumableRunOffersItsStoredSkillAgainUntilItCloses) {
+  LocalSave* save = LocalSave::Instance();
+  save->BattleIn_Init();
+  ASSERT_NE(save->BattleIn(), nullptr);
+  ASSERT_FALSE(save->BattleIn_GetFirstMagician());
+  ASSERT_EQ(save->BattleIn_GetFirstMagicianSkill(), -1);
+  Pool({1000005});
+  EventMagicianUICtrl* c = OpenMagician();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->skillID, 1000005);
+  EXPECT_EQ(save->BattleIn_GetFirstMagicianSkill(), 1000005);
+
+  // Resumed: the pool now offers another skill, the snapshot's is shown.
+  Pool({1000010});
+  c->OnOpen();
+  EXPECT_EQ(c->skillID, 1000005);
+
+  Press(c->btnAccept.get());
+  EXPECT_FALSE(Open(WindowID::WindowID_Magician));
+  EXPECT_TRUE(save->BattleIn_GetFirstMagician());
+  Pool({1000010});
+  c = OpenMagician();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->skillID, 1000010) << "a later magician draws from the pool";
+  EXPECT_EQ(save->BattleIn_GetFirstMagicianSkill(), 1000005);
+}
+
 class MasterTest : public EncountersTest {
  protected:
   EventUselessSifuUICtrl* OpenMaster() {

@@ -159,6 +159,10 @@ TEST_F(ArtifactScreensTest, TheReviewOffersTakeOffOnlyForTheWornOneAndUpgradeOnl
     EXPECT_EQ(Shown(review->BtnUnequip), c.unequip) << c.id;
     EXPECT_EQ(Shown(review->BtnUpgrade), c.upgrade) << c.id;
     EXPECT_EQ(review->TxtUnlock->text().empty(), c.id != 3) << c.id;
+    if (c.id == 1) {
+      engine::UiTestDriver::Frames(20);  // the pop-up's opening, laid out, before its picture
+      Shot("ArtifactReview");
+    }
     if (c.id == 2) {
       // The upgrade works on the artifact shown, not on arguments registered earlier.
       Facade::Instance().RegisterProxy(std::make_shared<ArtifactUpgradeProxy>(ArtifactTransfer{1, nullptr}));

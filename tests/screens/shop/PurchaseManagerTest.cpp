@@ -337,7 +337,7 @@ TEST_F(PurchaseTest, PriceTexts) {
   EXPECT_EQ(iap.GetProductPriceString(Id("gempack1")), "$0.99");
   EXPECT_EQ(iap.GetNonPromotionPrice(Id("gempack1"), 3), "$ 2.97");
   // Not in the catalogue: the design table's price, "$" first.
-  EXPECT_EQ(iap.GetProductPriceString(Id("seasonpack")), "$2.99");
+  EXPECT_EQ(iap.GetProductPriceString(Id("returneventmedium")), "$2.99");
   WuxMobileUtils::SetInternetAvailable(false);
   EXPECT_EQ(iap.GetProductPriceString(Id("gempack1")), "0.99$");
   EXPECT_EQ(iap.GetNonPromotionPrice(Id("gempack2"), 2), "9.98$");

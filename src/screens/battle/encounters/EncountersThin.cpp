@@ -1,12 +1,6 @@
 #include "src/screens/battle/encounters/EncountersThin.h"
 
 #include "engine/base/Log.h"
-#include "src/tables/models/EquipModels.h"
-#include "src/ui/Facade.h"
-#include "src/ui/SpriteManager.h"
-#include "src/ui/UiTexts.h"
-#include "src/ui/WindowProxies.h"
-#include "src/ui/WindowUI.h"
 
 namespace EncountersThin {
 
@@ -25,40 +19,3 @@ void LogEventMysteries(const std::string& step, int32_t shoptype, int32_t id, in
 }
 
 }  // namespace EncountersThin
-
-void EncounterThinUICtrl::OnInit() {
-  if (Button_Ok) Button_Ok->onClick = [this] { Confirm(); };
-  if (Button_Close) Button_Close->onClick = [this] { Close(); };
-}
-
-void EncounterThinUICtrl::OnOpen() {
-  mProxy.reset();
-  std::string content;
-  bool canConfirm = false;
-  if (windowID == WindowID::WindowID_EquipInfo) {
-    mProxy = Facade::Instance().RetrieveProxy(EquipInfoModuleProxy::NAME);
-    const auto* t = mProxy ? std::any_cast<EquipInfoModuleProxy::Transfer>(&mProxy->Data) : nullptr;
-    if (t != nullptr) {
-      content = t->one.NameOnlyString();
-      if (Image_Icon) Image_Icon->SetSprite(SpriteManager::GetEquip(t->one.data() ? t->one.data()->EquipIcon : 0));
-      canConfirm = t->type == EquipInfoModuleProxy::InfoType::eBuy && t->buy_callback != nullptr;
-    }
-  }
-  if (Text_Content) Text_Content->SetText(content);
-  if (Button_Ok) Button_Ok->gameObject()->SetActive(canConfirm);
-  if (Image_Icon) Image_Icon->gameObject()->SetActive(windowID == WindowID::WindowID_EquipInfo);
-}
-
-void EncounterThinUICtrl::OnLanguageChange() {
-  if (Text_Title) Text_Title->SetText(UiTexts::Get("EncounterThin_BuyTitle"));
-  if (Text_Ok) Text_Ok->SetText(UiTexts::Get("EncounterThin_Buy"));
-}
-
-void EncounterThinUICtrl::Confirm() {
-  std::shared_ptr<Proxy> proxy = mProxy;
-  WindowUI::CloseWindow(windowID);
-  const auto* t = proxy ? std::any_cast<EquipInfoModuleProxy::Transfer>(&proxy->Data) : nullptr;
-  if (t != nullptr && t->buy_callback) t->buy_callback(t->buy_itemone);
-}
-
-void EncounterThinUICtrl::Close() { WindowUI::CloseWindow(windowID); }

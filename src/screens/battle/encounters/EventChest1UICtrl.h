@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/battle/run/EventChest1Proxy.h"
 #include "src/screens/battle/encounters/EncounterFrame.h"
 #include "src/screens/battle/encounters/GameTurnTableCtrl.h"
 #include "src/tables/models/DropModel.h"
@@ -23,12 +24,6 @@
 #include "src/ui/MediatorBase.h"
 #include "src/ui/MediatorCtrlBase.h"
 #include "src/ui/Proxy.h"
-
-class EventChest1Proxy : public Proxy {
- public:
-  static constexpr const char* NAME = "EventChest1Proxy";
-  explicit EventChest1Proxy(std::vector<std::string> args) : Proxy(NAME, std::move(args)) {}
-};
 
 #define EventChest1OneCtrl_FIELDS(F)             \
   F(engine::Ref<engine::Transform>, child)       \

@@ -59,8 +59,5 @@ void RegisterEncounters(engine::ClassRegistry<WindowMediator>& windows) {
   ComponentTypes::Register<EventChest1TurnCtrl>("EventChest1TurnCtrl", &EventChest1TurnCtrl::ReadFields);
   ComponentTypes::Register<EventChest1OneCtrl>("EventChest1OneCtrl", &EventChest1OneCtrl::ReadFields);
 
-  // Thin until the equipment and shop screens build them.
-  windows.Register<EquipInfoModuleMediator>("EquipInfoModuleMediator");
   ComponentTypes::Register<AdTurnTableCtrl>("AdTurnTableCtrl", &AdTurnTableCtrl::ReadFields);
-  ComponentTypes::Register<EncounterThinUICtrl>("EncounterThinUICtrl", &EncounterThinUICtrl::ReadFields);
 }

@@ -1,0 +1,261 @@
+// The timed event's hub (window 100) with the shipped deals, exchange and calendar, the boss reward list
+// (113) and the rewards-with-selection flow (129 over the choice window 126), as a player meets them.
+#include <gtest/gtest.h>
+
+#include "engine/base/Preferences.h"
+#include "engine/platform/AdvertService.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTestDriver.h"
+#include "src/core/Utils.h"
+#include "src/save/EventDailyLoginData.h"
+#include "src/save/EventDealData.h"
+#include "src/save/EventExchangeData.h"
+#include "src/save/LocalEventInfo.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/SaveLinks.h"
+#include "src/screens/events/EventBossRewardUICtrl.h"
+#include "src/screens/events/EventViewUICtrl.h"
+#include "src/screens/events/RewardsWithSelectionUICtrl.h"
+#include "src/screens/main/RegisterScreensMain.h"
+#include "src/tables/ShopTables.h"
+#include "src/tables/models/QuestModels.h"
+#include "src/tables/models/ShopModels.h"
+#include "src/ui/SpriteManager.h"
+#include "src/ui/Facade.h"
+#include "src/ui/TipsUIManager.h"
+#include "src/ui/UiTexts.h"
+#include "src/ui/WindowProxies.h"
+#include "tests/hub/ui/UiWindowTestEnv.h"
+#include "tests/screens/AdvertsForTest.h"
+
+namespace {
+
+using engine::UiTestDriver;
+
+constexpr int64_t kNow = 1798502400;  // 2026-12-29 00:00:00 UTC
+constexpr int64_t kLeft = 90000;      // one day and one hour
+
+template <class T>
+T* FindCtrl() {
+  auto list = engine::Object::FindObjectsOfType<T>();
+  return list.empty() ? nullptr : list.front();
+}
+
+class EventWindowsTest : public UiWindowTest {
+ protected:
+  void SetUp() override {
+    engine::WallClock::SetFixedUtcMs(kNow * 1000);
+    UiWindowTest::SetUp();
+    Registries::Game().Fill({RegisterScreensMain});
+    engine::Preferences::DeleteKey("ServerTimestamp");
+    LocalEventManager::LocalEventInfo* info = Save()->mLocalEventInfo();
+    info->eventStartTime = kNow - 86400;
+    info->eventEndTime = kNow + kLeft;
+    info->alreadyFetchedData = true;
+  }
+  static LocalSave* Save() { return LocalSave::Instance(); }
+  static int32_t Owned(int32_t id) {
+    const LocalSave::EquipOne* stack = Save()->GetPropByID(id);
+    return stack != nullptr ? stack->Count : 0;
+  }
+  static EventViewUICtrl* OpenHub() {
+    WindowUI::ShowWindow(WindowID::WindowID_EventViewUI);
+    UiTestDriver::Frames(40);
+    return WindowUI::IsWindowOpened(WindowID::WindowID_EventViewUI) ? FindCtrl<EventViewUICtrl>() : nullptr;
+  }
+  static bool Tap(const engine::Behaviour* b, int32_t frames = 10) { return b != nullptr && UiTestDriver::Click(PathOf(b->gameObject()), frames); }
+  static bool Tap(const engine::GameObject* o, int32_t frames = 10) { return o != nullptr && UiTestDriver::Click(PathOf(o), frames); }
+  // The list's view of a row, by a test on its data.
+  template <class Row, class Pred>
+  static Row* RowOf(engine::RecyclingGridView* list, Pred pred) {
+    for (int32_t i = 0; i < list->itemCount(); ++i) {
+      engine::GameObject* view = list->ViewOf(i);
+      auto* row = view != nullptr ? view->GetComponent<Row>() : nullptr;
+      if (row != nullptr && pred(*row)) return row;
+    }
+    return nullptr;
+  }
+  static void CloseRewards() {
+    WindowUI::CloseWindow(WindowID::WindowID_RewardSimple);
+    UiTestDriver::Frames(10);
+  }
+};
+
+TEST_F(EventWindowsTest, TheHubOpensWithItsBadgesAndTodaysDayIsClaimedOnce) {
+  EventViewUICtrl* hub = OpenHub();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->txtTimeLeft->text(), Utils::GetSecond2DayAndHour(kLeft));
+  EXPECT_EQ(hub->txtEventName->text(), UiTexts::Get("ui_event_name"));
+  EXPECT_TRUE(hub->RedNodeEventDeal->childActive()) << "the free deal is not bought";
+  EXPECT_TRUE(hub->RedNodeEventDailyLogin->childActive());
+  EXPECT_FALSE(hub->RedNodeEventExchange->childActive()) << "no material held";
+  EXPECT_EQ(hub->currentSection, EventViewUICtrl::eDeal);
+  EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty());
+  Shot("event_hub_deals");
+
+  ASSERT_TRUE(Tap(hub->Button_Login.get()));
+  ASSERT_TRUE(hub->mEventDailyLogin->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(hub->mEventDeal->gameObject()->activeInHierarchy());
+  Shot("event_hub_login");
+  EventDailyLoginItemOne* today = hub->mEventDailyLogin->listReward[0].get();
+  EventDailyLoginItemOne* tomorrow = hub->mEventDailyLogin->listReward[1].get();
+  ASSERT_TRUE(today->CanClaimMask->activeSelf());
+  const int64_t gold = Save()->GetGold();
+  ASSERT_TRUE(Tap(today));
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
+  EXPECT_EQ(Save()->GetGold(), gold + 500) << "day 1 pays 500 gold";
+  EXPECT_TRUE(today->ClaimedMask->activeSelf());
+  EXPECT_FALSE(today->CanClaimMask->activeSelf());
+  EXPECT_FALSE(hub->RedNodeEventDailyLogin->childActive()) << "the badge goes out through Event_DailyLogin";
+  CloseRewards();
+  // Tomorrow's day, and today's again: a tip or nothing, no reward.
+  ASSERT_TRUE(Tap(tomorrow));
+  EXPECT_NE(TipsUIManager::Instance().Find(UiTexts::Get("Tips_CompleteLevelFirst")), nullptr);
+  ASSERT_TRUE(Tap(today));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
+  EXPECT_EQ(Save()->mEventDailyLoginData()->dayReward, 2);
+  // Past the end the hub shows no time left rather than a negative one.
+  Save()->mLocalEventInfo()->eventEndTime = kNow - 4000;
+  EXPECT_EQ(EventViewUICtrl::TimeLeftText(), Utils::GetSecond2DayAndHour(0));
+}
+
+TEST_F(EventWindowsTest, TheFreeDealsVideoBuysItOnceAndMovesTheBar) {
+  ReadyAdverts();
+  EventViewUICtrl* hub = OpenHub();
+  ASSERT_NE(hub, nullptr);
+  EventDealUICtrl* deals = hub->mEventDeal.get();
+  ASSERT_EQ(deals->listData.size(), 5u);
+  EXPECT_EQ(deals->ProgressSlider->value(), 0.0f);
+  auto* free = RowOf<EventDealItemOne>(deals->loopList.get(), [](EventDealItemOne& r) { return r._itemData.DealData->ID == 801; });
+  ASSERT_NE(free, nullptr);
+  ASSERT_TRUE(free->buttonWatchAds->gameObject()->activeSelf());
+  EXPECT_FALSE(free->buttonBuy->gameObject()->activeSelf());
+  ASSERT_TRUE(Tap(free->buttonWatchAds.get()));
+  ASSERT_TRUE(engine::AdvertService::IsShowing());
+  for (int i = 0; i < 40; ++i) engine::AdvertService::Update(0.5f);
+  UiTestDriver::Frames(60);
+  LocalEventManager::EventDealData* record = Save()->mEventDealData();
+  EXPECT_TRUE(record->isDealPurchased(801));
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
+  EXPECT_EQ(deals->ProgressSlider->value(), 1.0f);
+  EXPECT_FALSE(hub->RedNodeEventDeal->childActive());
+  EXPECT_EQ(deals->listData.back().DealData->ID, 801) << "bought deals go last";
+  EXPECT_EQ(deals->listChest[0]->chestSprite->sprite(), SpriteManager::GetUICommon("sp_chest_gold_Fx")) << "the first chest opens at 1";
+  CloseRewards();
+  // A second reward event for the bought deal grants nothing.
+  const int64_t gold = Save()->GetGold();
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke(EventDealItemOne::kPlacement);
+  UiTestDriver::Frames(5);
+  EXPECT_EQ(Save()->GetGold(), gold);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
+  // The chest is claimed once.
+  ASSERT_TRUE(Tap(deals->listChest[0]->buttonChest.get(), 20));
+  EXPECT_TRUE(record->isChestClaimed(1));
+  EXPECT_EQ(deals->listChest[0]->chestSprite->sprite(), SpriteManager::GetUICommon("sp_chest_gold_open"));
+  CloseRewards();
+  Shot("event_hub_deals_bought");
+}
+
+TEST_F(EventWindowsTest, AnExchangePaysItsRowAndUpdatesTheHeader) {
+  Save()->AddMaterial(30401, 10);
+  EventViewUICtrl* hub = OpenHub();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_TRUE(hub->RedNodeEventExchange->childActive());
+  ASSERT_TRUE(Tap(hub->Button_Exchange.get()));
+  EventExchangeUICtrl* exchange = hub->mEventExchange.get();
+  EXPECT_EQ(exchange->txtFirstItemNo->text(), "10");
+  Shot("event_hub_exchange");
+  auto* first = RowOf<EventExchangeItemOne>(exchange->loopList.get(), [](EventExchangeItemOne& r) { return r._itemData.Config->ID == 1; });
+  auto* third = RowOf<EventExchangeItemOne>(exchange->loopList.get(), [](EventExchangeItemOne& r) { return r._itemData.Config->ID == 3; });
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(first->txtFirstRequire->text(), "<color=#00FF00>10/10</color>");
+  EXPECT_EQ(third->txtFirstRequire->text(), "<color=#FF0000>10</color>/30");
+  EXPECT_EQ(third->txtRewardNum->text(), "x0") << "a row of two drops shows no count";
+  EXPECT_FALSE(first->txtGemRequire->transform()->parent()->gameObject()->activeSelf()) << "no gem cost";
+  const int64_t gold = Save()->GetGold();
+  ASSERT_TRUE(Tap(first->buttonExchange.get()));
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple));
+  EXPECT_EQ(Save()->GetGold(), gold + 1000);
+  EXPECT_EQ(Owned(30401), 0);
+  EXPECT_EQ(Save()->mEventExchangeData()->ExchangeTime(1), 4);
+  EXPECT_EQ(exchange->txtFirstItemNo->text(), "0");
+  EXPECT_FALSE(hub->RedNodeEventExchange->childActive());
+}
+
+TEST_F(EventWindowsTest, TheBossListShowsEveryStageAndItsBackgroundCloses) {
+  WindowUI::ShowWindow(WindowID::WindowID_EventBossReward);
+  UiTestDriver::Frames(30);
+  auto* boss = FindCtrl<EventBossRewardUICtrl>();
+  ASSERT_NE(boss, nullptr);
+  ASSERT_EQ(boss->listData.size(), 4u);
+  EXPECT_EQ(boss->txtTitle->text(), UiTexts::Get("ui_event_boss_rewards"));
+  auto* second = RowOf<EventBossRewardOne>(boss->mLoopList.get(), [](EventBossRewardOne& r) { return r.data->HPStage == 2; });
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->txtStage->text(), UiTexts::Get("ui_event_boss_rewards_stage_2"));
+  Shot("event_boss_rewards");
+  ASSERT_TRUE(engine::EventSystem::Click(boss->btnBG->gameObject()));  // a tap beside the frame
+  UiTestDriver::Frames(10);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EventBossReward));
+}
+
+class RewardsWithSelectionTest : public EventWindowsTest {
+ protected:
+  void Claim(std::vector<DropModel::DropData> list) {
+    granted = false;
+    SaveLinks::Get().ShowRewardsWithSelection(list, [this] { granted = true; });
+    UiTestDriver::Frames(20);
+  }
+  // Picks the first choice of the open choice window and claims it.
+  static void Choose() {
+    auto* window = FindCtrl<RewardSelectionUICtrl>();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* view = window->listView->ViewOf(0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Tap(view->GetComponent<RewardSelectionItemVO>()->Item.get(), 3));
+    ASSERT_TRUE(Tap(window->BtnClaim.get(), 20));
+  }
+  bool granted = false;
+};
+
+TEST_F(RewardsWithSelectionTest, TwoSelectionsAreAskedInTurnAndTheSecondChoiceComesFirst) {
+  const int32_t shards = Owned(30201);
+  Claim({{PropType::eRewardSelection, 1, 1}, {PropType::eRewardSelection, 2, 5}, {PropType::eCurrency, 1, 100}});
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardsWithSelection));
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSelection));
+  Shot("rewards_with_selection");
+  Choose();
+  EXPECT_FALSE(granted) << "nothing before the last choice";
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSelection)) << "the second choice window";
+  Choose();
+  EXPECT_TRUE(granted);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardsWithSelection));
+  EXPECT_EQ(Owned(30201), shards + 5) << "the pick carries the selection's count";
+  auto proxy = Facade::Instance().RetrieveProxy(RewardSimpleProxy::NAME);
+  ASSERT_NE(proxy, nullptr);
+  const auto& shown = std::any_cast<const RewardSimpleProxy::Transfer&>(proxy->Data).list;
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown[0].id, 30201) << "the most recent choice first";
+  EXPECT_EQ(shown[1].id, 1010103);
+}
+
+TEST_F(RewardsWithSelectionTest, TheBackKeyDuringAChoiceCancelsTheWholeClaim) {
+  const int64_t gold = Save()->GetGold();
+  Claim({{PropType::eRewardSelection, 1, 1}, {PropType::eCurrency, 1, 100}});
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSelection));
+  WindowUI::ReturnPreviousWindow();  // the back key
+  UiTestDriver::Frames(10);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSelection));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardsWithSelection));
+  EXPECT_FALSE(granted);
+  EXPECT_EQ(Save()->GetGold(), gold);
+  // A selection without a row offers nothing: cancelled the same way, and the claim can be made again.
+  Claim({{PropType::eRewardSelection, 99, 1}});
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardsWithSelection));
+  EXPECT_FALSE(granted);
+  Claim({{PropType::eCurrency, 1, 100}});
+  EXPECT_TRUE(granted) << "a list without selections is granted at once";
+  EXPECT_EQ(Save()->GetGold(), gold + 100);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -43,12 +44,19 @@ class AI3091_3141Test : public ai_test::FamilyTest {
     m->gameObject()->SetActive(false);
     return tree;
   }
+  // The pass ends: the rebuild step at the list's end runs, as when the pass is over (held here, for the
+  // rebuild clears the list that owns it).
+  static void Rebuild(AIBase* ai) {
+    ASSERT_FALSE(ai->actionList.empty());
+    const AIBase::Node recall = ai->actionList.back();
+    recall->Init();
+  }
 };
 
 TEST_F(AI3091_3141Test, EachKindBuildsTheTreeOfItsRow) {
   Hero(Cell(5, 13));
-  const std::string walkShot = "Loop([if] Random{15 Seq(Move1002(600, -1); Wait 400), 15 Seq(Attack 4003; WaitRandom 400-600)})";
-  const std::string walkShotElite = "Loop([if] Random{15 Seq(Move1002(600, -1); Wait 200), 15 Seq(Attack 1097; WaitRandom 400-300)})";
+  const std::string walkShot = "Loop([if] Random{15 Seq(Move1002(600, 600); Wait 400), 15 Seq(Attack 4003; WaitRandom 400-600)})";
+  const std::string walkShotElite = "Loop([if] Random{15 Seq(Move1002(600, 600); Wait 200), 15 Seq(Attack 1097; WaitRandom 400-300)})";
   struct Case {
     int32_t id;
     bool elite;
@@ -127,15 +135,18 @@ TEST_F(AI3091_3141Test, HangersStartAtOnceAndTowersCallTheirKinds) {
   }
 }
 
-// AI3094's passes, each drawn as its list is built: moves against shots about 3 to 2, never three alike
-// in a row. AI3137's alternate strictly after the first.
+// AI3094's passes, each drawn as its list is built: moves weigh 15 against the shots' 10, and with no
+// kind allowed three times in a row that leaves moves 8 passes in 15 (a run of two moves forces a shot,
+// a run of two shots a move). AI3137's alternate strictly after the first.
 TEST_F(AI3091_3141Test, PassPickersKeepTheirStreaks) {
   Hero(Cell(5, 13));
   struct Case {
     int32_t id;
     std::string first;  // the pass of id 0
     int32_t maxRun;
-  } cases[] = {{3094, "Seq(Move1052(3))", 2}, {3137, "Seq(Attack 4001; WaitRandom 1000-1000)", 1}};
+    double share;  // of the passes of id 0
+    double slack;
+  } cases[] = {{3094, "Seq(Move1052(3))", 2, 8.0 / 15.0, 0.025}, {3137, "Seq(Attack 4001; WaitRandom 1000-1000)", 1, 0.5, 0.001}};
   for (const Case& c : cases) {
     EntityMonsterBase* m = Monster(c.id, Cell(5, 5));
     ASSERT_NE(m, nullptr);
@@ -143,13 +154,9 @@ TEST_F(AI3091_3141Test, PassPickersKeepTheirStreaks) {
     ASSERT_NE(ai, nullptr);
     int32_t zeros = 0, run = 0, longest = 0;
     std::string last;
-    const int32_t passes = 400;
+    const int32_t passes = 2000;
     for (int32_t i = 0; i < passes; ++i) {
-      if (i > 0) {
-        // The pass ends: the rebuild step at the list's end runs, as when the pass is over.
-        ASSERT_FALSE(ai->actionList.empty());
-        ai->actionList.back()->Init();
-      }
+      if (i > 0) Rebuild(ai);
       ASSERT_EQ(ai->actionList.size(), 2u) << c.id;
       const std::string pass = ai_test::Describe(ai->actionList.front());
       zeros += pass == c.first ? 1 : 0;
@@ -159,12 +166,7 @@ TEST_F(AI3091_3141Test, PassPickersKeepTheirStreaks) {
       EXPECT_TRUE(ai->bLoopOnInit) << c.id;
     }
     EXPECT_LE(longest, c.maxRun) << c.id;
-    if (c.id == 3094) {
-      EXPECT_GT(zeros, passes * 50 / 100);
-      EXPECT_LT(zeros, passes * 70 / 100);
-    } else {
-      EXPECT_NEAR(zeros, passes / 2, 1);
-    }
+    EXPECT_NEAR(static_cast<double>(zeros) / passes, c.share, c.slack) << c.id;
     m->gameObject()->SetActive(false);
   }
 }
@@ -245,39 +247,100 @@ TEST_F(AI3091_3141Test, TheSummonerShootsOnlyWhileFewerThanThreeLive) {
   EXPECT_TRUE(shoots()) << DescribeList(ai);
   ASSERT_EQ(ai->mCallList.count(3002), 1u);
   ai->mCallList.at(3002).CurAliveCount = 3;
-  ai->actionList.back()->Init();
+  Rebuild(ai);
   EXPECT_EQ(DescribeList(ai), "Loop(Move1002(500, 1000); Do)");
   ai->mCallList.at(3002).CurAliveCount = 2;
-  ai->actionList.back()->Init();
+  Rebuild(ai);
   EXPECT_TRUE(shoots()) << DescribeList(ai);
 }
 
-// A bomb-dodger already on the safe cell it is given has no first path: it falls back to a ring cell 3
-// away and walks there over the danger grid, reaching each waypoint within 0.1.
-TEST_F(AI3091_3141Test, TheBombDodgerFallsBackToARingCellWhenItStandsSafe) {
-  Hero(Cell(5, 13));
-  creator.GetBomb().Bomberman_Init();
-  GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };  // the nearest safe cell: its own
-  EntityMonsterBase* m = Monster(3106, Cell(5, 7));
-  ASSERT_NE(m, nullptr);
-  AIBase* ai = AIOf(m);
-  ASSERT_NE(ai, nullptr);
-  EXPECT_EQ(DescribeList(ai), "Loop(Seq(MoveBomberman; Wait 600))");
-  auto* seq = dynamic_cast<AIBase::ActionSequence*>(ai->actionList.front().get());
-  ASSERT_NE(seq, nullptr);
-  auto* move = dynamic_cast<AIMoveBomberman*>(seq->list.front().get());
+// The bomb-dodging mode's room: the arena's size with nothing on the floor (a dodge map carries no
+// content, which the bomb grid would read as bombs), the battle's path finder on it.
+class BombDodgeTest : public AI3091_3141Test {
+ protected:
+  void SetUp() override {
+    AI3091_3141Test::SetUp();
+    creator.GetGrids() = room_test::GridsOf(room_test::Open(11, 15));
+    path.Init(creator.GetFindPathRect());
+    GameLogic::Release()->Path()->Init(creator.GetFindPathRect(), &creator.GetGrids().coordinates);
+    creator.GetBomb().Bomberman_Init();
+    Hero(Cell(5, 13));
+    // The nearest safe cell is the first of the three nearest, the ring goal the first free ring cell.
+    GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };
+  }
+  // The dodger at a cell, its move once started.
+  AIMoveBomberman* Dodger(GridCell at) {
+    dodger = Monster(3106, Cell(at.x, at.y));
+    if (dodger == nullptr || AIOf(dodger) == nullptr) return nullptr;
+    EXPECT_EQ(DescribeList(AIOf(dodger)), "Loop(Seq(MoveBomberman; Wait 600))");
+    auto* seq = dynamic_cast<AIBase::ActionSequence*>(AIOf(dodger)->actionList.front().get());
+    auto* move = seq != nullptr ? dynamic_cast<AIMoveBomberman*>(seq->list.front().get()) : nullptr;
+    for (int32_t f = 0; f < 120 && move != nullptr && !move->isInit; ++f) Frames(1);
+    return move != nullptr && move->isInit ? move : nullptr;
+  }
+  GridCell At() const { return creator.GetRoomXY(dodger->position()); }
+  // One frame; when it took a waypoint off the path, how far the dodger stood from it when it did (the
+  // nearer of its places before and after the frame), else -1.
+  float Step(AIMoveBomberman& move) {
+    const engine::Vector3 before = dodger->position();
+    const size_t cells = move.findpath.size();
+    const GridCell front = cells > 0 ? GridCell{move.findpath.front().x, move.findpath.front().y} : GridCell{-1, -1};
+    Frames(1);
+    if (cells == 0 || move.findpath.size() != cells - 1) return -1.0f;
+    const engine::Vector3 cell = creator.GetWorldPosition(front.x, front.y);
+    return std::min((before - cell).magnitude(), (dodger->position() - cell).magnitude());
+  }
+  EntityMonsterBase* dodger = nullptr;
+};
+
+// Standing on the safe cell it is given, it has no first path: it falls back to a ring cell 3 away and
+// walks there around the blast lines of a bomb laid across the short way, taking each waypoint within
+// 0.1 of it.
+TEST_F(BombDodgeTest, OnItsSafeCellItFallsBackToARingCellOverTheDangerGrid) {
+  const GridCell from{5, 7};
+  // Its blast closes column 3 from row 3 down: the way to (2, 4) goes round above it.
+  creator.GetBomb().Bomberman_Use(Cell(3, 8), BombDodgeGrid::BombLength);
+  AIMoveBomberman* move = Dodger(from);
   ASSERT_NE(move, nullptr);
-  EXPECT_FLOAT_EQ(AIMoveBomberman::kReach, 0.1f);
-  const engine::Vector3 start = m->position();
-  for (int32_t f = 0; f < 120 && !move->isInit; ++f) Frames(1);
-  ASSERT_TRUE(move->isInit);
-  EXPECT_FALSE(move->findpath.empty());
-  const GridCell from = creator.GetRoomXY(start), goal = creator.GetRoomXY(move->endpos);
-  EXPECT_EQ(std::max(std::abs(goal.x - from.x), std::abs(goal.y - from.y)), 3) << goal.x << ", " << goal.y;
-  GameLogic::ScriptedRange = nullptr;
-  for (int32_t f = 0; f < 600 && !move->IsEnd(); ++f) Frames(1);
+  const GridCell goal = creator.GetRoomXY(move->endpos);
+  EXPECT_EQ(goal, (GridCell{2, 4}));
+  EXPECT_EQ(std::max(std::abs(goal.x - from.x), std::abs(goal.y - from.y)), 3);
+  ASSERT_FALSE(move->findpath.empty());
+  EXPECT_EQ((GridCell{move->findpath.back().x, move->findpath.back().y}), goal);
+  for (const Grid::NodeItem& cell : move->findpath) EXPECT_FALSE(creator.GetBomb().Bomberman_is_danger(cell)) << cell.x << ", " << cell.y;
+  int32_t reached = 0;
+  for (int32_t f = 0; f < 600 && !move->IsEnd(); ++f) {
+    const float d = Step(*move);
+    if (d < 0) continue;
+    ++reached;
+    EXPECT_LT(d, 0.1f) << "waypoint " << reached;
+    EXPECT_FALSE(creator.GetBomb().Bomberman_is_danger(At())) << At().x << ", " << At().y;
+  }
   EXPECT_TRUE(move->IsEnd());
-  EXPECT_LT((m->position() - engine::Vector3(move->endpos.x, m->position().y, move->endpos.z)).magnitude(), 0.35f);
+  EXPECT_GE(reached, 3);
+  EXPECT_EQ(At(), goal);
+}
+
+// A bomb laid across the next cell of its path makes it plan again in the very next frame, before it
+// has stepped onto that cell; the new first cell counts as tested.
+TEST_F(BombDodgeTest, ABombAcrossItsNextCellMakesItPlanAgainAtOnce) {
+  AIMoveBomberman* move = Dodger({5, 7});
+  ASSERT_NE(move, nullptr);
+  // Past its first waypoint, the next cell is one it has not yet tested.
+  for (int32_t f = 0; f < 300 && Step(*move) < 0; ++f) {
+  }
+  ASSERT_GE(move->findpath.size(), 1u);
+  const GridCell next{move->findpath.front().x, move->findpath.front().y};
+  ASSERT_NE(next, (GridCell{move->checkposx, move->checkposy}));
+  ASSERT_NE(At(), next);
+  creator.GetBomb().Bomberman_Use(creator.GetWorldPosition(next.x, next.y), BombDodgeGrid::BombLength);
+  Frames(1);
+  EXPECT_NE(At(), next);
+  ASSERT_FALSE(move->IsEnd());
+  ASSERT_FALSE(move->findpath.empty());
+  const GridCell first{move->findpath.front().x, move->findpath.front().y};
+  EXPECT_NE(first, next);
+  EXPECT_EQ(first, (GridCell{move->checkposx, move->checkposy}));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <cmath>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "src/battle/ai/AIHangBase.h"
@@ -16,6 +19,7 @@
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITreeDescribe.h"
@@ -208,28 +212,72 @@ TEST_F(AI3091_3141Test, RunnersBlowThemselvesUp) {
   EXPECT_EQ(boom, 1) << "the rolling bomb ends itself and drops one bullet";
 }
 
-// The blue turret's stream starts 1.5 to 2.0 s after set-up, then a shot every 0.5 s, with no tree; the
-// yellow one's phase is drawn once and its series come every 4 s.
-TEST_F(AI3091_3141Test, TurretsKeepTheirBeat) {
+// The coloured turrets' fire, read bullet by bullet: the blue stream's first shot 1.5 to 2.0 s after
+// set-up, then one every 0.5 s, each 45 degrees on; the red ring of 9 every 3 s (an elite's of 1094);
+// the yellow series every 4 s, an elite's of 1095. The yellow phase is drawn once.
+TEST_F(AI3091_3141Test, TurretsFireTheirPatterns) {
   Hero(Cell(5, 13));
-  EntityMonsterBase* blue = Monster(3098, Cell(5, 5));
-  ASSERT_NE(blue, nullptr);
-  ReleaseManager* release = GameLogic::Release();
-  ASSERT_TRUE(release != nullptr && release->Bullet() != nullptr);
-  std::vector<int32_t> shots;
-  size_t out = release->Bullet()->OutCount();
-  for (int32_t f = 1; f <= 60 * 4; ++f) {
-    Frames(1);
-    const size_t now = release->Bullet()->OutCount();
-    if (now > out) shots.push_back(f);
-    out = now;
+  struct Case {
+    int32_t id;
+    bool elite;
+    int32_t bullet;
+    size_t volley;   // bullets leaving in one frame
+    int32_t period;  // frames between volleys (a series: between their first bullets)
+    float turn;      // degrees from one volley's first heading to the next's; < 0 when drawn
+    int32_t firstMin, firstMax;
+  } cases[] = {{3098, false, 4003, 1, 30, 45, 88, 122}, {3099, false, 4003, 9, 180, -1, 0, 60 * 4},
+               {3099, true, 1094, 9, 180, -1, 0, 60 * 4}, {3102, true, 1095, 1, 240, -1, 0, 60 * 4}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.id) + (c.elite ? " elite" : "");
+    EntityMonsterBase* m = Monster(c.id, Cell(5, 5), c.elite);
+    ASSERT_NE(m, nullptr) << what;
+    // In flight last frame: a pooled bullet taking off again counts anew.
+    const auto flying = [] {
+      std::set<BulletBase*> out;
+      for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>())
+        if (b->gameObject()->activeInHierarchy()) out.insert(b);
+      return out;
+    };
+    std::set<BulletBase*> before = flying();
+    struct Volley {
+      int32_t frame;
+      std::vector<float> yaws;
+    };
+    std::vector<Volley> volleys;
+    for (int32_t f = 1; f <= 60 * 9; ++f) {
+      Frames(1);
+      Volley v{f, {}};
+      const std::set<BulletBase*> now = flying();
+      for (BulletBase* b : now) {
+        if (before.count(b) > 0) continue;
+        EXPECT_EQ(b->BulletID(), c.bullet) << what;
+        v.yaws.push_back(b->transform()->eulerAngles().y);
+      }
+      before = now;
+      if (!v.yaws.empty()) volleys.push_back(v);
+    }
+    if (c.id == 3102) {
+      // A series drops its bullets one after another: keep the first of each.
+      std::vector<Volley> firsts;
+      for (const Volley& v : volleys)
+        if (firsts.empty() || v.frame - firsts.back().frame > 120) firsts.push_back(v);
+      volleys = firsts;
+    }
+    ASSERT_GE(volleys.size(), 2u) << what;
+    EXPECT_GE(volleys[0].frame, c.firstMin) << what;
+    EXPECT_LE(volleys[0].frame, c.firstMax) << what;
+    for (size_t i = 1; i < volleys.size(); ++i) {
+      EXPECT_NEAR(volleys[i].frame - volleys[i - 1].frame, c.period, 4) << what << " volley " << i;
+      if (c.id != 3102) EXPECT_EQ(volleys[i].yaws.size(), c.volley) << what << " volley " << i;
+      if (c.turn < 0) continue;
+      const float turned = std::fmod(volleys[i].yaws[0] - volleys[i - 1].yaws[0] + 720.0f, 360.0f);
+      EXPECT_NEAR(turned, c.turn, 0.5f) << what << " volley " << i;
+    }
+    // Ended as its entity's logic ends it: the blue stream stops with the behaviour.
+    Drop(AIOf(m));
+    m->gameObject()->SetActive(false);
+    Frames(60 * 2);  // the last bullets land
   }
-  ASSERT_GE(shots.size(), 4u);
-  EXPECT_GE(shots[0], 88);
-  EXPECT_LE(shots[0], 122);
-  for (size_t i = 1; i < shots.size(); ++i) EXPECT_NEAR(shots[i] - shots[i - 1], 30, 2) << i;
-  blue->gameObject()->SetActive(false);
-
   GameLogic::ScriptedRange = [](int32_t min, int32_t) { return min; };
   EXPECT_EQ(TreeOf(3102), "Loop(Wait 500; Do; Wait 3500)");
 }

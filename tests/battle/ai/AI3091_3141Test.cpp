@@ -11,7 +11,10 @@
 #include <cmath>
 #include <vector>
 
+#include <iostream>
+
 #include "engine/base/Log.h"
+#include "engine/ui/UiTestDriver.h"
 #include "src/battle/ai/AIHangBase.h"
 #include "src/battle/ai/AITowerCallBase.h"
 #include "src/battle/ai/moves/AIMoveBomberman.h"
@@ -300,6 +303,33 @@ TEST_F(AI3091_3141Test, TheSummonerShootsOnlyWhileFewerThanThreeLive) {
   ai->mCallList.at(3002).CurAliveCount = 2;
   Rebuild(ai);
   EXPECT_TRUE(shoots()) << DescribeList(ai);
+}
+
+// The arena mid-fight with the coloured turrets on their bases, a walker, a pass picker, the bullet
+// summoner and the splitting flyer, for a person to look at.
+TEST_F(AI3091_3141Test, ThePictureOfTheLastFamilyMidFight) {
+  DrawArena();
+  Hero(Cell(5, 13));
+  Draw(hero->gameObject(), engine::DrawnBody::Shape::Circle, {0.8f, 1, 0.8f}, engine::Color(0.3f, 0.7f, 1, 1), "Effect");
+  struct Kind {
+    int32_t id;
+    engine::Color color;
+  } kinds[] = {{3098, engine::Color(0.3f, 0.45f, 0.95f, 1)}, {3099, engine::Color(0.9f, 0.3f, 0.3f, 1)},
+               {3102, engine::Color(0.95f, 0.85f, 0.2f, 1)}, {3091, engine::Color(0.85f, 0.55f, 0.2f, 1)},
+               {3094, engine::Color(0.4f, 0.85f, 0.3f, 1)},  {3100, engine::Color(0.6f, 0.3f, 0.7f, 1)},
+               {3126, engine::Color(0.9f, 0.5f, 0.8f, 1)}};
+  int32_t i = 0;
+  for (const Kind& k : kinds) {
+    EntityMonsterBase* m = Monster(k.id, Cell(1 + (i % 4) * 3, 1 + (i / 4) * 7));
+    ASSERT_NE(m, nullptr);
+    m->m_HatredTarget(hero);
+    Draw(m->gameObject(), engine::DrawnBody::Shape::Circle, {0.7f, 1, 0.7f}, k.color, "Effect");
+    ++i;
+  }
+  Frames(60 * 3 + 10);
+  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AI3091_3141Fight.png";
+  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
+  std::cout << "arena picture: " << png << "\n";
 }
 
 // The bomb-dodging mode's room: the arena's size with nothing on the floor (a dodge map carries no

@@ -178,13 +178,50 @@ TEST_F(AI3091_3141Test, PassPickersKeepTheirStreaks) {
   }
 }
 
-// The deaths: the flyer splits into two of its split kind and rings the hero with 9 stings; the mother
-// ooze leaves two small oozes of its own type and six bullets.
+// The deaths: the flyer splits into two of its split kind pushed apart along x and rings the hero with
+// 9 stings of 1094 that take it as their target; the mother ooze leaves two small oozes, ordinary
+// monsters, pushed the same way, and six bullets of 1050.
 TEST_F(AI3091_3141Test, DeathsSplitSummonAndBurst) {
   const ai_test::ScopedBehaviours family(RegisterAI3091_3141);
   Hero(Cell(5, 13));
-  ExpectDeath({3126, false, 3056, 2, 9});
-  ExpectDeath({3141, false, 3103, 2, 6});
+  struct Case {
+    int32_t id, child;
+    bool soldiers;
+    int32_t bullet;
+    size_t bullets;
+    bool atHero;
+  } cases[] = {{3126, 3056, false, 1094, 9, true}, {3141, 3103, true, 1050, 6, false}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.id);
+    ExpectDeath({c.id, false, c.child, 2, static_cast<int32_t>(c.bullets)});
+    std::vector<EntityBase*> children;
+    maker.divide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
+    auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + what, c.id, Cell(5, 5), false);
+    ASSERT_NE(m, nullptr) << what;
+    Frames(30);
+    std::set<BulletBase*> before;
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>())
+      if (b->gameObject()->activeInHierarchy()) before.insert(b);
+    m->ChangeHP(nullptr, -100000);
+    std::vector<BulletBase*> burst;
+    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>())
+      if (b->gameObject()->activeInHierarchy() && before.count(b) == 0) burst.push_back(b);
+    ASSERT_EQ(burst.size(), c.bullets) << what;
+    for (BulletBase* b : burst) {
+      EXPECT_EQ(b->BulletID(), c.bullet) << what;
+      EXPECT_EQ(b->Target.get() == static_cast<EntityBase*>(hero), c.atHero) << what;
+    }
+    ASSERT_EQ(children.size(), 2u) << what;
+    EXPECT_LT(children[0]->dividemove.x, -0.5f) << what;
+    EXPECT_GT(children[1]->dividemove.x, 0.5f) << what;
+    for (EntityBase* child : children) {
+      EXPECT_NEAR(child->dividemove.z, 0.0f, 0.01f) << what;
+      if (c.soldiers) EXPECT_EQ(child->Type(), EntityType::Soldier) << what;
+    }
+    Frames(2);
+    for (EntityBase* child : children) child->gameObject()->SetActive(false);
+    maker.divide = nullptr;
+  }
 }
 
 // The leaping bomb runs on without a hero (there is nothing to measure), and ends itself once within

@@ -110,6 +110,29 @@ TEST_F(AI3091_3141Test, EachKindBuildsTheTreeOfItsRow) {
   for (const Case& c : cases) EXPECT_EQ(TreeOf(c.id, c.elite), c.tree) << c.id << (c.elite ? " elite" : "");
 }
 
+// An elite walker's wait after its shot is drawn with the larger bound first and still lies between
+// 300 and 400 ms, for each kind with that tree.
+TEST_F(AI3091_3141Test, TheEliteWalkersRestThreeToFourHundredMsAfterAShot) {
+  Hero(Cell(5, 13));
+  for (int32_t id : {3091, 3114, 3136}) {
+    EntityMonsterBase* m = Monster(id, Cell(5, 4), true);
+    ASSERT_NE(m, nullptr) << id;
+    m->m_HatredTarget(hero);
+    const std::vector<ai_test::Step> steps = Trace(m, 60 * 20);
+    int32_t rests = 0;
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+      if (steps[i].label != "WaitRandom 400-300") continue;
+      ++rests;
+      const float ms = static_cast<float>(steps[i].frames) * 1000.0f / 60.0f;
+      EXPECT_GE(ms, 300.0f - 20.0f) << id << " " << ai_test::Join(steps);
+      EXPECT_LE(ms, 400.0f + 20.0f) << id << " " << ai_test::Join(steps);
+    }
+    EXPECT_GT(rests, 0) << id << " " << ai_test::Join(steps);
+    Drop(AIOf(m));
+    m->gameObject()->SetActive(false);
+  }
+}
+
 // The kinds that add nothing build their model's tree to the number, elites too.
 TEST_F(AI3091_3141Test, KindsThatTakeOverATreeBuildItWhole) {
   Hero(Cell(5, 13));
@@ -235,9 +258,22 @@ TEST_F(AI3091_3141Test, RunnersBlowThemselvesUp) {
   Frames(60);
   EXPECT_FALSE(leaping->GetIsDead());
   EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
-  Hero(leaping->position() + engine::Vector3(0.5f, 0, 0));
+  // A hero a little beyond 1.0 is not near enough; within it, the bomb ends itself and drops one bullet
+  // that takes the hero as its target.
+  Hero(leaping->position() + engine::Vector3(1.4f, 0, 0));
+  Frames(2);
+  EXPECT_FALSE(leaping->GetIsDead());
+  hero->transform()->SetPosition(leaping->position() + engine::Vector3(0.5f, 0, 0));
+  std::set<BulletBase*> before;
+  for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>())
+    if (b->gameObject()->activeInHierarchy()) before.insert(b);
   Frames(3);
   EXPECT_TRUE(leaping->GetIsDead() || !leaping->gameObject()->activeInHierarchy());
+  std::vector<BulletBase*> dropped;
+  for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>())
+    if (b->gameObject()->activeInHierarchy() && before.count(b) == 0) dropped.push_back(b);
+  ASSERT_EQ(dropped.size(), 1u);
+  EXPECT_EQ(dropped[0]->Target.get(), static_cast<EntityBase*>(hero));
 
   auto* rolling = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3135", 3135, Cell(5, 3), false);
   ASSERT_NE(rolling, nullptr);

@@ -332,6 +332,8 @@ class AIBase : public ActionBasic, public engine::RegisteredName {
   float actionTime = 0.0f;
 
  protected:
+  // Expires with the AI: a hook that ticks the base can tell whether the tick ended this AI.
+  std::weak_ptr<int> Life() const { return aiLife_; }
   void OnInit1() override;
   void OnDeInit() override;
   void OnUpdate(float delta) override;

@@ -12,6 +12,8 @@
 #include "src/battle/ai/AIWispBase.h"
 // The summoning towers.
 #include "src/battle/ai/AITowerCallBase.h"
+// The hanging monsters.
+#include "src/battle/ai/AIHangBase.h"
 
 void RegisterAI(Registries& registries) { registries.Fill({RegisterAIBases, RegisterAIBehaviours}); }
 
@@ -23,6 +25,8 @@ void RegisterAIBases(Registries& registries) {
   for (const char* name : {"AI2013", "AI2014", "AI2015", "AI2016", "AI2017"}) AIBase::RegisterClass<AIWispBase>(registries.ai, name);
   // The summoning towers' base.
   AIBase::RegisterClass<AITowerCallBase>(registries.ai, "AITowerCallBase");
+  // The hanging monsters' base.
+  AIBase::RegisterClass<AIHangBase>(registries.ai, "AIHangBase");
 }
 
 void RegisterAIBehaviours(Registries& registries) { RegisterAIFamilies(registries.ai); }
@@ -32,4 +36,5 @@ void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry) {
   RegisterAI8001_8005(registry);  // The rooms' mechanisms
   RegisterAI5001_5020(registry);  // The first twenty bosses
   RegisterAI3041_3090(registry);  // The second monster family
+  RegisterAI3091_3141(registry);  // The last monster family
 }

@@ -73,8 +73,9 @@ class FamilyTest : public AITest {
   static void Note(AIBase* ai, ActionBasic::ActionBase*& last, std::vector<Step>& steps) {
     ActionBasic::ActionBase* leaf = ai != nullptr ? ActiveLeaf(ai) : nullptr;
     if (leaf == nullptr || !leaf->isInit) return;
-    if (leaf != last) {
-      const std::string label = Describe(std::shared_ptr<ActionBasic::ActionBase>(leaf, [](auto*) {}));
+    // A rebuilt list may put a new leaf where a freed one stood: a change of label is a new step too.
+    const std::string label = Describe(std::shared_ptr<ActionBasic::ActionBase>(leaf, [](auto*) {}));
+    if (leaf != last || steps.empty() || steps.back().label != label) {
       if (label == "Do" || label == "RotateToTarget") return;
       steps.push_back({label, 0});
       last = leaf;

@@ -26,9 +26,8 @@
 namespace {
 
 constexpr int32_t kFirstMonster = 3001, kLastMonster = 3141;
-// Monster kinds that have no behaviour yet: they stand where the room puts them. The small ooze the big
-// ooze splits into and the bat the summoning tower calls, whose behaviours come with the family after.
-const std::set<int32_t> kStandStill = {3103, 3107};
+// Monster kinds meant to stand where the room puts them: the ids of the last family that have no class.
+const std::set<int32_t> kStandStill = {3124, 3125, 3129, 3130, 3131, 3132, 3133};
 
 // The shipped tables, and the component types the templates are read with: a template is parsed once
 // and kept, so one read before its types are known would stay without its components for every test after.
@@ -47,6 +46,7 @@ TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
   engine::ClassRegistry<AIBase> behaviours;
   RegisterAI3001_3040(behaviours);
   RegisterAI3041_3090(behaviours);
+  RegisterAI3091_3141(behaviours);
   for (const CharacterStat& kind : m.CharacterStatModel().GetAllBeans()) {
     const int32_t id = kind.CharID;
     if (id < kFirstMonster || id > kLastMonster) continue;
@@ -70,8 +70,8 @@ TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
 TEST(AIContent, TheIdsTheBehavioursNameBesideTheirRowsExist) {
   tables_test::LoadShippedTables();
   LocalModelManager& m = LocalModelManager::Instance();
-  for (int32_t attack : {1089, 1090, 1096, 1100, 5062, 3008, 1040, 1048, 1091, 1092, 1098, 1101, 5038}) EXPECT_NE(m.WeaponStatModel().GetBeanById(attack), nullptr) << attack;
-  for (int32_t child : {3002, 3009, 3010, 3011, 3006, 3059, 3060, 3062, 3074, 3103, 3107}) EXPECT_NE(m.CharacterStatModel().GetBeanById(child), nullptr) << child;
+  for (int32_t attack : {1089, 1090, 1096, 1100, 5062, 3008, 1040, 1048, 1091, 1092, 1098, 1101, 5038, 1050, 1093, 1094, 1095, 1097, 1099}) EXPECT_NE(m.WeaponStatModel().GetBeanById(attack), nullptr) << attack;
+  for (int32_t child : {3002, 3009, 3010, 3011, 3006, 3059, 3060, 3062, 3074, 3103, 3107, 3109, 3111, 3056}) EXPECT_NE(m.CharacterStatModel().GetBeanById(child), nullptr) << child;
   for (int32_t skill : {1000156, 1100014}) EXPECT_NE(m.SkillBattleModel().GetBeanById(skill), nullptr) << skill;
   for (const char* effect : {"Game/Bullet/Bullet1102_RedLine", "Game/PrevEffect/TowerPrev_3057"})
     EXPECT_TRUE(engine::Resources::Exists(effect)) << effect;

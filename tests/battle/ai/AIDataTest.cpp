@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ class AIShippedDataTest : public ai_test::FamilyTest {
     FamilyTest::SetUp();
     RegisterAI5001_5020(behaviours);
     RegisterAI3041_3090(behaviours);
+    RegisterAI3091_3141(behaviours);
   }
 };
 
@@ -140,7 +142,11 @@ TEST_F(AIShippedDataTest, EveryBehaviourOfAFamilyHasItsRecord) {
     const char* path;
     std::function<void(engine::ClassRegistry<AIBase>&)> registration;
   } families[] = {{"settings/ai/AI3001_3040.json", RegisterAI3001_3040}, {"settings/ai/AI5001_5020.json", RegisterAI5001_5020},
-                  {"settings/ai/AI3041_3090.json", RegisterAI3041_3090}};
+                  {"settings/ai/AI3041_3090.json", RegisterAI3041_3090}, {"settings/ai/AI3091_3141.json", RegisterAI3091_3141}};
+  // Kinds with nothing to tune of their own: one that never acts, one that does nothing, the bouncers, the
+  // chaser, the hanging ones and the kinds that read the record of the kind whose tree they take over.
+  const std::set<std::string> untuned = {"AI3016", "AI5011", "AI3103", "AI3107", "AI3109", "AI3112", "AI3113", "AI3115", "AI3116",
+                                         "AI3117", "AI3118", "AI3119", "AI3120", "AI3121", "AI3122", "AI3123", "AI3127", "AI3128", "AI3138"};
   for (const Family& f : families) {
     engine::ClassRegistry<AIBase> registry;
     f.registration(registry);
@@ -148,8 +154,7 @@ TEST_F(AIShippedDataTest, EveryBehaviourOfAFamilyHasItsRecord) {
     engine::LogCapture log;
     const std::vector<std::string> names = file.Names();
     for (const std::string& name : registry.Names()) {
-      // Behaviours with nothing to tune (one that never acts, one that does nothing) need no record.
-      if (name == "AI3016" || name == "AI5011") continue;
+      if (untuned.count(name) > 0) continue;
       EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << f.path << " has no " << name;
     }
     for (const std::string& name : names) EXPECT_TRUE(registry.Has(name)) << f.path << " tunes " << name << ", which has no class";
@@ -165,7 +170,7 @@ TEST_F(AIShippedDataTest, EveryMonsterAndBossBuildsItsTreeWithoutAReport) {
     std::function<void(engine::ClassRegistry<AIBase>&)> registration;
     const char* prefab;  // + the id
   } families[] = {{RegisterAI3001_3040, "Game/Soldier/SoldierNode"}, {RegisterAI5001_5020, "Game/Boss/BossNode"},
-                  {RegisterAI3041_3090, "Game/Soldier/SoldierNode"}};
+                  {RegisterAI3041_3090, "Game/Soldier/SoldierNode"}, {RegisterAI3091_3141, "Game/Soldier/SoldierNode"}};
   engine::LogCapture log;
   int32_t n = 0;
   for (const Family& f : families) {

@@ -144,22 +144,23 @@ class AI3004 : public AIBase {
 struct StrollShooterData {
   AI_RECORD(StrollShooterData_FIELDS)
 };
-class AI3005 : public AIBase {
- protected:
-  void OnInit() override {
-    const StrollShooterData& d = Tuning<StrollShooterData>(*this);
-    AITree t(*this);
-    EntityBase* e = m_Entity;
-    const int32_t w = WeaponID(e);
-    if (t.IsElite()) {
-      t.Loop({t.AttackWait(w, d.eliteAttackWait), make_shared<AIMove1033>(e, 0, 0, false)});
-      return;
-    }
-    Node moveOne = t.Seq({make_shared<AIMove1052>(e, d.walkCells), t.WaitRandom(d.walkRest.min, d.walkRest.max)});
-    Node attackOne = t.Seq({t.AttackWait(w, d.attackWait), make_shared<AIMove1052>(e, d.walkCells), t.Wait(d.attackRest)});
-    t.Loop({AITree::If(t.Alive(), t.Random({{d.GetActionMoveOne, moveOne}, {d.GetActionAttackOne, attackOne}}))});
+}  // namespace
+
+void AI3005::OnInit() {
+  const StrollShooterData& d = Tuning<StrollShooterData>(*this);
+  AITree t(*this);
+  EntityBase* e = m_Entity;
+  const int32_t w = WeaponID(e);
+  if (t.IsElite()) {
+    t.Loop({t.AttackWait(w, d.eliteAttackWait), make_shared<AIMove1033>(e, 0, 0, false)});
+    return;
   }
-};
+  Node moveOne = t.Seq({make_shared<AIMove1052>(e, d.walkCells), t.WaitRandom(d.walkRest.min, d.walkRest.max)});
+  Node attackOne = t.Seq({t.AttackWait(w, d.attackWait), make_shared<AIMove1052>(e, d.walkCells), t.Wait(d.attackRest)});
+  t.Loop({AITree::If(t.Alive(), t.Random({{d.GetActionMoveOne, moveOne}, {d.GetActionAttackOne, attackOne}}))});
+}
+
+namespace {
 
 // Wanders (the elite dashes) or shoots at a target, twice as often.
 // eliteDashRatio: of the way to the hero
@@ -265,17 +266,18 @@ class AI3012 : public AIBase {
 struct LeaperData {
   AI_RECORD(LeaperData_FIELDS)
 };
-class AILeaper : public AIBase {
- protected:
-  void OnInit() override {
-    const LeaperData& d = Tuning<LeaperData>(*this);
-    AITree t(*this);
-    Node leap = t.Seq({t.WaitRandom(d.leapWait.min, d.leapWait.max), make_shared<AIMove1013>(m_Entity), t.WaitRandom(d.rest.min, d.rest.max)});
-    Node tree = t.IsElite() ? t.Random({{d.GetActionMoveOne, leap}, {d.eliteShotWeight, t.AttackWait(d.eliteShot, d.eliteShotWait.min, d.eliteShotWait.max)}})
-                            : t.Random({{d.GetActionMoveOne, leap}});
-    t.Loop({AITree::If(t.Alive(), tree)});
-  }
-};
+}  // namespace
+
+void AILeaper::OnInit() {
+  const LeaperData& d = Tuning<LeaperData>(*this);
+  AITree t(*this);
+  Node leap = t.Seq({t.WaitRandom(d.leapWait.min, d.leapWait.max), make_shared<AIMove1013>(m_Entity), t.WaitRandom(d.rest.min, d.rest.max)});
+  Node tree = t.IsElite() ? t.Random({{d.GetActionMoveOne, leap}, {d.eliteShotWeight, t.AttackWait(d.eliteShot, d.eliteShotWait.min, d.eliteShotWait.max)}})
+                          : t.Random({{d.GetActionMoveOne, leap}});
+  t.Loop({AITree::If(t.Alive(), tree)});
+}
+
+namespace {
 
 // Chases, then bursts forward (AI3014) or turns to its birth target and rushes (AI3023), more often
 // for the elite.
@@ -432,21 +434,19 @@ class AI3031 : public AIBase {
 struct WalkBulletData {
   AI_RECORD(WalkBulletData_FIELDS)
 };
-class AI3032 : public AIBase {
- public:
-  int32_t bulletid = 0;
+}  // namespace
 
- protected:
-  void OnInitOnce() override {
-    AIBase::OnInitOnce();
-    bulletid = m_Entity != nullptr && m_Entity->m_bElite ? Tuning<WalkBulletData>(*this).eliteBullet : WeaponID(m_Entity);
-  }
-  void OnInit() override {
-    const WalkBulletData& d = Tuning<WalkBulletData>(*this);
-    AITree t(*this);
-    t.Loop({make_shared<AIMove1052>(m_Entity, d.walkCells), t.Wait(d.aim), t.Attack(bulletid), t.Wait(d.rest)});
-  }
-};
+void AI3032::OnInitOnce() {
+  AIBase::OnInitOnce();
+  bulletid = m_Entity != nullptr && m_Entity->m_bElite ? Tuning<WalkBulletData>(*this).eliteBullet : WeaponID(m_Entity);
+}
+void AI3032::OnInit() {
+  const WalkBulletData& d = Tuning<WalkBulletData>(*this);
+  AITree t(*this);
+  t.Loop({make_shared<AIMove1052>(m_Entity, d.walkCells), t.Wait(d.aim), t.Attack(bulletid), t.Wait(d.rest)});
+}
+
+namespace {
 
 // A bee: flies about humming; an elite bursts into a ring of stings as it dies.
 #define BeeData_FIELDS(F, O) F(int32_t, burstBullet) F(int32_t, burstCount)

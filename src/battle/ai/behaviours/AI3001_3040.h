@@ -1,7 +1,9 @@
-// The first family's kinds whose trees later kinds take over whole: the slime (AI3001), the bat (AI3002,
-// AI3019) and the wandering gunners (AI3006 on AI3007). A kind that takes one over reads the record of the
+// The first family's kinds whose trees later kinds take over whole: the slime (AI3001, AI3018), the bat
+// (AI3002, AI3019), the wandering gunners (AI3006 on AI3007), the stroll shooter (AI3005), the leapers
+// (AI3013, AI3022) and the walking gunner (AI3032). A kind that takes one over reads the record of the
 // kind it copies (treeOf), so that its tree is that kind's to the number.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "src/battle/ai/AIBase.h"
@@ -46,4 +48,33 @@ class AI3007 : public AIFirstFamily {
 class AI3006 : public AI3007 {
  protected:
   void OnInit() override;
+};
+
+// Shoots and strolls by turns; the elite shoots and vanishes to reappear elsewhere.
+class AI3005 : public AIFirstFamily {
+ protected:
+  void OnInit() override;
+};
+
+// Leaps about after a wait; the elite also shoots its own volley between leaps.
+class AILeaper : public AIFirstFamily {
+ protected:
+  void OnInit() override;
+};
+
+// Walks and shoots its bullet (another one for the elite, chosen at set-up).
+class AI3032 : public AIFirstFamily {
+ public:
+  int32_t bulletid = 0;
+
+ protected:
+  void OnInitOnce() override;
+  void OnInit() override;
+};
+
+// A kind that takes over a first-family kind's tree whole, its record too.
+template <typename Base>
+class AITreeOf : public Base {
+ public:
+  explicit AITreeOf(const char* kind) { this->treeOf = kind; }
 };

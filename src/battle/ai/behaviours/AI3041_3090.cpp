@@ -547,12 +547,6 @@ class AI3072 : public AIBase {
   }
 };
 
-// Kinds that take over a first-family kind's tree whole, its record too.
-template <typename Base>
-class AITreeOf : public Base {
- public:
-  explicit AITreeOf(const char* kind) { this->treeOf = kind; }
-};
 // AI3073: the splitting bat's tree, splitting into its own bats.
 #define SplitOnlyData_FIELDS(F, O) F(SplitData, split)
 struct SplitOnlyData {

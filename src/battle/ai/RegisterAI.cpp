@@ -32,4 +32,5 @@ void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry) {
   RegisterAI8001_8005(registry);  // The rooms' mechanisms
   RegisterAI5001_5020(registry);  // The first twenty bosses
   RegisterAI3041_3090(registry);  // The second monster family
+  RegisterAI1801_2012(registry);  // The hero's part bodies and pets
 }

@@ -11,6 +11,8 @@ void RegisterAI8001_8005(engine::ClassRegistry<AIBase>& registry);
 void RegisterAI5001_5020(engine::ClassRegistry<AIBase>& registry);
 // The second monster family.
 void RegisterAI3041_3090(engine::ClassRegistry<AIBase>& registry);
+// The hero's part bodies and pets.
+void RegisterAI1801_2012(engine::ClassRegistry<AIBase>& registry);
 
 // Every family above into one registry: the game's at start-up, a test's own when it walks them all.
 void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry);

@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/ai/AIBabyBase.h"
 #include "src/battle/ai/AIBabyGroundBase.h"
+#include "src/battle/ai/EntityAttackBase.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBaby.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
@@ -24,6 +25,7 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/EntityRotate.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/entity/monster/EntityPartBodyBase.h"
@@ -45,7 +47,7 @@ class AIPetTest : public ai_test::AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
-    door.Install(release);
+    door.Install(release, &creator);
   }
   void TearDown() override {
     door.Remove(release);
@@ -69,14 +71,24 @@ class AIPetTest : public ai_test::AITest {
   EntityBase* Body(int32_t id, engine::Vector3 at) { return hero->CreatePartBody(id, at, 0.0f); }
   // A shipped monster, the opponent of the hero's side.
   EntityMonsterBase* Opponent(engine::Vector3 at) { return Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3001", 3001, at); }
+  static AIBase* AIOf(EntityBase* e) {
+    auto* called = dynamic_cast<EntityCallBase*>(e);
+    return called != nullptr ? called->GetAI() : nullptr;
+  }
   static void Kill(EntityBase* e) {
     e->m_EntityData->CurrentHP = 0;
     e->DeInit();
   }
-  // The frames until the entity's AI starts an attack; -1 when none within n frames.
-  static int32_t UntilAttack(AIBase* ai, int32_t n) {
+  // The node of that kind the AI runs now; none when it runs another or has not started it.
+  template <typename T>
+  static T* Running(const AIBase* ai) {
+    auto* n = dynamic_cast<T*>(ai_test::ActiveLeaf(ai));
+    return n != nullptr && n->isInit && !n->IsEnd() ? n : nullptr;
+  }
+  // The frames until the entity attacks; -1 when it does not within n frames.
+  static int32_t UntilAttack(EntityBase* e, int32_t n) {
     for (int32_t f = 0; f < n; ++f) {
-      if (ai->CurrentAttack() != nullptr) return f;
+      if (e->m_AttackCtrl.GetAttacking()) return f;
       Frames(1);
     }
     return -1;
@@ -115,8 +127,8 @@ TEST_F(AIPetTest, APetStrollsOrFightsBehindAShutDoorAndCatchesUpWithTheHeroOnceI
   EXPECT_EQ(pet->m_Weapon != nullptr ? pet->m_Weapon->m_Data->WeaponID : 0, w);
   EXPECT_NE(pet->transform()->Find("FootCircle"), nullptr);
 
-  // Door shut, no opponent: strolls at a tenth of its speed, never the follow.
-  const float slow = pet->m_EntityData->GetSpeed() * 0.1f * kDt;
+  // Door shut, no opponent: strolls at a tenth of its speed (steps of the physics clock), never the follow.
+  const float slow = pet->m_EntityData->GetSpeed() * 0.1f * std::max(kDt, engine::Time::fixedDeltaTime());
   float fastest = 0;
   bool followed = false;
   engine::Vector3 last = pet->position();
@@ -141,7 +153,7 @@ TEST_F(AIPetTest, APetStrollsOrFightsBehindAShutDoorAndCatchesUpWithTheHeroOnceI
   AIMoveBabyMoveParent* back = nullptr;
   for (int32_t f = 0; f < 1200 && back == nullptr; ++f) {
     Frames(1);
-    const bool attacking = ai->CurrentAttack() != nullptr;
+    const bool attacking = pet->m_AttackCtrl.GetAttacking();
     attacks += attacking && !wasAttacking ? 1 : 0;
     wasAttacking = attacking;
     back = dynamic_cast<AIMoveBabyMoveParent*>(ai_test::ActiveLeaf(ai));
@@ -156,6 +168,8 @@ TEST_F(AIPetTest, APetStrollsOrFightsBehindAShutDoorAndCatchesUpWithTheHeroOnceI
 
   // The opponent gone, the door opens and the hero stands far off: the pet runs after it first.
   Kill(monster);
+  hero->m_EntityData->ExcuteAttributes("MoveSpeed", 400);
+  ASSERT_GT(hero->m_EntityData->GetSpeed(), 0.0f);
   hero->SetPosition(Cell(9, 2));
   door.Open(true);
   AIMove1010* follow = nullptr;
@@ -177,7 +191,7 @@ TEST_F(AIPetTest, APetStrollsOrFightsBehindAShutDoorAndCatchesUpWithTheHeroOnceI
 
 // One row per kind: the tree its class builds, and what it does in the arena with an opponent at hand.
 TEST_F(AIPetTest, EachKindBuildsItsTreeAndActsOnIt) {
-  const LocalModelManager& m = LocalModelManager::Instance();
+  LocalModelManager& m = LocalModelManager::Instance();
   auto weapon = [&m](int32_t id) { return std::to_string(m.CharacterStatModel().GetBeanById(id)->WeaponID); };
   struct Case {
     int32_t id;
@@ -188,7 +202,7 @@ TEST_F(AIPetTest, EachKindBuildsItsTreeAndActsOnIt) {
       {10010, false, "Loop(Seq([if] AttackSpecial 10011; WaitRandom 500-500))"},
       {10120, false, "Loop(Seq([if] AttackSpecial 10121; WaitRandom 500-500))"},
       {1802, false, "Loop(Move1003; Move1005)"},
-      {1803, false, "Loop(Wait 1000; Do; Move1017(600, 1000); Move1012)"},
+      {1803, false, "Loop(Wait 1000; Do; Move1017(600, 1000); Move1012; Do)"},  // the list built again
       {1804, false, "Loop(Seq([if] Attack " + weapon(1804) + "; WaitRandom 500-500))"},
       {1805, false, "Loop([if] Seq(Attack " + weapon(1805) + "); WaitRandom 400-600)"},
       {1807, false, "Loop([if] Seq(Attack " + weapon(1807) + "); WaitRandom 400-600)"},
@@ -200,9 +214,9 @@ TEST_F(AIPetTest, EachKindBuildsItsTreeAndActsOnIt) {
     SCOPED_TRACE(c.id);
     EntityBase* e = c.pet ? static_cast<EntityBase*>(Pet(c.id, Cell(3, 9))) : Body(c.id, Cell(3, 9));
     ASSERT_NE(e, nullptr);
-    ASSERT_NE(e->GetAI(), nullptr);
-    EXPECT_EQ(e->GetAI()->ClassName(), "AI" + std::to_string(c.id));
-    EXPECT_EQ(ai_test::DescribeList(e->GetAI()), c.tree);
+    ASSERT_NE(AIOf(e), nullptr);
+    EXPECT_EQ(AIOf(e)->ClassName(), "AI" + std::to_string(c.id));
+    EXPECT_EQ(ai_test::DescribeList(AIOf(e)), c.tree);
     Kill(e);
     Frames(1);
   }
@@ -213,26 +227,33 @@ TEST_F(AIPetTest, ThePlainPartBodyRestsHalfASecondBetweenAttacksAndOnlyWaitsWith
   Hero(Cell(5, 12));
   EntityBase* body = Body(10010, Cell(5, 9));
   ASSERT_NE(body, nullptr);
-  AIBase* ai = body->GetAI();
+  AIBase* ai = AIOf(body);
   Frames(120);
   EXPECT_EQ(ai->CurrentAttack(), nullptr) << "no opponent: no attack";
   EXPECT_EQ(body->position(), Cell(5, 9)) << "it never moves";
 
   EntityMonsterBase* monster = Opponent(Cell(5, 3));
   ASSERT_NE(monster, nullptr);
-  ASSERT_GE(UntilAttack(ai, 120), 0);
-  std::vector<int32_t> ends, starts;
+  ASSERT_GE(UntilAttack(body, 120), 0);
+  // Each rest between two attacks: the wait node's run, in frames.
+  std::vector<int32_t> rests;
+  int32_t attacks = 0, restFrom = -1;
   bool attacking = true;
-  for (int32_t f = 0; f < 600 && starts.size() < 2; ++f) {
+  for (int32_t f = 0; f < 400; ++f) {
     Frames(1);
-    const bool now = ai->CurrentAttack() != nullptr && !ai->CurrentAttack()->bEnd;
-    if (attacking && !now) ends.push_back(engine::Time::frameCount());
-    if (!attacking && now) starts.push_back(engine::Time::frameCount());
+    const bool now = body->m_AttackCtrl.GetAttacking();
+    attacks += now && !attacking ? 1 : 0;
     attacking = now;
+    const bool resting = Running<AIBase::ActionWaitRandom>(ai) != nullptr;
+    if (resting && restFrom < 0) restFrom = f;
+    if (!resting && restFrom >= 0) {
+      rests.push_back(f - restFrom);
+      restFrom = -1;
+    }
   }
-  ASSERT_EQ(starts.size(), 2u);
-  ASSERT_GE(ends.size(), 1u);
-  EXPECT_NEAR((starts[0] - ends[0]) * kDt, 0.5f, 2 * kDt);
+  EXPECT_GE(attacks, 2);
+  ASSERT_GE(rests.size(), 2u);
+  for (int32_t r : rests) EXPECT_NEAR(r * kDt, 0.5f, 1.5f * kDt);
   EXPECT_EQ(body->position(), Cell(5, 9));
 }
 
@@ -241,7 +262,7 @@ TEST_F(AIPetTest, TheOrbitingBodyKeepsItsSlotUntilItHasATargetThenCharges) {
   Hero(Cell(5, 12));
   EntityBase* body = Body(1802, Cell(5, 10));
   ASSERT_NE(body, nullptr);
-  AIBase* ai = body->GetAI();
+  AIBase* ai = AIOf(body);
   Frames(120);
   auto* orbit = dynamic_cast<AIMove1003*>(ai_test::ActiveLeaf(ai));
   ASSERT_NE(orbit, nullptr) << "no target: on its slot";
@@ -265,15 +286,21 @@ TEST_F(AIPetTest, TheChasingBodyWaitsBeforeItsCollidersInItsFirstPassOnly) {
   ASSERT_NE(monster, nullptr);
   EntityBase* body = Body(1803, Cell(5, 9));
   ASSERT_NE(body, nullptr);
-  AIBase* ai = body->GetAI();
+  AIBase* ai = AIOf(body);
   const int32_t off = body->collidercount;
-  Frames(50);
-  EXPECT_EQ(body->collidercount, off) << "still in the first wait";
-  Frames(20);
-  EXPECT_GT(body->collidercount, off);
+  int32_t waitFrom = -1, onAt = -1;
+  for (int32_t f = 0; f < 300 && onAt < 0; ++f) {
+    Frames(1);
+    if (waitFrom < 0 && Running<ActionBasic::ActionWait>(ai) != nullptr) waitFrom = f;
+    if (body->collidercount != off) onAt = f;
+  }
+  ASSERT_GE(waitFrom, 0);
+  ASSERT_GE(onAt, 0);
+  EXPECT_NEAR((onAt - waitFrom) * kDt, 1.0f, 2 * kDt) << "a second's wait, then the colliders";
   const int32_t on = body->collidercount;
+  EXPECT_GT(on, off);
   for (int32_t f = 0; f < 600 && ai_test::DescribeList(ai).rfind("Loop(Wait", 0) == 0; ++f) Frames(1);
-  EXPECT_EQ(ai_test::DescribeList(ai), "Loop(Move1017(600, 1000); Move1012)");
+  EXPECT_EQ(ai_test::DescribeList(ai), "Loop(Move1017(600, 1000); Move1012; Do)") << "later passes start with the chase";
   Frames(240);
   EXPECT_EQ(body->collidercount, on) << "switched on once";
 }
@@ -339,7 +366,7 @@ TEST_F(AIPetTest, InAModeThatForbidsAttacksAPetOnlyFollowsAndStrolls) {
     ASSERT_NE(pet, nullptr);
     const std::string tree = ai_test::DescribeList(pet->GetAI());
     EXPECT_EQ(tree.find("Attack"), std::string::npos) << tree;
-    EXPECT_EQ(UntilAttack(pet->GetAI(), 300), -1);
+    EXPECT_EQ(UntilAttack(pet, 300), -1);
     Kill(pet);
   }
 }
@@ -367,7 +394,7 @@ TEST_F(AIPetTest, AKillRaisesAPartBodyThatFightsAndGoesByItsLifeTimeOrTheRoomCha
     next->m_EntityData->ExcuteAttributes("HPMax", 1000000);
     next->m_EntityData->CurrentHP = next->m_EntityData->MaxHP;
     const engine::Vector3 at = fallen->position();
-    fallen->m_EntityData->DoDeadCommand(hero);
+    hero->OnMonsterDeadAction(fallen);  // the hero's kill
     Kill(fallen);
     ASSERT_EQ(hero->GetPartBodyData(10010)->alivecount, 1);
     EntityBase* raw = RaisedBody();
@@ -376,7 +403,7 @@ TEST_F(AIPetTest, AKillRaisesAPartBodyThatFightsAndGoesByItsLifeTimeOrTheRoomCha
     EXPECT_EQ((raw->position() - at).magnitude(), 0.0f);
     EXPECT_EQ(raw->m_Type, EntityType::PartBody);
     EXPECT_EQ(dynamic_cast<EntityCallBase*>(raw)->GetParent(), hero);
-    const int32_t waited = UntilAttack(raw->GetAI(), 120);
+    const int32_t waited = UntilAttack(raw, 120);
     EXPECT_GE(waited, 0) << "it attacks the opponent left";
     if (c.roomChange) {
       release->Mode()->OnGotoNextRoom(RoomGenerateBase::Room());

@@ -29,6 +29,8 @@ namespace {
 // here makes yet (the test then says which to add).
 const char* PrefabOf(int32_t id) {
   switch (id / 1000) {
+    case 1:
+    case 10: return "Game/PartBody/PartBodyNode";
     case 3: return "Game/Soldier/SoldierNode";
     case 5: return "Game/Boss/BossNode";
     case 8: return "Game/Tower/TowerNode";
@@ -122,6 +124,15 @@ TEST_P(AITeardownTest, EveryBehaviourAndAttackLetsGoOfItsEntityOnEveryEndPath) {
       continue;
     }
     const char* prefab = PrefabOf(id);
+    // Part bodies take no hits either: they end as the pets do.
+    if (prefab != nullptr && (id / 1000 == 1 || id / 1000 == 10)) {
+      auto* body = Spawn<EntityCallBase>(prefab + std::to_string(id), id, place());
+      ASSERT_NE(body, nullptr) << name;
+      EXPECT_NE(body->GetAI(), nullptr) << name << " was not bound by its part body";
+      pets.emplace_back(body);
+      ++n;
+      continue;
+    }
     if (prefab == nullptr) {
       ADD_FAILURE() << name << ": no fixture makes this kind of entity; add its template to PrefabOf";
       continue;
@@ -161,7 +172,7 @@ TEST_P(AITeardownTest, EveryBehaviourAndAttackLetsGoOfItsEntityOnEveryEndPath) {
     if (e != nullptr && !e->GetIsDead()) alive << " " << names[i];
   }
   for (const auto& ref : pets)
-    if (ref && !ref->GetIsDead()) alive << " pet " << ref->GetComponent<EntityBabyBase>()->ClassID;
+    if (ref && !ref->GetIsDead()) alive << " pet or part body " << ref->ClassID;
   EXPECT_EQ(alive.str(), "") << "fixtures that did not end";
   if (how != End::eRelease) {
     // What the fixtures summoned or split into lives on, and so do the drops of the dead: the room's

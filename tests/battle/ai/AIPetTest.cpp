@@ -55,22 +55,17 @@ class AIPetTest : public ai_test::AITest {
     AITest::TearDown();
   }
 
-  // A pet as the owner's pet skill makes one: its template next to the owner, then built.
-  EntityBabyBase* Pet(int32_t id, engine::Vector3 at) {
-    engine::GameObject* o = engine::Resources::Instantiate("Game/Baby/BabyNode" + std::to_string(id));
-    EXPECT_NE(o, nullptr) << id;
-    if (o == nullptr) return nullptr;
-    o->transform()->SetPosition(at);
-    auto* pet = o->GetComponent<EntityBabyBase>();
-    pet->SetParent(hero);
-    pet->Init(id);
-    hero->m_EntityData->AddBaby(pet);
-    return pet;
-  }
   // A part body the hero raises at a place, without a life time.
   EntityBase* Body(int32_t id, engine::Vector3 at) { return hero->CreatePartBody(id, at, 0.0f); }
-  // A shipped monster, the opponent of the hero's side.
-  EntityMonsterBase* Opponent(engine::Vector3 at) { return Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3001", 3001, at); }
+  // A shipped monster, the opponent of the hero's side; a tough one outlives every shot of a test.
+  EntityMonsterBase* Opponent(engine::Vector3 at, bool tough = false) {
+    EntityMonsterBase* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3001", 3001, at);
+    if (m != nullptr && tough) {
+      m->m_EntityData->ExcuteAttributes("HPMax", 1000000);
+      m->m_EntityData->CurrentHP = m->m_EntityData->MaxHP;
+    }
+    return m;
+  }
   static AIBase* AIOf(EntityBase* e) {
     auto* called = dynamic_cast<EntityCallBase*>(e);
     return called != nullptr ? called->GetAI() : nullptr;
@@ -144,10 +139,8 @@ TEST_F(AIPetTest, APetStrollsOrFightsBehindAShutDoorAndCatchesUpWithTheHeroOnceI
   EXPECT_EQ(ai->CurrentAttack(), nullptr);
 
   // An opponent far off: three attacks in a row, then the way back to a cell near the hero.
-  EntityMonsterBase* monster = Opponent(Cell(5, 2));
+  EntityMonsterBase* monster = Opponent(Cell(5, 2), true);
   ASSERT_NE(monster, nullptr);
-  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
-  monster->m_EntityData->CurrentHP = monster->m_EntityData->MaxHP;
   int32_t attacks = 0;
   bool wasAttacking = false;
   AIMoveBabyMoveParent* back = nullptr;
@@ -388,11 +381,9 @@ TEST_F(AIPetTest, AKillRaisesAPartBodyThatFightsAndGoesByItsLifeTimeOrTheRoomCha
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EntityMonsterBase* fallen = Opponent(Cell(3, 6));
-    EntityMonsterBase* next = Opponent(Cell(7, 2));
+    EntityMonsterBase* next = Opponent(Cell(7, 2), true);
     ASSERT_NE(fallen, nullptr);
     ASSERT_NE(next, nullptr);
-    next->m_EntityData->ExcuteAttributes("HPMax", 1000000);
-    next->m_EntityData->CurrentHP = next->m_EntityData->MaxHP;
     const engine::Vector3 at = fallen->position();
     hero->OnMonsterDeadAction(fallen);  // the hero's kill
     Kill(fallen);
@@ -427,10 +418,8 @@ TEST_F(AIPetTest, ThePictureOfAPetAndPartBodiesBesideTheHero) {
   DrawArena();
   Hero(Cell(5, 11));
   Draw(hero->gameObject(), engine::DrawnBody::Shape::Circle, {0.8f, 1, 0.8f}, engine::Color(0.3f, 0.7f, 1, 1), "Effect");
-  EntityMonsterBase* monster = Opponent(Cell(5, 3));
+  EntityMonsterBase* monster = Opponent(Cell(5, 3), true);
   ASSERT_NE(monster, nullptr);
-  monster->m_EntityData->ExcuteAttributes("HPMax", 1000000);
-  monster->m_EntityData->CurrentHP = monster->m_EntityData->MaxHP;
   ASSERT_NE(Pet(2001, Cell(4, 12)), nullptr);
   ASSERT_NE(Pet(2004, Cell(6, 13)), nullptr);
   ASSERT_NE(Body(10010, Cell(3, 9)), nullptr);

@@ -76,18 +76,6 @@ class AITeardownTest : public ai_test::AITest, public ::testing::WithParamInterf
     return names;
   }
 
-  // A pet as the hero's pet skill makes one: its template next to the hero, then built.
-  EntityBabyBase* Pet(int32_t id, engine::Vector3 at) {
-    engine::GameObject* o = engine::Resources::Instantiate("Game/Baby/BabyNode" + std::to_string(id));
-    if (o == nullptr) return nullptr;
-    o->transform()->SetPosition(at);
-    auto* pet = o->GetComponent<EntityBabyBase>();
-    pet->SetParent(hero);
-    pet->Init(id);
-    hero->m_EntityData->AddBaby(pet);
-    return pet;
-  }
-
   engine::ClassRegistry<AIBase> families;
   std::vector<std::unique_ptr<engine::ClassRegistry<AIBase>::ScopedOverride>> overrides;
 };

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/scene/Ref.h"
 #include "src/battle/ai/AIBase.h"
+#include "src/battle/ai/AIPetCommon.h"
 
 class AIWispBase : public AIBase {
  public:
@@ -23,8 +23,5 @@ class AIWispBase : public AIBase {
   virtual Node GetAILogic();
 
  private:
-  // Whether the running battle's room has its door open (false without a battle or a room).
-  static bool DoorOpen();
-  engine::Ref<engine::Object> parent_;  // an EntityBase: the pet's owner
-  uint64_t roomToken_ = 0;
+  AIPetCommon pet_;
 };

@@ -159,6 +159,8 @@ EntityBase* EntityBase::CreatePartBody(int32_t partbodyid, engine::Vector3 pos, 
     *counted = false;
     if (EntityBase* parent = self.get()) parent->OnPartBodyRemove(partbodyid);
   });
+  // The body fights for its owner, and the ones that circle or follow it need it from their first build.
+  if (auto* called = dynamic_cast<EntityCallBase*>(body)) called->SetParent(this);
   body->Init(partbodyid);
   // Without a life time (0) the body stays until its owner, the room change or the battle ends it.
   if (time > 0.0f) {

@@ -13,7 +13,9 @@
 #include "engine/world/WorldComponents.h"
 #include "engine/base/ClassRegistry.h"
 #include "src/battle/ai/AIBase.h"
+#include "src/battle/ai/EntityAttackBase.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/battle/entity/EntityAttachSettings.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/core/Registries.h"
@@ -77,6 +79,48 @@ TEST(AIContent, TheIdsTheBehavioursNameBesideTheirRowsExist) {
     EXPECT_TRUE(engine::Resources::Exists(effect)) << effect;
   for (int32_t fx : {3100008, 3100009}) EXPECT_NE(m.FxModel().GetBeanById(fx), nullptr) << fx;
   EXPECT_NE(m.SoundModel().GetBeanById(5100005), nullptr);
+}
+
+// The hero's side: every part body and pet row has its behaviour, its template and model, its weapon and
+// a cap on how many live at once; the skills that make or carry them name rows that exist.
+TEST(AIContent, EveryPartBodyAndPetRowHasABehaviourATemplateAndAModel) {
+  LoadShipped();
+  LocalModelManager& m = LocalModelManager::Instance();
+  engine::ClassRegistry<AIBase> behaviours;
+  RegisterAI1801_2012(behaviours);
+  std::vector<int32_t> bodies = {1801, 1802, 1803, 1804, 1805, 1806, 1807};
+  for (int32_t hero = 10010; hero <= 10120; hero += 10) bodies.push_back(hero);
+  auto common = [&m](int32_t id, const std::string& node) {
+    const CharacterStat* kind = m.CharacterStatModel().GetBeanById(id);
+    ASSERT_NE(kind, nullptr) << id;
+    EXPECT_NE(engine::Resources::LoadPrefab(node + std::to_string(id)), nullptr) << id;
+    EXPECT_NE(engine::Resources::LoadPrefab("Game/Models/" + kind->ModelID), nullptr) << id << " model " << kind->ModelID;
+    if (kind->WeaponID != 0) EXPECT_NE(m.WeaponStatModel().GetBeanById(kind->WeaponID), nullptr) << id;
+  };
+  for (int32_t id : bodies) {
+    EXPECT_TRUE(behaviours.Has("AI" + std::to_string(id))) << id;
+    common(id, "Game/PartBody/PartBodyNode");
+    EXPECT_GT(EntityAttachSettings::Get().partBodyCaps.count(id), 0u) << id;
+  }
+  // The bodies that fight from where they stand need a weapon; the hero's shoot through their own press.
+  for (int32_t id : {1801, 1804, 1805, 1806, 1807}) EXPECT_GT(m.CharacterStatModel().GetBeanById(id)->WeaponID, 0) << id;
+  engine::ClassRegistry<EntityAttackBase> attacks;
+  RegisterEntityAttacks(attacks);
+  for (int32_t hero = 10010; hero <= 10120; hero += 10)
+    EXPECT_TRUE(attacks.Has("EntityAttack" + std::to_string(m.CharacterStatModel().GetBeanById(hero)->WeaponID))) << hero;
+  for (int32_t id = 2001; id <= 2012; ++id) {
+    EXPECT_TRUE(behaviours.Has("AI" + std::to_string(id))) << id;
+    common(id, "Game/Baby/BabyNode");
+    EXPECT_GT(m.CharacterStatModel().GetBeanById(id)->WeaponID, 0) << id;
+  }
+  // The pet skill makes a pet, and the pet's own skill exists.
+  const SkillBattle* pet = m.SkillBattleModel().GetBeanById(1100004);
+  ASSERT_NE(pet, nullptr);
+  ASSERT_FALSE(pet->Args.empty());
+  const int32_t petId = std::stoi(pet->Args[0]);
+  EXPECT_GE(petId, 2001);
+  EXPECT_LE(petId, 2017);
+  EXPECT_NE(m.SkillBattleModel().GetBeanById(1100012), nullptr);
 }
 
 }  // namespace

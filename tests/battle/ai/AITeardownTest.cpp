@@ -29,6 +29,8 @@ namespace {
 // here makes yet (the test then says which to add).
 const char* PrefabOf(int32_t id) {
   switch (id / 1000) {
+    case 1:
+    case 10: return "Game/PartBody/PartBodyNode";
     case 3: return "Game/Soldier/SoldierNode";
     case 5: return "Game/Boss/BossNode";
     case 8: return "Game/Tower/TowerNode";
@@ -74,18 +76,6 @@ class AITeardownTest : public ai_test::AITest, public ::testing::WithParamInterf
     return names;
   }
 
-  // A pet as the hero's pet skill makes one: its template next to the hero, then built.
-  EntityBabyBase* Pet(int32_t id, engine::Vector3 at) {
-    engine::GameObject* o = engine::Resources::Instantiate("Game/Baby/BabyNode" + std::to_string(id));
-    if (o == nullptr) return nullptr;
-    o->transform()->SetPosition(at);
-    auto* pet = o->GetComponent<EntityBabyBase>();
-    pet->SetParent(hero);
-    pet->Init(id);
-    hero->m_EntityData->AddBaby(pet);
-    return pet;
-  }
-
   engine::ClassRegistry<AIBase> families;
   std::vector<std::unique_ptr<engine::ClassRegistry<AIBase>::ScopedOverride>> overrides;
 };
@@ -122,6 +112,15 @@ TEST_P(AITeardownTest, EveryBehaviourAndAttackLetsGoOfItsEntityOnEveryEndPath) {
       continue;
     }
     const char* prefab = PrefabOf(id);
+    // Part bodies take no hits either: they end as the pets do.
+    if (prefab != nullptr && (id / 1000 == 1 || id / 1000 == 10)) {
+      auto* body = Spawn<EntityCallBase>(prefab + std::to_string(id), id, place());
+      ASSERT_NE(body, nullptr) << name;
+      EXPECT_NE(body->GetAI(), nullptr) << name << " was not bound by its part body";
+      pets.emplace_back(body);
+      ++n;
+      continue;
+    }
     if (prefab == nullptr) {
       ADD_FAILURE() << name << ": no fixture makes this kind of entity; add its template to PrefabOf";
       continue;
@@ -161,7 +160,7 @@ TEST_P(AITeardownTest, EveryBehaviourAndAttackLetsGoOfItsEntityOnEveryEndPath) {
     if (e != nullptr && !e->GetIsDead()) alive << " " << names[i];
   }
   for (const auto& ref : pets)
-    if (ref && !ref->GetIsDead()) alive << " pet " << ref->GetComponent<EntityBabyBase>()->ClassID;
+    if (ref && !ref->GetIsDead()) alive << " pet or part body " << ref->ClassID;
   EXPECT_EQ(alive.str(), "") << "fixtures that did not end";
   if (how != End::eRelease) {
     // What the fixtures summoned or split into lives on, and so do the drops of the dead: the room's

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
@@ -19,6 +20,8 @@
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/AIFindPath.h"
 #include "src/battle/ai/RegisterAI.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/RegisterWeapon.h"
@@ -201,6 +204,17 @@ class AITest : public monster_test::MonsterTest {
   entity_test::TestHero* Hero(engine::Vector3 at) {
     hero = Make<entity_test::TestHero>(1, at);
     return hero;
+  }
+  // A pet as the hero's pet skill makes one: its template next to the hero, owned by it, then built.
+  EntityBabyBase* Pet(int32_t id, engine::Vector3 at) {
+    engine::GameObject* o = engine::Resources::Instantiate("Game/Baby/BabyNode" + std::to_string(id));
+    if (o == nullptr) return nullptr;
+    o->transform()->SetPosition(at);
+    auto* pet = o->GetComponent<EntityBabyBase>();
+    pet->SetParent(hero);
+    pet->Init(id);
+    hero->m_EntityData->AddBaby(pet);
+    return pet;
   }
   // Binds and starts an AI on an entity as the entity's model creation does.
   template <typename T>

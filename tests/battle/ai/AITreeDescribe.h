@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/battle/ai/AIBase.h"
+#include "src/battle/ai/moves/AIMoveBaby.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
 #include "src/battle/ai/moves/AIMoveLeaps.h"
@@ -34,7 +35,15 @@ inline std::string Describe(const AIBase::Node& n) {
   } else if (auto* m = dynamic_cast<AIMove1002*>(n.get())) {
     o << "Move1002(" << m->min << ", " << m->max << ")";
   } else if (auto* m = dynamic_cast<AIMove1006*>(n.get())) {
-    o << "Move1006(" << m->min << ", " << m->max << ")";
+    o << m->ClassName().substr(2) << "(" << m->min << ", " << m->max << ")";
+  } else if (auto* m = dynamic_cast<AIMove1010*>(n.get())) {
+    o << "Move1010(" << m->fardis << ")";
+  } else if (auto* m = dynamic_cast<AIMoveBabyNormal*>(n.get())) {
+    o << "MoveBabyNormal(" << m->min << "-" << m->max << ", " << m->fardis << ")";
+  } else if (auto* m = dynamic_cast<AIMoveBabyMoveParent*>(n.get())) {
+    o << "MoveBabyMoveParent(" << m->range << ")";
+  } else if (auto* m = dynamic_cast<AIMoveBabyGround*>(n.get())) {
+    o << "MoveBabyGround(" << m->groundindex << ", " << m->movespeed << ", " << m->range << ")";
   } else if (auto* m = dynamic_cast<AIMove1018*>(n.get())) {
     o << "Move1018(" << m->min << ", " << m->max << ")";
   } else if (auto* m = dynamic_cast<AIMove1014*>(n.get())) {
@@ -53,6 +62,10 @@ inline std::string Describe(const AIBase::Node& n) {
     o << "Seq(";
     join(s->list, "; ");
     o << ")";
+  } else if (auto* c = dynamic_cast<AIBase::ActionChooseIf*>(n.get())) {
+    o << "ChooseIf{";
+    join(c->list, " | ");
+    o << "}";
   } else if (auto* c = dynamic_cast<AIBase::ActionChoose*>(n.get())) {
     o << "Choose(" << Describe(c->ResultTrue) << " | " << Describe(c->ResultFalse) << ")";
   } else if (auto* r = dynamic_cast<AIBase::ActionChooseRandom*>(n.get())) {

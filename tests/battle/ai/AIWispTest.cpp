@@ -16,27 +16,13 @@
 
 namespace {
 
-class AIWispTest : public ai_test::AITest {
- protected:
-  // A pet as the owner's pet skill makes one: its template next to the owner, then built.
-  EntityBabyBase* Wisp(int32_t id, engine::Vector3 at) {
-    engine::GameObject* o = engine::Resources::Instantiate("Game/Baby/BabyNode" + std::to_string(id));
-    EXPECT_NE(o, nullptr) << id;
-    if (o == nullptr) return nullptr;
-    o->transform()->SetPosition(at);
-    auto* pet = o->GetComponent<EntityBabyBase>();
-    pet->SetParent(hero);
-    pet->Init(id);
-    hero->m_EntityData->AddBaby(pet);
-    return pet;
-  }
-};
+using AIWispTest = ai_test::AITest;
 
 TEST_F(AIWispTest, TheFiveKindsShareOneBehaviourThatStartsAtOnce) {
   Hero(Cell(5, 12));
   for (int32_t id = 2013; id <= 2017; ++id) {
     SCOPED_TRACE(id);
-    EntityBabyBase* pet = Wisp(id, Cell(5, 11));
+    EntityBabyBase* pet = Pet(id, Cell(5, 11));
     ASSERT_NE(pet, nullptr);
     auto* ai = dynamic_cast<AIWispBase*>(pet->GetAI());
     ASSERT_NE(ai, nullptr);
@@ -50,7 +36,7 @@ TEST_F(AIWispTest, TheFiveKindsShareOneBehaviourThatStartsAtOnce) {
 
 TEST_F(AIWispTest, BehindAShutDoorAWispWaitsForAnOpponentThenWeavesUpToItAndAttacks) {
   Hero(Cell(5, 12));
-  EntityBabyBase* pet = Wisp(2013, Cell(5, 11));
+  EntityBabyBase* pet = Pet(2013, Cell(5, 11));
   ASSERT_NE(pet, nullptr);
   auto* ai = dynamic_cast<AIWispBase*>(pet->GetAI());
   ASSERT_NE(ai, nullptr);

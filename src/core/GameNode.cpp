@@ -64,6 +64,16 @@ engine::Transform* UnderRoot(engine::Ref<engine::Transform>& ref, std::string_vi
   return ref.get();
 }
 
+// A front layer of the UI root. Looked up below the root first: a window's own view may hold an object
+// of a layer's name (the home screen's tab bar has a "Front"), and a search of the whole scene would meet
+// that one first once the view is open. Without a root, anywhere in the scene.
+engine::Transform* Layer(engine::Ref<engine::Transform>& ref, std::string_view name) {
+  if (!ref) {
+    if (engine::Transform* root = GameNode::m_Root()) ref = root->Find(name);
+  }
+  return Found(ref, name);
+}
+
 engine::Transform* Created(engine::Ref<engine::Transform>& ref, const char* name, engine::Transform* parent) {
   if (!ref) ref = engine::GameObject::Create(name, parent)->transform();
   return ref.get();
@@ -77,13 +87,13 @@ engine::Transform* GameNode::m_InGame() { return UnderRoot(C().inGame, "InGame/G
 engine::Transform* GameNode::m_InGame2() { return UnderRoot(C().inGame2, "InGame/GameUI2"); }
 engine::Transform* GameNode::m_Joy() { return UnderRoot(C().joy, "InGame/Joy"); }
 engine::Transform* GameNode::m_HP() { return UnderRoot(C().hp, "InGame/HPParent"); }
-engine::Transform* GameNode::m_Front() { return Found(C().front, "Front"); }
-engine::Transform* GameNode::m_FrontEvent() { return Found(C().frontEvent, "FrontEvent"); }
-engine::Transform* GameNode::m_Front2() { return Found(C().front2, "Front2"); }
-engine::Transform* GameNode::m_Front3() { return Found(C().front3, "Front3"); }
-engine::Transform* GameNode::m_FrontMask() { return Found(C().frontMask, "FrontMask"); }
-engine::Transform* GameNode::m_FrontNet() { return Found(C().frontNet, "FrontNet"); }
-engine::Transform* GameNode::m_TipsUI() { return Found(C().tipsUI, "FrontTips"); }
+engine::Transform* GameNode::m_Front() { return Layer(C().front, "Front"); }
+engine::Transform* GameNode::m_FrontEvent() { return Layer(C().frontEvent, "FrontEvent"); }
+engine::Transform* GameNode::m_Front2() { return Layer(C().front2, "Front2"); }
+engine::Transform* GameNode::m_Front3() { return Layer(C().front3, "Front3"); }
+engine::Transform* GameNode::m_FrontMask() { return Layer(C().frontMask, "FrontMask"); }
+engine::Transform* GameNode::m_FrontNet() { return Layer(C().frontNet, "FrontNet"); }
+engine::Transform* GameNode::m_TipsUI() { return Layer(C().tipsUI, "FrontTips"); }
 engine::Transform* GameNode::m_Tips() { return Found(C().tips, "InGame/Tips"); }
 engine::GameObject* GameNode::m_CameraParent() { return FoundObject(C().cameraParent, "CameraControlM"); }
 engine::Animation* GameNode::m_CameraAni() {

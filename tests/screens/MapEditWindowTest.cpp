@@ -1,7 +1,9 @@
 // The build phase's window (102) over the defence mission's room, pressed by path: the door into the
 // defence room opens it with the room not running and the joystick off; the tabs, brushes and cancel set
 // the mode; painting shows the points left, a locked cell tips; the start asks, "no" keeps building, "yes" starts the fight
-// and closes the window. A PNG of the window over a painted room is saved.
+// and closes the window, and the defence clock runs. PNGs of the window over a painted room and of the clock
+// are saved.
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -11,7 +13,15 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/room/TileVO.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/core/Utils.h"
+#include "src/screens/battle/BattleDefenceUICtrl.h"
 #include "src/screens/battle/MapEditUICtrl.h"
+#include "src/tables/GameEnums.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/DailyModels.h"
+#include "src/ui/UiLinks.h"
 #include "src/tables/GameConfig.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/WindowUI.h"
@@ -120,6 +130,92 @@ TEST_F(MapEditWindowTest, TheDefenceRoomsDoorOpensTheBuildPhaseWhoseConfirmedSta
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_MapEdit));
   EXPECT_EQ(Game()->RoomState(), RoomState::Runing);
   EXPECT_EQ(water->Value, TileVO::BuiltWater);
+  // The fight runs against the defence clock.
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Defence));
+  auto* clock = engine::Object::FindObjectOfType<BattleDefenceUICtrl>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(clock->TxtTime->text(), Utils::GetSecond2String(BattleDefenceUICtrl::TotalTime()));
+  UiTestDriver::Frames(2);
+  Shot("BattleDefenceUIPanel");
+}
+
+// The defence clock (window 106) with 8 s: white down to 6, red, shaken and ticking from 5; at 0 the run
+// is lost and the game-over window opens. A room cleared earlier closes the clock at the next tick, and
+// one cleared during the last second is not lost.
+TEST_F(MapEditWindowTest, TheDefenceClockLosesTheRunAtZeroUnlessTheRoomIsClearedFirst) {
+  auto* row = const_cast<DailyMissionStat*>(
+      LocalModelManager::Instance().DailyMissionStatModel().GetBeanByType(static_cast<int32_t>(DailyTypeEnum::Defense)));
+  ASSERT_NE(row, nullptr);
+  const std::vector<int32_t> shipped = row->GameArgs;
+  row->GameArgs = {8};
+  std::vector<int32_t> sounds;
+  UiLinks::Get().PlaySound = [&](int32_t id) { sounds.push_back(id); };
+  const engine::Color white(1, 1, 1, 1), red(1, 0, 0, 1);
+  struct Case {
+    const char* name;
+    float clearedAt;  // seconds after the opening; below 0: never
+    bool lost;
+    int32_t ticks;    // tick sounds heard
+  };
+  const Case cases[] = {
+      {"never cleared", -1.0f, true, 6},
+      {"cleared after 2.5 s", 2.5f, false, 0},
+      {"cleared during the last second", 7.5f, false, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sounds.clear();
+    Data().SetWin(true);
+    // One living monster in the room.
+    engine::GameObject* monster = engine::GameObject::Create("Monster");
+    auto* entity = monster->AddComponent<EntityBase>();
+    entity->m_EntityData = std::make_unique<EntityData>();
+    EntityAttributeBase none;
+    entity->m_EntityData->Init(entity, 0, &none);
+    entity->m_EntityData->ExcuteAttributes("HPMax", 100);
+    entity->m_EntityData->CurrentHP = 100;
+    GameLogic::Release()->Entity()->Add(entity);
+    WindowUI::ShowWindow(WindowID::WindowID_Defence);
+    auto* clock = engine::Object::FindObjectOfType<BattleDefenceUICtrl>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->TxtTime->text(), "00:08");
+    EXPECT_EQ(clock->TxtTime->color(), white);
+    float at = 0.0f;
+    auto until = [&](float t) {
+      if (c.clearedAt >= 0.0f && at < c.clearedAt && t >= c.clearedAt) {
+        Seconds(c.clearedAt - at);
+        monster->SetActive(false);
+        at = c.clearedAt;
+      }
+      Seconds(t - at);
+      at = t;
+    };
+    until(2.1f);
+    if (c.clearedAt < 0.0f || c.clearedAt > 2.1f) {
+      EXPECT_EQ(clock->TxtTime->text(), "00:06");
+      EXPECT_EQ(clock->TxtTime->color(), white);
+      EXPECT_EQ(clock->ImgTime->color(), white);
+    }
+    until(3.1f);
+    if (c.clearedAt < 0.0f || c.clearedAt > 3.1f) {
+      EXPECT_EQ(clock->TxtTime->text(), "00:05");
+      EXPECT_EQ(clock->TxtTime->color(), red);
+      EXPECT_EQ(clock->ImgTime->color(), red);
+      Shot("BattleDefenceUIPanel_red");
+    } else {
+      EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Defence)) << "closed at the tick after the clear";
+    }
+    until(9.0f);
+    EXPECT_EQ(!Data().Win(), c.lost);
+    EXPECT_EQ(WindowUI::IsWindowOpened(WindowID::WindowID_GameOver), c.lost);
+    EXPECT_EQ(WindowUI::IsWindowOpened(WindowID::WindowID_Defence), c.lost);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 1000014), c.ticks);
+    WindowUI::CloseWindow(WindowID::WindowID_GameOver);
+    WindowUI::CloseWindow(WindowID::WindowID_Defence);
+    engine::Object::Destroy(monster);
+    UiTestDriver::Frames(2);
+  }
+  row->GameArgs = shipped;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "src/screens/battle/GameOverUICtrl.h"
 #include "src/screens/battle/PauseUICtrl.h"
 #include "src/screens/battle/TestHeroSkillUICtrl.h"
+#include "src/screens/battle/BattleDefenceUICtrl.h"
 #include "src/screens/battle/TowerChooseSkillUICtrl.h"
 #include "src/screens/main/MainUIBattleLevelCtrl.h"
 #include "src/screens/main/RateModuleMediator.h"
@@ -65,6 +66,7 @@ void RegisterFlowWindowComponents() {
   ComponentTypes::Register<TestSkillPoolOne>("TestSkillPoolOne", &TestSkillPoolOne::ReadFields);
   ComponentTypes::Register<TestSkillPoolLoopList>("TestSkillPoolLoopList", &TestSkillPoolLoopList::ReadFields);
   ComponentTypes::Register<TestHeroSkillUICtrl>("TestHeroSkillUICtrl", &TestHeroSkillUICtrl::ReadFields);
+  ComponentTypes::Register<BattleDefenceUICtrl>("BattleDefenceUICtrl", &BattleDefenceUICtrl::ReadFields);
   ComponentTypes::Register<TowerSkillVO>("TowerSkillVO", &TowerSkillVO::ReadFields);
   ComponentTypes::Register<TowerChooseSkillUICtrl>("TowerChooseSkillUICtrl", &TowerChooseSkillUICtrl::ReadFields);
   ComponentTypes::Register<EventChooseSkillUICtrl>("EventChooseSkillUICtrl", &TowerChooseSkillUICtrl::ReadFields);
@@ -84,6 +86,7 @@ void RegisterScreensBattle(Registries& registries) {
   windows.Register<GameOverModuleMediator>("GameOverModuleMediator");
   windows.Register<RateModuleMediator>("RateModuleMediator");
   windows.Register<TestHeroSkillMediator>("TestHeroSkillMediator");
+  windows.Register<BattleDefenceMediator>(BattleDefenceMediator::NAME);
   windows.Register<TowerChooseSkillMediator>("TowerChooseSkillMediator");
   windows.Register<EventChooseSkillMediator>("EventChooseSkillMediator");
   RegisterFlowWindowComponents();

@@ -13,8 +13,13 @@
 #include "src/screens/events/RecurringEventUICtrl.h"
 #include "src/screens/events/RewardsWithSelectionUICtrl.h"
 #include "src/screens/quests/RegisterQuestMailScreens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "src/core/SdkManager.h"
+#include "src/ui/ButtonCtrl.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/NotifyConst.h"
+#include "src/ui/WindowUI.h"
 
 using engine::ComponentTypes;
 
@@ -39,6 +44,42 @@ class EventViewMediator : public MediatorBase {
 class EventBossRewardMediator : public MediatorBase {
  public:
   EventBossRewardMediator() : MediatorBase("EventBossRewardMediator", "Event/EventBossRewardUIPanel") {}
+};
+
+// The exchange alone (window 107): the hub's exchange section in a pop-up of its own, driven as the hub
+// drives it, with a close button.
+class EventExchangeMediator : public WindowMediator {
+ public:
+  EventExchangeMediator() : WindowMediator("EventExchangeMediator", "Event/EventExchangeUIPanel") {}
+
+ protected:
+  std::vector<std::string> OnListNotificationInterests() override { return {NotifyConst::EventUI::UpdateEventExchange}; }
+  void OnRegisterOnce() override {
+    if (EventExchangeUICtrl* section = Section()) section->OnInit();
+    engine::Transform* close = View() != nullptr ? View()->transform()->Find("offset/bg/Button_Close") : nullptr;
+    if (ButtonCtrl* button = close != nullptr ? close->gameObject()->GetComponent<ButtonCtrl>() : nullptr)
+      button->onClick = [] { WindowUI::CloseWindow(WindowID::WindowID_EventExchange); };
+  }
+  void OnRegisterEvery() override {
+    if (EventExchangeUICtrl* section = Section()) section->OnOpen();
+  }
+  void OnHandleNotification(const Notification& notification) override {
+    if (EventExchangeUICtrl* section = Section()) section->OnHandleNotification(notification);
+  }
+  void OnLanguageChange() override {
+    if (EventExchangeUICtrl* section = Section()) section->OnLanguageChange();
+  }
+
+ private:
+  EventExchangeUICtrl* Section() {
+    EventExchangeUICtrl* section = View() != nullptr ? View()->GetComponentInChildren<EventExchangeUICtrl>(true) : nullptr;
+    if (section == nullptr && !reported_) {
+      reported_ = true;
+      SdkManager::Bugly_Report("EventExchangeMediator", "the view has no exchange section");
+    }
+    return section;
+  }
+  bool reported_ = false;
 };
 
 class RewardsWithSelectionMediator : public MediatorBase {
@@ -109,6 +150,7 @@ void RegisterEventScreens(engine::ClassRegistry<WindowMediator>& registry) {
   registry.Register<DailyLoginRewardMediator>("DailyLoginRewardMediator");
   registry.Register<EventViewMediator>("EventViewMediator");
   registry.Register<EventBossRewardMediator>("EventBossRewardMediator");
+  registry.Register<EventExchangeMediator>("EventExchangeMediator");
   registry.Register<RewardsWithSelectionMediator>("RewardsWithSelectionMediator");
   RegisterQuestMailScreens(registry);
 }

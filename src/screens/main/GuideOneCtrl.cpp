@@ -13,6 +13,18 @@
 #include "src/screens/main/GuideSettings.h"
 #include "src/ui/HighLightMask.h"
 
+namespace {
+
+// The world centre of a control's rectangle: its pivot need not be its centre (grid cells hang from a
+// corner).
+engine::Vector3 CentreOf(engine::RectTransform* t) {
+  engine::Vector3 corners[4];
+  t->GetWorldCorners(corners);
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+}  // namespace
+
 GuideOneCtrl* GuideOneCtrl::Create(engine::RectTransform* target, engine::Transform* parent) {
   const std::string& path = GuideSettings::Get().overlayTemplate;
   if (parent == nullptr) parent = GameNode::m_Front3();
@@ -44,7 +56,7 @@ void GuideOneCtrl::Init(engine::RectTransform* newTarget) {
     container->SetAnchoredPosition({0.0f, 0.0f});
   }
   if (ring) ring->startSize = max * ringStartSize / GuideSettings::Get().ringReferenceSize;
-  if (effect && newTarget != nullptr) effect->SetPosition(newTarget->position());
+  if (effect && newTarget != nullptr) effect->SetPosition(CentreOf(newTarget));
   if (!FakeParent) return;
   GameTools::DestroyChildren(FakeParent.get());
   if (newTarget == nullptr) return;
@@ -55,6 +67,7 @@ void GuideOneCtrl::Init(engine::RectTransform* newTarget) {
   if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
     const engine::Rect r = newTarget->rect();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({r.width, r.height});
     rect->SetAnchoredPosition({0.0f, 0.0f});
   }
@@ -67,5 +80,5 @@ void GuideOneCtrl::Init(engine::RectTransform* newTarget) {
 }
 
 void GuideOneCtrl::Update() {
-  if (effect && target) effect->SetPosition(target->position());
+  if (effect && target) effect->SetPosition(CentreOf(target.get()));
 }

@@ -1,10 +1,19 @@
 // Wave rooms played headless on the shipped wave tower floor (three monster waves, 20 s apart; its map
 // T601 has "layer1" and three wave layers): the hero's crossing starts them, a clear brings the next at
-// once, the timer otherwise, the counter, the door after the last, and a resumed room.
+// once, the timer otherwise, the counter, the door after the last, a resumed room and an event room.
+#include <optional>
+#include <string>
+
+#include "engine/assets/Resources.h"
 #include "src/battle/room/GameManager.h"
+#include "src/battle/room/RoomMapFormat.h"
+#include "src/battle/run/RunMaps.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/save/LocalSave_Stage.h"
+#include "src/tables/models/TowerModels.h"
 #include "tests/battle/run/RunTestSupport.h"
+#include "tests/ui/NoteRecorder.h"
 
 namespace {
 
@@ -114,6 +123,41 @@ TEST_F(WaveRoomTest, AResumedWaveRoomBringsNoWaveAndCountsAsCleared) {
   Step(25.0f);
   EXPECT_EQ(Enemies(), 0);
   EXPECT_TRUE(Rooms()->IsDoorOpen());
+}
+
+// An event room on a wave floor (its map id's seventh character is "E"): the map of the wave room under
+// that name lays out its "layer1" and nothing more; crossing the middle and waiting bring no wave.
+TEST_F(WaveRoomTest, AnEventRoomOfAWaveFloorLaysOutItsFixedLayoutAndBringsNoWave) {
+  constexpr const char* kEventMap = "Tower_E_0601";
+  LocalSave::Instance()->mTowerData()->CurrentFloorID = kWaveFloor;
+  Tower* floor = const_cast<Tower*>(LocalModelManager::Instance().TowerModel().GetBeanById(kWaveFloor));
+  ASSERT_NE(floor, nullptr);
+  // The shipped map id comes back whatever the test's outcome.
+  struct Restore {
+    std::string& field;
+    std::string shipped;
+    ~Restore() { field = shipped; }
+  } restore{floor->RoomIDs, floor->RoomIDs};
+  floor->RoomIDs = kEventMap;
+  // The wave floor's own map under the event room's name, for the run's map choice and for the builder.
+  const std::optional<std::string> text = engine::Resources::LoadText("Game/Map/Tiled/etower/T601.tmx");
+  ASSERT_TRUE(text.has_value());
+  Data().SetMode(GameMode::eTower, BattleSource::eWorld);
+  RunMaps::Maps().CacheTmxString(kEventMap, *text);
+  HookBuilder();
+  Mode()->Init();
+  Builder()->GetFormat().CacheTmxString(kEventMap, *text);
+  Step(1.5f);
+  enemiesPerRoom = 10;
+  NoteRecorder waves({"BattleUI_level_wave_update"});
+  ASSERT_TRUE(WalkThroughDoor());
+  EXPECT_EQ(Built(), std::string("1:") + kEventMap);
+  EXPECT_EQ(Rooms()->GetCurrentRoomType(), RoomGenerateBase::RoomType::eEvent);
+  EXPECT_FALSE(Builder()->waveroom_nodelist.empty()) << "the wave layers were read, not laid out";
+  CrossTheMiddle();
+  Step(25.0f);
+  EXPECT_EQ(Enemies(), 0);
+  EXPECT_TRUE(waves.notes().empty());
 }
 
 }  // namespace

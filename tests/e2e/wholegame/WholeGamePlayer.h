@@ -345,6 +345,9 @@ class Player : e2e::Joystick {
   std::function<void(int64_t)> onRoom;         // a room entered (after its build)
   std::function<void(int64_t)> onWalk;         // each frame of the walk to an open door
   std::function<void(int64_t)> onGameOverShown;  // the game-over screen can be closed
+  // How the battle is started from the home screen (true once the start is pressed); none: the battle
+  // button.
+  std::function<bool(int64_t)> startFromHome;
 
   Phase phase() const { return phase_; }
   int32_t room() const { return room_; }
@@ -461,6 +464,9 @@ class Player : e2e::Joystick {
         {"GameTurnTableUIPanel", {"Button_Start", "Button_Close"}},
         {"EventAdTurnTableUIPanel", {"Button_Cancel"}},
         {"EventRewardTurnUIPanel", {"Button_Start"}},
+        // The tower's and the boss event's skill picks: a test picks, the player confirms.
+        {"TowerChooseSkillUIPanel", {"Button_Battle"}},
+        {"EventChooseSkillUIPanel", {"Button_Battle"}},
     };
     for (const auto& [name, buttons] : kEncounters) {
       const std::string panel = Panel(name);
@@ -478,6 +484,12 @@ class Player : e2e::Joystick {
       }
       return true;
     }
+    return false;
+  }
+
+  static bool UntouchedEncounter() {
+    for (EventWindowCtrl* e : engine::Object::FindObjectsOfType<EventWindowCtrl>())
+      if (!e->bEvent && e->gameObject()->activeInHierarchy()) return true;
     return false;
   }
 
@@ -788,6 +800,10 @@ class Player : e2e::Joystick {
       Shot(frame, "home.png");
       RecordSave(r_, "before.");
     }
+    if (startFromHome) {
+      if (startFromHome(frame)) phase_ = Phase::kWaitBattle;
+      return;
+    }
     playPath = FindPlay();
     if (playPath.empty() || !Tap(playPath)) return;
     r_.Add("pressed the battle button");
@@ -849,7 +865,8 @@ class Player : e2e::Joystick {
     if (approach_ > 0) approach_ = 0;
     detour_ = blocked_ = 0;
     Release();
-    if (!Rooms()->IsDoorOpen()) return;
+    // A room whose door waits for its encounter (the tower's skill pick) is cleared for a visitor too.
+    if (!Rooms()->IsDoorOpen() && !(visitEncounters && UntouchedEncounter())) return;
     r_.Add("room " + std::to_string(room_) + " cleared after " + std::to_string((frame - roomStart_) / 60) + " s");
     walkStart_ = frame;
     path_.clear();
@@ -880,7 +897,8 @@ class Player : e2e::Joystick {
     if (onWalk) onWalk(frame);
     engine::Vector3 door;
     EntityHero* hero = BattleLogic::Self();
-    if (hero == nullptr || !DoorPosition(&door)) return;
+    // A room may show its door only once its encounter is met (the tower's skill pick).
+    if (hero == nullptr || (!DoorPosition(&door) && !(visitEncounters && UntouchedEncounter()))) return;
     const engine::Vector3 at = hero->transform()->position();
     // The drops first, for a while: what lies on the floor of the cleared room.
     if (Careful() && frame - walkStart_ < kPickUpFrames) {

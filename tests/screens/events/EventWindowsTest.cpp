@@ -22,6 +22,7 @@
 #include "src/tables/models/ShopModels.h"
 #include "src/ui/SpriteManager.h"
 #include "src/ui/Facade.h"
+#include "src/ui/NotifyConst.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
@@ -181,6 +182,34 @@ TEST_F(EventWindowsTest, AnExchangePaysItsRowAndUpdatesTheHeader) {
   EXPECT_EQ(Save()->mEventExchangeData()->ExchangeTime(1), 4);
   EXPECT_EQ(exchange->txtFirstItemNo->text(), "0");
   EXPECT_FALSE(hub->RedNodeEventExchange->childActive());
+}
+
+// The exchange alone (window 107): the same section, its notification refreshing it, and a close button.
+TEST_F(EventWindowsTest, TheExchangeWindowTradesARowAndRefreshesOnTheExchangeNotification) {
+  Save()->AddMaterial(30401, 12);
+  WindowUI::ShowWindow(WindowID::WindowID_EventExchange);
+  UiTestDriver::Frames(40);
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_EventExchange));
+  auto* exchange = FindCtrl<EventExchangeUICtrl>();
+  ASSERT_NE(exchange, nullptr);
+  EXPECT_EQ(exchange->txtEventTitle->text(), UiTexts::Get("ui_event_limit_exchange"));
+  EXPECT_EQ(exchange->txtFirstItemNo->text(), "12");
+  EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty());
+  Shot("event_exchange_window");
+  auto* first = RowOf<EventExchangeItemOne>(exchange->loopList.get(), [](EventExchangeItemOne& r) { return r._itemData.Config->ID == 1; });
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(Tap(first->buttonExchange.get()));
+  EXPECT_EQ(Owned(30401), 2);
+  EXPECT_EQ(exchange->txtFirstItemNo->text(), "2");
+  CloseRewards();
+  // Materials won elsewhere show once the exchange's notification comes.
+  Save()->AddMaterial(30401, 5);
+  Facade::Instance().SendNotification(NotifyConst::EventUI::UpdateEventExchange);
+  EXPECT_EQ(exchange->txtFirstItemNo->text(), "7");
+  engine::Transform* close = exchange->transform()->parent()->Find("Button_Close");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(Tap(close->gameObject()));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EventExchange));
 }
 
 TEST_F(EventWindowsTest, TheBossListShowsEveryStageAndItsBackgroundCloses) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "src/launch/ApplicationEvent.h"
+#include "src/screens/hero/HeroListUICtrl.h"
+#include "src/screens/hero/RegisterScreensHero.h"
 #include "src/screens/main/GuideScreens.h"
 #include "tests/screens/guide/GuideTestEnv.h"
 #include "tests/screens/main/MainScreenTestEnv.h"
@@ -17,6 +19,8 @@ class GuideHomeTest : public MainScreenTest {
   void SetUp() override {
     MainScreenTest::SetUp();
     engine::RegisterWorldComponents();
+    // The character page and the hero list, whose templates are read once for the process.
+    Registries::Game().Fill({RegisterScreensHero});
     LocalPrefsEncrypt::DeleteKey(GuideManager::GuideBattlePref);
     // The holder's tutorial, the one the save's triggers reach, on the home screen too.
     MainScreenLinks links;
@@ -64,6 +68,56 @@ TEST_F(GuideHomeTest, ASecondPieceStartsTheEquipmentGuideOnTabOne) {
   EXPECT_FALSE(overlay->gameObject()->activeSelf());
   EXPECT_EQ(held->mEquip.process, 2);
   EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Guide));
+}
+
+// The hero guide as a player meets it once a second hero is bought on the home screen: tab 1, the
+// character page's hero-list button, another hero's cell and the select button, each tapped through the
+// hole; the select ends the guide, with nothing over the screen after it.
+TEST_F(GuideHomeTest, ABoughtHeroLeadsTheHeroGuideThroughTheListToTheSelectButtonWhichEndsIt) {
+  constexpr int32_t kKnight = 1002;
+  LocalSave* save = LocalSave::Instance();
+  held->mEquip.process = 3;
+  ASSERT_EQ(save->GetUnlockedHeroCount(), 1);
+  ASSERT_NE(OpenMain(), nullptr);
+  save->BuyHero(kKnight);
+  UiTestDriver::Frames(2);
+  ASSERT_EQ(held->mHero.process, 2);
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Guide));
+  // The control the hole is over, once the overlay shows; none while it is hidden.
+  auto hole = [&]() -> engine::RectTransform* {
+    GuideOneCtrl* overlay = held->mHero.OverlayIfMade();
+    return overlay != nullptr && overlay->gameObject()->activeInHierarchy() ? overlay->target.get() : nullptr;
+  };
+  auto tapHole = [&](const char* step) {
+    SCOPED_TRACE(step);
+    engine::RectTransform* target = hole();
+    ASSERT_NE(target, nullptr) << "no hole";
+    ASSERT_TRUE(UiTestDriver::Click(PathOf(target->gameObject())));
+    UiTestDriver::Frames(40);
+  };
+  EXPECT_EQ(hole(), MainModuleMediator::mPageDatas[1]->buttonrect.get());
+  ASSERT_NO_FATAL_FAILURE(tapHole("tab 1"));
+  ASSERT_NE(hole(), nullptr);
+  EXPECT_EQ(hole()->gameObject()->name(), "Button_HeroList");
+  ASSERT_NO_FATAL_FAILURE(tapHole("the hero-list button"));
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_HeroList));
+  ASSERT_NE(hole(), nullptr);
+  HeroListItemVO* cell = hole()->gameObject()->GetComponent<HeroListItemVO>();
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(cell->_data, nullptr);
+  EXPECT_EQ(cell->_data->HeroID, kKnight);
+  Shot("guide_hero_cell");
+  ASSERT_NO_FATAL_FAILURE(tapHole("the hero cell"));
+  auto* list = engine::Object::FindObjectOfType<HeroListUICtrl>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->curHeroId, kKnight);
+  EXPECT_EQ(hole(), list->btnSelect->gameObject()->GetComponent<engine::RectTransform>()) << "the select step";
+  Shot("guide_hero_select");
+  ASSERT_NO_FATAL_FAILURE(tapHole("the select button"));
+  EXPECT_EQ(held->mHero.process, 3);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Guide));
+  EXPECT_EQ(hole(), nullptr);
+  EXPECT_EQ(save->GetHeroID(), kKnight);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "src/save/GrowthFundingData.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/PersonalOfferData.h"
+#include "src/save/RecurringEventData.h"
 #include "src/save/ProtocolMessages.h"
 #include "src/tables/models/OfferModels.h"
 #include "src/tables/models/ShopModels.h"
@@ -52,6 +53,17 @@ TEST_F(PurchaseTest, TheCatalogueStartsWithTheSixGemPacksAndEveryProductHasAKind
   }
   EXPECT_EQ(Coordinator().GetProductID(static_cast<int32_t>(catalogue.size())), "");
   EXPECT_EQ(Coordinator().GetProduct_localpricestring(static_cast<int32_t>(catalogue.size())), "0.01$");
+  // And the other way: every shop row sold for real money is in the catalogue and the store, at its price
+  // (the season packs among them), so that its button can be bought.
+  for (const Shop& row : LocalModelManager::Instance().ShopModel().GetAllBeans()) {
+    if (row.PriceType != static_cast<int32_t>(PriceType::Cash)) continue;
+    const auto in = std::find_if(catalogue.begin(), catalogue.end(), [&](const IAPProductInfo& p) { return p.Id == row.ProductID; });
+    ASSERT_NE(in, catalogue.end()) << "row " << row.ID << " " << row.ProductID << " is not in the catalogue";
+    EXPECT_FLOAT_EQ(in->Price, row.Price) << row.ProductID;
+    const StoreService::Product* sold = StoreService::WithID(row.ProductID);
+    ASSERT_NE(sold, nullptr) << row.ProductID << " is not sold by the store";
+    EXPECT_NEAR(sold->localizedPrice, row.Price, 1e-4) << row.ProductID;
+  }
 }
 
 TEST_F(PurchaseTest, EveryKindOfProductIsMarkedNotifiedAndGrantedOnce) {
@@ -60,6 +72,7 @@ TEST_F(PurchaseTest, EveryKindOfProductIsMarkedNotifiedAndGrantedOnce) {
     std::vector<std::string> notes;  // in order
     bool rewardWindow;
     std::function<bool()> marked;    // read back from the save after the restart
+    std::function<void()> before = nullptr;
   };
   auto offerBought = [](const std::string& word) {
     return [word] { return Save()->mShopOffer()->isPackPurchased(Row(Id(word))); };
@@ -89,12 +102,21 @@ TEST_F(PurchaseTest, EveryKindOfProductIsMarkedNotifiedAndGrantedOnce) {
        [=] { return !offerBought("rurorevazbaldemaster1")() && triggered("rurorevazbaldemaster1")(); }},
       {"welcomeoffer", {"MainUI_PersonalOffer"}, false, offerBought("welcomeoffer")},
       {"gempack3", {"PUB_UI_UPDATE_CURRENCY"}, false, [] { return true; }},
+      // A season pack pays its points and is gone for the day.
+      {"returneventsmall", {}, false,
+       [] {
+         for (const RecurringPack& p : Save()->mRecurringEventData()->GetPacks())
+           if (p.ID == Row(Id("returneventsmall"))) return !p.IsAvailable && Save()->mRecurringEventData()->Score == 100;
+         return false;
+       },
+       [] { Save()->mRecurringEventData()->GetPacks(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     const int64_t gems = Save()->GetDiamond();
     const size_t lines = Successes().size();
     NoteRecorder notes(kNotes);
+    if (c.before) c.before();
     Buy(Id(c.word));
     EXPECT_FALSE(Coordinator().m_PurchaseInProgress);
     EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Loading));
@@ -337,7 +359,7 @@ TEST_F(PurchaseTest, PriceTexts) {
   EXPECT_EQ(iap.GetProductPriceString(Id("gempack1")), "$0.99");
   EXPECT_EQ(iap.GetNonPromotionPrice(Id("gempack1"), 3), "$ 2.97");
   // Not in the catalogue: the design table's price, "$" first.
-  EXPECT_EQ(iap.GetProductPriceString(Id("returneventmedium")), "$2.99");
+  EXPECT_EQ(iap.GetProductPriceString("event_free"), "$0");
   WuxMobileUtils::SetInternetAvailable(false);
   EXPECT_EQ(iap.GetProductPriceString(Id("gempack1")), "0.99$");
   EXPECT_EQ(iap.GetNonPromotionPrice(Id("gempack2"), 2), "9.98$");

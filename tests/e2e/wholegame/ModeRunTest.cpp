@@ -1,0 +1,314 @@
+// The other modes played whole, headless on a fixed seed, as a player meets them:
+// - a tower floor from the battle page's tower button and the tower window's play button: its first
+//   room holds the skill pick, whose cards are picked and confirmed by path;
+// - the boss event, its game-over screen reached and the game killed there (SIGKILL): the next start
+//   finds its gold, gems and rewards saved, paid once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "src/core/GameLogic.h"
+#include "src/hub/HoldManager.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave_Stage.h"
+#include "src/save/LocalSave_UserInfo.h"
+#include "src/screens/battle/GameOverModesCtrl.h"
+#include "src/screens/battle/TowerChooseSkillUICtrl.h"
+#include "src/screens/main/GuideManager.h"
+#include "src/screens/main/GuideOneCtrl.h"
+#include "tests/e2e/wholegame/GameFolderTest.h"
+#include "tests/e2e/wholegame/WholeGamePlayer.h"
+
+namespace {
+
+using namespace wholegame;
+
+class ModeRunTest : public GameFolderTest {
+ protected:
+  void SetUp() override {
+    MakeFolder("modes");
+    PastTheIntro();
+  }
+};
+
+// The home screen's step guides taken as done: this player goes to the tower, not where a guide points.
+void GuidesDone() {
+  GuideManager* guides = GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr;
+  if (guides == nullptr) return;
+  for (GuideManager::GuideUIBase* g : {static_cast<GuideManager::GuideUIBase*>(&guides->mCard), static_cast<GuideManager::GuideUIBase*>(&guides->mEquip),
+                                       static_cast<GuideManager::GuideUIBase*>(&guides->mHero), static_cast<GuideManager::GuideUIBase*>(&guides->mArtifact)}) {
+    if (g->process == 3) continue;
+    g->process = 3;
+    if (g->OverlayIfMade() != nullptr) g->show_guide(false);
+  }
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_Guide)) WindowUI::CloseWindow(WindowID::WindowID_Guide);
+  for (GuideOneCtrl* overlay : engine::Object::FindObjectsOfType<GuideOneCtrl>()) overlay->gameObject()->SetActive(false);
+}
+
+std::string PathOf(const engine::GameObject* o) {
+  std::string path;
+  for (const engine::Transform* t = o != nullptr ? o->transform() : nullptr; t != nullptr; t = t->parent())
+    path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+// A skill pick (the tower's or the boss event's) answered as a person does: a look, then the first
+// offered cards one after another, as many as the window asks for; the player's own press of the confirm
+// button follows.
+struct Picker {
+  int32_t picks = -1;
+  int64_t openAt = -1;
+  int32_t tapped = 0;
+  std::vector<int32_t> chosen;
+  bool Answer(Player& player, Record& r, const std::string& panel, int64_t frame) {
+    if (openAt < 0) {
+      openAt = frame;
+      r.Add("pick window " + panel);
+    }
+    const int64_t since = frame - openAt;
+    if (since == 20) player.Shot(frame, "pick.png");
+    auto* pick = engine::Object::FindObjectOfType<TowerChooseSkillUICtrl>();
+    if (pick == nullptr || since < 40) return true;
+    if (picks < 0) picks = pick->PickCount();
+    if (tapped < picks && since >= 40 + 30 * tapped) {
+      if (tapped >= static_cast<int32_t>(pick->listChooseSkill.size())) return true;
+      TowerSkillVO* card = pick->listChooseSkill[static_cast<size_t>(tapped)].get();
+      if (card == nullptr || !card->btnSelect) return true;
+      chosen.push_back(card->skillID);
+      player.Tap(PathOf(card->btnSelect->gameObject()));
+      ++tapped;
+      return true;
+    }
+    if (tapped < picks || since < 40 + 30 * picks + 20) return true;
+    r.Set("pick.slots", pick->PickCount());
+    return false;  // the player presses the confirm button
+  }
+};
+
+TEST_F(ModeRunTest, ATowerFloorFromTheTowerWindowOpensOnItsSkillPickConfirmedByPath) {
+  const std::string out = File("tower.txt");
+  {
+    ForkedGame child([&] {
+      Record r;
+      Player player(r, Files());
+      player.recklessAfterChoice = false;
+      player.visitEncounters = true;
+      Picker picker;
+      int64_t towerAt = -1, unfoldAt = -1, learntAt = -1;
+      player.startFromHome = [&](int64_t frame) {
+        GuidesDone();
+        const std::string tower = Panel("TowerUIPanel");
+        if (tower.empty()) {
+          // The battle page's left column unfolded, then its tower button.
+          const std::string page = Panel("MainUIPanel");
+          if (unfoldAt < 0) {
+            const std::string fold = FindActive(FindActive(page, "leftSidePanel"), "Btn_ShowHide");
+            if (!fold.empty() && player.Tap(fold)) unfoldAt = frame;
+            return false;
+          }
+          const std::string button = FindActive(page, "btnTower");
+          if (frame > unfoldAt + 60 && !button.empty() && frame % 45 == 0) player.Tap(button);
+          return false;
+        }
+        if (towerAt < 0) {
+          towerAt = frame;
+          r.Add("tower window");
+          player.Shot(frame + 30, "tower.png");
+        }
+        const std::string play = FindActive(tower, "btnPlay");
+        if (frame < towerAt + 60 || play.empty() || !player.Tap(play)) return false;
+        r.Add("pressed the tower's play button");
+        r.Set("before.tickets", LocalSave::Instance()->GetTowerTicket());
+        return true;
+      };
+      player.onEncounter = [&](const std::string& name, const std::string& panel, int64_t frame) {
+        return name == "TowerChooseSkillUIPanel" && picker.Answer(player, r, panel, frame);
+      };
+      const int code = RunGame(
+          RunOptions{Data(), 60 * 60 * 5},
+          [&](int64_t frame) {
+            if (frame == 0) {
+              LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+              // A player far enough for the tower, with tickets.
+              LocalSave* save = LocalSave::Instance();
+              save->mStage()->TotalStageCleared = 100;
+              save->Modify_TowerTicket(3 - save->GetTowerTicket(), false);
+            }
+            player.Tick(frame);
+            // The pick confirmed: its window gone, the choice kept by the run's record.
+            if (learntAt < 0 && picker.openAt >= 0 && Panel("TowerChooseSkillUIPanel").empty()) {
+              learntAt = frame;
+              LocalSave* save = LocalSave::Instance();
+              r.Set("after.chosen", save->BattleIn_GetTowerChooseSkill() ? 1 : 0);
+              r.Set("after.mode", BattleLinks::Get().BattleData()->mMode);
+            }
+            return learntAt >= 0 && frame > learntAt + 60;
+          },
+          [&](int64_t frame) {
+            player.AfterFrame(frame);
+            return false;
+          });
+      r.Set("pick.count", static_cast<int64_t>(picker.chosen.size()));
+      r.Set("test.code", code);
+      r.Write(out);
+      return 0;
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.Wait(std::chrono::seconds(900)), 0);
+  }
+  const Record r = Record::Read(out);
+  SCOPED_TRACE(r.Text());
+  EXPECT_EQ(r.Int("test.code"), 0);
+  ASSERT_TRUE(r.Has("tower window"));
+  EXPECT_TRUE(r.Has("shot tower.png"));
+  ASSERT_TRUE(r.Has("pick window")) << "the floor did not open on its skill pick";
+  EXPECT_TRUE(r.Has("shot pick.png"));
+  EXPECT_GE(r.Int("pick.count"), 2);
+  EXPECT_EQ(r.Int("pick.slots"), r.Int("pick.count"));
+  EXPECT_TRUE(r.Has("tapped Game/UIRoot/InGame/GameUI2/TowerChooseSkillUIPanel/offset/bg/Button_Battle"));
+  EXPECT_EQ(r.Int("after.mode"), 4001);
+  EXPECT_EQ(r.Int("after.chosen"), 1);
+}
+
+// The boss event started as the daily-mission card starts it, played to its game-over screen, and the
+// game killed there at moments of its first seconds: the next start finds the gold and gems the screen
+// settled, once, and does not offer the run again.
+TEST_F(ModeRunTest, ABossEventKilledOnItsResultKeepsItsGoldGemsAndRewards) {
+  constexpr int32_t kBossEvent = 501;
+  const std::vector<std::chrono::milliseconds> moments = {std::chrono::milliseconds(0), std::chrono::milliseconds(300),
+                                                          std::chrono::milliseconds(1500)};
+  const std::filesystem::path started = dir_ / "data";
+  std::vector<std::string> data, marks, restarts;
+  for (size_t i = 0; i < moments.size(); ++i) {
+    const std::string run = "boss" + std::to_string(i);
+    std::filesystem::create_directories(File(run));
+    std::filesystem::copy(started, File(run + "/data"), std::filesystem::copy_options::recursive);
+    data.push_back(File(run + "/data"));
+    marks.push_back(File(run + "/over.txt"));
+    restarts.push_back(File(run + "/restart.txt"));
+  }
+  std::vector<std::unique_ptr<ForkedGame>> games;
+  for (size_t i = 0; i < moments.size(); ++i) {
+    games.push_back(std::make_unique<ForkedGame>([&, i] {
+      Record r;
+      Player player(r, [&, i](const std::string& name) { return File("boss" + std::to_string(i) + "/" + name); });
+      player.recklessAfterChoice = false;
+      player.visitEncounters = true;
+      player.stopAtGameOver = true;
+      Picker picker;
+      bool started = false, marked = false;
+      player.startFromHome = [&](int64_t) {
+        GuidesDone();
+        if (started) return true;
+        started = true;
+        LocalSave* save = LocalSave::Instance();
+        r.Set("before.gold", save->GetGold());
+        r.Set("before.gems", save->GetDiamond());
+        BattleLinks::Get().PlayBattle_Daily(kBossEvent);
+        r.Add("started the boss event");
+        return true;
+      };
+      player.onEncounter = [&](const std::string& name, const std::string& panel, int64_t frame) {
+        return name == "EventChooseSkillUIPanel" && picker.Answer(player, r, panel, frame);
+      };
+      RunGame(
+          RunOptions{data[i], 60 * 60 * 15},
+          [&](int64_t frame) {
+            if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+            player.Tick(frame);
+            // From the result on the game keeps to real time, as on a phone, until the test kills it.
+            if (marked) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            if (!marked && WindowUI::IsWindowOpened(WindowID::WindowID_GameOver)) {
+              marked = true;
+              auto* result = engine::Object::FindObjectOfType<GameOverBossEvent>();
+              LocalSave* save = LocalSave::Instance();
+              BattleModuleData* run = BattleLinks::Get().BattleData();
+              r.Set("over.mode", run != nullptr ? run->mMode : 0);
+              r.Set("over.daily", run != nullptr ? run->dailyID : 0);
+              r.Set("over.screen", result != nullptr ? 1 : 0);
+              r.Set("over.getgold", result != nullptr ? result->getgold : -1);
+              r.Set("over.getgem", result != nullptr ? result->getgem : -1);
+              r.Set("over.rewards", result != nullptr ? static_cast<int64_t>(result->mBossRewardData.size()) : -1);
+              r.Set("settled.gold", save->GetGold());
+              r.Set("settled.gems", save->GetDiamond());
+              r.Write(marks[i]);
+            }
+            return false;
+          },
+          [&](int64_t frame) {
+            player.AfterFrame(frame);
+            return false;
+          });
+      return 3;  // the run ended before its screen was reached
+    }));
+    ASSERT_TRUE(games.back()->started());
+  }
+  // Each child is killed its moment after its result opened.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(900);
+  std::vector<bool> marked(games.size(), false);
+  std::vector<std::optional<std::chrono::steady_clock::time_point>> due(games.size());
+  for (size_t left = games.size(); left > 0 && std::chrono::steady_clock::now() < end;) {
+    for (size_t i = 0; i < games.size(); ++i) {
+      if (games[i] == nullptr) continue;
+      if (!due[i] && std::filesystem::exists(marks[i])) {
+        marked[i] = true;
+        due[i] = std::chrono::steady_clock::now() + moments[i];
+      }
+      if ((due[i] && std::chrono::steady_clock::now() >= *due[i]) || games[i]->Exited()) {
+        games[i]->Kill();
+        games[i].reset();
+        --left;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  games.clear();
+  for (size_t i = 0; i < moments.size(); ++i) {
+    if (!marked[i]) continue;
+    games.push_back(std::make_unique<ForkedGame>([&, i] {
+      Record r;
+      bool resume = false;
+      int64_t homeAt = -1;
+      RunGame(RunOptions{data[i], 60 * 60}, [&](int64_t frame) {
+        resume = resume || WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn);
+        if (homeAt < 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
+        if (homeAt >= 0 && frame == homeAt + 120) {
+          r.Set("restart.gold", LocalSave::Instance()->GetGold());
+          r.Set("restart.gems", LocalSave::Instance()->GetDiamond());
+          return true;
+        }
+        return false;
+      });
+      r.Set("restart.resume", resume ? 1 : 0);
+      r.Set("restart.home", homeAt >= 0 ? 1 : 0);
+      r.Write(restarts[i]);
+      return 0;
+    }));
+  }
+  for (auto& game : games) EXPECT_EQ(game->Wait(std::chrono::seconds(600)), 0);
+
+  for (size_t i = 0; i < moments.size(); ++i) {
+    SCOPED_TRACE("killed " + std::to_string(moments[i].count()) + " ms after the boss event's result opened");
+    ASSERT_TRUE(marked[i]) << "the result was not reached";
+    const Record run = Record::Read(marks[i]);
+    const Record r = Record::Read(restarts[i]);
+    SCOPED_TRACE(run.Text() + r.Text());
+    ASSERT_EQ(run.Int("over.mode"), 5001);
+    ASSERT_EQ(run.Int("over.daily"), kBossEvent);
+    ASSERT_EQ(run.Int("over.screen"), 1) << "not the boss event's result";
+    // Settled at the screen's opening: the run's gold and every reward's gems are in the wallet at once.
+    EXPECT_GE(run.Int("settled.gold"), run.Int("before.gold") + run.Int("over.getgold"));
+    EXPECT_EQ(run.Int("settled.gems"), run.Int("before.gems") + run.Int("over.getgem"));
+    ASSERT_EQ(r.Int("restart.home"), 1);
+    EXPECT_EQ(r.Int("restart.resume"), 0) << "the settled run is offered again";
+    EXPECT_EQ(r.Int("restart.gold"), run.Int("settled.gold"));
+    EXPECT_EQ(r.Int("restart.gems"), run.Int("settled.gems"));
+  }
+}
+
+}  // namespace

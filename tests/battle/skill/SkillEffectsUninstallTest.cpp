@@ -96,9 +96,9 @@ int ActiveOf() {
 
 class SkillEffectsUninstallTest : public SkillEffectsTest {
  protected:
-  static size_t WeaponChange() {
+  static size_t IndexOf(int32_t effect) {
     for (size_t i = 0; i < AllEffects().size(); ++i)
-      if (AllEffects()[i].effect == 1024) return i;
+      if (AllEffects()[i].effect == effect) return i;
     return 0;
   }
   std::string World() {
@@ -140,19 +140,23 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
 TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
   Registries::Game().Fill({RegisterWeapon});
   Define(AllEffects());
-  auto* hero = Hittable(Fighter<entity_test::TestHero>(1));
+  auto* hero = Hittable(Fighter<entity_test::TestHero>(1, {}, 1000000000));
   hero->IsMpChargeable = true;
   hero->m_EntityData->MaxMP = 100;
-  EntityBase* monster = Hittable(Fighter(11, {2, 0, 0}));
-  EntityBase* victim = Fighter(11, {3, 0, 1});
+  // The strikes, blasts and bullets hit them: they live through the fight.
+  EntityBase* monster = Hittable(Fighter(11, {2, 0, 0}, 1000000000));
+  EntityBase* victim = Fighter(11, {3, 0, 1}, 1000000000);
   hero->m_EntityData->InitAfter();
   monster->m_EntityData->InitAfter();
-  // What stays by design is there before the count starts: the "AngelSoul" shield (with its view) and a
-  // changed weapon.
+  // What stays by design is there before the count starts: the "AngelSoul" shield (with its view), a
+  // changed weapon and the owner's three turning groups of orbiting objects.
   for (EntityBase* e : {static_cast<EntityBase*>(hero), monster}) {
     Grant(e, 0)->Uninstall();
-    Grant(e, WeaponChange())->Uninstall();
+    for (int32_t effect : {1024, 1015, 1016, 1073}) Grant(e, IndexOf(effect))->Uninstall();
   }
+  // And the bullet pools' trimming timers, which start with their first bullet.
+  for (BulletManager* pool : {release->Bullet(), release->PlayerBullet()})
+    if (engine::GameObject* o = pool->Get(3001)) pool->Cache(3001, o);
   const std::string heroBefore = Numbers(hero), monsterBefore = Numbers(monster), worldBefore = World();
 
   for (size_t i = 0; i < AllEffects().size(); ++i) {

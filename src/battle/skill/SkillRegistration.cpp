@@ -22,6 +22,7 @@ void RegisterSkillObjectComponents() {
   engine::ComponentTypes::Register<SkillAloneGoodCtrlBase>("SkillAloneGoodCtrlBase");
   RegisterBossJumpHit5005();
   RegisterSkillCreate1003_1022();
+  RegisterSkillAlonePlacedComponents();
 }
 
 void RegisterSkill(Registries& registries) {

@@ -8,6 +8,7 @@
 
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
+#include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "tests/battle/skill/SkillTestSupport.h"
 
 namespace skill_test {
@@ -71,7 +72,9 @@ class SkillEffectsTest : public SkillTest {
     };
   }
 
+  // The hero placed in the next room: the skill objects' registry hears it first, as in the battle.
   void EnterRoom(int32_t id, RoomGenerateBase::RoomType type = RoomGenerateBase::RoomType::eNormal) {
+    SkillAloneAttrGoodBase::OnGotoNextRoom();
     RoomGenerateBase::Room room;
     room.RoomID = id;
     room.roomType = type;

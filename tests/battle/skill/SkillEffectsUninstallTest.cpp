@@ -1,7 +1,8 @@
 // Every effect of the event, flag, weapon, condition and element families installed at once on a hero
 // and a monster, ten seconds of a fight (kills, hits both ways, dodges, attacks, the active skill, rooms,
-// doors, the boss room, the angel window, moves and stops), then every skill removed: the numbers, flags,
-// elements, shields, subscriptions and clocks are back where they started, and nothing acts afterwards.
+// doors, the boss room, the angel window, moves, walking and stops), then every skill removed: the numbers, flags,
+// elements, shields, subscriptions, clocks, orbits and placed objects are back where they started, and nothing
+// acts afterwards (no falling bullet from a removed entry either).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,11 @@
 #include "src/core/Updater.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
+#include "src/battle/weapon/BulletManager.h"
+#include "src/battle/entity/EntityRotate.h"
+#include "src/battle/skill/SkillAloneAttrGoodBase.h"
+#include "src/battle/skill/SkillAloneGoodCtrlBase.h"
+#include "src/battle/skill/SkillCreateBase.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
 using skill_test::EffectDef;
@@ -39,6 +45,13 @@ const std::vector<EffectDef>& AllEffects() {
       {1110, "1017", ""}, {2001, "", ""}, {3001, "3", "", "Defence% + 10"}, {3002, "0.9;3000", ""}, {3003, "2000", ""},
       {3004, "", "", "CritRate% + 5"}, {3005, "", ""}, {6968, "", ""}, {6969, "CallID + 1;Time + 1000;Weight + 50", ""},
       {9000000, "", "10"}, {9001, "", ""}, {9002, "", ""}, {9003, "", ""}, {9004, "", ""},
+      // Objects in the room, bullets and strikes, the owner's pets.
+      {10000055, "", "2;50"}, {1003, "1;0.5;1;3"}, {1012, "1;3;1"}, {1022, "1"}, {1014, "0.5;1"}, {1047, "0.5;1"},
+      {1015, "", ""}, {1016, "1016_01;1;1031"}, {1023, "1"}, {1032, "", ""}, {1043, "0.5;1;0"},
+      {1073, "1073_03;1;1031"}, {1004, "", ""}, {1029, "1"}, {1036, "0.5"}, {1037, "0.5"}, {1042, "1;1;5"},
+      {1044, "1;0;0"}, {1046, "", ""}, {1052, "", ""}, {1070, "9110040;50;1"}, {1071, "1;1"}, {1072, "1"},
+      {1074, "", ""}, {1076, "3004;1;1"}, {1078, "9110040;50;1"}, {1030, "Attack + 5"}, {1060, "", ""}, {1062, "", ""},
+      {1083, "50;5"},
   };
   return defs;
 }
@@ -58,7 +71,8 @@ std::string Numbers(EntityBase* e) {
     << d.mHP2AttackRatio << " zone " << d.mBulletSpeed1Ratio << "/" << d.mBulletSpeed1Range << " hitted "
     << d.mBulletSpeedHittedCount << "/" << d.mBulletSpeedHitted << "/" << d.mBulletSpeedHittedTime << " interval "
     << d.HittedInterval << " undead " << d.mUnDead << " immune " << d.ImmuneShieldCount << " calls "
-    << d.mCallWeight.GetAllWeight() << " elements";
+    << d.mCallWeight.GetAllWeight() << " falls " << d.mAttackMeteorite.GetAllWeight() << " light " << d.mLight45
+    << " pets " << d.mBabyResistBulletCount << "/" << d.mBabyAttributes.size() << " elements";
   for (const auto& [type, data] : d.mBuffAttrList) o << " " << data.count;
   o << " shields";
   for (const auto& [name, value] : d.HpShieldList)
@@ -66,16 +80,25 @@ std::string Numbers(EntityBase* e) {
   o << " events " << e->OnWillDead.Count() << e->OnHpShieldBreak.Count() << e->OnUsingHeroSkill.Count()
     << e->OnMonsterDeadAction.Count() << e->Event_OnAttack.Count() << e->OnHitted.Count() << e->OnMiss.Count()
     << e->OnChangeHPAction.Count() << e->OnInBossRoom.Count() << e->OnMissAngel.Count() << e->OnKillAction.Count()
-    << e->OnMoveEvent.Count() << e->OnImmuneShield.Count();
+    << e->OnMoveEvent.Count() << e->OnImmuneShield.Count() << e->Event_PositionBy.Count() << e->OnLight45.Count()
+    << " orbits " << (e->mRotateAttribute ? e->mRotateAttribute->Count() : 0) << (e->mRotateSword ? e->mRotateSword->Count() : 0)
+    << (e->mRotateShield ? e->mRotateShield->Count() : 0);
   if (auto* hero = dynamic_cast<EntityHero*>(e)) o << " same " << hero->SameDamageReduceDict.size();
   return o.str();
 }
 
+template <typename T>
+int ActiveOf() {
+  int n = 0;
+  for (T* c : engine::Object::FindObjectsOfType<T>()) n += c->gameObject()->activeInHierarchy() ? 1 : 0;
+  return n;
+}
+
 class SkillEffectsUninstallTest : public SkillEffectsTest {
  protected:
-  static size_t WeaponChange() {
+  static size_t IndexOf(int32_t effect) {
     for (size_t i = 0; i < AllEffects().size(); ++i)
-      if (AllEffects()[i].effect == 1024) return i;
+      if (AllEffects()[i].effect == effect) return i;
     return 0;
   }
   std::string World() {
@@ -83,7 +106,9 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
     BattleModuleData* run = BattleLinks::Get().BattleData();
     o << "rooms " << release->Mode()->OnGotoNextRoom.Count() << " doors " << release->Mode()->OnOpenDoor.Count()
       << " clocks " << TimeClock::Count() << " updates " << Updater::GetUpdater()->UpdateCount() << " enemy "
-      << run->EnemyHpMaxPercent() << " tweens " << engine::Tweens::ActiveCount();
+      << run->EnemyHpMaxPercent() << " tweens " << engine::Tweens::ActiveCount() << " objects "
+      << SkillAloneAttrGoodBase::Count() << " clouds " << ActiveOf<SkillCreateBase>() << " patches "
+      << ActiveOf<SkillAloneGoodCtrlBase>();
     return o.str();
   }
   // One second of a fight between hero and monster; the room changes on the given seconds.
@@ -97,6 +122,9 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
       BattleLogic::SendHit_Body(e, other, -30);
       e->OnMiss();
       e->OnMoveEvent(second % 2 == 0);
+      e->m_MoveCtrl.SetMovingInternal(second % 2 == 0);
+      for (int step = 0; step < 4; ++step) e->SetPositionByInternal({second % 2 == 0 ? 0.4f : -0.4f, 0, 0});
+      e->OnLight45(other);
       e->OnUsingHeroSkill();
     }
     if (second % 3 == 2) {
@@ -112,19 +140,23 @@ class SkillEffectsUninstallTest : public SkillEffectsTest {
 TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
   Registries::Game().Fill({RegisterWeapon});
   Define(AllEffects());
-  auto* hero = Hittable(Fighter<entity_test::TestHero>(1));
+  auto* hero = Hittable(Fighter<entity_test::TestHero>(1, {}, 1000000000));
   hero->IsMpChargeable = true;
   hero->m_EntityData->MaxMP = 100;
-  EntityBase* monster = Hittable(Fighter(11, {2, 0, 0}));
-  EntityBase* victim = Fighter(11, {3, 0, 1});
+  // The strikes, blasts and bullets hit them: they live through the fight.
+  EntityBase* monster = Hittable(Fighter(11, {2, 0, 0}, 1000000000));
+  EntityBase* victim = Fighter(11, {3, 0, 1}, 1000000000);
   hero->m_EntityData->InitAfter();
   monster->m_EntityData->InitAfter();
-  // What stays by design is there before the count starts: the "AngelSoul" shield (with its view) and a
-  // changed weapon.
+  // What stays by design is there before the count starts: the "AngelSoul" shield (with its view), a
+  // changed weapon and the owner's three turning groups of orbiting objects.
   for (EntityBase* e : {static_cast<EntityBase*>(hero), monster}) {
     Grant(e, 0)->Uninstall();
-    Grant(e, WeaponChange())->Uninstall();
+    for (int32_t effect : {1024, 1015, 1016, 1073}) Grant(e, IndexOf(effect))->Uninstall();
   }
+  // And the bullet pools' trimming timers, which start with their first bullet.
+  for (BulletManager* pool : {release->Bullet(), release->PlayerBullet()})
+    if (engine::GameObject* o = pool->Get(3001)) pool->Cache(3001, o);
   const std::string heroBefore = Numbers(hero), monsterBefore = Numbers(monster), worldBefore = World();
 
   for (size_t i = 0; i < AllEffects().size(); ++i) {
@@ -137,6 +169,7 @@ TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
   hero->UnInstallAllSkills();
   monster->UnInstallAllSkills();
   Frames(60 * 6);  // the buffs they sent run out
+  EnterRoom(20);    // and the objects bound to the last room end with it
   EXPECT_EQ(Numbers(hero), heroBefore);
   EXPECT_EQ(Numbers(monster), monsterBefore);
   EXPECT_EQ(World(), worldBefore);
@@ -148,6 +181,9 @@ TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
   const float mp = hero->m_EntityData->CurrentMP;
   const float gold = BattleLinks::Get().BattleData()->GetGold();
   const int64_t hp = HP(hero);
+  int falls = 0;
+  for (BulletManager* pool : {release->Bullet(), release->PlayerBullet()})
+    pool->Event_SlopeBullet += [&falls](EntityBase*, int32_t, engine::Vector3, engine::Vector3, int64_t) { ++falls; };
   for (int second = 10; second < 14; ++second) {
     hero->OnMonsterDeadAction(victim);
     hero->OnKillAction(victim, {});
@@ -166,6 +202,7 @@ TEST_F(SkillEffectsUninstallTest, EverythingComesBackAndNothingActsAfterwards) {
   EXPECT_FLOAT_EQ(hero->m_EntityData->CurrentMP, mp);
   EXPECT_FLOAT_EQ(BattleLinks::Get().BattleData()->GetGold(), gold);
   EXPECT_EQ(HP(hero), hp);
+  EXPECT_EQ(falls, 0) << "no falling bullet from a removed skill";
   EXPECT_EQ(Numbers(hero), heroBefore);
 }
 

@@ -37,14 +37,6 @@ class TestHeroSkill : public SkillAloneHero {
 };
 
 class TestShieldValue : public SkillAloneShieldValueBase {};
-class TestPartBody : public SkillAlonePartBase {};
-class TestPet : public SkillAloneBabyBase {
- protected:
-  void OnInstall() override {
-    mBabyID = ArgsS().Int(0);
-    SkillAloneBabyBase::OnInstall();
-  }
-};
 
 class SkillFramesTest : public SkillTest {
  protected:
@@ -52,8 +44,6 @@ class SkillFramesTest : public SkillTest {
     SkillTest::SetUp();
     Fake<TestHeroSkill>("SkillAlone9900010");
     Fake<TestShieldValue>("SkillAlone1039");
-    Fake<TestPartBody>("SkillAlone1033");
-    Fake<TestPet>("SkillAlone1027");
     TestHeroSkill::runs = 0;
     CheatManager::isCheatMP = false;
   }

@@ -150,7 +150,7 @@ TEST_F(SkillInstallTest, ArgumentReaderReportsInItsOwnWords) {
 TEST(SkillContentTest, ShippedEffectIdsHaveAClassOrAreMarkedPlain) {
   tables_test::LoadShippedTables();
   Registries::Game().Fill({RegisterSkill});
-  const std::set<int32_t> plain = {1033};
+  const std::set<int32_t> plain = {};
   for (const SkillBattle& row : LocalModelManager::Instance().SkillBattleModel().GetAllBeans()) {
     for (int32_t id : row.Effects) {
       EXPECT_NE(LocalModelManager::Instance().SkillAloneModel().GetBeanById(id), nullptr) << id << " has no row";

@@ -317,4 +317,7 @@ void RegisterSkillAloneStateEffects(engine::ClassRegistry<SkillAloneBase>& r) {
   RegisterSkillAlone10000015_1084(r);
   RegisterSkillAlone1006_1069(r);
   RegisterSkillAlone1100_9004(r);
+  RegisterSkillAlone1004_1078(r);
+  RegisterSkillAlone10000055_1080(r);
+  RegisterSkillAlone1001_1083(r);
 }

@@ -84,14 +84,14 @@ TEST_F(HeroRulesTest, ThePoolLeavesOutTheWeaponSkillEquipmentSkillsLaterChapters
     std::erase(expected, 1000002);
     EXPECT_EQ(Ids(hero->SkillPool()), expected) << c.name << " with the equipment skill";
   }
-  // The shipped chapter table in chapter 1: its eleven chapter-1 rows (the link line among them), none of
-  // those unlocked at 2.
+  // The shipped chapter table in chapter 1: its sixteen chapter-1 rows (the link line, the trail, the ring,
+  // the clouds, the dodge volley and the death ring among them), none of those unlocked at 2.
   hero->equipskills = {};
   hero->gameMode = static_cast<int32_t>(GameMode::eLevel);
   BattleLinks::Get().BattleData()->Level_CurrentChapter(1);
   hero->InitSkillPool();
-  EXPECT_EQ(hero->SkillPool().size(), 11u);
-  EXPECT_EQ(hero->WeightAll, 100 + 100 + 80 + 60 + 60 + 50 + 50 + 40 + 40 + 40 + 40);
+  EXPECT_EQ(hero->SkillPool().size(), 16u);
+  EXPECT_EQ(hero->WeightAll, 100 + 100 + 80 + 60 + 60 + 50 + 50 + 40 + 40 + 40 + 40 + 5 * 40);
   for (const Skill& s : hero->SkillPool()) EXPECT_LE(s.UnlockStage, 1) << s.SkillID;
 }
 

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -46,6 +47,8 @@
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/main/GuideManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterModel.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
@@ -96,7 +99,8 @@ struct BossRoom {
 // Clears the chapter's rooms up to the boss, fights the boss, strikes it down and waits for the door.
 class Player : e2e::Joystick {
  public:
-  Player(int32_t chapter, int32_t boss, std::string shot) : chapter_(chapter), boss_(boss), shot_(std::move(shot)) {}
+  Player(int32_t chapter, int32_t boss, std::string map, std::string shot)
+      : chapter_(chapter), boss_(boss), map_(std::move(map)), shot_(std::move(shot)) {}
   ~Player() {
     if (sink_ >= 0) engine::Log::RemoveSink(sink_);
   }
@@ -140,6 +144,14 @@ class Player : e2e::Joystick {
     if (Rooms() == nullptr || BattleLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
     if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
     if (HoldManager* hold = GameLogic::Hold()) Note("chapter " + std::to_string(hold->BattleData()->Level_CurrentChapter()));
+    // The boss's room draws the boss's map: the other maps of its list count as met.
+    const ChapterModel& chapters = LocalModelManager::Instance().ChapterModel();
+    for (int32_t room = 1; room <= chapters.GetTotalStage(chapter_); ++room) {
+      const std::vector<std::string> maps = chapters.GetChapter_RoomIds(chapter_, room, 1);
+      if (std::find(maps.begin(), maps.end(), map_) == maps.end()) continue;
+      for (const std::string& id : maps)
+        if (id != map_) Rooms()->AddUsedTmx(id);
+    }
     EnterRoom(frame);
   }
   void EnterRoom(int64_t frame) {
@@ -280,7 +292,7 @@ class Player : e2e::Joystick {
   static std::string FindPlay() { return FindActive("Game/UIRoot/Main/MainUIPanel", "btnStart"); }
 
   int32_t chapter_, boss_;
-  std::string shot_;
+  std::string map_, shot_;
   Phase phase_ = Phase::kHome;
   int32_t room_ = 0;
   int64_t roomStart_ = 0, lastDoor_ = -100, fightStart_ = 0, doorWait_ = 0, shotAt_ = -1;
@@ -294,7 +306,13 @@ class Player : e2e::Joystick {
   int64_t offerAt_ = -1;
 };
 
-class BossRoomRunTest : public ::testing::TestWithParam<std::pair<int32_t, int32_t>> {
+// A chapter, its boss and the map the boss stands on.
+struct BossCase {
+  int32_t chapter, boss;
+  const char* map;
+};
+
+class BossRoomRunTest : public ::testing::TestWithParam<BossCase> {
  protected:
   void SetUp() override {
     dir_ = e2e::RunFolder("bossroom");
@@ -342,16 +360,16 @@ BossRoom Read(const std::string& file, int* code) {
 }
 
 TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNothingReported) {
-  const auto [chapter, boss] = GetParam();
+  const auto [chapter, boss, map] = GetParam();
   const std::string png = std::string(DORVELIN_BOSSROOM_OUTPUT_DIR) + "/BossRoom" + std::to_string(boss) + ".png";
   const std::string out = (dir_ / "bossroom.txt").string();
   {
     // The game runs in a child of its own: each boss room's run starts as the first one does, whichever
     // ran before it in this process.
-    e2e::ForkedGame child([&, chapter = chapter, boss = boss] {
+    e2e::ForkedGame child([&, chapter = chapter, boss = boss, map = map] {
       const engine::AppOptions options = e2e::RunOptions(Data(), 60 * 240);
       AttachGameStart();
-      Player player(chapter, boss, png);
+      Player player(chapter, boss, map, png);
       e2e::SeedTrace seed("boss" + std::to_string(boss));
       const int code = engine::AppHost::Run(options, [&](float delta) {
         const int64_t frame = engine::AppHost::frameCount();
@@ -385,7 +403,8 @@ TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNo
   std::cout << "boss room picture: " << png << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstChapters, BossRoomRunTest, ::testing::Values(std::make_pair(1, 5001), std::make_pair(2, 5002)),
-                         [](const auto& info) { return "Boss" + std::to_string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(FirstChapters, BossRoomRunTest,
+                         ::testing::Values(BossCase{1, 5001, "Level_B_1_0005"}, BossCase{2, 5002, "Level_B_2_1001"}),
+                         [](const auto& info) { return "Boss" + std::to_string(info.param.boss); });
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,18 +53,6 @@ using e2e::Rooms;
 constexpr const char* kGunMap = "Level_N_1_0701";
 constexpr int32_t kGunRoom = 7;
 constexpr int32_t kTurret = 8001;
-constexpr int32_t kTapFinger = 1;  // taps on windows; finger 0 is the joystick's
-
-std::vector<EntityBase*> Enemies() {
-  std::vector<EntityBase*> out;
-  ReleaseManager* release = GameLogic::Release();
-  if (release == nullptr) return out;
-  for (const engine::Ref<engine::Behaviour>& ref : release->Entity()->GetEntities()) {
-    auto* e = static_cast<EntityBase*>(ref.get());
-    if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && e->gameObject()->activeInHierarchy()) out.push_back(e);
-  }
-  return out;
-}
 
 // One bullet of a mechanism as it left it.
 struct Shot {
@@ -79,7 +66,7 @@ class Player : e2e::Joystick {
   Player(std::string folder, std::string png) : folder_(std::move(folder)), png_(std::move(png)) {}
 
   void BeforeFrame(int64_t frame) {
-    if (TakeOfferedSkill(frame)) return;
+    if (offers_.Take(frame, *this, [this](const std::string& line) { Note(line); })) return;
     switch (phase_) {
       case Phase::kHome: return Home(frame);
       case Phase::kWaitBattle: return WaitBattle(frame);
@@ -147,7 +134,7 @@ class Player : e2e::Joystick {
     }
     if (frame - roomStart_ < 120) return;
     KeepHero();
-    for (EntityBase* e : Enemies()) e->ChangeHP(nullptr, -e->m_EntityData->CurrentHP);
+    e2e::StrikeDownEnemies();
     if (Rooms()->IsDoorOpen() && frame - lastDoor_ > 30) {
       lastDoor_ = frame;
       Mode()->EnterDoor();
@@ -166,7 +153,7 @@ class Player : e2e::Joystick {
       if (t > 60 * 20) Finish("the turret never fired");
       return;
     }
-    for (EntityBase* e : Enemies()) e->ChangeHP(nullptr, -e->m_EntityData->CurrentHP);
+    e2e::StrikeDownEnemies();
     if (!Rooms()->IsDoorOpen()) return;
     doorAt = frame;
     Note("door open at frame " + std::to_string(frame));
@@ -192,31 +179,6 @@ class Player : e2e::Joystick {
       return;
     }
     if (frame - pressedAt > 90) Finish("the bursts are over");
-  }
-  // Level-ups offer skills: the first is taken once the reels stop, with a finger of its own (the
-  // joystick's is let go). True while the offer is shown.
-  bool TakeOfferedSkill(int64_t frame) {
-    if (tapping_) {
-      engine::UiTestDriver::FingerUp(kTapFinger, tapAt_);
-      tapping_ = false;
-    }
-    if (!WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) {
-      offerAt_ = -1;
-      return false;
-    }
-    Release();
-    if (offerAt_ < 0) offerAt_ = frame;
-    const std::string panel = FindActive("Game/UIRoot", "ChooseSkillUIPanel");
-    if (panel.empty() || frame - offerAt_ < 30 || frame % 30 != 0) return true;
-    engine::GameObject* blocker = engine::GameObject::Find(panel + "/offset/cantclick");
-    if (blocker != nullptr && blocker->activeInHierarchy()) return true;
-    if (std::optional<engine::Vector2> at = engine::UiTestDriver::PointOf(panel + "/offset/skills/0")) {
-      tapAt_ = *at;
-      engine::UiTestDriver::FingerDown(kTapFinger, tapAt_);
-      tapping_ = true;
-      Note("took the first skill offered at frame " + std::to_string(frame));
-    }
-    return true;
   }
   static void KeepHero() {
     if (EntityHero* hero = BattleLogic::Self()) hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
@@ -263,9 +225,7 @@ class Player : e2e::Joystick {
   int32_t room_ = 0;
   int64_t roomStart_ = 0, lastDoor_ = -100, shotAt_ = -1;
   std::set<BulletBase*> live_;
-  bool tapping_ = false;
-  engine::Vector2 tapAt_;
-  int64_t offerAt_ = -1;
+  e2e::SkillOffers offers_;
 };
 
 float YawDiff(float a, float b) {

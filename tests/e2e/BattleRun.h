@@ -3,11 +3,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
@@ -33,6 +36,23 @@ inline RoomGenerateBase* Rooms() {
 inline int32_t Enemies() {
   ReleaseManager* release = GameLogic::Release();
   return release != nullptr ? release->Entity()->GetActiveEntityCount() : 0;
+}
+
+// The battle's enemies that stand in the room: alive, shown, not the hero.
+inline std::vector<EntityBase*> StandingEnemies() {
+  std::vector<EntityBase*> out;
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr) return out;
+  for (const engine::Ref<engine::Behaviour>& ref : release->Entity()->GetEntities()) {
+    auto* e = static_cast<EntityBase*>(ref.get());
+    if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && e->gameObject()->activeInHierarchy()) out.push_back(e);
+  }
+  return out;
+}
+
+// Strikes every standing enemy down.
+inline void StrikeDownEnemies() {
+  for (EntityBase* e : StandingEnemies()) e->ChangeHP(nullptr, -e->m_EntityData->CurrentHP);
 }
 
 // The path of the first shown play button below t (whose own path is path), or "".

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/ui/WindowUI.h"
 
 namespace e2e {
 
@@ -59,5 +61,41 @@ inline std::string FindActive(const std::string& root, const std::string& name) 
   walk(start->transform(), root);
   return found;
 }
+
+// Level-ups offer skills: the first is taken once the reels stop, with a tap of a finger of its own (the
+// joystick's is let go). Take is true while the offer is shown.
+class SkillOffers {
+ public:
+  static constexpr int32_t kTapFinger = 1;  // taps on windows; finger 0 is the joystick's
+
+  bool Take(int64_t frame, Joystick& joystick, const std::function<void(const std::string&)>& note) {
+    if (tapping_) {
+      engine::UiTestDriver::FingerUp(kTapFinger, tapAt_);
+      tapping_ = false;
+    }
+    if (!WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) {
+      offerAt_ = -1;
+      return false;
+    }
+    joystick.Release();
+    if (offerAt_ < 0) offerAt_ = frame;
+    const std::string panel = FindActive("Game/UIRoot", "ChooseSkillUIPanel");
+    if (panel.empty() || frame - offerAt_ < 30 || frame % 30 != 0) return true;
+    engine::GameObject* blocker = engine::GameObject::Find(panel + "/offset/cantclick");
+    if (blocker != nullptr && blocker->activeInHierarchy()) return true;
+    if (std::optional<engine::Vector2> at = engine::UiTestDriver::PointOf(panel + "/offset/skills/0")) {
+      tapAt_ = *at;
+      engine::UiTestDriver::FingerDown(kTapFinger, tapAt_);
+      tapping_ = true;
+      note("took the first skill offered");
+    }
+    return true;
+  }
+
+ private:
+  bool tapping_ = false;
+  engine::Vector2 tapAt_;
+  int64_t offerAt_ = -1;
+};
 
 }  // namespace e2e

@@ -174,6 +174,10 @@ class MapCreator {
   // --- Wave rooms ---
   // Whether the running battle plays its rooms as wave rooms: a wave tower floor, a wave chapter.
   bool IsWaveRoomMode() const;
+  // Whether the room built last brings waves: a normal or boss room while wave rooms are played.
+  bool waveroom_has_waves() const {
+    return IsWaveRoomMode() && (mRoomType == RoomType::eNormal || mRoomType == RoomType::eBoss);
+  }
   void waveroom_init();
   void waveroom_create_good();
   void waveroom_playermove(const engine::Vector3& offset);

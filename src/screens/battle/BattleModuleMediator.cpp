@@ -1,11 +1,15 @@
 #include "src/screens/battle/BattleModuleMediator.h"
 
+#include <algorithm>
+
 #include "src/screens/battle/GameOverUICtrl.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/present/CameraControlM.h"
+#include "src/battle/room/BattleLevelWaveData.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomMapFormat.h"
 #include "src/battle/BattleLinks.h"
@@ -13,6 +17,7 @@
 #include "src/core/GameTools.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/ui/Notification.h"
 #include "src/ui/NotifyConst.h"
 
 namespace {
@@ -114,6 +119,8 @@ void BattleModuleMediator::OnRegisterEvery() {
     panel->gameObject()->SetActive(true);
     panel->SetAsLastSibling();
   }
+  mWaveCallbacks.clear();
+  WatchDoor();
   if (ReleaseManager* release = GameLogic::Release()) release->Mode()->Init();
   if (CameraControlM* camera = CameraControlM::Instance()) camera->ResetCameraSize();
   if (mCurrentModeCtrl) mCurrentModeCtrl->Open();
@@ -121,7 +128,62 @@ void BattleModuleMediator::OnRegisterEvery() {
   if (data != nullptr) data->Challenge_Start();
 }
 
+int32_t BattleModuleMediator::RoomWave() {
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr || !release->HasMapCreator()) return 0;
+  const MapCreator* map = release->MapCreatorCtrl();
+  if (!map->waveroom_has_waves()) return 1;
+  // Waiting for the hero, or a resumed room whose waves count as done.
+  const int32_t index = map->waveroom_currentwave;
+  if (index < 0 || index > map->waveroom_get_maxwave()) return 0;
+  return std::min(index + 1, kMaxTurretWave);
+}
+
+void BattleModuleMediator::TellWave(int32_t wave) {
+  // A copy: a callback may end its turret, or the room, while the list is walked.
+  const std::vector<WaveCallback> callbacks = mWaveCallbacks;
+  for (const WaveCallback& callback : callbacks) {
+    if (callback) callback(wave);
+  }
+}
+
+void BattleModuleMediator::WatchDoor() {
+  UnwatchDoor();
+  ReleaseManager* release = GameLogic::Release();
+  if (release == nullptr) return;
+  ReleaseModeManager* mode = release->Mode();
+  mDoorToken = mode->OnOpenDoor.Add([this](const RoomGenerateBase::Room&) { TellWave(0); });
+  // A room with nothing to clear opens as it is entered, without the door event.
+  mRoomToken = mode->OnGotoNextRoom.Add([this](const RoomGenerateBase::Room&) {
+    RoomGenerateBase* rooms = GameLogic::Release() ? GameLogic::Release()->Mode()->RoomGenerate : nullptr;
+    if (rooms != nullptr && rooms->IsDoorOpen()) TellWave(0);
+  });
+  mWatchingDoor = true;
+}
+
+void BattleModuleMediator::UnwatchDoor() {
+  if (!mWatchingDoor) return;
+  mWatchingDoor = false;
+  if (ReleaseManager* release = GameLogic::Release()) {
+    release->Mode()->OnOpenDoor.Remove(mDoorToken);
+    release->Mode()->OnGotoNextRoom.Remove(mRoomToken);
+  }
+}
+
 void BattleModuleMediator::OnHandleNotification(const Notification& notification) {
+  const std::string& name = notification.Name;
+  if (name == NotifyConst::Mode_DodgeBullets::UpdateWave) {
+    if (const auto* callback = std::any_cast<WaveCallback>(&notification.Body); callback != nullptr && *callback) {
+      mWaveCallbacks.push_back(*callback);
+      const int32_t wave = RoomWave();
+      if (wave != 0) (*callback)(wave);
+    }
+  } else if (name == NotifyConst::BATTLE_ROOM_TYPE) {
+    mWaveCallbacks.clear();  // the turrets of the room left behind are gone with it
+  } else if (name == NotifyConst::BattleUI::level_wave_update) {
+    if (const auto* data = std::any_cast<BattleLevelWaveData>(&notification.Body); data != nullptr && data->currentwave >= 1)
+      TellWave(std::min(data->currentwave, kMaxTurretWave));
+  }
   if (mCurrentModeCtrl) mCurrentModeCtrl->OnHandleNotification(notification);
 }
 
@@ -134,6 +196,9 @@ void BattleModuleMediator::OnLanguageChange() {
 }
 
 void BattleModuleMediator::OnRemoveAfter() {
+  // Before the HUD's closing ends the battle and its mode driver with it.
+  mWaveCallbacks.clear();
+  UnwatchDoor();
   if (!mCurrentModeCtrl) return;
   MediatorCtrlBase* ctrl = mCurrentModeCtrl.get();
   ctrl->Close();

@@ -2,12 +2,16 @@
 // the HUD of the running game mode (one built per mode and kept across battles), starts the run through
 // the mode driver and hands every battle notification, query and language change to that HUD.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/RoomGenerateBase.h"
 #include "src/ui/MediatorCtrlBase.h"
 #include "src/ui/WindowMediator.h"
 
@@ -23,6 +27,10 @@ class BattleModuleMediator : public WindowMediator {
   static MediatorCtrlBase* CurrentModeCtrl() { return mCurrentModeCtrl.get(); }
   static MediatorCtrlBase* ModeCtrl(GameMode mode);
   static void ResetForTest();
+  // The wave a turret of the room built last is told: 0 once the door is open or while a wave room waits
+  // for its first wave; 1 in a room without waves; in a wave room the running wave, at most kMaxTurretWave.
+  static int32_t RoomWave();
+  static constexpr int32_t kMaxTurretWave = 3;
 
   std::any GetEvent(const std::string& eventName) override;
 
@@ -35,6 +43,18 @@ class BattleModuleMediator : public WindowMediator {
   void OnRemoveAfter() override;
 
  private:
+  using WaveCallback = std::function<void(int32_t)>;
+  using RoomEvent = engine::Event<const RoomGenerateBase::Room&>;
+  // Tells every turret of the room its wave.
+  void TellWave(int32_t wave);
+  void WatchDoor();
+  void UnwatchDoor();
+
+  // The wave turrets of the room, each by the callback its "UpdateWave" carried; forgotten when a room
+  // is built and when the window closes.
+  std::vector<WaveCallback> mWaveCallbacks;
+  RoomEvent::Token mDoorToken = 0, mRoomToken = 0;
+  bool mWatchingDoor = false;
   static inline std::map<GameMode, engine::Ref<MediatorCtrlBase>> mModeCtrlList;
   static inline engine::Ref<MediatorCtrlBase> mCurrentModeCtrl;
 };

@@ -243,4 +243,44 @@ TEST_F(AISummonTest, ASplitReplacesTheEntityByChildrenSlidingApart) {
   }
 }
 
+// The pieces of a split slide on the room builder's own answer: each heads for the centre of the inside
+// cell (one off the border) nearest to one unit along its heading, so a split against a border aims one
+// cell inside it, and no piece ends outside the room or on a stone.
+TEST_F(AISummonTest, SplitPiecesEndOnTheNearestInsideCellEvenAgainstTheBorder) {
+  struct Case {
+    const char* where;
+    GridCell at;
+    int32_t count;
+  } cases[] = {{"the middle", {5, 8}, 4}, {"the left border", {0, 3}, 4}, {"the right border", {10, 3}, 4},
+               {"the top border", {8, 0}, 3}, {"the bottom border", {8, 14}, 3}, {"a corner", {0, 14}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::vector<EntityBase*> children;
+    maker.divide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
+    EntityMonsterBase* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode3009", 3009, Cell(c.at.x, c.at.y));
+    ASSERT_NE(m, nullptr);
+    const engine::Vector3 from = m->position();
+    AIBase* ai = Tree(m, nullptr);
+    ai->Divide(3010, c.count);
+    Drop(ai);  // the split entity is gone: its behaviour goes with it, as its teardown takes it
+    ASSERT_EQ(children.size(), static_cast<size_t>(c.count));
+    std::vector<engine::Vector3> goals;
+    for (EntityBase* child : children) goals.push_back(child->position() + child->dividemove);
+    Frames(12);
+    for (size_t i = 0; i < children.size(); ++i) {
+      const float a = (-180.0f + static_cast<float>(i) * 360.0f / static_cast<float>(c.count)) * 3.14159265f / 180.0f;
+      const GridCell goal = creator.GetRoomXYInside(from + engine::Vector3(std::cos(a), 0, std::sin(a)));
+      EXPECT_EQ(goals[i], creator.GetWorldPosition(goal)) << i;
+      // The pieces' bodies start on one spot and push each other apart on the way: each ends within
+      // a cell of its goal, on a floor cell of the room.
+      const engine::Vector3 end = children[i]->position();
+      const GridCell cell = creator.GetRoomXY(end);
+      EXPECT_LT(std::hypot(end.x - goals[i].x, end.z - goals[i].z), 1.0f) << i;
+      EXPECT_TRUE(cell.x >= 0 && cell.x <= 10 && cell.y >= 0 && cell.y <= 14) << i << ": (" << cell.x << ", " << cell.y << ")";
+      EXPECT_EQ(creator.GetFindPathRect().at(cell.x, cell.y), 0) << i << ": (" << cell.x << ", " << cell.y << ") is no floor";
+    }
+    for (EntityBase* child : children) child->gameObject()->SetActive(false);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -46,6 +47,8 @@
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/main/GuideManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterModel.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
@@ -62,22 +65,12 @@ using e2e::FindActive;
 using e2e::kJoyReach;
 using e2e::kJoyX;
 using e2e::kJoyY;
-constexpr int32_t kTapFinger = 1;  // taps on windows; finger 0 is the joystick's
 constexpr int32_t kFightFrames = 1200;
 
 using e2e::Mode;
 using e2e::Rooms;
 
-std::vector<EntityBase*> Enemies() {
-  std::vector<EntityBase*> out;
-  ReleaseManager* release = GameLogic::Release();
-  if (release == nullptr) return out;
-  for (const engine::Ref<engine::Behaviour>& ref : release->Entity()->GetEntities()) {
-    auto* e = static_cast<EntityBase*>(ref.get());
-    if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && e->gameObject()->activeInHierarchy()) out.push_back(e);
-  }
-  return out;
-}
+using e2e::StandingEnemies;
 
 // What the run saw of the boss room.
 struct BossRoom {
@@ -86,6 +79,7 @@ struct BossRoom {
   int32_t fought = 0;             // frames fought
   int32_t shots = 0;              // bullets the boss fired
   float moved = 0;                // how far the boss went
+  int32_t brought = 0;            // most other enemies standing at once (summoned or split off)
   bool killed = false;
   bool doorOpened = false;
   int32_t reports = 0;            // error lines while the boss room ran
@@ -96,7 +90,8 @@ struct BossRoom {
 // Clears the chapter's rooms up to the boss, fights the boss, strikes it down and waits for the door.
 class Player : e2e::Joystick {
  public:
-  Player(int32_t chapter, int32_t boss, std::string shot) : chapter_(chapter), boss_(boss), shot_(std::move(shot)) {}
+  Player(int32_t chapter, int32_t boss, std::string map, std::string shot)
+      : chapter_(chapter), boss_(boss), map_(std::move(map)), shot_(std::move(shot)) {}
   ~Player() {
     if (sink_ >= 0) engine::Log::RemoveSink(sink_);
   }
@@ -140,6 +135,14 @@ class Player : e2e::Joystick {
     if (Rooms() == nullptr || BattleLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
     if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
     if (HoldManager* hold = GameLogic::Hold()) Note("chapter " + std::to_string(hold->BattleData()->Level_CurrentChapter()));
+    // The boss's room draws the boss's map: the other maps of its list count as met.
+    const ChapterModel& chapters = LocalModelManager::Instance().ChapterModel();
+    for (int32_t room = 1; room <= chapters.GetTotalStage(chapter_); ++room) {
+      const std::vector<std::string> maps = chapters.GetChapter_RoomIds(chapter_, room, 1);
+      if (std::find(maps.begin(), maps.end(), map_) == maps.end()) continue;
+      for (const std::string& id : maps)
+        if (id != map_) Rooms()->AddUsedTmx(id);
+    }
     EnterRoom(frame);
   }
   void EnterRoom(int64_t frame) {
@@ -154,7 +157,7 @@ class Player : e2e::Joystick {
     if (Rooms()->GetCurrentRoomID() != room_) return EnterRoom(frame);
     if (frame - roomStart_ < 120) return;  // the room is built and its monsters drop in
     if (EntityBase* boss = Boss()) return StartFight(frame, boss);
-    for (EntityBase* e : Enemies()) e->ChangeHP(nullptr, -e->m_EntityData->CurrentHP);
+    e2e::StrikeDownEnemies();
     if (Rooms()->IsDoorOpen() && frame - lastDoor_ > 30) {
       lastDoor_ = frame;
       Mode()->EnterDoor();
@@ -190,6 +193,7 @@ class Player : e2e::Joystick {
     const int64_t t = frame - fightStart_;
     const engine::Vector3 p = boss->transform()->position();
     result.moved = std::max(result.moved, std::hypot(p.x - bossStart_.x, p.z - bossStart_.z));
+    result.brought = std::max(result.brought, static_cast<int32_t>(StandingEnemies().size()) - 1);
     if (t >= kFightFrames) {
       Release();
       result.fought = static_cast<int32_t>(t);
@@ -213,7 +217,7 @@ class Player : e2e::Joystick {
     }
   }
   void Door(int64_t frame) {
-    for (EntityBase* e : Enemies()) e->ChangeHP(nullptr, -e->m_EntityData->CurrentHP);  // what the boss left behind
+    e2e::StrikeDownEnemies();  // what the boss left behind
     if (Rooms() != nullptr && Rooms()->IsDoorOpen()) {
       result.doorOpened = true;
       return Finish("the door opened " + std::to_string(frame - doorWait_) + " frames after the boss fell");
@@ -230,41 +234,19 @@ class Player : e2e::Joystick {
     live_ = std::move(now);
   }
   EntityBase* Boss() const {
-    for (EntityBase* e : Enemies()) {
+    for (EntityBase* e : StandingEnemies()) {
       if (e->ClassID == boss_) return e;
     }
     return nullptr;
   }
-  // Level-ups offer skills: the first is taken once the reels stop, with a tap of a finger of its own
-  // (the joystick's is let go). True while the offer is shown.
   bool TakeOfferedSkill(int64_t frame) {
-    if (tapping_) {
-      engine::UiTestDriver::FingerUp(kTapFinger, tapAt_);
-      tapping_ = false;
-    }
-    if (!WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) {
-      offerAt_ = -1;
-      return false;
-    }
-    Release();
-    if (offerAt_ < 0) offerAt_ = frame;
-    const std::string panel = FindActive("Game/UIRoot", "ChooseSkillUIPanel");
-    if (panel.empty() || frame - offerAt_ < 30 || frame % 30 != 0) return true;
-    engine::GameObject* blocker = engine::GameObject::Find(panel + "/offset/cantclick");
-    if (blocker != nullptr && blocker->activeInHierarchy()) return true;
-    if (std::optional<engine::Vector2> at = engine::UiTestDriver::PointOf(panel + "/offset/skills/0")) {
-      tapAt_ = *at;
-      engine::UiTestDriver::FingerDown(kTapFinger, tapAt_);
-      tapping_ = true;
-      Note("took the first skill offered");
-    }
-    return true;
+    return offers_.Take(frame, *this, [this](const std::string& line) { Note(line); });
   }
   void Finish(const std::string& why) {
     Release();
     Note(why);
     if (Rooms() != nullptr) Note(std::string("door ") + (Rooms()->IsDoorOpen() ? "open" : "shut"));
-    for (EntityBase* e : Enemies()) Note("  entity " + e->gameObject()->name());
+    for (EntityBase* e : StandingEnemies()) Note("  entity " + e->gameObject()->name());
     for (int32_t id = 0; id < 200; ++id) {
       if (WindowUI::IsWindowOpened(static_cast<WindowID>(id))) Note("  window " + std::to_string(id));
     }
@@ -280,7 +262,7 @@ class Player : e2e::Joystick {
   static std::string FindPlay() { return FindActive("Game/UIRoot/Main/MainUIPanel", "btnStart"); }
 
   int32_t chapter_, boss_;
-  std::string shot_;
+  std::string map_, shot_;
   Phase phase_ = Phase::kHome;
   int32_t room_ = 0;
   int64_t roomStart_ = 0, lastDoor_ = -100, fightStart_ = 0, doorWait_ = 0, shotAt_ = -1;
@@ -289,12 +271,18 @@ class Player : e2e::Joystick {
   int sink_ = -1;
   std::set<BulletBase*> live_;
   bool chapterSet_ = false;
-  bool tapping_ = false;
-  engine::Vector2 tapAt_;
-  int64_t offerAt_ = -1;
+  e2e::SkillOffers offers_;
 };
 
-class BossRoomRunTest : public ::testing::TestWithParam<std::pair<int32_t, int32_t>> {
+// A chapter, its boss and the map the boss stands on.
+struct BossCase {
+  int32_t chapter, boss;
+  const char* map;
+};
+// The idol only stands: its behaviour has nothing of its own to do.
+constexpr int32_t kStillBoss = 5011;
+
+class BossRoomRunTest : public ::testing::TestWithParam<BossCase> {
  protected:
   void SetUp() override {
     dir_ = e2e::RunFolder("bossroom");
@@ -311,7 +299,7 @@ class BossRoomRunTest : public ::testing::TestWithParam<std::pair<int32_t, int32
 void Write(const BossRoom& r, int code, const std::string& file) {
   std::ofstream out(file);
   out << "code " << code << "\nreached " << r.reached << "\nbehaviour " << r.behaviour << "\nfought " << r.fought
-      << "\nshots " << r.shots << "\nkilled " << r.killed << "\ndoor " << r.doorOpened << "\nreports " << r.reports << "\n";
+      << "\nshots " << r.shots << "\nmoved " << r.moved << "\nbrought " << r.brought << "\nkilled " << r.killed << "\ndoor " << r.doorOpened << "\nreports " << r.reports << "\n";
   std::istringstream reports(r.reportText);
   for (std::string line; std::getline(reports, line);) out << "report " << line << "\n";
   for (const std::string& line : r.trace) out << "trace " << line << "\n";
@@ -332,6 +320,8 @@ BossRoom Read(const std::string& file, int* code) {
     else if (key == "behaviour") r.behaviour = value;
     else if (key == "fought") r.fought = number();
     else if (key == "shots") r.shots = number();
+    else if (key == "moved") r.moved = static_cast<float>(std::atof(value.c_str()));
+    else if (key == "brought") r.brought = number();
     else if (key == "killed") r.killed = number() != 0;
     else if (key == "door") r.doorOpened = number() != 0;
     else if (key == "reports") r.reports = number();
@@ -342,16 +332,17 @@ BossRoom Read(const std::string& file, int* code) {
 }
 
 TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNothingReported) {
-  const auto [chapter, boss] = GetParam();
+  const auto [chapter, boss, map] = GetParam();
+  const bool acts = boss != kStillBoss;
   const std::string png = std::string(DORVELIN_BOSSROOM_OUTPUT_DIR) + "/BossRoom" + std::to_string(boss) + ".png";
   const std::string out = (dir_ / "bossroom.txt").string();
   {
     // The game runs in a child of its own: each boss room's run starts as the first one does, whichever
     // ran before it in this process.
-    e2e::ForkedGame child([&, chapter = chapter, boss = boss] {
+    e2e::ForkedGame child([&, chapter = chapter, boss = boss, map = map] {
       const engine::AppOptions options = e2e::RunOptions(Data(), 60 * 240);
       AttachGameStart();
-      Player player(chapter, boss, png);
+      Player player(chapter, boss, map, png);
       e2e::SeedTrace seed("boss" + std::to_string(boss));
       const int code = engine::AppHost::Run(options, [&](float delta) {
         const int64_t frame = engine::AppHost::frameCount();
@@ -378,14 +369,33 @@ TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNo
   ASSERT_TRUE(r.reached) << "the boss room was not reached";
   EXPECT_EQ(r.behaviour, "AI" + std::to_string(boss));
   EXPECT_EQ(r.fought, kFightFrames);
-  EXPECT_GT(r.shots, 0) << "the boss never attacked";
+  // A boss attacks with its bullets, its body (it goes for the hero) or the monsters it brings.
+  EXPECT_EQ(r.shots > 0 || r.moved > 1.0f || r.brought > 0, acts) << "shots " << r.shots << " moved " << r.moved;
   EXPECT_TRUE(r.killed);
   EXPECT_TRUE(r.doorOpened);
   EXPECT_EQ(r.reports, 0) << r.reportText;
   std::cout << "boss room picture: " << png << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstChapters, BossRoomRunTest, ::testing::Values(std::make_pair(1, 5001), std::make_pair(2, 5002)),
-                         [](const auto& info) { return "Boss" + std::to_string(info.param.second); });
+// The first two bosses, then the others of the chapters' last rooms: 5003-5011 in chapter 1 and
+// 5012-5020 in chapter 2, each on map Level_B_{chapter}_10{02..10}.
+std::vector<BossCase> Bosses() {
+  static const std::vector<std::string> maps = [] {  // the cases point into it
+    std::vector<std::string> out;
+    for (int32_t boss = 5003; boss <= 5020; ++boss) {
+      const int32_t chapter = boss <= 5011 ? 1 : 2;
+      const int32_t variant = boss - (chapter == 1 ? 5003 : 5012) + 2;
+      out.push_back("Level_B_" + std::to_string(chapter) + "_10" + (variant < 10 ? "0" : "") + std::to_string(variant));
+    }
+    return out;
+  }();
+  std::vector<BossCase> cases = {{1, 5001, "Level_B_1_0005"}, {2, 5002, "Level_B_2_1001"}};
+  for (int32_t boss = 5003; boss <= 5020; ++boss)
+    cases.push_back({boss <= 5011 ? 1 : 2, boss, maps[static_cast<size_t>(boss - 5003)].c_str()});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapters, BossRoomRunTest, ::testing::ValuesIn(Bosses()),
+                         [](const auto& info) { return "Boss" + std::to_string(info.param.boss); });
 
 }  // namespace

@@ -482,78 +482,56 @@ class AI5032 : public AIBase {
   }
 };
 
-// --- AI5033: two strikes, a rain of shots about its target, or a walk ---
-#define RainMakerData_FIELDS(F, O) \
-  F(int32_t, streak) F(std::vector<StrikeRest>, strikes) F(boss::RainRecord, rain) F(AIRange, rainRest) F(AIRange, walk)
-struct RainMakerData {
-  AI_RECORD(RainMakerData_FIELDS)
+// --- AI5033, AI5034: two strikes, a branch of their own, or a walk; a sequence they keep ends with them ---
+// AI5033's own branch is the rain of shots about its target, AI5034's a slow wind-up struck twice.
+#define PairStrikerData_FIELDS(F, O)                                                                                 \
+  F(int32_t, streak) F(std::vector<StrikeRest>, strikes) F(AIRange, walk) O(boss::RainRecord, rain) O(AIRange, rainRest) \
+  O(SpeedAttack, twin) O(AIRange, twinRest)
+struct PairStrikerData {
+  AI_RECORD(PairStrikerData_FIELDS)
 };
-class AI5033 : public AIBase {
+class AIPairStriker : public AIBase {
  public:
   static constexpr int32_t kBranches = 4;
   WeightRandomCount weight{0};
   engine::Sequence seq;
 
  protected:
-  void OnInitOnce() override { weight = Picker(Tuning<RainMakerData>(*this).streak, kBranches); }
+  void OnInitOnce() override { weight = Picker(Tuning<PairStrikerData>(*this).streak, kBranches); }
   void OnInit() override {
-    const RainMakerData& d = Tuning<RainMakerData>(*this);
+    const PairStrikerData& d = Tuning<PairStrikerData>(*this);
     AITree t(*this);
-    EntityBase* e = m_Entity;
     bLoopOnInit = true;
     auto strike = [&](size_t i) {
       if (i < d.strikes.size()) AddAction(StrikeThenRest(t, d.strikes[i]));
     };
+    t.Pick(weight, {[&] { strike(0); }, [&] { strike(1); }, [&] { OwnBranch(t, d); },
+                    [&] { AddAction(make_shared<AIMove1002>(m_Entity, d.walk.min, d.walk.max)); }});
+  }
+  void OnAIDeInit() override {
+    seq.Kill();
+    seq = engine::Sequence();
+  }
+  virtual void OwnBranch(AITree& t, const PairStrikerData& d) = 0;
+};
+class AI5033 : public AIPairStriker {
+ protected:
+  void OwnBranch(AITree& t, const PairStrikerData& d) override {
+    EntityBase* e = m_Entity;
     const boss::RainRecord rain = d.rain;
-    t.Pick(weight, {[&] { strike(0); }, [&] { strike(1); },
-                    [&] {
-                      AddAction(t.Seq({t.Do("Rain " + std::to_string(rain.bullet), [this, e, rain] { boss::StartRain(seq, e, rain); }),
-                                       t.WaitRandom(d.rainRest.min, d.rainRest.max)}));
-                    },
-                    [&] { AddAction(make_shared<AIMove1002>(e, d.walk.min, d.walk.max)); }});
-  }
-  void OnAIDeInit() override {
-    seq.Kill();
-    seq = engine::Sequence();
+    AddAction(t.Seq({t.Do("Rain " + std::to_string(rain.bullet), [this, e, rain] { boss::StartRain(seq, e, rain); }),
+                     t.WaitRandom(d.rainRest.min, d.rainRest.max)}));
   }
 };
-
-// --- AI5034: two strikes, a slow wind-up struck twice, or a walk ---
-#define TwinStrikerData_FIELDS(F, O) \
-  F(int32_t, streak) F(std::vector<StrikeRest>, strikes) F(SpeedAttack, twin) F(AIRange, twinRest) F(AIRange, walk)
-struct TwinStrikerData {
-  AI_RECORD(TwinStrikerData_FIELDS)
-};
-class AI5034 : public AIBase {
- public:
-  static constexpr int32_t kBranches = 4;
-  WeightRandomCount weight{0};
-  engine::Sequence seq;
-
+class AI5034 : public AIPairStriker {
  protected:
-  void OnInitOnce() override { weight = Picker(Tuning<TwinStrikerData>(*this).streak, kBranches); }
-  void OnInit() override {
-    const TwinStrikerData& d = Tuning<TwinStrikerData>(*this);
-    AITree t(*this);
-    EntityBase* e = m_Entity;
-    bLoopOnInit = true;
-    auto strike = [&](size_t i) {
-      if (i < d.strikes.size()) AddAction(StrikeThenRest(t, d.strikes[i]));
-    };
-    t.Pick(weight, {[&] { strike(0); }, [&] { strike(1); },
-                    [&] {
-                      for (int32_t i = 0; i < 2; ++i) {
-                        std::vector<Node> twin;
-                        AddSpeedAttack(t, e, d.twin, twin);
-                        AddAction(t.Seq(twin));
-                      }
-                      AddAction(t.WaitRandom(d.twinRest.min, d.twinRest.max));
-                    },
-                    [&] { AddAction(make_shared<AIMove1002>(e, d.walk.min, d.walk.max)); }});
-  }
-  void OnAIDeInit() override {
-    seq.Kill();
-    seq = engine::Sequence();
+  void OwnBranch(AITree& t, const PairStrikerData& d) override {
+    for (int32_t i = 0; i < 2; ++i) {
+      std::vector<Node> twin;
+      AddSpeedAttack(t, m_Entity, d.twin, twin);
+      AddAction(t.Seq(twin));
+    }
+    AddAction(t.WaitRandom(d.twinRest.min, d.twinRest.max));
   }
 };
 

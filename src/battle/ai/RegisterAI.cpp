@@ -38,4 +38,5 @@ void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry) {
   RegisterAI3041_3090(registry);  // The second monster family
   RegisterAI3091_3141(registry);  // The last monster family
   RegisterAI1801_2012(registry);  // The hero's part bodies and pets
+  RegisterAI5021_5040(registry);  // The second twenty bosses
 }

@@ -22,6 +22,10 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4002");
   RegisterWeaponClass<WeaponBase>(registry, "Weapon4003");
   RegisterWeaponClass<Weapon5001>(registry, "Weapon5001");
+  // The bosses' attacks that fire the default volley of their row.
+  for (const char* name : {"Weapon5058", "Weapon5060", "Weapon5075", "Weapon5076", "Weapon5100", "Weapon5110"}) {
+    RegisterWeaponClass<WeaponBase>(registry, name);
+  }
   // The plain weapons of the monsters' attack controllers (EntityAttack + id).
   for (const char* name : {
       "Weapon1007", "Weapon1023", "Weapon10011", "Weapon10021", "Weapon10051", "Weapon10061", "Weapon10071",

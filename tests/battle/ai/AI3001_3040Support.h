@@ -63,19 +63,19 @@ class FamilyTest : public AITest {
   // The same for several monsters at once, each with its own trace.
   std::vector<std::vector<Step>> Trace(const std::vector<EntityMonsterBase*>& ms, int32_t n) {
     std::vector<std::vector<Step>> all(ms.size());
-    std::vector<ActionBasic::ActionBase*> lasts(ms.size(), nullptr);
+    std::vector<std::shared_ptr<ActionBasic::ActionBase>> lasts(ms.size());
     for (int32_t f = 0; f < n; ++f) {
       Frames(1);
       for (size_t k = 0; k < ms.size(); ++k) Note(AIOf(ms[k]), lasts[k], all[k]);
     }
     return all;
   }
-  static void Note(AIBase* ai, ActionBasic::ActionBase*& last, std::vector<Step>& steps) {
-    ActionBasic::ActionBase* leaf = ai != nullptr ? ActiveLeaf(ai) : nullptr;
+  // The last leaf is kept alive so that a node made later at its address counts as a new step.
+  static void Note(AIBase* ai, std::shared_ptr<ActionBasic::ActionBase>& last, std::vector<Step>& steps) {
+    std::shared_ptr<ActionBasic::ActionBase> leaf = ai != nullptr ? ActiveLeafNode(ai) : nullptr;
     if (leaf == nullptr || !leaf->isInit) return;
-    // A rebuilt list may put a new leaf where a freed one stood: a change of label is a new step too.
-    const std::string label = Describe(std::shared_ptr<ActionBasic::ActionBase>(leaf, [](auto*) {}));
-    if (leaf != last || steps.empty() || steps.back().label != label) {
+    if (leaf != last) {
+      const std::string label = Describe(leaf);
       if (label == "Do" || label == "RotateToTarget") return;
       steps.push_back({label, 0});
       last = leaf;
@@ -105,12 +105,12 @@ class FamilyTest : public AITest {
     int32_t children;
     int32_t bullets;
   };
-  void ExpectDeath(const Death& c) {
+  void ExpectDeath(const Death& c, const std::string& prefab = "Game/Soldier/SoldierNode") {
     ReleaseManager* release = GameLogic::Release();
     ASSERT_TRUE(release != nullptr && release->Bullet() != nullptr);
     std::vector<EntityBase*> children;
     maker.divide = [&children](EntityBase& e, MapCreator::RoomType) { children.push_back(&e); };
-    auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(c.id), c.id, Cell(5, 3), c.elite);
+    auto* m = Spawn<EntityMonsterBase>(prefab + std::to_string(c.id), c.id, Cell(5, 3), c.elite);
     ASSERT_NE(m, nullptr);
     ASSERT_NE(m->GetAI(), nullptr) << c.id;
     EXPECT_EQ(m->GetAI()->ClassName(), "AI" + std::to_string(c.id));

@@ -238,7 +238,7 @@ TEST_F(AI3001_3040Test, TheFirstFourMonstersFightTheHeroWithNoReport) {
   }
   std::vector<bool> attacked(ms.size(), false);
   std::vector<std::vector<ai_test::Step>> traces(ms.size());
-  std::vector<ActionBasic::ActionBase*> lasts(ms.size(), nullptr);
+  std::vector<std::shared_ptr<ActionBasic::ActionBase>> lasts(ms.size());
   for (int32_t f = 0; f < 600; ++f) {
     Frames(1);
     for (size_t i = 0; i < ms.size(); ++i) {

@@ -78,10 +78,12 @@ inline std::string Describe(const AIBase::Node& n) {
     o << "Wait " << static_cast<int32_t>(w->waitTime * 1000.0f + 0.5f);
   } else if (auto* a = dynamic_cast<AIBase::ActionAttack*>(n.get())) {
     o << (a->bAttackSpecial ? "AttackSpecial " : "Attack ") << a->attackId;
-  } else if (dynamic_cast<AIBase::ActionRotateToEntity*>(n.get()) != nullptr) {
+  } else if (dynamic_cast<AIBase::ActionRotate*>(n.get()) != nullptr) {
     o << "RotateToTarget";
   } else if (dynamic_cast<ActionBasic::ActionDelegate*>(n.get()) != nullptr) {
     o << "Do";
+  } else if (dynamic_cast<ActionBasic::ActionParallel*>(n.get()) != nullptr) {
+    o << "Par";
   } else {
     o << "?";
   }
@@ -96,27 +98,29 @@ inline std::string DescribeList(const AIBase* ai) {
   return o.str();
 }
 
-// The leaf node a running tree is at: down through the current child of each sequence and choice.
-inline ActionBasic::ActionBase* ActiveLeaf(const AIBase* ai) {
+// The leaf node a running tree is at: down through the current child of each sequence and choice. The
+// node is shared, so that one kept by a caller is never confused with a later node made at its address.
+inline std::shared_ptr<ActionBasic::ActionBase> ActiveLeafNode(const AIBase* ai) {
   if (ai->actionList.empty() || ai->actionIndex < 0 || ai->actionIndex >= ai->actionCount) return nullptr;
-  ActionBasic::ActionBase* n = ai->actionList[static_cast<size_t>(ai->actionIndex)].get();
+  std::shared_ptr<ActionBasic::ActionBase> n = ai->actionList[static_cast<size_t>(ai->actionIndex)];
   while (n != nullptr) {
-    if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n)) {
+    if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get())) {
       if (s->index >= s->count) return nullptr;
-      n = s->list[static_cast<size_t>(s->index)].get();
-    } else if (auto* c = dynamic_cast<AIBase::ActionChoose*>(n)) {
-      n = (c->bResult ? c->ResultTrue : c->ResultFalse).get();
-    } else if (auto* r = dynamic_cast<AIBase::ActionChooseRandom*>(n)) {
+      n = s->list[static_cast<size_t>(s->index)];
+    } else if (auto* c = dynamic_cast<AIBase::ActionChoose*>(n.get())) {
+      n = c->bResult ? c->ResultTrue : c->ResultFalse;
+    } else if (auto* r = dynamic_cast<AIBase::ActionChooseRandom*>(n.get())) {
       if (r->currentIndex < 0) return nullptr;
-      n = r->actionList[static_cast<size_t>(r->currentIndex)].get();
-    } else if (auto* f = dynamic_cast<AIBase::ActionChooseIf*>(n)) {
+      n = r->actionList[static_cast<size_t>(r->currentIndex)];
+    } else if (auto* f = dynamic_cast<AIBase::ActionChooseIf*>(n.get())) {
       if (f->index >= f->count) return nullptr;
-      n = f->list[static_cast<size_t>(f->index)].get();
+      n = f->list[static_cast<size_t>(f->index)];
     } else {
       return n;
     }
   }
   return nullptr;
 }
+inline ActionBasic::ActionBase* ActiveLeaf(const AIBase* ai) { return ActiveLeafNode(ai).get(); }
 
 }  // namespace ai_test

@@ -1,4 +1,4 @@
-// The shipped boss rows and what the boss behaviours name hold together: every boss of the first twenty
+// The shipped boss rows and what the boss behaviours name hold together: every boss of the first forty
 // is a boss row with a template, a drop row, a weapon row and a model whose clips hold the states and the
 // boss clips the behaviours play; every attack, bullet, summoned or split kind, skill and buff they name
 // has its row, and every attack row has its weapon class and bullet template.
@@ -34,7 +34,9 @@
 
 namespace {
 
-constexpr int32_t kFirstBoss = 5001, kLastBoss = 5020, kBossType = 21;
+constexpr int32_t kFirstBoss = 5001, kLastBoss = 5040, kBossType = 21;
+// The bodies drawn: the first twenty's models, which the later bosses wear too.
+constexpr int32_t kLastDrawn = 5020;
 
 // The shipped tables, and the component types the templates are read with.
 void LoadShipped() {
@@ -81,7 +83,17 @@ TEST(BossContent, EveryIdTheBossBehavioursNameHasItsRow) {
     EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(id)));
     EXPECT_TRUE(engine::Resources::Exists("Game/Bullet/Bullet" + std::to_string(id)));
   }
-  for (int32_t kind : {3004, 3008, 3021, 3025, 3027, 3044, 3058, 3061}) {
+  // The second twenty's attacks and the shots they fire straight (thunder, floor shots, rain, opening
+  // shots, meteors, the thunder chain's strike); some attacks fire as the plain weapon.
+  for (int32_t id : {4501, 5047, 5049, 5050, 5052, 5054, 5055, 5056, 5058, 5060, 5062, 5066, 5067, 5068, 5069, 5073, 5074, 5075, 5076,
+                     5078, 5079, 5080, 5081, 5083, 5085, 5087, 5088, 5090, 5091, 5093, 5094, 5096, 5097, 5098, 5099, 5100, 5101, 5103,
+                     5104, 5105, 5108, 5110, 5111, 5112, 5113, 1083, 5064, 5082, 5086, 5106, 5109}) {
+    SCOPED_TRACE(id);
+    EXPECT_NE(m.WeaponStatModel().GetBeanById(id), nullptr);
+    EXPECT_TRUE(engine::Resources::Exists("Game/Bullet/Bullet" + std::to_string(id)));
+  }
+  EXPECT_TRUE(engine::Resources::Exists("Game/PrevEffect/prev_circle"));
+  for (int32_t kind : {3004, 3008, 3021, 3025, 3027, 3044, 3058, 3061, 3003, 3005, 3073}) {
     EXPECT_NE(m.CharacterStatModel().GetBeanById(kind), nullptr) << kind;
     EXPECT_NE(engine::Resources::LoadPrefab("Game/Soldier/SoldierNode" + std::to_string(kind)), nullptr) << kind;
   }
@@ -109,7 +121,7 @@ TEST(BossContent, EveryBossModelHasItsAnchorsAndClipsAndIsDrawn) {
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->SetOrthographicSize(9.0f);
   camera->SetBackgroundColor(engine::Color(0.32f, 0.4f, 0.28f, 1));
-  for (int32_t id = kFirstBoss; id <= kLastBoss; ++id) {
+  for (int32_t id = kFirstBoss; id <= kLastDrawn; ++id) {
     SCOPED_TRACE(id);
     const CharacterStat* row = m.CharacterStatModel().GetBeanById(id);
     ASSERT_NE(row, nullptr);

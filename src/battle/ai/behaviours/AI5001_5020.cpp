@@ -13,6 +13,7 @@
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/AITree.h"
+#include "src/battle/ai/behaviours/AI5001_5020.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveCasts.h"
@@ -32,6 +33,11 @@ namespace {
 
 using Node = AIBase::Node;
 using std::make_shared;
+using boss::AIStriker;
+using boss::CallRecord;
+using boss::DivideRecord;
+using boss::SpeedAttack;
+using boss::StrikeRecord;
 
 constexpr int32_t kNoLimit = INT_MAX;
 constexpr int32_t kPercent = 100;          // chances are drawn from R[0, 100)
@@ -47,26 +53,6 @@ const T& Tuning(const AIBase& ai) {
   return Family().Get<T>(ai.ClassName());
 }
 
-// CallData(id, alive a, per p, rings r1-r2), with no limit on the total.
-#define CallRecord_FIELDS(F, O) F(int32_t, CallID) F(int32_t, MaxAliveCount) F(int32_t, perCount) F(AIRange, rings)
-struct CallRecord {
-  AI_RECORD(CallRecord_FIELDS)
-  AIBase::CallData Data() const { return AIBase::CallData(CallID, MaxAliveCount, kNoLimit, perCount, rings.min, rings.max); }
-};
-
-// One weighted branch: an attack and the wait after it.
-// attack, wait, weight: WeaponStat id, ms, odds
-#define StrikeRecord_FIELDS(F, O) F(int32_t, attack) F(int32_t, wait) O(int32_t, weight)
-struct StrikeRecord {
-  AI_RECORD(StrikeRecord_FIELDS)
-};
-
-// A split on death into DivideCount children of an entity id.
-#define DivideRecord_FIELDS(F, O) F(int32_t, entity) F(int32_t, DivideCount)
-struct DivideRecord {
-  AI_RECORD(DivideRecord_FIELDS)
-};
-
 // A dash toward the target and its rest, again with a chance: the summoner's and the charger's move.
 // ratio: of the way to the target
 // time, rest, againChance, weight: ms, ms, percent, odds
@@ -79,54 +65,6 @@ Node DashTwice(AITree& t, EntityBase* e, const DashRecord& d) {
   Node second = AITree::If(t.Alive(), t.Seq({make_shared<Dash>(e, d.ratio, d.time), t.Wait(d.rest)}));
   return AITree::If(t.Alive(), t.Seq({make_shared<Dash>(e, d.ratio, d.time), t.Wait(d.rest), t.Choose(AITree::Chance(d.againChance), second)}));
 }
-
-// An attack bracketed by animation speed changes that the second change takes back.
-// AttackPrev, AttackEnd: added to the states' speed factors
-#define SpeedAttack_FIELDS(F, O) F(int32_t, attack) O(float, AttackPrev) O(float, AttackEnd)
-struct SpeedAttack {
-  AI_RECORD(SpeedAttack_FIELDS)
-};
-// Do(Speed(AttackPrev +x, AttackEnd +y)) of the changes times sign; states without a change are left out.
-Node SpeedDo(AITree& t, EntityBase* e, const SpeedAttack& s, float sign) {
-  std::vector<std::pair<const char*, float>> list;
-  if (s.AttackPrev != 0.0f) list.emplace_back("AttackPrev", sign * s.AttackPrev);
-  if (s.AttackEnd != 0.0f) list.emplace_back("AttackEnd", sign * s.AttackEnd);
-  std::ostringstream label;
-  label << "Speed(" << std::showpos;
-  for (size_t i = 0; i < list.size(); ++i) label << (i ? ", " : "") << list[i].first << " " << list[i].second;
-  label << ")";
-  return t.Do(label.str(), [e, list] {
-    for (const auto& [state, add] : list) AITree::AddSpeed(e, state, add);
-  });
-}
-void AddSpeedAttack(AIBase& ai, AITree& t, const SpeedAttack& s, std::vector<Node>& out) {
-  EntityBase* e = ai.GetEntity();
-  out.push_back(SpeedDo(t, e, s, 1.0f));
-  out.push_back(t.Attack(s.attack));
-  out.push_back(SpeedDo(t, e, s, -1.0f));
-}
-
-// Strikes of drawn kinds after a short wait, each followed by its rest and, where the record has one,
-// a walk (AI5001, AI5002).
-// walk: the walk after each strike, when the record gives its time
-#define StrikerData_FIELDS(F, O) F(AIRange, start) F(std::vector<StrikeRecord>, strikes) O(AIRange, walk)
-struct StrikerData {
-  AI_RECORD(StrikerData_FIELDS)
-};
-class AIStriker : public AIBase {
- protected:
-  void OnInit() override {
-    const StrikerData& d = Tuning<StrikerData>(*this);
-    AITree t(*this);
-    EntityBase* e = m_Entity;
-    std::vector<std::pair<int32_t, Node>> branches;
-    for (const StrikeRecord& s : d.strikes) {
-      Node walk = d.walk.min > 0 ? Node(make_shared<AIMove1018>(e, d.walk.min, d.walk.max)) : nullptr;
-      branches.emplace_back(s.weight, t.Seq({t.Attack(s.attack), t.Wait(s.wait), walk}));
-    }
-    t.Loop({t.WaitRandom(d.start.min, d.start.max), AITree::If(t.Target(), t.Random(branches))});
-  }
-};
 
 // Dashes, strikes or summons its guards.
 // summonWait, summonWeight: ms, odds
@@ -286,12 +224,12 @@ class AI5009 : public AIBase {
     bLoopOnInit = true;
     std::vector<Node> list;
     t.Pick(mWeight, {[&] {
-                       AddSpeedAttack(*this, t, d.first, list);
-                       AddSpeedAttack(*this, t, d.second, list);
+                       AddSpeedAttack(t, e, d.first, list);
+                       AddSpeedAttack(t, e, d.second, list);
                        list.push_back(t.Wait(d.rest));
                      },
                      [&] {
-                       AddSpeedAttack(*this, t, d.single, list);
+                       AddSpeedAttack(t, e, d.single, list);
                        list.push_back(t.Wait(d.rest));
                      },
                      [&] {
@@ -650,7 +588,7 @@ class AI5020 : public AIBase {
       if (e != nullptr) e->m_AttackCtrl.SetCanRotate(value);
     };
     std::vector<Node> list;
-    ran = t.Pick(weight, {[&] { AddSpeedAttack(*this, t, d.slam, list); },
+    ran = t.Pick(weight, {[&] { AddSpeedAttack(t, e, d.slam, list); },
                           [&] {
                             list.push_back(t.Attack(d.combo));
                             list.push_back(t.Do("CanRotate off", [canRotate] { canRotate(false); }));
@@ -664,7 +602,7 @@ class AI5020 : public AIBase {
                             list.push_back(t.Wait(d.leapRest));
                           },
                           [&] {
-                            AddSpeedAttack(*this, t, d.sweep, list);
+                            AddSpeedAttack(t, e, d.sweep, list);
                             list.push_back(t.Wait(d.sweepRest));
                           }});
     for (Node& n : list) AddAction(n);
@@ -672,6 +610,44 @@ class AI5020 : public AIBase {
 };
 
 }  // namespace
+
+namespace boss {
+
+AIBase::CallData CallRecord::Data() const { return AIBase::CallData(CallID, MaxAliveCount, kNoLimit, perCount, rings.min, rings.max); }
+
+Node SpeedDo(AITree& t, EntityBase* e, const SpeedAttack& s, float sign) {
+  std::vector<std::pair<const char*, float>> list;
+  if (s.AttackPrev != 0.0f) list.emplace_back("AttackPrev", sign * s.AttackPrev);
+  if (s.AttackEnd != 0.0f) list.emplace_back("AttackEnd", sign * s.AttackEnd);
+  std::ostringstream label;
+  label << "Speed(" << std::showpos;
+  for (size_t i = 0; i < list.size(); ++i) label << (i ? ", " : "") << list[i].first << " " << list[i].second;
+  label << ")";
+  return t.Do(label.str(), [e, list] {
+    for (const auto& [state, add] : list) AITree::AddSpeed(e, state, add);
+  });
+}
+void AddSpeedAttack(AITree& t, EntityBase* e, const SpeedAttack& s, std::vector<Node>& out) {
+  const bool change = s.AttackPrev != 0.0f || s.AttackEnd != 0.0f;
+  if (change) out.push_back(SpeedDo(t, e, s, 1.0f));
+  out.push_back(t.Attack(s.attack, s.fixed == 0));
+  if (change) out.push_back(SpeedDo(t, e, s, -1.0f));
+}
+
+const AIDataFile& AIStriker::Family() const { return ::Family(); }
+void AIStriker::OnInit() {
+  const StrikerData& d = Family().Get<StrikerData>(ClassName());
+  AITree t(*this);
+  EntityBase* e = m_Entity;
+  std::vector<std::pair<int32_t, Node>> branches;
+  for (const StrikeRecord& s : d.strikes) {
+    Node walk = d.walk.min > 0 ? Node(make_shared<AIMove1018>(e, d.walk.min, d.walk.max)) : nullptr;
+    branches.emplace_back(s.weight, t.Seq({t.Attack(s.attack), t.Wait(s.wait), walk}));
+  }
+  t.Loop({t.WaitRandom(d.start.min, d.start.max), AITree::If(t.Target(), t.Random(branches))});
+}
+
+}  // namespace boss
 
 void RegisterAI5001_5020(engine::ClassRegistry<AIBase>& registry) {
   AIBase::RegisterClass<AIStriker>(registry, "AI5001");

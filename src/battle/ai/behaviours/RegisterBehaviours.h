@@ -15,6 +15,8 @@ void RegisterAI3041_3090(engine::ClassRegistry<AIBase>& registry);
 void RegisterAI3091_3141(engine::ClassRegistry<AIBase>& registry);
 // The hero's part bodies and pets.
 void RegisterAI1801_2012(engine::ClassRegistry<AIBase>& registry);
+// The second twenty bosses.
+void RegisterAI5021_5040(engine::ClassRegistry<AIBase>& registry);
 
 // Every family above into one registry: the game's at start-up, a test's own when it walks them all.
 void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry);

@@ -113,6 +113,9 @@ TEST_F(ModeRunTest, ATowerFloorFromTheTowerWindowOpensOnItsSkillPickConfirmedByP
           }
           const std::string button = FindActive(page, "btnTower");
           if (frame > unfoldAt + 60 && !button.empty() && frame % 45 == 0) player.Tap(button);
+          // An unfolding tap that came while the start's pop-ups were still fading out reached nothing:
+          // the column is unfolded again.
+          if (frame > unfoldAt + 240) unfoldAt = -1;
           return false;
         }
         if (towerAt < 0) {

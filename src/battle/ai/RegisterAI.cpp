@@ -37,4 +37,5 @@ void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry) {
   RegisterAI5001_5020(registry);  // The first twenty bosses
   RegisterAI3041_3090(registry);  // The second monster family
   RegisterAI3091_3141(registry);  // The last monster family
+  RegisterAI5041_5060(registry);  // The last bosses
 }

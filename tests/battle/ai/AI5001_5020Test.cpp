@@ -25,108 +25,21 @@
 #include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITestSupport.h"
 #include "tests/battle/ai/AITreeDescribe.h"
+#include "tests/battle/ai/BossTestSupport.h"
 
 namespace {
 
 using Node = AIBase::Node;
 
-// A boss's list written back as the boss tables write it: labelled callbacks by their label, summons
-// as "Call n", attacks straight ahead as "fixed", the rebuild step as "Rebuild".
-std::string Row(const Node& n) {
-  if (n == nullptr) return "none";
-  std::ostringstream o;
-  // A summon carries its own alive guard: "Call n" says it.
-  if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get()); s != nullptr && s->name == "actioncall") {
-    for (const Node& c : s->list) {
-      if (auto* call = dynamic_cast<AIBase::ActionCall*>(c.get())) o << "Call " << call->data.entityId;
-    }
-    return o.str();
-  }
-  if (n->ConditionBase) o << "[if] ";
-  auto join = [&o](const std::vector<Node>& list) {
-    for (size_t i = 0; i < list.size(); ++i) o << (i ? "; " : "") << Row(list[i]);
-  };
-  if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get())) {
-    o << "Seq(";
-    join(s->list);
-    o << ")";
-  } else if (auto* c = dynamic_cast<AIBase::ActionChoose*>(n.get())) {
-    o << "Choose(" << Row(c->ResultTrue) << " | " << Row(c->ResultFalse) << ")";
-  } else if (auto* r = dynamic_cast<AIBase::ActionChooseRandom*>(n.get())) {
-    o << "Random{";
-    for (size_t i = 0; i < r->actionList.size(); ++i) o << (i ? ", " : "") << r->weightList[i] << " " << Row(r->actionList[i]);
-    o << "}";
-  } else if (auto* f = dynamic_cast<AIBase::ActionChooseIf*>(n.get())) {
-    o << "ChooseIf(";
-    join(f->list);
-    o << ")";
-  } else if (auto* w = dynamic_cast<AIMoveGoalWalk*>(n.get())) {
-    o << w->ClassName().substr(2) << "(" << w->range << ")";
-  } else if (auto* m = dynamic_cast<AIMove1040*>(n.get())) {
-    o << "Move1040(" << m->range << ")";
-  } else if (auto* a = dynamic_cast<AIBase::ActionAttack*>(n.get())) {
-    o << (a->bAttackSpecial ? "AttackSpecial " : "Attack ") << a->attackId << (a->bRotate ? "" : " fixed");
-  } else if (auto* d = dynamic_cast<ActionBasic::ActionDelegate*>(n.get())) {
-    o << (d->name == "RecallOnInit" ? "Rebuild" : d->name == "actiondelegate" ? "Do" : "Do(" + d->name + ")");
-  } else {
-    // The leaves the family tests already write.
-    std::string leaf = ai_test::Describe(n);
-    o << (n->ConditionBase ? leaf.substr(5) : leaf);
-  }
-  return o.str();
-}
+using ai_test::Row;
 
-std::string Row(const AIBase* ai) {
-  std::string s;
-  for (size_t i = 0; i < ai->actionList.size(); ++i) s += (i ? "; " : "") + Row(ai->actionList[i]);
-  return s;
-}
-
-class AI5001_5020Test : public ai_test::AITest {
+class AI5001_5020Test : public ai_test::BossTest {
  protected:
   void SetUp() override {
-    AITest::SetUp();
+    BossTest::SetUp();
     RegisterAI5001_5020(behaviours);
     Hero(Cell(5, 12));
   }
-  void TearDown() override {
-    GameLogic::ScriptedRange = nullptr;
-    AITest::TearDown();
-  }
-
-  // The boss: a walker with every clip, HP hp of 100, its class bound as model creation binds it.
-  AIBase* Boss(int32_t id, int64_t hp = 100, engine::Vector3 at = {}) {
-    boss = Walker(at == engine::Vector3() ? Cell(5, 4) : at);
-    boss->m_EntityData->CurrentHP = hp;
-    std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(id));
-    EXPECT_NE(ai, nullptr) << id;
-    if (ai == nullptr) return nullptr;
-    ai->SetClassName("AI" + std::to_string(id));
-    return Bind(std::move(ai), boss);
-  }
-  // Whole-number draws from a script: each bounds pair in `keys` takes the next value of its queue
-  // (the lower bound once the queue is empty); other bounds get their lower bound.
-  void Script(std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>> queues) {
-    script = std::move(queues);
-    GameLogic::ScriptedRange = [this](int32_t min, int32_t max) {
-      auto it = script.find({min, max});
-      if (it == script.end() || it->second.empty()) return min;
-      const int32_t v = it->second.front();
-      it->second.pop_front();
-      return v;
-    };
-  }
-  // Ends the pass: the rebuild step at the list's end runs now, as it does when the pass is over.
-  static void Rebuild(AIBase* ai) {
-    ASSERT_FALSE(ai->actionList.empty());
-    const Node last = ai->actionList.back();
-    ASSERT_EQ(Row(last), "Rebuild");
-    last->Init();
-  }
-
-  engine::ClassRegistry<AIBase> behaviours;
-  ai_test::ArenaEntity* boss = nullptr;
-  std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>> script;
 };
 
 // The draws: a picker of n equal ids draws in [0, n) (its weight total); R[a,b) as asked.
@@ -518,29 +431,11 @@ TEST_F(AI5001_5020Test, AStunnedTeleportLeavesTheBossShownAndHittable) {
 
 // The shipped bosses from their templates and rows, each with its behaviour bound as its model creation
 // binds it, in the arena against the hero.
-class AI5001_5020ArenaTest : public ai_test::FamilyTest {
+class AI5001_5020ArenaTest : public ai_test::BossArenaTest {
  protected:
   void SetUp() override {
-    FamilyTest::SetUp();
+    BossArenaTest::SetUp();
     RegisterAI5001_5020(behaviours);
-  }
-  EntityMonsterBase* BossOf(int32_t id, engine::Vector3 at, int32_t hpPercent) {
-    auto* m = Spawn<EntityMonsterBase>("Game/Boss/BossNode" + std::to_string(id), id, at);
-    if (m == nullptr) return nullptr;
-    m->m_EntityData->CurrentHP = m->m_EntityData->MaxHP * hpPercent / 100;
-    AIBase* ai = m->GetAI();
-    if (ai == nullptr) {
-      std::unique_ptr<AIBase> made = behaviours.Create("AI" + std::to_string(id));
-      if (made == nullptr) return m;
-      made->SetClassName("AI" + std::to_string(id));
-      ai = Bind(std::move(made), m);
-      m->Event_DeInit.Add([this, m, ai] {
-        this->made.erase(m);
-        Drop(ai);
-      });
-    }
-    made[m] = ai;
-    return m;
   }
 };
 
@@ -577,30 +472,7 @@ TEST_F(AI5001_5020ArenaTest, EachShippedBossRunsItsRow) {
       {5020, 20, 1200, 100, {"Attack 5041", "Attack 5042", "Attack 5044", "Attack 5045", "Wait 500", "Wait 200", "Move1040"}, {"Attack 504"}},
   };
   Hero(Cell(5, 12));
-  auto begins = [](const std::string& label, const std::vector<std::string>& with) {
-    for (const std::string& w : with) {
-      if (label.rfind(w, 0) == 0) return true;
-    }
-    return false;
-  };
-  for (const Case& c : cases) {
-    engine::Random::InitState(c.seed);
-    hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
-    EntityMonsterBase* m = BossOf(c.id, Cell(5, 4), c.hp);
-    ASSERT_NE(m, nullptr) << c.id;
-    ASSERT_NE(AIOf(m), nullptr) << c.id;
-    const std::vector<ai_test::Step> steps = Trace(m, c.frames);
-    const std::string what = std::to_string(c.id) + ": " + ai_test::Join(steps);
-    for (const ai_test::Step& st : steps) EXPECT_TRUE(begins(st.label, c.allowed)) << st.label << " in " << what;
-    for (const std::string& label : c.seen) {
-      bool found = false;
-      for (const ai_test::Step& st : steps) found = found || st.label.rfind(label, 0) == 0;
-      EXPECT_TRUE(found) << label << " never in " << what;
-    }
-    if (c.allowed.empty()) EXPECT_TRUE(steps.empty()) << what;
-    ExpectWaitBounds(steps, std::to_string(c.id));
-    m->gameObject()->SetActive(false);
-  }
+  for (const Case& c : cases) ExpectRunsRow(c.id, c.seed, c.frames, c.hp, c.allowed, c.seen);
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 // draws and HP phases are taken at cycle boundaries; bosses that split add their death hook. Times,
 // weights, chances, counts and ids are the boss's record in settings/ai/AI5001_5020.json; bosses that
 // differ only in those numbers share one class registered under each name.
-#include <climits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/AITree.h"
+#include "src/battle/ai/behaviours/BossPieces.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveCasts.h"
@@ -33,7 +32,6 @@ namespace {
 using Node = AIBase::Node;
 using std::make_shared;
 
-constexpr int32_t kNoLimit = INT_MAX;
 constexpr int32_t kPercent = 100;          // chances are drawn from R[0, 100)
 constexpr float kFullTurn = 360.0f;        // degrees
 
@@ -47,12 +45,9 @@ const T& Tuning(const AIBase& ai) {
   return Family().Get<T>(ai.ClassName());
 }
 
-// CallData(id, alive a, per p, rings r1-r2), with no limit on the total.
-#define CallRecord_FIELDS(F, O) F(int32_t, CallID) F(int32_t, MaxAliveCount) F(int32_t, perCount) F(AIRange, rings)
-struct CallRecord {
-  AI_RECORD(CallRecord_FIELDS)
-  AIBase::CallData Data() const { return AIBase::CallData(CallID, MaxAliveCount, kNoLimit, perCount, rings.min, rings.max); }
-};
+using boss::CallRecord;
+using boss::SpeedAttack;
+using boss::AddSpeedAttack;
 
 // One weighted branch: an attack and the wait after it.
 // attack, wait, weight: WeaponStat id, ms, odds
@@ -78,32 +73,6 @@ template <typename Dash>
 Node DashTwice(AITree& t, EntityBase* e, const DashRecord& d) {
   Node second = AITree::If(t.Alive(), t.Seq({make_shared<Dash>(e, d.ratio, d.time), t.Wait(d.rest)}));
   return AITree::If(t.Alive(), t.Seq({make_shared<Dash>(e, d.ratio, d.time), t.Wait(d.rest), t.Choose(AITree::Chance(d.againChance), second)}));
-}
-
-// An attack bracketed by animation speed changes that the second change takes back.
-// AttackPrev, AttackEnd: added to the states' speed factors
-#define SpeedAttack_FIELDS(F, O) F(int32_t, attack) O(float, AttackPrev) O(float, AttackEnd)
-struct SpeedAttack {
-  AI_RECORD(SpeedAttack_FIELDS)
-};
-// Do(Speed(AttackPrev +x, AttackEnd +y)) of the changes times sign; states without a change are left out.
-Node SpeedDo(AITree& t, EntityBase* e, const SpeedAttack& s, float sign) {
-  std::vector<std::pair<const char*, float>> list;
-  if (s.AttackPrev != 0.0f) list.emplace_back("AttackPrev", sign * s.AttackPrev);
-  if (s.AttackEnd != 0.0f) list.emplace_back("AttackEnd", sign * s.AttackEnd);
-  std::ostringstream label;
-  label << "Speed(" << std::showpos;
-  for (size_t i = 0; i < list.size(); ++i) label << (i ? ", " : "") << list[i].first << " " << list[i].second;
-  label << ")";
-  return t.Do(label.str(), [e, list] {
-    for (const auto& [state, add] : list) AITree::AddSpeed(e, state, add);
-  });
-}
-void AddSpeedAttack(AIBase& ai, AITree& t, const SpeedAttack& s, std::vector<Node>& out) {
-  EntityBase* e = ai.GetEntity();
-  out.push_back(SpeedDo(t, e, s, 1.0f));
-  out.push_back(t.Attack(s.attack));
-  out.push_back(SpeedDo(t, e, s, -1.0f));
 }
 
 // Strikes of drawn kinds after a short wait, each followed by its rest and, where the record has one,

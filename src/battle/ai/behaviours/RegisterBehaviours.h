@@ -13,6 +13,8 @@ void RegisterAI5001_5020(engine::ClassRegistry<AIBase>& registry);
 void RegisterAI3041_3090(engine::ClassRegistry<AIBase>& registry);
 // The last monster family.
 void RegisterAI3091_3141(engine::ClassRegistry<AIBase>& registry);
+// The last bosses.
+void RegisterAI5041_5060(engine::ClassRegistry<AIBase>& registry);
 
 // Every family above into one registry: the game's at start-up, a test's own when it walks them all.
 void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry);

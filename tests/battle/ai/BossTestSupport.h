@@ -1,0 +1,184 @@
+// The boss tests' pieces: a boss's list written back as the boss tables write it, and the arena fixture
+// that binds a boss class to a walker, scripts the build-time draws and ends a pass.
+#pragma once
+#include <deque>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/base/ClassRegistry.h"
+#include "engine/base/Random.h"
+#include "src/battle/ai/AIBase.h"
+#include "src/battle/ai/moves/AIMoveLeaps.h"
+#include "src/battle/ai/moves/AIMovePaths.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/present/RegisterPresent.h"
+#include "src/core/GameLogic.h"
+#include "tests/battle/ai/AI3001_3040Support.h"
+#include "tests/battle/ai/AITestSupport.h"
+#include "tests/battle/ai/AITreeDescribe.h"
+
+namespace ai_test {
+
+// Labelled callbacks by their label, summons as "Call n", attacks straight ahead as "fixed", the rebuild
+// step as "Rebuild".
+inline std::string Row(const AIBase::Node& n) {
+  using Node = AIBase::Node;
+  if (n == nullptr) return "none";
+  std::ostringstream o;
+  // A summon carries its own alive guard: "Call n" says it.
+  if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get()); s != nullptr && s->name == "actioncall") {
+    for (const Node& c : s->list) {
+      if (auto* call = dynamic_cast<AIBase::ActionCall*>(c.get())) o << "Call " << call->data.entityId;
+    }
+    return o.str();
+  }
+  if (n->ConditionBase) o << "[if] ";
+  auto join = [&o](const std::vector<Node>& list) {
+    for (size_t i = 0; i < list.size(); ++i) o << (i ? "; " : "") << Row(list[i]);
+  };
+  if (auto* s = dynamic_cast<AIBase::ActionSequence*>(n.get())) {
+    o << "Seq(";
+    join(s->list);
+    o << ")";
+  } else if (auto* c = dynamic_cast<AIBase::ActionChoose*>(n.get())) {
+    o << "Choose(" << Row(c->ResultTrue) << " | " << Row(c->ResultFalse) << ")";
+  } else if (auto* r = dynamic_cast<AIBase::ActionChooseRandom*>(n.get())) {
+    o << "Random{";
+    for (size_t i = 0; i < r->actionList.size(); ++i) o << (i ? ", " : "") << r->weightList[i] << " " << Row(r->actionList[i]);
+    o << "}";
+  } else if (auto* f = dynamic_cast<AIBase::ActionChooseIf*>(n.get())) {
+    o << "ChooseIf(";
+    join(f->list);
+    o << ")";
+  } else if (auto* w = dynamic_cast<AIMoveGoalWalk*>(n.get())) {
+    o << w->ClassName().substr(2) << "(" << w->range << ")";
+  } else if (auto* m = dynamic_cast<AIMove1040*>(n.get())) {
+    o << "Move1040(" << m->range << ")";
+  } else if (auto* a = dynamic_cast<AIBase::ActionAttack*>(n.get())) {
+    o << (a->bAttackSpecial ? "AttackSpecial " : "Attack ") << a->attackId << (a->bRotate ? "" : " fixed");
+  } else if (auto* d = dynamic_cast<ActionBasic::ActionDelegate*>(n.get())) {
+    o << (d->name == "RecallOnInit" ? "Rebuild" : d->name == "actiondelegate" ? "Do" : "Do(" + d->name + ")");
+  } else {
+    // The leaves the family tests already write.
+    std::string leaf = Describe(n);
+    o << (n->ConditionBase ? leaf.substr(5) : leaf);
+  }
+  return o.str();
+}
+
+inline std::string Row(const AIBase* ai) {
+  std::string s;
+  for (size_t i = 0; i < ai->actionList.size(); ++i) s += (i ? "; " : "") + Row(ai->actionList[i]);
+  return s;
+}
+
+class BossTest : public AITest {
+ protected:
+  void TearDown() override {
+    GameLogic::ScriptedRange = nullptr;
+    GameLogic::ScriptedFloat = nullptr;
+    AITest::TearDown();
+  }
+
+  // The boss: a walker with every clip, HP hp of 100, its class bound as model creation binds it.
+  AIBase* Boss(int32_t id, int64_t hp = 100, engine::Vector3 at = {}) {
+    boss = Walker(at == engine::Vector3() ? Cell(5, 4) : at);
+    for (const auto& [name, length] : clips) animations[boss]->AddClip(std::make_shared<engine::AnimationClip>(name, length));
+    boss->m_EntityData->CurrentHP = hp;
+    std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(id));
+    EXPECT_NE(ai, nullptr) << id;
+    if (ai == nullptr) return nullptr;
+    ai->SetClassName("AI" + std::to_string(id));
+    return Bind(std::move(ai), boss);
+  }
+  // Whole-number draws from a script: each bounds pair in `keys` takes the next value of its queue
+  // (the lower bound once the queue is empty); other bounds get their lower bound.
+  void Script(std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>> queues) {
+    script = std::move(queues);
+    GameLogic::ScriptedRange = [this](int32_t min, int32_t max) {
+      auto it = script.find({min, max});
+      if (it == script.end() || it->second.empty()) return min;
+      const int32_t v = it->second.front();
+      it->second.pop_front();
+      return v;
+    };
+  }
+  // Ends the pass: the rebuild step at the list's end runs now, as it does when the pass is over.
+  static void Rebuild(AIBase* ai) {
+    ASSERT_FALSE(ai->actionList.empty());
+    const AIBase::Node last = ai->actionList.back();
+    ASSERT_EQ(Row(last), "Rebuild");
+    last->Init();
+  }
+
+  engine::ClassRegistry<AIBase> behaviours;
+  // Clips (name, seconds) the next bosses' bodies have besides the walker's.
+  std::map<std::string, float> clips;
+  ArenaEntity* boss = nullptr;
+  std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>> script;
+};
+
+// The shipped bosses from their templates and rows, each with its behaviour bound as its model creation
+// binds it, in the arena against the hero.
+class BossArenaTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    // The looks some bosses put on (the coloured ground base).
+    Registries::Game().Fill({RegisterPresent});
+  }
+  EntityMonsterBase* BossOf(int32_t id, engine::Vector3 at, int32_t hpPercent) {
+    auto* m = Spawn<EntityMonsterBase>("Game/Boss/BossNode" + std::to_string(id), id, at);
+    if (m == nullptr) return nullptr;
+    m->m_EntityData->CurrentHP = m->m_EntityData->MaxHP * hpPercent / 100;
+    AIBase* ai = m->GetAI();
+    if (ai == nullptr) {
+      std::unique_ptr<AIBase> made = behaviours.Create("AI" + std::to_string(id));
+      if (made == nullptr) return m;
+      made->SetClassName("AI" + std::to_string(id));
+      ai = Bind(std::move(made), m);
+      m->Event_DeInit.Add([this, m, ai] {
+        this->made.erase(m);
+        Drop(ai);
+      });
+    }
+    made[m] = ai;
+    return m;
+  }
+  // Whether a step's label begins with one of `with`.
+  static bool Begins(const std::string& label, const std::vector<std::string>& with) {
+    for (const std::string& w : with) {
+      if (label.rfind(w, 0) == 0) return true;
+    }
+    return false;
+  }
+  // The boss at hp % for `frames` frames from a seed: every step it runs begins as one of `allowed`
+  // (waits within their bounds), each of `seen` comes up; a boss allowed nothing runs nothing.
+  void ExpectRunsRow(int32_t id, uint64_t seed, int32_t frames, int32_t hp, const std::vector<std::string>& allowed,
+                     const std::vector<std::string>& seen) {
+    engine::Random::InitState(seed);
+    hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
+    EntityMonsterBase* m = BossOf(id, Cell(5, 4), hp);
+    ASSERT_NE(m, nullptr) << id;
+    ASSERT_NE(AIOf(m), nullptr) << id;
+    const std::vector<Step> steps = Trace(m, frames);
+    const std::string what = std::to_string(id) + ": " + Join(steps);
+    for (const Step& st : steps) EXPECT_TRUE(Begins(st.label, allowed)) << st.label << " in " << what;
+    for (const std::string& label : seen) {
+      bool found = false;
+      for (const Step& st : steps) found = found || st.label.rfind(label, 0) == 0;
+      EXPECT_TRUE(found) << label << " never in " << what;
+    }
+    if (allowed.empty()) EXPECT_TRUE(steps.empty()) << what;
+    ExpectWaitBounds(steps, std::to_string(id));
+    m->gameObject()->SetActive(false);
+  }
+};
+
+}  // namespace ai_test

@@ -414,9 +414,9 @@ TEST_F(AI5041_5060Test, TheShieldAndTheFlightComeFirstOnceBelowHalf) {
   }
 }
 
-// The volley (its list held by a stun, which its tween does not heed): two shots from the left hand aimed
-// at the target, 0.25 s and 1 s in, then from 1.5 s ten shots from the right hand 0.1 s apart, 9 degrees
-// apart from the facing at the start -45, whatever the boss faces by then.
+// The volley (on its own tween, which a stun does not hold): two shots from the left hand aimed at the
+// target, 0.25 s and 1 s in, then from 1.5 s ten shots from the right hand 0.1 s apart, 9 degrees apart
+// from the facing at the start -45, whatever the boss faces by then. The boss's own later steps aside.
 TEST_F(AI5041_5060Test, TheGunnersVolleyAimsTwiceThenFansTen) {
   Script({{{0, 40}, {20}}});
   AIBase* ai = Boss(5054);
@@ -431,7 +431,10 @@ TEST_F(AI5041_5060Test, TheGunnersVolleyAimsTwiceThenFansTen) {
   for (const Fired& x : fired) all += std::to_string(x.frame) + ":" + std::to_string(x.id) + " ";
   // The aimed shots (each comes down onto its cell and shows again there) and the fan.
   std::vector<Fired> aimed, fan;
-  for (const Fired& x : fired) (x.id == 1118 ? aimed : fan).push_back(x);
+  for (const Fired& x : fired) {
+    if (x.id == 1118) aimed.push_back(x);
+    if (x.id == 5043 && x.frame < 150) fan.push_back(x);
+  }
   ASSERT_GE(aimed.size(), 2u) << all;
   EXPECT_NEAR(aimed[0].frame, 15, 1);
   EXPECT_NEAR(aimed[1].frame, 60, 1);

@@ -221,9 +221,11 @@ TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
   for (const WeaponStat& row : LocalModelManager::Instance().WeaponStatModel().GetAllBeans()) {
     // Bullets made directly, by no weapon: the side bullet, the bullets monsters' moves leave or shed,
     // the turret buff's shot, the wave turret's ring bullet, the Bomberman and dodge bombs with the dodge
-    // bomb's fire lines, the hero skills' bullets and the trail dash's thrown bullets.
+    // bomb's fire lines, the hero skills' bullets, the trail dash's thrown bullets, and the last bosses'
+    // spirals, rings, line shots, thunder strikes and fans.
     static const std::set<int32_t> direct = {3001, 5015, 5030, 5046, 5061, 1058, 3002, 1038, 3033, 3034, 3035,
-                                             5089, 3004, 3006, 3007, 3013, 3014, 3018, 8901};
+                                             5089, 3004, 3006, 3007, 3013, 3014, 3018, 8901, 1079, 1080, 1102,
+                                             5114, 5122, 5129};
     // The pieces other bullets shed, burst, release or leave on the ground: no weapon fires them either.
     static const std::set<int32_t> pieces = {3005, 5051, 5063, 5065, 5092, 5107};
     const bool fired = direct.count(row.WeaponID) == 0 && pieces.count(row.WeaponID) == 0 && row.WeaponID < 9000000;

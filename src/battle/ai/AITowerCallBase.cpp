@@ -96,7 +96,7 @@ void AITowerCallBase::CallUnit(int32_t i) {
   }
   unitPrevs_.erase(i);
   if (i < 0 || static_cast<size_t>(i) >= poslist.size()) return;
-  CallOneInternal(callid, poslist[static_cast<size_t>(i)], true);
+  CallOneInternal(CallIdAt(i), poslist[static_cast<size_t>(i)], true);
 }
 
 void AITowerCallBase::ReturnPreviews() {

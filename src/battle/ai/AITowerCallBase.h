@@ -36,6 +36,8 @@ class AITowerCallBase : public AIBase {
 
   // Kills the last wave's sequences and starts the next one.
   void SummonWave();
+  // The entity unit i of a wave is: callid, unless a subclass calls a mixed wave.
+  virtual int32_t CallIdAt(int32_t /*i*/) const { return callid; }
 
  private:
   void ShowPreview(int32_t i);

@@ -39,4 +39,5 @@ void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry) {
   RegisterAI3091_3141(registry);  // The last monster family
   RegisterAI1801_2012(registry);  // The hero's part bodies and pets
   RegisterAI5021_5040(registry);  // The second twenty bosses
+  RegisterAI5041_5060(registry);  // The last bosses
 }

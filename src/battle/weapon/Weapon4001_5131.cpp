@@ -42,4 +42,6 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   RegisterWeaponClass<WeaponBase>(registry, "Weapon5034");
   // The second monster family's elite attack that has no class of its own yet.
   RegisterWeaponClass<WeaponBase>(registry, "Weapon1092");
+  // The last bosses' attacks that shoot their one bullet straight ahead.
+  for (const char* name : {"Weapon1112", "Weapon1118", "Weapon1119", "Weapon5119", "Weapon5121"}) RegisterWeaponClass<WeaponBase>(registry, name);
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "src/battle/BattleLinks.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
@@ -89,6 +90,7 @@ class FamilyTest : public AITest {
       int32_t lo = 0, hi = 0;
       if (std::sscanf(l.c_str(), "WaitRandom %d-%d", &lo, &hi) == 2 || std::sscanf(l.c_str(), "Wait %d", &lo) == 1) {
         if (hi == 0) hi = lo;
+        if (hi < lo) std::swap(lo, hi);  // a wait written larger bound first
         const float ms = static_cast<float>(steps[i].frames) * 1000.0f / 60.0f;
         EXPECT_GE(ms, lo - 20.0f) << what << " step " << i << " " << l;
         EXPECT_LE(ms, hi + 40.0f) << what << " step " << i << " " << l;

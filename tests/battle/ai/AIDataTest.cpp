@@ -135,6 +135,7 @@ class AIShippedDataTest : public ai_test::FamilyTest {
     RegisterAI3041_3090(behaviours);
     RegisterAI3091_3141(behaviours);
     RegisterAI5021_5040(behaviours);
+    RegisterAI5041_5060(behaviours);
   }
 };
 
@@ -144,7 +145,8 @@ TEST_F(AIShippedDataTest, EveryBehaviourOfAFamilyHasItsRecord) {
     std::function<void(engine::ClassRegistry<AIBase>&)> registration;
   } families[] = {{"settings/ai/AI3001_3040.json", RegisterAI3001_3040}, {"settings/ai/AI5001_5020.json", RegisterAI5001_5020},
                   {"settings/ai/AI3041_3090.json", RegisterAI3041_3090}, {"settings/ai/AI3091_3141.json", RegisterAI3091_3141},
-                  {"settings/ai/AI5021_5040.json", RegisterAI5021_5040}};
+                  {"settings/ai/AI5021_5040.json", RegisterAI5021_5040},
+                  {"settings/ai/AI5041_5060.json", RegisterAI5041_5060}};
   // Kinds with nothing to tune of their own: one that never acts, one that does nothing, the bouncers, the
   // chaser, the hanging ones and the kinds that read the record of the kind whose tree they take over.
   const std::set<std::string> untuned = {"AI3016", "AI5011", "AI3103", "AI3107", "AI3109", "AI3112", "AI3113", "AI3115", "AI3116",
@@ -173,7 +175,8 @@ TEST_F(AIShippedDataTest, EveryMonsterAndBossBuildsItsTreeWithoutAReport) {
     const char* prefab;  // + the id
   } families[] = {{RegisterAI3001_3040, "Game/Soldier/SoldierNode"}, {RegisterAI5001_5020, "Game/Boss/BossNode"},
                   {RegisterAI3041_3090, "Game/Soldier/SoldierNode"}, {RegisterAI3091_3141, "Game/Soldier/SoldierNode"},
-                  {RegisterAI5021_5040, "Game/Boss/BossNode"}};
+                  {RegisterAI5021_5040, "Game/Boss/BossNode"},
+                  {RegisterAI5041_5060, "Game/Boss/BossNode"}};
   engine::LogCapture log;
   int32_t n = 0;
   for (const Family& f : families) {

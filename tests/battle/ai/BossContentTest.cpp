@@ -48,17 +48,25 @@ void LoadShipped() {
   Registries::Game().Fill({RegisterEntity, RegisterWeapon});
 }
 
+// A boss's row: a boss with its template, its drop row and its weapon row where it names one.
+const CharacterStat* BossRow(int32_t id) {
+  LocalModelManager& m = LocalModelManager::Instance();
+  const CharacterStat* row = m.CharacterStatModel().GetBeanById(id);
+  EXPECT_NE(row, nullptr);
+  if (row == nullptr) return nullptr;
+  EXPECT_EQ(row->TypeID, kBossType);
+  EXPECT_NE(engine::Resources::LoadPrefab("Game/Boss/BossNode" + std::to_string(id)), nullptr);
+  EXPECT_NE(m.SoldierModel().GetBeanById(id), nullptr);
+  if (row->WeaponID != 0) EXPECT_NE(m.WeaponStatModel().GetBeanById(row->WeaponID), nullptr);
+  return row;
+}
+
 TEST(BossContent, EveryBossRowNamesATemplateADropAWeaponAndAModelWithTheBossClips) {
   LoadShipped();
-  LocalModelManager& m = LocalModelManager::Instance();
   for (int32_t id = kFirstBoss; id <= kLastBoss; ++id) {
     SCOPED_TRACE(id);
-    const CharacterStat* row = m.CharacterStatModel().GetBeanById(id);
+    const CharacterStat* row = BossRow(id);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->TypeID, kBossType);
-    EXPECT_NE(engine::Resources::LoadPrefab("Game/Boss/BossNode" + std::to_string(id)), nullptr);
-    EXPECT_NE(m.SoldierModel().GetBeanById(id), nullptr);
-    if (row->WeaponID != 0) EXPECT_NE(m.WeaponStatModel().GetBeanById(row->WeaponID), nullptr);
     EXPECT_NE(engine::Resources::LoadPrefab("Game/Models/" + row->ModelID), nullptr) << row->ModelID;
     for (const char* clip : {"Idle", "Run", "Hitted", "Dead", "Call", "Skill", "Continuous", "Dizzy", "SkillEnd",
                              "AttackPrev", "AttackEnd", "Begin", "Buff", "Spawn"}) {
@@ -144,6 +152,47 @@ TEST(BossContent, EveryBossModelHasItsAnchorsAndClipsAndIsDrawn) {
   const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/BossModels.png";
   EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
   std::cout << "boss models: " << png << "\n";
+}
+
+// The last bosses (5051 and 5055 have no behaviour and no row): each a boss row with its template, a drop
+// row and a model that has the clips its behaviour plays; the attacks, bullets, summoned and split kinds,
+// skill, buff and effects they name.
+TEST(BossContent, TheLastBossesHaveTheirRowsAndWhatTheirBehavioursName) {
+  LoadShipped();
+  LocalModelManager& m = LocalModelManager::Instance();
+  const std::vector<std::pair<int32_t, std::vector<const char*>>> bosses = {
+      {5041, {}}, {5042, {}}, {5043, {}}, {5044, {}}, {5045, {}}, {5046, {}}, {5047, {}}, {5048, {}}, {5049, {}},
+      {5050, {"Victory"}}, {5052, {}}, {5053, {"CastShieldPrev", "CastShieldEnd"}}, {5054, {}}, {5056, {}}, {5057, {}},
+      {5058, {}}, {5059, {}}, {5060, {"SkillPrev", "Evil_Idle", "Evil_Walk", "Evil_Death"}}};
+  for (const auto& [id, own] : bosses) {
+    SCOPED_TRACE(id);
+    const CharacterStat* row = BossRow(id);
+    ASSERT_NE(row, nullptr);
+    engine::GameObject* body = engine::Resources::Instantiate("Game/Models/" + row->ModelID);
+    ASSERT_NE(body, nullptr) << row->ModelID;
+    const auto* clips = body->GetComponentInChildren<engine::Animation>(true);
+    ASSERT_NE(clips, nullptr);
+    std::vector<const char*> names = {"Idle", "Run", "Dead", "Call", "Skill", "SkillEnd", "AttackPrev", "AttackEnd"};
+    names.insert(names.end(), own.begin(), own.end());
+    for (const char* clip : names) EXPECT_NE(clips->GetClip(clip), nullptr) << clip;
+    engine::Object::Destroy(body);
+  }
+  // Attacks (their weapon class where they have one) and the shots fired straight from the pool.
+  for (int32_t id : {1071, 1079, 1080, 1102, 1112, 1113, 1114, 1115, 1116, 1117, 1118, 1119, 1120, 5043, 5114, 5115, 5116, 5117,
+                     5118, 5119, 5120, 5121, 5122, 5123, 5124, 5127, 5128, 5129, 5130, 5131}) {
+    SCOPED_TRACE(id);
+    EXPECT_NE(m.WeaponStatModel().GetBeanById(id), nullptr);
+    EXPECT_TRUE(engine::Resources::Exists("Game/Bullet/Bullet" + std::to_string(id)));
+  }
+  for (int32_t kind : {3023, 3025, 3027, 3033, 3056, 3091, 3107, 3109, 3111, 3126, 3128, 3135, 3136, 3141}) {
+    EXPECT_NE(m.CharacterStatModel().GetBeanById(kind), nullptr) << kind;
+    EXPECT_NE(engine::Resources::LoadPrefab("Game/Soldier/SoldierNode" + std::to_string(kind)), nullptr) << kind;
+  }
+  EXPECT_NE(m.SkillBattleModel().GetBeanById(1100013), nullptr);
+  EXPECT_NE(m.BuffAloneModel().GetBeanById(1103), nullptr);
+  for (const char* fx : {"Effect/Monster/3097_blue", "Effect/Monster/3097_red", "Effect/Monster/3097_base", "Game/PrevEffect/TowerPrev_3057",
+                         "Game/Bullet/Bullet1102_RedLine", "effect/boss/FellowBlood", "Effect/Boss/FellowBloodExplore"})
+    EXPECT_NE(engine::Resources::LoadPrefab(fx), nullptr) << fx;
 }
 
 }  // namespace

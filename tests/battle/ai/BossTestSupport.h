@@ -12,12 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/base/Random.h"
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
 #include "src/battle/ai/moves/AIMoveLeaps.h"
+#include "src/battle/ai/moves/AIMovePaths.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityData.h"
+#include "src/battle/present/RegisterPresent.h"
 #include "src/core/GameLogic.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITestSupport.h"
@@ -100,12 +104,14 @@ class BossTest : public ai_test::AITest {
   }
   void TearDown() override {
     GameLogic::ScriptedRange = nullptr;
+    GameLogic::ScriptedFloat = nullptr;
     AITest::TearDown();
   }
 
   // The boss: a walker with every clip, HP hp of 100, its class bound as model creation binds it.
   AIBase* Boss(int32_t id, int64_t hp = 100, engine::Vector3 at = {}) {
     boss = Walker(at == engine::Vector3() ? Cell(5, 4) : at);
+    for (const auto& [name, length] : clips) animations[boss]->AddClip(std::make_shared<engine::AnimationClip>(name, length));
     boss->m_EntityData->CurrentHP = hp;
     std::unique_ptr<AIBase> ai = behaviours.Create("AI" + std::to_string(id));
     EXPECT_NE(ai, nullptr) << id;
@@ -137,6 +143,8 @@ class BossTest : public ai_test::AITest {
   }
 
   engine::ClassRegistry<AIBase> behaviours;
+  // Clips (name, seconds) the next bosses' bodies have besides the walker's.
+  std::map<std::string, float> clips;
   ai_test::ArenaEntity* boss = nullptr;
   Draws script;
 
@@ -161,6 +169,8 @@ class BossArenaTest : public ai_test::FamilyTest {
   void SetUp() override {
     FamilyTest::SetUp();
     fill_(behaviours);
+    // The looks some bosses put on (the coloured ground base).
+    Registries::Game().Fill({RegisterPresent});
   }
   // From its template and rows, with its behaviour bound as its model creation binds it.
   EntityMonsterBase* BossOf(int32_t id, engine::Vector3 at, int32_t hpPercent) {

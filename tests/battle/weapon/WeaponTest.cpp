@@ -224,11 +224,12 @@ TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
     // bomb's fire lines, the hero skills' bullets, the trail dash's thrown bullets, the skill effects'
     // bullets (walking, bursts, dodges, the orbiting shots), the last monster family's bursts (the mother
     // ooze's six, the stings of the splitting flyer and the elite red turret, the elite yellow turret's
-    // thunder), and the bosses' column thunder, floor shots, opening shots, rain, thunder chain strikes
-    // and meteors.
+    // thunder), the bosses' column thunder, floor shots, opening shots, rain, thunder chain strikes and
+    // meteors, and the last bosses' spirals, rings, line shots, thunder strikes and fans.
     static const std::set<int32_t> direct = {3001, 5015, 5030, 5046, 5061, 1058, 3002, 1038, 3033, 3034, 3035,
                                              5089, 3004, 3006, 3007, 3013, 3014, 3018, 8901, 3003, 3009, 3010,
-                                             3012, 1050, 1094, 1095, 1083, 5064, 5082, 5086, 5106, 5109};
+                                             3012, 1050, 1094, 1095, 1083, 5064, 5082, 5086, 5106, 5109, 1079,
+                                             1080, 1102, 5114, 5122, 5129};
     // The pieces other bullets shed, burst, release or leave on the ground: no weapon fires them either.
     static const std::set<int32_t> pieces = {3005, 5051, 5063, 5065, 5092, 5107};
     const bool fired = direct.count(row.WeaponID) == 0 && pieces.count(row.WeaponID) == 0 && row.WeaponID < 9000000;

@@ -139,42 +139,50 @@ std::vector<float> AI3041::Headings() const {
   return startangle == 0.0f ? d.axes : d.angles;
 }
 
-void AI3041::showlines(bool show) {
-  if (m_Entity == nullptr) return;
-  const CrossData& d = Tuning<CrossData>(*this);
-  const std::vector<float> headings = Headings();
-  if (show && mLines.empty()) {
-    engine::Transform* anchor = LeftBullet(m_Entity);
+void ai::ShowLines(EntityBase* e, std::vector<engine::Ref<BulletRedLineCtrl>>& lines, const std::vector<float>& headings, bool show,
+                   const std::string& path, float width) {
+  if (e == nullptr) return;
+  if (show && lines.empty()) {
+    engine::Transform* anchor = LeftBullet(e);
     for (size_t i = 0; i < headings.size(); ++i) {
-      engine::GameObject* o = engine::Resources::Instantiate(d.line);
+      engine::GameObject* o = engine::Resources::Instantiate(path);
       if (o == nullptr) continue;
-      GameTools::SetParentNormal(o, anchor != nullptr ? anchor : m_Entity->transform());
-      mLines.push_back(o->GetComponent<BulletRedLineCtrl>());
+      GameTools::SetParentNormal(o, anchor != nullptr ? anchor : e->transform());
+      lines.push_back(o->GetComponent<BulletRedLineCtrl>());
     }
   }
-  for (size_t i = 0; i < mLines.size(); ++i) {
-    BulletRedLineCtrl* line = mLines[i].get();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    BulletRedLineCtrl* line = lines[i].get();
     if (line == nullptr) continue;
     line->gameObject()->SetActive(show);
     if (!show || i >= headings.size()) continue;
     line->transform()->SetEulerAngles(engine::Vector3(0, headings[i], 0));
-    line->UpdateLine(false, d.lineWidth);
+    line->UpdateLine(false, width);
     line->PlayLineWidth();
   }
 }
 
-void AI3041::ClearLines() {
-  for (engine::Ref<BulletRedLineCtrl>& line : mLines) {
+void ai::ClearLines(std::vector<engine::Ref<BulletRedLineCtrl>>& lines) {
+  for (engine::Ref<BulletRedLineCtrl>& line : lines) {
     if (line.get() != nullptr) engine::Object::Destroy(line->gameObject());
   }
-  mLines.clear();
+  lines.clear();
 }
 
-void AI3041::CreateBullets() {
-  if (m_Entity == nullptr) return;
-  const engine::Vector3 at = AnchorOf(m_Entity, LeftBullet(m_Entity));
-  for (float h : Headings()) ai::FireOne(m_Entity, bulletid, at, h);
+void ai::FireLines(EntityBase* e, int32_t bullet, const std::vector<float>& headings) {
+  if (e == nullptr) return;
+  const engine::Vector3 at = AnchorOf(e, LeftBullet(e));
+  for (float h : headings) ai::FireOne(e, bullet, at, h);
 }
+
+void AI3041::showlines(bool show) {
+  const CrossData& d = Tuning<CrossData>(*this);
+  ai::ShowLines(m_Entity, mLines, Headings(), show, d.line, d.lineWidth);
+}
+
+void AI3041::ClearLines() { ai::ClearLines(mLines); }
+
+void AI3041::CreateBullets() { ai::FireLines(m_Entity, bulletid, Headings()); }
 
 void AI3041::OnAIDeInit() { ClearLines(); }
 

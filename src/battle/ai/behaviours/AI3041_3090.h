@@ -3,6 +3,7 @@
 // second queue of the behaviour, every shot re-arming the next.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -10,6 +11,19 @@
 #include "src/core/ActionBasic.h"
 
 class BulletRedLineCtrl;
+class EntityBase;
+
+namespace ai {
+
+// The warning-line cross: on the first show, one line object of `path` per heading under the entity's
+// bullet anchor; each show turns them to the headings and grows them to the walls (width wide), a hide
+// takes them off. ClearLines destroys them; FireLines sends one bullet along each heading.
+void ShowLines(EntityBase* e, std::vector<engine::Ref<BulletRedLineCtrl>>& lines, const std::vector<float>& headings, bool show,
+               const std::string& path, float width);
+void ClearLines(std::vector<engine::Ref<BulletRedLineCtrl>>& lines);
+void FireLines(EntityBase* e, int32_t bullet, const std::vector<float>& headings);
+
+}  // namespace ai
 
 // Every few seconds four warning lines, either along the axes or along the record's diagonals, shown
 // for a second before a volley of the kind's bullet leaves along them.

@@ -37,14 +37,20 @@
 
 namespace boss {
 
-void RestartThunderChain(std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive>& receive, EntityBase* e, const ThunderChainRecord& r) {
-  if (receive != nullptr) receive->Deinit();
+void RestartThunderChain(ThunderChain& receive, EntityBase* e, const ThunderChainRecord& r) {
+  EndThunderChain(receive);
   ThunderContinueMgr::ThunderContinueData data;
   data.entity = e;
   data.bulletid = r.bullet;
   data.count = r.count;
   data.delay = r.delay;
+  data.prev_scale = r.prev_scale != 0.0f ? r.prev_scale : 1.0f;
   receive = ThunderContinueMgr::GetThunderContinue(data);
+}
+
+void EndThunderChain(ThunderChain& receive) {
+  if (receive != nullptr) receive->Deinit();
+  receive.reset();
 }
 
 void StartRain(engine::Sequence& seq, EntityBase* e, const RainRecord& r) {
@@ -619,7 +625,7 @@ class AI5038 : public AIBase {
  public:
   static constexpr int32_t kBranches = 3;
   WeightRandomCount mWeightRandom{0};
-  std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> receive;
+  boss::ThunderChain receive;
 
  protected:
   void OnInitOnce() override { mWeightRandom = Picker(Tuning<StormData>(*this).streak, kBranches); }
@@ -644,9 +650,7 @@ class AI5038 : public AIBase {
                            }});
     AddAction(t.WaitRandom(d.rest.min, d.rest.max));
   }
-  void OnAIDeInit() override {
-    if (receive != nullptr) receive->Deinit();
-  }
+  void OnAIDeInit() override { boss::EndThunderChain(receive); }
 
  private:
   // One child a drawn column, each striking its cells from the first row to the last at one pace.

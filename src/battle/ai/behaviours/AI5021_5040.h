@@ -12,13 +12,17 @@ class EntityBase;
 
 namespace boss {
 
-// A thunder chain: count strikes of bullet, delay seconds apart.
-#define ThunderChainRecord_FIELDS(F, O) F(int32_t, bullet) F(int32_t, count) F(float, delay)
+// A thunder chain: count strikes of bullet, delay seconds apart, their warning marks scaled by
+// prev_scale (1 when left out).
+#define ThunderChainRecord_FIELDS(F, O) F(int32_t, bullet) F(int32_t, count) F(float, delay) O(float, prev_scale)
 struct ThunderChainRecord {
   AI_RECORD(ThunderChainRecord_FIELDS)
 };
+using ThunderChain = std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive>;
 // Ends the chain kept in receive (when there is one) and keeps the new one there.
-void RestartThunderChain(std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive>& receive, EntityBase* e, const ThunderChainRecord& r);
+void RestartThunderChain(ThunderChain& receive, EntityBase* e, const ThunderChainRecord& r);
+// Ends the chain kept in receive, if any.
+void EndThunderChain(ThunderChain& receive);
 
 // The rain: count shots of bullet every seconds apart, each at the yaw to the hatred target turned by a
 // whole number drawn from -spread to spread as it fires, reach units out from the boss.

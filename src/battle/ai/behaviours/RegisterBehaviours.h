@@ -17,6 +17,8 @@ void RegisterAI3091_3141(engine::ClassRegistry<AIBase>& registry);
 void RegisterAI1801_2012(engine::ClassRegistry<AIBase>& registry);
 // The second twenty bosses.
 void RegisterAI5021_5040(engine::ClassRegistry<AIBase>& registry);
+// The last bosses.
+void RegisterAI5041_5060(engine::ClassRegistry<AIBase>& registry);
 
 // Every family above into one registry: the game's at start-up, a test's own when it walks them all.
 void RegisterAIFamilies(engine::ClassRegistry<AIBase>& registry);

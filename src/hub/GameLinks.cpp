@@ -29,6 +29,7 @@
 #include "src/save/SaveStartCheck.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLinks.h"
+#include "src/tables/models/TowerModels.h"
 #include "src/tables/TableLoadReport.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/ui/SpriteManager.h"
@@ -62,13 +63,16 @@ std::string BattleStylePrefix() {
     case GameMode::eChapter:
       return LocalModelManager::Instance().ChapterStatModel().GetStyleString(room);
     case GameMode::eTower: {
-      const FormatArg arg(SpriteManager::TowerStyleSequence());
+      // A floor without its tower row keeps the first style rather than a map that does not exist.
+      const Tower* floor = hold->BattleData()->TowerData();
+      if (floor == nullptr) return "0101";
+      const FormatArg arg(floor->StyleSequence);
       std::string out;
       CompositeFormat::Append(out, "{0:D4}", &arg, 1);
       return out;
     }
     case GameMode::eDaily:
-      return SpriteManager::DailyStyleString();
+      return hold->BattleData()->GetDailyStyleString();
     default:
       return "0101";
   }

@@ -3,7 +3,6 @@
 // after a report there, when the atlas or sprite is missing). Static.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,11 +32,6 @@ class SpriteManager {
   static constexpr const char* ATLAS_BATTLEPASS = "battlepass";
   static constexpr const char* ATLAS_MAPUI = "mapui";
   static constexpr const char* ATLAS_CLASS = "icon_class_race";
-
-  // The running battle's style numbers the map atlas is chosen by, for modes whose data are not
-  // built here: the tower's style sequence and the daily run's style text. Defaults: 0 and "0101".
-  static inline std::function<int32_t()> TowerStyleSequence = [] { return 0; };
-  static inline std::function<std::string()> DailyStyleString = [] { return std::string("0101"); };
 
   static SpritePtr GetUICommon(const std::string& name);
   static SpritePtr GetUICommonCurrency(CurrencyType type);

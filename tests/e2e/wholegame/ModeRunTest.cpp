@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -170,6 +171,9 @@ TEST_F(ModeRunTest, ATowerFloorFromTheTowerWindowOpensOnItsSkillPickConfirmedByP
   ASSERT_TRUE(r.Has("tower window"));
   EXPECT_TRUE(r.Has("shot tower.png"));
   ASSERT_TRUE(r.Has("pick window")) << "the floor did not open on its skill pick";
+  // The floor's room is built from its style's map: floor, walls and door.
+  const std::string log = engine::Files::ReadAll(Data() + "/log.txt").value_or("");
+  EXPECT_EQ(log.find("CreateMapObject"), std::string::npos) << "the floor's room has no map";
   EXPECT_TRUE(r.Has("shot pick.png"));
   EXPECT_GE(r.Int("pick.count"), 2);
   EXPECT_EQ(r.Int("pick.slots"), r.Int("pick.count"));

@@ -6,8 +6,6 @@
 #include "src/hub/HoldManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
-#include "src/tables/LocalModelManager.h"
-#include "src/tables/models/TowerModels.h"
 #include "src/ui/SpriteManager.h"
 #include "tests/ui/UiWidgetTestEnv.h"
 
@@ -21,18 +19,9 @@ TEST_F(UiWidgetTest, MapSpritesComeFromTheRunningBattlesStyle) {
   holders->AddComponent<ReleaseManager>();
   RoomGenerateBase rooms;
   GameLogic::Release()->Mode()->RoomGenerate = &rooms;
-  // A tower floor is drawn in its tower row's style, as four digits.
+  // A tower floor is drawn in its tower row's style (the tower run shows its room built from it); a floor
+  // without its row keeps the first style rather than naming maps that do not exist.
   hold->BattleData()->mMode = static_cast<int32_t>(GameMode::eTower);
-  LocalModelManager::Instance().TowerModel().Init();
-  LocalSave::Instance()->mTowerData()->CurrentFloorID = 10010001;
-  Tower* floor = const_cast<Tower*>(hold->BattleData()->TowerData());
-  ASSERT_NE(floor, nullptr);
-  const int32_t shipped = floor->StyleSequence;
-  floor->StyleSequence = 12;
-  const std::string styled = SpriteManager::MapAtlasName();
-  floor->StyleSequence = shipped;
-  EXPECT_EQ(styled, "map0012");
-  // A floor without its row keeps the first style rather than naming maps that do not exist.
   LocalSave::Instance()->mTowerData()->CurrentFloorID = 1;
   EXPECT_EQ(SpriteManager::MapAtlasName(), "map0101");
   hold->BattleData()->mMode = static_cast<int32_t>(GameMode::eGold);

@@ -20,7 +20,7 @@ TEST_F(PlatformHelperTest, TheDeviceIdIsTheInstallsIdentity) {
   ASSERT_EQ(id.size(), 36u);
   EXPECT_EQ(id, engine::InstallIdentity::Get().installId());
   EXPECT_EQ(PlatformHelper::GetUUID(), id);
-  if (auto machine = engine::Files::ReadAll("/etc/machine-id")) EXPECT_NE(id, Utils::Trim(*machine));
+  if (auto machine = engine::Files::ReadAll("/etc/machine-id")) { EXPECT_NE(id, Utils::Trim(*machine)); }
   engine::InstallIdentity::ResetForTest();
   EXPECT_EQ(PlatformHelper::GetUUID(), id);  // read back from the data folder
 

@@ -147,7 +147,7 @@ TEST_F(StartFailureTest, BrokenContentIsNamedAndMissingContentStopsTheStart) {
     std::string output;
     EXPECT_EQ(RunGame(args, &output), c.code) << output;
     for (const std::string& line : c.lines) EXPECT_EQ(Count(output, line), 1u) << line << "\n" << output;
-    if (c.code == 2) EXPECT_EQ(output.find("stopped after"), std::string::npos) << output;
+    if (c.code == 2) { EXPECT_EQ(output.find("stopped after"), std::string::npos) << output; }
     if (c.check) c.check(*this, output);
   }
 }
@@ -237,7 +237,7 @@ TEST_F(StartFailureTest, AnUnusableDataFolderOrSaveIsNamedAndKeptSafe) {
     std::error_code ec;
     fs::permissions(Path("data/Save"), fs::perms::owner_all, ec);  // so that the folder can be removed
     for (const std::string& line : c.lines) EXPECT_EQ(Count(output, line), 1u) << line << "\n" << output;
-    if (c.code == 2) EXPECT_EQ(output.find("stopped after"), std::string::npos) << output;
+    if (c.code == 2) { EXPECT_EQ(output.find("stopped after"), std::string::npos) << output; }
     if (c.check) c.check(*this, output);
   }
   // The last case's temporaries are gone.

@@ -47,11 +47,11 @@ EntityBase::EntityBase() = default;
 EntityBase::EntityBase(const EntityBase& other)
     : engine::Behaviour(other),
       ClassName(other.ClassName),
-      m_Type(other.m_Type),
-      m_bElite(other.m_bElite),
       HPSliderName(other.HPSliderName),
       CantHitTarget(other.CantHitTarget),
-      HitTarget(other.HitTarget) {}
+      HitTarget(other.HitTarget),
+      m_Type(other.m_Type),
+      m_bElite(other.m_bElite) {}
 
 EntityBase::~EntityBase() = default;
 

@@ -82,7 +82,7 @@ TEST_F(AI3001_3040ArenaTest, KindsWithoutChoicesRunTheirRowInOrder) {
     const size_t from = static_cast<size_t>(std::find(r.steps.begin(), r.steps.end(), steps[0].label) - r.steps.begin());
     ASSERT_LT(from, r.steps.size()) << what;
     for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].label, r.steps[(from + i) % r.steps.size()]) << what << " step " << i;
-    if (r.steps.size() > 1) EXPECT_GE(steps.size(), r.steps.size()) << what << " (one whole pass)";
+    if (r.steps.size() > 1) { EXPECT_GE(steps.size(), r.steps.size()) << what << " (one whole pass)"; }
     ExpectWaitBounds(steps, what);
     m->gameObject()->SetActive(false);
   }

@@ -239,7 +239,7 @@ TEST_F(AI3091_3141Test, DeathsSplitSummonAndBurst) {
     EXPECT_GT(children[1]->dividemove.x, 0.5f) << what;
     for (EntityBase* child : children) {
       EXPECT_NEAR(child->dividemove.z, 0.0f, 0.01f) << what;
-      if (c.soldiers) EXPECT_EQ(child->Type(), EntityType::Soldier) << what;
+      if (c.soldiers) { EXPECT_EQ(child->Type(), EntityType::Soldier) << what; }
     }
     Frames(2);
     for (EntityBase* child : children) child->gameObject()->SetActive(false);
@@ -344,7 +344,7 @@ TEST_F(AI3091_3141Test, TurretsFireTheirPatterns) {
     EXPECT_LE(volleys[0].frame, c.firstMax) << what;
     for (size_t i = 1; i < volleys.size(); ++i) {
       EXPECT_NEAR(volleys[i].frame - volleys[i - 1].frame, c.period, 4) << what << " volley " << i;
-      if (c.id != 3102) EXPECT_EQ(volleys[i].yaws.size(), c.volley) << what << " volley " << i;
+      if (c.id != 3102) { EXPECT_EQ(volleys[i].yaws.size(), c.volley) << what << " volley " << i; }
       if (c.turn < 0) continue;
       const float turned = std::fmod(volleys[i].yaws[0] - volleys[i - 1].yaws[0] + 720.0f, 360.0f);
       EXPECT_NEAR(turned, c.turn, 0.5f) << what << " volley " << i;

@@ -169,7 +169,7 @@ TEST_F(AI5021_5040Test, CountedCyclesKeepTheFirstWaitTheLungeAndTheGreatStrikeIn
       if (i > 0) Rebuild(ai);
       const std::string row = Row(ai);
       EXPECT_EQ(row.rfind(c.cycles[i], 0), 0u) << c.id << " cycle " << i + 1 << ": " << row;
-      if (i > 0) EXPECT_EQ(row.find("Wait 1000"), std::string::npos) << c.id << " cycle " << i + 1;
+      if (i > 0) { EXPECT_EQ(row.find("Wait 1000"), std::string::npos) << c.id << " cycle " << i + 1; }
     }
     Done(ai);
   }
@@ -268,7 +268,7 @@ TEST_F(AI5021_5040Test, TheMeteorMarksStayUntilTheNextMeteorBranch) {
   const std::vector<engine::GameObject*> second = Marks();
   EXPECT_EQ(second.size(), 30u);
   for (engine::GameObject* m : first) {
-    if (std::find(second.begin(), second.end(), m) == second.end()) EXPECT_FALSE(m->activeSelf());
+    if (std::find(second.begin(), second.end(), m) == second.end()) { EXPECT_FALSE(m->activeSelf()); }
   }
   Drop(ai);
   EXPECT_TRUE(Marks().empty());
@@ -316,7 +316,7 @@ TEST_F(AI5021_5040Test, ABulletSummonIsBuiltOnlyUnderItsAliveLimit) {
     Rebuild(ai);
     const std::string row = Row(ai);
     EXPECT_EQ(row.find("Attack 4501 fixed") != std::string::npos, c.summons) << c.id << " alive " << c.alive << ": " << row;
-    if (!c.summons) EXPECT_NE(row.find(c.id == 5024 ? "Attack 5058" : "Attack 5060"), std::string::npos) << row;
+    if (!c.summons) { EXPECT_NE(row.find(c.id == 5024 ? "Attack 5058" : "Attack 5060"), std::string::npos) << row; }
     Done(ai);
   }
 }

@@ -200,7 +200,7 @@ TEST_F(AI5041_5060Test, TheColourBossThundersEveryThreeSecondsAndAlternatesItsPh
   std::vector<std::string> phases;
   for (int32_t cycle = 0; cycle < 8; ++cycle) {
     phases.push_back(Row(ai).find("Do(Red)") != std::string::npos ? "red" : "blue");
-    if (cycle > 0) EXPECT_NE(phases[cycle], phases[cycle - 1]) << cycle;
+    if (cycle > 0) { EXPECT_NE(phases[cycle], phases[cycle - 1]) << cycle; }
     Rebuild(ai);
   }
   Drop(ai);

@@ -61,7 +61,7 @@ TEST(AIContent, EveryMonsterRowNamesABehaviourATemplateAModelAndADrop) {
       EXPECT_TRUE(engine::Resources::FindFile(path, {".json"}).has_value()) << id << " clip " << path;
     }
     EXPECT_NE(m.SoldierModel().GetBeanById(id), nullptr) << id;
-    if (kind.WeaponID != 0) EXPECT_NE(m.WeaponStatModel().GetBeanById(kind.WeaponID), nullptr) << id;
+    if (kind.WeaponID != 0) { EXPECT_NE(m.WeaponStatModel().GetBeanById(kind.WeaponID), nullptr) << id; }
   }
   // The first two families are shipped whole, so each of their behaviours can be met in a room.
   for (int32_t id = 3001; id <= 3090; ++id) EXPECT_NE(m.CharacterStatModel().GetBeanById(id), nullptr) << id;
@@ -95,7 +95,7 @@ TEST(AIContent, EveryPartBodyAndPetRowHasABehaviourATemplateAndAModel) {
     ASSERT_NE(kind, nullptr) << id;
     EXPECT_NE(engine::Resources::LoadPrefab(node + std::to_string(id)), nullptr) << id;
     EXPECT_NE(engine::Resources::LoadPrefab("Game/Models/" + kind->ModelID), nullptr) << id << " model " << kind->ModelID;
-    if (kind->WeaponID != 0) EXPECT_NE(m.WeaponStatModel().GetBeanById(kind->WeaponID), nullptr) << id;
+    if (kind->WeaponID != 0) { EXPECT_NE(m.WeaponStatModel().GetBeanById(kind->WeaponID), nullptr) << id; }
   };
   for (int32_t id : bodies) {
     EXPECT_TRUE(behaviours.Has("AI" + std::to_string(id))) << id;

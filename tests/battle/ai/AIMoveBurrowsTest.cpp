@@ -173,7 +173,7 @@ TEST_F(AIMoveBurrowsTest, TheFadeTeleportKeepsItsStepsAndStaysWhenTheHeroIsNear)
     EXPECT_NEAR(back, 1.9f, 2.5f * kDt) << c.id;
     EXPECT_NEAR(end, 2.5f, 1.5f * kDt) << c.id;
     EXPECT_NEAR(e->position().x, move->endpos.x, 1e-4f) << c.id;
-    if (c.toHero) EXPECT_LE(engine::Vector3::Distance(e->position(), hero->position()), 1.6f) << c.id;
+    if (c.toHero) { EXPECT_LE(engine::Vector3::Distance(e->position(), hero->position()), 1.6f) << c.id; }
     EXPECT_EQ(KeptOf(e), before) << c.id;
 
     // With the hero 3 units away and maxdis 5 it ends in its start, nothing hidden or moved.

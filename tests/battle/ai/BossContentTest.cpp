@@ -57,7 +57,7 @@ const CharacterStat* BossRow(int32_t id) {
   EXPECT_EQ(row->TypeID, kBossType);
   EXPECT_NE(engine::Resources::LoadPrefab("Game/Boss/BossNode" + std::to_string(id)), nullptr);
   EXPECT_NE(m.SoldierModel().GetBeanById(id), nullptr);
-  if (row->WeaponID != 0) EXPECT_NE(m.WeaponStatModel().GetBeanById(row->WeaponID), nullptr);
+  if (row->WeaponID != 0) { EXPECT_NE(m.WeaponStatModel().GetBeanById(row->WeaponID), nullptr); }
   return row;
 }
 

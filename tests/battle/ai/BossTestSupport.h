@@ -214,7 +214,7 @@ class BossArenaTest : public ai_test::FamilyTest {
       for (const ai_test::Step& st : steps) found = found || st.label.rfind(label, 0) == 0;
       EXPECT_TRUE(found) << label << " never in " << what;
     }
-    if (c.allowed.empty()) EXPECT_TRUE(steps.empty()) << what;
+    if (c.allowed.empty()) { EXPECT_TRUE(steps.empty()) << what; }
     ExpectWaitBounds(steps, std::to_string(c.id));
     m->gameObject()->SetActive(false);
   }

@@ -128,7 +128,7 @@ TEST_F(DropScatterTest, AnItemCanBeTakenOnlyFromTheFrameAfterItLands) {
     Frames(1);
     if (landed < 0 && !hop->Flying()) landed = frame;
     if (box->enabled()) open = frame;
-    if (open < 0) EXPECT_FALSE(orb->GetAbsorbing()) << frame;
+    if (open < 0) { EXPECT_FALSE(orb->GetAbsorbing()) << frame; }
   }
   EXPECT_NEAR(landed, 41, 1);  // 0.67 s of hop
   EXPECT_EQ(open, landed + 1);

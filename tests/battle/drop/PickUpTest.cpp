@@ -51,9 +51,9 @@ TEST_F(PickUpTest, AFoodRisesHoversAndFliesNeverMoreThanAUnitAFrame) {
       t = frame * kFrame;
       const Vector3 p = food->transform()->position();
       const Vector3 flat(p.x - last.x, 0, p.z - last.z);
-      if (t < c.riseEnd - 0.02f) EXPECT_GT(p.y, lastY) << c.path << " rising at " << t;
-      if (t > c.riseEnd + 0.02f && t < c.flyStart - 0.02f) EXPECT_EQ(p, last) << c.path << " hovering at " << t;
-      if (t < c.flyStart - 0.02f) EXPECT_EQ(flat.magnitude(), 0.0f) << c.path << " at " << t;
+      if (t < c.riseEnd - 0.02f) { EXPECT_GT(p.y, lastY) << c.path << " rising at " << t; }
+      if (t > c.riseEnd + 0.02f && t < c.flyStart - 0.02f) { EXPECT_EQ(p, last) << c.path << " hovering at " << t; }
+      if (t < c.flyStart - 0.02f) { EXPECT_EQ(flat.magnitude(), 0.0f) << c.path << " at " << t; }
       if (!moved && flat.magnitude() > 0) {
         moved = true;
         EXPECT_NEAR(t, c.flyStart, 0.02f) << c.path;

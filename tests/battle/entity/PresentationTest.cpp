@@ -48,7 +48,7 @@ TEST_F(PresentationTest, LagFillAndTheNineFrameHitLine) {
   while (bar->bReducingHP && frames < 200) {
     bar->StepFrame();
     const float now = ScaleX(bar->rectHPReduce);
-    if (bar->bReducingHP) EXPECT_GE(lag - now, 0.008f - 1e-6f);
+    if (bar->bReducingHP) { EXPECT_GE(lag - now, 0.008f - 1e-6f); }
     lag = now;
     ++frames;
     EXPECT_FALSE(bar->bUpdateLine && bar->bReducingHP);

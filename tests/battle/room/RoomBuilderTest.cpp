@@ -43,7 +43,7 @@ TEST_F(RoomBuilderTest, GoodsWaterAndMonstersStandOnTheirCellsUnderTheGoodsParen
   const std::set<std::pair<std::string, std::pair<float, float>>> expected = {
       {"1001", {-2, 8}}, {"1010", {-2, 2}}, {"1006", {1, -2}}, {"1006", {2, -2}}};
   EXPECT_EQ(got, expected);
-  for (const auto [x, y] : {std::pair{3, 8}, {4, 8}, {3, 7}, {4, 7}}) EXPECT_EQ(creator->GetFindPathRect().at(x, y), 1010);
+  for (const auto& [x, y] : {std::pair{3, 8}, {4, 8}, {3, 7}, {4, 7}}) EXPECT_EQ(creator->GetFindPathRect().at(x, y), 1010);
   EXPECT_EQ(creator->GetFindPathRect().at(5, 8), 0);
 
   ASSERT_EQ(entities.size(), 2u);
@@ -93,7 +93,7 @@ TEST_F(RoomBuilderTest, ATrapRunWithoutItsEndIsReportedAndStaysOnItsCell) {
   EXPECT_EQ(CountGoods("2012"), 1);
   EXPECT_EQ(CountGoods("2011"), 0) << "no cap off the room";
   for (engine::Transform* child : goodsParent->transform()->children()) {
-    if (auto* trap = child->gameObject()->GetComponent<Goods2001>()) EXPECT_FLOAT_EQ(trap->dis, 0);
+    if (auto* trap = child->gameObject()->GetComponent<Goods2001>()) { EXPECT_FLOAT_EQ(trap->dis, 0); }
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(BattleRunDataTest, RulesAnswerPerModeWithAndWithoutAGenerator) {
     EXPECT_EQ(rules->GetTotalStageOfChapter(), c.stages) << c.name;
     auto drop = rules->GetDropData();
     EXPECT_EQ(drop.has_value(), c.equipProb.has_value()) << c.name;
-    if (drop && c.equipProb) EXPECT_EQ(drop->EquipProb, *c.equipProb) << c.name;
+    if (drop && c.equipProb) { EXPECT_EQ(drop->EquipProb, *c.equipProb) << c.name; }
   }
   Mode()->RoomGenerate = nullptr;
   Data().SetMode(GameMode::eTower, BattleSource::eWorld);

@@ -340,7 +340,7 @@ TEST_F(HeroPetsTest, TheWeightedCountOfPetsOverAThousandUses) {
     Tap(hero);
     const std::vector<int32_t> shown = Shown(hero);
     ++counts[shown.size()];
-    if (shown.size() == 2) EXPECT_EQ(shown, (std::vector<int32_t>{2013, 2013})) << "creation order without eleRatio";
+    if (shown.size() == 2) { EXPECT_EQ(shown, (std::vector<int32_t>{2013, 2013})) << "creation order without eleRatio"; }
     Frames(3);
     ASSERT_TRUE(Shown(hero).empty()) << "hidden after lifeTime";
   }

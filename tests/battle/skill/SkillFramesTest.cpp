@@ -212,7 +212,7 @@ TEST_F(SkillFramesTest, PartBodiesFromKillsUntilTheSkillIsRemoved) {
   EXPECT_NEAR(static_cast<double>(bodies.size()) / kills, 0.2, 0.15) << "about one kill in five";
   for (EntityBase* body : bodies) {
     EXPECT_EQ(body->GetEntityType(), 32);
-    if (body->m_EntityData) EXPECT_EQ(HPMaxPercent(body), 1000) << "10 % more maximum HP";
+    if (body->m_EntityData) { EXPECT_EQ(HPMaxPercent(body), 1000) << "10 % more maximum HP"; }
   }
 
   hero->RemoveSkill(1100003);

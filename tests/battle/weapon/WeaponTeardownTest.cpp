@@ -62,7 +62,7 @@ TEST_P(WeaponTeardownTest, EveryWeaponLetsGoOfItsShooterOnEveryEndPath) {
     if (e != nullptr && !e->GetIsDead()) alive << " " << names[i];
   }
   EXPECT_EQ(alive.str(), "") << "shooters that did not end";
-  if (how != End::eRelease) EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), updatesBefore) << "callbacks left behind";
+  if (how != End::eRelease) { EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), updatesBefore) << "callbacks left behind"; }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, WeaponTeardownTest, ::testing::ValuesIn(teardown_test::AllEnds()),

@@ -11,6 +11,7 @@
 #include "src/battle/ai/AIBabyGroundBase.h"
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AITree.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
@@ -24,16 +25,12 @@ namespace {
 using Node = AIBase::Node;
 using std::make_shared;
 
-const AIDataFile& Family() {
-  static const AIDataFile file("settings/ai/AI1801_2012.json");
-  return file;
-}
+AI_FAMILY_FILE("settings/ai/AI1801_2012.json")
+using ai::WeaponID;
 template <typename T>
 const T& Tuning(const std::string& record) {
   return Family().Get<T>(record);
 }
-
-int32_t WeaponID(EntityBase* e) { return e != nullptr && e->m_Data != nullptr ? e->m_Data->WeaponID : 0; }
 
 // rest: ms after each attack (or in place of it without a target).
 #define RestData_FIELDS(F, O) F(AIRange, rest)

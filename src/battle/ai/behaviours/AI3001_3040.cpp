@@ -12,6 +12,7 @@
 #include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AI3001_3040.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
@@ -32,18 +33,14 @@ namespace {
 using Node = AIBase::Node;
 using std::make_shared;
 
-const AIDataFile& Family() {
-  static const AIDataFile file("settings/ai/AI3001_3040.json");
-  return file;
-}
+AI_FAMILY_FILE("settings/ai/AI3001_3040.json")
+using ai::WeaponID;
 // The record of the name the behaviour was registered under, or of the kind whose tree it took over.
 template <typename T>
 const T& Tuning(const AIBase& ai) {
   const auto* kind = dynamic_cast<const AIFirstFamily*>(&ai);
   return Family().Get<T>(kind != nullptr ? kind->RecordName() : ai.ClassName());
 }
-
-int32_t WeaponID(EntityBase* e) { return e != nullptr && e->m_Data != nullptr ? e->m_Data->WeaponID : 0; }
 
 // A split on death into DivideCount children of an entity id; a record without one does not split.
 #define DivideData_FIELDS(F, O) F(int32_t, entity) F(int32_t, DivideCount)

@@ -19,6 +19,7 @@
 #include "src/battle/ai/AITowerCallBase.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AI3001_3040.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
@@ -44,17 +45,9 @@ namespace {
 using Node = AIBase::Node;
 using std::make_shared;
 
-const AIDataFile& Family() {
-  static const AIDataFile file("settings/ai/AI3041_3090.json");
-  return file;
-}
-template <typename T>
-const T& Tuning(const AIBase& ai) {
-  return Family().Get<T>(ai.ClassName());
-}
-
-int32_t WeaponID(EntityBase* e) { return e != nullptr && e->m_Data != nullptr ? e->m_Data->WeaponID : 0; }
-bool Elite(EntityBase* e) { return e != nullptr && e->m_bElite; }
+AI_FAMILY("settings/ai/AI3041_3090.json")
+using ai::WeaponID;
+using ai::Elite;
 
 // The world position of a body anchor, the entity's own without it.
 engine::Vector3 AnchorOf(EntityBase* e, engine::Transform* anchor) {

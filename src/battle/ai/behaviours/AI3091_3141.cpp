@@ -22,6 +22,7 @@
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/ThunderContinueMgr.h"
 #include "src/battle/ai/behaviours/AI3001_3040.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBomberman.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
@@ -60,17 +61,10 @@ namespace {
 using Node = AIBase::Node;
 using std::make_shared;
 
-const AIDataFile& Family() {
-  static const AIDataFile file("settings/ai/AI3091_3141.json");
-  return file;
-}
-template <typename T>
-const T& Tuning(const AIBase& ai) {
-  return Family().Get<T>(ai.ClassName());
-}
+AI_FAMILY("settings/ai/AI3091_3141.json")
+using ai::WeaponID;
+using ai::Elite;
 
-int32_t WeaponID(EntityBase* e) { return e != nullptr && e->m_Data != nullptr ? e->m_Data->WeaponID : 0; }
-bool Elite(EntityBase* e) { return e != nullptr && e->m_bElite; }
 engine::Vector3 LeftBulletAt(EntityBase* e) {
   return e->m_Body != nullptr && e->m_Body->LeftBullet.get() != nullptr ? e->m_Body->LeftBullet->position() : e->position();
 }

@@ -14,6 +14,7 @@
 #include "src/battle/ai/AIGroundBase.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AI5001_5020.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveCasts.h"
@@ -43,15 +44,7 @@ constexpr int32_t kNoLimit = INT_MAX;
 constexpr int32_t kPercent = 100;          // chances are drawn from R[0, 100)
 constexpr float kFullTurn = 360.0f;        // degrees
 
-const AIDataFile& Family() {
-  static const AIDataFile file("settings/ai/AI5001_5020.json");
-  return file;
-}
-// The record of the name the boss was registered under.
-template <typename T>
-const T& Tuning(const AIBase& ai) {
-  return Family().Get<T>(ai.ClassName());
-}
+AI_FAMILY("settings/ai/AI5001_5020.json")
 
 // A dash toward the target and its rest, again with a chance: the summoner's and the charger's move.
 // ratio: of the way to the target

@@ -16,6 +16,7 @@
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AI5001_5020.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveCasts.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
@@ -100,14 +101,7 @@ using std::make_shared;
 
 constexpr int32_t kPercent = 100;  // chances are drawn from R[0, 100)
 
-const AIDataFile& Family() {
-  static const AIDataFile file("settings/ai/AI5021_5040.json");
-  return file;
-}
-template <typename T>
-const T& Tuning(const AIBase& ai) {
-  return Family().Get<T>(ai.ClassName());
-}
+AI_FAMILY("settings/ai/AI5021_5040.json")
 
 // An attack and the drawn rest after it.
 #define StrikeRest_FIELDS(F, O) F(int32_t, attack) F(AIRange, rest)

@@ -21,6 +21,7 @@
 #include "src/battle/ai/behaviours/AI3041_3090.h"
 #include "src/battle/ai/behaviours/AI5001_5020.h"
 #include "src/battle/ai/behaviours/AI5021_5040.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
@@ -53,14 +54,7 @@ using std::make_shared;
 
 constexpr int32_t kPercent = 100;  // chances are drawn from R[0, 100)
 
-const AIDataFile& Family() {
-  static const AIDataFile file("settings/ai/AI5041_5060.json");
-  return file;
-}
-template <typename T>
-const T& Tuning(const AIBase& ai) {
-  return Family().Get<T>(ai.ClassName());
-}
+AI_FAMILY("settings/ai/AI5041_5060.json")
 
 // A build-time picker: streak is the longest run of one id; without weights the ids 0 to n - 1 weigh
 // alike, else ids (0, 1, ... when left out) weigh weights.

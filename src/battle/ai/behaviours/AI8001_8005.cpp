@@ -9,6 +9,7 @@
 #include "src/battle/ai/AIBullets.h"
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AITree.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/core/ActionBasic.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-const AIDataFile& Family() {
-  static const AIDataFile file("settings/mechanisms.json");
-  return file;
-}
+AI_FAMILY_FILE("settings/mechanisms.json")
 
 // The mechanisms' one record: the turret's bullet, ring sizes by wave, start-angle range (degrees) and
 // wait before each ring; the guns' bullet, burst and angle (the key "gunAngle" + the gun's id).

@@ -205,7 +205,7 @@ AIMove1015::AIMove1015(EntityBase* entity) : AIMoveLeapBase(entity, "AIMove1015"
 }
 
 void AIMove1015::OnInitBase() {
-  const float now = StartTimed();
+  StartTimed();
   target = ai::Hero();
   engine::Vector3 end = Ground(startpos.x, startpos.z);
   std::vector<engine::Vector3> path;
@@ -460,7 +460,7 @@ AIMove1045::AIMove1045(EntityBase* entity, float findrange) : AIMoveLeapBase(ent
 }
 
 void AIMove1045::OnInitBase() {
-  const float now = StartTimed();
+  StartTimed();
   target = ai::Hero();
   const bool near = target != nullptr && engine::Vector3::Distance(target->position(), startpos) < findrange;
   const engine::Vector3 end = near ? Ground(target->position().x, target->position().z) : RandomItem(startpos, tune.I("cells"));
@@ -620,7 +620,7 @@ AIMove1055::AIMove1055(EntityBase* entity) : AIMoveLeapBase(entity, "AIMove1055"
 }
 
 void AIMove1055::OnInitBase() {
-  const float now = StartTimed();
+  StartTimed();
   target = ai::Hero();
   const engine::Vector3 end = target != nullptr ? target->position() : startpos;
   Aim(end, delaytime, alltime);

@@ -305,7 +305,7 @@ TEST_F(HeroRulesTest, WalkingFiveUnitsDropsTwoBubblesAndKeepsOne) {
   EXPECT_FLOAT_EQ(hero->mBubbleDistance, 1.0f);
   // Dropped where they fell: they sit under the pool parent, not on the hero.
   for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>(false))
-    if (t->gameObject()->name() == "Game/Player/RunBubble") EXPECT_EQ(t->parent(), GameNode::m_PoolParent());
+    if (t->gameObject()->name() == "Game/Player/RunBubble") { EXPECT_EQ(t->parent(), GameNode::m_PoolParent()); }
   // Moving by an offset counts its length.
   hero->SetPositionByInternal({0.6f, 0, 0.8f});
   EXPECT_EQ(bubbles(), 3);

@@ -144,8 +144,8 @@ TEST_F(MonsterTest, ADeathGivesMpAndIsCountedAndDropsOnlyInARunningRoom) {
     EXPECT_TRUE(m->GetIsDead());
     ASSERT_NE(m->m_EntityData, nullptr);
     const float share = 30.0f * static_cast<float>(damage) / static_cast<float>(m->m_EntityData->MaxHP);
-    if (!c.boss) EXPECT_FLOAT_EQ(share, 30.0f);
-    if (c.boss) EXPECT_GT(share, 30.0f);
+    if (!c.boss) { EXPECT_FLOAT_EQ(share, 30.0f); }
+    if (c.boss) { EXPECT_GT(share, 30.0f); }
     EXPECT_NEAR(hero->m_EntityData->CurrentMP, share + c.kill, 1e-3f);
     EXPECT_EQ((c.boss ? Data().killboss : Data().killmonsters)[c.id], 1);
     if (c.goods == 0) {

@@ -92,7 +92,7 @@ TEST_F(PetTest, PetsLandBesideTheHeroInANewRoomAndAreNeverKnockedBack) {
   for (EntityBabyBase* pet : pets) {
     const engine::Vector3 d = pet->position() - hero->position();
     EXPECT_LE(d.magnitude(), 1.0f + 1e-4f);
-    if (d.magnitude() > 1e-3f) EXPECT_LE(std::fabs(std::atan2(d.x, d.z)) * 180.0f / 3.14159265f, 80.0f + 1e-3f);
+    if (d.magnitude() > 1e-3f) { EXPECT_LE(std::fabs(std::atan2(d.x, d.z)) * 180.0f / 3.14159265f, 80.0f + 1e-3f); }
   }
   HittedData hit;
   hit.backtatio = 1.0f;

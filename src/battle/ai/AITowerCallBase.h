@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/ai/AIBase.h"
+#include "src/battle/ai/AIData.h"
 #include "src/core/SequencePool.h"
 
 namespace engine {
@@ -46,4 +47,22 @@ class AITowerCallBase : public AIBase {
   void ReturnPreviews();
 
   std::map<int32_t, engine::Ref<engine::GameObject>> unitPrevs_;  // the preview of each unit of the wave
+};
+
+// A tower's one kind: its unit and the units of a wave, as the tower's family record names them.
+#define TowerKindData_FIELDS(F, O) F(int32_t, callid) F(int32_t, callcount)
+struct TowerKindData {
+  AI_RECORD(TowerKindData_FIELDS)
+};
+
+// A tower calling one kind, read from its record in the family file File() gives.
+template <const AIDataFile& (*File)()>
+class AITowerOfKind : public AITowerCallBase {
+ protected:
+  void OnInitOnce() override {
+    const TowerKindData& d = File().template Get<TowerKindData>(ClassName());
+    callid = d.callid;
+    callcount = d.callcount;
+    AITowerCallBase::OnInitOnce();
+  }
 };

@@ -420,19 +420,7 @@ class AI3056 : public AIBeeBase {
 };
 
 // AI3057: a tower that calls its unit, one a wave.
-#define TowerKindData_FIELDS(F, O) F(int32_t, callid) F(int32_t, callcount)
-struct TowerKindData {
-  AI_RECORD(TowerKindData_FIELDS)
-};
-class AI3057 : public AITowerCallBase {
- protected:
-  void OnInitOnce() override {
-    const TowerKindData& d = Tuning<TowerKindData>(*this);
-    callid = d.callid;
-    callcount = d.callcount;
-    AITowerCallBase::OnInitOnce();
-  }
-};
+using AI3057 = AITowerOfKind<Family>;
 
 // AI3058-AI3060, AI3068, AI3089: bouncing blobs; some split, some burst, an elite may run faster.
 #define BlobData_FIELDS(F, O) O(SplitData, split) O(BurstData, burst) O(EliteAttributeData, elite)

@@ -496,19 +496,7 @@ class AI3106 : public AIBase {
 };
 
 // --- AI3108, AI3110: towers that call one monster a wave ---
-#define TowerKindData_FIELDS(F, O) F(int32_t, callid) F(int32_t, callcount)
-struct TowerKindData {
-  AI_RECORD(TowerKindData_FIELDS)
-};
-class AITowerKind : public AITowerCallBase {
- protected:
-  void OnInitOnce() override {
-    const TowerKindData& d = Tuning<TowerKindData>(*this);
-    callid = d.callid;
-    callcount = d.callcount;
-    AITowerCallBase::OnInitOnce();
-  }
-};
+using AITowerKind = AITowerOfKind<Family>;
 
 // --- AI3123: never acts ---
 class AI3123 : public AIBase {

@@ -10,6 +10,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/battle/BattleMatchDefenceTimeCtrl.h"
 #include "src/screens/battle/GameOverModesCtrl.h"
@@ -403,6 +404,47 @@ TEST_F(ModeScreensTest, MatchShowsItsResultAndTheChallengeSettlesNothing) {
   EXPECT_EQ(c->getgold, 0);
   EXPECT_EQ(save->GetGold(), gold);
   WindowUI::CloseWindow(WindowID::WindowID_GameOver);
+}
+
+TEST_F(ModeScreensTest, AWonLadderChallengeMovesTheLadderOnOnce) {
+  LocalSave* save = LocalSave::Instance();
+  struct Case {
+    const char* name;
+    int32_t ladder, fought;  // the ladder's current challenge and the one the run fought
+    bool win;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {"won the current challenge", 2101, 2101, true, 2102},
+      {"lost it", 2101, 2101, false, 2101},
+      {"won another than the current", 2102, 2103, true, 2102},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    save->mSaveData()->mChallengeData.ChallengeID = k.ladder;
+    save->mSaveData()->mChallengeData.bFirstIn = false;
+    GameOverModuleMediator::NewRun();
+    Data().Challenge_UpdateMode(k.fought);
+    Data().SetWin(k.win);
+    Data().gold = 25.0f;
+    const int64_t gold = save->GetGold();
+    WindowUI::ShowWindow(WindowID::WindowID_GameOver);
+    auto* c = dynamic_cast<GameOverLevelCtrl*>(GameOverModuleMediator::mCurrentModeCtrl.get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(save->Challenge_GetID(), k.after);
+    EXPECT_EQ(save->Challenge_IsFirstIn(), k.after != k.ladder);
+    EXPECT_EQ(save->GetGold(), gold) << "a challenge grants nothing";
+    if (k.win && k.after != k.ladder) {
+      Seconds(6.0f);
+      Shot("GameOverChallenge");
+    }
+    // Shown again for the same run: the ladder stays where the first opening put it.
+    WindowUI::CloseWindow(WindowID::WindowID_GameOver);
+    Data().Challenge_UpdateMode(k.fought);
+    WindowUI::ShowWindow(WindowID::WindowID_GameOver);
+    EXPECT_EQ(save->Challenge_GetID(), k.after);
+    WindowUI::CloseWindow(WindowID::WindowID_GameOver);
+  }
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(ModeScreensTest, TrialPickerTogglesAnyNumberAndSavingTeachesThePicks) {
   std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->ID < b->ID; });
   TestSkillPoolOne* a = items[0];
   TestSkillPoolOne* b = items[1];
-  const int32_t idA = a->ID, idB = b->ID;
+  const int32_t idB = b->ID;
   for (TestSkillPoolOne* item : {a, b, a}) EXPECT_TRUE(UiTestDriver::Click(PathOf(item->gameObject())));
   EXPECT_EQ(LocalModelManager::Instance().TestHeroSkillModel().ListSelectedSkill(), std::vector<int32_t>{idB});
   EXPECT_FALSE(a->Cover->activeSelf());
@@ -232,7 +232,9 @@ TEST_F(ModeScreensTest, ScoreBoardBarsMarkerAndTheLeadersPulse) {
     EXPECT_FLOAT_EQ(c->Progress_Other->sizeDelta().x, w - k.meWidth);
     EXPECT_FLOAT_EQ(c->Progress_Light->anchoredPosition().x, k.marker);
     EXPECT_EQ(c->t_name.get() == c->Text_Me_Name.get(), k.mePulsing);
-    if (!k.mePulsing) EXPECT_FLOAT_EQ(c->Text_Me_Name->transform()->localScale().x, 1.0f);
+    if (!k.mePulsing) {
+      EXPECT_FLOAT_EQ(c->Text_Me_Name->transform()->localScale().x, 1.0f);
+    }
     EXPECT_EQ(c->isWin(), k.win);
   }
 }
@@ -322,7 +324,9 @@ TEST_F(ModeScreensTest, TowerGameOverSpendsATicketOnALossAndGrantsAWonFloorOnce)
     EXPECT_EQ(tower->CurrentFloorID, 10010000 + k.floor + (won ? 1 : 0));
     EXPECT_EQ(c->wins[0]->activeSelf(), won);
     EXPECT_EQ(c->loses[0]->activeSelf(), !won);
-    if (k.artifact != 0) EXPECT_TRUE(bag.ArtifactGetByID(k.artifact)->IsUnlock);
+    if (k.artifact != 0) {
+      EXPECT_TRUE(bag.ArtifactGetByID(k.artifact)->IsUnlock);
+    }
     if (k.eleven) {
       EXPECT_EQ(save->GetGold(), gold + 100);
       EXPECT_EQ(c->getExp, 40);

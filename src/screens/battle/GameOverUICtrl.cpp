@@ -364,8 +364,14 @@ void GameOverLevelCtrl::Settle() {
   // nor lets it be resumed and paid again.
   LocalSave::OneChange change(save);
   // The challenge modes end on a result alone: their runs grant nothing.
-  const bool grant = !GameOverModuleMediator::bRunSettled && !IsChallengeMode(data.mMode);
+  const bool firstOpening = !GameOverModuleMediator::bRunSettled;
+  const bool grant = firstOpening && !IsChallengeMode(data.mMode);
   GameOverModuleMediator::bRunSettled = true;
+  // A won ladder challenge moves the ladder on to the next one, once per run; the challenge screen
+  // plays the advance at its next opening.
+  if (firstOpening && data.Win() && data.Challenge() != nullptr && !data.isEnterSourceMain() &&
+      data.ActiveID() == save->Challenge_GetID())
+    save->ChallengeSucceed();
 
   gostage = data.layer;
   mode = data.mMode;

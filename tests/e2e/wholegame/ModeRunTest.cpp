@@ -1,8 +1,10 @@
 // The other modes played whole, headless on a fixed seed, as a player meets them:
 // - a tower floor from the battle page's tower button and the tower window's play button: its first
-//   room holds the skill pick, whose cards are picked and confirmed by path;
+//   room holds the skill pick, whose cards are picked and confirmed by path; the floor is fought to its
+//   result, whose close comes back to the tower window, and the save on disk holds the floor's tickets
+//   and floor;
 // - the boss event, its game-over screen reached and the game killed there (SIGKILL): the next start
-//   finds its gold, gems and rewards saved, paid once.
+//   finds its gold, gems and rewards (the loot and the boss rewards' bag items) saved, paid once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -100,7 +102,7 @@ TEST_F(ModeRunTest, ATowerFloorFromTheTowerWindowOpensOnItsSkillPickConfirmedByP
       player.recklessAfterChoice = false;
       player.visitEncounters = true;
       Picker picker;
-      int64_t towerAt = -1, unfoldAt = -1, learntAt = -1;
+      int64_t towerAt = -1, unfoldAt = -1, learntAt = -1, doneAt = -1;
       player.startFromHome = [&](int64_t frame) {
         GuidesDone();
         const std::string tower = Panel("TowerUIPanel");
@@ -128,7 +130,16 @@ TEST_F(ModeRunTest, ATowerFloorFromTheTowerWindowOpensOnItsSkillPickConfirmedByP
         if (frame < towerAt + 60 || play.empty() || !player.Tap(play)) return false;
         r.Add("pressed the tower's play button");
         r.Set("before.tickets", LocalSave::Instance()->GetTowerTicket());
+        r.Set("before.floor", LocalSave::Instance()->mTowerData()->CurrentFloorID);
         return true;
+      };
+      player.onGameOverShown = [&](int64_t) {
+        auto* result = engine::Object::FindObjectOfType<GameOverTowerCtrl>();
+        r.Set("over.screen", result != nullptr ? 1 : 0);
+        r.Set("over.floor", result != nullptr ? result->floor : -1);
+        r.Set("over.gostage", result != nullptr ? result->gostage : -1);
+        r.Set("over.rewards", result != nullptr ? static_cast<int64_t>(result->mDropDatas.size()) : -1);
+        r.Set("over.tickets", LocalSave::Instance()->GetTowerTicket());
       };
       player.onEncounter = [&](const std::string& name, const std::string& panel, int64_t frame) {
         return name == "TowerChooseSkillUIPanel" && picker.Answer(player, r, panel, frame);
@@ -151,7 +162,16 @@ TEST_F(ModeRunTest, ATowerFloorFromTheTowerWindowOpensOnItsSkillPickConfirmedByP
               r.Set("after.chosen", save->BattleIn_GetTowerChooseSkill() ? 1 : 0);
               r.Set("after.mode", BattleLinks::Get().BattleData()->mMode);
             }
-            return learntAt >= 0 && frame > learntAt + 60;
+            // The result closed: home again with the tower window over it, and the files written.
+            if (doneAt < 0 && player.Done()) {
+              doneAt = frame;
+              r.Set("again.tower", Panel("TowerUIPanel").empty() ? 0 : 1);
+            }
+            if (doneAt < 0 || !SaveWritten()) return false;
+            const engine::Json local = SaveFile("localsave.txt");
+            r.Set("disk.tickets", IntAt(local, {"userInfo", "TowerTicket"}));
+            r.Set("disk.floor", IntAt(local, {"mTowerData", "CurrentFloorID"}));
+            return true;
           },
           [&](int64_t frame) {
             player.AfterFrame(frame);
@@ -180,6 +200,24 @@ TEST_F(ModeRunTest, ATowerFloorFromTheTowerWindowOpensOnItsSkillPickConfirmedByP
   EXPECT_TRUE(r.Has("tapped Game/UIRoot/InGame/GameUI2/TowerChooseSkillUIPanel/offset/bg/Button_Battle"));
   EXPECT_EQ(r.Int("after.mode"), 4001);
   EXPECT_EQ(r.Int("after.chosen"), 1);
+  // The floor fought to its result: the tower's own screen, for the floor the run began on.
+  ASSERT_TRUE(r.Has("game over screen")) << "the floor did not end";
+  ASSERT_EQ(r.Int("over.screen"), 1) << "not the tower's result";
+  EXPECT_TRUE(r.Has("shot gameover.png"));
+  EXPECT_EQ(r.Int("over.floor"), r.Int("before.floor") - 10010000);
+  const bool won = r.Int("run.layer") >= 1;
+  EXPECT_EQ(r.Int("over.gostage"), won ? r.Int("run.layer") : 0);
+  // A won floor costs no ticket and moves the tower on; a lost one costs one ticket and stays.
+  const int64_t tickets = r.Int("before.tickets") - (won ? 0 : 1);
+  const int64_t floor = r.Int("before.floor") + (won ? 1 : 0);
+  EXPECT_EQ(r.Int("over.tickets"), tickets);
+  EXPECT_EQ(won, r.Int("over.rewards") > 0);
+  // Closed by its button: the home screen with the tower window opened again.
+  EXPECT_TRUE(r.Has("GameOverUI/GameOverTower/offset/Button_Close")) << "the result was not closed by its button";
+  ASSERT_TRUE(r.Has("home again"));
+  EXPECT_EQ(r.Int("again.tower"), 1);
+  EXPECT_EQ(r.Int("disk.tickets"), tickets);
+  EXPECT_EQ(r.Int("disk.floor"), floor);
 }
 
 // The boss event started as the daily-mission card starts it, played to its game-over screen, and the
@@ -212,10 +250,12 @@ TEST_F(ModeRunTest, ABossEventKilledOnItsResultKeepsItsGoldGemsAndRewards) {
       player.startFromHome = [&](int64_t) {
         GuidesDone();
         if (started) return true;
+        if (!SaveWritten()) return false;  // the bag on disk before the run
         started = true;
         LocalSave* save = LocalSave::Instance();
         r.Set("before.gold", save->GetGold());
         r.Set("before.gems", save->GetDiamond());
+        r.Set("before.bag_total", BagTotal(SaveFile("localequip.txt")));
         BattleLinks::Get().PlayBattle_Daily(kBossEvent);
         r.Add("started the boss event");
         return true;
@@ -241,6 +281,18 @@ TEST_F(ModeRunTest, ABossEventKilledOnItsResultKeepsItsGoldGemsAndRewards) {
               r.Set("over.getgold", result != nullptr ? result->getgold : -1);
               r.Set("over.getgem", result != nullptr ? result->getgem : -1);
               r.Set("over.rewards", result != nullptr ? static_cast<int64_t>(result->mBossRewardData.size()) : -1);
+              // What reaches the bag: the loot and every boss reward other than gold and gems.
+              auto bagItems = [](const std::vector<DropModel::DropData>& list) {
+                int64_t n = 0;
+                for (const DropModel::DropData& d : list) {
+                  const bool wallet = d.type == PropType::eCurrency &&
+                                      (d.id == ToId(CurrencyType::Gold) || d.id == ToId(CurrencyType::Diamond));
+                  if (!wallet) n += d.count;
+                }
+                return n;
+              };
+              r.Set("over.items", result != nullptr ? bagItems(result->mFinalRewardData) : -1);
+              r.Set("over.bossitems", result != nullptr ? bagItems(result->mBossRewardData) : -1);
               r.Set("settled.gold", save->GetGold());
               r.Set("settled.gems", save->GetDiamond());
               r.Write(marks[i]);
@@ -284,9 +336,10 @@ TEST_F(ModeRunTest, ABossEventKilledOnItsResultKeepsItsGoldGemsAndRewards) {
       RunGame(RunOptions{data[i], 60 * 60}, [&](int64_t frame) {
         resume = resume || WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn);
         if (homeAt < 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
-        if (homeAt >= 0 && frame == homeAt + 120) {
+        if (homeAt >= 0 && frame >= homeAt + 120 && SaveWritten()) {
           r.Set("restart.gold", LocalSave::Instance()->GetGold());
           r.Set("restart.gems", LocalSave::Instance()->GetDiamond());
+          r.Set("restart.bag_total", BagTotal(SaveFile("localequip.txt")));
           return true;
         }
         return false;
@@ -315,6 +368,11 @@ TEST_F(ModeRunTest, ABossEventKilledOnItsResultKeepsItsGoldGemsAndRewards) {
     EXPECT_EQ(r.Int("restart.resume"), 0) << "the settled run is offered again";
     EXPECT_EQ(r.Int("restart.gold"), run.Int("settled.gold"));
     EXPECT_EQ(r.Int("restart.gems"), run.Int("settled.gems"));
+    // The event's boss fought: its rewards hold items beyond gold and gems (fragments, a piece), and
+    // they are in the bag with the loot, once.
+    ASSERT_GT(run.Int("over.rewards"), 0) << "the fight earned no boss reward";
+    EXPECT_GT(run.Int("over.bossitems"), 0);
+    EXPECT_EQ(r.Int("restart.bag_total"), run.Int("before.bag_total") + run.Int("over.items"));
   }
 }
 

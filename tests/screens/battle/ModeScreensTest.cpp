@@ -10,6 +10,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/battle/BattleMatchDefenceTimeCtrl.h"
 #include "src/screens/battle/GameOverModesCtrl.h"
@@ -188,7 +189,7 @@ TEST_F(ModeScreensTest, TrialPickerTogglesAnyNumberAndSavingTeachesThePicks) {
   std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->ID < b->ID; });
   TestSkillPoolOne* a = items[0];
   TestSkillPoolOne* b = items[1];
-  const int32_t idA = a->ID, idB = b->ID;
+  const int32_t idB = b->ID;
   for (TestSkillPoolOne* item : {a, b, a}) EXPECT_TRUE(UiTestDriver::Click(PathOf(item->gameObject())));
   EXPECT_EQ(LocalModelManager::Instance().TestHeroSkillModel().ListSelectedSkill(), std::vector<int32_t>{idB});
   EXPECT_FALSE(a->Cover->activeSelf());
@@ -231,7 +232,9 @@ TEST_F(ModeScreensTest, ScoreBoardBarsMarkerAndTheLeadersPulse) {
     EXPECT_FLOAT_EQ(c->Progress_Other->sizeDelta().x, w - k.meWidth);
     EXPECT_FLOAT_EQ(c->Progress_Light->anchoredPosition().x, k.marker);
     EXPECT_EQ(c->t_name.get() == c->Text_Me_Name.get(), k.mePulsing);
-    if (!k.mePulsing) EXPECT_FLOAT_EQ(c->Text_Me_Name->transform()->localScale().x, 1.0f);
+    if (!k.mePulsing) {
+      EXPECT_FLOAT_EQ(c->Text_Me_Name->transform()->localScale().x, 1.0f);
+    }
     EXPECT_EQ(c->isWin(), k.win);
   }
 }
@@ -321,7 +324,9 @@ TEST_F(ModeScreensTest, TowerGameOverSpendsATicketOnALossAndGrantsAWonFloorOnce)
     EXPECT_EQ(tower->CurrentFloorID, 10010000 + k.floor + (won ? 1 : 0));
     EXPECT_EQ(c->wins[0]->activeSelf(), won);
     EXPECT_EQ(c->loses[0]->activeSelf(), !won);
-    if (k.artifact != 0) EXPECT_TRUE(bag.ArtifactGetByID(k.artifact)->IsUnlock);
+    if (k.artifact != 0) {
+      EXPECT_TRUE(bag.ArtifactGetByID(k.artifact)->IsUnlock);
+    }
     if (k.eleven) {
       EXPECT_EQ(save->GetGold(), gold + 100);
       EXPECT_EQ(c->getExp, 40);
@@ -403,6 +408,47 @@ TEST_F(ModeScreensTest, MatchShowsItsResultAndTheChallengeSettlesNothing) {
   EXPECT_EQ(c->getgold, 0);
   EXPECT_EQ(save->GetGold(), gold);
   WindowUI::CloseWindow(WindowID::WindowID_GameOver);
+}
+
+TEST_F(ModeScreensTest, AWonLadderChallengeMovesTheLadderOnOnce) {
+  LocalSave* save = LocalSave::Instance();
+  struct Case {
+    const char* name;
+    int32_t ladder, fought;  // the ladder's current challenge and the one the run fought
+    bool win;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {"won the current challenge", 2101, 2101, true, 2102},
+      {"lost it", 2101, 2101, false, 2101},
+      {"won another than the current", 2102, 2103, true, 2102},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    save->mSaveData()->mChallengeData.ChallengeID = k.ladder;
+    save->mSaveData()->mChallengeData.bFirstIn = false;
+    GameOverModuleMediator::NewRun();
+    Data().Challenge_UpdateMode(k.fought);
+    Data().SetWin(k.win);
+    Data().gold = 25.0f;
+    const int64_t gold = save->GetGold();
+    WindowUI::ShowWindow(WindowID::WindowID_GameOver);
+    auto* c = dynamic_cast<GameOverLevelCtrl*>(GameOverModuleMediator::mCurrentModeCtrl.get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(save->Challenge_GetID(), k.after);
+    EXPECT_EQ(save->Challenge_IsFirstIn(), k.after != k.ladder);
+    EXPECT_EQ(save->GetGold(), gold) << "a challenge grants nothing";
+    if (k.win && k.after != k.ladder) {
+      Seconds(6.0f);
+      Shot("GameOverChallenge");
+    }
+    // Shown again for the same run: the ladder stays where the first opening put it.
+    WindowUI::CloseWindow(WindowID::WindowID_GameOver);
+    Data().Challenge_UpdateMode(k.fought);
+    WindowUI::ShowWindow(WindowID::WindowID_GameOver);
+    EXPECT_EQ(save->Challenge_GetID(), k.after);
+    WindowUI::CloseWindow(WindowID::WindowID_GameOver);
+  }
 }
 
 }  // namespace

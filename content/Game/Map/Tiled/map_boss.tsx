@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.2" tiledversion="1.2.0" name="map_boss" tilewidth="100" tileheight="100" tilecount="20" columns="0">
+<tileset version="1.2" tiledversion="1.2.0" name="map_boss" tilewidth="100" tileheight="100" tilecount="21" columns="0">
  <grid orientation="orthogonal" width="1" height="1"/>
  <terraintypes>
   <terrain name="5001" tile="5001"/>
@@ -22,6 +22,7 @@
   <terrain name="5018" tile="5018"/>
   <terrain name="5019" tile="5019"/>
   <terrain name="5020" tile="5020"/>
+  <terrain name="5047" tile="5047"/>
  </terraintypes>
  <tile id="5001">
   <image width="64" height="64" source="tiles/map_boss/5001.png"/>
@@ -82,5 +83,8 @@
  </tile>
  <tile id="5020">
   <image width="64" height="64" source="tiles/map_boss/5020.png"/>
+ </tile>
+ <tile id="5047">
+  <image width="64" height="64" source="tiles/map_boss/5047.png"/>
  </tile>
 </tileset>

@@ -130,6 +130,7 @@ void LocalSave::GrantOne(const DropData& reward, const std::string& context) {
     case 2: return Modify_Diamond(reward.count, true, context);
     case 3: return Modify_Key(reward.count, true);
     case 4: return Modify_RebornCount(reward.count);
+    case 5: return Modify_TowerTicket(reward.count, true);  // a tower floor's ticket: shown, so granted
     case 8: return Modify_LuckyWheelTicket(reward.count, "");
     case 9:
       if (mRecurringEventData_) mRecurringEventData_->AddScore(reward.count);

@@ -68,9 +68,10 @@ TEST_F(RewardTest, GrantingReachesTheWalletBagRosterAndChests) {
   const int64_t gold = save.userInfo->Gold;
   const int64_t gems = save.userInfo->Diamond;
   const int32_t keys = save.userInfo->Key;
+  const int32_t tickets = save.userInfo->TowerTicket;
   const auto result = save.GetDropFromString(
       {"1,1,100", "1,2,7", "1,3,50", "1,4,1", "1,8,2", "1,21,1", "1,22,2", "1,1001,99", "1,7,1", "3,30105,4", "3,1,2",
-       "7,1008,1", "1,5,3"},
+       "7,1008,1", "1,5,3", "1,6,3"},
       true, "Mail Reward");
   EXPECT_EQ(save.userInfo->Gold, gold + 100 + 600);  // 10 gold a minute for an hour
   EXPECT_EQ(save.userInfo->Diamond, gems + 7);
@@ -83,7 +84,8 @@ TEST_F(RewardTest, GrantingReachesTheWalletBagRosterAndChests) {
   EXPECT_EQ(Stack(save, 1), 2);                 // item 1, not gold
   EXPECT_TRUE(save.mHero()->IsContainHero(1008));
   EXPECT_NE(save.GetPropByID(1010102), nullptr);  // the hero's own piece
-  EXPECT_TRUE(log.Contains("currency 5 is not granted here"));
+  EXPECT_EQ(save.userInfo->TowerTicket, tickets + 3);
+  EXPECT_TRUE(log.Contains("currency 6 is not granted here"));
   EXPECT_TRUE(log.Contains("context=Mail Reward"));
 
   // On disk after the writer's passes.

@@ -207,8 +207,9 @@ TEST_F(ModeRunTest, ATowerFloorFromTheTowerWindowOpensOnItsSkillPickConfirmedByP
   EXPECT_EQ(r.Int("over.floor"), r.Int("before.floor") - 10010000);
   const bool won = r.Int("run.layer") >= 1;
   EXPECT_EQ(r.Int("over.gostage"), won ? r.Int("run.layer") : 0);
-  // A won floor costs no ticket and moves the tower on; a lost one costs one ticket and stays.
-  const int64_t tickets = r.Int("before.tickets") - (won ? 0 : 1);
+  // A won floor costs no ticket, pays its reward's ticket ("1,5,1") and moves the tower on; a lost one costs
+  // one ticket and stays.
+  const int64_t tickets = r.Int("before.tickets") + (won ? 1 : -1);
   const int64_t floor = r.Int("before.floor") + (won ? 1 : 0);
   EXPECT_EQ(r.Int("over.tickets"), tickets);
   EXPECT_EQ(won, r.Int("over.rewards") > 0);

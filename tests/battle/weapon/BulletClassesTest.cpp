@@ -755,5 +755,20 @@ TEST_F(BulletPictureTest, ABeamASweepACrossBlastAWeaveAndBurningGround) {
   Picture("bullet_classes");
 }
 
+TEST_F(BulletPictureTest, TheShippedBeamBarFadingLineCarrierAndGroundPiece) {
+  RoomWithWalls();
+  DrawRoom();
+  Dummy* owner = Registered(Entity(5002, 0, 7));
+  Fire(owner, 1048, -5.5f, 3, 90);                  // the goblin's beam, to the stone
+  BulletBase* bar = Fire(owner, 1093, -2.5f, -7, 0);  // widening as it flies
+  BulletBase* carrier = Fire(owner, 5091, 2, -7.5f, 0);
+  Fire(owner, 1069, -4, -1, 30);
+  Fire(owner, 1019, 4, -2, 0);
+  Frames(36);
+  EXPECT_TRUE(bar->GetInit());
+  EXPECT_TRUE(carrier->GetInit());
+  Picture("bullet_shipped");
+}
+
 }  // namespace
 }  // namespace weapon_test

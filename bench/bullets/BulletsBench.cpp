@@ -1,10 +1,12 @@
 // The shooting costs: one battle frame with 100 and with 1000 bullets sweeping among 30 monsters in a
 // walled room, reported per bullet (the two per-bullet figures should stay close); 600 arrows and 600
 // bullets of the behaviour bases (waits, drifts, surges, shots to a point, timed splits, four-way turns)
-// among 60 monsters, whose per-bullet figure should stay within 1.5 times the arrows'; 600 arrows of 60
-// monsters' rings of 8 and rotating crosses, their weapons firing inside the timed frames, held to the
-// same bound; a pooled take and return of a bullet object against instantiating and destroying its
-// template; the monsters' volleys from a fresh weapon each attack, and the weapon change itself.
+// among 60 monsters, whose per-bullet figure should stay within 1.5 times the arrows', and 600 of the
+// per-id classes (rotating beams measured each frame, weaves, homing shots; and the beams alone) within
+// 2 times; 600 arrows of 60 monsters' rings of 8 and rotating crosses, their weapons firing inside the
+// timed frames, held to the 1.5 bound; a pooled take and return of a bullet object against
+// instantiating and destroying its template; the monsters' volleys from a fresh weapon each attack, and
+// the weapon change itself.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

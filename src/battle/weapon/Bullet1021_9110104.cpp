@@ -450,13 +450,14 @@ void Bullet1024::LengthCheck() {
     line->style.textureScale = engine::Vector2(length / textureLengthScale, 1.0f);
     line->style.textureOffset.x -= textureScrollSpeed * Updater::delta();
   }
-  if (!boxList.empty()) {
+  // Each change rebuilds the box in the physics world: a beam whose reach is the same as last frame's
+  // (a turning beam along one wall, or with nothing ahead) keeps its box.
+  if (!boxList.empty() && (std::fabs(boxList.front()->size().z - length) > 1e-4f ||
+                           std::fabs(boxList.front()->center().z - length / 2.0f) > 1e-4f)) {
     engine::BoxCollider* box = boxList.front();
-    engine::Vector3 centre = box->center();
     engine::Vector3 size = box->size();
-    centre = engine::Vector3(0.0f, 0.0f, length / 2.0f);
     size.z = length;
-    box->SetCenter(centre);
+    box->SetCenter(engine::Vector3(0.0f, 0.0f, length / 2.0f));
     box->SetSize(size);
   }
 }

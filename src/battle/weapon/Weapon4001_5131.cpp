@@ -40,6 +40,7 @@ void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry) {
   }
   // Named by the weapon table, with no class of its own.
   RegisterWeaponClass<WeaponBase>(registry, "Weapon5034");
+  RegisterWeaponClass<WeaponBase>(registry, "Weapon1069");
   // The second monster family's elite attack that has no class of its own yet.
   RegisterWeaponClass<WeaponBase>(registry, "Weapon1092");
   // The last bosses' attacks that shoot their one bullet straight ahead.

@@ -61,7 +61,8 @@ TEST_F(AI5001_5020Test, EachBossBuildsTheCycleOfItsRow) {
        "WaitRandom 200-500; [if] Random{20 Seq(Attack 5001; Wait 2000; Move1018(1000, 1000)), 20 Seq(Attack 5002; Wait 2000; "
        "Move1018(1000, 1000)), 20 Seq(Attack 5003; Wait 2500; Move1018(1000, 1000)), 20 Seq(Attack 5004; Wait 2500; Move1018(1000, 1000))}"},
       {5002, {}, "WaitRandom 200-500; [if] Random{20 Seq(Attack 5005; Wait 1500), 20 Seq(Attack 5006; Wait 1500), 20 Seq(Attack 5007; Wait 1500), "
-                 "15 Seq(Attack 5017; Wait 1500), 15 Seq(Attack 5047; Wait 1500), 15 Seq(Attack 5073; Wait 1500)}"},
+                 "15 Seq(Attack 5017; Wait 1500), 15 Seq(Attack 5047; Wait 1500), 15 Seq(Attack 5073; Wait 1500), "
+                 "15 Seq(Attack 5060; Wait 1500), 15 Seq(Attack 5091; Wait 2000)}"},
       {5003, {}, "[if] Random{7 " + dash + ", 10 [if] Seq(Attack 5009; Wait 1000), 10 [if] Seq(Call 3021; Wait 1700)}"},
       {5004, {}, "Move1007"},
       {5005, {},
@@ -434,7 +435,7 @@ class AI5001_5020ArenaTest : public boss_test::BossArenaTest {
 TEST_F(AI5001_5020ArenaTest, EachShippedBossRunsItsRow) {
   const boss_test::ArenaCase cases[] = {
       {5001, 1, 1200, 100, {"WaitRandom 200-500", "Attack 500", "Wait 2000", "Wait 2500", "Move1018(1000, 1000)"}, {"Attack 500", "Move1018"}},
-      {5002, 2, 1200, 100, {"WaitRandom 200-500", "Attack 5005", "Attack 5006", "Attack 5007", "Attack 5017", "Attack 5047", "Attack 5073", "Wait 1500"}, {"Attack 50"}},
+      {5002, 2, 1200, 100, {"WaitRandom 200-500", "Attack 5005", "Attack 5006", "Attack 5007", "Attack 5017", "Attack 5047", "Attack 5073", "Attack 5060", "Attack 5091", "Wait 1500", "Wait 2000"}, {"Attack 50"}},
       {5003, 3, 1200, 100, {"Move1008(1, 1000)", "Wait ", "Attack 5009"}, {"Move1008", "Attack 5009"}},
       {5004, 4, 600, 100, {"Move1007"}, {"Move1007"}},
       {5005, 5, 1200, 30, {"Move1019", "WaitRandom 1000-2000", "Attack 5011", "WaitRandom 3000-4000"}, {"Move1019"}},

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/world/LineRenderer.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/weapon/Bullet1024.h"
 #include "src/battle/weapon/Bullet1031.h"
@@ -601,7 +602,7 @@ TEST_F(MonsterBulletClassTest, ASplittingShotSplitsOnlyAtTheEndOfItsFlight) {
 TEST_F(MonsterBulletClassTest, TheShippedStandInTemplatesCarryTheirClasses) {
   for (int32_t id : {10041, 10051, 9010111, 9110011, 9110012, 9110013, 9110014, 9110091, 9110092, 9110093, 9110094, 9110101,
                      9110102, 9110103, 9110104, 5005, 5006, 5007, 5025, 5026, 5027, 5034, 5035, 5039, 5040, 5043, 5046, 5057,
-                     5062, 5063, 5071, 1020, 1043, 5016, 5017}) {
+                     5062, 5063, 5071, 1020, 1043, 5016, 5017, 1048, 1093, 1069, 1112, 1118, 1010501, 1010701}) {
     const engine::GameObject* t = engine::Resources::LoadPrefab("Game/Bullet/Bullet" + std::to_string(id));
     ASSERT_NE(t, nullptr) << id;
     const BulletBase* b = t->GetComponent<BulletBase>();
@@ -617,6 +618,96 @@ TEST_F(MonsterBulletClassTest, TheShippedStandInTemplatesCarryTheirClasses) {
   EXPECT_NE(dynamic_cast<const Bullet3006*>(templateOf(5043)), nullptr);
 }
 
+
+// The shipped rows and templates of the beams, bars, fading lines, burning lobs, bombs and carriers the
+// monsters fire, flown from the pool as in play.
+TEST_F(MonsterBulletClassTest, TheShippedStandingAndLobbedBulletsFlyFromTheirTemplates) {
+  RoomWithWalls();
+  Dummy* owner = Registered(Entity(5002, 0, 7));
+  // The goblin's beam stands for its row's second, from the left wall to the stone, narrowing at the end.
+  auto* beam = dynamic_cast<Bullet1024*>(Fire(owner, 1048, -5.5f, 3, 90));
+  ASSERT_NE(beam, nullptr);
+  EXPECT_NEAR(beam->length, 8.0f, 0.05f);
+  Frames(30);
+  EXPECT_TRUE(beam->GetInit());
+  EXPECT_FLOAT_EQ(beam->width, 1.0f);
+  Until(beam, 40);
+  EXPECT_FALSE(beam->GetInit()) << "its alive time ends it";
+  // The elite's bar widens to 2 (its box 0.4 wider) in a second while it flies and turns.
+  BulletBase* bar = Fire(owner, 1093, 0, -6, 0);
+  ASSERT_NE(bar, nullptr);
+  Frames(62);
+  EXPECT_NEAR(bar->boxList.front()->size().x, 2.4f, 1e-3);
+  EXPECT_NE(bar->transform()->eulerAngles().y, 0.0f);
+  bar->DeInit();
+  // The burning lob lands by its parabola, burns, and stops hurting before its fire goes.
+  for (int32_t id : {1112, 1118}) {
+    BulletBase* lob = Fire(owner, id, -3, -6, 0);
+    ASSERT_NE(lob, nullptr) << id;
+    lob->SetTarget(Entity(3001, -3, -2), 1);
+    EXPECT_FALSE(lob->bBoxEnable) << id << ": no hits in flight";
+    for (int i = 0; i < 120 && lob->bMoveEnable(); ++i) Frames(1);
+    EXPECT_FALSE(lob->bMoveEnable()) << id;
+    EXPECT_TRUE(lob->bBoxEnable) << id << ": burning";
+    engine::Transform* fire = lob->mBulletModel ? lob->mBulletModel->transform()->Find("fire") : nullptr;
+    ASSERT_NE(fire, nullptr) << id;
+    EXPECT_TRUE(fire->gameObject()->activeSelf()) << id;
+    Frames(165);  // 2.75 s of the 3 s fire
+    EXPECT_FALSE(lob->bBoxEnable) << id;
+    Until(lob, 30);
+    EXPECT_FALSE(lob->GetInit()) << id;
+  }
+  // The fading line hurts from 0.2 s, its tint's alpha following its curve.
+  BulletBase* fade = Fire(owner, 1069, 0, 0, 0);
+  ASSERT_NE(fade, nullptr);
+  auto* line = fade->mBulletModel->GetComponentInChildren<engine::LineRenderer>(true);
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(fade->bBoxEnable);
+  Frames(13);
+  EXPECT_TRUE(fade->bBoxEnable);
+  Frames(35);  // 0.8 s: past the curve's full part
+  EXPECT_LT(line->material()->GetColor("_TintColor").a, 0.8f);
+  EXPECT_GT(line->material()->GetColor("_TintColor").a, 0.0f);
+  // The cross bomb's template has the two boxes of its cross; the carrier's its warning lines.
+  auto* bomb = dynamic_cast<Bullet5060*>(Fire(owner, 5060, 0, -6, 0));
+  ASSERT_NE(bomb, nullptr);
+  bomb->SetTarget(Entity(3001, 0, -2), 1);
+  for (int i = 0; i < 120 && !bomb->bColliderUpdate; ++i) Frames(1);
+  Frames(9);
+  EXPECT_GT(bomb->boxList.at(0)->size().x, 3.0f);
+  EXPECT_GT(bomb->boxList.at(1)->size().z, 3.0f);
+  BulletBase* carrier = Fire(owner, 5091, 0, -7, 0);
+  ASSERT_NE(carrier, nullptr);
+  engine::Transform* lines = carrier->transform()->Find("lines");
+  ASSERT_NE(lines, nullptr);
+  EXPECT_FALSE(lines->gameObject()->activeSelf());
+  for (int i = 0; i < 60 && carrier->CurrentDistance <= 3.6f; ++i) Frames(1);
+  EXPECT_TRUE(lines->gameObject()->activeSelf());
+}
+
+TEST_F(MonsterBulletClassTest, TheLobAndTheSweepLeaveTheirShippedPieces) {
+  // The lob's ground piece where it lands, standing for its row's alive time.
+  BulletBase* lob = Fly("Bullet1018", kLob, 0, -6, 0);
+  lob->SetTarget(Entity(3001, 0, -2), 1);
+  Until(lob, 120);
+  ASSERT_EQ(Flying(1019).size(), 1u);
+  BulletBase* piece = Flying(1019).front();
+  EXPECT_NEAR(piece->transform()->position().y, 0.0f, 1e-4);
+  Frames(120);
+  EXPECT_TRUE(piece->GetInit());
+  Until(piece, 60);
+  EXPECT_FALSE(piece->GetInit());
+  // The sweep's two side sweeps from its far end, each ending 0.6 s later (and its row's end delay).
+  BulletBase* sweep = Fly("Bullet1042", kStraight, 0, -6, 0, nullptr, {{2, 1, 1}});
+  Until(sweep, 30);
+  const std::vector<BulletBase*> sides = Flying(3007);
+  ASSERT_EQ(sides.size(), 2u);
+  for (BulletBase* side : sides) EXPECT_NEAR(Z(side), -6.0f + 11.8f, 0.05f);
+  Frames(32);
+  EXPECT_EQ(Flying(3007).size(), 2u);
+  Frames(24);
+  EXPECT_TRUE(Flying(3007).empty());
+}
 
 // --- Pictures ---
 
@@ -662,6 +753,21 @@ TEST_F(BulletPictureTest, ABeamASweepACrossBlastAWeaveAndBurningGround) {
   EXPECT_TRUE(bomb->bColliderUpdate);
   EXPECT_FALSE(fire->bMoveEnable()) << "landed and burning";
   Picture("bullet_classes");
+}
+
+TEST_F(BulletPictureTest, TheShippedBeamBarFadingLineCarrierAndGroundPiece) {
+  RoomWithWalls();
+  DrawRoom();
+  Dummy* owner = Registered(Entity(5002, 0, 7));
+  Fire(owner, 1048, -5.5f, 3, 90);                  // the goblin's beam, to the stone
+  BulletBase* bar = Fire(owner, 1093, -2.5f, -7, 0);  // widening as it flies
+  BulletBase* carrier = Fire(owner, 5091, 2, -7.5f, 0);
+  Fire(owner, 1069, -4, -1, 30);
+  Fire(owner, 1019, 4, -2, 0);
+  Frames(36);
+  EXPECT_TRUE(bar->GetInit());
+  EXPECT_TRUE(carrier->GetInit());
+  Picture("bullet_shipped");
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
                                              3012, 1050, 1094, 1095, 1083, 5064, 5082, 5086, 5106, 5109, 1079,
                                              1080, 1102, 5114, 5122, 5129};
     // The pieces other bullets shed, burst, release or leave on the ground: no weapon fires them either.
-    static const std::set<int32_t> pieces = {3005, 5051, 5063, 5065, 5092, 5107};
+    static const std::set<int32_t> pieces = {1019, 3005, 5051, 5063, 5065, 5092, 5107};
     const bool fired = direct.count(row.WeaponID) == 0 && pieces.count(row.WeaponID) == 0 && row.WeaponID < 9000000;
     if (fired) EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(row.WeaponID))) << row.WeaponID;
     const std::string bullet = "Game/Bullet/Bullet" + std::to_string(row.WeaponID);

@@ -78,6 +78,7 @@ struct BossRoom {
   std::string behaviour;          // the boss's behaviour class
   int32_t fought = 0;             // frames fought
   int32_t shots = 0;              // bullets the boss fired
+  std::set<int32_t> kinds;        // the ids of those bullets
   float moved = 0;                // how far the boss went
   int32_t brought = 0;            // most other enemies standing at once (summoned or split off)
   bool killed = false;
@@ -229,7 +230,9 @@ class Player : e2e::Joystick {
     for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
       if (!b->GetInit() || b->GetEntity() == nullptr || b->GetEntity() != boss_entity_.get()) continue;
       now.insert(b);
-      if (live_.count(b) == 0) ++result.shots;
+      if (live_.count(b) != 0) continue;
+      ++result.shots;
+      result.kinds.insert(b->BulletID());
     }
     live_ = std::move(now);
   }
@@ -281,6 +284,7 @@ struct BossCase {
 };
 // The idol only stands: its behaviour has nothing of its own to do.
 constexpr int32_t kStillBoss = 5011;
+constexpr int32_t kWeavingBoss = 5002;
 
 class BossRoomRunTest : public ::testing::TestWithParam<BossCase> {
  protected:
@@ -299,7 +303,9 @@ class BossRoomRunTest : public ::testing::TestWithParam<BossCase> {
 void Write(const BossRoom& r, int code, const std::string& file) {
   std::ofstream out(file);
   out << "code " << code << "\nreached " << r.reached << "\nbehaviour " << r.behaviour << "\nfought " << r.fought
-      << "\nshots " << r.shots << "\nmoved " << r.moved << "\nbrought " << r.brought << "\nkilled " << r.killed << "\ndoor " << r.doorOpened << "\nreports " << r.reports << "\n";
+      << "\nshots " << r.shots << "\nkinds";
+  for (int32_t id : r.kinds) out << " " << id;
+  out << "\nmoved " << r.moved << "\nbrought " << r.brought << "\nkilled " << r.killed << "\ndoor " << r.doorOpened << "\nreports " << r.reports << "\n";
   std::istringstream reports(r.reportText);
   for (std::string line; std::getline(reports, line);) out << "report " << line << "\n";
   for (const std::string& line : r.trace) out << "trace " << line << "\n";
@@ -320,6 +326,10 @@ BossRoom Read(const std::string& file, int* code) {
     else if (key == "behaviour") r.behaviour = value;
     else if (key == "fought") r.fought = number();
     else if (key == "shots") r.shots = number();
+    else if (key == "kinds") {
+      std::istringstream ids(value);
+      for (int32_t id = 0; ids >> id;) r.kinds.insert(id);
+    }
     else if (key == "moved") r.moved = static_cast<float>(std::atof(value.c_str()));
     else if (key == "brought") r.brought = number();
     else if (key == "killed") r.killed = number() != 0;
@@ -374,7 +384,15 @@ TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNo
   EXPECT_TRUE(r.killed);
   EXPECT_TRUE(r.doorOpened);
   EXPECT_EQ(r.reports, 0) << r.reportText;
-  std::cout << "boss room picture: " << png << "\n";
+  // The chapter-2 boss throws weaves, cross bombs and carriers among its strikes; in 20 s it draws at
+  // least one of them (with the run's seed, all three).
+  if (boss == kWeavingBoss) {
+    EXPECT_TRUE(r.kinds.count(5047) + r.kinds.count(5060) + r.kinds.count(5091) > 0) << "no weave, bomb or carrier";
+    if (r.kinds.count(5091) != 0) EXPECT_EQ(r.kinds.count(5092), 1u) << "the carrier released no blades";
+  }
+  std::cout << "boss bullets:";
+  for (int32_t id : r.kinds) std::cout << " " << id;
+  std::cout << "\nboss room picture: " << png << "\n";
 }
 
 // The first two bosses, then the others of the chapters' last rooms: 5003-5011 in chapter 1 and

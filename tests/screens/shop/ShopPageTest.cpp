@@ -658,7 +658,15 @@ TEST_F(ShopPageTest, WithoutANetworkVideoTheInHouseOneOpensTheChestOnlyWhenPlaye
     ASSERT_NE(ring, nullptr);
     EXPECT_FLOAT_EQ(ring->maxtime, length);
     if (!toTheEnd) {
-      Seconds(5.0f);
+      Seconds(2.0f);
+      {
+        engine::LogCapture taps;
+        ASSERT_TRUE(UiTestDriver::Click(PathOf(video->Button_shadow->gameObject())));
+        UiTestDriver::Frames(3);
+        EXPECT_TRUE(taps.Contains("open-address ")) << "a tap opens the maker's page";
+      }
+      EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_AdInside)) << "and the video plays on";
+      Seconds(3.0f);
       WindowUI::CloseWindow(WindowID::WindowID_AdInside);  // the back key
       Seconds(length);
       EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondNormal), 1);

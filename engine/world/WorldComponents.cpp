@@ -16,6 +16,7 @@
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "engine/world/VideoPlayer.h"
 
 namespace engine {
 namespace {
@@ -164,6 +165,7 @@ void RegisterWorldComponents() {
     t.anchor = EnumField(f, "anchor", kAnchors, t.anchor);
     t.outline = f.Bool("outline", t.outline);
   });
+  ComponentTypes::Register<VideoPlayer>("VideoPlayer", &VideoPlayer::ReadFields);
   ComponentTypes::Register<AudioSource>("AudioSource", [](AudioSource& a, const FieldReader& f) {
     if (f.Has("clip")) a.clip = AudioClip::Load(f.String("clip"));
     a.loop = f.Bool("loop", a.loop);

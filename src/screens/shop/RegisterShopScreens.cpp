@@ -135,6 +135,7 @@ void RegisterShopScreens(engine::ClassRegistry<WindowMediator>& windows) {
   windows.Register<ShopMediator>("ShopMediator");
   ComponentTypes::Register<ShopUI_Discount_StarCtrl>("ShopUI_Discount_StarCtrl", &ShopUI_Discount_StarCtrl::ReadFields);
   ComponentTypes::Register<AdInsideUICtrl>("AdInsideUICtrl", &AdInsideUICtrl::ReadFields);
+  ComponentTypes::Register<AdInsideTimeCtrl>("AdInsideTimeCtrl", &AdInsideTimeCtrl::ReadFields);
   windows.Register<AdInsideMediator>("AdInsideMediator");
   ComponentTypes::Register<ShopDailyUICtrl>("ShopDailyUICtrl", &ShopDailyUICtrl::ReadFields);
   ComponentTypes::Register<ShopDailyItemVO>("ShopDailyItemVO", &ShopDailyItemVO::ReadFields);

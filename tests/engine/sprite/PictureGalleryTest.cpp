@@ -57,7 +57,7 @@ TEST_F(PictureGalleryTest, EveryAtlasLoadsItsPicturesAndASecondStartDrawsNothing
   }
 }
 
-TEST_F(PictureGalleryTest, EveryPictureUnderArtIsUsedByAnAtlas) {
+TEST_F(PictureGalleryTest, EveryPictureUnderArtIsUsedByAnAtlasOrAClip) {
   std::set<std::string> used;
   for (const std::string& name : AtlasNames()) {
     auto text = Files::ReadAll(Files::Join(DORVELIN_CONTENT_DIR, "Atlas/" + name + ".json"));
@@ -66,6 +66,14 @@ TEST_F(PictureGalleryTest, EveryPictureUnderArtIsUsedByAnAtlas) {
     for (const auto& [sprite, entry] : root["sprites"].items()) {
       if (entry.contains("svg")) used.insert(entry["svg"].get<std::string>());
     }
+  }
+  // The video clips show pictures of their own, frame by frame.
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(DORVELIN_CONTENT_DIR) / "Video")) {
+    if (file.path().extension() != ".json") continue;
+    auto text = Files::ReadAll(file.path().string());
+    ASSERT_TRUE(text) << file.path();
+    const Json clip = Json::parse(*text);
+    for (const auto& frame : clip["frames"]) used.insert(frame["picture"].get<std::string>());
   }
   std::filesystem::path art = std::filesystem::path(DORVELIN_CONTENT_DIR) / "Art";
   int pictures = 0;

@@ -16,6 +16,7 @@
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/LanguageModel.h"
 #include "src/ui/Facade.h"
+#include "engine/world/WorldComponents.h"
 #include "src/ui/WindowUI.h"
 #include "tests/ui/UiWidgetTestEnv.h"
 
@@ -42,7 +43,9 @@ class UiWindowTest : public UiWidgetTest {
     ASSERT_TRUE(loaded);
     LocalModelManager::Instance().LanguageModel().Init(table);
     engine::GameObject::Create("GameRoot")->AddComponent<HoldManager>();
-    // The run's and the drops' templates come with some windows' views.
+    // The world's components (sounds, the in-house video) and the run's and the drops' templates come
+    // with some windows' views.
+    engine::RegisterWorldComponents();
     Registries::Game().Fill({RegisterRun, RegisterDrop});
     InstallGameLinks();
     WindowUI::ResetForTest();

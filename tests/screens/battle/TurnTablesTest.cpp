@@ -2,6 +2,9 @@
 // video, the reward wheel's shown price and the first-gold wheel that must be spun.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/base/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/platform/AdvertService.h"
@@ -10,7 +13,11 @@
 #include "src/screens/battle/encounters/GameTurnTableCtrl.h"
 #include "src/screens/battle/encounters/TurnTableWindows.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/save/FileUtils.h"
 #include "src/tables/models/ExpModel.h"
+#include "src/ui/TipsUIManager.h"
+#include "src/ui/UiTexts.h"
 #include "tests/screens/battle/EncountersTestEnv.h"
 
 namespace {
@@ -120,6 +127,114 @@ TEST_F(TurnTablesTest, AnExtraSpinLandingOnTheWonSlotGivesNothing) {
   EXPECT_FALSE(Open(WindowID::WindowID_GameTurnTable));
   EXPECT_EQ(rooms->closed, (std::vector<int32_t>{12}));
   EXPECT_EQ(GameLogic::Paused() ? 1 : 0, basePause);
+}
+
+TEST_F(TurnTablesTest, TheLuckyWheelsAdvertSlotsComeFromTheChaptersFirstSixCells) {
+  AdTurnTableCtrl ad;
+  EXPECT_EQ(ad.qualities, (std::vector<int32_t>{1, 1, 1, 3, 3, 4}));
+  struct Case {
+    const char* name;
+    std::vector<std::string> cells;
+    std::vector<std::pair<TurnTableType, int64_t>> want;
+  } cases[] = {
+      {"gold, gems, nothing", {"1,500", "2,20", "1,0"},
+       {{K::Gold, 500}, {K::Diamond, 20}, {K::Empty, 0}, {K::Empty, 0}, {K::Empty, 0}, {K::Empty, 0}}},
+      {"eight cells", {"1,1", "2,2", "1,3", "2,4", "1,5", "2,6", "1,7", "2,8"},
+       {{K::Gold, 1}, {K::Diamond, 2}, {K::Gold, 3}, {K::Diamond, 4}, {K::Gold, 5}, {K::Diamond, 6}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<TurnTableData> slots = ChapterTurnSlots(c.cells, ad.qualities);
+    ASSERT_EQ(slots.size(), 6u) << c.name;
+    for (size_t i = 0; i < 6; ++i) {
+      EXPECT_EQ(slots[i].type, c.want[i].first) << c.name << " " << i;
+      EXPECT_EQ(slots[i].value, c.want[i].second) << c.name << " " << i;
+      if (i < c.cells.size()) EXPECT_EQ(slots[i].quality, ad.qualities[i]) << c.name << " " << i;
+    }
+  }
+}
+
+TEST_F(TurnTablesTest, TheLuckyWheelsAdvertSpinsOncePerVideoAndAGemSlotIsSavedBeforeTheWindowCloses) {
+  auto* c = OpenCtrl<GameTurnTableUICtrl>(WindowID::WindowID_GameTurnTable);
+  ASSERT_NE(c, nullptr);
+  AdTurnTableCtrl* ad = c->mAdTurnCtrl.get();
+  ASSERT_NE(ad, nullptr);
+  EXPECT_EQ(ad->Text_Title->text(), UiTexts::Get("GameTurn_AdTitle"));
+  EXPECT_EQ(ad->Text_Turn->text(), UiTexts::Get("event_ad_turntable_turn"));
+  EXPECT_TRUE(Shown(ad->Image_Ad.get()));
+  EXPECT_FALSE(Shown(ad->Button_Close.get())) << "hidden until the free spin is over";
+  // The wheel holds the chapter's slots, shuffled.
+  std::vector<std::pair<TurnTableType, int64_t>> want, got;
+  for (const TurnTableData& d : ad->Slots()) want.emplace_back(d.type, d.value);
+  for (const auto& one : ad->mTurnCtrl->mList) got.emplace_back(one->mData.type, one->mData.value);
+  std::sort(want.begin(), want.end());
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, want);
+  int32_t gem = -1;
+  for (size_t i = 0; i < ad->mTurnCtrl->mList.size(); ++i)
+    if (ad->mTurnCtrl->mList[i]->mData.type == K::Diamond) gem = static_cast<int32_t>(i);
+  ASSERT_GE(gem, 0) << "the chapter's row has a gem slot";
+  const int64_t prize = ad->mTurnCtrl->mList[static_cast<size_t>(gem)]->mData.value;
+
+  Press(c->Button_Start.get());
+  Spin();
+  Seconds(2.0f);  // the free wheel slides aside, then the close shows
+  ASSERT_TRUE(Shown(ad->Button_Close.get()));
+  Shot("encounter_lucky_wheel_advert_offer");
+  int32_t spins = 0;
+  auto own = ad->mTurnCtrl->TurnEnd;
+  ad->mTurnCtrl->TurnEnd = [&spins, own](const TurnTableData& d) {
+    ++spins;
+    own(d);
+  };
+  // No spin without a video: the offer stays.
+  struct Offer {
+    const char* name;
+    bool online, ready, capped;
+    const char* tip;
+  } offers[] = {{"offline", false, true, false, nullptr},  // the network tip is the net window's own
+                {"not ready", true, false, false, "Tips_AdNotReady"},
+                {"capped", true, true, true, "Tips_AdNotReady"}};
+  for (const Offer& o : offers) {
+    engine::AdvertService::ResetForTest();
+    if (o.ready) ReadyAdverts(o.capped ? std::vector<std::string>{AdTurnTableCtrl::Placement} : std::vector<std::string>{});
+    engine::Preferences::SetString("ServerTimestamp", o.online ? "0" : "-1");
+    TipsUIManager::Instance().ResetForTest();
+    Press(ad->Button_Ad.get());
+    if (o.tip != nullptr) EXPECT_NE(TipsUIManager::Instance().Find(UiTexts::Get(o.tip)), nullptr) << o.name;
+    EXPECT_FALSE(engine::AdvertService::IsShowing()) << o.name;
+    EXPECT_FALSE(ad->bStartTurn) << o.name;
+    EXPECT_TRUE(Shown(ad->Button_Ad.get())) << o.name;
+  }
+  engine::AdvertService::OnRewardedVideoAdRewarded.Invoke(AdTurnTableCtrl::Placement);
+  EXPECT_FALSE(ad->bStartTurn) << "a reward nobody asked for spins nothing";
+
+  // A video that rewards twice spins once, onto the gem slot.
+  ReadyAdverts();
+  engine::AdvertService::QueueOutcome(engine::AdvertService::Outcome::DoubleReward);
+  GameLogic::ScriptedRange = [gem](int32_t, int32_t) { return gem; };
+  const int64_t gems = Gems();
+  LocalSave::Instance()->BattleAd_Set(1);
+  Press(ad->Button_Ad.get());
+  ASSERT_TRUE(engine::AdvertService::IsShowing());
+  for (int i = 0; i < 80; ++i) engine::AdvertService::Update(0.5f);
+  EXPECT_TRUE(ad->bStartTurn);
+  EXPECT_FALSE(Shown(ad->Button_Ad.get()));
+  EXPECT_FALSE(Shown(ad->Button_Close.get()));
+  for (int32_t frame = 0; frame < 300 && spins == 0; ++frame) engine::UiTestDriver::Frames(1);
+  ASSERT_EQ(spins, 1);
+  EXPECT_EQ(ad->resultType, K::Diamond);
+  EXPECT_EQ(Gems(), gems + prize);
+  Shot("encounter_lucky_wheel_advert_gems");
+  EXPECT_EQ(LocalSave::Instance()->BattleAd_Get(), 0) << "the battle's advert is used up";
+  Seconds(1.7f);
+  EXPECT_TRUE(Open(WindowID::WindowID_GameTurnTable)) << "open while the gems fly";
+  Seconds(0.2f);
+  EXPECT_FALSE(Open(WindowID::WindowID_GameTurnTable));
+  EXPECT_EQ(spins, 1);
+  ASSERT_TRUE(LocalSave::Instance()->FlushAtQuit());
+  auto read = FileUtils::GetXml<LocalSave::SaveData>("localsave.txt");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->userInfo.Diamond, gems + prize);
 }
 
 TEST_F(TurnTablesTest, TheAdvertWheelSpinsForItsOwnVideoOnly) {

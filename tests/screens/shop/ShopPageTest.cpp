@@ -651,17 +651,40 @@ TEST_F(ShopPageTest, WithoutANetworkVideoTheInHouseOneOpensTheChestOnlyWhenPlaye
     ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_AdInside));
     auto* video = engine::Object::FindObjectOfType<AdInsideUICtrl>();
     ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(video->Playing()) << "the clip's pictures are drawn within the first frames";
+    const float length = static_cast<float>(video->videoPlayer->length());
+    EXPECT_FLOAT_EQ(length, 15.5f);
+    AdInsideTimeCtrl* ring = video->mTimeCtrl.get();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FLOAT_EQ(ring->maxtime, length);
     if (!toTheEnd) {
-      Seconds(5.0f);
+      Seconds(2.0f);
+      {
+        engine::LogCapture taps;
+        ASSERT_TRUE(UiTestDriver::Click(PathOf(video->Button_shadow->gameObject())));
+        UiTestDriver::Frames(3);
+        EXPECT_TRUE(taps.Contains("open-address ")) << "a tap opens the maker's page";
+      }
+      EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_AdInside)) << "and the video plays on";
+      Seconds(3.0f);
       WindowUI::CloseWindow(WindowID::WindowID_AdInside);  // the back key
-      Seconds(AdInsideUICtrl::kClipLength);
+      Seconds(length);
       EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondNormal), 1);
       EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_BoxOpenSingle));
       continue;
     }
-    Seconds(AdInsideUICtrl::kClipLength - 2.0f);
-    ASSERT_LT(video->updatetime, video->maxtime);
-    EXPECT_EQ(video->Text_Time->text(), std::to_string(static_cast<int32_t>(video->maxtime - video->updatetime)));
+    // The countdown starts at the clip's whole seconds with a full ring, and both run down with the clip.
+    ring->SetCurrent(0.0f);
+    EXPECT_EQ(ring->Text_Time->text(), "15");
+    EXPECT_FLOAT_EQ(ring->Image_Circle->fillAmount(), 1.0f);
+    Seconds(7.0f);
+    const double t = video->videoPlayer->time();
+    EXPECT_EQ(ring->Text_Time->text(), std::to_string(static_cast<int32_t>(length - t)));
+    EXPECT_NEAR(ring->Image_Circle->fillAmount(), 1.0 - t / length, 1e-4);
+    EXPECT_FALSE(video->RawImage->texture().empty()) << "the raw image shows the clip";
+    Shot("AdInside_countdown");
+    Seconds(length - 2.0f - 7.0f);
+    ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_AdInside));
     EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondNormal), 1);
     Seconds(2.0f);
     EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_AdInside));

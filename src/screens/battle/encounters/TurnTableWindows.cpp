@@ -75,59 +75,6 @@ const std::vector<std::string>& ChapterGoldTurn() {
   return LocalModelManager::Instance().ChapterStatModel().GetBeanByChapter(Chapter()).GoldTurn;
 }
 
-// --- AdTurnTableCtrl ---
-
-void AdTurnTableCtrl::Init() {
-  if (mTurnCtrl) mTurnCtrl->TurnEnd = [this](const TurnTableData& data) { OnResult(data); };
-  if (Button_Close) Button_Close->onClick = [this] { Close(); };
-  if (Button_Ad) Button_Ad->onClick = [] { EncounterFrame::ShowVideo(Placement, Source); };
-}
-
-void AdTurnTableCtrl::Open() {
-  show_close(false);
-  bSpun = false;
-  closeDelay.Kill();
-  mVideo.Start(Placement, [this] {
-    if (bSpun || !mTurnCtrl) return;
-    bSpun = true;
-    if (Button_Ad) Button_Ad->gameObject()->SetActive(false);
-    mTurnCtrl->Init();
-  });
-  EncounterFrame::PlayOpenSound();
-  if (Button_Ad) Button_Ad->gameObject()->SetActive(true);
-  if (mTurnCtrl) mTurnCtrl->InitGood(ChapterTurnSlots(ChapterAdTurn(), {1, 1, 1, 2, 2, 3}));
-}
-
-void AdTurnTableCtrl::OnResult(const TurnTableData& data) {
-  if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleAd_Use();
-  if (data.type == K::Diamond) {
-    engine::Ref<AdTurnTableCtrl> self = this;
-    closeDelay = engine::Tweens::DelayedCall(GemCloseDelay, [self] {
-      if (self) self->Close();
-    }, true);
-  } else {
-    Close();
-  }
-}
-
-void AdTurnTableCtrl::Close() {
-  if (onClickClose) onClickClose();
-}
-
-void AdTurnTableCtrl::Deinit() {
-  mVideo.Stop();
-  closeDelay.Kill();
-}
-
-void AdTurnTableCtrl::show_close(bool show) {
-  if (Button_Close) Button_Close->gameObject()->SetActive(show);
-}
-
-void AdTurnTableCtrl::OnLanguageChange() {
-  SetText(Text_Title, UiTexts::Get("GameTurn_AdTitle"));
-  SetText(Text_Turn, UiTexts::Get("event_ad_turntable_turn"));
-}
-
 // --- GameTurnTableUICtrl (12) ---
 
 bool GameTurnTableUICtrl::SkillFits(int32_t skillId) {

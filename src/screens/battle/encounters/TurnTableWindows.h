@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/SequencePool.h"
+#include "src/screens/battle/encounters/AdTurnTableCtrl.h"
 #include "src/screens/battle/encounters/EncounterFrame.h"
 #include "src/screens/battle/encounters/GameTurnTableCtrl.h"
 #include "src/ui/ButtonCtrl.h"
@@ -26,38 +27,6 @@ std::vector<TurnTableData> ChapterTurnSlots(const std::vector<std::string>& colu
 // The current chapter's AdTurn or GoldTurn column.
 const std::vector<std::string>& ChapterAdTurn();
 const std::vector<std::string>& ChapterGoldTurn();
-
-#define AdTurnTableCtrl_FIELDS(F)                 \
-  F(engine::Ref<GameTurnTableCtrl>, mTurnCtrl)    \
-  F(engine::Ref<engine::Text>, Text_Title)        \
-  F(engine::Ref<engine::Text>, Text_Turn)         \
-  F(engine::Ref<ButtonCtrl>, Button_Close)        \
-  F(engine::Ref<ButtonCtrl>, Button_Ad)
-
-// The advert wheel beside the lucky wheel, in thin form until the shop's adverts build theirs: its slots
-// from the chapter's AdTurn entries, a spin for a "TurnTable" video, its owner closed after the result.
-class AdTurnTableCtrl : public engine::Behaviour {
- public:
-  static constexpr const char* Placement = "TurnTable";
-  static constexpr const char* Source = "eTurntable";
-  static constexpr float GemCloseDelay = 1.8f;
-
-  PREFAB_FIELDS(AdTurnTableCtrl, AdTurnTableCtrl_FIELDS)
-
-  void Init();
-  void Open();
-  void Deinit();
-  void show_close(bool show);
-  void OnLanguageChange();
-  std::function<void()> onClickClose;
-
- private:
-  void OnResult(const TurnTableData& data);
-  void Close();
-  EncounterFrame::VideoListener mVideo;
-  engine::Tween closeDelay;
-  bool bSpun = false;
-};
 
 #define GameTurnTableUICtrl_FIELDS(F)                      \
   F(engine::Ref<engine::RectTransform>, gameturnparent)    \

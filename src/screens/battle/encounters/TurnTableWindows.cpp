@@ -14,7 +14,9 @@
 #include "src/battle/skill/GameFormManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
+#include "src/online/NetManager.h"
 #include "src/save/LocalSave.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ExpModel.h"
@@ -99,7 +101,15 @@ void AdTurnTableCtrl::Open() {
 }
 
 void AdTurnTableCtrl::OnResult(const TurnTableData& data) {
-  if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleAd_Use();
+  if (LocalSave* save = LocalSave::InstanceIfExists()) {
+    save->BattleAd_Use();
+    // The spin's item request, built for the record and not sent: the wheel has applied its slot.
+    std::vector<DropModel::DropData> won;
+    const int32_t count = static_cast<int32_t>(data.value);
+    if (data.type == K::Gold) won.emplace_back(PropType::eCurrency, static_cast<int32_t>(CurrencyType::Gold), count);
+    if (data.type == K::Diamond) won.emplace_back(PropType::eCurrency, static_cast<int32_t>(CurrencyType::Diamond), count);
+    NetManager::GetItemPacket(&won, false)->m_nPacketType = static_cast<uint16_t>(eItemType::EAdGetLuckyType);
+  }
   if (data.type == K::Diamond) {
     engine::Ref<AdTurnTableCtrl> self = this;
     closeDelay = engine::Tweens::DelayedCall(GemCloseDelay, [self] {

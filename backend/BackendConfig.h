@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -23,6 +24,10 @@ struct BackendConfig {
   // An empty key refuses every token of its kind.
   std::string gameServicesKey;
   std::string socialKey;
+  // The store's key for its purchase records and the product ids the title sells: a receipt signed
+  // otherwise, or for a product not listed, is refused. An empty key refuses every receipt.
+  std::string storeSigningKey;
+  std::vector<std::string> storeProducts;
 
   // The operator folder's settings; a missing "server.json" keeps the defaults. false with the reason
   // for a file that is not an object of the expected members.

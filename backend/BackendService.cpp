@@ -10,6 +10,7 @@
 #include "backend/Credentials.h"
 #include "backend/GiftCodeRoutes.h"
 #include "backend/MailRoutes.h"
+#include "backend/ReceiptRoutes.h"
 
 namespace backend {
 namespace {
@@ -254,13 +255,17 @@ class Operations {
           result = json::parse(mail);
         } else if (std::string gift; GiftCodeRoutes::Function(o.store_, call.accountId, name, parameter.dump(), call.now(), &gift)) {
           result = json::parse(gift);
+        } else if (std::string receipt;
+                   ReceiptRoutes::Function(o.store_, o.config_, call.accountId, name, parameter.dump(), call.now(), &receipt)) {
+          result = json::parse(receipt);
         } else if (name == "RemovePlayerMailData") {
           // Only the mails the player has been handed go: a mail the operators added since stays for the next read.
           result = {{"Removed", o.store_.RemoveReadOnlyDataSeen(call.accountId, "Mail")}};
         } else {
           Fail(ErrorCode::UnknownFunction, "no server-side function \"" + name + "\"");
         }
-        if (Flag(call.body, "logEvent", false)) o.store_.LogEvent(call.accountId, name, parameter.dump(), call.now());
+        // A receipt is never kept among the player's events.
+        if (Flag(call.body, "logEvent", false) && name != "ValidateReceipt") o.store_.LogEvent(call.accountId, name, parameter.dump(), call.now());
         return json{{"functionResult", result}};
       };
       t["/server-time"] = [](Operations& o, Call& call) -> json { return json{{"time", IsoTime(call.nowMs)}}; };

@@ -111,6 +111,14 @@ CREATE TABLE gift_code_redemptions (
   redeemed_at BIGINT NOT NULL,
   PRIMARY KEY (code, account_id));
 )SQL",
+    // 4: the store transactions whose receipts were accepted, each once across all accounts.
+    R"SQL(
+CREATE TABLE store_receipts (
+  transaction_id TEXT PRIMARY KEY,
+  account_id TEXT NOT NULL REFERENCES accounts(id),
+  product_id TEXT NOT NULL,
+  recorded_at BIGINT NOT NULL);
+)SQL",
 };
 
 struct StoreError : std::runtime_error {
@@ -734,6 +742,24 @@ BackendStore::RedeemResult BackendStore::RedeemGiftCode(const std::string& accou
     Prepare("UPDATE gift_codes SET used = used + 1 WHERE code = ?").Bind(code).Run();
     *rewards = found;
     return RedeemResult::Redeemed;
+  });
+}
+
+BackendStore::ReceiptResult BackendStore::RecordReceipt(const std::string& accountId, const std::string& transactionId,
+                                                        const std::string& productId, int64_t now) {
+  Session session(*this);
+  // One transaction: the same receipt shown by two accounts at once is recorded for one of them only.
+  return InTransaction([&] {
+    auto& s = Prepare("SELECT account_id FROM store_receipts WHERE transaction_id = ?");
+    s.Bind(transactionId);
+    if (s.Step()) return s.Text(0) == accountId ? ReceiptResult::SameAccount : ReceiptResult::OtherAccount;
+    Prepare("INSERT INTO store_receipts (transaction_id, account_id, product_id, recorded_at) VALUES (?, ?, ?, ?)")
+        .Bind(transactionId)
+        .Bind(accountId)
+        .Bind(productId)
+        .Bind(now)
+        .Run();
+    return ReceiptResult::Recorded;
   });
 }
 

@@ -150,6 +150,11 @@ class BackendStore {
   // rewards when redeemed.
   RedeemResult RedeemGiftCode(const std::string& accountId, const std::string& code, int64_t now, std::string* rewards);
 
+  // A store transaction is accepted once: the first account to show its receipt keeps it.
+  enum class ReceiptResult { Recorded, SameAccount, OtherAccount };
+  ReceiptResult RecordReceipt(const std::string& accountId, const std::string& transactionId,
+                              const std::string& productId, int64_t now);
+
   void LogEvent(const std::string& accountId, const std::string& name, const std::string& body, int64_t now);
   int64_t EventCount(const std::string& accountId, const std::string& name);
 

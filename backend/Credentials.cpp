@@ -77,7 +77,23 @@ std::string HmacHex(std::string_view data, std::string_view key) {
   return Hex(digest, size);
 }
 
+std::string HmacBase64(std::string_view data, std::string_view key) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+       data.size(), digest, &size);
+  std::string out(4 * ((size + 2) / 3) + 1, '\0');
+  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), digest, static_cast<int>(size));
+  out.resize(static_cast<size_t>(written));
+  return out;
+}
+
 }  // namespace
+
+bool Credentials::StoreSignatureMatches(std::string_view data, std::string_view signature, std::string_view key) {
+  if (key.empty() || signature.empty()) return false;
+  return SameSecret(HmacBase64(data, key), signature);
+}
 
 std::string Credentials::RandomHex(int bytes) {
   std::vector<unsigned char> buffer(static_cast<size_t>(bytes));

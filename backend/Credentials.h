@@ -25,6 +25,9 @@ class Credentials {
   // The payload of a token whose signature key made; nullopt for any other text. The payload's own
   // fields (who, until when) are the caller's to check.
   static std::optional<std::string> VerifyToken(std::string_view token, std::string_view key);
+  // Whether signature is the Base64 HMAC-SHA256 of data under key, the form the store signs its
+  // purchase records in. An empty key matches nothing.
+  static bool StoreSignatureMatches(std::string_view data, std::string_view signature, std::string_view key);
 };
 
 }  // namespace backend

@@ -366,6 +366,14 @@ IAPManager::ProcessResult IAPManager::ProcessPurchase(const StoreProduct& produc
 
 void IAPManager::OnValidated(const StoreProduct& product, const std::string& receiptJson,
                              const std::optional<std::string>& error) {
+  if (error && *error == ReceiptCheck::Duplicate) {
+    // The backend accepted this transaction for this account before: it was granted, and the app ended
+    // ahead of the confirmation. Confirmed now, not granted again.
+    engine::Log::Info("IAPManager: " + product.transactionID + " was validated before; confirmed without a grant");
+    engine::StoreService::ConfirmPendingPurchase(product);
+    OnPurchaseDropped.Invoke(product.id);
+    return;
+  }
   if (error) {
     engine::Log::Info("Confirm Server Error:" + *error);
     // Not confirmed: the store hands it over again at the next start and it is checked again.

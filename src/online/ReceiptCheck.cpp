@@ -1,14 +1,15 @@
 #include "src/online/ReceiptCheck.h"
 
 #include <deque>
-#include "engine/json/Json.h"
 #include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/json/Json.h"
 #include "engine/platform/StoreService.h"
 #include "engine/scene/Time.h"
+#include "src/online/BackendClient.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct CheckState {
   std::deque<ReceiptCheck::Answer> queue;
   std::vector<Waiting> waiting;
   std::optional<std::string> key;
+  bool local = false;
 };
 
 CheckState& S() {
@@ -51,6 +53,29 @@ std::optional<std::string> Verify(const ReceiptCheck::Request& request) {
   return std::nullopt;
 }
 
+// The backend's answer: none for an accepted receipt, else its refusal; no answer is a network error.
+void AskBackend(const ReceiptCheck::Request& request, ReceiptCheck::Done done) {
+  const engine::Json parameter{{"receipt", request.receiptJson},   {"signature", request.signature},
+                               {"productId", request.productId},    {"currency", request.currencyCode},
+                               {"priceCents", request.priceCents}};
+  // No "logEvent": a receipt is never kept among the player's events.
+  const engine::Json body{{"functionName", "ValidateReceipt"}, {"functionParameter", parameter}};
+  BackendClient::Call(
+      "/function", body.dump(),
+      [done](const std::string& resultJson) {
+        const engine::Json result = engine::Json::parse(resultJson, nullptr, false);
+        const engine::Json answer = result.is_object() ? result.value("functionResult", engine::Json()) : engine::Json();
+        std::optional<std::string> error = std::string(ReceiptCheck::InvalidReceipt);
+        if (answer.is_object() && answer.value("valid", false) == true) error.reset();
+        else if (answer.is_object() && answer.value("error", engine::Json()).is_string()) error = answer["error"].get<std::string>();
+        if (done) done(error);
+      },
+      [done](const BackendClient::Error& failure) {
+        const bool unanswered = failure.code == BackendClient::kNoAnswer || failure.message.empty();
+        if (done) done(unanswered ? std::string(ReceiptCheck::NetworkError) : failure.message);
+      });
+}
+
 }  // namespace
 
 bool ReceiptCheck::SignatureMatches(const std::string& receiptJson, const std::string& signature, const std::string& key) {
@@ -58,6 +83,10 @@ bool ReceiptCheck::SignatureMatches(const std::string& receiptJson, const std::s
 }
 
 void ReceiptCheck::ValidateGooglePlayPurchase(const Request& request, Done done) {
+  if (S().queue.empty() && !S().local) {
+    AskBackend(request, std::move(done));
+    return;
+  }
   Answer answer;
   if (!S().queue.empty()) {
     answer = S().queue.front();
@@ -93,5 +122,7 @@ void ReceiptCheck::Update() {
 }
 
 void ReceiptCheck::QueueAnswer(Answer answer) { S().queue.push_back(std::move(answer)); }
+
+void ReceiptCheck::CheckLocallyForTest(bool local) { S().local = local; }
 
 void ReceiptCheck::ResetForTest() { S() = CheckState{}; }

@@ -1,8 +1,10 @@
-// The backend's store-receipt check, in the form the store wrapper needs until the game's backend checks
-// receipts itself: the receipt's signature is verified with the signing key of the store settings and
-// its product must be the one bought. Tests queue other answers: a rejection with its text, a network
-// loss, or an answer that comes seconds later. Answers arrive on the main thread (delayed ones from
-// Update, which the store wrapper runs every frame).
+// The backend's store-receipt check for the store wrapper: the backend function "ValidateReceipt" checks
+// the receipt's signature and product and accepts each store transaction once across all accounts; a
+// transaction this account showed before is answered Duplicate (granted already: confirmed, not granted
+// again). No answer from the backend is NetworkError. Tests queue other answers (a verification by the
+// store settings' key on this side, a rejection with its text, a network loss, an answer that comes
+// seconds later), or check every receipt on this side. Answers arrive on the main thread (delayed ones
+// from Update, which the store wrapper runs every frame).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,7 @@ class ReceiptCheck {
   // The error texts of the check.
   static constexpr const char* InvalidReceipt = "InvalidReceipt";
   static constexpr const char* NetworkError = "ConnectionError";
+  static constexpr const char* Duplicate = "DuplicateTransaction";
 
   // done gets none for a valid receipt, else the error text.
   using Done = std::function<void(const std::optional<std::string>& error)>;
@@ -39,5 +42,7 @@ class ReceiptCheck {
   static void QueueAnswer(Answer answer);
   // Checks a receipt with the key (the verification alone).
   static bool SignatureMatches(const std::string& receiptJson, const std::string& signature, const std::string& key);
+  // Tests without a backend: every receipt with no queued answer is verified on this side.
+  static void CheckLocallyForTest(bool local);
   static void ResetForTest();
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/SdkManager.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalPrefsConst.h"
 #include "src/save/LocalSave.h"
 #include "src/save/NetResponse.h"
@@ -48,6 +49,21 @@ const std::string& MediatorNameOf(const UIResourceDefine::WindowData& row) {
   auto it = shared.find(row.ClassName);
   return it != shared.end() ? it->second : row.ClassName;
 }
+// The member names of the windows whose opening is reported (logWindowList).
+std::string LoggedWindowName(WindowID id) {
+  switch (id) {
+    case WindowID::WindowID_EventBlackShop: return "WindowID_EventBlackShop";
+    case WindowID::WindowID_EventFirstShop: return "WindowID_EventFirstShop";
+    case WindowID::WindowID_Shop: return "WindowID_Shop";
+    case WindowID::WindowID_ShopSingle: return "WindowID_ShopSingle";
+    case WindowID::WindowID_AdHarvestFast: return "WindowID_AdHarvestFast";
+    case WindowID::WindowID_KeyBuy: return "WindowID_KeyBuy";
+    case WindowID::WindowID_HeroList: return "WindowID_HeroList";
+    case WindowID::WindowID_HeroUpgrade: return "WindowID_HeroUpgrade";
+    default: return std::to_string(static_cast<int32_t>(id));
+  }
+}
+
 }  // namespace
 
 void WindowUI::Init() {
@@ -59,7 +75,7 @@ void WindowUI::Init() {
 
 void WindowUI::ShowWindow(WindowID id) {
   if (std::find(logWindowList.begin(), logWindowList.end(), id) != logWindowList.end()) {
-    UiLinks::Get().LogScreenShow(static_cast<int32_t>(id), "SHOW");
+    AnalyticsManager::LogScreenShow(LoggedWindowName(id), "SHOW");
   }
   if (id == WindowID::WindowID_Invaild) return;
   const UIResourceDefine::WindowData* row = Row(id);

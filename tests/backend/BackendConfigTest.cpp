@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "backend/BackendConfig.h"
 
@@ -74,6 +76,23 @@ TEST(BackendConfigTest, TheShippedOperatorFolderReadsWithKeysForBothTokenKinds) 
   for (const char* name : {"claim_demon_skill_byAds", "claim_angel_skill_byAds", "refresh_skill_byAds",
                            "double_afkreward_byAds", "enable_skill_description"})
     EXPECT_EQ(data.switches.at(name), "false") << name;
+}
+
+// The server checks receipts with the key the store stand-in signs them with, and sells what the store
+// lists: a product added to one and not the other would be paid for and never granted.
+TEST(BackendConfigTest, TheShippedServerChecksReceiptsOfEveryProductTheStoreSells) {
+  backend::BackendConfig config;
+  std::string error;
+  ASSERT_TRUE(backend::BackendConfig::Load(std::string(DORVELIN_CONTENT_DIR) + "/backend", &config, &error)) << error;
+  std::ifstream in(std::string(DORVELIN_CONTENT_DIR) + "/settings/store.json");
+  std::ostringstream text;
+  text << in.rdbuf();
+  const nlohmann::json store = nlohmann::json::parse(text.str(), nullptr, false);
+  ASSERT_TRUE(store.is_object());
+  EXPECT_EQ(config.storeSigningKey, store.value("signing_key", std::string()));
+  std::vector<std::string> sold;
+  for (const auto& product : store.value("products", nlohmann::json::array())) sold.push_back(product.value("id", std::string()));
+  EXPECT_EQ(config.storeProducts, sold);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "src/online/FirebaseManager.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_UserInfo.h"
+#include "src/save/QuestData.h"
 #include "src/tables/LocalModelManager.h"
 #include "tests/online/OnlineTestSupport.h"
 
@@ -197,6 +198,27 @@ TEST_F(AnalyticsCatalogueTest, BeforeTheServiceIsReadyOnlyTheLineIsWritten) {
   const std::vector<json> sent = TakeSink();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]["params"]["id"], "2");
+}
+
+// A rewarded advert counts for the daily watch-ads quest whether or not its event can be sent.
+TEST_F(AnalyticsCatalogueTest, EveryAdvertAdvancesTheWatchAdsQuestReadyOrNot) {
+  LocalSave::Instance()->InitData();
+  QuestManager::QuestData* quests = LocalSave::Instance()->mQuest();
+  ASSERT_NE(quests, nullptr);
+  const int32_t watchAds = static_cast<int32_t>(QuestProp::WatchAds);
+  quests->dataDic[watchAds] = QuestManager::QuestProperty("WatchAds", 0, 3, false, true);
+  quests->dataDic[watchAds].mProp = watchAds;
+  FirebaseManager::IsAvalable = false;
+  AnalyticsManager::LogEventAd("eKey", "IMPRESSION", 0, 0, "SUCCESS", "");
+  EXPECT_EQ(quests->dataDic[watchAds].mCurrentProgress, 1);
+  EXPECT_TRUE(TakeSink().empty());
+  FirebaseManager::IsAvalable = true;
+  AnalyticsManager::LogEventAd("eRevival", "IMPRESSION", 0, 0, "SUCCESS", "");
+  EXPECT_EQ(quests->dataDic[watchAds].mCurrentProgress, 2);
+  const std::vector<json> sent = TakeSink();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Marked(sent[0], {"ADSource"}), "ad ADSource=eRevival");
+  EXPECT_EQ(sent[0]["params"].size(), 1u) << "step, gold, gems, result and reason stay home";
 }
 
 TEST_F(AnalyticsCatalogueTest, LevelsGainedReportEachLevelAndTheConversionsOfThreeAndFive) {

@@ -34,7 +34,7 @@ class OnlineTest : public SaveTestEnv {
     store_ = std::make_unique<backend::BackendStore>();
     std::string error;
     ASSERT_TRUE(store_->Open((dir_ / "backend.sqlite").string(), &error)) << error;
-    service_ = std::make_unique<backend::BackendService>(*store_, backend::BackendConfig{}, [] { return kServerMs; });
+    service_ = std::make_unique<backend::BackendService>(*store_, ServerConfig(), [] { return kServerMs; });
     server_ = std::make_unique<backend::BackendServer>(*service_);
     ASSERT_TRUE(server_->Start({}, &error)) << error;
     BackendClient::ResetForTest();
@@ -66,6 +66,8 @@ class OnlineTest : public SaveTestEnv {
     SaveTestEnv::TearDown();
   }
 
+  // The operator settings the test's server runs with.
+  virtual backend::BackendConfig ServerConfig() const { return {}; }
 
  public:
   static void Settle() {

@@ -173,9 +173,9 @@ void RoomGenerateDaily::OnStartGame() {
   const ::DailyType* type = Data().DailyType();
   firstRoomID = type ? type->FirstLevel - 1 : 0;
   switch (Data().mDailyTypeEnum()) {
-    case DailyTypeEnum::Endless: Up().LogEventEndless("start", 0); break;
-    case DailyTypeEnum::Event: Up().LogEventBoss("start", 0); break;
-    case DailyTypeEnum::DualBoss: Up().LogEventDualBoss("start", 0, Save() ? Save()->Stage_GetCurrentChapter() : 1); break;
+    case DailyTypeEnum::Endless: AnalyticsManager::LogEventEndless("start", 0); break;
+    case DailyTypeEnum::Event: AnalyticsManager::LogEventBoss("start", 0); break;
+    case DailyTypeEnum::DualBoss: AnalyticsManager::LogEventDualBoss("start", 0, Save() ? Save()->Stage_GetCurrentChapter() : 1); break;
     default: break;
   }
 }
@@ -195,11 +195,11 @@ void RoomGenerateDaily::OnStartGameEnd() {
 std::string RoomGenerateDaily::OnGetTmxID(int32_t roomid) { return RandomTmx(RulesTmxIds(roomid + firstRoomID, 0)); }
 
 void RoomGenerateDaily::OnEnterDoorBefore() {
-  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) Up().LogEventDefense("start", currentRoomID);
+  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) AnalyticsManager::LogEventDefense("start", currentRoomID);
 }
 
 void RoomGenerateDaily::OnEnterDoorAfter() {
-  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) Up().LogEventDefense("end", currentRoomID);
+  if (Data().mDailyTypeEnum() == DailyTypeEnum::Defense) AnalyticsManager::LogEventDefense("end", currentRoomID);
   RoomSignUpdate(RoomCtrl(), currentRoomID);
   // The drop rules count on from what was picked up
   Up().Drop()->SetDropCount();

@@ -21,6 +21,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"
@@ -84,7 +85,7 @@ void BattleLevelUICtrl::OnOpen() {
   if (data != nullptr && data->GetMode() == GameMode::eLevel) {
     LocalSave* save = LocalSave::Instance();
     const std::vector<std::string> gear = save->mEquip()->GetEquipString();
-    BattleScreenLinks::Get().LogGameStart("eWorld", data->Level_CurrentChapter(), gear[0], gear[1],
+    AnalyticsManager::LogGameStart("eWorld", data->Level_CurrentChapter(), gear[0], gear[1],
                                           save->mHero()->GetHeroString());
   }
   InitUI();

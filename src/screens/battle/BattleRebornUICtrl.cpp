@@ -17,6 +17,7 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
 #include "src/screens/battle/BattleScreensThin.h"
@@ -41,7 +42,7 @@ void LogRevival(const std::string& result, int64_t diamond) {
   ReleaseManager* release = GameLogic::Release();
   const int32_t chapter = data ? data->Level_CurrentChapter() : 0;
   const int32_t room = release && release->Mode() ? release->Mode()->GetCurrentRoomID() : 0;
-  BattleScreensThin::LogEventRevival(result, chapter, room, diamond);
+  AnalyticsManager::LogEventRevival(result, chapter, room, static_cast<int32_t>(diamond));
 }
 }  // namespace
 
@@ -138,7 +139,7 @@ void BattleRebornUICtrl::OnClickWatchAds() {
   }
   if (isAdsAvailable) {
     engine::AdvertService::ShowRewardedVideo(kPlacement);
-    BattleScreensThin::LogEventAd(kAdSource, "IMPRESSION", 0, 0, "SUCCESS", "");
+    AnalyticsManager::LogEventAd(kAdSource, "IMPRESSION", 0, 0, "SUCCESS", "");
     return;
   }
   engine::Log::Info(std::string("Revive video: available ") +

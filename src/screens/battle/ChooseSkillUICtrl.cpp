@@ -25,6 +25,7 @@
 #include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/BattleScreensThin.h"
 #include "src/ui/ButtonCtrl.h"
@@ -173,7 +174,7 @@ void ChooseSkillOneCtrl::OnClick() {
   if (endindex != kMiddleRow || bStart || bLast || skillid == 0) return;  // 0: a reel left empty
   BattleModuleData* data = Data();
   const char* mode = data ? RoomMapFormat::ModeName(data->GetMode()) : "";
-  BattleScreensThin::LogLearnSkillGame(mode ? mode : "", TypeName(mTransfer.type), skillid);
+  AnalyticsManager::LogLearnSkillGame(mode ? mode : "", TypeName(mTransfer.type), std::to_string(skillid));
   if (EntityHero* hero = BattleLogic::Self()) hero->LearnSkill(skillid);
   if (LocalSave* save = LocalSave::InstanceIfExists()) save->BattleIn_UpdateLearnSkill(skillid);
   Facade::Instance().SendNotification(NotifyConst::BATTLE_CHOOSESKILL_SKILL_CHOOSE, skillid);
@@ -355,7 +356,7 @@ void ChooseSkillUICtrl::OnHandleNotification(const Notification& n) {
 void ChooseSkillUICtrl::OnClickRefresh() {
   if (isAdsAvailable) {
     engine::AdvertService::ShowRewardedVideo(kRefreshPlacement);
-    BattleScreensThin::LogEventAd(kAdSourceRefresh, "IMPRESSION", 0, 0, "SUCCESS", "");
+    AnalyticsManager::LogEventAd(kAdSourceRefresh, "IMPRESSION", 0, 0, "SUCCESS", "");
     return;
   }
   engine::Log::Info(std::string("ChooseSkill refresh: video available ") +

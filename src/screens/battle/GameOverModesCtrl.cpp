@@ -8,6 +8,7 @@
 #include "engine/ui/UiTweens.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/online/NetManager.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/LocalSave.h"
@@ -137,13 +138,13 @@ void GameOverTowerCtrl::Settle(bool grant) {
   if (gostage < 1) {
     gostage = 0;
     if (grant) {
-      BattleScreensThin::LogEventTower("over", "lose", floor);
+      AnalyticsManager::LogEventTower("over", "lose", floor);
       save->Modify_TowerTicket(-1, true);
     }
     for (const auto& o : loses) Active(o.get(), true);
   } else {
     if (grant) {
-      BattleScreensThin::LogEventTower("over", "win", floor);
+      AnalyticsManager::LogEventTower("over", "win", floor);
       if (row != nullptr) mDropDatas = save->GetDropFromString(row->Reward, true, "Tower");
       for (const DropModel::DropData& d : mDropDatas) {
         if (d.id == ToId(CurrencyType::LevelExp)) {
@@ -283,12 +284,12 @@ void GameOverBossEvent::Settle(bool grant) {
   for (const DropModel::DropData& d : mFinalRewardData)
     if (d.type == PropType::eCurrency && d.id == ToId(CurrencyType::Diamond)) getgem += d.count;
   if (grant) {
-    BattleScreensThin::LogEventBoss("end", bossHP);
+    AnalyticsManager::LogEventBoss("end", bossHP);
     DailyQuests(QuestProp::PlayNormalMode);
   }
   BuildTimeline();
   if (grant) {
-    for (const LocalSave::EquipOne& e : mEquipDatas) BattleScreensThin::LogEventEquipment("GET", e.EquipID, e.Count, 1);
+    for (const LocalSave::EquipOne& e : mEquipDatas) AnalyticsManager::LogEventEquipment("GET", e.EquipID, e.Count, 1, "EMain_battle", 0);
     std::vector<DropModel::DropData> loot;
     for (const LocalSave::EquipOne& e : mEquipDatas) loot.emplace_back(PropType::eEquip, e.EquipID, e.Count);
     // The loot's pieces go into the bag through the (unsent) item request; every boss reward, gold and

@@ -19,6 +19,7 @@
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
 #include "src/core/SdkManager.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/online/NetManager.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -417,26 +418,17 @@ void GameOverLevelCtrl::Settle() {
 
   if (grant) {
     if (mode == static_cast<int32_t>(GameMode::eDaily)) {
-      if (daily == ToId(DailyTypeEnum::Endless)) BattleScreensThin::LogEventEndless("end", gostage);
-      if (daily == ToId(DailyTypeEnum::Defense)) BattleScreensThin::LogEventDefense("finish", gostage);
+      if (daily == ToId(DailyTypeEnum::Endless)) AnalyticsManager::LogEventEndless("end", gostage);
+      if (daily == ToId(DailyTypeEnum::Defense)) AnalyticsManager::LogEventDefense("finish", gostage);
       if (daily == ToId(DailyTypeEnum::DualBoss))
-        BattleScreensThin::LogEventDualBoss("finish", gostage, save->mStage()->CurrentChapter);
+        AnalyticsManager::LogEventDualBoss("finish", gostage, save->mStage()->CurrentChapter);
     } else if (mode == static_cast<int32_t>(GameMode::eLevel)) {
-      BattleScreensThin::GameEnd e;
-      e.survive_times = GameConfig::GetRebornCount() - data.mRebornCount;
-      e.gold = getgold;
-      e.equipment = static_cast<int32_t>(mEquipDatas.size());
-      e.chapter = gochapter;
-      e.layer = gostage;
-      e.newbest = newbest;
-      e.exp = getexp;
-      e.levelupcount = models.AccountLevelModel().GetLevelUpCount(getexp);
-      e.level = save->GetMainLevel() + e.levelupcount;
+      const int32_t levelupcount = models.AccountLevelModel().GetLevelUpCount(getexp);
       const std::vector<std::string> gear = save->mEquip()->GetEquipString();
-      e.gear = gear[0];
-      e.gearlv = gear[1];
-      e.hero = save->mHero()->GetHeroString();
-      BattleScreensThin::LogGameEnd(e);
+      AnalyticsManager::LogGameEnd(GameConfig::GetRebornCount() - data.mRebornCount, "eWorld", "EMAIN_GAMEOVER",
+                                   static_cast<int32_t>(getgold), static_cast<int32_t>(mEquipDatas.size()), gochapter,
+                                   gostage, newbest, static_cast<int32_t>(getexp), levelupcount,
+                                   save->GetMainLevel() + levelupcount, gear[0], gear[1], save->mHero()->GetHeroString());
     }
     QuestManager::QuestData* quest = save->mQuest();
     quest->CheckQuest(QuestProp::PlayNormalMode, 1);
@@ -450,7 +442,7 @@ void GameOverLevelCtrl::Settle() {
     std::vector<DropModel::DropData> list;
     if (!mEquipDatas.empty()) {
       for (const LocalSave::EquipOne& e : mEquipDatas)
-        BattleScreensThin::LogEventEquipment("GET", e.EquipID, e.Count, 1);
+        AnalyticsManager::LogEventEquipment("GET", e.EquipID, e.Count, 1, "EMain_battle", 0);
     }
     if (getexp > 0) list.emplace_back(PropType::eCurrency, ToId(CurrencyType::LevelExp), getexp);
     for (const LocalSave::EquipOne& e : mEquipDatas) list.emplace_back(PropType::eEquip, e.EquipID, e.Count);

@@ -11,6 +11,7 @@
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/battle/BattleScreensThin.h"
@@ -197,7 +198,7 @@ void TowerChooseSkillUICtrl::OnClick(int32_t skillID) {
 void TowerChooseSkillUICtrl::LogPicks() {
   LocalSave* save = LocalSave::InstanceIfExists();
   const int32_t floor = save && save->mTowerData() ? save->mTowerData()->CurrentFloorID : 0;
-  BattleScreensThin::LogLearnSkillTower(std::to_string(floor), listSelectedSkills);
+  AnalyticsManager::LogLearnSkillTower(std::to_string(floor), listSelectedSkills);
 }
 
 void TowerChooseSkillUICtrl::Confirm() {

@@ -6,6 +6,7 @@
 #include "engine/platform/AdvertService.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/screens/events/ChestLook.h"
 #include "src/save/EventDealData.h"
 #include "src/save/LocalSave.h"
@@ -96,7 +97,7 @@ void EventDealItemOne::OnWatchAds() {
   const bool capped = engine::AdvertService::IsRewardedVideoPlacementCapped(kPlacement);
   if (ready && !capped) {
     engine::AdvertService::ShowRewardedVideo(kPlacement);
-    BattlePageThin::LogEventAd("eSeasonalEvent", "IMPRESSION", "SUCCESS");
+    AnalyticsManager::LogEventAd("eSeasonalEvent", "IMPRESSION", 0, 0, "SUCCESS", "");
     return;
   }
   engine::Log::Debug("SeasonalEvent video ready:" + std::to_string(ready) + " capped:" + std::to_string(capped));

@@ -8,8 +8,10 @@
 #include "src/core/GameTools.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/online/NetManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/screens/hero/CardOneCtrl.h"
 #include "src/tables/models/MapGoods.h"
 #include "src/tables/models/ProgressModels.h"
@@ -84,6 +86,8 @@ void CardLevelUpUICtrl::OnOpen() {
   if (mData->CardID == LocalSave::Card_GetHarvestID() && mData->level == 1) {
     save->mHarvest()->Unlock();
     save->mHarvestFast()->Unlock();
+    // Built for the record and not sent: the unlock grants nothing by itself.
+    NetManager::GetItemPacket(nullptr, false)->m_nPacketType = static_cast<uint16_t>(eItemType::EGameHarvestType);
     save->mHarvest()->InitLastTime(Utils::GetTimeStamp());
     save->mHarvestFast()->InitLastTime();
   }

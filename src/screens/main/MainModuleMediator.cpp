@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_TimeBox.h"
@@ -187,7 +188,7 @@ void MainModuleMediator::OnRegisterOnce() {
 
 void MainModuleMediator::OnRegisterEvery() {
   sCurrent = this;
-  UiLinks::Get().LogScreenShow(static_cast<int32_t>(WindowID::WindowID_Main), "MAIN");
+  AnalyticsManager::LogScreenShow("WindowID_Main", "MAIN");
   MainScreenLinks& links = MainScreenLinks::Get();
   if (!mSubscribed) {
     mSubscribed = true;

@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/screens/main/BattlePageThin.h"
 #include "src/screens/main/LevelUpProxy.h"
 #include "src/save/LocalSave.h"
@@ -98,7 +99,7 @@ float MainUIBattleLevelCtrl::AddExpAnimation(int32_t addexp, engine::Sequence* s
   // At the top level too: the level-up steps built on the way hold the windows that grant each level's
   // rewards, so they must play.
   if (animate) seqparent->Append(sub);
-  for (int32_t n = saved + 1; n <= level; ++n) BattlePageThin::LogLevelUp(n);
+  for (int32_t n = saved + 1; n <= level; ++n) AnalyticsManager::LogLevelUp(n);
   save->SetLevel(level);
   save->SetExp(static_cast<int32_t>(gain + exp));
   return total;

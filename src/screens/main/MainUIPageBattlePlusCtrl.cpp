@@ -14,6 +14,7 @@
 #include "src/core/PlatformHelper.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/online/NetManager.h"
 #include "src/save/AchievementData.h"
 #include "src/save/BattlePassData.h"
@@ -180,8 +181,8 @@ void MainUIPageBattlePlusCtrl::OnPlayCampaign() {
   const int32_t times = engine::Preferences::GetInt(PlayTimesPref, 0) + 1;
   engine::Log::Info("OnPlayCampaign after" + std::to_string(times));
   engine::Preferences::SetInt(PlayTimesPref, times);
-  if (times == 4) BattlePageThin::LogConversionPlay4Times();
-  if (times == 5) BattlePageThin::LogConversionPlay5Times();
+  if (times == 4) AnalyticsManager::LogConversionPlay4Times();
+  if (times == 5) AnalyticsManager::LogConversionPlay5Times();
 }
 
 void MainUIPageBattlePlusCtrl::UpdateProgressBoard() {

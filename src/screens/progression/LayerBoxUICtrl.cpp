@@ -10,9 +10,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameLogic.h"
+#include "src/online/NetManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalSave_TimeBox.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/tables/GameEnums.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChestModels.h"
@@ -166,6 +168,10 @@ void LayerBoxUICtrl::SendLayer(int32_t id) {
   // The button is shown only for a reached chest; a stale press after the redraw claims nothing.
   if (row == nullptr || id != save->Stage_GetNextID() || save->mStage()->TotalStageCleared < row->TotalStage) return;
   const std::vector<DropModel::DropData> rewards = LocalModelManager::Instance().BoxChapterModel().GetDrops(id);
+  // The chest's item request, built for the record and not sent; the totals below are granted here.
+  auto packet = NetManager::GetItemPacket(&rewards, false);
+  packet->m_nPacketType = static_cast<uint16_t>(eItemType::ELayerType);
+  packet->m_nExtraInfo = static_cast<uint32_t>(id);
   std::map<int32_t, int64_t> totals;
   for (const DropModel::DropData& d : rewards) {
     if (d.type == PropType::eCurrency) totals[d.id] += d.count;

@@ -3,8 +3,10 @@
 #include "engine/base/Log.h"
 #include "src/core/SdkManager.h"
 #include "engine/platform/AdvertService.h"
+#include "src/online/NetManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/save/StandInClasses.h"
 #include "src/screens/main/BattlePageThin.h"
 #include "src/screens/shop/KeyBuyUICtrl.h"
@@ -166,6 +168,9 @@ void TowerTicketBuyUICtrl::RewardedVideoAdRewardedEvent(const std::string& place
     engine::Log::Info("TowerTicket reward of another placement: " + placement);
     return;
   }
+  // The advert's item request, built for the record and not sent (tickets have no field of it): the
+  // tower window adds the tickets.
+  NetManager::GetItemPacket(nullptr, false)->m_nPacketType = static_cast<uint16_t>(eItemType::EAdGetLifeType);
   SendTickets(ticketAdsGains);
   CloseTicketWindow();
 }

@@ -13,6 +13,7 @@
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"
 #include "src/core/Utils.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/online/NetManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
@@ -21,6 +22,7 @@
 #include "src/screens/battle/BattleScreensThin.h"
 #include "src/screens/main/BattlePageThin.h"
 #include "src/screens/shop/ShopVideo.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/tables/GameEnums.h"
 #include "src/ui/CurrencyFlyCtrl.h"
 #include "src/ui/ETips.h"
@@ -231,7 +233,7 @@ void AdHarvestUICtrl::onClickButtonHavest(bool doubled) {
   // a quit or a kill right after the tap neither loses the collection nor lets it be collected again.
   LocalSave::OneChange change(LocalSave::Instance());
   const std::vector<DropModel::DropData> list = harvest->GetList();
-  NetManager::GetItemPacket(&list, false);
+  NetManager::GetItemPacket(&list, false)->m_nPacketType = static_cast<uint16_t>(eItemType::EGameHarvestType);
   if (doubled) {
     LocalSave* save = LocalSave::Instance();
     for (const DropModel::DropData& d : list) {
@@ -248,7 +250,7 @@ void AdHarvestUICtrl::onClickButtonHavest(bool doubled) {
 void AdHarvestUICtrl::onClickButtonAds() {
   if (isAdsAvailable) {
     engine::AdvertService::ShowRewardedVideo(AdPlacement);
-    BattlePageThin::LogEventAd("eAfkDouble", "IMPRESSION", "SUCCESS");
+    AnalyticsManager::LogEventAd("eAfkDouble", "IMPRESSION", 0, 0, "SUCCESS", "");
     return;
   }
   engine::Log::Info("AdHarvest video ready:" + std::to_string(engine::AdvertService::IsRewardedVideoAvailable()) +

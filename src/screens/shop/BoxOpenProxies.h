@@ -17,6 +17,15 @@ enum class EquipSource : int32_t {
   EDiamond_box_large = 4,
   EDiamond_box_10 = 6,
 };
+// The member name the event carries.
+inline const char* EquipSourceName(EquipSource source) {
+  switch (source) {
+    case EquipSource::EDiamond_box_normal: return "EDiamond_box_normal";
+    case EquipSource::EDiamond_box_large: return "EDiamond_box_large";
+    case EquipSource::EDiamond_box_10: return "EDiamond_box_10";
+  }
+  return "";
+}
 
 class BoxOpenSingleProxy {
  public:

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/tables/GameConfig.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/LocalSave_Equip.h"
@@ -242,7 +243,7 @@ void BoxOpenSingleUICtrl::Present() {
   mSeqPool.Clear();
   const DropModel::DropData& reward = mTransfer->data;
   if (mBoxCtrl) mBoxCtrl->Init();
-  BattleScreensThin::LogEventEquipment("GET", reward.id, reward.count, static_cast<int32_t>(mTransfer->source));
+  AnalyticsManager::LogEventEquipment("GET", reward.id, reward.count, 1, EquipSourceName(mTransfer->source), 0);
   if (mRetryCtrl) mRetryCtrl->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
   equipdata = std::make_shared<LocalSave::EquipOne>();
   equipdata->EquipID = reward.id;

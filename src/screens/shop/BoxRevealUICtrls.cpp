@@ -458,7 +458,7 @@ void BoxOpenUICtrl::OnOpen() {
   for (const DropModel::DropData& reward : mTransfer->list) {
     if (reward.type == PropType::eEquip) {
       mEquipTransfer.emplace_back(reward.type, reward.id, reward.count);
-      AnalyticsManager::LogEventEquipment("GET", reward.id, reward.count, 1, std::to_string(static_cast<int32_t>(mTransfer->source)), 0);
+      AnalyticsManager::LogEventEquipment("GET", reward.id, reward.count, 1, EquipSourceName(mTransfer->source), 0);
     } else {
       mEquipTransfer.push_back(reward);
     }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AdvertService.h"
 #include "src/core/Utils.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/ProtocolMessages.h"
@@ -92,7 +93,7 @@ void DailyDealItemOne::OnWatchAds() {
   if (ready && !capped) {
     if (auto* section = gameObject()->GetComponentInParent<DailyDealUICtrl>()) section->bAskedVideo = true;
     engine::AdvertService::ShowRewardedVideo(kDailyDealPlacement);
-    BattlePageThin::LogEventAd("eDailyDeal", "IMPRESSION", "SUCCESS");
+    AnalyticsManager::LogEventAd("eDailyDeal", "IMPRESSION", 0, 0, "SUCCESS", "");
     return;
   }
   engine::Log::Info("DailyDeal video ready:" + std::to_string(ready) + " capped:" + std::to_string(capped));

@@ -6,7 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/online/AnalyticsManager.h"
+#include "src/online/NetManager.h"
 #include "src/save/LocalSave.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/screens/main/BattlePageThin.h"
 #include "src/screens/shop/ShopVideo.h"
 #include "src/tables/GameConfig.h"
@@ -26,6 +29,15 @@ constexpr float kAdIconGap = 10.0f;
 
 void CloseSelf() { WindowUI::CloseWindow(WindowID::WindowID_KeyBuy); }
 std::string Times(int64_t n) { return "x" + std::to_string(n); }
+// The member name the analytics event carries.
+std::string SourceName(KeyBuySource source) {
+  switch (source) {
+    case KeyBuySource::EMAIN_BATTLE: return "EMAIN_BATTLE";
+    case KeyBuySource::ECURRENCY: return "ECURRENCY";
+    case KeyBuySource::EDAILY_MISSION: return "EDAILY_MISSION";
+  }
+  return std::to_string(static_cast<int32_t>(source));
+}
 }  // namespace
 
 void KeyBuyUICtrl::OnInit() {
@@ -107,7 +119,7 @@ void KeyBuyUICtrl::BuyWithGems() {
   CurrencyFlyCtrl::PlayGet(CurrencyType::Key, KeyCount, nullptr, nullptr, false);
   CloseSelf();
   BattlePageThin::Quest_CheckQuest(kPurchaseEnergy, 1);
-  BattlePageThin::LogEventStrength("FINISH", static_cast<int32_t>(mSource), "SUCCESS", "", needdiamond);
+  AnalyticsManager::LogEventStrength("FINISH", SourceName(mSource), "SUCCESS", "", static_cast<int32_t>(needdiamond));
 }
 
 void KeyBuyUICtrl::RequestVideo() { RequestShopVideo(AdPlacement, "eKey", "KeyBuy"); }
@@ -119,6 +131,9 @@ void KeyBuyUICtrl::OnAdReward(const std::string& placement) {
     return;
   }
   bAdReward = true;
+  // The advert's item request, built for the record and not sent; the keys are granted here.
+  const std::vector<DropModel::DropData> keys{{PropType::eCurrency, static_cast<int32_t>(CurrencyType::Key), adCount}};
+  NetManager::GetItemPacket(&keys, false)->m_nPacketType = static_cast<uint16_t>(eItemType::EAdGetLifeType);
   if (adCount > 0) LocalSave::Instance()->Modify_Key(adCount, true);
   BattlePageThin::Quest_CheckQuest(kPurchaseEnergy, 1);
   CurrencyFlyCtrl::PlayGet(CurrencyType::Key, adCount, nullptr, nullptr, false);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/online/NetManager.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/LocalSave_Guide.h"
@@ -15,6 +16,7 @@
 #include "src/screens/battle/BattleScreensThin.h"
 #include "src/screens/main/BattlePageThin.h"
 #include "src/screens/shop/ShopScreensThin.h"
+#include "src/save/ProtocolMessages.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChestModels.h"
 #include "src/ui/ETips.h"
@@ -89,7 +91,7 @@ bool AskVideo(const char* source, std::function<void()> inhouseFinish) {
   const bool capped = engine::AdvertService::IsRewardedVideoPlacementCapped(kNormalChestPlacement);
   if (ready && !capped) {
     engine::AdvertService::ShowRewardedVideo(kNormalChestPlacement);
-    BattlePageThin::LogEventAd(source, "IMPRESSION", "SUCCESS");
+    AnalyticsManager::LogEventAd(source, "IMPRESSION", 0, 0, "SUCCESS", "");
     return true;
   }
   if (!capped) WindowUI::ShowAdInsideUI(AdInsideProxy::EnterSource::eKey, std::move(inhouseFinish));
@@ -103,6 +105,11 @@ const ChestNormal* NormalRow() {
 }
 const ChestEpic* EpicRow() {
   return LocalModelManager::Instance().ChestEpicModel().GetBeanById(Save().Stage_GetCurrentChapter());
+}
+
+// A gem chest's item request, built for the record and not sent; its equipment goes into the bag now.
+void RecordChest(const std::vector<DropModel::DropData>& list) {
+  NetManager::GetItemPacket(&list, true)->m_nPacketType = static_cast<uint16_t>(eItemType::EDiamondType);
 }
 
 void ReportNoRow(const char* table) {
@@ -349,7 +356,7 @@ std::optional<std::vector<DropModel::DropData>> ShopItemDiamondBoxBase::TakeOpen
     return std::nullopt;
   }
   std::vector<DropModel::DropData> list = (LocalModelManager::Instance().DropModel().*roll)();
-  NetManager::GetItemPacket(&list, true);
+  RecordChest(list);
   if (spend.kind == ChestSpend::Kind::Timed) {
     save.Modify_TimeBoxCount(mBoxType, -1, false);
     UpdateBox();
@@ -575,7 +582,7 @@ void ShopItemBoxSilver::VideoOpen() {
   }
   save.Modify_TimeBoxCount(mBoxType, -1, false);
   std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetDiamondBoxNormal();
-  NetManager::GetItemPacket(&list, true);
+  RecordChest(list);
   mTransfer->data = list.empty() ? DropModel::DropData{} : list.front();
   mTransfer->count = 0;
   UpdateAdsButton();
@@ -603,7 +610,7 @@ void ShopItemBoxSilver::BuyStep() {
     return;
   }
   std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetDiamondBoxNormal();
-  NetManager::GetItemPacket(&list, true);
+  RecordChest(list);
   if (spend.kind == ChestSpend::Kind::Extra) save.Modify_DiamondExtraCount(mBoxType, -1);
   mTransfer->data = list.empty() ? DropModel::DropData{} : list.front();
   if (!spend.Free()) mTransfer->AddCount();
@@ -676,8 +683,8 @@ void ShopItemBox10::Open() {
   }
   std::vector<DropModel::DropData> list = LocalModelManager::Instance().DropModel().GetChestTenTimes();
   for (const DropModel::DropData& d : list)
-    BattleScreensThin::LogEventEquipment("GET", d.id, 1, static_cast<int32_t>(EquipSource::EDiamond_box_10));
-  NetManager::GetItemPacket(&list, true);
+    AnalyticsManager::LogEventEquipment("GET", d.id, 1, 1, EquipSourceName(EquipSource::EDiamond_box_10), 0);
+  RecordChest(list);
   mTransfer->data = list;
   Facade::Instance().RegisterProxy(std::make_shared<Proxy>(BoxOpen10Proxy::NAME, mTransfer));
   WindowUI::CloseWindow(WindowID::WindowId_BoxOpen10);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AdvertService.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/SaveLinks.h"
 #include "src/screens/main/BattlePageThin.h"
 #include "src/ui/ETips.h"
@@ -16,7 +17,7 @@ bool RequestShopVideo(const std::string& placement, const std::string& adSource,
   const bool capped = engine::AdvertService::IsRewardedVideoPlacementCapped(placement);
   if (ready && !capped) {
     engine::AdvertService::ShowRewardedVideo(placement);
-    BattlePageThin::LogEventAd(adSource, "IMPRESSION", "SUCCESS");
+    AnalyticsManager::LogEventAd(adSource, "IMPRESSION", 0, 0, "SUCCESS", "");
     return true;
   }
   engine::Log::Info(logName + " video ready:" + std::to_string(ready) + " capped:" + std::to_string(capped));

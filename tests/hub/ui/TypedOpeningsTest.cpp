@@ -3,6 +3,7 @@
 // analytics first, and the re-login check asks which account to keep when the server names another.
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "src/save/LocalPrefsConst.h"
 #include "src/save/SaveLinks.h"
@@ -21,11 +22,10 @@ const T* Record(const char* proxyName) {
 }
 
 TEST_F(TypedOpeningsTest, EachOpeningRegistersItsArgumentsUnderItsProxy) {
-  std::vector<int32_t> logged;
-  UiLinks::Get().LogScreenShow = [&](int32_t id, const std::string& action) {
-    EXPECT_EQ(action, "SHOW");
-    logged.push_back(id);
-  };
+  std::vector<std::string> logged;
+  const auto sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) {
+    if (line.rfind("analytics screen_show ", 0) == 0) logged.emplace_back(line.substr(22));
+  });
   const std::vector<DropModel::DropData> one = {DropModel::DropData(PropType::eCurrency, 1, 5)};
   int called = 0;
   WindowUI::ShowPushNotiReward(one, "push_text", "push_title");
@@ -48,7 +48,8 @@ TEST_F(TypedOpeningsTest, EachOpeningRegistersItsArgumentsUnderItsProxy) {
   EXPECT_EQ(Record<ServerAssertProxy::Transfer>(ServerAssertProxy::NAME)->assertendtime, 1234567);
   EXPECT_EQ(Record<AdInsideProxy::Transfer>(AdInsideProxy::NAME)->source, AdInsideProxy::EnterSource::eGameTurn);
   EXPECT_EQ(called, 1);
-  EXPECT_EQ(logged, std::vector<int32_t>{static_cast<int32_t>(WindowID::WindowID_ShopSingle)});
+  engine::Log::RemoveSink(sink);
+  EXPECT_EQ(logged, std::vector<std::string>{"WindowID=WindowID_ShopSingle step=SHOW"});
 
   // Empty reward lists: the list and the push reward open nothing; the reveal opens.
   Facade::Instance().RemoveProxy(PushNotiRewardProxy::NAME);

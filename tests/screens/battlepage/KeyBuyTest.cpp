@@ -2,6 +2,7 @@
 // the gem shop when gems are short, and the video offer with its placement capped.
 #include <gtest/gtest.h>
 
+#include "src/save/LocalSave_Extra.h"
 #include "src/screens/shop/KeyBuyUICtrl.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/TableLinks.h"
@@ -82,10 +83,13 @@ TEST_F(KeyBuyTest, ACappedPlacementSaysSoAndTheVideoButtonAnswersWithATip) {
   EXPECT_EQ(window->Text_AdLast->text(), "");
   LocalSave* save = LocalSave::Instance();
   save->UserInfo_SetKey(GameConfig::GetMaxKeyCount());
+  const uint32_t trans = save->SaveExtra()->mTransID;
   window->OnAdReward("TurnTable");
   EXPECT_EQ(save->GetKey(), GameConfig::GetMaxKeyCount());
+  EXPECT_EQ(save->SaveExtra()->mTransID, trans);
   window->OnAdReward(KeyBuyUICtrl::AdPlacement);
   EXPECT_EQ(save->GetKey(), GameConfig::GetMaxKeyCount() + GameConfig::GetAdKeyCount());
+  EXPECT_EQ(save->SaveExtra()->mTransID, trans + 1);  // the advert's item request
   EXPECT_TRUE(window->bAdReward);
 }
 

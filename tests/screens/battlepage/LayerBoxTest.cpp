@@ -3,6 +3,7 @@
 // redraw, and the ladder's end.
 #include <gtest/gtest.h>
 
+#include "src/save/LocalSave_Extra.h"
 #include "src/screens/progression/LayerBoxUICtrl.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/models/ChestModels.h"
@@ -75,8 +76,10 @@ TEST_F(LayerBoxTest, TheShortcutShowsTheNextChestAndClaimsItAtExactlyItsTotal) {
   Shot("LayerBox");
   const int64_t gold = save->GetGold();
   const int64_t gems = save->GetDiamond();
+  const uint32_t trans = save->SaveExtra()->mTransID;
   window->Button_Get->onClick();
   EXPECT_EQ(save->mStage()->BoxLayerID, 1);
+  EXPECT_EQ(save->SaveExtra()->mTransID, trans + 1);  // the claim's item request
   EXPECT_FALSE(window->Button_Get->gameObject()->activeSelf());
   int64_t paidGold = 0, paidGems = 0;
   for (const auto& d : chests.GetDrops(1)) {
@@ -88,6 +91,7 @@ TEST_F(LayerBoxTest, TheShortcutShowsTheNextChestAndClaimsItAtExactlyItsTotal) {
   // A second press before the redraw claims nothing.
   window->SendLayer(1);
   EXPECT_EQ(save->mStage()->BoxLayerID, 1);
+  EXPECT_EQ(save->SaveExtra()->mTransID, trans + 1);
   UiTestDriver::Frames(150);
   EXPECT_EQ(window->currentid, 2);
 }

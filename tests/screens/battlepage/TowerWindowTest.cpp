@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "src/battle/BattleLinks.h"
+#include "src/save/LocalSave_Extra.h"
 #include "src/screens/progression/TowerPopupsUICtrl.h"
 #include "src/screens/progression/TowerUICtrl.h"
 #include "src/tables/GameConfig.h"
@@ -160,10 +161,13 @@ TEST_F(TowerWindowTest, BoughtTicketsReachTheSaveAtOnceAndTheDisplayCatchesUp) {
   EXPECT_EQ(save->GetTowerTicket(), 2 * max);
 
   // A video reward of another placement adds nothing; the window's own adds the video's tickets.
+  const uint32_t trans = save->SaveExtra()->mTransID;
   shop->RewardedVideoAdRewardedEvent("Energy");
   EXPECT_EQ(save->GetTowerTicket(), 2 * max);
+  EXPECT_EQ(save->SaveExtra()->mTransID, trans);
   shop->RewardedVideoAdRewardedEvent(TowerTicketBuyUICtrl::AdPlacement);
   EXPECT_EQ(save->GetTowerTicket(), 2 * max + GameConfig::GetTowerTicketAdsGain());
+  EXPECT_EQ(save->SaveExtra()->mTransID, trans + 1);  // the advert's item request
 
   // An empty purchase flies nothing.
   UiTestDriver::Frames(120);

@@ -9,6 +9,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "src/save/LocalSave_Card.h"
+#include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_UserInfo.h"
@@ -218,9 +219,11 @@ TEST_F(TalentScreenTest, TheLevelUpWindowShowsChangeRowsForADrawnAgainCardAndThe
   EXPECT_FALSE(save->mHarvestFast()->unlocked);
   LocalSave::CardOne* idle = save->AddCard(LocalSave::Card_GetHarvestID(), 1);
   Facade::Instance().RegisterProxy(std::make_shared<CardLevelUpProxy>(idle, std::function<void()>()));
+  const uint32_t trans = save->SaveExtra()->mTransID;
   WindowUI::ShowWindow(WindowID::WindowID_CardLevelUp);
   engine::UiTestDriver::Frames(90);
   EXPECT_TRUE(save->mHarvestFast()->unlocked);
+  EXPECT_EQ(save->SaveExtra()->mTransID, trans + 1) << "the unlock's item request";
   EXPECT_GT(save->mHarvest()->LastTime, 0);
   ASSERT_FALSE(ctrl->mAtt2List.empty());
   EXPECT_EQ(ctrl->mAtt2List[0]->Text_Value->text(), idle->GetTypeName(0)) << "the idle card shows its name alone";

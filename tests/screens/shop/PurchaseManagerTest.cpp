@@ -203,6 +203,23 @@ TEST_F(PurchaseTest, AServerFailureKeepsThePurchaseWhichTheNextStartValidatesOnc
   }
 }
 
+// The backend knows this account's transaction already (granted before the app ended ahead of the
+// confirmation, the log lost with a restored save): the store is told it is done, nothing is granted
+// again and the wait ends without a failure.
+TEST_F(PurchaseTest, ATransactionTheBackendAcceptedBeforeIsConfirmedWithoutASecondGrant) {
+  const int64_t gems = Save()->GetDiamond();
+  const size_t lines = Successes().size(), failed = Failures().size();
+  ReceiptCheck::QueueAnswer({ReceiptCheck::Answer::Kind::Reject, ReceiptCheck::Duplicate, 0});
+  Buy(Id("gempack2"));
+  EXPECT_FALSE(Coordinator().m_PurchaseInProgress);
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Loading));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_PopWindowOne));
+  EXPECT_EQ(StoreService::UnconfirmedCount(), 0);
+  EXPECT_EQ(Save()->GetDiamond(), gems);
+  EXPECT_EQ(Successes().size(), lines);
+  EXPECT_EQ(Failures().size(), failed);
+}
+
 TEST_F(PurchaseTest, BrokenDeliveriesEndTheWaitWithoutAGrant) {
   struct Case {
     const char* name;

@@ -21,6 +21,7 @@ class PurchaseSettingsTest : public PurchaseTest {
     engine::Object::Destroy(services);
     engine::UiTestDriver::Frames(1);
     IAPManager::ResetForTest();
+    ReceiptCheck::CheckLocallyForTest(true);
     services = engine::GameObject::Create("Services");
     IAPManager* iap = services->AddComponent<IAPManager>();
     KivConfigData config;

@@ -1,6 +1,6 @@
 // Set-up of the purchase tests: the window test scene with the store wrapper and the purchase
 // coordinator on a services object, a signed-in player online, the store stand-in started from the
-// shipped catalogue. Restart() ends the run as a crash would and starts again from the data folder: the
+// shipped catalogue, receipts checked on this side (no backend runs here). Restart() ends the run as a crash would and starts again from the data folder: the
 // save is read back from "localsave.txt" and the store hands over what it still holds.
 #pragma once
 #include <filesystem>
@@ -38,6 +38,7 @@ class PurchaseTest : public UiWindowTest {
     UiWindowTest::TearDown();
   }
   void StartServices() {
+    ReceiptCheck::CheckLocallyForTest(true);
     services = engine::GameObject::Create("Services");
     services->AddComponent<IAPManager>();
     services->AddComponent<PurchaseManager>();

@@ -11,6 +11,7 @@
 #include "src/core/Registries.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_Guide.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalSave_TimeBox.h"
@@ -349,8 +350,14 @@ TEST_F(ShopPageTest, TheTimerAddsWholeIntervalsAndCarriesTheRest) {
 TEST_F(ShopPageTest, TheSingleWindowRevealsThePieceAndOffersTheNextPrice) {
   ShopUICtrl* page = OpenPage();
   ASSERT_NE(page, nullptr);
+  std::vector<std::string> equipment;
+  const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) {
+    if (line.rfind("analytics equipment ", 0) == 0) equipment.emplace_back(line);
+  });
+  const uint32_t trans = Save()->SaveExtra()->mTransID;
   Chests(page)->mList[1]->ClickButton();  // a paid epic opening
   UiTestDriver::Frames(1);
+  EXPECT_EQ(Save()->SaveExtra()->mTransID, trans + 1) << "the chest's item request";
   ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_BoxOpenSingle));
   auto* window = engine::Object::FindObjectOfType<BoxOpenSingleUICtrl>();
   ASSERT_NE(window, nullptr);
@@ -358,6 +365,11 @@ TEST_F(ShopPageTest, TheSingleWindowRevealsThePieceAndOffersTheNextPrice) {
   EXPECT_FALSE(window->titleparent->activeSelf());
   Seconds(2.0f);
   EXPECT_TRUE(window->titleparent->activeSelf()) << "revealed at 1.75 s";
+  engine::Log::RemoveSink(sink);
+  // The piece's event names where it came from by the source's member name.
+  ASSERT_EQ(equipment.size(), 1u);
+  EXPECT_NE(equipment[0].find("step=GET "), std::string::npos) << equipment[0];
+  EXPECT_NE(equipment[0].find(" EquipSource=EDiamond_box_large gold=0"), std::string::npos) << equipment[0];
   Shot("BoxOpenSingle_2s");
   Seconds(2.0f);
   BoxOpenSingleRetryCtrl* retry = window->mRetryCtrl.get();

@@ -89,9 +89,14 @@ void AdTurnTableCtrl::OnTurnEnd(const TurnTableData& data) {
   resultType = data.type;
   if (LocalSave* save = LocalSave::InstanceIfExists()) {
     save->BattleAd_Use();
-    // Recorded for the backend, never sent.
-    std::vector<DropModel::DropData> none;
-    NetManager::GetItemPacket(&none, false)->m_nPacketType = static_cast<uint16_t>(eItemType::EAdGetLuckyType);
+    // The spin's item request, recorded for the backend and never sent: the wheel has applied its slot.
+    std::vector<DropModel::DropData> won;
+    const int32_t count = static_cast<int32_t>(data.value);
+    if (data.type == TurnTableType::Gold) won.emplace_back(PropType::eCurrency, static_cast<int32_t>(CurrencyType::Gold), count);
+    if (data.type == TurnTableType::Diamond) {
+      won.emplace_back(PropType::eCurrency, static_cast<int32_t>(CurrencyType::Diamond), count);
+    }
+    NetManager::GetItemPacket(&won, false)->m_nPacketType = static_cast<uint16_t>(eItemType::EAdGetLuckyType);
   }
   if (data.type == TurnTableType::Diamond) {
     engine::Ref<AdTurnTableCtrl> self = this;

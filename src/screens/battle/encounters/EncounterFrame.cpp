@@ -13,6 +13,7 @@
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/room/RoomMapFormat.h"
 #include "src/core/GameLogic.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/screens/battle/BattleScreensThin.h"
 #include "src/ui/ETips.h"
 #include "src/ui/TipsUIManager.h"
@@ -59,7 +60,7 @@ bool VideoAvailable(const std::string& placement) {
 bool ShowVideo(const std::string& placement, const std::string& source) {
   if (VideoAvailable(placement)) {
     engine::AdvertService::ShowRewardedVideo(placement);
-    if (!source.empty()) BattleScreensThin::LogEventAd(source, "IMPRESSION", 0, 0, "SUCCESS", "");
+    if (!source.empty()) AnalyticsManager::LogEventAd(source, "IMPRESSION", 0, 0, "SUCCESS", "");
     return true;
   }
   NotReady(placement);

@@ -12,6 +12,7 @@
 #include "src/battle/skill/GameFormManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/screens/battle/BattleScreensThin.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/MapGoods.h"
@@ -53,7 +54,7 @@ void SetShown(engine::Component* c, bool shown) {
 }
 
 void Learn(const char* type, int32_t skillId) {
-  BattleScreensThin::LogLearnSkillGame(EncounterFrame::ModeName(), type, skillId);
+  AnalyticsManager::LogLearnSkillGame(EncounterFrame::ModeName(), type, std::to_string(skillId));
   if (EntityHero* hero = EncounterFrame::Hero()) hero->AddSkill(skillId);
   TipsManager::Instance().ShowSkill(skillId);
 }

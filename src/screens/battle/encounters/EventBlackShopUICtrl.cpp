@@ -11,6 +11,7 @@
 #include "src/core/LocalObjctPool.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/ProtocolMessages.h"
@@ -174,7 +175,7 @@ void EventBlackShopUICtrl::buy_callback(BlackItemOnectrl* cell) {
   else save->Modify_Gold(-row->Price, true, "Black Shop");
   cell->Buy();
   TipsUIManager::Instance().Show(ETips::Tips_BlackShopBuy, {});
-  BattleScreensThin::LogEventEquipment("GET", row->ProductId, row->ProductNum, EquipSourceBlackShop);
+  AnalyticsManager::LogEventEquipment("GET", row->ProductId, row->ProductNum, 1, EquipSourceBlackShop, 0);
   EncountersThin::LogEventMysteries("FINISH", shoptype, row->ID, 0, 0, 0, gold, gems, "SUCCESS", "");
 }
 

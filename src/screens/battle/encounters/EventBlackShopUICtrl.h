@@ -39,7 +39,7 @@ class EventBlackShopUICtrl : public MediatorCtrlBase {
   static constexpr int32_t LineCount = 4;
   static constexpr int32_t ShowCount = 8;  // row ids reported, padded with 0
   static constexpr int32_t OpenSourceBlackShop = 2;       // ShopOpenSource EBLACK_SHOP
-  static constexpr int32_t EquipSourceBlackShop = 2;      // the equipment event's source EBlack_shop
+  static constexpr const char* EquipSourceBlackShop = "EBlack_shop";  // the equipment event's source
 
   PREFAB_FIELDS(EventBlackShopUICtrl, EventBlackShopUICtrl_FIELDS, MediatorCtrlBase::ReadFields)
 

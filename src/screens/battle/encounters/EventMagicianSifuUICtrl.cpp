@@ -11,6 +11,7 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/GameFormManager.h"
 #include "src/core/GameLogic.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/BattleScreensThin.h"
@@ -95,7 +96,7 @@ void EventMagicianUICtrl::ShowRefreshCount() {
 }
 
 void EventMagicianUICtrl::Accept() {
-  BattleScreensThin::LogLearnSkillGame(EncounterFrame::ModeName(), "Magician", skillID);
+  AnalyticsManager::LogLearnSkillGame(EncounterFrame::ModeName(), "Magician", std::to_string(skillID));
   if (EntityHero* hero = EncounterFrame::Hero(); hero != nullptr && skillID != 0) hero->AddSkill(skillID);
   if (GameFormManager* form = Form()) form->RemoveID(GameFormManager::MagicianSkill, skillID);
   TipsManager::Instance().ShowSkill(skillID);
@@ -172,7 +173,7 @@ void EventUselessSifuUICtrl::OnOpen() {
 
 void EventUselessSifuUICtrl::Claim() {
   const char* boost = skill == 1 ? ADD_HP : ADD_ATT;
-  BattleScreensThin::LogLearnSkillGame(EncounterFrame::ModeName(), "Master", 0);
+  AnalyticsManager::LogLearnSkillGame(EncounterFrame::ModeName(), "Master", "0");
   engine::Log::Info(std::string("@LOG master boost ") + boost);
   if (EntityHero* hero = EncounterFrame::Hero(); hero != nullptr && hero->m_EntityData != nullptr)
     hero->m_EntityData->ExcuteAttributes(boost);

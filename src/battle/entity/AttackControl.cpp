@@ -195,6 +195,11 @@ bool AttackControl::CanHitTarget(EntityBase* target) const {
   return target != nullptr && BattleLogic::GetCanHit(m_EntityHero, target);
 }
 
+bool AttackControl::Challenge_AttackEnable() {
+  const BattleModuleData* run = BattleLinks::Get().BattleData();
+  return run == nullptr || run->Challenge_AttackEnable();
+}
+
 void AttackControl::AutoAttackUpdate() {
   EntityBase* e = m_EntityHero;
   if (!Challenge_AttackEnable() || e->GetIsDead()) return;

@@ -89,7 +89,7 @@ class AttackControl {
   bool bAttackable = true;
   std::function<bool()> OnRotateOverEvent;
   // Whether the hero may attack now (the running challenge's rule); true without a challenge.
-  static inline std::function<bool()> Challenge_AttackEnable = [] { return true; };
+  static bool Challenge_AttackEnable();
   // The bomb timer of the bomb-laying rule (made at Start while the challenge has it)
   struct BombermanDelete {
     void operator()(AttackCtrl_Bomberman* timer) const;

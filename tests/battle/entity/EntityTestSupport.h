@@ -127,7 +127,6 @@ class EntityTest : public HubTest {
   void TearDown() override {
     GameLogic::ScriptedRange = nullptr;
     GameLogic::ScriptedFloat = nullptr;
-    AttackControl::Challenge_AttackEnable = [] { return true; };
     BattleLinks::Reset();
     ForbidHealing(false);
     BattleLinks::Get().BattleDataReset();

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "src/battle/entity/AttackControl.h"
 #include "src/battle/present/AttackCtrl_Bomberman.h"
+#include "src/battle/room/ChallengeModeBase.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/weapon/BulletBomberman.h"
 #include "src/battle/weapon/BulletTransmit.h"
@@ -63,6 +64,14 @@ TEST_F(BombermanTest, StandingTwoSecondsOnAFreeCellLaysABombOfAttackTwentyAtTheC
   EXPECT_EQ(bombs[0]->Transmit()->GetAttack(), 20);
   EXPECT_FALSE(CellFree());
   EXPECT_NEAR(timer->groundlight->position().x, centre.x, 1e-3);
+}
+
+// Bombs are the hero's only attack here: its attack control asks the run's rules, which forbid shooting.
+TEST_F(BombermanTest, TheHerosAttackControlFollowsTheChallengeThatForbidsShooting) {
+  EXPECT_FALSE(Data().Challenge_AttackEnable());
+  EXPECT_FALSE(AttackControl::Challenge_AttackEnable());
+  Data().Challenge()->AttackEnable = true;
+  EXPECT_TRUE(AttackControl::Challenge_AttackEnable());
 }
 
 TEST_F(BombermanTest, ABombOnTheCellHoldsTheCountAndTheCellFreedStartsAFullInterval) {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameLogic.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalSave_TimeBox.h"
@@ -166,6 +167,7 @@ void LayerBoxUICtrl::SendLayer(int32_t id) {
   // The button is shown only for a reached chest; a stale press after the redraw claims nothing.
   if (row == nullptr || id != save->Stage_GetNextID() || save->mStage()->TotalStageCleared < row->TotalStage) return;
   const std::vector<DropModel::DropData> rewards = LocalModelManager::Instance().BoxChapterModel().GetDrops(id);
+  AnalyticsManager::LogClaimStage(id);
   std::map<int32_t, int64_t> totals;
   for (const DropModel::DropData& d : rewards) {
     if (d.type == PropType::eCurrency) totals[d.id] += d.count;

@@ -10,6 +10,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/screens/battle/BattleMatchDefenceTimeCtrl.h"
 #include "src/screens/battle/GameOverModesCtrl.h"
@@ -403,6 +404,38 @@ TEST_F(ModeScreensTest, MatchShowsItsResultAndTheChallengeSettlesNothing) {
   EXPECT_EQ(c->getgold, 0);
   EXPECT_EQ(save->GetGold(), gold);
   WindowUI::CloseWindow(WindowID::WindowID_GameOver);
+}
+
+// Only a won run of the ladder's current challenge, started from the challenge window, advances the
+// ladder, and once per run however often its game over opens.
+TEST_F(ModeScreensTest, AWonLadderChallengeAdvancesTheLadderOnce) {
+  LocalSave* save = LocalSave::Instance();
+  const int32_t first = ToId(GameMode::eChallenge101);
+  struct Case {
+    const char* what;
+    int32_t played;
+    BattleSource source;
+    bool win;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{"won", first, BattleSource::eActivity, true, first + 1},
+                        Case{"lost", first, BattleSource::eActivity, false, first},
+                        Case{"not the current one", first + 1, BattleSource::eActivity, true, first},
+                        Case{"a stage's challenge", first, BattleSource::eWorld, true, first}}) {
+    SCOPED_TRACE(c.what);
+    save->mSaveData()->mChallengeData.ChallengeID = first;
+    save->mSaveData()->mChallengeData.bFirstIn = false;
+    Data().Challenge_UpdateMode(c.played, c.source);
+    Data().SetWin(c.win);
+    auto* over = OpenGameOver<GameOverLevelCtrl>(Data().mMode, 0, 1, 0.0f);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(save->Challenge_GetID(), c.expected);
+    EXPECT_EQ(save->Challenge_IsFirstIn(), c.expected != first);
+    // A second settlement of the same run adds nothing.
+    over->Open();
+    EXPECT_EQ(save->Challenge_GetID(), c.expected);
+    WindowUI::CloseWindow(WindowID::WindowID_GameOver);
+  }
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ TEST_F(LayerBoxTest, TheShortcutShowsTheNextChestAndClaimsItAtExactlyItsTotal) {
   Shot("LayerBox");
   const int64_t gold = save->GetGold();
   const int64_t gems = save->GetDiamond();
+  AnalyticsLines analytics;
   window->Button_Get->onClick();
+  EXPECT_EQ(analytics.Take(), std::vector<std::string>{"claim_stage id=1"});
   EXPECT_EQ(save->mStage()->BoxLayerID, 1);
   EXPECT_FALSE(window->Button_Get->gameObject()->activeSelf());
   int64_t paidGold = 0, paidGems = 0;
@@ -88,6 +90,7 @@ TEST_F(LayerBoxTest, TheShortcutShowsTheNextChestAndClaimsItAtExactlyItsTotal) {
   // A second press before the redraw claims nothing.
   window->SendLayer(1);
   EXPECT_EQ(save->mStage()->BoxLayerID, 1);
+  EXPECT_TRUE(analytics.Take().empty());
   UiTestDriver::Frames(150);
   EXPECT_EQ(window->currentid, 2);
 }

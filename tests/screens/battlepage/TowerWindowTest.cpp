@@ -117,9 +117,11 @@ TEST_F(TowerWindowTest, PlayNeedsATicketAndSpendsNone) {
   UiTestDriver::Frames(20);
 
   SetTower(kFloor1, 1);
+  AnalyticsLines analytics;
   window->btnPlay->onClick();
   UiTestDriver::Frames(60);
   EXPECT_EQ(plays, 1);
+  EXPECT_EQ(analytics.Take(), std::vector<std::string>{"tower step=play result= floor=1"});
   EXPECT_EQ(LocalSave::Instance()->GetTowerTicket(), 1);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_TowerTicketBuy));
 }

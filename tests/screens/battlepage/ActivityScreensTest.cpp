@@ -42,18 +42,12 @@ class ActivityScreensTest : public BattlePageTest {
   }
   static int32_t Page(ChallengeUICtrl* w) { return w->mScrollRect->CurrentPage(); }
   static float X(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(c->transform())->anchoredPosition().x; }
-  // The page built under the UI root, drawn beneath the windows as the Main window's page is.
-  MainUIPageBattlePlusCtrl* OpenPageBelow() {
-    MainUIPageBattlePlusCtrl* page = OpenPage();
-    if (engine::GameObject* view = engine::GameObject::Find("UIRoot/2BattlePlus")) view->transform()->SetAsFirstSibling();
-    return page;
-  }
   static const std::vector<const Activity*>& Ladder() { return LocalModelManager::Instance().ActivityModel().GetChallengeList(); }
 };
 
 TEST_F(ActivityScreensTest, TheSideButtonOpensTheActivitiesWithOneCardPerTypeAndItsDifficulties) {
   LocalSave::Instance()->SetLevel(1);
-  MainUIPageBattlePlusCtrl* page = OpenPageBelow();
+  MainUIPageBattlePlusCtrl* page = OpenPage();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->Active.button);
   page->Active.button->onClick();
@@ -115,7 +109,7 @@ TEST_F(ActivityScreensTest, TheSideButtonOpensTheActivitiesWithOneCardPerTypeAnd
 TEST_F(ActivityScreensTest, TheLadderOpensOnTheCurrentChallengeAndGlidesAfterAWin) {
   const int32_t rows = static_cast<int32_t>(Ladder().size());
   ASSERT_GE(rows, 3);
-  MainUIPageBattlePlusCtrl* page = OpenPageBelow();
+  MainUIPageBattlePlusCtrl* page = OpenPage();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->Challenge.button);
 

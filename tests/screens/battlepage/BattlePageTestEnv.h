@@ -172,6 +172,8 @@ class BattlePageTest : public UiWindowTest {
     engine::GameObject* root = engine::GameObject::Find("UIRoot");
     engine::GameObject* view = engine::Resources::Instantiate("UIPanel/MainUI/2BattlePlus", root ? root->transform() : nullptr);
     if (view == nullptr) return nullptr;
+    // Beneath the window layers, where the Main window holds its pages.
+    view->transform()->SetAsFirstSibling();
     engine::Transform* offset = view->transform()->Find("offset");
     MainUIPageBattlePlusCtrl* page = offset ? offset->gameObject()->GetComponent<MainUIPageBattlePlusCtrl>() : nullptr;
     if (page == nullptr) return nullptr;

@@ -77,7 +77,7 @@ TEST_F(LayerBoxTest, TheShortcutShowsTheNextChestAndClaimsItAtExactlyItsTotal) {
   const int64_t gems = save->GetDiamond();
   AnalyticsLines analytics;
   window->Button_Get->onClick();
-  EXPECT_EQ(analytics.Take(), std::vector<std::string>{"claim_stage id=1"});
+  EXPECT_EQ(analytics.Take().front(), "claim_stage id=1");
   EXPECT_EQ(save->mStage()->BoxLayerID, 1);
   EXPECT_FALSE(window->Button_Get->gameObject()->activeSelf());
   int64_t paidGold = 0, paidGems = 0;

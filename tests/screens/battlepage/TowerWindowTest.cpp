@@ -136,14 +136,15 @@ TEST_F(TowerWindowTest, BoughtTicketsReachTheSaveAtOnceAndTheDisplayCatchesUp) {
   save->Modify_Diamond(price - save->GetDiamond(), true, "Test");
   auto* tower = Open<TowerUICtrl>(WindowID::WindowID_Tower);
   ASSERT_NE(tower, nullptr);
-  tower->btnTowerTicket->onClick();
-  UiTestDriver::Frames(2);
+  // Both taps land: the ticket window opens above the tower window.
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(tower->btnTowerTicket->gameObject()), 2));
   auto* shop = engine::Object::FindObjectOfType<TowerTicketBuyUICtrl>();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->txtDiamondTicketCount->text(), "x" + std::to_string(max));
   EXPECT_EQ(shop->txtAdsTicketCount->text(), "x" + std::to_string(GameConfig::GetTowerTicketAdsGain()));
+  UiTestDriver::Frames(30);
   Shot("TowerTicketBuy");
-  shop->btnDiamond->onClick();
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(shop->btnDiamond->gameObject())));
   EXPECT_EQ(save->GetDiamond(), 0);
   EXPECT_EQ(save->GetTowerTicket(), 2 * max);
   EXPECT_EQ(tower->currentTicketCount, max);
@@ -187,8 +188,10 @@ TEST_F(TowerWindowTest, TheFloorRulesStackTheirLinesByHeight) {
   }
   ASSERT_NE(floor, nullptr);
   SetTower(floor->ID, 1);
-  Open<TowerUICtrl>(WindowID::WindowID_Tower);
-  auto* info = Open<TowerFloorInfoUICtrl>(WindowID::WindowID_TowerInfo);
+  auto* tower = Open<TowerUICtrl>(WindowID::WindowID_Tower);
+  ASSERT_NE(tower, nullptr);
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(tower->btnInfo->gameObject()), 2));
+  auto* info = engine::Object::FindObjectOfType<TowerFloorInfoUICtrl>();
   ASSERT_NE(info, nullptr);
   std::vector<TowerEventVO*> shown;
   for (auto& line : info->listEventVO) {

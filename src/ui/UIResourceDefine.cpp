@@ -91,9 +91,10 @@ const std::vector<std::pair<WindowID, UIResourceDefine::WindowData>>& Table() {
       {WindowID::WindowID_AdHarvestFast, {"AdHarvestFastMediator", L(4), false, 0, true}},
       {WindowID::WindowID_NextChapter, {"NextChapterMediator", L(4), false, 0, true}},
       {WindowID::WindowID_Tower, {"TowerMediator", L(6), false, 0, true}},
-      {WindowID::WindowID_TowerInfo, {"TowerFloorInfoMediator", L(4), true, 0, true}},
+      // The tower's two pop-ups share its layer, so that they open above it rather than beneath it.
+      {WindowID::WindowID_TowerInfo, {"TowerFloorInfoMediator", L(6), true, 0, true}},
       {WindowID::WindowID_TowerChooseSkill, {"TowerChooseSkillMediator", L(2), false, 1, false}},
-      {WindowID::WindowID_TowerTicketBuy, {"TowerTicketBuyMediator", L(4), true, 0, true}},
+      {WindowID::WindowID_TowerTicketBuy, {"TowerTicketBuyMediator", L(6), true, 0, true}},
       {WindowID::WindowID_SwitchAccount, {"SwitchAccountMediator", L(4), true, 0, true}},
       {WindowID::WindowID_ResetOffer, {"ResetOfferMediator", L(5), true, 0, true}},
       {WindowID::WindowId_BoxOpen10, {"BoxOpen10Mediator", L(6), false, 0, true}},

@@ -65,6 +65,11 @@ constexpr ChapterArtifact kChapterArtifacts[] = {{5, 3}, {2, 4}};
 BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 
 bool IsChallengeMode(int32_t mode) { return mode >= ToId(GameMode::eChallenge101) && mode <= ToId(GameMode::eChallenge104); }
+// The run was the ladder's current challenge, started from the challenge window, and it was won.
+bool IsLadderChallengeWon(const BattleModuleData& data, LocalSave& save) {
+  return data.Challenge() != nullptr && data.mEnterSource == BattleSource::eActivity && data.Win() &&
+         data.ActiveID() == save.Challenge_GetID();
+}
 
 void SetScale(engine::Transform* t, float s) {
   if (t) t->SetLocalScale({s, s, s});
@@ -365,14 +370,11 @@ void GameOverLevelCtrl::Settle() {
   // nor lets it be resumed and paid again.
   LocalSave::OneChange change(save);
   // The challenge modes end on a result alone: their runs grant nothing.
-  const bool firstOpening = !GameOverModuleMediator::bRunSettled;
-  const bool grant = firstOpening && !IsChallengeMode(data.mMode);
+  const bool firstSettle = !GameOverModuleMediator::bRunSettled;
+  const bool grant = firstSettle && !IsChallengeMode(data.mMode);
   GameOverModuleMediator::bRunSettled = true;
-  // A won ladder challenge moves the ladder on to the next one, once per run; the challenge screen
-  // plays the advance at its next opening.
-  if (firstOpening && data.Win() && data.Challenge() != nullptr && !data.isEnterSourceMain() &&
-      data.ActiveID() == save->Challenge_GetID())
-    save->ChallengeSucceed();
+  // A won ladder challenge advances the ladder once; the challenge window shows the advance next time.
+  if (firstSettle && IsLadderChallengeWon(data, *save)) save->ChallengeSucceed();
 
   gostage = data.layer;
   mode = data.mMode;

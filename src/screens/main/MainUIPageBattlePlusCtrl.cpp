@@ -112,8 +112,10 @@ void MainUIPageBattlePlusCtrl::OnInit() {
   Bind(Event, [] { OpenWindow(WindowID::WindowID_EventViewUI); });
   Bind(Recurring, [] { OpenWindow(WindowID::WindowID_RecurringEvent); });
   Bind(LuckyWheel, [] { OpenWindow(WindowID::WindowID_LuckyWheel); });
+  Bind(Active, [] { OpenWindow(WindowID::WindowID_Active); });
+  Bind(Challenge, [] { OpenWindow(WindowID::WindowID_Challenge); });
   for (Shortcut* s : {&Setting, &Tower, &Mail, &Harvest, &DailyLogin, &LayerBox, &Quest, &BattlePass, &GrowthFunding,
-                      &ShopDaily, &LimitOffer, &PersonalOffer, &Event, &Recurring, &LuckyWheel}) {
+                      &ShopDaily, &LimitOffer, &PersonalOffer, &Event, &Recurring, &LuckyWheel, &Active, &Challenge}) {
     if (s->badge) s->badge->SetType(s == &Mail ? RedNodeType::eRedCount : RedNodeType::eWarning);
   }
   // Hidden with its holder, so the closed left column does not open on an empty slot.
@@ -343,6 +345,8 @@ void MainUIPageBattlePlusCtrl::OnHandleNotification(const Notification& notifica
 void MainUIPageBattlePlusCtrl::OnLanguageChange() {
   Label(Setting, "设置_标题");
   Label(Tower, "UI_TOWER");
+  Label(Active, "Main_Active");
+  Label(Challenge, "Main_Challenge");
   Label(Mail, "邮件标题");
   Label(Quest, "Title_Quest");
   Label(BattlePass, "UI_VeltorPass");
@@ -369,6 +373,7 @@ void MainUIPageBattlePlusCtrl::ReadShortcuts(MainUIPageBattlePlusCtrl& c, const 
       {"Quest", &c.Quest},           {"BattlePass", &c.BattlePass}, {"GrowthFunding", &c.GrowthFunding},
       {"ShopDaily", &c.ShopDaily},   {"LimitOffer", &c.LimitOffer}, {"PersonalOffer", &c.PersonalOffer},
       {"Event", &c.Event},           {"Recurring", &c.Recurring},   {"LuckyWheel", &c.LuckyWheel},
+      {"Active", &c.Active},         {"Challenge", &c.Challenge},
   };
   for (const auto& [name, s] : shortcuts) {
     const std::string suffix = name;

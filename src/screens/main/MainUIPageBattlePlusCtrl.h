@@ -80,7 +80,7 @@ class MainUIPageBattlePlusCtrl : public MediatorCtrlBase {
 
   PREFAB_FIELDS(MainUIPageBattlePlusCtrl, MainUIPageBattlePlusCtrl_FIELDS, ReadShortcuts)
   Shortcut Setting, Tower, Mail, Harvest, DailyLogin, LayerBox, Quest, BattlePass, GrowthFunding, ShopDaily,
-      LimitOffer, PersonalOffer, Event, Recurring, LuckyWheel;
+      LimitOffer, PersonalOffer, Event, Recurring, LuckyWheel, Active, Challenge;
   // Each shortcut's "btn<Name>", "txt<Name>", "red<Name>" and "obj<Name>" (the object it shows with).
   static void ReadShortcuts(MainUIPageBattlePlusCtrl& c, const engine::FieldReader& f);
   std::string Text_Unlock_BP;

@@ -12,6 +12,7 @@
 #include "engine/world/ParticleSystem.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/screens/main/ActiveUICtrl.h"
+#include "src/screens/main/ChallengeUICtrl.h"
 #include "src/screens/main/AfkChestUICtrl.h"
 #include "src/screens/main/AutoRotate.h"
 #include "src/screens/main/BulletUICtrl.h"
@@ -81,6 +82,15 @@ class GoldBuyMediator : public MediatorBase {
   GoldBuyMediator() : MediatorBase("GoldBuyMediator", "GoldBuyUIPanel") {}
 };
 
+class ActiveMediator : public MediatorBase {
+ public:
+  ActiveMediator() : MediatorBase("ActiveMediator", "ActiveUIPanel") {}
+};
+class ChallengeMediator : public MediatorBase {
+ public:
+  ChallengeMediator() : MediatorBase("ChallengeMediator", "ChallengeUIPanel") {}
+};
+
 void RegisterWidgets() {
   ComponentTypes::Register<MainUIButtonGroup>("MainUIButtonGroup", &MainUIButtonGroup::ReadFields);
   ComponentTypes::Register<MainUIBattleLevelCtrl>("MainUIBattleLevelCtrl", &MainUIBattleLevelCtrl::ReadFields);
@@ -93,7 +103,19 @@ void RegisterWidgets() {
   ComponentTypes::Register<BulletUICtrl>("BulletUICtrl", &BulletUICtrl::ReadFields);
   ComponentTypes::Register<AutoRotate>("AutoRotate", &AutoRotate::ReadFields);
   ComponentTypes::Register<GoldDropFake3D>("GoldDropFake3D", &GoldDropFake3D::ReadFields);
-  ComponentTypes::Register<ActiveUICtrl>("ActiveUICtrl");
+}
+
+void RegisterActivityWindows() {
+  ComponentTypes::Register<ActiveOneCtrl>("ActiveOneCtrl", &ActiveOneCtrl::ReadFields);
+  ComponentTypes::Register<ScrollIntActiveCtrl>("ScrollIntActiveCtrl", &ScrollIntActiveCtrl::ReadFields);
+  ComponentTypes::Register<ActiveDiffCtrl>("ActiveDiffCtrl", &ActiveDiffCtrl::ReadFields);
+  ComponentTypes::Register<ActiveInfoCtrl>("ActiveInfoCtrl", &ActiveInfoCtrl::ReadFields);
+  ComponentTypes::Register<ActiveUICtrl>("ActiveUICtrl", &ActiveUICtrl::ReadFields);
+  ComponentTypes::Register<ChallengeOneCtrl>("ChallengeOneCtrl", &ChallengeOneCtrl::ReadFields);
+  ComponentTypes::Register<ChallengeConditionOneCtrl>("ChallengeConditionOneCtrl", &ChallengeConditionOneCtrl::ReadFields);
+  ComponentTypes::Register<ChallengeConditionUICtrl>("ChallengeConditionUICtrl", &ChallengeConditionUICtrl::ReadFields);
+  ComponentTypes::Register<ChallengeInfoCtrl>("ChallengeInfoCtrl", &ChallengeInfoCtrl::ReadFields);
+  ComponentTypes::Register<ChallengeUICtrl>("ChallengeUICtrl", &ChallengeUICtrl::ReadFields);
 }
 
 void RegisterPages() {
@@ -124,6 +146,9 @@ void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   RegisterWidgets();
   RegisterPages();
   RegisterChapterWindows();
+  RegisterActivityWindows();
+  windows.Register<ActiveMediator>("ActiveMediator");
+  windows.Register<ChallengeMediator>("ChallengeMediator");
   windows.Register<StageListMediator>("StageListMediator");
   windows.Register<UnlockStageMediator>("UnlockStageMediator");
   windows.Register<NextChapterMediator>("NextChapterMediator");

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameLogic.h"
 #include "src/online/NetManager.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/save/LocalSave_TimeBox.h"
@@ -172,6 +173,7 @@ void LayerBoxUICtrl::SendLayer(int32_t id) {
   auto packet = NetManager::GetItemPacket(&rewards, false);
   packet->m_nPacketType = static_cast<uint16_t>(eItemType::ELayerType);
   packet->m_nExtraInfo = static_cast<uint32_t>(id);
+  AnalyticsManager::LogClaimStage(id);
   std::map<int32_t, int64_t> totals;
   for (const DropModel::DropData& d : rewards) {
     if (d.type == PropType::eCurrency) totals[d.id] += d.count;

@@ -13,6 +13,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/Utils.h"
+#include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/tables/GameConfig.h"
@@ -176,6 +177,7 @@ void TowerUICtrl::Play() {
     WindowUI::ShowWindow(WindowID::WindowID_TowerTicketBuy);
     return;
   }
+  AnalyticsManager::LogEventTower("play", "", save->mTowerData()->GetCurrentFloor());
   WindowUI::ShowMask(true);
   engine::Tweens::DelayedCall(0.4f, [] {
     WindowUI::ShowMask(false);

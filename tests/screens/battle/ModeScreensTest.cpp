@@ -410,43 +410,34 @@ TEST_F(ModeScreensTest, MatchShowsItsResultAndTheChallengeSettlesNothing) {
   WindowUI::CloseWindow(WindowID::WindowID_GameOver);
 }
 
-TEST_F(ModeScreensTest, AWonLadderChallengeMovesTheLadderOnOnce) {
+// Only a won run of the ladder's current challenge, started from the challenge window, advances the
+// ladder, and once per run however often its game over opens.
+TEST_F(ModeScreensTest, AWonLadderChallengeAdvancesTheLadderOnce) {
   LocalSave* save = LocalSave::Instance();
+  const int32_t first = ToId(GameMode::eChallenge101);
   struct Case {
-    const char* name;
-    int32_t ladder, fought;  // the ladder's current challenge and the one the run fought
+    const char* what;
+    int32_t played;
+    BattleSource source;
     bool win;
-    int32_t after;
+    int32_t expected;
   };
-  const Case cases[] = {
-      {"won the current challenge", 2101, 2101, true, 2102},
-      {"lost it", 2101, 2101, false, 2101},
-      {"won another than the current", 2102, 2103, true, 2102},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.name);
-    save->mSaveData()->mChallengeData.ChallengeID = k.ladder;
+  for (const Case& c : {Case{"won", first, BattleSource::eActivity, true, first + 1},
+                        Case{"lost", first, BattleSource::eActivity, false, first},
+                        Case{"not the current one", first + 1, BattleSource::eActivity, true, first},
+                        Case{"a stage's challenge", first, BattleSource::eWorld, true, first}}) {
+    SCOPED_TRACE(c.what);
+    save->mSaveData()->mChallengeData.ChallengeID = first;
     save->mSaveData()->mChallengeData.bFirstIn = false;
-    GameOverModuleMediator::NewRun();
-    Data().Challenge_UpdateMode(k.fought);
-    Data().SetWin(k.win);
-    Data().gold = 25.0f;
-    const int64_t gold = save->GetGold();
-    WindowUI::ShowWindow(WindowID::WindowID_GameOver);
-    auto* c = dynamic_cast<GameOverLevelCtrl*>(GameOverModuleMediator::mCurrentModeCtrl.get());
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(save->Challenge_GetID(), k.after);
-    EXPECT_EQ(save->Challenge_IsFirstIn(), k.after != k.ladder);
-    EXPECT_EQ(save->GetGold(), gold) << "a challenge grants nothing";
-    if (k.win && k.after != k.ladder) {
-      Seconds(6.0f);
-      Shot("GameOverChallenge");
-    }
-    // Shown again for the same run: the ladder stays where the first opening put it.
-    WindowUI::CloseWindow(WindowID::WindowID_GameOver);
-    Data().Challenge_UpdateMode(k.fought);
-    WindowUI::ShowWindow(WindowID::WindowID_GameOver);
-    EXPECT_EQ(save->Challenge_GetID(), k.after);
+    Data().Challenge_UpdateMode(c.played, c.source);
+    Data().SetWin(c.win);
+    auto* over = OpenGameOver<GameOverLevelCtrl>(Data().mMode, 0, 1, 0.0f);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(save->Challenge_GetID(), c.expected);
+    EXPECT_EQ(save->Challenge_IsFirstIn(), c.expected != first);
+    // A second settlement of the same run adds nothing.
+    over->Open();
+    EXPECT_EQ(save->Challenge_GetID(), c.expected);
     WindowUI::CloseWindow(WindowID::WindowID_GameOver);
   }
 }

@@ -4,11 +4,14 @@
 // receives notifications as the Main window would pass them on.
 #pragma once
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTestDriver.h"
@@ -88,6 +91,28 @@ class BattleWindowFake : public WindowMediator {
   void OnLanguageChange() override {}
 };
 
+// The analytics lines the log receives while it lives ("analytics <event> <name>=<value> ...").
+class AnalyticsLines {
+ public:
+  AnalyticsLines() {
+    mId = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) {
+      if (line.rfind("analytics ", 0) != 0) return;
+      std::lock_guard<std::mutex> lock(mMutex);
+      mLines.emplace_back(line.substr(10));
+    });
+  }
+  ~AnalyticsLines() { engine::Log::RemoveSink(mId); }
+  std::vector<std::string> Take() {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return std::exchange(mLines, {});
+  }
+
+ private:
+  int32_t mId = 0;
+  std::mutex mMutex;
+  std::vector<std::string> mLines;
+};
+
 class BattlePageTest : public UiWindowTest {
  protected:
   void SetUp() override {
@@ -147,6 +172,8 @@ class BattlePageTest : public UiWindowTest {
     engine::GameObject* root = engine::GameObject::Find("UIRoot");
     engine::GameObject* view = engine::Resources::Instantiate("UIPanel/MainUI/2BattlePlus", root ? root->transform() : nullptr);
     if (view == nullptr) return nullptr;
+    // Beneath the window layers, where the Main window holds its pages.
+    view->transform()->SetAsFirstSibling();
     engine::Transform* offset = view->transform()->Find("offset");
     MainUIPageBattlePlusCtrl* page = offset ? offset->gameObject()->GetComponent<MainUIPageBattlePlusCtrl>() : nullptr;
     if (page == nullptr) return nullptr;

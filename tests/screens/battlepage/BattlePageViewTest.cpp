@@ -138,7 +138,7 @@ TEST_F(BattlePageTest, PageOfChapterOneOnScreen) {
   Shot("BattlePage");
 }
 
-// Both side columns start closed on one button's height and open to their buttons (at most 620) by
+// Both side columns start closed on one button's height and open to their buttons (at most their maximum) by
 // their toggle; a closed column tells of a badge inside it with its own mark.
 TEST_F(BattlePageTest, SideColumnsStartClosedAndOpenByTheirToggle) {
   SetCampaign(2, 2, 1, 20);

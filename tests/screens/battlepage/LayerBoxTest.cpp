@@ -77,7 +77,9 @@ TEST_F(LayerBoxTest, TheShortcutShowsTheNextChestAndClaimsItAtExactlyItsTotal) {
   const int64_t gold = save->GetGold();
   const int64_t gems = save->GetDiamond();
   const uint32_t trans = save->SaveExtra()->mTransID;
+  AnalyticsLines analytics;
   window->Button_Get->onClick();
+  EXPECT_EQ(analytics.Take().front(), "claim_stage id=1");
   EXPECT_EQ(save->mStage()->BoxLayerID, 1);
   EXPECT_EQ(save->SaveExtra()->mTransID, trans + 1);  // the claim's item request
   EXPECT_FALSE(window->Button_Get->gameObject()->activeSelf());
@@ -92,6 +94,7 @@ TEST_F(LayerBoxTest, TheShortcutShowsTheNextChestAndClaimsItAtExactlyItsTotal) {
   window->SendLayer(1);
   EXPECT_EQ(save->mStage()->BoxLayerID, 1);
   EXPECT_EQ(save->SaveExtra()->mTransID, trans + 1);
+  EXPECT_TRUE(analytics.Take().empty());
   UiTestDriver::Frames(150);
   EXPECT_EQ(window->currentid, 2);
 }

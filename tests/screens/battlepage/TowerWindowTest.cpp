@@ -118,9 +118,11 @@ TEST_F(TowerWindowTest, PlayNeedsATicketAndSpendsNone) {
   UiTestDriver::Frames(20);
 
   SetTower(kFloor1, 1);
+  AnalyticsLines analytics;
   window->btnPlay->onClick();
   UiTestDriver::Frames(60);
   EXPECT_EQ(plays, 1);
+  EXPECT_EQ(analytics.Take(), std::vector<std::string>{"tower step=play result= floor=1"});
   EXPECT_EQ(LocalSave::Instance()->GetTowerTicket(), 1);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_TowerTicketBuy));
 }
@@ -135,14 +137,15 @@ TEST_F(TowerWindowTest, BoughtTicketsReachTheSaveAtOnceAndTheDisplayCatchesUp) {
   save->Modify_Diamond(price - save->GetDiamond(), true, "Test");
   auto* tower = Open<TowerUICtrl>(WindowID::WindowID_Tower);
   ASSERT_NE(tower, nullptr);
-  tower->btnTowerTicket->onClick();
-  UiTestDriver::Frames(2);
+  // Both taps land: the ticket window opens above the tower window.
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(tower->btnTowerTicket->gameObject()), 2));
   auto* shop = engine::Object::FindObjectOfType<TowerTicketBuyUICtrl>();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->txtDiamondTicketCount->text(), "x" + std::to_string(max));
   EXPECT_EQ(shop->txtAdsTicketCount->text(), "x" + std::to_string(GameConfig::GetTowerTicketAdsGain()));
+  UiTestDriver::Frames(30);
   Shot("TowerTicketBuy");
-  shop->btnDiamond->onClick();
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(shop->btnDiamond->gameObject())));
   EXPECT_EQ(save->GetDiamond(), 0);
   EXPECT_EQ(save->GetTowerTicket(), 2 * max);
   EXPECT_EQ(tower->currentTicketCount, max);
@@ -189,8 +192,10 @@ TEST_F(TowerWindowTest, TheFloorRulesStackTheirLinesByHeight) {
   }
   ASSERT_NE(floor, nullptr);
   SetTower(floor->ID, 1);
-  Open<TowerUICtrl>(WindowID::WindowID_Tower);
-  auto* info = Open<TowerFloorInfoUICtrl>(WindowID::WindowID_TowerInfo);
+  auto* tower = Open<TowerUICtrl>(WindowID::WindowID_Tower);
+  ASSERT_NE(tower, nullptr);
+  ASSERT_TRUE(UiTestDriver::Click(PathOf(tower->btnInfo->gameObject()), 2));
+  auto* info = engine::Object::FindObjectOfType<TowerFloorInfoUICtrl>();
   ASSERT_NE(info, nullptr);
   std::vector<TowerEventVO*> shown;
   for (auto& line : info->listEventVO) {

@@ -1,0 +1,21 @@
+#include "src/tools/RegisterTools.h"
+
+#include "engine/assets/ComponentTypes.h"
+#include "engine/base/ClassRegistry.h"
+#include "src/battle/entity/CheatManager.h"
+#include "src/core/Registries.h"
+#include "src/tools/cheat/CheatPanelCtrl.h"
+#include "src/tools/cheat/CheatWindowUICtrl.h"
+#include "src/tools/testscenes/TestMediator.h"
+#include "src/ui/SettingDebugMediator.h"
+
+void RegisterTools(Registries& registries) {
+  using engine::ComponentTypes;
+  ComponentTypes::Register<CheatManager>("CheatManager", &CheatManager::ReadFields);
+  ComponentTypes::Register<CheatWindowUICtrl>("CheatWindowUICtrl", &CheatWindowUICtrl::ReadFields);
+  ComponentTypes::Register<CheatPanelCtrl>("CheatPanelCtrl", &CheatPanelCtrl::ReadFields);
+  ComponentTypes::Register<TestUIPanelCtrl, MediatorCtrlBase>("TestUIPanelCtrl", &MediatorCtrlBase::ReadFields);
+  ComponentTypes::Register<Test_TextCtrl>("Test_TextCtrl");
+  registries.windows.Register<SettingDebugMediator>("SettingDebugMediator");
+  registries.windows.Register<TestMediator>("TestMediator");
+}

@@ -7,6 +7,7 @@
 #include "src/tools/cheat/CheatPanelCtrl.h"
 #include "src/tools/cheat/CheatWindowUICtrl.h"
 #include "src/tools/testscenes/TestMediator.h"
+#include "src/tools/testscenes/TestSceneComponents.h"
 #include "src/ui/SettingDebugMediator.h"
 
 void RegisterTools(Registries& registries) {
@@ -16,6 +17,9 @@ void RegisterTools(Registries& registries) {
   ComponentTypes::Register<CheatPanelCtrl>("CheatPanelCtrl", &CheatPanelCtrl::ReadFields);
   ComponentTypes::Register<TestUIPanelCtrl, MediatorCtrlBase>("TestUIPanelCtrl", &MediatorCtrlBase::ReadFields);
   ComponentTypes::Register<Test_TextCtrl>("Test_TextCtrl");
+  ComponentTypes::Register<FPSDisplay>("FPSDisplay", &FPSDisplay::ReadFields);
+  ComponentTypes::Register<PingTest>("PingTest", &PingTest::ReadFields);
+  ComponentTypes::Register<SkillTest_Ctrl>("SkillTest_Ctrl");
   registries.windows.Register<SettingDebugMediator>("SettingDebugMediator");
   registries.windows.Register<TestMediator>("TestMediator");
 }

@@ -1,7 +1,8 @@
 // The reward text tool, a desktop tool of developer builds: currencies, equipment items and heroes picked
 // from lists with their amounts, put together as a reward text ("type,id,count;...") and copied.
-//   dorvelin-rewardtool [--pick TYPE,ID]... [--tab 0|1|2] [game options]
-// --pick chooses items at start (a scripted run, for a picture); --tab shows a list; the game's options
+//   dorvelin-rewardtool [--pick TYPE,ID]... [--mail] [--tab 0|1|2] [game options]
+// --pick chooses items at start and --mail adds one mail of their reward and exports the list (scripted
+// runs, for a picture); --tab shows a list; the game's options
 // (--headless, --frames, --screenshot, --content, --data-dir) work as for the game.
 #include <iostream>
 #include <string>
@@ -20,11 +21,13 @@
 #include "src/core/Registries.h"
 #include "src/ui/RegisterUi.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tools/rewardtool/MailToolPanel.h"
 #include "src/tools/rewardtool/RewardToolView.h"
 
 int main(int argc, char** argv) {
   std::vector<ToolItemInfo> picks;
   int32_t tab = 0;
+  bool mail = false;
   std::vector<std::string> rest;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       picks.push_back({*id, *type});
+    } else if (arg == "--mail") {
+      mail = true;
     } else if (arg == "--tab" && i + 1 < argc) {
       tab = engine::Culture::ParseInt32(argv[++i]).value_or(0);
     } else {
@@ -59,6 +64,7 @@ int main(int argc, char** argv) {
     engine::RegisterUiComponents();
     Registries::Game().Fill({RegisterUi});
     engine::ComponentTypes::Register<MainToolViewCtrl>("MainToolViewCtrl", &MainToolViewCtrl::ReadFields);
+    engine::ComponentTypes::Register<MailToolPanel>("MailToolPanel", &MailToolPanel::ReadFields);
     LocalModelManager::Instance().Init();
     engine::GameObject* root = engine::Resources::Instantiate("Scene/UIRoot");
     engine::GameObject* view = engine::Resources::Instantiate("Scene/RewardTool", root != nullptr ? root->transform() : nullptr);
@@ -75,6 +81,20 @@ int main(int argc, char** argv) {
     if (!picks.empty()) {
       panel->OnClickGenerateBtn();
       std::cout << panel->outputField->text() << "\n";
+    }
+    // The mail tool with one mail of the generated reward, exported.
+    MailToolPanel* mails = panel->gameObject()->GetComponent<MailToolPanel>();
+    if (mail && mails != nullptr && mails->mMail) {
+      mails->mMail->SetActive(true);
+      mails->tool.ipMailID = "1";
+      mails->tool.ipMailType = "1";
+      mails->tool.ipRefundPackID = "0";
+      mails->tool.ipReward = panel->outputField->text();
+      mails->tool.ipTitle = "Welcome";
+      mails->tool.ipContent = "A gift for the first week";
+      mails->tool.GetMailData();
+      mails->Export();
+      std::cout << mails->outPut->text() << "\n";
     }
   });
   return code;

@@ -20,6 +20,8 @@ void RegisterTools(Registries& registries) {
   ComponentTypes::Register<FPSDisplay>("FPSDisplay", &FPSDisplay::ReadFields);
   ComponentTypes::Register<PingTest>("PingTest", &PingTest::ReadFields);
   ComponentTypes::Register<SkillTest_Ctrl>("SkillTest_Ctrl");
+  ComponentTypes::Register<AnimationTest>("AnimationTest", &AnimationTest::ReadFields);
+  ComponentTypes::Register<Test_GridInfinity>("Test_GridInfinity", &Test_GridInfinity::ReadFields);
   registries.windows.Register<SettingDebugMediator>("SettingDebugMediator");
   registries.windows.Register<TestMediator>("TestMediator");
 }

@@ -1,6 +1,10 @@
 #include "src/tools/testscenes/TestSceneComponents.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/culture/Culture.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "src/core/Utils.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -91,4 +95,61 @@ void SkillTest_Ctrl::OnButtonClick() {
     skillid = 0;
     mInput->ActivateInputField();
   }
+}
+
+// ---- AnimationTest ----
+
+void AnimationTest::Start() {
+  engine::Animation* ani = GetComponent<engine::Animation>();
+  if (ani == nullptr) return;
+  for (const std::string& name : {AniString, AniString2}) {
+    if (engine::AnimationState* state = ani->GetState(name)) state->SetSpeed(0.5f);
+  }
+  if (engine::AnimationState* first = ani->GetState(AniString)) time = first->length() * 2.0f;
+}
+
+void AnimationTest::Update() {
+  if (!engine::Input::GetKeyDown(engine::KeyCode::A)) return;
+  engine::Animation* ani = GetComponent<engine::Animation>();
+  if (ani == nullptr) return;
+  ani->Play(AniString);
+  const engine::Ref<engine::Animation> held(ani);
+  const std::string second = AniString2;
+  engine::Tweens::NewSequence().AppendInterval(time).AppendCallback([held, second] {
+    if (held) held->Play(second);
+  });
+}
+
+// ---- Test_GridInfinity ----
+
+void Test_GridInfinity::Start() {
+  if (!infinity) return;
+  infinity->RegUpdateCallback([](int32_t index, engine::GameObject* cell) {
+    if (cell == nullptr) return;
+    if (engine::Transform* at = cell->transform()->Find("Text")) {
+      if (auto* label = at->gameObject()->GetComponent<engine::Text>()) label->SetText(Utils::FormatString("{0:D4}", index));
+    }
+    Debugger::Log(Utils::FormatString("UpdateChildCallbak: {0}", index));
+  });
+  infinity->Init(initDisplayCount, initItemCount, copyItem.get());
+}
+
+void Test_GridInfinity::OnClickScrollTo() {
+  if (!infinity || !inputItemIndex) return;
+  if (const std::optional<int32_t> index = engine::Culture::ParseInt32(inputItemIndex->text())) infinity->ScrollToItem(*index);
+}
+
+void Test_GridInfinity::OnClickRefresh() {
+  if (infinity) infinity->RefreshAll();
+}
+
+void Test_GridInfinity::OnClickItemCountPlus() {
+  ++initItemCount;
+  if (infinity) infinity->SetItemCount(initItemCount, true);
+}
+
+void Test_GridInfinity::OnClickItemCountMinus() {
+  // No lower limit: the grid answers a negative count as it does.
+  --initItemCount;
+  if (infinity) infinity->SetItemCount(initItemCount, true);
 }

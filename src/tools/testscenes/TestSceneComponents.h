@@ -13,6 +13,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/InputField.h"
 #include "src/ui/ButtonCtrl.h"
+#include "src/ui/InfinityScrollGroup.h"
 
 #define FPSDisplay_FIELDS(F) F(bool, _isShowFps, true)
 
@@ -40,6 +41,10 @@ class PingTest : public engine::Behaviour {
   PREFAB_FIELDS(PingTest, PingTest_FIELDS)
   static constexpr float NoAnswerMs = 999.0f;
 
+  PingTest() = default;
+  // A clone of a template pings on its own: the running ping is not copied.
+  PingTest(const PingTest& o) : engine::Behaviour(o), IP(o.IP), delayTime(o.delayTime) {}
+
   float delayTime = 0.0f;  // milliseconds
 
  protected:
@@ -48,6 +53,45 @@ class PingTest : public engine::Behaviour {
  private:
   engine::Routine Loop();
   std::unique_ptr<engine::Ping> ping;
+};
+
+#define AnimationTest_FIELDS(F)            \
+  F(std::string, AniString, std::string()) \
+  F(std::string, AniString2, std::string())
+
+// Plays two clips of the object's animation one after the other when A is pressed, both at half speed.
+class AnimationTest : public engine::Behaviour {
+ public:
+  PREFAB_FIELDS(AnimationTest, AnimationTest_FIELDS)
+  float time = 0.0f;  // seconds the first clip plays at half speed
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
+
+#define Test_GridInfinity_FIELDS(F)                       \
+  F(engine::Ref<Qor::UI::InfinityScrollGroup>, infinity)  \
+  F(engine::Ref<engine::GameObject>, copyItem)            \
+  F(int32_t, initItemCount, 0)                            \
+  F(int32_t, initDisplayCount, 0)                         \
+  F(engine::Ref<engine::InputField>, inputItemIndex)
+
+// The recycling grid on trial: cells numbered "0007", scrolling to a typed index, refreshing, a count
+// that grows and shrinks by one.
+class Test_GridInfinity : public engine::Behaviour {
+ public:
+  PREFAB_FIELDS(Test_GridInfinity, Test_GridInfinity_FIELDS)
+
+  void OnClickScrollTo();
+  void OnClickRefresh();
+  void OnClickItemCountPlus();
+  void OnClickItemCountMinus();
+  void OnClickDisplayCountPlus() {}
+  void OnClickDisplayCountMinus() {}
+
+ protected:
+  void Start() override;
 };
 
 // Teaches the battle's hero the typed battle skill on the "Button_Sure" child or on Return.

@@ -7,6 +7,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/AppHost.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/ai/RegisterAI.h"
@@ -18,6 +19,7 @@
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
 #include "src/core/Registries.h"
 #include "src/hub/GameLinks.h"
 #include "src/hub/HoldManager.h"
@@ -35,6 +37,9 @@
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/ConfigManager.h"
 #include "src/ui/RegisterUi.h"
+#ifdef DORVELIN_DEVTOOLS
+#include "src/tools/RegisterTools.h"
+#endif
 
 void AttachGameStart() {
   // Once a process: a second call (one more run in the same process) must not start the game twice.
@@ -58,6 +63,9 @@ void AttachGameStart() {
     Registries::Game().Fill({RegisterUi, RegisterEntity, RegisterWeapon, RegisterAI, RegisterGoods, RegisterPresent,
                              RegisterSkill, RegisterRun, RegisterDrop, RegisterLaunch, RegisterScreensMain,
                              RegisterScreensBattle, RegisterScreensHero});
+#ifdef DORVELIN_DEVTOOLS
+    Registries::Game().Fill({RegisterTools});
+#endif
     // Every library's links and the checks that the content and the save folder can be used; the save is
     // loaded by the launcher once the account flow has settled.
     if (std::string problem = StartGameData(); !problem.empty()) {
@@ -92,6 +100,11 @@ void AttachGameStart() {
       return;
     }
     AddHolders(scene);
+#ifdef DORVELIN_DEVTOOLS
+    // The developer's cheat panel over the game's own UI (F1 shows it, F2 opens the tuning window).
+    // A missing template is reported by the asset store; the game runs without the panel.
+    if (engine::Transform* root = GameNode::m_Root()) engine::Resources::Instantiate(CheatPanelPath, root);
+#endif
   };
   // Whatever the player changed last is on disk before the process ends.
   engine::AppHost::OnQuit() += [] {

@@ -3,5 +3,7 @@
 #pragma once
 
 inline constexpr const char* GameScenePath = "Scene/Game";
+// Developer builds only: the cheat panel put under the UI root.
+inline constexpr const char* CheatPanelPath = "Scene/CheatPanel";
 
 void AttachGameStart();

@@ -1,6 +1,7 @@
 #include "src/core/Utils.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalSave.h"
+#include "src/save/SaveReset.h"
 
 #include <atomic>
 #include <chrono>
@@ -131,6 +132,15 @@ engine::Event<int64_t, int64_t> LocalSave::GoldUpdateEvent;
 
 // ---- Creation and the files ----
 
+namespace {
+// The writer of the save object that exists, for the reset's close.
+SaveWriter* g_writer = nullptr;
+}  // namespace
+
+void CloseSaveWriterForReset() {
+  if (g_writer != nullptr) g_writer->Close();
+}
+
 LocalSave::LocalSave()
     : writer_(std::make_unique<SaveWriter>(
           [](const std::string& path, const std::string& json) { return FileUtils::WriteRecordText(path, json); },
@@ -147,9 +157,13 @@ LocalSave::LocalSave()
   // request queue is held by the online layer.
   loaded_[static_cast<int>(Type::eBattle)] = true;
   loaded_[static_cast<int>(Type::eNet)] = true;
+  g_writer = writer_.get();
 }
 
-LocalSave::~LocalSave() { engine::FrameLoop::RemoveHook(frameHook_); }
+LocalSave::~LocalSave() {
+  engine::FrameLoop::RemoveHook(frameHook_);
+  if (g_writer == writer_.get()) g_writer = nullptr;
+}
 
 LocalSave* LocalSave::Instance() {
   if (!g_instance) {

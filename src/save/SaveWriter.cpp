@@ -22,7 +22,7 @@ bool SaveWriter::Set::Holds(int type) const {
 SaveWriter::~SaveWriter() { Stop(); }
 
 void SaveWriter::Mark(int type, std::string path, std::string json, Clock::duration delay, Clock::duration maxDelay) {
-  if (type < 0 || type >= kFiles) return;
+  if (type < 0 || type >= kFiles || Closed()) return;
   const auto now = Clock::now();
   bool wake = delay != Clock::duration::zero();
   {
@@ -110,6 +110,7 @@ void SaveWriter::JoinSetLocked(std::vector<File> files) {
 }
 
 void SaveWriter::MarkTogether(std::vector<File> files) {
+  if (Closed()) return;
   {
     std::lock_guard lock(mutex_);
     JoinSetLocked(std::move(files));
@@ -118,6 +119,7 @@ void SaveWriter::MarkTogether(std::vector<File> files) {
 }
 
 bool SaveWriter::WriteTogetherNow(std::vector<File> files) {
+  if (Closed()) return true;  // dropped on purpose
   {
     std::lock_guard lock(mutex_);
     JoinSetLocked(std::move(files));
@@ -215,6 +217,7 @@ bool SaveWriter::FlushAll() {
 
 bool SaveWriter::WriteNow(int type, const std::string& path, const std::string& json) {
   if (type < 0 || type >= kFiles) return false;
+  if (Closed()) return true;  // dropped on purpose
   Mark(type, path, json);
   auto files = LockFiles();
   bool inSet = false;
@@ -248,8 +251,27 @@ bool SaveWriter::IsWaiting(int type) const {
   return slots_[type].waiting || ((set_.waiting || set_.writing) && set_.Holds(type));
 }
 
+void SaveWriter::Close() {
+  Stop();
+  auto held = LockFiles();
+  std::lock_guard lock(mutex_);
+  closed_ = true;
+  for (Slot& slot : slots_) {
+    slot.waiting = false;
+    ++slot.generation;
+    slot.json.clear();
+  }
+  set_.waiting = false;
+  set_.files.clear();
+}
+
+bool SaveWriter::Closed() const {
+  std::lock_guard lock(mutex_);
+  return closed_;
+}
+
 void SaveWriter::Start(int32_t idleMs) {
-  if (thread_.joinable()) return;
+  if (thread_.joinable() || Closed()) return;
   {
     std::lock_guard lock(mutex_);
     stop_ = false;

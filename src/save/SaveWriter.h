@@ -66,6 +66,11 @@ class SaveWriter {
   // A file saved again during its own write is next due idleMs later (a delayed file by its own rule).
   void Start(int32_t idleMs);
   void Stop();
+  // Ends the writer for good: the thread stops (a write under way finishes first), what is waiting is
+  // dropped, and every later save is dropped too. The developer's reset of all records, which writes
+  // its defaults itself, uses it so that no pending or quit-time write comes after them.
+  void Close();
+  bool Closed() const;
   bool Running() const { return thread_.joinable(); }
 
   // Held while a file is written; the cloud import holds it to replace files without the writer in between.
@@ -108,6 +113,7 @@ class SaveWriter {
   std::array<Slot, kFiles> slots_;
   Set set_;
   bool stop_ = false;
+  bool closed_ = false;
   uint64_t wakes_ = 0;  // raised by delayed marks: the sleeping writer recomputes its wake time
   int lastWritten_ = -1;  // the file of the last pass (-1 when it wrote nothing)
   // A file without a delay saved again while it was being written waits this long (the idle sleep of

@@ -12,6 +12,10 @@
 #include "src/battle/room/WaterAutoTiling.h"
 #include "src/tools/mapeditor/FileView.h"
 #include "src/tools/mapeditor/MapReader.h"
+#include "src/tools/mapeditor/MapEditorView.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "tests/tables/TablesTestSupport.h"
 
 namespace {
 
@@ -177,6 +181,42 @@ TEST(MapFileTest, AShippedMapReadExportedAndReadIsTheSame) {
   ASSERT_TRUE(again.readTileMap(FileView::ToXml(FileView::BuildMap(reader.tileData, ""))));
   EXPECT_EQ(again.tileData, reader.tileData);
   EXPECT_EQ(again.height, shipped->height);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's painting: an empty tile takes the brush, an occupied one keeps its value, a trap mark
+// records its run's end, and a painted map exports what the grid holds.
+TEST(MapEditorPaintTest, TheBrushPaintsEmptyTilesAndMarksRecordTheirEnds) {
+  tables_test::LoadShippedTables();
+  engine::GameObject* o = engine::GameObject::Create("MapEditor");
+  MapEditorView* view = o->AddComponent<MapEditorView>();
+  view->CreateEmptyMap(15);
+  struct Case {
+    int32_t brush, x, y;
+    bool painted;
+    int32_t recorded;
+  } cases[] = {
+      {3002, 2, 3, true, 3002},     // soldier 3001
+      {21002, 2, 3, false, 3002},   // occupied: erase it first
+      {22012, 4, 0, true, 22003},   // mark 2011: the end of an upward trap
+      {15002, 5, 5, true, 15002},   // boss 5001
+      {0, 6, 6, false, 0},          // no brush
+      {21002, 11, 0, false, 0},     // outside the grid
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.brush) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+    view->brushKey = c.brush;
+    EXPECT_EQ(view->Paint(c.x, c.y), c.painted);
+    EXPECT_EQ(view->reader.Value(c.x, c.y), c.recorded);
+  }
+  view->Erase(2, 3);
+  EXPECT_EQ(view->reader.Value(2, 3), 0);
+  EXPECT_EQ(view->CellAt(view->reader.GetWorldPositionUnscale(4, 0))->y, 0);
+  EXPECT_FALSE(view->CellAt(engine::Vector3(9, 0, 0)));
+  engine::Object::DestroyImmediate(o);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include "src/tools/rewardtool/MailToolViewCtrl.h"
 #include "src/tools/rewardtool/ToolItemHelper.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EquipModels.h"
+#include "src/tables/models/HeroModels.h"
+#include "tests/tables/TablesTestSupport.h"
 
 namespace {
 
@@ -92,6 +96,27 @@ TEST(RewardToolTest, MailsAreCollectedAndExportedAsTheBackendsList) {
   tool.OnClickRefresh();
   EXPECT_EQ(tool.mailNum, "0");
   EXPECT_EQ(tool.OnClickButtonExport(), "[]");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardToolTest, TheListsHoldEveryCurrencyTheWearablesAndFragmentsAndEveryHero) {
+  tables_test::LoadShippedTables();
+  ToolItemHelper helper;
+  helper.InitListData();
+  ASSERT_FALSE(helper.listCurrency.empty());
+  EXPECT_EQ(helper.listCurrency.front().ID, 1);
+  for (size_t i = 1; i < helper.listCurrency.size(); ++i) EXPECT_LT(helper.listCurrency[i - 1].ID, helper.listCurrency[i].ID);
+  const EquipStatModel& equips = LocalModelManager::Instance().EquipStatModel();
+  ASSERT_FALSE(helper.listEquip.empty());
+  for (const ToolItemInfo& item : helper.listEquip) {
+    const int32_t kind = equips.GetBeanById(item.ID)->PropType;
+    EXPECT_TRUE(kind == 0 || kind == 3 || kind == 5) << item.ID << " is a scroll, a soul stone or an artifact fragment";
+    EXPECT_EQ(item.Type, 3);
+  }
+  EXPECT_EQ(helper.listHero.size(), LocalModelManager::Instance().HeroStatModel().GetAllBeans().size());
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ DropSettings Load() {
   r("scatter", "jumpState", s.jumpState);
   r("scatter", "equipJumpState", s.equipJumpState);
   r("scatter", "landingPercent", s.landingPercent);
-  r("scatter", "absorbDelayKey", s.absorbDelayKey);
   r("food", "riseCurve", s.riseCurve);
   r("food", "riseTime", s.riseTime);
   r("food", "riseHeight", s.riseHeight);

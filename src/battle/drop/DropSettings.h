@@ -17,7 +17,7 @@ struct DropSettings {
   float offset = 0, edgeX = 0, edgeZ = 0;
   std::string foodPath, equipTemplate;
   float jumpTime = 1, equipJumpTime = 1, landingPercent = 1;  // seconds; share of the jump
-  std::string jumpAnimator, jumpState, equipJumpState, absorbDelayKey;
+  std::string jumpAnimator, jumpState, equipJumpState;
   // pick-ups (seconds, units, units per second)
   int32_t riseCurve = 0;
   float riseTime = 0, riseHeight = 0, flyDelay = 0, flySpeed = 1, acceleration = 0, maxStep = 0;

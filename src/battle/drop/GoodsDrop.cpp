@@ -1,24 +1,20 @@
 #include "src/battle/drop/GoodsDrop.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/base/Preferences.h"
-#include "engine/culture/Culture.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/drop/DropSettings.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Updater.h"
+#include "src/ui/SettingDebugMediator.h"
 
 namespace {
 
 const DropSettings& S() { return DropSettings::Get(); }
 
 // The developer's pick-up delay, in seconds.
-float AbsorbDelay() {
-  const std::optional<int32_t> ms = engine::Culture::ParseInt32(engine::Preferences::GetString(S().absorbDelayKey, "0"));
-  return static_cast<float>(ms.value_or(0)) / 1000.0f;
-}
+float AbsorbDelay() { return static_cast<float>(SettingDebugMediator::AbsorbDelay()) / 1000.0f; }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/CheatManager.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityStandIns.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
@@ -158,7 +159,13 @@ float EntityData::GetHPPercent() const {
 int64_t EntityData::ChangeHP(EntityBase* source, int64_t HP) {
   int64_t c = HP;
   const bool self = m_Entity != nullptr && m_Entity->IsSelf();
-  if (m_Entity != nullptr && m_Entity->GetEntityType() == static_cast<int32_t>(EntityType::Baby)) {
+  // The developer's switches come before every other rule: the hero's HP stays put, anything else
+  // (pets included) takes the one-shot blow whatever was asked.
+  if (self && CheatManager::CheatHPOn()) {
+    c = 0;
+  } else if (!self && CheatManager::CheatOneShootOn()) {
+    c = CheatManager::OneShotChange;
+  } else if (m_Entity != nullptr && m_Entity->GetEntityType() == static_cast<int32_t>(EntityType::Baby)) {
     c = 0;
   } else if (self) {
     if (c >= 1 && !BattleLogic::RunData()->Challenge_RecoverHP()) c = 0;

@@ -301,7 +301,7 @@ void EntityHero::LearnExtraSkill(int32_t id) {
 }
 
 void EntityHero::OnLearnSkill(int32_t id) {
-  MatchDefenceTimeSocketCtrl::Send(MatchMessageType::eLearnSkill, id);
+  MatchSend(MatchMessageType::eLearnSkill, id);
   AddSkillInternal(id);
   RemoveFromPool(id);
 }

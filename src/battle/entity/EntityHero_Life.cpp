@@ -66,7 +66,7 @@ void EntityHero::OnChangeHP(EntityBase*, int64_t HP) {
 void EntityHero::Reborn_Dead() {
   if (mDeadHandled) return;
   mDeadHandled = true;
-  MatchDefenceTimeSocketCtrl::Send(MatchMessageType::eDead, 0);
+  MatchSend(MatchMessageType::eDead, 0);
   SetAbsorb(false);
   ShowHP(false);
   if (LocalSave* save = Save()) save->BattleIn_SetHaveBattle(false);
@@ -122,7 +122,7 @@ void EntityHero::DoReborn() {
 }
 
 void EntityHero::DoRebornInternal() {
-  MatchDefenceTimeSocketCtrl::Send(MatchMessageType::eReborn, 0);
+  MatchSend(MatchMessageType::eReborn, 0);
   Data().UseReborn();
   if (FootDirection) FootDirection->SetActive(true);
   JoyEnable(true);

@@ -13,7 +13,7 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/SettingDebugMediator.h"
+#include "src/ui/SettingDebugMediator.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Updater.h"
 #include "src/core/Utils.h"

@@ -17,6 +17,7 @@
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletBombDodge.h"
 #include "src/battle/weapon/BulletManager.h"
+#include "src/online/MatchDefenceTimeSocketCtrl.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
@@ -215,7 +216,9 @@ class ChallengeMode106 : public ChallengeModeBase {
     StartClock(alltime, [this] {
       --remaining;
       if (remaining > 0) return;
-      // The match connection would be told eGameEnd here; it delivers nothing.
+      // The match connection hears the end and closes (it delivers nothing yet).
+      MatchSend(MatchMessageType::eGameEnd, 0);
+      if (MatchDefenceTimeSocketCtrl* match = MatchDefenceTimeSocketCtrl::Instance()) match->Close();
       if (myScore > otherScore) {
         OnSuccess();
       } else {

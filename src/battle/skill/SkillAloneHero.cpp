@@ -7,7 +7,7 @@
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/skill/SkillSettings.h"
 #include "src/core/GameLogic.h"
-#include "src/core/standins/CheatManager.h"
+#include "src/battle/entity/CheatManager.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/models/MapGoods.h"
 
@@ -59,7 +59,7 @@ void SkillAloneHero::OnUninstall() {
 void SkillAloneHero::UsingSkill() {
   if (!Installed() || isUsingSkill || m_Entity == nullptr) return;
   if (!m_Entity->m_AttackCtrl.CanAttack()) return;
-  if (!CheatManager::isCheatMP) {
+  if (!CheatManager::CheatMPOn()) {
     if (m_Entity->m_EntityData == nullptr || m_Entity->m_EntityData->GetMPPercent() != 1.0f) return;
     if (auto* hero = dynamic_cast<EntityHero*>(m_Entity)) {
       hero->ChangeMP(-SkillSettings::Float("heroSkillMpCost"));

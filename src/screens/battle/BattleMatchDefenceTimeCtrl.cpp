@@ -230,7 +230,7 @@ void BattleMatchDefenceTimeCtrl::OnHandleNotification(const Notification& n) {
     data->Challenge_SendEvent("MatchDefenceTime_me_updatescore", score);
     // The board shows the own score at once; the match rules keep their own count for the result.
     if (mCtrl) mCtrl->SetMeScore(score);
-    MatchDefenceTimeSocketCtrl::Send(MatchMessageType::eScoreUpdate, score);
+    MatchSend(MatchMessageType::eScoreUpdate, score);
   } else if (n.Name == "MatchDefenceTime_me_dead") {
     engine::Ref<BattleMatchDefenceTimeCtrl> self = this;
     engine::Sequence wait = mPool.Get();

@@ -11,6 +11,7 @@
 #include "src/screens/battle/BattleLevelUICtrl.h"
 #include "src/screens/battle/BattleLoadUICtrl.h"
 #include "src/screens/battle/BattleMatchDefenceTimeCtrl.h"
+#include "src/screens/battle/MatchDefenceTimeUICtrl.h"
 #include "src/screens/battle/BattleModuleMediator.h"
 #include "src/screens/battle/BattleRebornUICtrl.h"
 #include "src/core/Registries.h"
@@ -95,6 +96,7 @@ void RegisterScreensBattle(Registries& registries) {
   ComponentTypes::Register<HPChanger>("HPChanger", &HPChanger::ReadFields);
   ComponentTypes::Register<BattleLevelUICtrl>("BattleLevelUICtrl", &BattleLevelUICtrl::ReadFields);
   ComponentTypes::Register<BattleMatchDefenceTimeCtrl>("BattleMatchDefenceTimeCtrl", &BattleMatchDefenceTimeCtrl::ReadFields);
+  ComponentTypes::Register<MatchDefenceTimeUICtrl>("MatchDefenceTimeUICtrl", &MatchDefenceTimeUICtrl::ReadFields);
   ComponentTypes::Register<BattleMatchDefenceTime_ConditionCtrl>("BattleMatchDefenceTime_ConditionCtrl",
                                                                  &BattleMatchDefenceTime_ConditionCtrl::ReadFields);
   ComponentTypes::Register<BattleMatchDefenceTime_DeadCtrl>("BattleMatchDefenceTime_DeadCtrl", &BattleMatchDefenceTime_DeadCtrl::ReadFields);

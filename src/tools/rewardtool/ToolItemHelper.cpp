@@ -2,6 +2,47 @@
 
 #include <algorithm>
 
+#include "src/tables/GameEnums.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EquipModels.h"
+#include "src/tables/models/HeroModels.h"
+
+namespace {
+
+// The values of CurrencyType in ascending order (the enum has no list of its own).
+constexpr CurrencyType kCurrencies[] = {
+    CurrencyType::Gold, CurrencyType::Diamond, CurrencyType::Key, CurrencyType::Reborn, CurrencyType::TowerTicket,
+    CurrencyType::QuestPoint, CurrencyType::GoldPerHour, CurrencyType::LuckyWheelTicket, CurrencyType::RecurringPoint,
+    CurrencyType::DiamondBoxNormal, CurrencyType::DiamondBoxLarge, CurrencyType::Equip_Random_Quality_1,
+    CurrencyType::Equip_Random_Quality_2, CurrencyType::Equip_Random_Quality_3, CurrencyType::Equip_Random_Quality_4,
+    CurrencyType::Equip_Random_Quality_5, CurrencyType::Equip_Random_Quality_6, CurrencyType::Equip_Random_Quality_7,
+    CurrencyType::Equip_Random_Quality_8, CurrencyType::WeaponRandomCommon, CurrencyType::WeaponRandomRare,
+    CurrencyType::WeaponRandomEpic, CurrencyType::WeaponRandomLegendary, CurrencyType::ArmorRandomCommon,
+    CurrencyType::ArmorRandomRare, CurrencyType::ArmorRandomEpic, CurrencyType::ArmorRandomLegendary,
+    CurrencyType::BoostRandomCommon, CurrencyType::BoostRandomRare, CurrencyType::BoostRandomEpic,
+    CurrencyType::BoostRandomLegendary, CurrencyType::HelmetRandomCommon, CurrencyType::HelmetRandomRare,
+    CurrencyType::HelmetRandomEpic, CurrencyType::HelmetRandomLegendary, CurrencyType::PetRandomCommon,
+    CurrencyType::PetRandomRare, CurrencyType::PetRandomEpic, CurrencyType::PetRandomLegendary,
+    CurrencyType::EquipScroll_Random, CurrencyType::SoulStone, CurrencyType::Fragment_Random,
+    CurrencyType::ArtifactFragment_Random, CurrencyType::Free_Ad, CurrencyType::Normal_Pass_Chest,
+    CurrencyType::Rare_Pass_Chest, CurrencyType::Epic_Pass_Chest, CurrencyType::Legend_Pass_Chest,
+    CurrencyType::LevelExp, CurrencyType::BattleGold, CurrencyType::BattleDiamond, CurrencyType::CustomParticle,
+};
+
+}  // namespace
+
+void ToolItemHelper::InitListData() {
+  listCurrency.clear();
+  listEquip.clear();
+  listHero.clear();
+  for (CurrencyType type : kCurrencies) listCurrency.push_back({static_cast<int32_t>(type), 1});
+  for (const EquipStat& row : LocalModelManager::Instance().EquipStatModel().GetAllBeans()) {
+    // Equipment, hero fragments and event items; scrolls, soul stones and artifact fragments are left out.
+    if (row.PropType == 0 || row.PropType == 3 || row.PropType == 5) listEquip.push_back({row.Id, 3});
+  }
+  for (const HeroStat& row : LocalModelManager::Instance().HeroStatModel().GetAllBeans()) listHero.push_back({row.ID, 7});
+}
+
 std::optional<size_t> ToolItemHelper::IndexOf(const Key& key) const {
   const auto it = std::find_if(dictRewardCreated.begin(), dictRewardCreated.end(), [&](const ToolRewardInfo& reward) {
     return Key{reward.ItemInfo.Type, reward.ItemInfo.ID} == key;

@@ -45,6 +45,11 @@ class ToolItemHelper {
   // The reward text of the chosen rewards; nullopt when none is chosen.
   std::optional<std::string> Generate() const;
 
+  // The pickable items, once from the design tables: every currency (type 1), every equipment, fragment
+  // and event item of the equipment table (type 3), every hero (type 7), in table order.
+  void InitListData();
+  std::vector<ToolItemInfo> listCurrency, listEquip, listHero;
+
   std::function<void()> refreshRewardUI;
   std::string message;
 

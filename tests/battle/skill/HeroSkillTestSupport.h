@@ -10,7 +10,6 @@
 #include "src/battle/skill/SkillAloneHero.h"
 #include "src/battle/skill/effects/HeroSkillSupport.h"
 #include "src/battle/weapon/BulletManager.h"
-#include "src/core/standins/CheatManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Hero.h"
 #include "tests/battle/skill/SkillTestSupport.h"
@@ -31,7 +30,6 @@ class HeroSkillTest : public SkillTest {
  protected:
   void SetUp() override {
     SkillTest::SetUp();
-    CheatManager::isCheatMP = false;
     start = engine::Time::time();
     hero_skill::Bullet() = [this](EntityBase*, int32_t id, engine::Vector3 at, float yaw, bool clear, bool crit,
                                   bool effect) -> BulletBase* {

@@ -9,7 +9,7 @@
 #include "src/battle/skill/SkillAloneHero.h"
 #include "src/battle/skill/SkillAloneImmuneShieldBase.h"
 #include "src/battle/skill/SkillAlonePartBase.h"
-#include "src/core/standins/CheatManager.h"
+#include "src/battle/entity/CheatManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Hero.h"
 #include "tests/battle/skill/SkillTestSupport.h"
@@ -45,11 +45,6 @@ class SkillFramesTest : public SkillTest {
     Fake<TestHeroSkill>("SkillAlone9900010");
     Fake<TestShieldValue>("SkillAlone1039");
     TestHeroSkill::runs = 0;
-    CheatManager::isCheatMP = false;
-  }
-  void TearDown() override {
-    CheatManager::isCheatMP = false;
-    SkillTest::TearDown();
   }
   // The battle's hero with full energy and its active skill 9800010.
   entity_test::TestHero* HeroWithSkill() {
@@ -94,7 +89,7 @@ TEST_F(SkillFramesTest, DoubleTapPaysFullEnergyOnce) {
   EXPECT_EQ(TestHeroSkill::runs, 1);
   hero->m_AttackCtrl.SetCanAttack(true);
   // With the cheat switch every tap fires and nothing is spent.
-  CheatManager::isCheatMP = true;
+  engine::GameObject::Create("CheatManager")->AddComponent<CheatManager>()->SetCheatMP(true);
   hero->m_EntityData->CurrentMP = 10;
   SkillAloneHero::OnDoubleClick().Invoke();
   EXPECT_EQ(TestHeroSkill::runs, 2);

@@ -8,46 +8,22 @@
 #include <sstream>
 
 #include "backend/BackendAdmin.h"
-#include "backend/BackendConfig.h"
-#include "backend/BackendServer.h"
-#include "backend/BackendStore.h"
 #include "backend/GiftCodeRoutes.h"
-#include "tests/backend/BackendTestClient.h"
+#include "tests/backend/BackendRoutesTestEnv.h"
 
 namespace {
 
 using nlohmann::json;
 
-constexpr int64_t kStartMs = 1'800'000'000'000;
-constexpr int64_t kNow = kStartMs / 1000;
+constexpr int64_t kNow = BackendRoutesTest::kStartMs / 1000;
 
-class GiftCodeRoutesTest : public ::testing::Test {
+class GiftCodeRoutesTest : public BackendRoutesTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dorvelin-giftcode-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::string error;
-    ASSERT_TRUE(store_.Open((folder_ / "backend.sqlite").string(), &error)) << error;
-    config_.titleId = "dorvelin";
-    service_ = std::make_unique<backend::BackendService>(store_, config_, [] { return kStartMs; });
-    server_ = std::make_unique<backend::BackendServer>(*service_);
-    ASSERT_TRUE(server_->Start({}, &error)) << error;
-    client_ = std::make_unique<BackendTestClient>(server_->port());
-    ticket_ = LogIn("i1");
-    other_ = LogIn("i2");
-  }
-  void TearDown() override {
-    client_.reset();
-    server_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-  std::string LogIn(const std::string& install) {
-    auto answer = client_->Post("/login/install", {{"titleId", "dorvelin"}, {"installId", install}, {"installSecret", std::string(40, 'a')}});
-    EXPECT_EQ(answer.status, 200);
-    return answer.body.value("ticket", "");
+    BackendRoutesTest::SetUp();
+    if (HasFatalFailure()) return;
+    ticket_ = LogIn("i1").ticket;
+    other_ = LogIn("i2").ticket;
   }
   int Admin(std::vector<std::string> args, std::string* errors = nullptr) {
     args.insert(args.begin(), "giftcode");
@@ -61,12 +37,6 @@ class GiftCodeRoutesTest : public ::testing::Test {
         .body["functionResult"];
   }
 
-  std::filesystem::path folder_;
-  backend::BackendStore store_;
-  backend::BackendConfig config_;
-  std::unique_ptr<backend::BackendService> service_;
-  std::unique_ptr<backend::BackendServer> server_;
-  std::unique_ptr<BackendTestClient> client_;
   std::string ticket_, other_;
 };
 

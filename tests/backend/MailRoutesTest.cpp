@@ -8,42 +8,22 @@
 #include <sstream>
 
 #include "backend/BackendAdmin.h"
-#include "backend/BackendConfig.h"
-#include "backend/BackendServer.h"
-#include "backend/BackendStore.h"
-#include "tests/backend/BackendTestClient.h"
+#include "tests/backend/BackendRoutesTestEnv.h"
 
 namespace {
 
 using nlohmann::json;
 
-constexpr int64_t kStartMs = 1'800'000'000'000;
-
-class MailRoutesTest : public ::testing::Test {
+class MailRoutesTest : public BackendRoutesTest {
  protected:
+  void Configure(backend::BackendConfig& config) override { config.ticketLifetimeSeconds = 3600; }
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dorvelin-mail-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::string error;
-    ASSERT_TRUE(store_.Open((folder_ / "backend.sqlite").string(), &error)) << error;
-    config_.titleId = "dorvelin";
-    config_.ticketLifetimeSeconds = 3600;
-    service_ = std::make_unique<backend::BackendService>(store_, config_, [] { return kStartMs; });
-    server_ = std::make_unique<backend::BackendServer>(*service_);
-    ASSERT_TRUE(server_->Start({}, &error)) << error;
-    client_ = std::make_unique<BackendTestClient>(server_->port());
-    auto answer = client_->Post("/login/install", {{"titleId", "dorvelin"}, {"installId", "i1"}, {"installSecret", std::string(40, 'a')}});
-    ASSERT_EQ(answer.status, 200);
-    player_ = answer.body["playerId"];
-    ticket_ = answer.body["ticket"];
-  }
-  void TearDown() override {
-    client_.reset();
-    server_.reset();
-    std::filesystem::remove_all(folder_);
+    BackendRoutesTest::SetUp();
+    if (HasFatalFailure()) return;
+    const Account account = LogIn("i1");
+    ASSERT_FALSE(account.ticket.empty());
+    player_ = account.player;
+    ticket_ = account.ticket;
   }
   int AdminMail(const std::string& text, std::string* errors = nullptr) {
     const std::string file = (folder_ / "mails.json").string();
@@ -62,12 +42,6 @@ class MailRoutesTest : public ::testing::Test {
     return client_->Post("/function", json{{"functionName", name}, {"functionParameter", parameter}}, ticket_).body["functionResult"];
   }
 
-  std::filesystem::path folder_;
-  backend::BackendStore store_;
-  backend::BackendConfig config_;
-  std::unique_ptr<backend::BackendService> service_;
-  std::unique_ptr<backend::BackendServer> server_;
-  std::unique_ptr<BackendTestClient> client_;
   std::string player_, ticket_;
 };
 

@@ -4,21 +4,14 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <unistd.h>
 
-#include <filesystem>
-
-#include "backend/BackendConfig.h"
-#include "backend/BackendServer.h"
-#include "backend/BackendStore.h"
 #include "backend/ReceiptRoutes.h"
-#include "tests/backend/BackendTestClient.h"
+#include "tests/backend/BackendRoutesTestEnv.h"
 
 namespace {
 
 using nlohmann::json;
 
-constexpr int64_t kStartMs = 1'800'000'000'000;
 constexpr const char* kKey = "receipt-test-key";
 constexpr const char* kGems = "com.dorvelin.gempack1";
 
@@ -37,36 +30,19 @@ std::string Record(const std::string& order, const std::string& product, int sta
   return json{{"orderId", order}, {"packageName", "com.dorvelin"}, {"productId", product}, {"purchaseState", state}}.dump();
 }
 
-class ReceiptRoutesTest : public ::testing::Test {
+class ReceiptRoutesTest : public BackendRoutesTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dorvelin-receipt-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::string error;
-    ASSERT_TRUE(store_.Open((folder_ / "backend.sqlite").string(), &error)) << error;
-    backend::BackendConfig config;
+  void Configure(backend::BackendConfig& config) override {
     config.storeSigningKey = kKey;
     config.storeProducts = {kGems, "com.dorvelin.starterpack"};
-    service_ = std::make_unique<backend::BackendService>(store_, config, [] { return kStartMs; });
-    server_ = std::make_unique<backend::BackendServer>(*service_);
-    ASSERT_TRUE(server_->Start({}, &error)) << error;
-    client_ = std::make_unique<BackendTestClient>(server_->port());
-    mine_ = LogIn("i1");
-    other_ = LogIn("i2");
   }
-  void TearDown() override {
-    client_.reset();
-    server_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-  std::string LogIn(const std::string& install) {
-    auto answer = client_->Post("/login/install", {{"titleId", "dorvelin"}, {"installId", install}, {"installSecret", std::string(40, 'a')}});
-    EXPECT_EQ(answer.status, 200);
-    players_.push_back(answer.body.value("playerId", ""));
-    return answer.body.value("ticket", "");
+  void SetUp() override {
+    BackendRoutesTest::SetUp();
+    if (HasFatalFailure()) return;
+    const Account mine = LogIn("i1"), other = LogIn("i2");
+    mine_ = mine.ticket;
+    other_ = other.ticket;
+    players_ = {mine.player, other.player};
   }
   json Validate(const std::string& receipt, const std::string& signature, const std::string& product,
                 const std::string& ticket, bool logEvent = false) {
@@ -75,11 +51,6 @@ class ReceiptRoutesTest : public ::testing::Test {
         .body["functionResult"];
   }
 
-  std::filesystem::path folder_;
-  backend::BackendStore store_;
-  std::unique_ptr<backend::BackendService> service_;
-  std::unique_ptr<backend::BackendServer> server_;
-  std::unique_ptr<BackendTestClient> client_;
   std::string mine_, other_;
   std::vector<std::string> players_;  // in log-in order
 };

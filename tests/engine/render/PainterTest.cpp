@@ -261,6 +261,44 @@ TEST(RenderTarget, ClearRectReplacesOnlyItsAreaAndEmptiesTheStacks) {
   EXPECT_EQ(target.painter().clip().width, 20.0f);
 }
 
+// A frame drawn at a dense screen's own pixels is the design-pixel picture at its scale: every shape,
+// picture and clip lands at the same place, each covering scale x scale pixels per design pixel.
+TEST(Painter, APixelScaleDrawsTheSamePictureWithMorePixels) {
+  auto draw = [](RenderTarget& target, float scale) {
+    target.painter().SetPixelScale(scale);
+    target.Clear(Color::black());
+    Painter& p = target.painter();
+    p.FillRect(Rect(10, 10, 20, 20), Color::red());
+    p.FillCircle(Vector2(70, 30), 10, Color::green());
+    TextureDraw whiteTexel;
+    whiteTexel.source = Rect(1, 1, 1, 1);
+    p.DrawTexture(Quadrants(), Rect(40, 60, 20, 20), whiteTexel);
+    p.PushClip(Rect(0, 80, 50, 20));
+    p.FillRect(Rect(0, 70, 100, 30), Color::blue());
+    p.PopClip();
+  };
+  RenderTarget once(100, 100), twice(200, 200), denser(150, 150);
+  draw(once, 1.0f);
+  draw(twice, 2.0f);
+  draw(denser, 1.5f);
+  EXPECT_EQ(twice.painter().width(), 100);
+  EXPECT_EQ(denser.painter().height(), 100);
+  EXPECT_EQ(twice.painter().clip(), Rect(0, 0, 100, 100));
+  for (const Color32& colour : {kRed, kGreen, kBlue, kWhite}) {
+    const int pixels = rendertest::CountColor(once, Rect(0, 0, 100, 100), colour, 3);
+    ASSERT_GT(pixels, 50);
+    EXPECT_NEAR(rendertest::CountColor(twice, Rect(0, 0, 200, 200), colour, 3), 4 * pixels, 0.05 * 4 * pixels);
+    EXPECT_NEAR(rendertest::CountColor(denser, Rect(0, 0, 150, 150), colour, 3), 2.25 * pixels, 0.06 * 2.25 * pixels);
+  }
+  for (int y = 0; y < 100; y += 3) {
+    for (int x = 0; x < 100; x += 3) {
+      // Away from the edges, each design pixel's colour fills its block.
+      if (!Near(once.GetPixel(x, y), once.GetPixel(x + 1, y + 1), 0) || !Near(once.GetPixel(x, y), once.GetPixel(x - 1, y - 1), 0)) continue;
+      EXPECT_TRUE(Near(twice.GetPixel(2 * x, 2 * y), once.GetPixel(x, y), 8)) << x << "," << y;
+    }
+  }
+}
+
 TEST(Renderer, LayersDrawInOrderAndCanBeRemoved) {
   std::vector<int> calls;
   auto top = engine::Renderer::AddLayer(10, [&](Painter& p) {
@@ -290,6 +328,18 @@ TEST(Renderer, LayersDrawInOrderAndCanBeRemoved) {
   engine::LogCapture log;
   EXPECT_FALSE(engine::Renderer::SavePNG("/tmp/never.png"));
   EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+TEST(Renderer, APixelScaleMakesTheFrameLargerAndItsPainterDrawsInDesignPixels) {
+  engine::Renderer::AddLayer(0, [](Painter& p) { p.FillRect(Rect(0, 0, p.width(), p.height()), Color::red()); });
+  engine::Renderer::SetPixelScale(1.5f);
+  engine::Renderer::RenderFrame(720, 1280, Color::black());
+  ASSERT_NE(engine::Renderer::target(), nullptr);
+  EXPECT_EQ(engine::Renderer::target()->width(), 1080);
+  EXPECT_EQ(engine::Renderer::target()->height(), 1920);
+  EXPECT_TRUE(Near(engine::Renderer::target()->GetPixel(1079, 1919), kRed));
+  engine::Renderer::Shutdown();
+  EXPECT_EQ(engine::Renderer::pixelScale(), 1.0f);
 }
 
 // A layer that removes itself and adds others while drawing (a screen closing and opening the next)

@@ -719,8 +719,15 @@ void Painter::DrawNineSlice(const Texture& texture, const Rect& dest, const Slic
     t *= k;
     b *= k;
   }
-  const float dx[4] = {x0, x0 + l, x0 + w - r, x0 + w};
-  const float dy[4] = {y0, y0 + t, y0 + h - b, y0 + h};
+  // The cells meet on whole target pixels: each cell's corner and size truncated on its own would
+  // leave a pixel's gap between neighbours where a border or the picture's size is fractional (thin
+  // lines of what lies below across a panel).
+  const float k = state_->scale;
+  auto snap = [k](float v) { return std::round(v * k) / k; };
+  const float dx[4] = {snap(x0), snap(x0 + l), snap(x0 + w - r), snap(x0 + w)};
+  const float dy[4] = {snap(y0), snap(y0 + t), snap(y0 + h - b), snap(y0 + h)};
+  // A quarter pixel in, so that truncation lands on the pixel the snapped edge names.
+  const float nudge = 0.25f / k;
   const float sx[4] = {src.x, src.x + border.left, src.x + src.width - border.right, src.x + src.width};
   const float sy[4] = {src.y, src.y + border.top, src.y + src.height - border.bottom, src.y + src.height};
   TextureDraw cell = draw;
@@ -729,9 +736,9 @@ void Painter::DrawNineSlice(const Texture& texture, const Rect& dest, const Slic
   for (int32_t row = 0; row < 3; ++row) {
     for (int32_t col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !fillCenter) continue;
-      Rect d = Rect::MinMaxRect(dx[col], dy[row], dx[col + 1], dy[row + 1]);
+      Rect d(dx[col] + nudge, dy[row] + nudge, dx[col + 1] - dx[col] + nudge, dy[row + 1] - dy[row] + nudge);
       Rect sr = Rect::MinMaxRect(sx[col], sy[row], sx[col + 1], sy[row + 1]);
-      if (d.width <= 0.0f || d.height <= 0.0f || sr.width <= 0.0f || sr.height <= 0.0f) continue;
+      if (d.width <= nudge || d.height <= nudge || sr.width <= 0.0f || sr.height <= 0.0f) continue;
       cell.source = sr;
       DrawTexture(texture, d, cell);
     }

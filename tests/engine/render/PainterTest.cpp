@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,24 @@ TEST(Painter, NineSliceKeepsCornersAndStretchesCentre) {
   EXPECT_TRUE(Near(target.GetPixel(30, 15), kBlue, 10));
   EXPECT_TRUE(Near(target.GetPixel(30, 45), kBlack));  // centre left out
   EXPECT_TRUE(Near(target.GetPixel(2, 57), kRed, 10));
+}
+
+// A sliced picture placed and bordered at fractions of a pixel, at the design size and on a dense
+// frame, is whole: no column or row of what lies below shows between its cells.
+TEST(Painter, NineSliceCellsMeetWithoutAGapAtFractionalPlaces) {
+  Texture white = Texture::FromPixels(3, 3, std::vector<Color32>(9, kWhite));
+  for (float scale : {1.0f, 1.5f, 1.6f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    RenderTarget target(static_cast<int32_t>(120 * scale), static_cast<int32_t>(60 * scale));
+    target.painter().SetPixelScale(scale);
+    target.Clear(Color::black());
+    const Rect box(10.7f, 10.3f, 90.35f, 37.9f);
+    target.painter().DrawNineSlice(white, box, {1, 1, 1, 1}, {}, true, 11.3f);
+    // Every pixel well inside the box is the picture's.
+    const Rect inside(std::ceil((box.xMin() + 1) * scale), std::ceil((box.yMin() + 1) * scale),
+                      std::floor((box.width - 2) * scale), std::floor((box.height - 2) * scale));
+    EXPECT_EQ(rendertest::CountInk(target, inside, kWhite), 0);
+  }
 }
 
 TEST(Painter, FilledImagesShowOnlyTheirPart) {

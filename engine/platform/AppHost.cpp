@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/sprite/SpriteAtlas.h"
 
 namespace engine {
 namespace {
@@ -154,7 +155,16 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
 
   WindowDriver window;
   std::string noWindow;
-  bool windowed = !options.headless && window.Open(designWidth, designHeight, &noWindow);
+  const int32_t askedWidth = options.sizeGiven ? options.screenWidth : 0;
+  const int32_t askedHeight = options.sizeGiven ? options.screenHeight : 0;
+  bool windowed = !options.headless && window.Open(designWidth, designHeight, askedWidth, askedHeight, &noWindow);
+  // Headless frames are drawn at the size the screen was given as (at the design size without one).
+  if (!windowed) {
+    Renderer::SetPixelScale(options.sizeGiven ? static_cast<float>(options.screenWidth) / static_cast<float>(designWidth)
+                                              : 1.0f);
+  }
+  // A dense screen draws the pictures from twice their size, so they stay sharp where they are enlarged.
+  SpriteAtlases::SetPictureScale(Renderer::pixelScale());
   if (!options.headless && !windowed) Log::Warning("AppHost: no display answers (" + noWindow + "), running headless");
   h.headless = !windowed;
   if (windowed) Renderer::SetPresenter([&window](const RenderTarget& frame) { window.Present(frame); });

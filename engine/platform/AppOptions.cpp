@@ -40,7 +40,8 @@ const char* AppOptions::Usage() {
          "  --data-dir D       the player's data folder (default under XDG_DATA_HOME)\n"
          "  --content C        the content folder\n"
          "  --screenshot FILE  save the last frame as a PNG, into a folder that exists\n"
-         "  --size WxH         the device screen size the game sees, 240 to 8192 a side (default 1080x1920)\n"
+         "  --size WxH         the device screen size the game sees and the pixel size it is drawn at (the window's\n"
+         "                     and the screenshot's), 240 to 8192 a side (default 1080x1920, drawn at 720x1280)\n"
          "  --backend URL      the game's backend, http:// or https:// (./run starts one on this machine)\n"
          "  --debug-log        write the developer traces to the log too\n"
          "  --help, -h         print this and exit";
@@ -95,6 +96,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* options
       o.seed = seed;
     } else if (flag == "--size") {
       ok = ParseSize(value, &o.screenWidth, &o.screenHeight);
+      o.sizeGiven = ok;
     } else if (flag == "--backend") {
       ok = (value.rfind("http://", 0) == 0 && value.size() > 7) || (value.rfind("https://", 0) == 0 && value.size() > 8);
       o.backendUrl = value;

@@ -27,6 +27,9 @@ struct AppOptions {
   std::string backendUrl;
   int32_t screenWidth = 1080;
   int32_t screenHeight = 1920;
+  // --size was given: the frames, the window and the screenshot have that pixel size (without it the
+  // headless frames stay at the design size).
+  bool sizeGiven = false;
 
   // Parses the arguments after the program name. false with a message naming the bad argument for an
   // unknown flag, a missing value, or a value out of range. --help anywhere wins over every other argument.

@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -56,7 +57,8 @@ void SetPaused(bool paused) {
 
 }  // namespace
 
-bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, std::string* why) {
+bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, int32_t pixelWidth, int32_t pixelHeight,
+                        std::string* why) {
   designWidth_ = designWidth;
   designHeight_ = designHeight;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -76,13 +78,16 @@ bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, std::string* 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
-  // Portrait, as large as fits nine tenths of the desktop.
-  int w = designWidth, h = designHeight;
+  // The pixel size asked for, else the design canvas as large as fits nine tenths of the desktop; a
+  // size larger than the desktop is shrunk to fit, its shape kept.
+  const bool asked = pixelWidth > 0 && pixelHeight > 0;
+  int w = asked ? pixelWidth : designWidth, h = asked ? pixelHeight : designHeight;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-    double k = std::min(usable.w * 0.9 / designWidth, usable.h * 0.9 / designHeight);
-    w = std::max(1, static_cast<int>(std::lround(designWidth * k)));
-    h = std::max(1, static_cast<int>(std::lround(designHeight * k)));
+    double k = std::min(usable.w * 0.9 / w, usable.h * 0.9 / h);
+    if (asked) k = std::min(1.0, std::min(static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h));
+    w = std::max(1, static_cast<int>(std::lround(w * k)));
+    h = std::max(1, static_cast<int>(std::lround(h * k)));
   }
   window_ = SDL_CreateWindow("Dorvelin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -93,12 +98,10 @@ bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, std::string* 
   }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_) {
-    SDL_RenderSetLogicalSize(renderer_, designWidth, designHeight);
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, designWidth,
-                               designHeight);
-  }
-  if (!renderer_ || !frame_) {
+  // Pointer positions come in design pixels; the frame, drawn at the window's own pixel size, fills the
+  // letterboxed design area.
+  if (renderer_) SDL_RenderSetLogicalSize(renderer_, designWidth, designHeight);
+  if (!renderer_) {
     *why = std::string("cannot draw into the window: ") + SDL_GetError();
     Close();
     return false;
@@ -107,11 +110,21 @@ bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, std::string* 
   SDL_GetRendererInfo(renderer_, &info);
   Log::Info("Window: " + std::to_string(w) + "x" + std::to_string(h) + " showing " + std::to_string(designWidth) + "x" +
             std::to_string(designHeight) + " design pixels through " + (info.name ? info.name : "?"));
+  MeasureOutput();
   return true;
+}
+
+void WindowDriver::MeasureOutput() {
+  int ow = 0, oh = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  // The design canvas keeps its size; the frame is drawn with as many pixels as its letterboxed area has.
+  pixelScale_ = static_cast<float>(std::min(static_cast<double>(ow) / designWidth_, static_cast<double>(oh) / designHeight_));
+  Renderer::SetPixelScale(pixelScale_);
 }
 
 void WindowDriver::Close() {
   if (frame_) SDL_DestroyTexture(frame_);
+  frameWidth_ = frameHeight_ = 0;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   bool wasOpen = window_ != nullptr || renderer_ != nullptr;
@@ -137,6 +150,8 @@ void WindowDriver::PumpEvents() {
           paused_ = false;
           resetClock_ = true;
           SetPaused(false);
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          MeasureOutput();
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
           FrameLoop::SendApplicationFocus(true);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -250,10 +265,19 @@ void WindowDriver::Pace(int32_t targetFrameRate) {
 void WindowDriver::Idle() { SDL_WaitEventTimeout(nullptr, 100); }
 
 void WindowDriver::Present(const RenderTarget& frame) {
-  if (!renderer_ || !frame_) return;
-  if (frame.width() == designWidth_ && frame.height() == designHeight_) {
-    SDL_UpdateTexture(frame_, nullptr, frame.pixels(), frame.pitch());
+  if (!renderer_) return;
+  if (!frame_ || frame.width() != frameWidth_ || frame.height() != frameHeight_) {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                               frame.height());
+    frameWidth_ = frame_ ? frame.width() : 0;
+    frameHeight_ = frame_ ? frame.height() : 0;
+    if (!frame_) {
+      Log::Error(std::string("Window: cannot make the frame's texture: ") + SDL_GetError());
+      return;
+    }
   }
+  SDL_UpdateTexture(frame_, nullptr, frame.pixels(), frame.pitch());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);

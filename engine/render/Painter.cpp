@@ -421,13 +421,27 @@ void Painter::State::ResetStacks() {
 Painter::Painter(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Painter::~Painter() = default;
 
-int32_t Painter::width() const { return state_->width; }
-int32_t Painter::height() const { return state_->height; }
+namespace {
+Rect Scaled(const Rect& r, float k) { return k == 1.0f ? r : Rect(r.x * k, r.y * k, r.width * k, r.height * k); }
+int32_t DesignSide(int32_t pixels, float k) {
+  return k == 1.0f ? pixels : std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(pixels) / k)));
+}
+}  // namespace
 
-void Painter::FillRect(const Rect& rect, Color color) {
+int32_t Painter::width() const { return DesignSide(state_->width, state_->scale); }
+int32_t Painter::height() const { return DesignSide(state_->height, state_->scale); }
+float Painter::pixelScale() const { return state_->scale; }
+
+void Painter::SetPixelScale(float pixelsPerDesignPixel) {
+  state_->scale = pixelsPerDesignPixel > 0.0f ? pixelsPerDesignPixel : 1.0f;
+  state_->ResetStacks();
+}
+
+void Painter::FillRect(const Rect& designRect, Color color) {
   State& s = *state_;
   SDL_Color c = ToSdl(color, s.Alpha());
-  if (s.clipEmpty || c.a == 0 || rect.width == 0.0f || rect.height == 0.0f) return;
+  if (s.clipEmpty || c.a == 0 || designRect.width == 0.0f || designRect.height == 0.0f) return;
+  const Rect rect = Scaled(designRect, s.scale);
   SDL_Rect r = Truncated(rect.xMin(), rect.yMin(), std::fabs(rect.width), std::fabs(rect.height), 1);
   pixels::Block block;
   SDL_Point moved;
@@ -499,9 +513,9 @@ void Painter::FillEllipse(const Rect& box, Color color) {
 void Painter::FillEllipse(Vector2 center, Vector2 radii, Color color, Blend blend) {
   State& s = *state_;
   SDL_Color c = ToSdl(color, s.Alpha());
-  float rx = std::fabs(radii.x), ry = std::fabs(radii.y);
+  float rx = std::fabs(radii.x) * s.scale, ry = std::fabs(radii.y) * s.scale;
   if (s.clipEmpty || c.a == 0 || !(rx > 0.0f) || !(ry > 0.0f)) return;
-  EllipseRows(center, rx, ry, 0.0f, 0.0f, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.rows);
+  EllipseRows(center * s.scale, rx, ry, 0.0f, 0.0f, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.rows);
   s.FillRows(s.rows, c, blend);
 }
 
@@ -509,8 +523,9 @@ void Painter::DrawRing(Vector2 center, float radius, float thickness, Color colo
   State& s = *state_;
   SDL_Color c = ToSdl(color, s.Alpha());
   if (s.clipEmpty || c.a == 0 || !(radius > 0.0f) || !(thickness > 0.0f)) return;
-  float inner = std::max(0.0f, radius - thickness);
-  EllipseRows(center, radius, radius, inner, inner, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.rows);
+  const float outer = radius * s.scale;
+  float inner = std::max(0.0f, radius - thickness) * s.scale;
+  EllipseRows(center * s.scale, outer, outer, inner, inner, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.rows);
   s.FillRows(s.rows, c);
 }
 
@@ -523,6 +538,11 @@ void Painter::FillConvexPolygon(std::span<const Vector2> points, Color color, Bl
   State& s = *state_;
   SDL_Color c = ToSdl(color, s.Alpha());
   if (s.clipEmpty || c.a == 0 || points.size() < 3) return;
+  if (s.scale != 1.0f) {
+    s.scaledPoints.assign(points.begin(), points.end());
+    for (Vector2& p : s.scaledPoints) p = p * s.scale;
+    points = s.scaledPoints;
+  }
   ConvexRows(points, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.edges, s.rows);
   s.FillRows(s.rows, c, blend);
 }
@@ -539,7 +559,7 @@ void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> verti
   }
   float alpha = s.Alpha();
   s.scratch.clear();
-  for (const Vertex& v : vertices) s.scratch.push_back(V(v.position, ToSdl(v.color, alpha), v.uv.x, v.uv.y));
+  for (const Vertex& v : vertices) s.scratch.push_back(V(v.position * s.scale, ToSdl(v.color, alpha), v.uv.x, v.uv.y));
   s.indices.clear();
   for (int32_t i : indices) {
     if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return;  // a broken mesh draws nothing
@@ -549,9 +569,10 @@ void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> verti
                      s.indices.empty() ? nullptr : s.indices.data(), static_cast<int>(s.indices.size()));
 }
 
-void Painter::DrawTexture(const Texture& texture, const Rect& dest, const TextureDraw& draw) {
+void Painter::DrawTexture(const Texture& texture, const Rect& designDest, const TextureDraw& draw) {
   State& s = *state_;
-  if (s.clipEmpty || texture.empty() || dest.width == 0.0f || dest.height == 0.0f) return;
+  if (s.clipEmpty || texture.empty() || designDest.width == 0.0f || designDest.height == 0.0f) return;
+  const Rect dest = Scaled(designDest, s.scale);
   SDL_Color c = ToSdl(draw.tint, s.Alpha());
   if (c.a == 0) return;
   bool flipX = draw.flipX != (dest.width < 0.0f);
@@ -614,10 +635,11 @@ void Painter::DrawTextureFilled(const Texture& texture, const Rect& dest, const 
     State& s = *state_;
     SDL_Color c = ToSdl(draw.tint, s.Alpha());
     if (s.clipEmpty || c.a == 0) return;
+    const Rect at = Scaled(dest, s.scale);
     SDL_Rect from = Intersect(ToSdlRect(src), SDL_Rect{0, 0, texture.width(), texture.height()});
-    SDL_Rect to = Truncated(dest.x, dest.y, dest.width, dest.height, 0);
+    SDL_Rect to = Truncated(at.x, at.y, at.width, at.height, 0);
     if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
-    FilledRows(dest, fill, amount, to, s.rows);
+    FilledRows(at, fill, amount, to, s.rows);
     if (s.CopyRows(*texture.data(), draw.gray, from, to, c, s.rows)) return;
   }
   if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
@@ -697,8 +719,15 @@ void Painter::DrawNineSlice(const Texture& texture, const Rect& dest, const Slic
     t *= k;
     b *= k;
   }
-  const float dx[4] = {x0, x0 + l, x0 + w - r, x0 + w};
-  const float dy[4] = {y0, y0 + t, y0 + h - b, y0 + h};
+  // The cells meet on whole target pixels: each cell's corner and size truncated on its own would
+  // leave a pixel's gap between neighbours where a border or the picture's size is fractional (thin
+  // lines of what lies below across a panel).
+  const float k = state_->scale;
+  auto snap = [k](float v) { return std::round(v * k) / k; };
+  const float dx[4] = {snap(x0), snap(x0 + l), snap(x0 + w - r), snap(x0 + w)};
+  const float dy[4] = {snap(y0), snap(y0 + t), snap(y0 + h - b), snap(y0 + h)};
+  // A quarter pixel in, so that truncation lands on the pixel the snapped edge names.
+  const float nudge = 0.25f / k;
   const float sx[4] = {src.x, src.x + border.left, src.x + src.width - border.right, src.x + src.width};
   const float sy[4] = {src.y, src.y + border.top, src.y + src.height - border.bottom, src.y + src.height};
   TextureDraw cell = draw;
@@ -707,18 +736,19 @@ void Painter::DrawNineSlice(const Texture& texture, const Rect& dest, const Slic
   for (int32_t row = 0; row < 3; ++row) {
     for (int32_t col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !fillCenter) continue;
-      Rect d = Rect::MinMaxRect(dx[col], dy[row], dx[col + 1], dy[row + 1]);
+      Rect d(dx[col] + nudge, dy[row] + nudge, dx[col + 1] - dx[col] + nudge, dy[row + 1] - dy[row] + nudge);
       Rect sr = Rect::MinMaxRect(sx[col], sy[row], sx[col + 1], sy[row + 1]);
-      if (d.width <= 0.0f || d.height <= 0.0f || sr.width <= 0.0f || sr.height <= 0.0f) continue;
+      if (d.width <= nudge || d.height <= nudge || sr.width <= 0.0f || sr.height <= 0.0f) continue;
       cell.source = sr;
       DrawTexture(texture, d, cell);
     }
   }
 }
 
-void Painter::PushClip(const Rect& rect) {
+void Painter::PushClip(const Rect& designRect) {
   State& s = *state_;
   Rect whole(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
+  const Rect rect = Scaled(designRect, s.scale);
   Rect normalized = Rect::MinMaxRect(rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax());
   s.clips.push_back(Intersect(s.clips.empty() ? whole : s.clips.back(), normalized));
   s.ApplyClip();
@@ -733,8 +763,8 @@ void Painter::PopClip() {
 
 Rect Painter::clip() const {
   const State& s = *state_;
-  if (s.clips.empty()) return Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
-  return s.clips.back();
+  if (s.clips.empty()) return Rect(0.0f, 0.0f, static_cast<float>(width()), static_cast<float>(height()));
+  return Scaled(s.clips.back(), 1.0f / s.scale);
 }
 
 void Painter::PushAlpha(float alpha) {

@@ -75,6 +75,11 @@ class Painter {
   // The target's size in design pixels.
   int32_t width() const;
   int32_t height() const;
+  // Target pixels per design pixel (1 unless the frame is drawn at a dense screen's own pixel size).
+  // Everything is given in design pixels and placed at this scale; text is rendered at it, so it stays
+  // sharp. Setting it empties the clip and alpha stacks.
+  void SetPixelScale(float pixelsPerDesignPixel);
+  float pixelScale() const;
 
   // Shapes. Colours are blended by their alpha times the global alpha. Circles, rings, ellipses and
   // convex polygons are the pixels whose centres they hold, in rows of spans; their edges are

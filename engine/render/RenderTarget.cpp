@@ -94,8 +94,8 @@ RenderTarget::~RenderTarget() {
   painter_.reset();  // its textures belong to the renderer, which goes next
 }
 
-int32_t RenderTarget::width() const { return painter_->width(); }
-int32_t RenderTarget::height() const { return painter_->height(); }
+int32_t RenderTarget::width() const { return painter_->state().width; }
+int32_t RenderTarget::height() const { return painter_->state().height; }
 Painter& RenderTarget::painter() { return *painter_; }
 
 void RenderTarget::Clear(Color color) {

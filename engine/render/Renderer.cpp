@@ -32,6 +32,7 @@ struct FrameState {
   bool inDraw = false;
   Renderer::LayerToken lastToken = 0;
   std::function<void(const RenderTarget&)> presenter;
+  float pixelScale = 1.0f;  // frame pixels per design pixel
 };
 
 FrameState& F() {
@@ -64,11 +65,19 @@ size_t Renderer::LayerCount() { return F().layers.size(); }
 
 void Renderer::BeginFrame(int32_t width, int32_t height, Color clear) {
   FrameState& f = F();
-  if (!f.target || f.target->width() != std::max(1, width) || f.target->height() != std::max(1, height)) {
-    f.target = std::make_unique<RenderTarget>(width, height);
-  }
+  const float k = f.pixelScale;
+  const int32_t w = std::max(1, static_cast<int32_t>(std::lround(std::max(1, width) * k)));
+  const int32_t h = std::max(1, static_cast<int32_t>(std::lround(std::max(1, height) * k)));
+  if (!f.target || f.target->width() != w || f.target->height() != h) f.target = std::make_unique<RenderTarget>(w, h);
+  f.target->painter().SetPixelScale(k);
   f.target->Clear(clear);
 }
+
+void Renderer::SetPixelScale(float pixelsPerDesignPixel) {
+  F().pixelScale = pixelsPerDesignPixel > 0.0f ? pixelsPerDesignPixel : 1.0f;
+}
+
+float Renderer::pixelScale() { return F().pixelScale; }
 
 void Renderer::DrawLayers() {
   FrameState& f = F();
@@ -168,6 +177,7 @@ void Renderer::Shutdown() {
   for (const std::shared_ptr<LayerEntry>& layer : f.layers) layer->removed = true;
   f.layers.clear();
   f.presenter = nullptr;
+  f.pixelScale = 1.0f;
   f.target.reset();
   f.world.reset();
 }

@@ -27,8 +27,13 @@ class Renderer {
   static void RemoveLayer(LayerToken token);
   static size_t LayerCount();
 
-  // Starts a frame: the target (re)made at this size and cleared.
+  // Starts a frame of this design size: the target (re)made at that size times the pixel scale and
+  // cleared; its painter takes design pixels.
   static void BeginFrame(int32_t width, int32_t height, Color clear);
+  // Frame pixels per design pixel (default 1): a dense screen's frame, and the PNGs saved of it, are
+  // drawn at the screen's own pixel size. Values <= 0 mean 1.
+  static void SetPixelScale(float pixelsPerDesignPixel);
+  static float pixelScale();
   // Calls every layer; the painter's clip and alpha stacks are reset around each one.
   static void DrawLayers();
   // BeginFrame, DrawLayers and Present.

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Painter.h"
@@ -23,16 +24,19 @@ void Painter::DrawTextLayout(const TextLayout& layout, const Rect& box, const Te
   float textTop = lines.front().y;
   float textBottom = lines.back().y + lines.back().height;
   float span = std::max(1.0f, textBottom - textTop);
-  float ox = std::round(box.xMin()), oy = std::round(box.yMin());
+  // Laid out in design pixels, each run rendered and placed at the target's own pixel size.
+  const float k = s.scale;
+  float ox = std::round(box.xMin() * k), oy = std::round(box.yMin() * k);
 
   auto drawPass = [&](Vector2 offset, bool outlinePass) {
     for (const TextRun& run : layout.runs()) {
       bool blank = run.text.find_first_not_of(' ') == std::string::npos;
       if (blank) continue;
-      const std::shared_ptr<Texture::Data>* pixels = s.caches.RunPixels(run.text, run.face, run.pixelSize, run.bold, run.italic);
+      const std::shared_ptr<Texture::Data>* pixels = s.caches.RunPixels(run.text, run.face, k == 1.0f ? run.pixelSize : std::max(1, static_cast<int32_t>(std::lround(run.pixelSize * k))),
+                               run.bold, run.italic);
       if (!pixels) continue;
       const SDL_Surface* image = (*pixels)->surface;
-      SDL_FRect dst{ox + run.x + offset.x, oy + run.y + offset.y, static_cast<float>(image->w), static_cast<float>(image->h)};
+      SDL_FRect dst{ox + (run.x + offset.x) * k, oy + (run.y + offset.y) * k, static_cast<float>(image->w), static_cast<float>(image->h)};
       Color c = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * style.color.a) : style.color;
       if (outlinePass) c = Color(style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a * c.a);
       if (!outlinePass && style.gradient) {

@@ -102,6 +102,19 @@ void DrawNode(GameObject* go, UIDrawContext& ctx, bool batchRoot) {
   if (parts.group) ctx.painter.PopAlpha();
 }
 
+// DrawNode's walk without the drawing.
+void OrderNode(GameObject* go, bool batchRoot, std::vector<Graphic*>& order) {
+  if (!go->activeInHierarchy()) return;
+  NodeParts parts = Inspect(go);
+  if (!batchRoot && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return;
+  if (parts.group && parts.group->alpha() <= 0.0f) return;
+  for (int i = 0; i < parts.graphicCount; ++i) {
+    Graphic* g = parts.graphics[i];
+    if (g->isActiveAndEnabled() && !(parts.hideOwnGraphic && i == 0)) order.push_back(g);
+  }
+  for (Transform* child : go->transform()->children()) OrderNode(child->gameObject(), false, order);
+}
+
 bool FiltersAllow(const Graphic* g, Vector2 point, const GameObject* stopAt) {
   for (const Transform* t = g->transform(); t != nullptr; t = t->parent()) {
     for (const auto& f : KindsOf(t->gameObject()).filters) {
@@ -239,6 +252,13 @@ int32_t Canvas::DrawAll(Painter& painter) {
   } pass;
   for (const Batch& b : Batches()) DrawNode(b.canvas->gameObject(), ctx, true);
   return ctx.drawn;
+}
+
+std::vector<Graphic*> Canvas::DrawOrder() {
+  UpdateLayouts();
+  std::vector<Graphic*> order;
+  for (const Batch& b : Batches()) OrderNode(b.canvas->gameObject(), true, order);
+  return order;
 }
 
 std::vector<Graphic*> Canvas::RaycastAll(Vector2 worldPoint) {

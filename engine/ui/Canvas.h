@@ -55,6 +55,9 @@ class Canvas : public Behaviour {
   static void UpdateLayouts();
   // Draws every canvas, lowest sorting order first; returns the number of graphics drawn.
   static int32_t DrawAll(Painter& painter);
+  // The graphics a frame would draw, in the order it draws them (the last one on top): hidden subtrees
+  // and faded-out groups left out, as DrawAll leaves them. Nothing is drawn.
+  static std::vector<Graphic*> DrawOrder();
   // The top-most raycast target under a world point (design pixels, y up), honouring canvas order,
   // masks, canvas groups and raycast filters; nullptr when none.
   static Graphic* RaycastTop(Vector2 worldPoint);

@@ -85,7 +85,7 @@ bool Image::DrawBaked(Painter& p, const Rect& dest, Color color) {
         if (sliced) target.DrawNineSlice(sprite->texture(), box, sprite->border(), draw, fillCenter, 1.0f / sprite->pixelsPerUnit());
         else target.DrawTexture(sprite->texture(), box, draw);
       },
-      sprite);
+      sprite, p.pixelScale());
   if (baked.empty()) return false;
   p.DrawTexture(baked, pixels);
   return true;

@@ -58,11 +58,12 @@ RenderTarget& Scratch(int32_t width, int32_t height) {
   return *scratch;
 }
 
-Texture Bake(int32_t width, int32_t height, const std::function<void(Painter&)>& draw) {
+// width x height target pixels, drawn at scale target pixels per design pixel.
+Texture Bake(int32_t width, int32_t height, float scale, const std::function<void(Painter&)>& draw) {
   RenderTarget& target = Scratch(width, height);
-  const Rect box(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
-  target.ClearRect(box, Color::clear());
-  target.painter().PushClip(box);
+  target.ClearRect(Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), Color::clear());
+  target.painter().SetPixelScale(scale);
+  target.painter().PushClip(Rect(0.0f, 0.0f, width / scale, height / scale));
   draw(target.painter());
   // Blending onto transparent black leaves colours multiplied by their alpha: undo that, so the
   // copy blends like the original drawing. The target is read back once (its pending drawing flushed
@@ -73,11 +74,21 @@ Texture Bake(int32_t width, int32_t height, const std::function<void(Painter&)>&
 }  // namespace
 
 Texture ImageBakery::Get(const std::string& key, int32_t width, int32_t height,
-                         const std::function<void(Painter&)>& draw, std::shared_ptr<const void> keep) {
+                         const std::function<void(Painter&)>& draw, std::shared_ptr<const void> keep,
+                         float pixelScale) {
   Cache& c = TheCache();
+  if (!(pixelScale > 0.0f)) pixelScale = 1.0f;
+  if (pixelScale != 1.0f) {
+    width = static_cast<int32_t>(std::lround(width * pixelScale));
+    height = static_cast<int32_t>(std::lround(height * pixelScale));
+  }
   int64_t size = static_cast<int64_t>(width) * height;
   if (width <= 0 || height <= 0 || size > c.budget / 4) return Texture();
-  auto found = c.index.find(key);
+  // The same look at another scale is another picture.
+  std::string scaledKey;
+  if (pixelScale != 1.0f) scaledKey = key + "@" + std::to_string(pixelScale);
+  const std::string& k = pixelScale != 1.0f ? scaledKey : key;
+  auto found = c.index.find(k);
   if (found != c.index.end()) {
     c.entries.splice(c.entries.begin(), c.entries, found->second);
     return found->second->texture;
@@ -86,13 +97,13 @@ Texture ImageBakery::Get(const std::string& key, int32_t width, int32_t height,
     ++c.passDeferred;
     return Texture();
   }
-  Texture baked = Bake(width, height, draw);
+  Texture baked = Bake(width, height, pixelScale, draw);
   if (baked.empty()) return baked;
   c.passPixels += size;
   ++c.passBaked;
   c.EvictTo(c.budget - size);
-  c.entries.push_front(Entry{key, baked, size, std::move(keep)});
-  c.index.emplace(key, c.entries.begin());
+  c.entries.push_front(Entry{k, baked, size, std::move(keep)});
+  c.index.emplace(k, c.entries.begin());
   c.pixels += size;
   return baked;
 }

@@ -22,8 +22,10 @@ class ImageBakery {
   // The picture under key (which must name everything the drawing depends on), drawn by draw into
   // a transparent width x height target the first time and kept; keep is held while it is cached
   // (so that an address inside the key is not reused). Empty when the picture is too big for the budget.
+  // At a pixel scale (the frame's pixels per design pixel) the picture is drawn with that many pixels,
+  // draw still given design pixels, so that copied into the frame it is as sharp as drawn there.
   static Texture Get(const std::string& key, int32_t width, int32_t height, const std::function<void(Painter&)>& draw,
-                     std::shared_ptr<const void> keep = nullptr);
+                     std::shared_ptr<const void> keep = nullptr, float pixelScale = 1.0f);
   // Drops everything (assets unloaded, tests).
   static void Clear();
   static int64_t cachedPixels();

@@ -118,7 +118,7 @@ bool Text::DrawBaked(UIDrawContext& context, const Rect& box, const TextLayout& 
                             pass.style);
     }
     target.DrawTextLayout(layout, inner, main);
-  });
+  }, nullptr, context.painter.pixelScale());
   if (baked.empty()) return false;
   context.painter.DrawTexture(baked, Rect(pixels.x - margin, pixels.y - margin, static_cast<float>(bw), static_cast<float>(bh)));
   return true;

@@ -40,14 +40,16 @@ class AppRunTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(AppRunTest, HeadlessRunWritesAScreenshotOfTheDesignSize) {
+TEST_F(AppRunTest, HeadlessRunWritesAScreenshotOfTheScreensPixelSize) {
   struct Case {
     const char* size;  // "" for the default screen
     uint32_t width;
     uint32_t height;
   };
-  // A tablet keeps the design height and widens.
-  for (const Case& c : {Case{"", 720, 1280}, Case{"1080x2340", 720, 1560}, Case{"1536x2048", 960, 1280}}) {
+  // Without a size the picture is the design canvas; with one, the device's own pixels (a tablet's canvas
+  // keeps the design height and widens, a tall phone's the design width).
+  for (const Case& c : {Case{"", 720, 1280}, Case{"1080x2340", 1080, 2340}, Case{"1536x2048", 1536, 2048},
+                        Case{"480x854", 480, 854}}) {
     std::vector<std::string> args = {"--headless", "--frames", "120", "--seed", "3", "--data-dir", Path("data"),
                                      "--screenshot", Path("out.png")};
     if (*c.size) args.insert(args.end(), {"--size", c.size});
@@ -109,15 +111,20 @@ TEST_F(AppRunTest, WindowOpensUnderAVirtualDisplay) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   // The display libraries SDL loads and unloads at run time keep a few bytes the leak checker cannot
   // name; the game's own leaks are checked by the headless runs.
+  // xvfb-run's screen is 640 x 480: the window asked for is shrunk to fit it, its shape kept, and the
+  // frames are drawn at the window's pixels.
   e2e::ChildProcess game("/usr/bin/env",
                          {"xvfb-run", "-a", DORVELIN_BINARY, "--frames", "30", "--data-dir", Path("data"),
-                          "--screenshot", Path("window.png")},
+                          "--size", "360x640", "--screenshot", Path("window.png")},
                          {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
                           "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_TRUE(game.started());
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_NE(Log().find("started in a window"), std::string::npos) << Log();
-  EXPECT_EQ(PngSize(Path("window.png")), std::make_pair(720u, 1280u));
+  const auto [width, height] = PngSize(Path("window.png"));
+  EXPECT_GT(width, 100u);
+  EXPECT_LE(height, 640u);
+  EXPECT_NEAR(static_cast<double>(height) / width, 16.0 / 9.0, 0.02) << width << "x" << height;
 }
 
 }  // namespace

@@ -79,8 +79,12 @@ class PainterCaches {
 struct Painter::State {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;
-  int32_t width = 0;
+  int32_t width = 0;   // in pixels of the surface
   int32_t height = 0;
+  // Surface pixels per design pixel: callers draw in design pixels and every shape, picture, clip and
+  // text is placed at this scale (a dense screen's frame is drawn at its own pixel size).
+  float scale = 1.0f;
+  std::vector<Vector2> scaledPoints;  // the polygon being drawn, in surface pixels
   std::vector<Rect> clips;
   std::vector<float> alphas;
   bool clipEmpty = false;

@@ -84,6 +84,7 @@
 #include "tests/e2e/ForkedGame.h"
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/Joystick.h"
+#include "tests/e2e/ScreenLook.h"
 #include "tests/e2e/SeedTrace.h"
 
 namespace wholegame {
@@ -264,6 +265,9 @@ struct RunOptions {
   std::string dataDir;
   int64_t frames = 60 * 60 * 6;
   uint64_t seed = 5;
+  // The device's pixel size (the frames and pictures are drawn at it); 0 x 0: the default phone, pictures
+  // at the design size.
+  int32_t width = 0, height = 0;
 };
 
 // One game in this process: `tick` before each frame, `after` once it has been stepped; true from
@@ -275,6 +279,11 @@ inline int RunGame(const RunOptions& o, const std::function<bool(int64_t)>& tick
   options.frames = o.frames;
   options.seed = o.seed;
   options.dataDir = o.dataDir;
+  if (o.width > 0 && o.height > 0) {
+    options.screenWidth = o.width;
+    options.screenHeight = o.height;
+    options.sizeGiven = true;
+  }
   engine::AppHost::SetDefaultContentDir(DORVELIN_CONTENT_DIR);
   AttachGameStart();
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -390,6 +399,7 @@ class Player : e2e::Joystick {
         engine::UiTestDriver::SaveScreenshot(file_(it->second));
         r_.Add("shot " + it->second);
         for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) unreadable.push_back(it->second + ": " + text);
+        for (const std::string& mark : e2e::WorldMarksOverWindows()) overWindows.push_back(it->second + ": " + mark);
         it = shots_.erase(it);
       } else {
         ++it;
@@ -399,6 +409,8 @@ class Player : e2e::Joystick {
   void Shot(int64_t frame, const std::string& name) { shots_.emplace_back(frame, name); }
   // The texts of the pictures taken that a player could not read whole ("picture: path: why").
   std::vector<std::string> unreadable;
+  // The world's marks (HP bars, numbers, battle tips) drawn over a window's panel ("picture: mark over panel").
+  std::vector<std::string> overWindows;
   // A tap at the centre of the object at path, through the real input: down now, up before the next frame.
   // Lifts the finger a tap put down the frame before; true when there was one.
   bool LiftTap() {

@@ -34,6 +34,8 @@ TEST(AppOptions, EveryFlagIsRead) {
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.screenWidth, 1170);
   EXPECT_EQ(o.screenHeight, 2532);
+  EXPECT_TRUE(o.sizeGiven);  // the frames are drawn at that size
+  EXPECT_FALSE(AppOptions().sizeGiven);
   EXPECT_EQ(o.backendUrl, "http://127.0.0.1:40123");
 }
 

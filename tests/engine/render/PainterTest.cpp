@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,24 @@ TEST(Painter, NineSliceKeepsCornersAndStretchesCentre) {
   EXPECT_TRUE(Near(target.GetPixel(2, 57), kRed, 10));
 }
 
+// A sliced picture placed and bordered at fractions of a pixel, at the design size and on a dense
+// frame, is whole: no column or row of what lies below shows between its cells.
+TEST(Painter, NineSliceCellsMeetWithoutAGapAtFractionalPlaces) {
+  Texture white = Texture::FromPixels(3, 3, std::vector<Color32>(9, kWhite));
+  for (float scale : {1.0f, 1.5f, 1.6f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    RenderTarget target(static_cast<int32_t>(120 * scale), static_cast<int32_t>(60 * scale));
+    target.painter().SetPixelScale(scale);
+    target.Clear(Color::black());
+    const Rect box(10.7f, 10.3f, 90.35f, 37.9f);
+    target.painter().DrawNineSlice(white, box, {1, 1, 1, 1}, {}, true, 11.3f);
+    // Every pixel well inside the box is the picture's.
+    const Rect inside(std::ceil((box.xMin() + 1) * scale), std::ceil((box.yMin() + 1) * scale),
+                      std::floor((box.width - 2) * scale), std::floor((box.height - 2) * scale));
+    EXPECT_EQ(rendertest::CountInk(target, inside, kWhite), 0);
+  }
+}
+
 TEST(Painter, FilledImagesShowOnlyTheirPart) {
   struct Case {
     const char* name;
@@ -261,6 +280,44 @@ TEST(RenderTarget, ClearRectReplacesOnlyItsAreaAndEmptiesTheStacks) {
   EXPECT_EQ(target.painter().clip().width, 20.0f);
 }
 
+// A frame drawn at a dense screen's own pixels is the design-pixel picture at its scale: every shape,
+// picture and clip lands at the same place, each covering scale x scale pixels per design pixel.
+TEST(Painter, APixelScaleDrawsTheSamePictureWithMorePixels) {
+  auto draw = [](RenderTarget& target, float scale) {
+    target.painter().SetPixelScale(scale);
+    target.Clear(Color::black());
+    Painter& p = target.painter();
+    p.FillRect(Rect(10, 10, 20, 20), Color::red());
+    p.FillCircle(Vector2(70, 30), 10, Color::green());
+    TextureDraw whiteTexel;
+    whiteTexel.source = Rect(1, 1, 1, 1);
+    p.DrawTexture(Quadrants(), Rect(40, 60, 20, 20), whiteTexel);
+    p.PushClip(Rect(0, 80, 50, 20));
+    p.FillRect(Rect(0, 70, 100, 30), Color::blue());
+    p.PopClip();
+  };
+  RenderTarget once(100, 100), twice(200, 200), denser(150, 150);
+  draw(once, 1.0f);
+  draw(twice, 2.0f);
+  draw(denser, 1.5f);
+  EXPECT_EQ(twice.painter().width(), 100);
+  EXPECT_EQ(denser.painter().height(), 100);
+  EXPECT_EQ(twice.painter().clip(), Rect(0, 0, 100, 100));
+  for (const Color32& colour : {kRed, kGreen, kBlue, kWhite}) {
+    const int pixels = rendertest::CountColor(once, Rect(0, 0, 100, 100), colour, 3);
+    ASSERT_GT(pixels, 50);
+    EXPECT_NEAR(rendertest::CountColor(twice, Rect(0, 0, 200, 200), colour, 3), 4 * pixels, 0.05 * 4 * pixels);
+    EXPECT_NEAR(rendertest::CountColor(denser, Rect(0, 0, 150, 150), colour, 3), 2.25 * pixels, 0.06 * 2.25 * pixels);
+  }
+  for (int y = 0; y < 100; y += 3) {
+    for (int x = 0; x < 100; x += 3) {
+      // Away from the edges, each design pixel's colour fills its block.
+      if (!Near(once.GetPixel(x, y), once.GetPixel(x + 1, y + 1), 0) || !Near(once.GetPixel(x, y), once.GetPixel(x - 1, y - 1), 0)) continue;
+      EXPECT_TRUE(Near(twice.GetPixel(2 * x, 2 * y), once.GetPixel(x, y), 8)) << x << "," << y;
+    }
+  }
+}
+
 TEST(Renderer, LayersDrawInOrderAndCanBeRemoved) {
   std::vector<int> calls;
   auto top = engine::Renderer::AddLayer(10, [&](Painter& p) {
@@ -290,6 +347,18 @@ TEST(Renderer, LayersDrawInOrderAndCanBeRemoved) {
   engine::LogCapture log;
   EXPECT_FALSE(engine::Renderer::SavePNG("/tmp/never.png"));
   EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+TEST(Renderer, APixelScaleMakesTheFrameLargerAndItsPainterDrawsInDesignPixels) {
+  engine::Renderer::AddLayer(0, [](Painter& p) { p.FillRect(Rect(0, 0, p.width(), p.height()), Color::red()); });
+  engine::Renderer::SetPixelScale(1.5f);
+  engine::Renderer::RenderFrame(720, 1280, Color::black());
+  ASSERT_NE(engine::Renderer::target(), nullptr);
+  EXPECT_EQ(engine::Renderer::target()->width(), 1080);
+  EXPECT_EQ(engine::Renderer::target()->height(), 1920);
+  EXPECT_TRUE(Near(engine::Renderer::target()->GetPixel(1079, 1919), kRed));
+  engine::Renderer::Shutdown();
+  EXPECT_EQ(engine::Renderer::pixelScale(), 1.0f);
 }
 
 // A layer that removes itself and adds others while drawing (a screen closing and opening the next)

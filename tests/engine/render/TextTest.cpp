@@ -256,6 +256,25 @@ TEST(TextDraw, InkStaysInItsBoxAndTakesItsColours) {
   EXPECT_EQ(rendertest::CountInk(clipped, Rect(0, 0, 400, 200), white), 0);
 }
 
+// At a pixel scale the text is rendered at that many pixels, not enlarged: the same box holds it, its
+// ink covers about scale squared as many pixels and stays inside the scaled box.
+TEST(TextDraw, APixelScaleRendersTextLargerInTheSameDesignBox) {
+  TextSettings s = Sized(30);
+  s.alignment = TextAnchor::MiddleCenter;
+  const Color32 white(255, 255, 255, 255);
+  RenderTarget once(400, 200), twice(800, 400);
+  twice.painter().SetPixelScale(2.0f);
+  for (RenderTarget* target : {&once, &twice}) {
+    target->Clear(Color::white());
+    target->painter().DrawText("Dorvelin", s, Rect(50, 50, 300, 100), Colored(Color::black()));
+  }
+  const int inkOnce = rendertest::CountInk(once, Rect(0, 0, 400, 200), white);
+  const int inkTwice = rendertest::CountInk(twice, Rect(0, 0, 800, 400), white);
+  ASSERT_GT(inkOnce, 300);
+  EXPECT_NEAR(inkTwice, 4.0 * inkOnce, 0.25 * 4.0 * inkOnce);
+  EXPECT_EQ(inkTwice, rendertest::CountInk(twice, Rect(100, 100, 600, 200), white));
+}
+
 TEST(TextDraw, OutlineAndGradient) {
   TextSettings s = Sized(40);
   RenderTarget target(400, 120);

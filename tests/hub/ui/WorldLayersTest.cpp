@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "src/core/GameNode.h"
+#include "tests/e2e/ScreenLook.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {
@@ -38,6 +39,28 @@ TEST_F(WorldLayersTest, WorldBarsAndBattleTipsDrawBelowEveryWindowLayer) {
       engine::Object::DestroyImmediate(bar->gameObject());
     }
   }
+}
+
+// The look runs' check finds a world mark only where it is drawn over a window's panel: a bar under a
+// panel is none, the same bar lifted above the windows by a canvas of its own is one, and a panel
+// faded out hides nothing.
+TEST_F(WorldLayersTest, TheLookCheckFindsAWorldMarkDrawnOverAWindowPanel) {
+  engine::RectTransform* panel = MakeRect("Panel", GameNode::m_Front(), {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600});
+  engine::Image* panelImage = panel->gameObject()->AddComponent<engine::Image>();
+  engine::RectTransform* bar = MakeRect("Bar", GameNode::m_HP(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 14});
+  bar->gameObject()->AddComponent<engine::Image>();
+  EXPECT_EQ(e2e::WorldMarksOverWindows(), std::vector<std::string>{});
+  engine::Canvas* lifted = bar->gameObject()->AddComponent<engine::Canvas>();
+  lifted->SetOverrideSorting(true);
+  lifted->SetSortingOrder(30000);
+  const std::vector<std::string> found = e2e::WorldMarksOverWindows();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].find("/Bar over "), std::string::npos) << found[0];
+  EXPECT_NE(found[0].find("/Panel"), std::string::npos) << found[0];
+  panelImage->SetAlpha(0.0f);
+  EXPECT_EQ(e2e::WorldMarksOverWindows(), std::vector<std::string>{});
+  engine::Object::DestroyImmediate(panel->gameObject());
+  engine::Object::DestroyImmediate(bar->gameObject());
 }
 
 }  // namespace

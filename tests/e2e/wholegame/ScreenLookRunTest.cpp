@@ -1,0 +1,91 @@
+// The look of the game on the phones and the tablet it is made for: chapter 1 played from the home screen
+// to the game-over screen at 720 x 1280, 1080 x 2400 and 1536 x 2048, each screen pictured on the way at the
+// device's own pixel size (home, a room with its monsters, the level-up choice, the revive, the game over).
+// On none of them does a text reach past the screen's edge or lose lines, nor does a mark of the battle's
+// world (an HP bar, a number, a battle tip) lie over a window's panel. The pictures are kept with
+// DORVELIN_KEEP_SHOTS set.
+#include <gtest/gtest.h>
+
+#include "src/screens/main/GuideManager.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "tests/e2e/wholegame/GameFolderTest.h"
+#include "tests/e2e/wholegame/WholeGamePlayer.h"
+
+namespace {
+
+using namespace wholegame;
+
+class ScreenLookRunTest : public GameFolderTest {
+ protected:
+  void SetUp() override {
+    MakeFolder("look");
+    PastTheIntro();
+  }
+};
+
+// Width and height from a PNG's header; (0, 0) when the file is not a PNG.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
+  const auto bytes = engine::Files::ReadAll(path);
+  if (!bytes || bytes->size() < 24 || bytes->compare(1, 3, "PNG") != 0) return {0, 0};
+  auto be32 = [&](size_t at) {
+    return (uint32_t{static_cast<uint8_t>((*bytes)[at])} << 24) | (uint32_t{static_cast<uint8_t>((*bytes)[at + 1])} << 16) |
+           (uint32_t{static_cast<uint8_t>((*bytes)[at + 2])} << 8) | uint32_t{static_cast<uint8_t>((*bytes)[at + 3])};
+  };
+  return {be32(16), be32(20)};
+}
+
+TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWindowsOnEveryDevice) {
+  struct Device {
+    int32_t width, height;
+  };
+  for (const Device& device : {Device{720, 1280}, Device{1080, 2400}, Device{1536, 2048}}) {
+    const std::string size = std::to_string(device.width) + "x" + std::to_string(device.height);
+    SCOPED_TRACE(size);
+    const std::string out = File("look-" + size + ".txt");
+    auto shot = [&](const std::string& name) { return File(size + "-" + name); };
+    {
+      ForkedGame child([&] {
+        Record r;
+        Player player(r, shot);
+        RunOptions options{Data()};
+        options.width = device.width;
+        options.height = device.height;
+        const int code = RunGame(
+            options,
+            [&](int64_t frame) {
+              if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+              player.Tick(frame);
+              return player.Done() || (player.OnGameOver() && r.Has("shot gameover.png"));
+            },
+            [&](int64_t frame) {
+              player.AfterFrame(frame);
+              return false;
+            });
+        auto joined = [](const std::vector<std::string>& lines) {
+          std::string all;
+          for (const std::string& line : lines) all += (all.empty() ? "" : " | ") + line;
+          return all;
+        };
+        r.Set("test.code", code);
+        r.Set("test.unreadable", joined(player.unreadable));
+        r.Set("test.over_windows", joined(player.overWindows));
+        r.Write(out);
+        return 0;
+      });
+      ASSERT_TRUE(child.started());
+      ASSERT_EQ(child.Wait(std::chrono::seconds(600)), 0);
+    }
+    const Record r = Record::Read(out);
+    SCOPED_TRACE(r.Text());
+    EXPECT_EQ(r.Int("test.code"), 0);
+    for (const char* screen : {"home.png", "room0.png", "choice.png", "gameover.png"}) {
+      EXPECT_TRUE(r.Has(std::string("shot ") + screen)) << screen << " was not reached";
+      EXPECT_EQ(PngSize(shot(screen)), std::make_pair(static_cast<uint32_t>(device.width), static_cast<uint32_t>(device.height)))
+          << screen;
+    }
+    EXPECT_EQ(r.Get("test.unreadable"), "");
+    EXPECT_EQ(r.Get("test.over_windows"), "");
+  }
+}
+
+}  // namespace

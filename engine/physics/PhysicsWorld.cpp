@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
@@ -40,6 +42,23 @@ void ForEachBehaviour(GameObject* object, F&& f) {
   for (size_t i = 0; i < components.size(); ++i) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(components[i])) f(behaviour);
   }
+}
+
+// Whether a component is a body, a collider or neither, asked once per class: the moved transforms'
+// components are read on every cast, and a cast through the class tree costs more than the placing.
+enum class PhysicsKind : uint8_t { None, Body, Shape };
+PhysicsKind KindOf(Component* component) {
+  static std::unordered_map<const std::type_info*, PhysicsKind> known;
+  const std::type_info* type = &typeid(*component);
+  auto [it, added] = known.try_emplace(type, PhysicsKind::None);
+  if (added) {
+    if (dynamic_cast<Rigidbody*>(component) != nullptr) {
+      it->second = PhysicsKind::Body;
+    } else if (dynamic_cast<Collider*>(component) != nullptr) {
+      it->second = PhysicsKind::Shape;
+    }
+  }
+  return it->second;
 }
 
 }  // namespace
@@ -536,9 +555,12 @@ void PhysicsWorld::PlaceMoved() {
   for (Transform* t : moved) {
     if (t == nullptr) continue;
     for (Component* component : t->gameObject()->components()) {
-      if (auto* body = dynamic_cast<Rigidbody*>(component)) {
+      const PhysicsKind kind = KindOf(component);
+      if (kind == PhysicsKind::Body) {
+        auto* body = static_cast<Rigidbody*>(component);
         if (body->body_ != nullptr && body->liveIndex_ >= 0) movedBodies_.push_back(body);
-      } else if (auto* collider = dynamic_cast<Collider*>(component)) {
+      } else if (kind == PhysicsKind::Shape) {
+        auto* collider = static_cast<Collider*>(component);
         if (collider->inWorld_ && collider->liveIndex_ >= 0) movedColliders_.push_back(collider);
       }
     }

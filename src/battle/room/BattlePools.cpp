@@ -150,8 +150,12 @@ engine::GameObject* MapEffectManager::Get(const std::string& key, engine::Transf
 engine::GameObject* MapEffectManager::GetClone(const std::string& key) {
   auto it = mCloneList.find(key);
   if (it != mCloneList.end() && it->second) return it->second.get();
+  if (mMissing.contains(key)) return nullptr;
   const engine::GameObject* prefab = ResourceManager::Store().LoadPrefab(key);
-  if (prefab == nullptr) return nullptr;
+  if (prefab == nullptr) {
+    mMissing.insert(key);
+    return nullptr;
+  }
   engine::GameObject* clone = engine::Object::Instantiate(prefab, GameNode::m_PoolMapParent());
   // Not named key: the template is no effect in play, and a search of the scene by path must not find it.
   clone->SetName(key + kTemplateSuffix);
@@ -234,6 +238,7 @@ void MapEffectManager::Release() {
   mUseList.clear();
   mEffectList.clear();
   mCloneList.clear();
+  mMissing.clear();
 }
 
 int32_t MapEffectManager::IdleCount(const std::string& key) const {

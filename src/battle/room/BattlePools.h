@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ class MapEffectManager {
 
   std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> mEffectList;
   std::map<std::string, engine::Ref<engine::GameObject>> mCloneList;
+  // Paths found without a template this battle: a hit effect of a missing path is asked for on every
+  // hit, and the disk is not asked again each time.
+  std::set<std::string, std::less<>> mMissing;
   std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> mUseList;
 };
 

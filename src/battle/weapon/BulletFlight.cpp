@@ -168,8 +168,9 @@ void BulletBase::OnBulletTrack() {
 
 void BulletBase::ShadowUpdate() {
   if (!shadow) return;
-  shadow->SetLocalPosition(engine::Vector3::zero());
-  engine::Vector3 p = shadow->position();
+  // Under its parent's point at the shadow's height: placed once, not first at the point and then lifted.
+  engine::Transform* above = shadow->parent();
+  engine::Vector3 p = above != nullptr ? above->position() : engine::Vector3::zero();
   p.y = kShadowHeight;
   shadow->SetPosition(p);
   shadow->SetRotation(engine::Quaternion::Euler(90.0f, transform()->eulerAngles().y, 0.0f));

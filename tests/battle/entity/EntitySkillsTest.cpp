@@ -66,6 +66,28 @@ TEST_F(EntitySkillsTest, SixteenReturnsOfOnePathKeepFifteenIdleAndDestroyTheSixt
   EXPECT_EQ(Pool()->GetClone("Effect/NoSuchEffect"), nullptr);
 }
 
+// Every hit asks for the entity's hit effect: a path without a template asks the store once a battle.
+TEST_F(EntitySkillsTest, APathWithoutATemplateAsksTheStoreOnceABattle) {
+  struct CountingStore : ResourceManager::IAssetStore {
+    int prefabAsks = 0;
+    const engine::GameObject* LoadPrefab(const std::string&) override {
+      ++prefabAsks;
+      return nullptr;
+    }
+    std::optional<std::string> LoadText(const std::string&) override { return std::nullopt; }
+    std::shared_ptr<QorSpriteAtlas> LoadAtlas(const std::string&) override { return nullptr; }
+    void UnloadUnusedAssets() override {}
+  } store;
+  ResourceManager::SetAssetStore(&store);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Pool()->Get("Effect/NoSuchEffect"), nullptr);
+  EXPECT_EQ(Pool()->GetClone("Effect/NoSuchEffect"), nullptr);
+  EXPECT_EQ(store.prefabAsks, 1);
+  Pool()->Release();  // the battle's end: the next battle asks again
+  EXPECT_EQ(Pool()->Get("Effect/NoSuchEffect"), nullptr);
+  EXPECT_EQ(store.prefabAsks, 2);
+  ResourceManager::SetAssetStore(nullptr);
+}
+
 TEST_F(EntitySkillsTest, ARoomChangeReturnsEveryObjectOnceAndALateReturnQueuesNothingTwice) {
   engine::GameObject* a = Pool()->Get(kFx);
   engine::GameObject* b = Pool()->Get(kFx);

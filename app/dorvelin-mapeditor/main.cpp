@@ -1,8 +1,11 @@
 // The room-map editor, a desktop tool of developer builds: a grid of 11 columns painted with the game's
 // goods, traps, water and characters, exported as a tile-map file the battle reads.
-//   dorvelin-mapeditor [--map FILE] [--new 11|15|21] [--brush VALUE] [--export FILE] [game options]
+//   dorvelin-mapeditor [--map FILE] [--new 11|15|21] [--brush VALUE] [--export FILE | --room ID [--set N]]
+//                      [game options]
 // --map reads a map file (a path below content/ or on disk); --export writes the grid when the run ends
-// (without a path the data folder's "Cheater/MapCreator/test.xml"); the game's options (--headless,
+// (without a path the data folder's "Cheater/MapCreator/test.xml"); --room writes it instead as the room
+// map ID of the chapters' map set N (1 when not given), under content/Game/Map/Tiled/eLevel/MainN/, where
+// the battle reads it; the game's options (--headless,
 // --frames, --screenshot, --content, --data-dir) work as for the game.
 #include <iostream>
 #include <string>
@@ -22,6 +25,7 @@
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/goods/GoodsRegistration.h"
+#include "src/battle/room/RoomMapFormat.h"
 #include "src/core/Registries.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tools/mapeditor/MapEditorView.h"
@@ -34,6 +38,8 @@ struct EditorArgs {
   int32_t brush = 0;
   bool exportAtEnd = false;
   std::string exportPath;
+  std::string room;
+  int32_t mapSet = 1;
 };
 
 }  // namespace
@@ -50,6 +56,11 @@ int main(int argc, char** argv) {
       editor.height = engine::Culture::ParseInt32(argv[++i]).value_or(0);
     } else if (arg == "--brush" && hasValue) {
       editor.brush = engine::Culture::ParseInt32(argv[++i]).value_or(0);
+    } else if (arg == "--room" && hasValue) {
+      editor.exportAtEnd = true;
+      editor.room = argv[++i];
+    } else if (arg == "--set" && hasValue) {
+      editor.mapSet = engine::Culture::ParseInt32(argv[++i]).value_or(0);
     } else if (arg == "--export") {
       editor.exportAtEnd = true;
       if (hasValue && std::string(argv[i + 1]).rfind("--", 0) != 0) editor.exportPath = argv[++i];
@@ -59,6 +70,10 @@ int main(int argc, char** argv) {
   }
   if (editor.height != 11 && editor.height != 15 && editor.height != 21) {
     std::cerr << "dorvelin-mapeditor: --new takes 11, 15 or 21\n";
+    return 2;
+  }
+  if (!editor.room.empty() && (!RoomMapFormat::IsPlainMapId(editor.room) || editor.mapSet < 1)) {
+    std::cerr << "dorvelin-mapeditor: --room takes a plain map name (letters, digits, _ and -), --set a number from 1\n";
     return 2;
   }
   engine::AppOptions options;
@@ -94,7 +109,11 @@ int main(int argc, char** argv) {
   };
   engine::AppHost::OnQuit() += [&] {
     if (!editor.exportAtEnd || !view) return;
-    const std::string written = view->file.OnClickExport(view->reader.tileData);
+    MapPathContext chapter;
+    chapter.tiledID = editor.mapSet;
+    RoomMapFormat maps(chapter);
+    const std::string written = editor.room.empty() ? view->file.OnClickExport(view->reader.tileData)
+                                                    : view->file.ExportRoomMap(view->reader.tileData, editor.room, maps);
     if (written.empty()) {
       code = 1;
     } else {

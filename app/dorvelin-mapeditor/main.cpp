@@ -1,7 +1,8 @@
 // The room-map editor, a desktop tool of developer builds: a grid of 11 columns painted with the game's
 // goods, traps, water and characters, exported as a tile-map file the battle reads.
-//   dorvelin-mapeditor [--map FILE] [--new 11|15|21] [--brush VALUE] [--export FILE | --room ID [--set N]]
-//                      [game options]
+//   dorvelin-mapeditor [--map FILE] [--new 11|15|21] [--brush VALUE] [--tab 0..5]
+//                      [--export FILE | --room ID [--set N]] [game options]
+// --brush selects a brush of a cell value and --tab opens a palette tab at start (scripted runs);
 // --map reads a map file (a path below content/ or on disk); --export writes the grid when the run ends
 // (without a path the data folder's "Cheater/MapCreator/test.xml"); --room writes it instead as the room
 // map ID of the chapters' map set N (1 when not given), under content/Game/Map/Tiled/eLevel/MainN/, where
@@ -28,7 +29,9 @@
 #include "src/battle/room/RoomMapFormat.h"
 #include "src/core/Registries.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tools/mapeditor/MapEditorPalette.h"
 #include "src/tools/mapeditor/MapEditorView.h"
+#include "src/ui/RegisterUi.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ struct EditorArgs {
   std::string exportPath;
   std::string room;
   int32_t mapSet = 1;
+  int32_t tab = -1;
 };
 
 }  // namespace
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--room" && hasValue) {
       editor.exportAtEnd = true;
       editor.room = argv[++i];
+    } else if (arg == "--tab" && hasValue) {
+      editor.tab = engine::Culture::ParseInt32(argv[++i]).value_or(-1);
     } else if (arg == "--set" && hasValue) {
       editor.mapSet = engine::Culture::ParseInt32(argv[++i]).value_or(0);
     } else if (arg == "--export") {
@@ -91,13 +97,28 @@ int main(int argc, char** argv) {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
-    Registries::Game().Fill({RegisterEntity, RegisterGoods});
+    Registries::Game().Fill({RegisterEntity, RegisterGoods, RegisterUi});
+    RegisterMapEditorComponents();
     // Nothing of the game's start-up runs here: the editor loads the design tables itself.
     LocalModelManager::Instance().Init();
     view = engine::Ref<MapEditorView>(engine::GameObject::Create("MapEditor")->AddComponent<MapEditorView>());
     view->file.pathField = editor.exportPath;
-    view->brushKey = editor.brush;
     view->CreateEmptyMap(editor.height);
+    // The palettes and the file panel over the grid.
+    engine::GameObject* root = engine::Resources::Instantiate("Scene/UIRoot");
+    engine::GameObject* panels = engine::Resources::Instantiate("Scene/MapEditorUI", root != nullptr ? root->transform() : nullptr);
+    if (panels == nullptr) engine::AppHost::FailStart("Scene/MapEditorUI cannot be loaded");
+    if (editor.brush != 0) {
+      const MapReader::CellView kind = MapReader::ViewOf(editor.brush);
+      if (kind == MapReader::CellView::Character) {
+        view->SelectMonster(editor.brush);
+      } else {
+        view->SelectBrush(editor.brush);
+      }
+    }
+    if (editor.tab >= 0 && panels != nullptr) {
+      if (auto* tabs = panels->GetComponentInChildren<TabController>()) tabs->OnClickTab(editor.tab);
+    }
     if (!editor.map.empty()) {
       std::optional<std::string> text = engine::Files::ReadAll(editor.map);
       if (!text) text = engine::Resources::LoadText(editor.map);

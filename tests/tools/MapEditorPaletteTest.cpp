@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/input/Input.h"
+#include "engine/world/Camera.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -144,6 +146,49 @@ TEST_F(MapEditorPaletteTest, BrushesComeFromGoodsButtonsAndModels) {
   view->DropBrush();
   EXPECT_EQ(view->brushKey, 0);
   EXPECT_EQ(view->brushObject(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a brush the left button moves what stands on a tile to another one; the grid, and so the
+// export, keeps the cell where it was. Dropped outside the grid, the object is gone.
+TEST_F(MapEditorPaletteTest, ObjectsMovedByHandLeaveTheGridAsItIs) {
+  view->reader.SetValue(3, 4, 21002);  // a stone (goods 1001)
+  view->Reload();
+  engine::Camera* eye = engine::Camera::main();
+  ASSERT_NE(eye, nullptr);
+  auto at = [&](int32_t c, int32_t r) { return eye->WorldToDesignPoint(view->reader.GetWorldPositionUnscale(c, r)); };
+  auto frame = [] {
+    engine::Input::BeginFrame();
+    engine::FrameLoop::Step(0.02f);
+  };
+  auto tile = [](int32_t c, int32_t r) {
+    return engine::GameObject::Find("TileParent/" + std::to_string(c) + "," + std::to_string(r))->transform();
+  };
+  ASSERT_EQ(tile(3, 4)->childCount(), 1);
+  engine::Input::MouseButtonDown(0, at(3, 4));
+  frame();
+  ASSERT_NE(view->draggedObject(), nullptr);
+  engine::Input::MouseMove(at(6, 2));
+  frame();
+  engine::Input::MouseButtonUp(0, at(6, 2));
+  frame();
+  EXPECT_EQ(view->draggedObject(), nullptr);
+  EXPECT_EQ(tile(3, 4)->childCount(), 0);
+  ASSERT_EQ(tile(6, 2)->childCount(), 1);
+  EXPECT_EQ(tile(6, 2)->GetChild(0)->gameObject()->name(), "1001");
+  EXPECT_EQ(view->reader.Value(3, 4), 21002);
+  EXPECT_EQ(view->reader.Value(6, 2), 0);
+
+  engine::Input::MouseButtonDown(0, at(6, 2));
+  frame();
+  engine::Input::MouseMove(at(5, -3));
+  frame();
+  engine::Input::MouseButtonUp(0, at(5, -3));  // above the grid
+  frame();
+  EXPECT_EQ(tile(6, 2)->childCount(), 0);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -250,7 +249,7 @@ std::optional<GridCell> MapEditorView::CellAt(engine::Vector3 world) const {
 }
 
 void MapEditorView::FollowPointer(engine::Vector2 pointer) {
-  if (target && camera) target->transform()->SetPosition(camera->ScreenToGroundPoint(pointer));
+  if (target && camera) target->transform()->SetPosition(camera->DesignToGroundPoint(pointer));
 }
 
 void MapEditorView::DragDrop(std::optional<GridCell> cell, engine::Vector3 ground) {
@@ -282,7 +281,8 @@ void MapEditorView::Update() {
   // The panels take the pointer over them: no painting through a palette.
   const engine::EventSystem* events = engine::EventSystem::current();
   const bool overPanel = events != nullptr && events->IsPointerOverGameObject();
-  const engine::Vector3 ground = camera->ScreenToGroundPoint(pointer);
+  // The pointer counts in design pixels (top left, y down).
+  const engine::Vector3 ground = camera->DesignToGroundPoint(pointer);
   const std::optional<GridCell> cell = overPanel ? std::nullopt : CellAt(ground);
   if (engine::Input::GetKey(engine::KeyCode::D)) {
     if (brushKey != 0) {
@@ -299,7 +299,9 @@ void MapEditorView::Update() {
   if (engine::Input::GetMouseButtonDown(1)) dragOrigin = pointer;
   if (!engine::Input::GetMouseButton(1)) dragOrigin.reset();
   if (dragOrigin) {
-    const float dy = (pointer.y - dragOrigin->y) / static_cast<float>(std::max(1, engine::Screen::height()));
+    // In viewport units (y up), taken before the camera moves.
+    const float dy = camera->WorldToViewportPoint(camera->DesignToGroundPoint(pointer)).y -
+                     camera->WorldToViewportPoint(camera->DesignToGroundPoint(*dragOrigin)).y;
     engine::Transform* eye = camera->transform();
     eye->SetPosition(eye->position() + engine::Vector3(0, 0, -dy * dragSpeed));
     dragOrigin = pointer;

@@ -171,7 +171,8 @@ TEST(MapFileTest, TrapRunsFindTheirEndsAndMarks) {
   EXPECT_FLOAT_EQ(runs[1].endOffset.x, 4.0f);
   EXPECT_EQ(runs[2].trapId, 2003);
   EXPECT_FALSE(runs[2].hasEnd);
-  EXPECT_EQ(runs[2].startMark, 0);
+  EXPECT_EQ(runs[2].startMark, 2011);  // the start shows its mark, as painting it does
+  EXPECT_EQ(runs[2].endMark, 0);
 }
 
 TEST(MapFileTest, WaterPatternsLookUpTheirPieces) {

@@ -210,9 +210,8 @@ void MapEditorView::Reload() {
   // Trap runs: the trap at its start, the marks at both ends.
   for (const MapReader::TrapRun& run : reader.DealTrap()) {
     BuildGood(run.trapId, TileAt(run.start.x, run.start.y));
-    if (!run.hasEnd) continue;
     BuildGood(run.startMark, TileAt(run.start.x, run.start.y));
-    BuildGood(run.endMark, TileAt(run.end.x, run.end.y));
+    if (run.hasEnd) BuildGood(run.endMark, TileAt(run.end.x, run.end.y));
   }
 }
 

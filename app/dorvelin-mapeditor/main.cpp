@@ -1,8 +1,12 @@
 // The room-map editor, a desktop tool of developer builds: a grid of 11 columns painted with the game's
 // goods, traps, water and characters, exported as a tile-map file the battle reads.
-//   dorvelin-mapeditor [--map FILE] [--new 11|15|21] [--brush VALUE] [--export FILE] [game options]
+//   dorvelin-mapeditor [--map FILE] [--new 11|15|21] [--brush VALUE] [--tab 0..5]
+//                      [--export FILE | --room ID [--set N]] [game options]
+// --brush selects a brush of a cell value and --tab opens a palette tab at start (scripted runs);
 // --map reads a map file (a path below content/ or on disk); --export writes the grid when the run ends
-// (without a path the data folder's "Cheater/MapCreator/test.xml"); the game's options (--headless,
+// (without a path the data folder's "Cheater/MapCreator/test.xml"); --room writes it instead as the room
+// map ID of the chapters' map set N (1 when not given), under content/Game/Map/Tiled/eLevel/MainN/, where
+// the battle reads it; the game's options (--headless,
 // --frames, --screenshot, --content, --data-dir) work as for the game.
 #include <iostream>
 #include <string>
@@ -22,9 +26,12 @@
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/goods/GoodsRegistration.h"
+#include "src/battle/room/RoomMapFormat.h"
 #include "src/core/Registries.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tools/mapeditor/MapEditorPalette.h"
 #include "src/tools/mapeditor/MapEditorView.h"
+#include "src/ui/RegisterUi.h"
 
 namespace {
 
@@ -34,6 +41,9 @@ struct EditorArgs {
   int32_t brush = 0;
   bool exportAtEnd = false;
   std::string exportPath;
+  std::string room;
+  int32_t mapSet = 1;
+  int32_t tab = -1;
 };
 
 }  // namespace
@@ -50,6 +60,13 @@ int main(int argc, char** argv) {
       editor.height = engine::Culture::ParseInt32(argv[++i]).value_or(0);
     } else if (arg == "--brush" && hasValue) {
       editor.brush = engine::Culture::ParseInt32(argv[++i]).value_or(0);
+    } else if (arg == "--room" && hasValue) {
+      editor.exportAtEnd = true;
+      editor.room = argv[++i];
+    } else if (arg == "--tab" && hasValue) {
+      editor.tab = engine::Culture::ParseInt32(argv[++i]).value_or(-1);
+    } else if (arg == "--set" && hasValue) {
+      editor.mapSet = engine::Culture::ParseInt32(argv[++i]).value_or(0);
     } else if (arg == "--export") {
       editor.exportAtEnd = true;
       if (hasValue && std::string(argv[i + 1]).rfind("--", 0) != 0) editor.exportPath = argv[++i];
@@ -59,6 +76,10 @@ int main(int argc, char** argv) {
   }
   if (editor.height != 11 && editor.height != 15 && editor.height != 21) {
     std::cerr << "dorvelin-mapeditor: --new takes 11, 15 or 21\n";
+    return 2;
+  }
+  if (!editor.room.empty() && (!RoomMapFormat::IsPlainMapId(editor.room) || editor.mapSet < 1)) {
+    std::cerr << "dorvelin-mapeditor: --room takes a plain map name (letters, digits, _ and -), --set a number from 1\n";
     return 2;
   }
   engine::AppOptions options;
@@ -76,13 +97,28 @@ int main(int argc, char** argv) {
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterWorldComponents();
-    Registries::Game().Fill({RegisterEntity, RegisterGoods});
+    Registries::Game().Fill({RegisterEntity, RegisterGoods, RegisterUi});
+    RegisterMapEditorComponents();
     // Nothing of the game's start-up runs here: the editor loads the design tables itself.
     LocalModelManager::Instance().Init();
     view = engine::Ref<MapEditorView>(engine::GameObject::Create("MapEditor")->AddComponent<MapEditorView>());
     view->file.pathField = editor.exportPath;
-    view->brushKey = editor.brush;
     view->CreateEmptyMap(editor.height);
+    // The palettes and the file panel over the grid.
+    engine::GameObject* root = engine::Resources::Instantiate("Scene/UIRoot");
+    engine::GameObject* panels = engine::Resources::Instantiate("Scene/MapEditorUI", root != nullptr ? root->transform() : nullptr);
+    if (panels == nullptr) engine::AppHost::FailStart("Scene/MapEditorUI cannot be loaded");
+    if (editor.brush != 0) {
+      const MapReader::CellView kind = MapReader::ViewOf(editor.brush);
+      if (kind == MapReader::CellView::Character) {
+        view->SelectMonster(editor.brush);
+      } else {
+        view->SelectBrush(editor.brush);
+      }
+    }
+    if (editor.tab >= 0 && panels != nullptr) {
+      if (auto* tabs = panels->GetComponentInChildren<TabController>()) tabs->OnClickTab(editor.tab);
+    }
     if (!editor.map.empty()) {
       std::optional<std::string> text = engine::Files::ReadAll(editor.map);
       if (!text) text = engine::Resources::LoadText(editor.map);
@@ -94,7 +130,11 @@ int main(int argc, char** argv) {
   };
   engine::AppHost::OnQuit() += [&] {
     if (!editor.exportAtEnd || !view) return;
-    const std::string written = view->file.OnClickExport(view->reader.tileData);
+    MapPathContext chapter;
+    chapter.tiledID = editor.mapSet;
+    RoomMapFormat maps(chapter);
+    const std::string written = editor.room.empty() ? view->file.OnClickExport(view->reader.tileData)
+                                                    : view->file.ExportRoomMap(view->reader.tileData, editor.room, maps);
     if (written.empty()) {
       code = 1;
     } else {

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     Registries::Game().Fill({RegisterUi});
+    engine::ComponentTypes::Register<ToolDropdown>("ToolDropdown");
     engine::ComponentTypes::Register<MainToolViewCtrl>("MainToolViewCtrl", &MainToolViewCtrl::ReadFields);
     engine::ComponentTypes::Register<MailToolPanel>("MailToolPanel", &MailToolPanel::ReadFields);
     LocalModelManager::Instance().Init();
@@ -76,7 +77,11 @@ int main(int argc, char** argv) {
     // After the panel's start: the scripted picks, then the text they make.
     if (scripted || !panel || engine::AppHost::frameCount() < 2) return;
     scripted = true;
-    panel->OnSwitchOption(tab);
+    if (panel->mDropdown) {
+      panel->mDropdown->SetValue(tab);
+    } else {
+      panel->OnSwitchOption(tab);
+    }
     for (const ToolItemInfo& item : picks) panel->helper.AddRewardData(item);
     if (!picks.empty()) {
       panel->OnClickGenerateBtn();

@@ -17,10 +17,11 @@ namespace {
 constexpr int kWorkers = 2;
 
 struct Task {
-  std::string method;  // "GET" or "POST"
+  std::string method;  // "GET", "POST" or "PUT"
   std::string origin;  // scheme, host and port
   std::string path;
   std::string body;
+  std::string contentType;  // of the body (POST and PUT)
   HttpClient::Headers headers;
   HttpClient::Done done;
 };
@@ -93,9 +94,9 @@ HttpAnswer Run(Task& task, State& s) {
   request.method = task.method;
   request.path = task.path;
   for (const auto& [name, value] : task.headers) request.headers.emplace(name, value);
-  if (task.method == "POST") {
+  if (task.method == "POST" || task.method == "PUT") {
     request.body = std::move(task.body);
-    request.headers.emplace("Content-Type", "application/json");
+    request.headers.emplace("Content-Type", task.contentType);
   }
   bool tooLarge = false;
   std::string body;
@@ -199,7 +200,18 @@ void HttpClient::Post(const std::string& baseUrl, const std::string& path, const
   if (basePath == "/") basePath.clear();
   task.path = basePath + path;
   task.body = body;
+  task.contentType = "application/json";
   task.headers = std::move(headers);
+  task.done = std::move(done);
+  Queue(std::move(task));
+}
+
+void HttpClient::Put(const std::string& url, std::string body, const std::string& contentType, Done done) {
+  Task task;
+  task.method = "PUT";
+  if (!SplitUrl(url, &task.origin, &task.path)) task.origin.clear();
+  task.body = std::move(body);
+  task.contentType = contentType;
   task.done = std::move(done);
   Queue(std::move(task));
 }

@@ -1,4 +1,5 @@
-// Web requests for the game: GETs of whole URLs and POSTs of JSON to the game's backend. Each request
+// Web requests for the game: GETs of whole URLs, POSTs of JSON to the game's backend, and PUTs of a body
+// (the developer tools' protocol samples). Each request
 // runs on one of a few worker threads, with connection and read time-outs and a cap on the answer's
 // size; its answer is handed to the caller on the main thread, in the frame hook before Update, in the
 // order the answers came. The game never waits on the network.
@@ -31,6 +32,9 @@ class HttpClient {
   // POST of body (sent as application/json) to baseUrl + path, with the extra headers.
   static void Post(const std::string& baseUrl, const std::string& path, const std::string& body, Headers headers,
                    Done done);
+
+  // PUT of a body of the content type to a whole URL.
+  static void Put(const std::string& url, std::string body, const std::string& contentType, Done done);
 
   // Hands every finished answer to its caller; the frame hook calls it, tests may call it directly.
   static void DeliverAnswers();

@@ -19,6 +19,7 @@ void RegisterTools(Registries& registries) {
   ComponentTypes::Register<Test_TextCtrl>("Test_TextCtrl");
   ComponentTypes::Register<FPSDisplay>("FPSDisplay", &FPSDisplay::ReadFields);
   ComponentTypes::Register<PingTest>("PingTest", &PingTest::ReadFields);
+  ComponentTypes::Register<Samples>("Samples", &Samples::ReadFields);
   ComponentTypes::Register<SkillTest_Ctrl>("SkillTest_Ctrl");
   ComponentTypes::Register<AnimationTest>("AnimationTest", &AnimationTest::ReadFields);
   ComponentTypes::Register<Test_GridInfinity>("Test_GridInfinity", &Test_GridInfinity::ReadFields);

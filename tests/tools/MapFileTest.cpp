@@ -67,6 +67,39 @@ TEST(MapFileTest, ExportsANewFifteenRowMapByteForByte) {
   std::filesystem::remove_all(folder);
 }
 
+// A room map written where the chapter's maps lie is what the battle's reader serves next, even when it
+// had read an older copy of that id before; an id that is a path is refused and writes nothing.
+TEST(MapFileTest, ARoomMapWrittenIntoAChapterIsServedToTheBattle) {
+  const std::string content = engine::Paths::ContentDir();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("dorvelin-roommap-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  engine::Paths::SetContentDir(folder.string());
+  MapPathContext chapter;
+  chapter.tiledID = 2;
+  RoomMapFormat maps(chapter);
+  maps.CacheTmxString("Level_T_1", "<map width=\"11\" height=\"1\"/>");  // an older copy read before
+
+  MapReader reader;
+  reader.CreateEmptyMap(11);
+  reader.SetValue(3, 4, 3002);
+  FileView view;
+  const std::string path = view.ExportRoomMap(reader.tileData, "Level_T_1", maps);
+  EXPECT_EQ(path, engine::Files::Join(folder.string(), "Game/Map/Tiled/eLevel/Main2/Level_T_1.tmx"));
+  EXPECT_EQ(engine::Files::ReadAll(path), maps.GetTmxString("Level_T_1"));
+  const std::optional<TiledMap> served = maps.ReadMap("Level_T_1");
+  ASSERT_TRUE(served);
+  EXPECT_EQ(served->layers[0].cells, reader.tileData);
+
+  for (const char* bad : {"../Level_T_1", "Main2/Level_T_1", ""}) {
+    EXPECT_EQ(view.ExportRoomMap(reader.tileData, bad, maps), "") << bad;
+  }
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1u);
+  engine::Paths::SetContentDir(content);
+  std::filesystem::remove_all(folder);
+}
+
 TEST(MapFileTest, WrittenCellsReadBackToTheirIds) {
   MapReader reader;
   reader.CreateEmptyMap(11);
@@ -138,7 +171,8 @@ TEST(MapFileTest, TrapRunsFindTheirEndsAndMarks) {
   EXPECT_FLOAT_EQ(runs[1].endOffset.x, 4.0f);
   EXPECT_EQ(runs[2].trapId, 2003);
   EXPECT_FALSE(runs[2].hasEnd);
-  EXPECT_EQ(runs[2].startMark, 0);
+  EXPECT_EQ(runs[2].startMark, 2011);  // the start shows its mark, as painting it does
+  EXPECT_EQ(runs[2].endMark, 0);
 }
 
 TEST(MapFileTest, WaterPatternsLookUpTheirPieces) {

@@ -2,7 +2,21 @@
 // removed-and-replaced order, amounts kept at 1 or more, and the mail list the backend imports.
 #include <gtest/gtest.h>
 
+#include "engine/assets/ComponentTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "src/core/Registries.h"
+#include "src/tools/rewardtool/MailToolPanel.h"
 #include "src/tools/rewardtool/MailToolViewCtrl.h"
+#include "src/tools/rewardtool/RewardToolView.h"
+#include "src/ui/RegisterUi.h"
 #include "src/tools/rewardtool/ToolItemHelper.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
@@ -117,6 +131,55 @@ TEST(RewardToolTest, TheListsHoldEveryCurrencyTheWearablesAndFragmentsAndEveryHe
     EXPECT_EQ(item.Type, 3);
   }
   EXPECT_EQ(helper.listHero.size(), LocalModelManager::Instance().HeroStatModel().GetAllBeans().size());
+}
+
+}  // namespace
+
+namespace {
+
+// The panel: the drop-down shows the list of its kind, and a chosen reward's amount field takes whole
+// numbers of 1 or more (a lower one is refused with a message, letters leave the amount).
+TEST(RewardToolPanelTest, TheDropDownPicksTheListAndTheAmountFieldSetsTheAmount) {
+  tables_test::LoadShippedTables();
+  engine::RegisterSceneComponents();
+  engine::RegisterUiComponents();
+  Registries::Game().Fill({RegisterUi});
+  engine::ComponentTypes::Register<ToolDropdown>("ToolDropdown");
+  engine::ComponentTypes::Register<MainToolViewCtrl>("MainToolViewCtrl", &MainToolViewCtrl::ReadFields);
+  engine::ComponentTypes::Register<MailToolPanel>("MailToolPanel", &MailToolPanel::ReadFields);
+  engine::FrameLoop::ResetForTest();
+  engine::GameObject* root = engine::Resources::Instantiate("Scene/RewardTool");
+  ASSERT_NE(root, nullptr);
+  engine::FrameLoop::Step(0.02f);
+  MainToolViewCtrl* panel = root->GetComponent<MainToolViewCtrl>();
+  ASSERT_TRUE(panel && panel->mDropdown && panel->mListItem);
+  EXPECT_EQ(panel->mListItem->childCount(), static_cast<int32_t>(panel->helper.listCurrency.size()));
+  ASSERT_TRUE(engine::EventSystem::ClickPath("RewardTool/mDropdown"));
+  ASSERT_TRUE(engine::EventSystem::ClickPath("RewardTool/mDropdown/List/Item 2"));
+  EXPECT_EQ(panel->mDropdown->captionText(), "Heroes");
+  EXPECT_EQ(panel->mListItem->childCount(), static_cast<int32_t>(panel->helper.listHero.size()));
+
+  panel->helper.AddRewardData(kSword);
+  engine::Transform* row = panel->mListReward->GetChild(0);
+  auto* field = row->Find("inputBox")->gameObject()->GetComponent<engine::InputField>();
+  auto* label = row->Find("TextAmount")->gameObject()->GetComponent<engine::Text>();
+  ASSERT_TRUE(field && label);
+  struct Case {
+    const char* typed;
+    int32_t amount;
+    bool refused;
+  } cases[] = {{"5", 5, false}, {"-5", 5, true}, {"0", 5, true}, {"abc", 5, false}, {"12", 12, false}};
+  for (const Case& c : cases) {
+    field->SetText(c.typed);
+    field->onEndEdit.Invoke(field->text());
+    EXPECT_EQ(panel->helper.GetRewardAmount({3, 30101}), c.amount) << c.typed;
+    EXPECT_EQ(label->text(), "x" + std::to_string(c.amount)) << c.typed;
+    EXPECT_EQ(field->text(), std::to_string(c.amount)) << c.typed;
+    if (c.refused) EXPECT_FALSE(panel->messageText->text().empty()) << c.typed;
+  }
+  panel->OnClickGenerateBtn();
+  EXPECT_EQ(panel->outputField->text(), "3,30101,12");
+  engine::Scene::Clear();
 }
 
 }  // namespace

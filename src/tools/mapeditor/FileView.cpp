@@ -4,6 +4,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/xml/XmlWriter.h"
+#include "src/battle/room/RoomMapFormat.h"
 #include "src/core/SdkManager.h"
 
 namespace {
@@ -60,14 +61,32 @@ std::string FileView::ToXml(const Map& map) {
 
 std::string FileView::DefaultPath() { return engine::Files::Join(engine::Paths::DataDir(), "Cheater/MapCreator/test.xml"); }
 
-std::string FileView::OnClickExport(const std::vector<int32_t>& tileData) {
+std::optional<std::string> FileView::WriteTo(const std::string& path, const std::vector<int32_t>& tileData) {
   height = static_cast<int32_t>(tileData.size() / Width);
-  const std::string path = pathField.empty() ? DefaultPath() : pathField;
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (!folder.empty()) engine::Files::CreateDirectories(folder);
-  if (!engine::Files::WriteAtomic(path, ToXml(BuildMap(tileData, path)))) {
+  std::string text = ToXml(BuildMap(tileData, path));
+  if (!engine::Files::WriteAtomic(path, text)) {
     SdkManager::Bugly_Report("FileView_OnClickExport", "cannot write the map file " + path);
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::string FileView::OnClickExport(const std::vector<int32_t>& tileData) {
+  const std::string path = pathField.empty() ? DefaultPath() : pathField;
+  return WriteTo(path, tileData) ? path : "";
+}
+
+std::string FileView::ExportRoomMap(const std::vector<int32_t>& tileData, std::string_view tmxid, RoomMapFormat& maps) {
+  // The id becomes a file name under the content folder: a plain name only, never a path.
+  if (!RoomMapFormat::IsPlainMapId(tmxid)) {
+    SdkManager::Bugly_Report("FileView_ExportRoomMap", "map id [" + std::string(tmxid) + "] is not a plain name");
     return "";
   }
+  const std::string path = engine::Files::Join(engine::Paths::ContentDir(), maps.GetTmxPath(tmxid) + ".tmx");
+  std::optional<std::string> text = WriteTo(path, tileData);
+  if (!text) return "";
+  maps.CacheTmxString(tmxid, std::move(*text));
   return path;
 }

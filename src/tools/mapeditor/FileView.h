@@ -2,9 +2,12 @@
 // battle reads its rooms from), and written atomically to the path field's file or the default one.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class RoomMapFormat;
 
 class FileView {
  public:
@@ -42,7 +45,16 @@ class FileView {
   // Writes the grid to the path field's file (the default one when the field is empty). The path written,
   // or "" with a report when the file cannot be written.
   std::string OnClickExport(const std::vector<int32_t>& tileData);
+  // Writes the grid as the map `tmxid` of the reader's context, where the battle looks for it under the
+  // content folder (a chapter's map is "Game/Map/Tiled/eLevel/Main{set}/{id}.tmx"), and hands the text to
+  // the reader, so the next room of that id is built from the map just written and not from a copy read
+  // before. The path written, or "" with a report for an id that is not a plain name or a failed write.
+  std::string ExportRoomMap(const std::vector<int32_t>& tileData, std::string_view tmxid, RoomMapFormat& maps);
 
   std::string pathField;
   int32_t height = 0;
+
+ private:
+  // The document written to the path (its folders made); its text, nullopt with a report when it fails.
+  std::optional<std::string> WriteTo(const std::string& path, const std::vector<int32_t>& tileData);
 };

@@ -6,13 +6,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/sprite/SpriteAtlas.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "src/battle/entity/BodyMask.h"
 #include "src/battle/room/WaterAutoTiling.h"
 #include "src/core/SdkManager.h"
 #include "src/tables/LocalModelManager.h"
@@ -25,6 +26,12 @@ constexpr const char* kFloorAtlas = "map0101";
 constexpr int32_t kWaterId = 1006;
 constexpr float kViewHalfWidth = 6.0f;  // world units either side of the grid's centre column
 
+MapEditorView* gInstance = nullptr;
+
+// The floor template of a height (walls and floor of a chapter room); heights without one get drawn tiles.
+std::string FloorTemplate(int32_t height) { return "Scene/MapEditor/Floor" + std::to_string(height); }
+constexpr const char* kTileTemplate = "Scene/MapEditor/Tile";
+
 void ResetPose(engine::Transform* t) {
   t->SetLocalPosition(engine::Vector3(0, 0, 0));
   t->SetLocalScale(engine::Vector3(1, 1, 1));
@@ -33,7 +40,14 @@ void ResetPose(engine::Transform* t) {
 
 }  // namespace
 
+MapEditorView* MapEditorView::Instance() { return gInstance; }
+
+MapEditorView::~MapEditorView() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
 void MapEditorView::Awake() {
+  if (gInstance == nullptr) gInstance = this;
   engine::GameObject* eye = engine::GameObject::Create("Camera");
   eye->SetTag("MainCamera");
   eye->transform()->SetPosition(engine::Vector3(0, 20, 0));
@@ -69,35 +83,100 @@ engine::GameObject* MapEditorView::BuildGood(int32_t itemId, engine::Transform* 
   return good;
 }
 
-engine::GameObject* MapEditorView::BuildCharacter(int32_t charId, engine::Transform* tile) {
+engine::GameObject* MapEditorView::GetMonsterObject(int32_t charId) const {
   const CharacterStat* row = LocalModelManager::Instance().CharacterStatModel().GetBeanById(charId);
-  if (tile == nullptr || row == nullptr || row->ModelID.empty()) return nullptr;
+  if (row == nullptr || row->ModelID.empty()) return nullptr;
   const std::string path = "Game/Models/" + row->ModelID;
   if (!engine::Resources::Exists(path)) return nullptr;
-  engine::GameObject* model = engine::Resources::Instantiate(path, tile);
+  engine::GameObject* model = engine::Resources::Instantiate(path);
   if (model == nullptr) return nullptr;
+  if (auto* mask = model->GetComponent<BodyMask>(); mask != nullptr && !row->TextureID.empty()) {
+    mask->SetTextureWithoutInit(row->TextureID);
+  }
+  return model;
+}
+
+engine::GameObject* MapEditorView::BuildCharacter(int32_t charId, engine::Transform* tile) {
+  if (tile == nullptr) return nullptr;
+  engine::GameObject* model = GetMonsterObject(charId);
+  if (model == nullptr) return nullptr;
+  model->transform()->SetParent(tile, false);
   ResetPose(model->transform());
+  const CharacterStat* row = LocalModelManager::Instance().CharacterStatModel().GetBeanById(charId);
+  const float scale = row != nullptr && row->BodyScale > 0 ? row->BodyScale : 1.0f;
+  model->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
   model->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
   model->SetName(std::to_string(charId));
   return model;
 }
 
+void MapEditorView::SelectBrush(int32_t key) {
+  DropBrush();
+  brushKey = key;
+  const int32_t id = MapReader::GetGoodID(key);
+  const std::string path = "Game/Goods/" + std::to_string(id);
+  if (!engine::Resources::Exists(path)) return;
+  if (engine::GameObject* brush = engine::Resources::Instantiate(path)) {
+    brush->SetName(std::to_string(id));
+    target = engine::Ref<engine::GameObject>(brush);
+  }
+}
+
+void MapEditorView::SelectMonster(int32_t monsterID) {
+  DropBrush();
+  const int32_t charId = MapReader::GetGoodID(monsterID);
+  engine::GameObject* model = GetMonsterObject(charId);
+  if (model == nullptr) return;  // no model, no brush
+  brushKey = monsterID;
+  const CharacterStat* row = LocalModelManager::Instance().CharacterStatModel().GetBeanById(charId);
+  const float scale = row != nullptr && row->BodyScale > 0 ? row->BodyScale : 1.0f;
+  model->transform()->SetLocalScale(model->transform()->localScale() * scale);
+  model->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
+  model->SetName(std::to_string(monsterID));
+  target = engine::Ref<engine::GameObject>(model);
+}
+
+void MapEditorView::DropBrush() {
+  if (target) engine::Object::DestroyImmediate(target.get());
+  target = nullptr;
+  brushKey = 0;
+}
+
 void MapEditorView::Reload() {
   if (tileParent) engine::Object::DestroyImmediate(tileParent.get());
-  engine::GameObject* parent = engine::GameObject::Create("TileParent");
+  // The floor of the height: a copy of its template, made again only when the height changes.
+  if (!mapBase || floorHeight != reader.height) {
+    if (mapBase) engine::Object::DestroyImmediate(mapBase.get());
+    const std::string floor = FloorTemplate(reader.height);
+    engine::GameObject* base = engine::Resources::Exists(floor) ? engine::Resources::Instantiate(floor) : nullptr;
+    drawnFloor = base == nullptr;
+    if (base == nullptr) base = engine::GameObject::Create("Floor");
+    mapBase = engine::Ref<engine::GameObject>(base);
+    floorHeight = reader.height;
+  }
+  engine::GameObject* parent = engine::GameObject::Create("TileParent", mapBase->transform());
+  ResetPose(parent->transform());
   tileParent = engine::Ref<engine::GameObject>(parent);
+  const bool tileTemplate = engine::Resources::Exists(kTileTemplate);
   for (int32_t r = 0; r < reader.height; ++r) {
     for (int32_t c = 0; c < reader.width; ++c) {
-      engine::GameObject* tile = engine::GameObject::Create(std::to_string(c) + "," + std::to_string(r), parent->transform());
+      engine::GameObject* tile = tileTemplate ? engine::Resources::Instantiate(kTileTemplate, parent->transform())
+                                              : engine::GameObject::Create("", parent->transform());
+      tile->SetName(std::to_string(c) + "," + std::to_string(r));
       tile->transform()->SetLocalPosition(reader.GetWorldPositionUnscale(c, r));
+      if (!drawnFloor) continue;
       auto* floor = tile->AddComponent<engine::SpriteRenderer>();
       floor->SetSprite(engine::SpriteAtlases::GetSprite(kFloorAtlas, (c + r) % 2 == 0 ? "floor01" : "floor02"));
       floor->SetSize(engine::Vector2(1, 1));
       floor->SetSortingLayerName("Floor");
     }
   }
-  // The whole grid in view: its rows with a margin, and its 11 columns across the portrait canvas.
-  if (camera) camera->SetOrthographicSize(std::max(static_cast<float>(reader.height + 2) / 2.0f, kViewHalfWidth / camera->aspect()));
+  // The whole grid in view: its rows with a margin (a wider one at the top, under the tab bar), and its
+  // 11 columns across the portrait canvas.
+  if (camera) {
+    camera->SetOrthographicSize(std::max(static_cast<float>(reader.height + 3) / 2.0f, kViewHalfWidth / camera->aspect()));
+    camera->transform()->SetPosition(engine::Vector3(0, 20, 0.5f));
+  }
   const WaterAutoTiling water = WaterAutoTiling::FromTable();
   for (int32_t c = 0; c < reader.width; ++c) {
     for (int32_t r = 0; r < reader.height; ++r) {
@@ -131,9 +210,8 @@ void MapEditorView::Reload() {
   // Trap runs: the trap at its start, the marks at both ends.
   for (const MapReader::TrapRun& run : reader.DealTrap()) {
     BuildGood(run.trapId, TileAt(run.start.x, run.start.y));
-    if (!run.hasEnd) continue;
     BuildGood(run.startMark, TileAt(run.start.x, run.start.y));
-    BuildGood(run.endMark, TileAt(run.end.x, run.end.y));
+    if (run.hasEnd) BuildGood(run.endMark, TileAt(run.end.x, run.end.y));
   }
 }
 
@@ -169,24 +247,60 @@ std::optional<GridCell> MapEditorView::CellAt(engine::Vector3 world) const {
   return GridCell{c, r};
 }
 
+void MapEditorView::FollowPointer(engine::Vector2 pointer) {
+  if (target && camera) target->transform()->SetPosition(camera->DesignToGroundPoint(pointer));
+}
+
+void MapEditorView::DragDrop(std::optional<GridCell> cell, engine::Vector3 ground) {
+  // Objects moved by hand leave the grid as it is: the export never sees them.
+  if (engine::Input::GetMouseButtonDown(0) && cell && !dragged) {
+    engine::Transform* tile = TileAt(cell->x, cell->y);
+    if (tile != nullptr && tile->childCount() > 0) {
+      dragged = engine::Ref<engine::GameObject>(tile->GetChild(tile->childCount() - 1)->gameObject());
+    }
+  }
+  if (!dragged) return;
+  if (engine::Input::GetMouseButton(0)) {
+    dragged->transform()->SetPosition(ground);
+    return;
+  }
+  if (engine::Transform* tile = cell ? TileAt(cell->x, cell->y) : nullptr) {
+    dragged->transform()->SetParent(tile, false);
+    dragged->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+  } else {
+    engine::Object::DestroyImmediate(dragged.get());
+  }
+  dragged = nullptr;
+}
+
 void MapEditorView::Update() {
   if (!camera) return;
   const engine::Vector2 pointer = engine::Input::mousePosition();
-  const std::optional<GridCell> cell = CellAt(camera->ScreenToGroundPoint(pointer));
+  FollowPointer(pointer);
+  // The panels take the pointer over them: no painting through a palette.
+  const engine::EventSystem* events = engine::EventSystem::current();
+  const bool overPanel = events != nullptr && events->IsPointerOverGameObject();
+  // The pointer counts in design pixels (top left, y down).
+  const engine::Vector3 ground = camera->DesignToGroundPoint(pointer);
+  const std::optional<GridCell> cell = overPanel ? std::nullopt : CellAt(ground);
   if (engine::Input::GetKey(engine::KeyCode::D)) {
     if (brushKey != 0) {
-      brushKey = 0;
+      DropBrush();
     } else if (cell && reader.Value(cell->x, cell->y) != 0) {
       Erase(cell->x, cell->y);
     }
-  } else if (engine::Input::GetMouseButton(0) && cell) {
+  } else if (brushKey == 0 || dragged) {
+    DragDrop(cell, ground);
+  } else if (engine::Input::GetMouseButton(0) && cell && target) {
     Paint(cell->x, cell->y);  // held: every empty tile the pointer passes
   }
   // The right button drags the view up and down the room.
   if (engine::Input::GetMouseButtonDown(1)) dragOrigin = pointer;
   if (!engine::Input::GetMouseButton(1)) dragOrigin.reset();
   if (dragOrigin) {
-    const float dy = (pointer.y - dragOrigin->y) / static_cast<float>(std::max(1, engine::Screen::height()));
+    // In viewport units (y up), taken before the camera moves.
+    const float dy = camera->WorldToViewportPoint(camera->DesignToGroundPoint(pointer)).y -
+                     camera->WorldToViewportPoint(camera->DesignToGroundPoint(*dragOrigin)).y;
     engine::Transform* eye = camera->transform();
     eye->SetPosition(eye->position() + engine::Vector3(0, 0, -dy * dragSpeed));
     dragOrigin = pointer;

@@ -101,7 +101,7 @@ std::vector<MapReader::TrapRun> MapReader::DealTrap() const {
             break;
           }
         }
-        if (!run.hasEnd) run.startMark = run.endMark = 0;
+        if (!run.hasEnd) run.endMark = 0;  // the start keeps its mark, as painting it shows
         runs.push_back(run);
       }
     }

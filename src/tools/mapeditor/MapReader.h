@@ -18,7 +18,7 @@ class MapReader {
   enum class CellView { Nothing, Good, Character, Water, Trap };
 
   // One trap run: the trap at its start, its marks at both ends, and its mover's path (the end tile's
-  // local position minus the start tile's). Without an end in its direction only the trap is built.
+  // local position minus the start tile's). Without an end in its direction the trap and its start mark are built.
   struct TrapRun {
     int32_t trapId = 0;
     GridCell start;

@@ -7,7 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/culture/Culture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
 #include "src/ui/SpriteManager.h"
@@ -62,9 +64,12 @@ void MainToolViewCtrl::Start() {
       if (self) op(*self);
     });
   };
-  bind(TabCurrency, [](MainToolViewCtrl& c) { c.OnSwitchOption(0); });
-  bind(TabEquip, [](MainToolViewCtrl& c) { c.OnSwitchOption(1); });
-  bind(TabHero, [](MainToolViewCtrl& c) { c.OnSwitchOption(2); });
+  if (mDropdown) {
+    mDropdown->SetOptions({"Currencies", "Equipment", "Heroes"});
+    mDropdown->onValueChanged = [self](int32_t option) {
+      if (self) self->OnSwitchOption(option);
+    };
+  }
   bind(ResetBtn, [](MainToolViewCtrl& c) { c.helper.ResetRewardData(); });
   bind(GenerateBtn, [](MainToolViewCtrl& c) { c.OnClickGenerateBtn(); });
   bind(CopyBtn, [](MainToolViewCtrl& c) { c.OnClickBtnCopy(); });
@@ -128,6 +133,30 @@ void MainToolViewCtrl::RefreshRewards() {
       self->helper.DecreaseAmountValue(key);
       self->RefreshRewards();
     });
+    if (engine::Transform* at = row->transform()->Find("inputBox")) {
+      if (auto* field = at->gameObject()->GetComponent<engine::InputField>()) {
+        field->SetText(std::to_string(reward.Amount));
+        const engine::Ref<engine::GameObject> shown(row);
+        field->onEndEdit.Add([self, key, shown](const std::string& text) {
+          if (!self) return;
+          self->OnEndEditAmount(key, text);
+          // Only this entry's texts change: the field being edited stays in place.
+          if (!shown) return;
+          const std::string amount = std::to_string(self->helper.GetRewardAmount(key));
+          SetText(shown.get(), "TextAmount", "x" + amount);
+          if (engine::Transform* box = shown->transform()->Find("inputBox")) {
+            if (auto* input = box->gameObject()->GetComponent<engine::InputField>()) input->SetText(amount);
+          }
+        });
+      }
+    }
+  }
+}
+
+void MainToolViewCtrl::OnEndEditAmount(const ToolItemHelper::Key& key, const std::string& text) {
+  if (const std::optional<int32_t> amount = engine::Culture::ParseInt32(text)) {
+    helper.ChangeAmountValue(key, *amount);
+    if (messageText) messageText->SetText(helper.message);
   }
 }
 

@@ -1,6 +1,6 @@
-// The reward tool's panel: the item list of the chosen kind (currencies, equipment, heroes), each
-// entry's add button; the chosen rewards with their amounts (minus, plus, remove); reset, generate and
-// copy. The state is ToolItemHelper's; this panel only shows it and passes the clicks on.
+// The reward tool's panel: the item list of the kind chosen in the drop-down (currencies, equipment,
+// heroes), each entry's add button; the chosen rewards with their amounts (minus, plus, remove, a field
+// to type one); reset, generate and copy. The state is ToolItemHelper's; this panel only shows it and passes the clicks on.
 #pragma once
 #include <cstdint>
 
@@ -9,12 +9,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "src/tools/ToolDropdown.h"
 #include "src/tools/rewardtool/ToolItemHelper.h"
 
 #define MainToolViewCtrl_FIELDS(F)                     \
-  F(engine::Ref<engine::Button>, TabCurrency)          \
-  F(engine::Ref<engine::Button>, TabEquip)             \
-  F(engine::Ref<engine::Button>, TabHero)              \
+  F(engine::Ref<ToolDropdown>, mDropdown)              \
   F(engine::Ref<engine::Transform>, mListItem)         \
   F(engine::Ref<engine::Transform>, mListReward)       \
   F(engine::Ref<engine::GameObject>, ItemOnePrefab)    \
@@ -35,6 +34,9 @@ class MainToolViewCtrl : public engine::Behaviour {
   void OnClickBtnCopy();
   // Rebuilds the chosen list from the helper.
   void RefreshRewards();
+  // The end of editing a chosen reward's amount field: a whole number of 1 or more becomes its amount,
+  // a lower one is refused with a message, other text leaves it.
+  void OnEndEditAmount(const ToolItemHelper::Key& key, const std::string& text);
 
   ToolItemHelper helper;
 

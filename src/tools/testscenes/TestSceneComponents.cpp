@@ -1,10 +1,16 @@
 #include "src/tools/testscenes/TestSceneComponents.h"
 
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/InstallIdentity.h"
+#include "engine/ui/Button.h"
+#include "src/core/Utils.h"
+#include "src/save/CustomBinaryReader.h"
+#include "src/save/ProtocolMessages.h"
 #include "engine/anim/Animation.h"
 #include "engine/culture/Culture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "src/core/Utils.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -152,4 +158,58 @@ void Test_GridInfinity::OnClickItemCountMinus() {
   // No lower limit: the grid answers a negative count as it does.
   --initItemCount;
   if (infinity) infinity->SetItemCount(initItemCount, true);
+}
+
+void Samples::Start() {
+  const engine::Ref<Samples> self(this);
+  auto click = [self] {
+    if (self) self->PostUserLoginData();
+  };
+  if (auto* game = gameObject()->GetComponent<ButtonCtrl>()) {
+    game->onClick = click;
+  } else if (auto* plain = gameObject()->GetComponent<engine::Button>()) {
+    plain->onClick.Add(click);
+  }
+}
+
+bool Samples::PostUserLoginData() {
+  if (inFlight_) return false;
+  CUserLoginPacket login;
+  login.m_strUserID(testUserId);
+  login.m_strDeviceID(engine::InstallIdentity::Get().installId());
+  const std::vector<uint8_t> frame = login.buildPacket();
+  engine::Log::Info(Utils::FormatString("postUserLoginData[{0}: {1}]", static_cast<int32_t>(frame.size()), Utils::ToHexString(frame)));
+  inFlight_ = true;
+  const engine::Ref<Samples> self(this);
+  engine::HttpClient::Put(serverUrl, std::string(frame.begin(), frame.end()), "application/octet-stream",
+                          [self](const engine::HttpAnswer& answer) {
+                            // A failed request is logged as an empty reply; there is no retry.
+                            if (self) self->OnReply(answer.reached && answer.status == 200 ? answer.body : std::string());
+                          });
+  return true;
+}
+
+void Samples::OnReply(const std::string& body) {
+  inFlight_ = false;
+  const std::vector<uint8_t> bytes(body.begin(), body.end());
+  engine::Log::Info(Utils::FormatString("loginResp[{0}]: {1}", static_cast<int32_t>(bytes.size()), Utils::ToHexString(bytes)));
+  Reply reply;
+  reply.bytes = bytes.size();
+  CustomBinaryReader reader(bytes);
+  try {
+    reply.tag = reader.ReadByte();
+    reply.code = reader.ReadUInt16();
+    reply.length = reader.ReadUInt16();
+    engine::Log::Info(Utils::FormatString("headerTag[{0}] code[{1}] len[{2}]", reply.tag, reply.code, reply.length));
+    if (reply.tag == MessageType::MSG_HEADER_TAG && reply.code == MessageType::MSG_RESP_RETURN_MESSAGE) {
+      reply.message = std::make_shared<CCommonRespMsg>();
+    } else if (reply.tag == MessageType::MSG_HEADER_TAG && reply.code == MessageType::MSG_REQ_USER_LOGIN) {
+      reply.message = std::make_shared<CRespUserLoginPacket>();
+    }
+    if (reply.message) reply.message->ReadFromStream(reader);
+  } catch (const EndOfStreamError&) {
+    // A reply too short for its header or its message: logged above, read no further.
+    reply.message.reset();
+  }
+  lastReply_ = std::move(reply);
 }

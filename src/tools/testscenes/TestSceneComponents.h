@@ -1,9 +1,10 @@
-// Components developers place in test scenes: the frame-time readout, the repeated ping of a host and
-// the skill test that teaches the battle's hero any battle skill by id. Each works only while its
+// Components developers place in test scenes: the frame-time readout, the repeated ping of a host, the
+// protocol's log-in sample, and the skill test that teaches the battle's hero any battle skill by id. Each works only while its
 // object lives; none is reached from the game's own flow.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/PrefabFields.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/InputField.h"
+#include "src/save/IProtocol.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/InfinityScrollGroup.h"
 
@@ -31,6 +33,39 @@ class FPSDisplay : public engine::Behaviour {
 
  protected:
   void Update() override;
+};
+
+#define Samples_FIELDS(F)                                            \
+  F(std::string, serverUrl, std::string("http://127.0.0.1:4433/"))   \
+  F(std::string, testUserId, std::string("sample-user-1"))
+
+// One log-in request of the binary protocol, sent by a click of the button on its own object (a game
+// button or a plain one) to the test server at serverUrl: the frame and the reply are logged in
+// hexadecimal, then the reply's header; a log-in or status reply is read, nothing more is done with it.
+class Samples : public engine::Behaviour {
+ public:
+  PREFAB_FIELDS(Samples, Samples_FIELDS)
+
+  // Sends the request; false (nothing sent) while one is in flight.
+  bool PostUserLoginData();
+  // What the last reply said: its header, and the message read from it (none when the reply was short,
+  // of another kind, or not a frame).
+  struct Reply {
+    size_t bytes = 0;
+    int32_t tag = -1, code = -1, length = -1;
+    std::shared_ptr<IProtocol> message;
+  };
+  const std::optional<Reply>& lastReply() const { return lastReply_; }
+  bool inFlight() const { return inFlight_; }
+
+ protected:
+  void Start() override;
+
+ private:
+  void OnReply(const std::string& body);
+
+  bool inFlight_ = false;
+  std::optional<Reply> lastReply_;
 };
 
 #define PingTest_FIELDS(F) F(std::string, IP, std::string())

@@ -248,13 +248,18 @@ TEST_F(AccountWindowsTest, TheChangeQuestionAdoptsOrClosesBeforeKeeping) {
     ++kept;
     openWhenKept = WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount);
   };
+  // The question names the player whose progress it would replace.
+  LocalSave* save = LocalSave::Instance();
+  if (save->userInfo == nullptr) save->InitData();
+  save->SetUserID(LoginType::eGP, "g-1001", "Robin");
   Facade::Instance().RegisterProxy(std::make_shared<ChangeAccountProxy>(transfer));
   WindowUI::ShowWindow(WindowID::WindowID_ChangeAccount);
   UiTestDriver::Frames(30);
   const std::string bg = std::string(kChange) + "/bg";
   EXPECT_EQ(UiTestDriver::ReadText(bg + "/Text_Title"), UiTexts::Get("title_warning"));
   EXPECT_EQ(UiTestDriver::ReadText(bg + "/Text_Content"),
-            UiTexts::Get("changeaccount_content", {LocalSave::Instance()->GetUserName()}));
+            UiTexts::Get("changeaccount_content", {std::string("Robin")}));
+  EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty());
   Shot("ChangeAccount");
 
   ASSERT_TRUE(UiTestDriver::Click(bg + "/Button_Sure"));

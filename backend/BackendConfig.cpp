@@ -38,6 +38,7 @@ bool BackendConfig::Load(const std::string& folder, BackendConfig* config, std::
     config->socialKey = json.value("social_key", config->socialKey);
     config->storeSigningKey = json.value("store_signing_key", config->storeSigningKey);
     config->storeProducts = json.value("store_products", config->storeProducts);
+    config->personalOfferSegment = json.value("personal_offer_segment", config->personalOfferSegment);
     if (config->ticketLifetimeSeconds <= 0 || config->maxBodyBytes <= 0 || config->maxValueBytes <= 0 ||
         config->maxKeysPerUpdate <= 0 || config->cloudCopiesKept <= 0 || config->readTimeoutSeconds <= 0 || config->writeTimeoutSeconds <= 0)
       throw std::runtime_error("a lifetime, cap or time-out is not positive");

@@ -28,6 +28,9 @@ struct BackendConfig {
   // otherwise, or for a product not listed, is refused. An empty key refuses every receipt.
   std::string storeSigningKey;
   std::vector<std::string> storeProducts;
+  // The personal-offer segment ("PersonalOfferTarget") every new account starts in; operators move a
+  // player to another with the admin tool.
+  int64_t personalOfferSegment = 0;
 
   // The operator folder's settings; a missing "server.json" keeps the defaults. false with the reason
   // for a file that is not an object of the expected members.

@@ -110,6 +110,7 @@ class Operations {
       accountId = existing->accountId;
     } else if (createAccount) {
       accountId = store_.CreateAccountFor(identity, call.now(), &created);
+      if (created) store_.SetStatistic(accountId, "PersonalOfferTarget", config_.personalOfferSegment);
       if (!created) {
         // Another request made the account a moment ago: its identity must pass the same check.
         if (auto again = store_.FindIdentity(identity.kind, identity.externalId)) checkExisting(*again);

@@ -52,13 +52,6 @@ struct BattleLinks {
   // GetFlowerAttack: whether the first battle's flowers may attack yet. Neutral: true (no guide running).
   std::function<bool()> GetFlowerAttack = [] { return true; };
 
-  // Analytics of the daily modes (AnalyticsManager). Neutral: no event.
-  std::function<void(const std::string& step, int32_t floor)> LogEventEndless = [](const std::string&, int32_t) {};
-  std::function<void(const std::string& step, int32_t floor)> LogEventDefense = [](const std::string&, int32_t) {};
-  std::function<void(const std::string& step, int64_t hp)> LogEventBoss = [](const std::string&, int64_t) {};
-  std::function<void(const std::string& step, int64_t hp, int32_t chapter)> LogEventDualBoss =
-      [](const std::string&, int64_t, int32_t) {};
-
   // The drops' questions of records the battle does not keep.
   // The item's name text in the player's language. Neutral: the equipment row's Name column.
   std::function<std::string(int32_t equipId)> EquipNameText = [](int32_t id) { return EquipRowName(id); };

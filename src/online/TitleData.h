@@ -11,7 +11,7 @@ class TitleData {
   static constexpr const char* kFolder = "backend/title";
 
   // Reads the shipped documents of every key above and hands them on (HandleDocuments). A missing file
-  // is no document; a file that is not a document of its key is reported and stops the handling there.
+  // is no document; one that does not read is reported and skipped like a bad key from the backend.
   static void LoadShipped();
   // Applies the keys present in the fixed order; a key that does not read is reported and skipped (its
   // owner keeps what it held), a key whose owner this build lacks is logged. No keys at all: "data empty".

@@ -34,7 +34,6 @@ std::vector<std::string> UiLinks::NeutralLinks() const {
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, BattleStylePrefix);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetGameState);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetGameState);
-  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, LogScreenShow);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, SetKeyBuySource);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, BoxOpenGetInit);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, BattleNeedGuide);

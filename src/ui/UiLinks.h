@@ -37,8 +37,6 @@ struct UiLinks {
   std::function<int32_t()> GetGameState = [] { return 0; };
   // GameManager.SetGameState, which itself closes the windows of the other state. Neutral: nothing.
   std::function<void(int32_t state)> SetGameState = [](int32_t) {};
-  // AnalyticsManager.LogScreenShow: a window of the logged list opened (action "SHOW"). Neutral: no event.
-  std::function<void(int32_t windowId, const std::string& action)> LogScreenShow = [](int32_t, const std::string&) {};
   // KeyBuyUICtrl.mSource: who opens the key purchase next (1 the currency bar). Neutral: nothing kept.
   std::function<void(int32_t source)> SetKeyBuySource = [](int32_t) {};
   // BoxOpenGetCtrl.Init of the chest screens' all-rewards panel: plays the list in the panel, then done.

@@ -394,6 +394,9 @@ TEST_F(BackendServerTest, TitleDataSwitchesStatisticsAndThePushTokenComeFromTheO
   store_.ReplaceTitleData({{"BattlePassSeason", R"({"Season": 1})"}, {"GiftCode", R"([{"CodeID": "FREE"}])"}});
   store_.ReplaceSwitches({{"refresh_skill_byAds", "true"}});
   auto [a, ticket] = LogIn("install-a");
+  // A new account starts in the default offer segment; the operators move it.
+  EXPECT_EQ(client_->Post("/statistics/read", json::object(), ticket).body["statistics"],
+            (json{{{"name", "PersonalOfferTarget"}, {"value", 0}}}));
   ASSERT_EQ(Admin({"statistic", a, "PersonalOfferTarget", "3"}), 0);
   EXPECT_EQ(Admin({"statistic", a, "PersonalOfferTarget", "three"}), 2);
   EXPECT_EQ(client_->Post("/title-data/read", json::object(), ticket).body["data"],

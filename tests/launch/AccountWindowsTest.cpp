@@ -19,10 +19,12 @@
 #include "engine/platform/InstallIdentity.h"
 #include "engine/platform/SignInServices.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/core/DateTime.h"
 #include "src/core/TimeSpan.h"
 #include "src/online/BackendClient.h"
+#include "src/online/OnlineSettings.h"
 #include "src/online/PlayFabManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave_SaveData.h"
@@ -248,13 +250,18 @@ TEST_F(AccountWindowsTest, TheChangeQuestionAdoptsOrClosesBeforeKeeping) {
     ++kept;
     openWhenKept = WindowUI::IsWindowOpened(WindowID::WindowID_ChangeAccount);
   };
+  // The question names the player whose progress it would replace.
+  LocalSave* save = LocalSave::Instance();
+  if (save->userInfo == nullptr) save->InitData();
+  save->SetUserID(LoginType::eGP, "g-1001", "Robin");
   Facade::Instance().RegisterProxy(std::make_shared<ChangeAccountProxy>(transfer));
   WindowUI::ShowWindow(WindowID::WindowID_ChangeAccount);
   UiTestDriver::Frames(30);
   const std::string bg = std::string(kChange) + "/bg";
   EXPECT_EQ(UiTestDriver::ReadText(bg + "/Text_Title"), UiTexts::Get("title_warning"));
   EXPECT_EQ(UiTestDriver::ReadText(bg + "/Text_Content"),
-            UiTexts::Get("changeaccount_content", {LocalSave::Instance()->GetUserName()}));
+            UiTexts::Get("changeaccount_content", {std::string("Robin")}));
+  EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty());
   Shot("ChangeAccount");
 
   ASSERT_TRUE(UiTestDriver::Click(bg + "/Button_Sure"));
@@ -292,6 +299,25 @@ TEST_F(AccountWindowsTest, TheConfirmWindowsShowTheirTemplatesTexts) {
   ASSERT_TRUE(UiTestDriver::Click(bg + "/Button_No"));
   UiTestDriver::Frames(30);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_LogoutConfirm));
+}
+
+// A cloud copy that does not read stops the start behind the pop-up naming the support address.
+TEST_F(AccountWindowsTest, TheCloudImportErrorNamesTheSupportAddress) {
+  const std::string me = LogInThisInstall();
+  ASSERT_FALSE(me.empty());
+  store_->UpdatePlayerData(me, {{"localsave", "null"}}, kServerMs / 1000);
+  PlayFabManager::ResetForTest();
+  PlayFabManager::Instance().LoginWithAndroid(true);
+  Settle();
+  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_PopWindowOne));
+  engine::GameObject* pop = UiTestDriver::Find("UIRoot/Front3/PopWindowOneMediator");
+  ASSERT_NE(pop, nullptr);
+  bool named = false;
+  for (const engine::Text* text : pop->GetComponentsInChildren<engine::Text>())
+    named = named || text->text().find(OnlineSettings::Get().supportEmail) != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty());
+  Shot("CloudImportError");
 }
 
 // --- the push-reward window ---

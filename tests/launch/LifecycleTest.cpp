@@ -72,20 +72,25 @@ TEST_F(LifecycleTest, PlayTimeAddsWholeMinutesAndSendsTheConversionOnce) {
   auto* launcher = engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();
   struct Case {
     const char* what;
-    int32_t stored;
-    int64_t span;  // server seconds from the resume to the pause
+    bool newInstall;  // no minutes stored and the conversion never sent
+    int64_t span;     // server seconds from the resume to the pause
     int32_t total;
     int conversions;  // events sent so far
   };
-  engine::Preferences::SetInt("app_play_time", 19);
   const Case cases[] = {
-      {"19 stored and 1 more minute: 20, the event", 19, 60, 20, 1},
-      {"a later pause: no second event", 20, 600, 30, 1},
-      {"59 s add nothing", 30, 59, 30, 1},
-      {"server time moved back: nothing taken away", 30, -600, 30, 1},
+      {"25 minutes in one span: 25, the event", true, 1500, 25, 1},
+      {"a later pause: no second event", false, 600, 35, 1},
+      {"another install, 19 minutes 59 s: 19, no event yet", true, 1199, 19, 1},
+      {"then 1 more minute: 20, the event", false, 60, 20, 2},
+      {"59 s add nothing", false, 59, 20, 2},
+      {"server time moved back: nothing taken away", false, -600, 20, 2},
   };
   int64_t t = kNow;
   for (const Case& c : cases) {
+    if (c.newInstall) {
+      engine::Preferences::DeleteKey("app_play_time");
+      engine::Preferences::DeleteKey("trigger_play_time_20");
+    }
     SetServerSeconds(t);
     launcher->CountPlayTime(false);
     SetServerSeconds(t + c.span);

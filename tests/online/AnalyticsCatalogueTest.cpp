@@ -13,9 +13,12 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AnalyticsSink.h"
+#include "engine/platform/InstallIdentity.h"
+#include "engine/scene/GameObject.h"
 #include "engine/platform/SignInServices.h"
 #include "src/online/AnalyticsManager.h"
 #include "src/online/FirebaseManager.h"
+#include "src/online/IAPManager.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/save/QuestData.h"
@@ -174,6 +177,67 @@ TEST_F(AnalyticsCatalogueTest, EveryOperationSendsItsEventInOrderAndKind) {
     EXPECT_EQ(Marked(sent[0], Names(lines[0])), c.expected);
     EXPECT_EQ(sent[0]["params"].size(), Names(lines[0]).size());
   }
+}
+
+// The events that also report elsewhere (attribution, here without the social client), "app_end", and the
+// store toolkit's own event, which names the signed-in player and never the device.
+TEST_F(AnalyticsCatalogueTest, ImpressionsTheTutorialAppEndAndTheStoresOwnEvent) {
+  PlayFabManager::Instance().LoginWithAndroid(true);
+  Settle();
+  const std::string me = PlayFabManager::Instance().PlayfabId();
+  ASSERT_FALSE(me.empty());
+  engine::GameObject* services = engine::GameObject::Create("Services");
+  IAPManager* iap = services->AddComponent<IAPManager>();
+  using A = AnalyticsManager;
+  struct Sent {
+    const char* what;
+    bool ready;
+    std::function<void()> call;
+    std::vector<std::string> expected;  // "name" and its parameters of each event the sink got, in order
+  };
+  const Sent cases[] = {
+      {"ad_impression", true, [] { A::LogEventAdImpression({"netA", "unit-1", "Rewarded_Video", true, 0.25}); },
+       {R"(ad_impression {"ad_format":"Rewarded_Video","ad_platform":"dorvelin_ads","ad_source":"netA","ad_unit_name":"unit-1","currency":"USD","value":"0.25"})",
+        R"(attribution:ad_revenue {"currency":"USD","mediation":"dorvelin_ads","network":"netA","revenue":0.25})"}},
+      {"ad_impression without revenue, not ready: only the attribution", false,
+       [] { A::LogEventAdImpression({"netB", "unit-2", "Banner", false, 0}); },
+       {R"(attribution:ad_revenue {"currency":"USD","mediation":"dorvelin_ads","network":"netB","revenue":0.0})"}},
+      {"tutorial_complete", true, [] { A::LogConversionTutorialComplete(); },
+       {"tutorial_complete {}", R"(attribution:af_tutorial_completion {"af_customer_user_id":")" + me + "\"}"}},
+      {"the store's own event", true, [iap] { iap->BuyProductByID("com.dorvelin.gempack1"); },
+       {R"(kiv_iap_manager {"NameEvent":"BuyProductByID","country":"","id":"com.dorvelin.gempack1","playfabid":")" + me +
+        "\"}"}},
+      {"the store's own event, not ready: nothing", false, [iap] { iap->BuyProductByID("com.dorvelin.gempack1"); }, {}},
+  };
+  std::string everything;
+  for (const Sent& c : cases) {
+    SCOPED_TRACE(c.what);
+    TakeSink();
+    FirebaseManager::IsAvalable = c.ready;
+    c.call();
+    std::vector<std::string> got;
+    for (const json& e : TakeSink()) {
+      if (e.value("event", std::string()).rfind("social:", 0) == 0) continue;
+      got.push_back(e.value("event", std::string()) + " " + e.value("params", json::object()).dump());
+      everything += got.back() + "\n";
+    }
+    EXPECT_EQ(got, c.expected);
+  }
+  FirebaseManager::IsAvalable = true;
+  A::LogAppEnd();
+  const std::vector<json> end = TakeSink();
+  ASSERT_EQ(end.size(), 1u);
+  EXPECT_EQ(end[0]["event"], "app_end");
+  ASSERT_TRUE(end[0]["params"]["duration"].is_number_integer());
+  EXPECT_GE(end[0]["params"]["duration"].get<int64_t>(), 0);
+  // Nothing that opens the account or names the device reaches the sink.
+  for (const std::string& secret : {engine::InstallIdentity::Get().installId(), engine::InstallIdentity::Get().installSecret(),
+                                    BackendClient::Ticket()}) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_EQ(everything.find(secret), std::string::npos);
+  }
+  IAPManager::ResetForTest();
+  engine::Object::Destroy(services);
 }
 
 TEST_F(AnalyticsCatalogueTest, ShopEventsCountTheHoursSinceThePreviousOne) {

@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/BattlePassModels.h"
+#include "src/tables/models/OfferModels.h"
 #include "src/tables/models/SeasonModels.h"
 #include "tests/online/OnlineTestSupport.h"
 
@@ -37,6 +38,25 @@ TEST_F(TitleDataTest, EachKeyReachesItsOwnerAndABadOneIsSkipped) {
   for (const auto& item : models.RecurringEventRewardModel().Rewards)
     items.push_back(std::to_string(item.Day) + "|" + std::to_string(item.ScoreNeed) + "|" + item.ProductID);
   EXPECT_EQ(items, (std::vector<std::string>{"1|100|a", "1|300|b", "2|100|c"}));
+}
+
+// A new account's backend statistic names its personal-offer segment; the operators' change reaches the
+// offers at the next start.
+TEST_F(TitleDataTest, TheAccountsOfferSegmentReachesThePersonalOffers) {
+  PlayFabManager::Instance().LoginWithAndroid(true);
+  Settle();
+  const std::string me = PlayFabManager::Instance().PlayfabId();
+  ASSERT_FALSE(me.empty());
+  auto& offers = LocalModelManager::Instance().PersonalOfferModel();
+  EXPECT_EQ(store_->Statistics(me), (std::vector<std::pair<std::string, int64_t>>{{"PersonalOfferTarget", 0}}));
+  store_->SetStatistic(me, "PersonalOfferTarget", 2);
+  store_->SetStatistic(me, "OtherStatistic", 7);
+
+  PlayFabManager::Instance().GetTileDataAfterLaunch();
+  Settle();
+
+  EXPECT_TRUE(offers.Playfab_connnected());
+  EXPECT_EQ(offers.TargetPlayer(), 2);
 }
 
 TEST_F(TitleDataTest, WithoutALogInNothingIsAsked) {

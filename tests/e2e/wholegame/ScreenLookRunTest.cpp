@@ -88,4 +88,65 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
   }
 }
 
+// A first start on each device: the intro at 1, 3 and 5 s (by then the loading screen after it), each
+// pictured at the device's pixel size with every text inside the screen and whole.
+class IntroLookTest : public GameFolderTest {
+ protected:
+  void SetUp() override { MakeFolder("intro-look"); }
+};
+
+TEST_F(IntroLookTest, TheIntroFitsEveryDevice) {
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    SCOPED_TRACE(size);
+    std::filesystem::remove_all(Data());
+    std::filesystem::create_directories(Data());
+    const std::string out = File("intro-" + size + ".txt");
+    auto shot = [&](const std::string& name) { return File(size + "-" + name); };
+    {
+      ForkedGame child([&] {
+        Record r;
+        std::vector<std::string> unreadable;
+        RunOptions options{Data()};
+        options.width = width;
+        options.height = height;
+        options.frames = 60 * 12;
+        bool done = false;
+        auto take = [&](const std::string& name) {
+          engine::UiTestDriver::SaveScreenshot(shot(name));
+          r.Add("shot " + name);
+          for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) unreadable.push_back(name + ": " + text);
+        };
+        const int code = RunGame(
+            options, [&](int64_t) { return done; },
+            [&](int64_t frame) {
+              if (frame == 60) take("intro-1s.png");
+              if (frame == 180) take("intro-3s.png");
+              if (frame == 300) {
+                take("intro-5s.png");
+                done = true;
+              }
+              return false;
+            });
+        std::string all;
+        for (const std::string& line : unreadable) all += (all.empty() ? "" : " | ") + line;
+        r.Set("test.code", code);
+        r.Set("test.unreadable", all);
+        r.Write(out);
+        return 0;
+      });
+      ASSERT_TRUE(child.started());
+      ASSERT_EQ(child.Wait(std::chrono::seconds(300)), 0);
+    }
+    const Record r = Record::Read(out);
+    SCOPED_TRACE(r.Text());
+    EXPECT_EQ(r.Int("test.code"), 0);
+    for (const char* screen : {"intro-1s.png", "intro-3s.png", "intro-5s.png"}) {
+      EXPECT_TRUE(r.Has(std::string("shot ") + screen)) << screen;
+      EXPECT_EQ(PngSize(shot(screen)), std::make_pair(static_cast<uint32_t>(width), static_cast<uint32_t>(height))) << screen;
+    }
+    EXPECT_EQ(r.Get("test.unreadable"), "");
+  }
+}
+
 }  // namespace

@@ -164,8 +164,11 @@ TEST_F(CameraFollowTest, WidensTheViewOnATabletSoNoRowLiesUnderTheTopBar) {
     camera->PlayStartAnimate();
     Step(30);
     const float played = 10.5f * CameraControlM::AspectRatio();
-    if (c.widened) EXPECT_GT(Size(camera), played);
-    else EXPECT_FLOAT_EQ(Size(camera), played);
+    if (c.widened) {
+      EXPECT_GT(Size(camera), played);
+    } else {
+      EXPECT_FLOAT_EQ(Size(camera), played);
+    }
     const float cell = creator.GetWorldPosition(0, 0).z - creator.GetWorldPosition(0, 1).z;
     // The view is no wider than the room with its side walls.
     const float cellX = creator.GetWorldPosition(1, 0).x - creator.GetWorldPosition(0, 0).x;

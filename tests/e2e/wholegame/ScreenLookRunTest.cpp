@@ -1,11 +1,13 @@
 // The look of the game on the phones and the tablet it is made for: chapter 1 played from the home screen
 // to the game-over screen at 720 x 1280, 1080 x 2400 and 1536 x 2048, each screen pictured on the way at the
-// device's own pixel size (home, a room with its monsters, the level-up choice, the revive, the game over).
+// device's own pixel size (home, a room with its monsters, the level-up choice, the pause window, the
+// revive, the game over).
 // On none of them does a text reach past the screen's edge or lose lines, nor does a mark of the battle's
 // world (an HP bar, a number, a battle tip) lie over a window's panel. The pictures are kept with
 // DORVELIN_KEEP_SHOTS set.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
@@ -47,6 +49,11 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
       ForkedGame child([&] {
         Record r;
         Player player(r, shot);
+        // The back key in the second room opens the pause window; it is pictured once it has shown.
+        int64_t pressAt = -1, pauseAt = -1;
+        player.onRoom = [&](int64_t frame) {
+          if (player.room() == 1 && pressAt < 0) pressAt = frame + 30;
+        };
         RunOptions options{Data()};
         options.width = device.width;
         options.height = device.height;
@@ -54,10 +61,15 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
             options,
             [&](int64_t frame) {
               if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+              if (frame == pressAt) engine::Input::InjectKeyPress(engine::KeyCode::Escape);
               player.Tick(frame);
               return player.Done() || (player.OnGameOver() && r.Has("shot gameover.png"));
             },
             [&](int64_t frame) {
+              if (pauseAt < 0 && !Panel("PauseUIPanel").empty()) {
+                pauseAt = frame;
+                player.Shot(frame + 10, "pause.png");
+              }
               player.AfterFrame(frame);
               return false;
             });
@@ -78,7 +90,7 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
     const Record r = Record::Read(out);
     SCOPED_TRACE(r.Text());
     EXPECT_EQ(r.Int("test.code"), 0);
-    for (const char* screen : {"home.png", "room0.png", "choice.png", "gameover.png"}) {
+    for (const char* screen : {"home.png", "room0.png", "choice.png", "pause.png", "gameover.png"}) {
       EXPECT_TRUE(r.Has(std::string("shot ") + screen)) << screen << " was not reached";
       EXPECT_EQ(PngSize(shot(screen)), std::make_pair(static_cast<uint32_t>(device.width), static_cast<uint32_t>(device.height)))
           << screen;

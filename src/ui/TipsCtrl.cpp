@@ -4,6 +4,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/GameLogic.h"
 #include "src/ui/TipsManager.h"
@@ -35,6 +36,7 @@ void TipsCtrl::Init(const std::string& value1, const std::string& value2) {
 
 void TipsCtrl::Update() {
   if (bCached) return;
+  TipsManager::Instance().Place(dynamic_cast<engine::RectTransform*>(transform()), homeY);
   time += engine::Time::deltaTime();
   if (time >= kMissAt && !bPlayMiss && !bCanShowNext) {
     bPlayMiss = true;

@@ -22,6 +22,7 @@ class TipsCtrl : public engine::Behaviour {
 
   engine::Ref<engine::Text> text1;
   engine::Ref<engine::Text> text2;
+  float homeY = 0.0f;  // anchored y of its place while no choice is open
 
  protected:
   void Awake() override;

@@ -1,6 +1,9 @@
 #include "src/ui/TipsManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
@@ -49,11 +52,60 @@ TipsCtrl* TipsManager::GetTips(const char* prefab, float y) {
   o->transform()->SetLocalScale(engine::Vector3::one());
   if (auto* rt = dynamic_cast<engine::RectTransform*>(o->transform())) rt->SetAnchoredPosition({0.0f, y});
   o->SetActive(true);
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(o->transform())) Place(rt, y);
   TipsCtrl* ctrl = o->GetComponent<TipsCtrl>();
-  return ctrl != nullptr ? ctrl : o->AddComponent<TipsCtrl>();
+  if (ctrl == nullptr) ctrl = o->AddComponent<TipsCtrl>();
+  ctrl->homeY = y;
+  return ctrl;
 }
 
-TipsCtrl* TipsManager::GetTipsOne() { return GetTips(kTipsOne, -400.0f); }
-TipsCtrl* TipsManager::GetTipsTwo() { return GetTips(kTipsTwo, -200.0f); }
+TipsCtrl* TipsManager::GetTipsOne() { return GetTips(kTipsOne, kOneAt); }
+TipsCtrl* TipsManager::GetTipsTwo() { return GetTips(kTipsTwo, kTwoAt); }
+
+void TipsManager::KeepClearOf(engine::RectTransform* area) { mKeepClear = area; }
+
+namespace {
+
+// What a player sees of an area: the union of the shown graphics below it.
+bool ShownRect(engine::RectTransform* area, engine::Rect& out) {
+  bool any = false;
+  for (engine::Graphic* g : area->gameObject()->GetComponentsInChildren<engine::Graphic>(false)) {
+    engine::RectTransform* rt = g->rectTransform();
+    if (rt == nullptr || !g->gameObject()->activeInHierarchy()) continue;
+    const engine::Rect r = rt->worldRect();
+    if (r.width <= 0.0f || r.height <= 0.0f) continue;
+    out = any ? engine::Rect::MinMaxRect(std::min(out.xMin(), r.xMin()), std::min(out.yMin(), r.yMin()),
+                                         std::max(out.xMax(), r.xMax()), std::max(out.yMax(), r.yMax()))
+              : r;
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
+void TipsManager::Place(engine::RectTransform* tip, float home) const {
+  if (tip == nullptr) return;
+  // The toast's own place first, so that it returns there once the choice has closed.
+  tip->SetAnchoredPosition({tip->anchoredPosition().x, home});
+  auto* area = dynamic_cast<engine::RectTransform*>(mKeepClear.get());
+  if (area == nullptr || !area->gameObject()->activeInHierarchy()) return;
+  engine::Rect clear;
+  if (!ShownRect(area, clear)) return;
+  const engine::Rect at = tip->worldRect();
+  if (!at.Overlaps(clear) || at.height <= 0.0f) return;
+  // The screen is the canvas the toast lies on.
+  engine::Transform* top = tip->transform();
+  while (top->parent() != nullptr && dynamic_cast<engine::RectTransform*>(top->parent()) != nullptr) top = top->parent();
+  const engine::Rect screen = static_cast<engine::RectTransform*>(top)->worldRect();
+  constexpr float kGap = 16.0f;
+  // World units per anchored unit (the toast's parents may be scaled).
+  const float scale = tip->sizeDelta().y > 0.0f ? at.height / tip->sizeDelta().y : 1.0f;
+  float move = 0.0f;
+  if (clear.yMin() - kGap - at.height >= screen.yMin()) move = clear.yMin() - kGap - at.yMax();
+  else if (clear.yMax() + kGap + at.height <= screen.yMax()) move = clear.yMax() + kGap - at.yMin();
+  else return;
+  tip->SetAnchoredPosition({tip->anchoredPosition().x, home + move / scale});
+}
 
 void TipsManager::Cache(engine::GameObject* o) { UiTexts::EffectCache(o); }

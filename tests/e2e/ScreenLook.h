@@ -58,4 +58,30 @@ inline std::vector<std::string> WorldMarksOverWindows() {
   return faults;
 }
 
+// "tip over card" for every shown graphic of a battle tip whose rectangle overlaps a shown graphic below
+// `area` (a choice's cards and their names): a tip drawn under a window still hides what it says.
+inline std::vector<std::string> TipsOver(const engine::Transform* area) {
+  std::vector<std::string> faults;
+  if (area == nullptr || !area->gameObject()->activeInHierarchy() || GameNode::m_Tips() == nullptr) return faults;
+  auto shown = [](const engine::Transform* below) {
+    std::vector<const engine::Graphic*> out;
+    for (engine::Graphic* g : below->gameObject()->GetComponentsInChildren<engine::Graphic>(false)) {
+      engine::RectTransform* rt = g->rectTransform();
+      if (rt == nullptr || g->drawColor().a <= 0.02f || !g->gameObject()->activeInHierarchy()) continue;
+      const engine::Rect r = rt->worldRect();
+      if (r.width > 0.0f && r.height > 0.0f) out.push_back(g);
+    }
+    return out;
+  };
+  const std::vector<const engine::Graphic*> cards = shown(area);
+  for (const engine::Graphic* tip : shown(GameNode::m_Tips())) {
+    for (const engine::Graphic* card : cards) {
+      if (!tip->rectTransform()->worldRect().Overlaps(card->rectTransform()->worldRect())) continue;
+      faults.push_back(LookPath(tip->transform()) + " over " + LookPath(card->transform()));
+      break;
+    }
+  }
+  return faults;
+}
+
 }  // namespace e2e

@@ -33,9 +33,14 @@ void EquipNameCtrl::Init(FoodEquipBase* equip) {
     engine::RectTransform* bg = Image_BG->rectTransform();
     bg->SetSizeDelta(engine::Vector2(Text_Name->preferredWidth() + DropSettings::Get().labelPadding, bg->sizeDelta().y));
   }
+  // Placed at once: a piece dropped by the kill that opens a window (the level-up choice pauses the
+  // battle) would otherwise show its name where the pool left it until play goes on.
+  Place();
 }
 
-void EquipNameCtrl::LateUpdate() {
+void EquipNameCtrl::LateUpdate() { Place(); }
+
+void EquipNameCtrl::Place() {
   FoodEquipBase* item = mItemObject ? equipitem : nullptr;
   if (item == nullptr) return;
   const engine::Vector3 p = Utils::World2Screen(item->transform()->position());
@@ -48,5 +53,8 @@ void EquipNameCtrl::LateUpdate() {
     if (w > 2.0f * halfW) x = std::clamp(x, halfW, w - halfW);
     if (h > 2.0f * halfH) y = std::clamp(y, halfH, h - halfH);
   }
-  transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+  // The point is the screen's (from its bottom left); the label's parent may hold its origin elsewhere
+  // (the world's marks are laid out from the middle of the screen).
+  const engine::Vector3 origin = transform()->parent() != nullptr ? transform()->parent()->position() : engine::Vector3();
+  transform()->SetLocalPosition(engine::Vector3(x - origin.x, y - origin.y, 0));
 }

@@ -30,4 +30,8 @@ class EquipNameCtrl : public engine::Behaviour {
 
  protected:
   void LateUpdate() override;
+
+ private:
+  // Over its piece, its whole name kept on the screen.
+  void Place();
 };

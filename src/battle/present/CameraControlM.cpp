@@ -120,7 +120,7 @@ void CameraControlM::PlayStartAnimate(std::function<void()> callback) {
   ResetCameraSize();
   RemoveStartAnimate();
   const float r = AspectRatio();
-  mStartCtrl = std::make_unique<CameraStartCtrl>(m_Camera.get(), S().cameraStartSize * r, S().cameraEndSize * r,
+  mStartCtrl = std::make_unique<CameraStartCtrl>(m_Camera.get(), S().cameraStartSize * r, PlaySize(),
                                                  S().startZoomTime, std::move(callback));
   mStartCtrl->Begin();
 }
@@ -138,6 +138,9 @@ void CameraControlM::ResetCameraPosition() {
     CameraPositionZero();
     return;
   }
+  // A new room may need the view widened for its rows (once the opening zoom has played).
+  if (m_Camera && !StartAnimating() && m_Camera->orthographicSize() != mCameraStartSize)
+    m_Camera->SetOrthographicSize(PlaySize());
   transform()->SetPosition(engine::Vector3(0.0f, 0.0f, hero->position().z));
   Bounds();
 }
@@ -180,16 +183,42 @@ bool CameraControlM::FramedDepth(float& low, float& high) const {
   const float bottom = map->GetWorldPosition(0, rows - 1).z;
   const float cell = rows > 1 ? std::abs(top - bottom) / static_cast<float>(rows - 1) : 1.0f;
   const float wall = cell * (0.5f + S().wallRows);
-  const float roomHigh = std::max(top, bottom) + wall;
-  const float roomLow = std::min(top, bottom) - wall;
   const float half = m_Camera->orthographicSize();
   const float insetTop = S().hudTop / m_Camera->pixelsPerUnit();
   const float insetBottom = S().hudBottom / m_Camera->pixelsPerUnit();
+  // Rows that fit between the bar and the band with less than their walls stand still in its middle
+  // (the walls' inner parts showing): no row under the bar, wherever the hero goes.
+  const float band = 2.0f * half - insetTop - insetBottom;
+  const float rowsHigh = std::abs(top - bottom) + cell;
+  const float shown = rowsHigh <= band ? std::min(wall - cell * 0.5f, (band - rowsHigh) * 0.5f) + cell * 0.5f : wall;
+  const float roomHigh = std::max(top, bottom) + shown;
+  const float roomLow = std::min(top, bottom) - shown;
   // The view's top is at the rig's depth + half, its bottom at the depth - half.
   high = roomHigh - half + insetTop;
   low = roomLow + half - insetBottom;
   if (low > high) low = high = (roomHigh + roomLow + insetTop - insetBottom) * 0.5f;
   return true;
+}
+
+float CameraControlM::PlaySize() const {
+  const float base = S().cameraEndSize * AspectRatio();
+  MapCreator* map = MapCreator::Current();
+  if (!m_Camera || map == nullptr || !map->HasGrid() || m_Camera->pixelsPerUnit() <= 0.0f) return base;
+  const int32_t rows = map->GetGrids().height(), cols = map->GetGrids().width();
+  const float rowSpan = std::abs(map->GetWorldPosition(0, 0).z - map->GetWorldPosition(0, rows - 1).z);
+  const float colSpan = std::abs(map->GetWorldPosition(cols - 1, 0).x - map->GetWorldPosition(0, 0).x);
+  const float cellZ = rows > 1 ? rowSpan / static_cast<float>(rows - 1) : 1.0f;
+  const float cellX = cols > 1 ? colSpan / static_cast<float>(cols - 1) : 1.0f;
+  // The share of the screen's height left between the top bar and the joystick's band.
+  const float screen = m_Camera->pixelsPerUnit() * 2.0f * m_Camera->orthographicSize();
+  const float band = 1.0f - (S().hudTop + S().hudBottom) / screen;
+  if (band <= 0.0f) return base;
+  const float need = (rowSpan + cellZ) / (2.0f * band);
+  if (need <= base) return base;
+  // Never wider than the room with its side walls: no empty band beside them.
+  const float aspect = m_Camera->aspect();
+  const float wide = colSpan + cellX * (1.0f + 2.0f * S().wallRows);
+  return aspect > 0.0f ? std::max(base, std::min(need, wide / (2.0f * aspect))) : base;
 }
 
 void CameraControlM::Bounds() {

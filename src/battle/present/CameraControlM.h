@@ -55,8 +55,13 @@ class CameraControlM : public PauseObject {
   engine::Vector3 GetCameraEndPosition() const;
   // The rig's depth range that frames the current room at the camera's size: its rows and walls kept
   // between the HUD's top bar and the joystick's band. A room shorter than that band sits in its middle
-  // (low = high); a taller one is followed but never past its top or bottom wall. False without a room.
+  // (low = high), and so do rows that fit it without their walls; a taller one is followed but never past
+  // its top or bottom wall. False without a room.
   bool FramedDepth(float& low, float& high) const;
+  // The size the room is played at: the screen's played size, or more on a screen too short for the
+  // room's rows between the HUD's top bar and the joystick's band (a tablet), so that none of them lies
+  // under the bar, never showing more width than the room has with its side walls.
+  float PlaySize() const;
   // One step of the map-edit drag; the build phase calls it every frame.
   void DragCamera();
   engine::Camera* M_Camera() const;

@@ -241,6 +241,9 @@ void ChooseSkillUICtrl::OnInit() {
 }
 
 void ChooseSkillUICtrl::OnOpen() {
+  // The battle's toasts (a skill charged) leave the cards and their names readable.
+  if (engine::Transform* cards = transform()->Find("skills"))
+    TipsManager::Instance().KeepClearOf(dynamic_cast<engine::RectTransform*>(cards));
   if (mRewardToken == 0) {
     engine::Ref<ChooseSkillUICtrl> self = this;
     mRewardToken = engine::AdvertService::OnRewardedVideoAdRewarded += [self](const std::string& placement) {
@@ -378,6 +381,7 @@ void ChooseSkillUICtrl::OnAdReward(const std::string& placement) {
 }
 
 void ChooseSkillUICtrl::OnClose() {
+  TipsManager::Instance().KeepClearOf(nullptr);
   if (!mTransfer) return;
   GameLogic::SetPause(false);
   SetAnimators(false);

@@ -144,12 +144,12 @@ TEST_F(PickUpTest, ALabelStaysWholeOnTheScreenWhereverItsPieceLies) {
     Frames(2);
     EquipNameCtrl* label = equip->NameCtrl();
     engine::RectTransform* box = label->Image_BG ? label->Image_BG->rectTransform() : label->Text_Name->rectTransform();
-    const Vector3 p = label->transform()->localPosition();
-    const float halfW = box->rect().width * 0.5f, halfH = box->rect().height * 0.5f;
-    EXPECT_GE(p.x - halfW, -0.01f) << at.x;
-    EXPECT_LE(p.x + halfW, GameLogic::Width + 0.01f) << at.x;
-    EXPECT_GE(p.y - halfH, -0.01f) << at.z;
-    EXPECT_LE(p.y + halfH, GameLogic::Height + 0.01f) << at.z;
+    // Where it is drawn: the screen spans (0, 0) to (Width, Height).
+    const engine::Rect drawn = box->worldRect();
+    EXPECT_GE(drawn.xMin(), -0.01f) << at.x;
+    EXPECT_LE(drawn.xMax(), GameLogic::Width + 0.01f) << at.x;
+    EXPECT_GE(drawn.yMin(), -0.01f) << at.z;
+    EXPECT_LE(drawn.yMax(), GameLogic::Height + 0.01f) << at.z;
   }
 }
 

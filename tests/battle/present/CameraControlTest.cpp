@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/present/PresentSettings.h"
 #include "src/battle/room/GameManager.h"
@@ -137,6 +138,57 @@ TEST_F(CameraFollowTest, FramesTheRoomBetweenTheTopBarAndTheJoystick) {
       EXPECT_NEAR(topY - s.hudTop, 1280 - s.hudBottom - bottomY, 0.5f);
     }
     if (c.followsHero) EXPECT_NEAR(Rig().z, hero->position().z, 0.01f);
+  }
+  MapCreator::SetCurrent(nullptr);
+}
+
+// On a screen too short for a room's rows between the bar and the joystick (a 3:4 tablet) the view is
+// widened so that no row lies under the top bar wherever the hero stands at rest, never past the side
+// walls (a room too tall for that is followed as before); a phone keeps its played size.
+TEST_F(CameraFollowTest, WidensTheViewOnATabletSoNoRowLiesUnderTheTopBar) {
+  const PresentSettings& s = PresentSettings::Get();
+  MapCreator creator;
+  MapCreator::SetCurrent(&creator);
+  struct Case {
+    int32_t width, height, rows;
+    bool widened;
+    bool fits;  // false: too tall even at the widest view, which then shows the side walls whole
+  } cases[] = {{720, 1280, 11, false, true}, {1536, 2048, 11, true, true}, {1536, 2048, 13, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " + std::to_string(c.rows) + " rows");
+    engine::Screen::SetSize(c.width, c.height);
+    GameLogic::ScreenWidth = c.width;
+    GameLogic::ScreenHeight = c.height;
+    GameLogic::InitDesignMetrics();
+    creator.GetGrids() = room_test::GridsOf(room_test::Open(11, c.rows));
+    camera->PlayStartAnimate();
+    Step(30);
+    const float played = 10.5f * CameraControlM::AspectRatio();
+    if (c.widened) {
+      EXPECT_GT(Size(camera), played);
+    } else {
+      EXPECT_FLOAT_EQ(Size(camera), played);
+    }
+    const float cell = creator.GetWorldPosition(0, 0).z - creator.GetWorldPosition(0, 1).z;
+    // The view is no wider than the room with its side walls.
+    const float cellX = creator.GetWorldPosition(1, 0).x - creator.GetWorldPosition(0, 0).x;
+    const float wide = creator.GetWorldPosition(10, 0).x - creator.GetWorldPosition(0, 0).x + cellX * (1.0f + 2.0f * s.wallRows);
+    EXPECT_LE(2.0f * Size(camera) * camera->M_Camera()->aspect(), wide + 1e-3f);
+    if (!c.fits) {
+      EXPECT_NEAR(2.0f * Size(camera) * camera->M_Camera()->aspect(), wide, 1e-3f);
+      continue;
+    }
+    const float height = static_cast<float>(engine::Screen::designHeight());
+    for (int32_t heroRow : {0, c.rows / 2, c.rows - 1}) {
+      SCOPED_TRACE(heroRow);
+      hero->transform()->SetPosition(creator.GetWorldPosition(5, heroRow));
+      Step(240);  // at rest
+      const float topRow = camera->M_Camera()->WorldToDesignPoint(creator.GetWorldPosition(5, 0) + engine::Vector3(0, 0, cell * 0.5f)).y;
+      const float bottomRow =
+          camera->M_Camera()->WorldToDesignPoint(creator.GetWorldPosition(5, c.rows - 1) - engine::Vector3(0, 0, cell * 0.5f)).y;
+      EXPECT_GE(topRow, s.hudTop - 0.5f);
+      EXPECT_LE(bottomRow, height - s.hudBottom + 0.5f);
+    }
   }
   MapCreator::SetCurrent(nullptr);
 }

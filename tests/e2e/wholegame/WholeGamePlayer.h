@@ -400,6 +400,9 @@ class Player : e2e::Joystick {
         r_.Add("shot " + it->second);
         for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) unreadable.push_back(it->second + ": " + text);
         for (const std::string& mark : e2e::WorldMarksOverWindows()) overWindows.push_back(it->second + ": " + mark);
+        const std::string choice = Panel("ChooseSkillUIPanel");
+        if (engine::GameObject* cards = choice.empty() ? nullptr : engine::GameObject::Find(choice + "/offset/skills"))
+          for (const std::string& tip : e2e::TipsOver(cards->transform())) overWindows.push_back(it->second + ": " + tip);
         it = shots_.erase(it);
       } else {
         ++it;
@@ -409,7 +412,8 @@ class Player : e2e::Joystick {
   void Shot(int64_t frame, const std::string& name) { shots_.emplace_back(frame, name); }
   // The texts of the pictures taken that a player could not read whole ("picture: path: why").
   std::vector<std::string> unreadable;
-  // The world's marks (HP bars, numbers, battle tips) drawn over a window's panel ("picture: mark over panel").
+  // The world's marks (HP bars, numbers, battle tips) drawn over a window's panel, and battle tips lying
+  // on the level-up choice's cards ("picture: mark over panel").
   std::vector<std::string> overWindows;
   // A tap at the centre of the object at path, through the real input: down now, up before the next frame.
   // Lifts the finger a tap put down the frame before; true when there was one.

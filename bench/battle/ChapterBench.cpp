@@ -1,5 +1,6 @@
-// Chapter 1 played headless by the whole-game tests' player, in a child process per run: the home screen's
-// play button, the rooms fought and walked through, until the chapter or the hero's run ends. The figure
+// Chapter 1 played headless by the whole-game tests' careful player, in a child process per run: the home
+// screen's play button, the rooms fought and walked through, until the chapter ends; a run in which the
+// hero fell is reported as an error, not timed as the chapter. The figure
 // is how many times faster than real time (60 frames a second) the game ran, in the main thread's CPU
 // time per frame from the press of the play button on: once with no frame asked for, once with a PNG of
 // the frame every 600 frames. The player's own pictures of the run are left out of both.
@@ -18,6 +19,8 @@
 #include "engine/ui/UiTestDriver.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/screens/main/GuideManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
@@ -32,6 +35,7 @@ struct Run {
   int64_t frames = 0;
   int64_t pictures = 0;
   int64_t rooms = 0;
+  bool cleared = false;  // the last room left without a fall: the whole chapter was played
   bool ok = false;
 };
 
@@ -81,9 +85,12 @@ Run PlayChapter(bool pictures) {
       if (player.Done() || player.OnGameOver()) engine::Application::Quit();
     });
     mine.rooms = player.room();
+    mine.cleared = !record.Has("revive offered") &&
+                   record.Int("run.layer") == LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(1);
     mine.ok = true;
     const std::string line = std::to_string(mine.cpu) + " " + std::to_string(mine.frames) + " " +
-                             std::to_string(mine.pictures) + " " + std::to_string(mine.rooms) + "\n";
+                             std::to_string(mine.pictures) + " " + std::to_string(mine.rooms) + " " +
+                             (mine.cleared ? "1" : "0") + "\n";
     [[maybe_unused]] const ssize_t written = ::write(pipe[1], line.data(), line.size());
     ::close(pipe[1]);
     ::_exit(0);
@@ -95,10 +102,12 @@ Run PlayChapter(bool pictures) {
   int status = 0;
   ::waitpid(child, &status, 0);
   long long frames = 0, shots = 0, rooms = 0;
-  if (got > 0 && std::sscanf(buffer, "%lf %lld %lld %lld", &run.cpu, &frames, &shots, &rooms) == 4) {
+  int cleared = 0;
+  if (got > 0 && std::sscanf(buffer, "%lf %lld %lld %lld %d", &run.cpu, &frames, &shots, &rooms, &cleared) == 5) {
     run.frames = frames;
     run.pictures = shots;
     run.rooms = rooms;
+    run.cleared = cleared == 1;
     run.ok = run.frames > 0 && run.cpu > 0.0;
   }
   fs::remove_all(dir);
@@ -113,6 +122,11 @@ void Report(benchmark::State& state, bool pictures) {
   }
   if (!run.ok) {
     state.SkipWithError("the chapter run failed");
+    return;
+  }
+  // A run that ended in a fall timed fewer, easier rooms than the chapter: not the figure asked for.
+  if (!run.cleared) {
+    state.SkipWithError(("the player did not clear chapter 1 (last room " + std::to_string(run.rooms) + ")").c_str());
     return;
   }
   state.counters["frames"] = static_cast<double>(run.frames);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -46,20 +47,44 @@ class Joystick {
 };
 
 // The path of the first active object named `name` below the object at `root` (depth first), or "".
+// Players ask this for several windows every frame: the walk compares names only, and the path is spelt
+// out once, for the object found.
+inline engine::Transform* FindActiveBelow(engine::Transform* t, const std::string& name) {
+  for (int32_t i = 0; i < t->childCount(); ++i) {
+    engine::Transform* c = t->GetChild(i);
+    if (!c->gameObject()->activeInHierarchy()) continue;
+    if (c->gameObject()->name() == name) return c;
+    if (engine::Transform* found = FindActiveBelow(c, name)) return found;
+  }
+  return nullptr;
+}
+// Whether any active object below the object at `root` bears one of `names` (one walk for them all).
+inline bool AnyActive(const std::string& root, const std::vector<const char*>& names) {
+  engine::GameObject* start = engine::GameObject::Find(root);
+  if (start == nullptr || !start->activeInHierarchy()) return false;
+  std::function<bool(engine::Transform*)> walk = [&](engine::Transform* t) {
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+      engine::Transform* c = t->GetChild(i);
+      if (!c->gameObject()->activeInHierarchy()) continue;
+      for (const char* n : names)
+        if (c->gameObject()->name() == n) return true;
+      if (walk(c)) return true;
+    }
+    return false;
+  };
+  return walk(start->transform());
+}
 inline std::string FindActive(const std::string& root, const std::string& name) {
   engine::GameObject* start = engine::GameObject::Find(root);
   if (start == nullptr || !start->activeInHierarchy()) return "";
-  std::string found;
-  std::function<void(engine::Transform*, const std::string&)> walk = [&](engine::Transform* t, const std::string& p) {
-    if (!found.empty() || !t->gameObject()->activeInHierarchy()) return;
-    if (t->gameObject()->name() == name) {
-      found = p;
-      return;
-    }
-    for (int32_t i = 0; i < t->childCount(); ++i) walk(t->GetChild(i), p + "/" + t->GetChild(i)->gameObject()->name());
-  };
-  walk(start->transform(), root);
-  return found;
+  if (start->name() == name) return root;
+  engine::Transform* found = FindActiveBelow(start->transform(), name);
+  if (found == nullptr) return "";
+  std::vector<const std::string*> names;
+  for (engine::Transform* t = found; t != start->transform(); t = t->parent()) names.push_back(&t->gameObject()->name());
+  std::string path = root;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) path += "/" + **it;
+  return path;
 }
 
 // Level-ups offer skills: the first is taken once the reels stop, with a tap of a finger of its own (the

@@ -387,6 +387,25 @@ TEST(ShippedContent, HeroAndEquipmentRowsHaveTheirTextsPicturesAndCosts) {
 
 // The ids the game itself names, in its code and its settings, have their rows: a chapter-2 unlock that
 // brings a hero without a row, or a trap that sends a buff without one, fails in every run that meets it.
+// A hit plays the struck one's and the weapon's hit effects, a bullet's end its own: each names an effect
+// row whose template is shipped (a missing one is silently nothing on every hit).
+TEST(ShippedContent, HitEffectsHaveTheirTemplates) {
+  LocalModelManager& m = Shipped();
+  auto expectEffect = [&](int32_t fx, const std::string& where) {
+    if (fx == 0) return;
+    const Fx* row = m.FxModel().GetBeanById(fx);
+    ASSERT_NE(row, nullptr) << where << ": effect " << fx;
+    EXPECT_TRUE(engine::Files::Exists(std::string(DORVELIN_CONTENT_DIR) + "/" + row->Path + ".prefab"))
+        << where << ": effect " << fx << " " << row->Path;
+  };
+  for (const CharacterStat& c : m.CharacterStatModel().GetAllBeans())
+    expectEffect(c.HittedEffectID, "character " + std::to_string(c.CharID));
+  for (const WeaponStat& w : m.WeaponStatModel().GetAllBeans()) {
+    expectEffect(w.HittedEffectID, "weapon " + std::to_string(w.WeaponID));
+    expectEffect(w.DeadEffectID, "weapon " + std::to_string(w.WeaponID) + " end");
+  }
+}
+
 TEST(ShippedContent, IdsTheGameNamesHaveRows) {
   LocalModelManager& m = Shipped();
   EXPECT_NE(m.HeroStatModel().GetBeanById(1008), nullptr) << "the hero unlocking chapter 2 brings";

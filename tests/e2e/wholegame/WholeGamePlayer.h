@@ -484,6 +484,13 @@ class Player : e2e::Joystick {
         {"TowerChooseSkillUIPanel", {"Button_Battle"}},
         {"EventChooseSkillUIPanel", {"Button_Battle"}},
     };
+    // Asked every frame of a battle: one walk of the windows says whether any encounter shows.
+    static const std::vector<const char*> kNames = [] {
+      std::vector<const char*> names;
+      for (const auto& e : kEncounters) names.push_back(e.first);
+      return names;
+    }();
+    if (!e2e::AnyActive(kUiRoot, kNames)) return false;
     for (const auto& [name, buttons] : kEncounters) {
       const std::string panel = Panel(name);
       if (panel.empty()) continue;
@@ -919,7 +926,7 @@ class Player : e2e::Joystick {
     // The drops first, for a while: what lies on the floor of the cleared room.
     if (Careful() && frame - walkStart_ < kPickUpFrames) {
       engine::Vector3 drop;
-      if (NearestDrop(at, &drop)) {
+      if (NearestDrop(at, &drop, frame)) {
         if (!pickingUp_) r_.Add("picking up the drops of room " + std::to_string(room_));
         pickingUp_ = true;
         return WalkTo(at, drop, frame);
@@ -986,14 +993,19 @@ class Player : e2e::Joystick {
     HoldToward(next.x - at.x, next.z - at.z);
   }
   // The nearest drop lying on the floor (not yet flying to the hero) that the hero has not given up on.
-  bool NearestDrop(const engine::Vector3& at, engine::Vector3* drop) {
-    std::vector<engine::Vector3> drops;
-    for (FoodBase* f : engine::Object::FindObjectsOfType<FoodBase>())
-      if (f->gameObject()->activeInHierarchy() && !f->GetAbsorbing()) drops.push_back(f->transform()->position());
-    for (EquipBase* e : engine::Object::FindObjectsOfType<EquipBase>())
-      if (e->gameObject()->activeInHierarchy() && !e->GetAbsorbing()) drops.push_back(e->transform()->position());
+  // The floor is looked at every few frames, as the danger is (a scene-wide search each frame is most of
+  // a headless frame's cost).
+  bool NearestDrop(const engine::Vector3& at, engine::Vector3* drop, int64_t frame) {
+    if (frame >= nextDropLook_) {
+      nextDropLook_ = frame + kLookEvery;
+      drops_.clear();
+      for (FoodBase* f : engine::Object::FindObjectsOfType<FoodBase>())
+        if (f->gameObject()->activeInHierarchy() && !f->GetAbsorbing()) drops_.push_back(f->transform()->position());
+      for (EquipBase* e : engine::Object::FindObjectsOfType<EquipBase>())
+        if (e->gameObject()->activeInHierarchy() && !e->GetAbsorbing()) drops_.push_back(e->transform()->position());
+    }
     float best = 1e9f;
-    for (const engine::Vector3& d : drops) {
+    for (const engine::Vector3& d : drops_) {
       const float dist = std::hypot(d.x - at.x, d.z - at.z);
       if (dist < best && !Blocked(d)) {
         best = dist;
@@ -1251,6 +1263,8 @@ class Player : e2e::Joystick {
   static constexpr int32_t kLookEvery = 3, kEvadeFrames = 8;
   std::vector<Lane> lanes_;
   int64_t nextLook_ = 0;
+  std::vector<engine::Vector3> drops_;  // the drops on the floor at the last look
+  int64_t nextDropLook_ = 0;
   int32_t evadeFor_ = 0;
   float evadeX_ = 0, evadeZ_ = 0;
   bool evadedOnce_ = false;

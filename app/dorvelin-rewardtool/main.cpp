@@ -63,9 +63,7 @@ int main(int argc, char** argv) {
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
     Registries::Game().Fill({RegisterUi});
-    engine::ComponentTypes::Register<ToolDropdown>("ToolDropdown");
-    engine::ComponentTypes::Register<MainToolViewCtrl>("MainToolViewCtrl", &MainToolViewCtrl::ReadFields);
-    engine::ComponentTypes::Register<MailToolPanel>("MailToolPanel", &MailToolPanel::ReadFields);
+    RegisterRewardToolComponents();
     LocalModelManager::Instance().Init();
     engine::GameObject* root = engine::Resources::Instantiate("Scene/UIRoot");
     engine::GameObject* view = engine::Resources::Instantiate("Scene/RewardTool", root != nullptr ? root->transform() : nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ class BackendRoutesTest : public ::testing::Test {
     ASSERT_TRUE(store_.Open((folder_ / "backend.sqlite").string(), &error)) << error;
     config_.titleId = "dorvelin";
     Configure(config_);
-    service_ = std::make_unique<backend::BackendService>(store_, config_, [] { return kStartMs; });
+    service_ = std::make_unique<backend::BackendService>(store_, config_, [this] { return now_.load(); });
     server_ = std::make_unique<backend::BackendServer>(*service_);
     ASSERT_TRUE(server_->Start({}, &error)) << error;
     client_ = std::make_unique<BackendTestClient>(server_->port());
@@ -54,6 +55,7 @@ class BackendRoutesTest : public ::testing::Test {
   }
 
   std::filesystem::path folder_;
+  std::atomic<int64_t> now_{kStartMs};  // the server's clock, moved by hand
   backend::BackendStore store_;
   backend::BackendConfig config_;
   std::unique_ptr<backend::BackendService> service_;

@@ -1,52 +1,30 @@
 // The backend's routes on an in-process server (port 0), driven over HTTP as the game drives them.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "backend/BackendAdmin.h"
-#include "backend/BackendConfig.h"
-#include "backend/BackendServer.h"
-#include "backend/BackendStore.h"
 #include "backend/Credentials.h"
-#include "tests/backend/BackendTestClient.h"
+#include "tests/backend/BackendRoutesTestEnv.h"
 
 namespace {
 
 using backend::Credentials;
 using nlohmann::json;
 
-constexpr int64_t kStartMs = 1'800'000'000'000;  // a fixed wall clock the tests move by hand
 const std::string kSecretA(40, 'a');
 const std::string kSecretB(40, 'b');
 
-class BackendServerTest : public ::testing::Test {
+class BackendServerTest : public BackendRoutesTest {
  protected:
-  void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("dorvelin-backend-test-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::string error;
-    ASSERT_TRUE(store_.Open((folder_ / "backend.sqlite").string(), &error)) << error;
-    config_.titleId = "dorvelin";
-    config_.maxBodyBytes = 64 * 1024;
-    config_.maxValueBytes = 16 * 1024;
-    config_.ticketLifetimeSeconds = 3600;
-    config_.gameServicesKey = "gs-key";
-    config_.socialKey = "social-key";
-    service_ = std::make_unique<backend::BackendService>(store_, config_, [this] { return now_.load(); });
-    server_ = std::make_unique<backend::BackendServer>(*service_);
-    ASSERT_TRUE(server_->Start({}, &error)) << error;
-    client_ = std::make_unique<BackendTestClient>(server_->port());
-  }
-  void TearDown() override {
-    client_.reset();
-    server_.reset();
-    std::filesystem::remove_all(folder_);
+  void Configure(backend::BackendConfig& config) override {
+    config.maxBodyBytes = 64 * 1024;
+    config.maxValueBytes = 16 * 1024;
+    config.ticketLifetimeSeconds = 3600;
+    config.gameServicesKey = "gs-key";
+    config.socialKey = "social-key";
   }
 
   json Install(const std::string& id, const std::string& secret) {
@@ -65,13 +43,6 @@ class BackendServerTest : public ::testing::Test {
     return backend::BackendAdmin::Run(store_, args, now_ / 1000, out, err);
   }
 
-  std::filesystem::path folder_;
-  std::atomic<int64_t> now_{kStartMs};
-  backend::BackendStore store_;
-  backend::BackendConfig config_;
-  std::unique_ptr<backend::BackendService> service_;
-  std::unique_ptr<backend::BackendServer> server_;
-  std::unique_ptr<BackendTestClient> client_;
 };
 
 TEST_F(BackendServerTest, AnInstallCreatesItsAccountAndReturnsToItOnlyWithItsSecret) {

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "src/core/Registries.h"
-#include "src/tools/rewardtool/MailToolPanel.h"
 #include "src/tools/rewardtool/MailToolViewCtrl.h"
 #include "src/tools/rewardtool/RewardToolView.h"
 #include "src/ui/RegisterUi.h"
@@ -144,9 +143,7 @@ TEST(RewardToolPanelTest, TheDropDownPicksTheListAndTheAmountFieldSetsTheAmount)
   engine::RegisterSceneComponents();
   engine::RegisterUiComponents();
   Registries::Game().Fill({RegisterUi});
-  engine::ComponentTypes::Register<ToolDropdown>("ToolDropdown");
-  engine::ComponentTypes::Register<MainToolViewCtrl>("MainToolViewCtrl", &MainToolViewCtrl::ReadFields);
-  engine::ComponentTypes::Register<MailToolPanel>("MailToolPanel", &MailToolPanel::ReadFields);
+  RegisterRewardToolComponents();
   engine::FrameLoop::ResetForTest();
   engine::GameObject* root = engine::Resources::Instantiate("Scene/RewardTool");
   ASSERT_NE(root, nullptr);

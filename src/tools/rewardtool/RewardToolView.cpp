@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ComponentTypes.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/InputField.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EquipModels.h"
+#include "src/tools/ToolDropdown.h"
+#include "src/tools/rewardtool/MailToolPanel.h"
 #include "src/ui/SpriteManager.h"
 
 namespace {
@@ -167,4 +170,10 @@ void MainToolViewCtrl::OnClickGenerateBtn() {
 
 void MainToolViewCtrl::OnClickBtnCopy() {
   if (outputField && !engine::Clipboard::SetText(outputField->text()) && messageText) messageText->SetText("No clipboard here");
+}
+
+void RegisterRewardToolComponents() {
+  engine::ComponentTypes::Register<ToolDropdown>("ToolDropdown");
+  engine::ComponentTypes::Register<MainToolViewCtrl>("MainToolViewCtrl", &MainToolViewCtrl::ReadFields);
+  engine::ComponentTypes::Register<MailToolPanel>("MailToolPanel", &MailToolPanel::ReadFields);
 }

@@ -46,3 +46,6 @@ class MainToolViewCtrl : public engine::Behaviour {
  private:
   void Clear(engine::Transform* content);
 };
+
+// The reward tool scene's own component types: the drop-down, the view and the mail panel.
+void RegisterRewardToolComponents();

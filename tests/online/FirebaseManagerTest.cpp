@@ -123,7 +123,7 @@ TEST_F(FirebaseManagerTest, ARewardsTextWithOneWrongEntryGrantsNothing) {
     SCOPED_TRACE(c.text);
     std::vector<DropModel::DropData> entries;
     EXPECT_EQ(FirebaseManager::ParseRewards(c.text, &entries), c.valid);
-    if (c.valid) EXPECT_EQ(entries.size(), c.entries);
+    if (c.valid) { EXPECT_EQ(entries.size(), c.entries); }
   }
   FirebaseManager* manager = Start();
   const int64_t gold = save->userInfo->Gold;

@@ -153,7 +153,7 @@ TEST_F(CrashTest, KilledAtAnyMomentTheRequestQueueReadsBackWhole) {
     for (const NetCacheOne& one : entries) {
       const auto* item = dynamic_cast<const CReqItemPacket*>(one.data.get());
       ASSERT_NE(item, nullptr);
-      if (expected != 0) EXPECT_EQ(item->m_nTransID, expected) << "kill " << kills;
+      if (expected != 0) { EXPECT_EQ(item->m_nTransID, expected) << "kill " << kills; }
       EXPECT_EQ(item->m_nCoinAmount, item->m_nTransID * 3) << "kill " << kills;
       expected = item->m_nTransID + 1;
     }

@@ -74,7 +74,7 @@ TEST_F(DealRecordsTest, DailyFlagsResetAtTheFirstStartAfterMidnight) {
     LocalSave& next = Restarted();
     EXPECT_EQ(next.mDailyDeal()->isDealPurchased(301), c.kept);
     EXPECT_FALSE(next.mDailyDeal()->isDealPurchased(302));
-    if (!c.kept) EXPECT_EQ(next.mDailyDeal()->resetTime, (c.restartAt / kDay + 1) * kDay);
+    if (!c.kept) { EXPECT_EQ(next.mDailyDeal()->resetTime, (c.restartAt / kDay + 1) * kDay); }
     next.mDailyDeal()->purchaseHistory.clear();  // the next case starts over
     next.mDailyDeal()->Refresh();
   }

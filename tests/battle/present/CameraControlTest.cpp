@@ -127,8 +127,8 @@ TEST_F(CameraFollowTest, FramesTheRoomBetweenTheTopBarAndTheJoystick) {
     Step(240);  // settled
     const float topY = camera->M_Camera()->WorldToDesignPoint(top).y;
     const float bottomY = camera->M_Camera()->WorldToDesignPoint(bottom).y;
-    if (c.wallTopY >= 0) EXPECT_NEAR(topY, c.wallTopY, 0.5f);
-    if (c.wallBottomY >= 0) EXPECT_NEAR(bottomY, c.wallBottomY, 0.5f);
+    if (c.wallTopY >= 0) { EXPECT_NEAR(topY, c.wallTopY, 0.5f); }
+    if (c.wallBottomY >= 0) { EXPECT_NEAR(bottomY, c.wallBottomY, 0.5f); }
     if (c.rows == 40) {  // the room fills the space between the bar and the band
       EXPECT_LE(topY, s.hudTop + 0.5f);
       EXPECT_GE(bottomY, 1280 - s.hudBottom - 0.5f);
@@ -137,7 +137,7 @@ TEST_F(CameraFollowTest, FramesTheRoomBetweenTheTopBarAndTheJoystick) {
       EXPECT_LE(bottomY, 1280 - s.hudBottom + 0.5f);
       EXPECT_NEAR(topY - s.hudTop, 1280 - s.hudBottom - bottomY, 0.5f);
     }
-    if (c.followsHero) EXPECT_NEAR(Rig().z, hero->position().z, 0.01f);
+    if (c.followsHero) { EXPECT_NEAR(Rig().z, hero->position().z, 0.01f); }
   }
   MapCreator::SetCurrent(nullptr);
 }

@@ -523,9 +523,9 @@ TEST_F(MonsterBulletClassTest, TheCarrierWarnsBeforeEachReleaseAndItsBladesGoWit
     Frames(1);
     if (!carrier->GetInit()) break;
     const float now = carrier->CurrentDistance;
-    if (d > 3.6f && now < 6.9f) EXPECT_TRUE(lines->activeSelf()) << now;
-    if (now > 7.1f && now < 10.4f) EXPECT_FALSE(lines->activeSelf()) << now;
-    if (now > 7.1f && now < 10) EXPECT_EQ(blades(), 4u) << now;
+    if (d > 3.6f && now < 6.9f) { EXPECT_TRUE(lines->activeSelf()) << now; }
+    if (now > 7.1f && now < 10.4f) { EXPECT_FALSE(lines->activeSelf()) << now; }
+    if (now > 7.1f && now < 10) { EXPECT_EQ(blades(), 4u) << now; }
     if (now > 14.1f) second = second || blades() == 4;
   }
   EXPECT_TRUE(second);

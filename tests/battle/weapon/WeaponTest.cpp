@@ -233,7 +233,7 @@ TEST_F(VolleyTest, EveryWeaponAndBulletTheTablesNameHasAClassOrIsMarkedPlain) {
     // The pieces other bullets shed, burst, release or leave on the ground: no weapon fires them either.
     static const std::set<int32_t> pieces = {1019, 3005, 5051, 5063, 5065, 5092, 5107};
     const bool fired = direct.count(row.WeaponID) == 0 && pieces.count(row.WeaponID) == 0 && row.WeaponID < 9000000;
-    if (fired) EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(row.WeaponID))) << row.WeaponID;
+    if (fired) { EXPECT_TRUE(WeaponBase::Registry().Has("Weapon" + std::to_string(row.WeaponID))) << row.WeaponID; }
     const std::string bullet = "Game/Bullet/Bullet" + std::to_string(row.WeaponID);
     if (row.WeaponID == 4002) continue;  // the bat bites: its weapon fires no bullet object
     ASSERT_TRUE(engine::Resources::Exists(bullet)) << bullet;

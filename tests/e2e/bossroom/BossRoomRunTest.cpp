@@ -388,7 +388,7 @@ TEST_P(BossRoomRunTest, TheBossFightsByItsBehaviourAndItsDeathOpensTheDoorWithNo
   // least one of them (with the run's seed, all three).
   if (boss == kWeavingBoss) {
     EXPECT_TRUE(r.kinds.count(5047) + r.kinds.count(5060) + r.kinds.count(5091) > 0) << "no weave, bomb or carrier";
-    if (r.kinds.count(5091) != 0) EXPECT_EQ(r.kinds.count(5092), 1u) << "the carrier released no blades";
+    if (r.kinds.count(5091) != 0) { EXPECT_EQ(r.kinds.count(5092), 1u) << "the carrier released no blades"; }
   }
   std::cout << "boss bullets:";
   for (int32_t id : r.kinds) std::cout << " " << id;

@@ -148,7 +148,7 @@ TEST_F(TurnTablesTest, TheLuckyWheelsAdvertSlotsComeFromTheChaptersFirstSixCells
     for (size_t i = 0; i < 6; ++i) {
       EXPECT_EQ(slots[i].type, c.want[i].first) << c.name << " " << i;
       EXPECT_EQ(slots[i].value, c.want[i].second) << c.name << " " << i;
-      if (i < c.cells.size()) EXPECT_EQ(slots[i].quality, ad.qualities[i]) << c.name << " " << i;
+      if (i < c.cells.size()) { EXPECT_EQ(slots[i].quality, ad.qualities[i]) << c.name << " " << i; }
     }
   }
 }
@@ -200,7 +200,7 @@ TEST_F(TurnTablesTest, TheLuckyWheelsAdvertSpinsOncePerVideoAndAGemSlotIsSavedBe
     engine::Preferences::SetString("ServerTimestamp", o.online ? "0" : "-1");
     TipsUIManager::Instance().ResetForTest();
     Press(ad->Button_Ad.get());
-    if (o.tip != nullptr) EXPECT_NE(TipsUIManager::Instance().Find(UiTexts::Get(o.tip)), nullptr) << o.name;
+    if (o.tip != nullptr) { EXPECT_NE(TipsUIManager::Instance().Find(UiTexts::Get(o.tip)), nullptr) << o.name; }
     EXPECT_FALSE(engine::AdvertService::IsShowing()) << o.name;
     EXPECT_FALSE(ad->bStartTurn) << o.name;
     EXPECT_TRUE(Shown(ad->Button_Ad.get())) << o.name;
@@ -253,8 +253,8 @@ TEST_F(TurnTablesTest, TheAdvertWheelSpinsForItsOwnVideoOnly) {
   Spin();
   EXPECT_FALSE(Open(WindowID::WindowID_EventAdTurnTable));
   const TurnTableData won = c->mTurnCtrl->resultData;
-  if (won.type == K::Gold) EXPECT_FLOAT_EQ(Data().GetGold(), gold + static_cast<float>(won.value));
-  if (won.type == K::Diamond) EXPECT_EQ(Gems(), gems + won.value);
+  if (won.type == K::Gold) { EXPECT_FLOAT_EQ(Data().GetGold(), gold + static_cast<float>(won.value)); }
+  if (won.type == K::Diamond) { EXPECT_EQ(Gems(), gems + won.value); }
   EXPECT_EQ(c->resultType, won.type);
   EXPECT_TRUE(rooms->closed.empty());
 }
@@ -287,7 +287,7 @@ TEST_F(TurnTablesTest, TheFirstGoldWheelMustBeSpun) {
   Spin();
   EXPECT_FALSE(Open(WindowID::WindowID_EventFirstGold));
   const TurnTableData won = c->mTurnCtrl->resultData;
-  if (won.type == K::Gold) EXPECT_FLOAT_EQ(Data().GetGold(), gold + static_cast<float>(won.value));
+  if (won.type == K::Gold) { EXPECT_FLOAT_EQ(Data().GetGold(), gold + static_cast<float>(won.value)); }
   EXPECT_EQ(GameLogic::Paused() ? 1 : 0, basePause);
 }
 

@@ -221,7 +221,7 @@ TEST_F(ActivityScreensTest, TheCardShowsItsConditionsAndAThreeValueRewardAndRepo
     SdkChores::SetReportSink(nullptr);
     EXPECT_EQ(card->Image_RewardIcon->gameObject()->activeSelf(), c.shown);
     EXPECT_EQ(reports.size(), c.shown ? 0u : 1u);
-    if (c.shown) EXPECT_EQ(card->Text_RewardCount->text(), c.count);
+    if (c.shown) { EXPECT_EQ(card->Text_RewardCount->text(), c.count); }
   }
 }
 

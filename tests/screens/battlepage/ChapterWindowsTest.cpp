@@ -49,7 +49,7 @@ TEST_F(BattlePageTest, TheListHasACardPerChapterAndAComingSoonCard) {
     EXPECT_EQ(list->Button_Change->gameObject()->activeSelf(), c.change);
     EXPECT_EQ(list->lockparent->activeSelf(), c.lock);
     EXPECT_EQ(list->Text_Title->text(), c.title);
-    if (c.lock) EXPECT_EQ(list->Text_Lock->text(), c.lockText);
+    if (c.lock) { EXPECT_EQ(list->Text_Lock->text(), c.lockText); }
   }
   Shot("StageList");
 }

@@ -102,7 +102,7 @@ TEST_F(DailyShopTest, TheBattlePageOpensTheVideoTabAndTheTabsSwitch) {
     ShopDailyItemVO* card = Card(shop, c.index);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->ObjDiscount->activeSelf(), c.badge) << c.index;
-    if (c.badge) EXPECT_EQ(card->TxtDiscountValue->text(), c.discount);
+    if (c.badge) { EXPECT_EQ(card->TxtDiscountValue->text(), c.discount); }
     EXPECT_TRUE(card->objPrice->activeSelf());
     EXPECT_EQ(card->priceCtrl->GetComponentInChildren<engine::Text>()->text(), c.price);
   }

@@ -84,7 +84,7 @@ TEST_F(PlayButtonTest, OfflineTheAllowanceIsSpentBeforeTheKeysAreLookedAt) {
     EXPECT_EQ(WindowUI::IsWindowOpened(WindowID::WindowID_KeyBuy), c.keyWindow);
     EXPECT_EQ(TipsUIManager::Instance().TipCount() > 0, c.tip);
     EXPECT_EQ(LocalSave::Instance()->GetKey(), c.battle ? c.keys - cost : c.keys);
-    if (c.keyWindow) EXPECT_EQ(KeyBuyUICtrl::GetSource(), KeyBuySource::EMAIN_BATTLE);
+    if (c.keyWindow) { EXPECT_EQ(KeyBuyUICtrl::GetSource(), KeyBuySource::EMAIN_BATTLE); }
     engine::Object::Destroy(page->transform()->parent()->gameObject());
     UiTestDriver::Frames(1);
   }

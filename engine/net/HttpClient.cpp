@@ -199,6 +199,7 @@ void HttpClient::Post(const std::string& baseUrl, const std::string& path, const
   if (!SplitUrl(baseUrl, &task.origin, &basePath)) task.origin.clear();
   if (basePath == "/") basePath.clear();
   task.path = basePath + path;
+  if (task.path.empty()) task.path = "/";  // a whole URL given as the base, without a path of its own
   task.body = body;
   task.contentType = "application/json";
   task.headers = std::move(headers);

@@ -29,7 +29,8 @@ class HttpClient {
 
   // GET of a whole URL ("http://host:port/path", https too).
   static void Get(const std::string& url, Done done);
-  // POST of body (sent as application/json) to baseUrl + path, with the extra headers.
+  // POST of body (sent as application/json) to baseUrl + path, with the extra headers (a whole URL as the
+  // base and an empty path post to that URL).
   static void Post(const std::string& baseUrl, const std::string& path, const std::string& body, Headers headers,
                    Done done);
 

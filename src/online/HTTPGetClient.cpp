@@ -16,14 +16,6 @@ struct Answer {
   std::string text;
 };
 
-// "http://host:port/path?query" split into the base and the path the client posts to.
-std::pair<std::string, std::string> SplitUrl(const std::string& uri) {
-  const size_t scheme = uri.find("://");
-  const size_t slash = uri.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-  if (slash == std::string::npos) return {uri, "/"};
-  return {uri.substr(0, slash), uri.substr(slash)};
-}
-
 }  // namespace
 
 HTTPGetClient* HTTPGetClient::NewClient() {
@@ -70,8 +62,7 @@ engine::Routine HTTPGetClient::Send(std::string uri, bool post, std::string form
       answer->text = a.body;
     };
     if (post) {
-      auto [base, path] = SplitUrl(uri);
-      engine::HttpClient::Post(base, path, form, {}, std::move(done));
+      engine::HttpClient::Post(uri, "", form, {}, std::move(done));
     } else {
       engine::HttpClient::Get(uri, std::move(done));
     }

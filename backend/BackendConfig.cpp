@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "backend/TitleDates.h"
+
 namespace backend {
 namespace {
 
@@ -60,6 +62,11 @@ bool OperatorData::Load(const std::string& folder, OperatorData* data, std::stri
       if (!ReadFile(entry.path(), &text) || !nlohmann::json::accept(text)) {
         *error = entry.path().string() + ": not a JSON document";
         return false;
+      }
+      std::string resolved, why;
+      if (!TitleDates::Resolve(text, 0, &resolved, &why)) {
+        data->skipped.push_back(entry.path().string() + ": " + why + ": not served");
+        continue;
       }
       data->titleData[entry.path().stem().string()] = text;
     }

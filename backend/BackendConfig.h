@@ -38,9 +38,13 @@ struct BackendConfig {
 };
 
 // The operator folder's documents for the store: title data by key and the switches' values as text.
+// A title document's dates may be day offsets from the server's day (backend/TitleDates.h), written out
+// when the document is served.
 struct OperatorData {
   std::map<std::string, std::string> titleData;
   std::map<std::string, std::string> switches;
+  // One line per title document left out for a bad day offset (the others are served).
+  std::vector<std::string> skipped;
 
   // false with the reason for a title document or switch file that is no JSON (a missing one is none).
   static bool Load(const std::string& folder, OperatorData* data, std::string* error);

@@ -11,6 +11,7 @@
 #include "backend/GiftCodeRoutes.h"
 #include "backend/MailRoutes.h"
 #include "backend/ReceiptRoutes.h"
+#include "backend/TitleDates.h"
 
 namespace backend {
 namespace {
@@ -35,6 +36,7 @@ struct Call {
   std::string accountId;  // set for routes that need a ticket
   int64_t nowMs = 0;
   int64_t now() const { return nowMs / 1000; }
+  std::string note;  // what the answer left out and why, for the request's log line
 };
 
 std::string Text(const json& body, const char* name, size_t maxBytes, bool required = true) {
@@ -309,8 +311,16 @@ class Operations {
       t["/title-data/read"] = [](Operations& o, Call& call) -> json {
         json data = json::object();
         // The gift codes stay on the server, which checks a code itself: a client holding them could read them all.
-        for (const auto& [key, value] : o.store_.TitleData())
-          if (key != "GiftCode") data[key] = value;
+        // Day offsets are written out from today's date, so the seasons they set run whenever the server does.
+        for (const auto& [key, value] : o.store_.TitleData()) {
+          if (key == "GiftCode") continue;
+          std::string served, why;
+          if (TitleDates::Resolve(value, call.now(), &served, &why)) {
+            data[key] = served;
+          } else {
+            call.note += "; title data \"" + key + "\" not served: " + why;
+          }
+        }
         return json{{"data", data}};
       };
       t["/statistics/read"] = [](Operations& o, Call& call) -> json {
@@ -447,7 +457,7 @@ BackendService::Answer BackendService::Handle(const std::string& route, const st
     answer.body = error.ToJson();
     outcome = std::string("1099 ") + e.what();
   }
-  if (log_) log_(route + " " + outcome + (call.accountId.empty() ? "" : " player " + call.accountId));
+  if (log_) log_(route + " " + outcome + (call.accountId.empty() ? "" : " player " + call.accountId) + call.note);
   return answer;
 }
 

@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     std::cerr << "dorvelin-backend: " << error << "\n";
     return 1;
   }
+  for (const std::string& line : operatorData.skipped) std::cerr << "dorvelin-backend: " << line << "\n";
   if (!OpenStore(store, db)) return 1;
   // Gift codes are checked on the server: a title document of that name would hand every code to every client.
   if (operatorData.titleData.erase("GiftCode") > 0)

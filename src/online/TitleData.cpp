@@ -5,6 +5,8 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/culture/Culture.h"
 #include "src/core/SdkManager.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalEventInfo.h"
@@ -34,6 +36,51 @@ std::optional<engine::Json> SeasonObject(const char* key, const std::string& tex
   return json;
 }
 
+// A shipped date may be a day offset, {"DaysFromToday": N}: midnight (UTC) of the device's day moved by N
+// days, the form the backend writes out from its own day. The furthest an offset may reach either way:
+constexpr int64_t kMaxOffsetDays = 36500;
+constexpr const char* kOffsetMember = "DaysFromToday";
+
+// Writes the offsets below value out as date texts; false with the reason at the first bad one.
+bool WriteOutOffsets(engine::Json& value, int64_t todayStart, int* replaced, std::string* error) {
+  if (value.is_object()) {
+    auto offset = value.find(kOffsetMember);
+    if (offset != value.end()) {
+      if (value.size() != 1) {
+        *error = "an offset has other members beside it";
+        return false;
+      }
+      if (!offset->is_number_integer() || offset->get<int64_t>() < -kMaxOffsetDays || offset->get<int64_t>() > kMaxOffsetDays) {
+        *error = "the offset " + offset->dump() + " is not a whole number of days within " + std::to_string(kMaxOffsetDays);
+        return false;
+      }
+      value = engine::Culture::ToLongDate(todayStart + offset->get<int64_t>() * 86400);
+      ++*replaced;
+      return true;
+    }
+  }
+  if (value.is_structured())
+    for (auto& item : value)
+      if (!WriteOutOffsets(item, todayStart, replaced, error)) return false;
+  return true;
+}
+
+// The shipped document with its day offsets counted from today; nullopt (reported) for a bad offset. A
+// document that is no JSON is handed on as it is: its owner reports it.
+std::optional<std::string> WithTodaysDates(const char* key, const std::string& text) {
+  engine::Json json = engine::Json::parse(text, nullptr, false);
+  if (json.is_discarded()) return text;
+  const int64_t now = engine::WallClock::UtcNowSeconds();
+  const int64_t todayStart = now - (now % 86400 + 86400) % 86400;
+  int replaced = 0;
+  std::string error;
+  if (!WriteOutOffsets(json, todayStart, &replaced, &error)) {
+    SdkManager::Bugly_Report("TitleData", std::string("document \"") + key + "\" has a bad day offset (" + error + "): skipped");
+    return std::nullopt;
+  }
+  return replaced == 0 ? text : json.dump();
+}
+
 std::string DocumentPath(const std::string& key) {
   return engine::Files::Join(engine::Files::Join(engine::Paths::ContentDir(), TitleData::kFolder), key + ".json");
 }
@@ -54,7 +101,7 @@ void TitleData::LoadShipped() {
       SdkManager::Bugly_Report("TitleData", "the document file " + path + " does not read");
       continue;
     }
-    documents.emplace(key, std::move(*text));
+    if (std::optional<std::string> dated = WithTodaysDates(key, *text)) documents.emplace(key, std::move(*dated));
   }
   HandleDocuments(documents);
 }

@@ -11,7 +11,9 @@ class TitleData {
   static constexpr const char* kFolder = "backend/title";
 
   // Reads the shipped documents of every key above and hands them on (HandleDocuments). A missing file
-  // is no document; one that does not read is reported and skipped like a bad key from the backend.
+  // is no document; one that does not read is reported and skipped like a bad key from the backend. A date
+  // given as a day offset ({"DaysFromToday": -7}, as the backend takes it) counts from the device's day
+  // (midnight UTC); a bad offset is reported and its document skipped.
   static void LoadShipped();
   // Applies the keys present in the fixed order; a key that does not read is reported and skipped (its
   // owner keeps what it held), a key whose owner this build lacks is logged. No keys at all: "data empty".

@@ -18,11 +18,15 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/InstallIdentity.h"
 #include "engine/platform/SignInServices.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/core/DateTime.h"
 #include "src/core/TimeSpan.h"
+#include "src/hub/HoldManager.h"
+#include "src/hub/LanguageManager.h"
 #include "src/online/BackendClient.h"
 #include "src/online/OnlineSettings.h"
 #include "src/online/PlayFabManager.h"
@@ -422,6 +426,96 @@ TEST_F(AccountWindowsTest, TheNoticeSaysDaysHoursOrMinutes) {
             UiTexts::Get("serverassert_content", {UiTexts::Get("time_day", {int64_t{2}})}));
   EXPECT_TRUE(UiTestDriver::TextsThatDoNotFit().empty());
   Shot("ServerAssert");
+}
+
+// --- every window in every language, on the tall screen too ---
+
+// The texts of an open window's panel that a player would find off: a label on a button not centred on
+// it, a text box reaching past the panel's edge. One line each.
+std::vector<std::string> LooksOff(const std::string& panelPath) {
+  std::vector<std::string> faults;
+  engine::GameObject* panel = UiTestDriver::Find(panelPath);
+  if (panel == nullptr) return {panelPath + ": not shown"};
+  const engine::Rect edge = panel->GetComponent<engine::RectTransform>()->worldRect();
+  for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>()) {
+    if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
+    const engine::Rect box = text->gameObject()->GetComponent<engine::RectTransform>()->worldRect();
+    const std::string name = text->gameObject()->name();
+    if (box.xMin() < edge.xMin() - 0.5f || box.xMax() > edge.xMax() + 0.5f || box.yMin() < edge.yMin() - 0.5f ||
+        box.yMax() > edge.yMax() + 0.5f)
+      faults.push_back(name + ": past the panel's edge");
+    engine::Transform* parent = text->transform()->parent();
+    if (parent != nullptr && parent->gameObject()->GetComponent<ButtonCtrl>() != nullptr) {
+      const engine::Rect button = parent->gameObject()->GetComponent<engine::RectTransform>()->worldRect();
+      if (std::abs(box.center().x - button.center().x) > 0.5f || std::abs(box.center().y - button.center().y) > 0.5f)
+        faults.push_back(name + ": off its button's centre");
+    }
+  }
+  return faults;
+}
+
+TEST_F(AccountWindowsTest, EverySevenWindowReadsWholeInEachLanguageOnBothScreens) {
+  ASSERT_FALSE(LogInThisInstall().empty());
+  LocalSave::Instance()->SetUserID(LoginType::eGP, "g-1001", "Robin");
+  HoldManager* hold = engine::Object::FindObjectOfType<HoldManager>();
+  ASSERT_NE(hold, nullptr);
+  struct Window {
+    const char* name;
+    WindowID id;
+    std::string panel;  // the framed panel below the window's view; empty: a layout of its own (icons, ribbon)
+    std::function<void()> open;
+    std::vector<std::pair<std::string, std::string>> labels;  // (path below the panel, text id): follow the language
+  };
+  const std::vector<std::pair<std::string, std::string>> providers = {
+      {"GoogleObj/Btn_Google/Text_Google", "account_game_services"}, {"FacebookObj/Btn_Facebook/Text_Facebook", "UI_CONNECT_ACCOUNT"}};
+  const Window windows[] = {
+      {"ChangeAccount", WindowID::WindowID_ChangeAccount, std::string(kChange) + "/bg",
+       [] {
+         Facade::Instance().RegisterProxy(std::make_shared<ChangeAccountProxy>(ChangeAccountProxy::Transfer{}));
+         WindowUI::ShowWindow(WindowID::WindowID_ChangeAccount);
+       }},
+      {"SwitchAccount", WindowID::WindowID_SwitchAccount, std::string(kSwitch) + "/bg",
+       [] { WindowUI::ShowWindow(WindowID::WindowID_SwitchAccount); },
+       providers},
+      {"AccountConfirm", WindowID::WindowID_AccountConfirm, "UIRoot/Front2/AccountConfirmMediator/AccountConfirmUIPanel/offset/bg",
+       [] { WindowUI::ShowWindow(WindowID::WindowID_AccountConfirm); }},
+      {"LogoutConfirm", WindowID::WindowID_LogoutConfirm, "UIRoot/Front2/LogoutConfirmMediator/LogoutConfirmUIPanel/offset/bg",
+       [] { WindowUI::ShowWindow(WindowID::WindowID_LogoutConfirm); }},
+      {"LinkAccount", WindowID::WindowID_LinkAccount, std::string(kLink) + "/bg",
+       [] { WindowUI::ShowWindow(WindowID::WindowID_LinkAccount); },
+       providers},
+      {"ServerAssert", WindowID::WindowID_ServerAssert, std::string(kNotice) + "/bg",
+       [] { WindowUI::ShowServerAssert((DateTime::Now() + TimeSpan(0, 42, 30)).Ticks()); }},
+      {"PushNotiReward", WindowID::WindowID_PushNotiReward, "",
+       [] { WindowUI::ShowPushNotiReward(Rewards(5), "Notif_Welcome_Back_Desc", "Notif_Welcome_Back_Title"); }},
+  };
+  const struct {
+    const char* name;
+    int32_t width, height;
+  } screens[] = {{"720x1280", 1080, 1920}, {"1080x2400", 1080, 2400}};
+  for (const auto& screen : screens) {
+    engine::Screen::SetSize(screen.width, screen.height);
+    engine::Canvas::UpdateLayouts();
+    for (const char* language : {"EN", "CN_s", "CN_t", "KR", "JP", "FR", "DE", "ES_ES", "PT_BR", "ID", "RU", "VN", "TH"}) {
+      hold->Language()->ChangeLanguage(language);
+      for (const Window& window : windows) {
+        SCOPED_TRACE(std::string(window.name) + " " + language + " " + screen.name);
+        window.open();
+        Settle();
+        ASSERT_TRUE(WindowUI::IsWindowOpened(window.id));
+        EXPECT_EQ(UiTestDriver::TextsThatDoNotFit(), std::vector<std::string>{});
+        if (!window.panel.empty()) EXPECT_EQ(LooksOff(window.panel), std::vector<std::string>{});
+        for (const auto& [path, id] : window.labels) EXPECT_EQ(UiTestDriver::ReadText(window.panel + "/" + path), UiTexts::Get(id)) << path;
+        const std::string code = language;
+        if (code == "EN" || code == "DE" || code == "RU")
+          Shot(std::string("Seven_") + window.name + "_" + language + "_" + screen.name);
+        WindowUI::CloseWindow(window.id);
+        Settle();
+      }
+    }
+  }
+  engine::Screen::SetSize(1080, 1920);
+  hold->Language()->ChangeLanguage("EN");
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ void ShowProviderRows(Ctrl& ctrl, WindowID id) {
   SetActive(ctrl.AppleObj, false);
   if (ctrl.Btn_Close) ctrl.Btn_Close->onClick = [id] { WindowUI::CloseWindow(id); };
   if (ctrl.Btn_Apple) ctrl.Btn_Apple->onClick = [] { TipsUIManager::Instance().Show(kAccountAppleTip); };
+}
+
+// The provider buttons' labels, in the current language.
+template <typename Ctrl>
+void NameProviders(Ctrl& ctrl) {
   SetText(ctrl.Text_Google, UiTexts::Get("account_game_services"));
   SetText(ctrl.Text_Facebook, UiTexts::Get("UI_CONNECT_ACCOUNT"));
 }
@@ -88,7 +93,10 @@ void LinkAccountUIPanelCtrl::ShowTicks() {
   SetActive(FacebookTick, Facebook);
 }
 
-void LinkAccountUIPanelCtrl::OnLanguageChange() { SetText(Text_Title, UiTexts::Get("UI_LINK_ACCOUNT")); }
+void LinkAccountUIPanelCtrl::OnLanguageChange() {
+  SetText(Text_Title, UiTexts::Get("UI_LINK_ACCOUNT"));
+  NameProviders(*this);
+}
 
 // --- SwitchAccount ---
 
@@ -106,7 +114,10 @@ void SwitchAccountUIPanelCtrl::OnOpen() {
   PlayFabManager::Instance().SetUserDataToServer(true);
 }
 
-void SwitchAccountUIPanelCtrl::OnLanguageChange() { SetText(Text_Title, UiTexts::Get("UI_SWITCH_ACCOUNT")); }
+void SwitchAccountUIPanelCtrl::OnLanguageChange() {
+  SetText(Text_Title, UiTexts::Get("UI_SWITCH_ACCOUNT"));
+  NameProviders(*this);
+}
 
 // --- ChangeAccount ---
 

@@ -141,7 +141,7 @@ void TowerTicketBuyUICtrl::OnClose() { Unsubscribe(); }
 void TowerTicketBuyUICtrl::OnDestroy() { Unsubscribe(); }
 
 void TowerTicketBuyUICtrl::OnLanguageChange() {
-  if (txtTittle) txtTittle->SetText(UiTexts::Get("key_buy_title"));
+  if (txtTittle) txtTittle->SetText(UiTexts::Get("towerticket_buy_title"));
   if (txtAdsGet) txtAdsGet->SetText(UiTexts::Get("BoxChoose_Free"));
 }
 

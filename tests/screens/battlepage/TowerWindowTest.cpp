@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "src/battle/BattleLinks.h"
+#include "src/hub/HoldManager.h"
+#include "src/hub/LanguageManager.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/screens/progression/TowerPopupsUICtrl.h"
 #include "src/screens/progression/TowerUICtrl.h"
@@ -211,6 +213,25 @@ TEST_F(TowerWindowTest, TheFloorRulesStackTheirLinesByHeight) {
     }
   }
   Shot("TowerFloorInfo");
+}
+
+// The ticket window sells tower tickets, not the energy of the energy window, in every language.
+TEST_F(TowerWindowTest, TheTicketWindowsTitleNamesTowerTicketsAndFitsInEachLanguage) {
+  HoldManager* hold = engine::Object::FindObjectOfType<HoldManager>();
+  ASSERT_NE(hold, nullptr);
+  for (const char* language : {"EN", "CN_s", "CN_t", "KR", "JP", "FR", "DE", "ES_ES", "PT_BR", "ID", "RU", "VN", "TH"}) {
+    SCOPED_TRACE(language);
+    hold->Language()->ChangeLanguage(language);
+    auto* shop = Open<TowerTicketBuyUICtrl>(WindowID::WindowID_TowerTicketBuy);
+    ASSERT_NE(shop, nullptr);
+    UiTestDriver::Frames(30);
+    EXPECT_NE(shop->txtTittle->text(), UiTexts::Get("key_buy_title"));
+    EXPECT_EQ(UiTestDriver::TextsThatDoNotFit(), std::vector<std::string>{});
+    if (std::string(language) == "FR") Shot("TowerTicketBuy_FR");
+    WindowUI::CloseWindow(WindowID::WindowID_TowerTicketBuy);
+    UiTestDriver::Frames(20);
+  }
+  hold->Language()->ChangeLanguage("EN");
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST(BackendConfigTest, TheShippedOperatorFolderReadsWithKeysForBothTokenKinds) 
   EXPECT_FALSE(config.gameServicesKey.empty());
   EXPECT_FALSE(config.socialKey.empty());
   EXPECT_TRUE(data.titleData.count("BattlePassSeason"));
+  EXPECT_EQ(data.skipped, std::vector<std::string>{});  // every shipped day offset reads
   for (const char* name : {"claim_demon_skill_byAds", "claim_angel_skill_byAds", "refresh_skill_byAds",
                            "double_afkreward_byAds", "enable_skill_description"})
     EXPECT_EQ(data.switches.at(name), "false") << name;

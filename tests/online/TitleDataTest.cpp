@@ -100,6 +100,24 @@ TEST_F(TitleDataTest, LoggedOutTheShippedSeasonsRunOnAnyDate) {
   }
 }
 
+// Logged in, the server serves the shipped documents with their offsets written out from its own day
+// (12/29/2026), not the device's.
+TEST_F(TitleDataTest, TheServerDatesTheShippedSeasonsFromItsOwnDay) {
+  backend::OperatorData shipped;
+  std::string error;
+  ASSERT_TRUE(backend::OperatorData::Load(std::string(DORVELIN_CONTENT_DIR) + "/backend", &shipped, &error)) << error;
+  store_->ReplaceTitleData(shipped.titleData);
+  TestClock device(1'970'000'000);  // the device's calendar is years ahead
+  PlayFabManager::Instance().LoginWithAndroid(true);
+  Settle();
+  ASSERT_FALSE(PlayFabManager::Instance().PlayfabId().empty());
+  PlayFabManager::Instance().GetTileDataAfterLaunch();
+  Settle();
+  const BattlePassSeason& pass = LocalModelManager::Instance().BattlePassModel().GetSeasonData();
+  EXPECT_EQ(pass.StartDate, "12/29/2026 00:00:00");
+  EXPECT_EQ(pass.ExpirationDate, "3/29/2027 00:00:00");
+}
+
 TEST_F(TitleDataTest, AShippedDocumentWithABadOffsetIsSkippedAndTheRestApply) {
   const std::filesystem::path content = dir_ / "content";
   std::filesystem::create_directories(content / TitleData::kFolder);

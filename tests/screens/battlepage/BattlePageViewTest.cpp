@@ -167,10 +167,10 @@ TEST_F(BattlePageTest, SideColumnsStartClosedAndOpenByTheirToggle) {
   EXPECT_FLOAT_EQ(left.ButtonGroupSize->sizeDelta().y, left.minimizeSize);
 }
 
-// With every shortcut of a column shown (eight on the left, nine on the right), the open column ends
-// above the tab bar and scrolls, so that each shortcut can be brought whole into its frame, on two
-// phones and a tablet.
-TEST_F(BattlePageTest, EveryShortcutOfAnOpenColumnScrollsIntoViewAboveTheTabBar) {
+// On two phones and a tablet the page and its sea are as wide as the screen, and with every shortcut
+// of a column shown (eight on the left, nine on the right) the open column stays on the screen, ends
+// above the tab bar and scrolls, so that each shortcut can be brought whole into its frame.
+TEST_F(BattlePageTest, FillsTheScreenAndEveryShortcutOfAnOpenColumnScrollsIntoViewAboveTheTabBar) {
   constexpr float kTabBarTop = 140.0f;  // design pixels above the page's bottom edge
   SetCampaign(2, 2, 1, 20);
   for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
@@ -182,6 +182,12 @@ TEST_F(BattlePageTest, EveryShortcutOfAnOpenColumnScrollsIntoViewAboveTheTabBar)
     MainUIPageBattlePlusCtrl* page = OpenPage();
     ASSERT_NE(page, nullptr);
     UiTestDriver::Frames(70);
+    // The page and its sea take the screen's whole width; the columns stand inside it.
+    const engine::Rect screen = page->GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_FLOAT_EQ(screen.width, static_cast<float>(GameLogic::Width));
+    const engine::Rect sea = UiTestDriver::Find("UIRoot/2BattlePlus/offset/battleui/Sea")->GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_FLOAT_EQ(sea.x, screen.x);
+    EXPECT_FLOAT_EQ(sea.width, screen.width);
     for (const char* side : {"leftSidePanel", "rightSidePanel"}) {
       SCOPED_TRACE(side);
       const std::string column = std::string("UIRoot/2BattlePlus/offset/battleui/") + side;
@@ -195,6 +201,8 @@ TEST_F(BattlePageTest, EveryShortcutOfAnOpenColumnScrollsIntoViewAboveTheTabBar)
       ASSERT_NE(scroll, nullptr);
       const engine::Rect frame = group->ButtonScrollView->worldRect();
       EXPECT_GE(frame.y, kTabBarTop);
+      EXPECT_GE(frame.x, screen.x);
+      EXPECT_LE(frame.x + frame.width, screen.x + screen.width);
       std::vector<bool> seen(group->listButtonAssign.size(), false);
       for (float at : {1.0f, 0.5f, 0.0f}) {
         scroll->SetVerticalNormalizedPosition(at);

@@ -328,8 +328,9 @@ TEST(ShippedContent, SkillsHeroesAndTexts) {
   }
 }
 
-// A level-up choice never shows two cards of one name: every skill a shipped chapter's pool offers (and
-// each weapon's own skill) has its own name text, in every language, and its icon. The name is looked
+// A skill choice never shows two cards of one name: every skill a shipped chapter's pool offers (and
+// each other pool: daily, defence, tower floors; and each weapon's own skill) has its own name text, in
+// every language, and its icon. The name is looked
 // up by the skill's icon, so two distinct skills never share an icon either.
 TEST(ShippedContent, EverySkillAChapterOffersHasItsOwnNameInEveryLanguage) {
   LocalModelManager& m = Shipped();
@@ -361,6 +362,15 @@ TEST(ShippedContent, EverySkillAChapterOffersHasItsOwnNameInEveryLanguage) {
       if (s.UnlockStage <= chapter && s.Weight > 0) offered.push_back(s.SkillID);
     expectOwnNames(offered, "chapter " + std::to_string(chapter));
   }
+  auto ids = [](const auto& skills) {
+    std::vector<int32_t> out;
+    for (const Skill& s : skills) out.push_back(s.SkillID);
+    return out;
+  };
+  expectOwnNames(ids(m.SkillDailyModel().GetAllBeans()), "the daily pool");
+  expectOwnNames(ids(m.SkillDefenseModeModel().GetAllBeans()), "the defence pool");
+  for (const TowerSkillPool& pool : m.TowerSkillPoolModel().GetAllBeans())
+    expectOwnNames(ids(m.TowerSkillPoolModel().GetListSkillById(pool.ID)), "tower pool " + std::to_string(pool.ID));
   std::vector<int32_t> weapons;
   for (const SkillBattle& s : m.SkillBattleModel().GetAllBeans())
     if (SkillChapterModel::IsWeaponSkillID(s.SkillID)) weapons.push_back(s.SkillID);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -325,6 +326,56 @@ TEST(ShippedContent, SkillsHeroesAndTexts) {
     EXPECT_NE(m.DailyMissionModel().GetBeanByID(daily->FirstLevel), nullptr) << daily->ID;
     EXPECT_NE(m.DailyMissionStatModel().GetBeanByType(daily->ID), nullptr) << daily->ID;
   }
+}
+
+// A skill choice never shows two cards of one name: every skill a shipped chapter's pool offers (and
+// each other pool: daily, defence, tower floors; and each weapon's own skill) has its own name text, in
+// every language, and its icon. The name is looked
+// up by the skill's icon, so two distinct skills never share an icon either.
+TEST(ShippedContent, EverySkillAChapterOffersHasItsOwnNameInEveryLanguage) {
+  LocalModelManager& m = Shipped();
+  const auto& texts = m.LanguageModel().GetBeanDic();
+  const std::vector<std::string Language::*> languages = {
+      &Language::CN_s, &Language::CN_t, &Language::EN, &Language::FR, &Language::DE, &Language::ID, &Language::JP,
+      &Language::KR, &Language::PT_BR, &Language::RU, &Language::ES_ES, &Language::VN, &Language::TH};
+  auto expectOwnNames = [&](const std::vector<int32_t>& offered, const std::string& where) {
+    std::vector<std::map<std::string, int32_t>> named(languages.size());
+    for (int32_t id : offered) {
+      const SkillBattle* row = m.SkillBattleModel().GetBeanById(id);
+      ASSERT_NE(row, nullptr) << where << " " << id;
+      EXPECT_TRUE(AtlasHas("skillicon", std::to_string(row->SkillIcon))) << where << " " << id;
+      const auto text = texts.find("技能名称" + std::to_string(row->SkillIcon));
+      ASSERT_NE(text, texts.end()) << where << " " << id << " has no name text";
+      for (size_t l = 0; l < languages.size(); ++l) {
+        const std::string& name = text->second->*languages[l];
+        EXPECT_FALSE(name.empty()) << where << " " << id << " language " << l;
+        const auto [at, fresh] = named[l].emplace(name, id);
+        EXPECT_TRUE(fresh) << where << ": " << id << " and " << at->second << " both read \"" << name << "\"";
+      }
+    }
+  };
+  int32_t lastChapter = 1;
+  for (const Skill& s : m.SkillChapterModel().GetAllBeans()) lastChapter = std::max(lastChapter, s.UnlockStage);
+  for (int32_t chapter = 1; chapter <= lastChapter; ++chapter) {
+    std::vector<int32_t> offered;
+    for (const Skill& s : m.SkillChapterModel().GetAllBeans())
+      if (s.UnlockStage <= chapter && s.Weight > 0) offered.push_back(s.SkillID);
+    expectOwnNames(offered, "chapter " + std::to_string(chapter));
+  }
+  auto ids = [](const auto& skills) {
+    std::vector<int32_t> out;
+    for (const Skill& s : skills) out.push_back(s.SkillID);
+    return out;
+  };
+  expectOwnNames(ids(m.SkillDailyModel().GetAllBeans()), "the daily pool");
+  expectOwnNames(ids(m.SkillDefenseModeModel().GetAllBeans()), "the defence pool");
+  for (const TowerSkillPool& pool : m.TowerSkillPoolModel().GetAllBeans())
+    expectOwnNames(ids(m.TowerSkillPoolModel().GetListSkillById(pool.ID)), "tower pool " + std::to_string(pool.ID));
+  std::vector<int32_t> weapons;
+  for (const SkillBattle& s : m.SkillBattleModel().GetAllBeans())
+    if (SkillChapterModel::IsWeaponSkillID(s.SkillID)) weapons.push_back(s.SkillID);
+  EXPECT_EQ(weapons.size(), 4u);
+  expectOwnNames(weapons, "the weapons' skills");
 }
 
 // What the hero and equipment records read of a row has its text, its picture and its cost: a hero's

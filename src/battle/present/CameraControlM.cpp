@@ -190,7 +190,8 @@ bool CameraControlM::FramedDepth(float& low, float& high) const {
   // (the walls' inner parts showing): no row under the bar, wherever the hero goes.
   const float band = 2.0f * half - insetTop - insetBottom;
   const float rowsHigh = std::abs(top - bottom) + cell;
-  const float shown = rowsHigh <= band ? std::min(wall - cell * 0.5f, (band - rowsHigh) * 0.5f) + cell * 0.5f : wall;
+  // (A view sized to hold the rows exactly may miss them by a rounding error.)
+  const float shown = rowsHigh <= band + 1e-3f ? std::min(wall - cell * 0.5f, (band - rowsHigh) * 0.5f) + cell * 0.5f : wall;
   const float roomHigh = std::max(top, bottom) + shown;
   const float roomLow = std::min(top, bottom) - shown;
   // The view's top is at the rig's depth + half, its bottom at the depth - half.
@@ -214,11 +215,18 @@ float CameraControlM::PlaySize() const {
   const float band = 1.0f - (S().hudTop + S().hudBottom) / screen;
   if (band <= 0.0f) return base;
   const float need = (rowSpan + cellZ) / (2.0f * band);
-  if (need <= base) return base;
-  // Never wider than the room with its side walls: no empty band beside them.
+  // A phone (9:16 or taller) keeps the room's visible width: a room too tall for it is followed.
+  if (need <= base || GameLogic::Width <= GameLogic::DesignWidth) return base;
   const float aspect = m_Camera->aspect();
+  if (aspect <= 0.0f) return base;
+  // Framed whole when the view that holds every row shows nothing past the deep side walls the room
+  // templates draw: the room then stands still with no row under the bar.
+  const float drawn = colSpan + cellX * (1.0f + 2.0f * S().sideWallCells);
+  if (2.0f * need * aspect <= drawn) return need;
+  // Too tall for that: followed, with the view widened at most to the room and its walls' faces, so the
+  // cells stay large.
   const float wide = colSpan + cellX * (1.0f + 2.0f * S().wallRows);
-  return aspect > 0.0f ? std::max(base, std::min(need, wide / (2.0f * aspect))) : base;
+  return std::max(base, std::min(need, wide / (2.0f * aspect)));
 }
 
 void CameraControlM::Bounds() {

@@ -58,9 +58,10 @@ class CameraControlM : public PauseObject {
   // (low = high), and so do rows that fit it without their walls; a taller one is followed but never past
   // its top or bottom wall. False without a room.
   bool FramedDepth(float& low, float& high) const;
-  // The size the room is played at: the screen's played size, or more on a screen too short for the
-  // room's rows between the HUD's top bar and the joystick's band (a tablet), so that none of them lies
-  // under the bar, never showing more width than the room has with its side walls.
+  // The size the room is played at: the screen's played size, or more on a screen wider than 9:16 (a
+  // tablet) too short for the room's rows between the HUD's top bar and the joystick's band: enough to frame them all
+  // when the view then shows no more than the room's deep side walls, else (a room too tall for that)
+  // widened up to the room with its walls' faces and followed.
   float PlaySize() const;
   // One step of the map-edit drag; the build phase calls it every frame.
   void DragCamera();

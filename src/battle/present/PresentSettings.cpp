@@ -57,6 +57,7 @@ PresentSettings Load() {
   Read(doc, "camera", "hudTop", s.hudTop);
   Read(doc, "camera", "hudBottom", s.hudBottom);
   Read(doc, "camera", "wallRows", s.wallRows);
+  Read(doc, "camera", "sideWallCells", s.sideWallCells);
   Read(doc, "bomberman", "bulletID", s.bombBulletID);
   Read(doc, "bomberman", "attack", s.bombAttack);
   Read(doc, "bomberman", "defaultTime", s.bombDefaultTime);

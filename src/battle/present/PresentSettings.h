@@ -37,6 +37,10 @@ struct PresentSettings {
   float hudTop = 180.0f;
   float hudBottom = 120.0f;
   float wallRows = 1.25f;
+  // The room templates draw the wall this many cells deep beside the room's outer columns, so a view
+  // up to that much wider than the room still shows wall at its sides. A screen too short for a room's
+  // rows (a tablet) widens its view up to there to frame the room whole.
+  float sideWallCells = 5.0f;
 
   // bomb-laying mode
   int32_t bombBulletID = 3033;

@@ -173,10 +173,9 @@ void MainModuleMediator::OnRegisterOnce() {
   }
   engine::Transform* front = root->Find("Down/Front");
   mButtonFront = front ? front->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
-  if (front != nullptr && front->parent() != nullptr) {
-    const float k = GameLogic::WidthScaleAll;
-    front->parent()->SetLocalScale({k, k, k});
-  }
+  // The tab bar keeps its scale: the shrink by the design width scale fits a canvas narrower than the
+  // 720-wide design, and ours is never narrower (a tall phone's is taller instead), where the shrunk bar
+  // would leave the screen's sides bare and its bottom edge cut.
   if (mScrollRect && grid) {
     // Each page is exactly one scroll-view width.
     if (auto* rect = mScrollRect->gameObject()->GetComponent<engine::RectTransform>()) {

@@ -142,18 +142,22 @@ TEST_F(CameraFollowTest, FramesTheRoomBetweenTheTopBarAndTheJoystick) {
   MapCreator::SetCurrent(nullptr);
 }
 
-// On a screen too short for a room's rows between the bar and the joystick (a 3:4 tablet) the view is
-// widened so that no row lies under the top bar wherever the hero stands at rest, never past the side
-// walls (a room too tall for that is followed as before); a phone keeps its played size.
-TEST_F(CameraFollowTest, WidensTheViewOnATabletSoNoRowLiesUnderTheTopBar) {
+// Rooms of 11 and 13 rows are framed whole on the phones and on a 3:4 tablet: the view stands still
+// wherever the hero is, with no row under the top bar or in the joystick's band, and never wider than
+// the room with its deep side walls (nothing but wall beside it). The tablet frames its shipped 15-row
+// rooms too; a 21-row room is followed, widened at most to the faces of its side walls.
+TEST_F(CameraFollowTest, FramesShortRoomsWholeOnEveryScreenAndFollowsTallOnes) {
   const PresentSettings& s = PresentSettings::Get();
   MapCreator creator;
   MapCreator::SetCurrent(&creator);
   struct Case {
     int32_t width, height, rows;
-    bool widened;
-    bool fits;  // false: too tall even at the widest view, which then shows the side walls whole
-  } cases[] = {{720, 1280, 11, false, true}, {1536, 2048, 11, true, true}, {1536, 2048, 13, true, false}};
+    bool widened, framed;
+  } cases[] = {
+      {720, 1280, 11, false, true},  {720, 1280, 13, false, true},  {1080, 2400, 11, false, true},
+      {1080, 2400, 13, false, true}, {1536, 2048, 11, true, true},  {1536, 2048, 13, true, true},
+      {1536, 2048, 15, true, true},  {1536, 2048, 21, true, false}, {720, 1280, 21, false, false},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " + std::to_string(c.rows) + " rows");
     engine::Screen::SetSize(c.width, c.height);
@@ -170,15 +174,12 @@ TEST_F(CameraFollowTest, WidensTheViewOnATabletSoNoRowLiesUnderTheTopBar) {
       EXPECT_FLOAT_EQ(Size(camera), played);
     }
     const float cell = creator.GetWorldPosition(0, 0).z - creator.GetWorldPosition(0, 1).z;
-    // The view is no wider than the room with its side walls.
     const float cellX = creator.GetWorldPosition(1, 0).x - creator.GetWorldPosition(0, 0).x;
-    const float wide = creator.GetWorldPosition(10, 0).x - creator.GetWorldPosition(0, 0).x + cellX * (1.0f + 2.0f * s.wallRows);
-    EXPECT_LE(2.0f * Size(camera) * camera->M_Camera()->aspect(), wide + 1e-3f);
-    if (!c.fits) {
-      EXPECT_NEAR(2.0f * Size(camera) * camera->M_Camera()->aspect(), wide, 1e-3f);
-      continue;
-    }
+    const float span = creator.GetWorldPosition(10, 0).x - creator.GetWorldPosition(0, 0).x;
+    const float viewWidth = 2.0f * Size(camera) * camera->M_Camera()->aspect();
+    EXPECT_LE(viewWidth, span + cellX * (1.0f + 2.0f * (c.framed ? s.sideWallCells : s.wallRows)) + 1e-3f);
     const float height = static_cast<float>(engine::Screen::designHeight());
+    float restZ = 0.0f;
     for (int32_t heroRow : {0, c.rows / 2, c.rows - 1}) {
       SCOPED_TRACE(heroRow);
       hero->transform()->SetPosition(creator.GetWorldPosition(5, heroRow));
@@ -186,8 +187,18 @@ TEST_F(CameraFollowTest, WidensTheViewOnATabletSoNoRowLiesUnderTheTopBar) {
       const float topRow = camera->M_Camera()->WorldToDesignPoint(creator.GetWorldPosition(5, 0) + engine::Vector3(0, 0, cell * 0.5f)).y;
       const float bottomRow =
           camera->M_Camera()->WorldToDesignPoint(creator.GetWorldPosition(5, c.rows - 1) - engine::Vector3(0, 0, cell * 0.5f)).y;
-      EXPECT_GE(topRow, s.hudTop - 0.5f);
-      EXPECT_LE(bottomRow, height - s.hudBottom + 0.5f);
+      const float heroY = camera->M_Camera()->WorldToDesignPoint(hero->position()).y;
+      // The hero's own row is never under the bar or in the band; framed, no row is.
+      EXPECT_GE(heroY, s.hudTop);
+      EXPECT_LE(heroY, height - s.hudBottom);
+      if (c.framed) {
+        EXPECT_GE(topRow, s.hudTop - 0.5f);
+        EXPECT_LE(bottomRow, height - s.hudBottom + 0.5f);
+        if (heroRow == 0) restZ = Rig().z;
+        EXPECT_NEAR(Rig().z, restZ, 1e-3f);  // it stands still
+      } else if (heroRow == 0) {
+        EXPECT_NEAR(topRow, s.hudTop + cell * s.wallRows * camera->M_Camera()->pixelsPerUnit(), 0.5f);
+      }
     }
   }
   MapCreator::SetCurrent(nullptr);

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "src/save/LocalMail.h"
 #include "src/save/PersonalOfferData.h"
 #include "src/screens/main/MainUIButtonGroup.h"
@@ -163,6 +165,65 @@ TEST_F(BattlePageTest, SideColumnsStartClosedAndOpenByTheirToggle) {
   UiTestDriver::Frames(70);
   EXPECT_FALSE(left.isShow);
   EXPECT_FLOAT_EQ(left.ButtonGroupSize->sizeDelta().y, left.minimizeSize);
+}
+
+// On two phones and a tablet the page and its sea are as wide as the screen, and with every shortcut
+// of a column shown (eight on the left, nine on the right) the open column stays on the screen, ends
+// above the tab bar and scrolls, so that each shortcut can be brought whole into its frame.
+TEST_F(BattlePageTest, FillsTheScreenAndEveryShortcutOfAnOpenColumnScrollsIntoViewAboveTheTabBar) {
+  constexpr float kTabBarTop = 140.0f;  // design pixels above the page's bottom edge
+  SetCampaign(2, 2, 1, 20);
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    GameLogic::ScreenWidth = width;
+    GameLogic::ScreenHeight = height;
+    GameLogic::InitDesignMetrics();
+    MainUIPageBattlePlusCtrl* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    UiTestDriver::Frames(70);
+    // The page and its sea take the screen's whole width; the columns stand inside it.
+    const engine::Rect screen = page->GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_FLOAT_EQ(screen.width, static_cast<float>(GameLogic::Width));
+    const engine::Rect sea = UiTestDriver::Find("UIRoot/2BattlePlus/offset/battleui/Sea")->GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_FLOAT_EQ(sea.x, screen.x);
+    EXPECT_FLOAT_EQ(sea.width, screen.width);
+    for (const char* side : {"leftSidePanel", "rightSidePanel"}) {
+      SCOPED_TRACE(side);
+      const std::string column = std::string("UIRoot/2BattlePlus/offset/battleui/") + side;
+      MainUIButtonGroup* group = UiTestDriver::Find(column)->GetComponent<MainUIButtonGroup>();
+      ASSERT_NE(group, nullptr);
+      for (engine::Ref<engine::GameObject>& button : group->listButtonAssign) button->SetActive(true);
+      ASSERT_TRUE(UiTestDriver::Click(column + "/Btn_ShowHide"));
+      UiTestDriver::Frames(70);
+      ASSERT_TRUE(group->isShow);
+      auto* scroll = UiTestDriver::Find(column + "/ScrollView")->GetComponent<engine::ScrollRect>();
+      ASSERT_NE(scroll, nullptr);
+      const engine::Rect frame = group->ButtonScrollView->worldRect();
+      EXPECT_GE(frame.y, kTabBarTop);
+      EXPECT_GE(frame.x, screen.x);
+      EXPECT_LE(frame.x + frame.width, screen.x + screen.width);
+      std::vector<bool> seen(group->listButtonAssign.size(), false);
+      for (float at : {1.0f, 0.5f, 0.0f}) {
+        scroll->SetVerticalNormalizedPosition(at);
+        UiTestDriver::Frames(1);
+        for (size_t i = 0; i < seen.size(); ++i) {
+          const engine::Rect r = group->listButtonAssign[i]->GetComponent<engine::RectTransform>()->worldRect();
+          if (r.y >= frame.y - 0.5f && r.y + r.height <= frame.y + frame.height + 0.5f) seen[i] = true;
+        }
+      }
+      for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(seen[i]) << group->listButtonAssign[i]->name() << " never whole in view";
+      scroll->SetVerticalNormalizedPosition(1.0f);
+    }
+    UiTestDriver::Frames(1);
+    Shot("BattlePageColumnsOpen-" + std::to_string(width) + "x" + std::to_string(height));
+    engine::Object::Destroy(page->transform()->parent()->gameObject());
+    UiTestDriver::Frames(1);
+  }
+  engine::Screen::SetSize(720, 1280);
+  GameLogic::ScreenWidth = 720;
+  GameLogic::ScreenHeight = 1280;
+  GameLogic::InitDesignMetrics();
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void SetPaused(bool paused) {
 }  // namespace
 
 bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, int32_t pixelWidth, int32_t pixelHeight,
-                        std::string* why) {
+                        bool drawOnDevice, std::string* why) {
   designWidth_ = designWidth;
   designHeight_ = designHeight;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -106,10 +106,16 @@ bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, int32_t pixel
     Close();
     return false;
   }
-  SDL_RendererInfo info;
+  SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
+  // The frames are drawn on the window's renderer where it is accelerated and can draw into textures;
+  // else in memory by the painter's own loops, each finished frame uploaded to be shown.
+  const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  onDevice_ = drawOnDevice && accelerated;
+  if (onDevice_) Renderer::SetDevice(renderer_);
+  const char* how = onDevice_ ? ", frames drawn on it" : accelerated ? ", frames drawn in memory (asked for)" : ", frames drawn in memory";
   Log::Info("Window: " + std::to_string(w) + "x" + std::to_string(h) + " showing " + std::to_string(designWidth) + "x" +
-            std::to_string(designHeight) + " design pixels through " + (info.name ? info.name : "?"));
+            std::to_string(designHeight) + " design pixels through " + (info.name ? info.name : "?") + how);
   MeasureOutput();
   return true;
 }
@@ -123,6 +129,9 @@ void WindowDriver::MeasureOutput() {
 }
 
 void WindowDriver::Close() {
+  // The frames drawn on the renderer go before it.
+  if (renderer_ && Renderer::device() == renderer_) Renderer::SetDevice(nullptr);
+  onDevice_ = false;
   if (frame_) SDL_DestroyTexture(frame_);
   frameWidth_ = frameHeight_ = 0;
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -266,6 +275,14 @@ void WindowDriver::Idle() { SDL_WaitEventTimeout(nullptr, 100); }
 
 void WindowDriver::Present(const RenderTarget& frame) {
   if (!renderer_) return;
+  if (SDL_Texture* drawn = frame.device() == renderer_ ? frame.deviceTexture() : nullptr) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, drawn, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   if (!frame_ || frame.width() != frameWidth_ || frame.height() != frameHeight_) {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),

@@ -281,9 +281,29 @@ void Painter::State::ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, i
 }
 
 void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, Blend blend) {
-  if (!surface || clipEmpty) return;
+  if (!drawable() || clipEmpty) return;
   ClipRows(spans, 0, 0);
   if (spans.empty()) return;
+  if (device()) {
+    // The same pixels as in memory: one rectangle per run, runs of one width under each other joined.
+    spanRects.clear();
+    for (const pixels::RowSpan& r : spans) {
+      if (!spanRects.empty()) {
+        SDL_Rect& last = spanRects.back();
+        if (last.x == r.x0 && last.w == r.x1 - r.x0 && last.y + last.h == r.y) {
+          ++last.h;
+          continue;
+        }
+      }
+      spanRects.push_back(SDL_Rect{r.x0, r.y, r.x1 - r.x0, 1});
+    }
+    Bind();
+    SDL_SetRenderDrawBlendMode(renderer, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRects(renderer, spanRects.data(), static_cast<int>(spanRects.size()));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_RenderFlush(renderer);  // anything SDL still holds goes first
   const uint32_t argb = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
   auto* base = static_cast<uint8_t*>(surface->pixels);
@@ -327,17 +347,43 @@ bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_R
 }
 
 void Painter::State::ApplyClip() {
-  SDL_Rect whole{0, 0, surface ? surface->w : 0, surface ? surface->h : 0};
+  SDL_Rect whole{0, 0, drawable() ? width : 0, drawable() ? height : 0};
   if (clips.empty()) {
     clipEmpty = false;
     clipPixels = whole;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    return;
+  } else {
+    SDL_Rect r = ToSdlRect(clips.back());
+    clipEmpty = r.w <= 0 || r.h <= 0;
+    clipPixels = clipEmpty ? SDL_Rect{0, 0, 0, 0} : Intersect(r, whole);
   }
-  SDL_Rect r = ToSdlRect(clips.back());
-  clipEmpty = r.w <= 0 || r.h <= 0;
-  clipPixels = clipEmpty ? SDL_Rect{0, 0, 0, 0} : Intersect(r, whole);
-  if (!clipEmpty) SDL_RenderSetClipRect(renderer, &r);
+  if (canvas && SDL_GetRenderTarget(renderer) != canvas) SDL_SetRenderTarget(renderer, canvas);
+  SetDeviceClip();
+}
+
+void Painter::State::SetDeviceClip() {
+  if (clips.empty()) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+  } else if (!clipEmpty) {
+    SDL_Rect r = ToSdlRect(clips.back());
+    SDL_RenderSetClipRect(renderer, &r);
+  }
+}
+
+void Painter::State::Bind() {
+  if (!canvas || SDL_GetRenderTarget(renderer) == canvas) return;
+  // A device resets its clip when its target changes.
+  SDL_SetRenderTarget(renderer, canvas);
+  SetDeviceClip();
+}
+
+void Painter::State::DeviceCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from,
+                                const SDL_Rect& to, SDL_Color mod) {
+  SDL_Texture* t = caches.TextureFor(image, gray);
+  if (!t) return;
+  Bind();
+  SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(t, mod.a);
+  SDL_RenderCopy(renderer, t, &from, &to);
 }
 
 bool Painter::State::ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_Point* moved) {
@@ -443,6 +489,12 @@ void Painter::FillRect(const Rect& designRect, Color color) {
   if (s.clipEmpty || c.a == 0 || designRect.width == 0.0f || designRect.height == 0.0f) return;
   const Rect rect = Scaled(designRect, s.scale);
   SDL_Rect r = Truncated(rect.xMin(), rect.yMin(), std::fabs(rect.width), std::fabs(rect.height), 1);
+  if (s.device()) {
+    s.Bind();
+    SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(s.renderer, &r);
+    return;
+  }
   pixels::Block block;
   SDL_Point moved;
   if (!s.ClippedBlock(r, &block, &moved)) return;
@@ -565,6 +617,7 @@ void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> verti
     if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return;  // a broken mesh draws nothing
     s.indices.push_back(i);
   }
+  s.Bind();
   SDL_RenderGeometry(s.renderer, t, s.scratch.data(), static_cast<int>(s.scratch.size()),
                      s.indices.empty() ? nullptr : s.indices.data(), static_cast<int>(s.indices.size()));
 }
@@ -586,6 +639,11 @@ void Painter::DrawTexture(const Texture& texture, const Rect& designDest, const 
     SDL_Rect from = Intersect(src, SDL_Rect{0, 0, texture.width(), texture.height()});
     SDL_Rect to = Truncated(dst.x, dst.y, dst.w, dst.h, 0);
     if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    if (s.device()) {
+      // Placed on whole pixels as in memory: a picture at its own size stays sharp.
+      s.DeviceCopy(texture.data(), draw.gray, from, to, c);
+      return;
+    }
     if (from.w == to.w && from.h == to.h) {
       s.CopyPixels(*texture.data(), draw.gray, from, to, c);
       return;
@@ -594,6 +652,7 @@ void Painter::DrawTexture(const Texture& texture, const Rect& designDest, const 
   }
   SDL_Texture* t = s.caches.TextureFor(texture.data(), draw.gray);
   if (!t) return;
+  s.Bind();
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
   if (straight) {
@@ -629,7 +688,7 @@ void Painter::DrawTextureFilled(const Texture& texture, const Rect& dest, const 
     return;
   }
   Rect src = SourceOf(texture, draw);
-  if (!draw.flipX && !draw.flipY && dest.width > 0.0f && dest.height > 0.0f) {
+  if (!state_->device() && !draw.flipX && !draw.flipY && dest.width > 0.0f && dest.height > 0.0f) {
     // Unflipped fills are the picture's own pixels, placed as DrawTexture places them, on the spans
     // of the shown part only.
     State& s = *state_;

@@ -74,12 +74,16 @@ class PainterCaches {
   size_t runBytes_ = 0;
 };
 
-// The painter draws through SDL's software renderer, and writes the surface behind it directly for
-// the fills and same-size copies its own pixel loops do faster (with the same pixels).
+// The painter has two back ends. In memory it draws through SDL's software renderer, and writes the
+// surface behind it directly for the fills and copies its own pixel loops do faster (with the same
+// pixels). On a drawing device (the window's accelerated renderer) it draws into a target texture,
+// canvas, issuing the same primitives as SDL calls: shapes as the same rows of spans, pictures and
+// texts as textures uploaded once each. Exactly one of surface and canvas is set on a working target.
 struct Painter::State {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;
-  int32_t width = 0;   // in pixels of the surface
+  SDL_Texture* canvas = nullptr;
+  int32_t width = 0;   // in pixels of the surface or canvas
   int32_t height = 0;
   // Surface pixels per design pixel: callers draw in design pixels and every shape, picture, clip and
   // text is placed at this scale (a dense screen's frame is drawn at its own pixel size).
@@ -101,9 +105,21 @@ struct Painter::State {
   std::vector<Edge> edges;
   std::vector<int> indices;  // the triangle list being drawn, checked
 
-  State(SDL_Renderer* r, SDL_Surface* s, int32_t w, int32_t h)
-      : renderer(r), surface(s), width(w), height(h), clipPixels{0, 0, s ? s->w : 0, s ? s->h : 0}, caches(r) {}
+  std::vector<SDL_Rect> spanRects;  // the spans of a shape drawn on a device
+
+  State(SDL_Renderer* r, SDL_Surface* s, SDL_Texture* c, int32_t w, int32_t h)
+      : renderer(r), surface(s), canvas(c), width(w), height(h), clipPixels{0, 0, drawable() ? w : 0, drawable() ? h : 0},
+        caches(r) {}
   float Alpha() const { return alphas.empty() ? 1.0f : alphas.back(); }
+  bool device() const { return canvas != nullptr; }
+  bool drawable() const { return surface != nullptr || canvas != nullptr; }
+  // Makes the device draw into this painter's canvas, its clip set again (a device has one target
+  // at a time, and the frame and the world view share it). Nothing to do in memory.
+  void Bind();
+  // The part from (inside the image) of a picture or text run copied through the device onto to,
+  // tinted and faded by mod.
+  void DeviceCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
+                  SDL_Color mod);
   void ApplyClip();
   void ResetStacks();
   // The part of r inside the clip as pixels of the surface, and how far its top left moved in;
@@ -128,6 +144,8 @@ struct Painter::State {
  private:
   // Cuts spans whose coordinates are offset by (dx, dy) from the surface's to the clip, dropping empty ones.
   void ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, int32_t dy) const;
+  // The device's clip rectangle from the clip stack.
+  void SetDeviceClip();
 };
 
 // Where SDL's software renderer puts a float rectangle: corner and size each truncated toward zero

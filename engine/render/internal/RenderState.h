@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -106,6 +107,27 @@ struct Painter::State {
   std::vector<int> indices;  // the triangle list being drawn, checked
 
   std::vector<SDL_Rect> spanRects;  // the spans of a shape drawn on a device
+  // Small turned pictures made once (see TransformedCopy), by picture, part, size, turn, placement
+  // and mirroring; dropped all at once past a bound.
+  struct TurnedKey {
+    const Texture::Data* image;
+    std::array<int32_t, 13> values;
+    bool operator==(const TurnedKey&) const = default;
+  };
+  struct TurnedHash {
+    size_t operator()(const TurnedKey& k) const {
+      size_t h = std::hash<const void*>()(k.image);
+      for (int32_t v : k.values) h = h * 1000003u ^ static_cast<size_t>(static_cast<uint32_t>(v));
+      return h;
+    }
+  };
+  struct Turned {
+    std::weak_ptr<Texture::Data> owner;
+    std::shared_ptr<Texture::Data> picture;
+    int32_t dx = 0, dy = 0;  // its top left from the rectangle's whole-pixel corner
+  };
+  std::unordered_map<TurnedKey, Turned, TurnedHash> turned;
+  size_t turnedBytes = 0;
 
   State(SDL_Renderer* r, SDL_Surface* s, SDL_Texture* c, int32_t w, int32_t h)
       : renderer(r), surface(s), canvas(c), width(w), height(h), clipPixels{0, 0, drawable() ? w : 0, drawable() ? h : 0},
@@ -132,6 +154,10 @@ struct Painter::State {
   // SDL's software renderer stretches a texture with linear filtering: true when drawn so, false
   // when the sizes are beyond what it handles.
   bool StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
+  // The src part of the image on the dst rectangle (surface pixels) turned clockwise by degrees about
+  // its pivot and mirrored by the flips, sampled bilinearly, tinted and blended; in memory only.
+  void TransformedCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& src, const SDL_FRect& dst,
+                       float degrees, Vector2 pivot, bool flipX, bool flipY, SDL_Color mod);
   // Fills the spans (surface coordinates; cut to the clip here) with c, blended as FillRect blends
   // or its light added.
   void FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, Blend blend = Blend::Normal);

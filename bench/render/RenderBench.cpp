@@ -323,6 +323,8 @@ void BM_AllocationsPerCall(benchmark::State& state) {
 }
 BENCHMARK(BM_AllocationsPerCall)->Unit(benchmark::kMicrosecond);
 
+// Small blended quads, the pieces trails and lines are drawn as, per call: arg 0 scattered over the
+// frame, arg 1 packed into a corner (the same work with the frame's pixels at hand in the cache).
 void BM_TrailQuads(benchmark::State& state) {
   RenderTarget target(kW, kH);
   const bool local = state.range(0) == 1;

@@ -374,10 +374,11 @@ void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, 
   auto* base = static_cast<uint8_t*>(surface->pixels);
   for (const pixels::RowSpan& r : spans) {
     auto* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y) * surface->pitch) + r.x0;
-    pixels::Block block{row, surface->pitch, r.x1 - r.x0, 1};
-    if (blend == Blend::Additive) pixels::AddFill(block, c.r, c.g, c.b, c.a);
-    else if (c.a == 255) pixels::Fill(block, argb);
-    else pixels::BlendFill(block, c.r, c.g, c.b, c.a);
+    if (blend == Blend::Additive) {
+      pixels::AddFill(pixels::Block{row, surface->pitch, r.x1 - r.x0, 1}, c.r, c.g, c.b, c.a);
+    } else {
+      for (int32_t x = 0, n = r.x1 - r.x0; x < n; ++x) row[x] = argb;  // short runs: no call per run
+    }
   }
 }
 

@@ -181,9 +181,15 @@ inline SDL_Rect Truncated(float x, float y, float w, float h, int minimum) {
   return SDL_Rect{cut(x), cut(y), std::max(cut(w), minimum), std::max(cut(h), minimum)};
 }
 
+// A colour channel of 0..1 as 0..255, rounded as Color32 rounds it (half away from zero; out of range
+// and not-a-number held to the ends), without a library call: every shape and picture converts one.
+inline uint8_t ToChannel(float v) {
+  const float t = (v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f) * 255.0f;
+  return static_cast<uint8_t>(static_cast<int>(static_cast<double>(t) + 0.5));
+}
+
 inline SDL_Color ToSdl(Color c, float alpha) {
-  Color32 c32(Color(c.r, c.g, c.b, c.a * alpha));
-  return SDL_Color{c32.r, c32.g, c32.b, c32.a};
+  return SDL_Color{ToChannel(c.r), ToChannel(c.g), ToChannel(c.b), ToChannel(c.a * alpha)};
 }
 
 }  // namespace engine

@@ -48,6 +48,23 @@ KeyCode ToKeyCode(SDL_Keycode key) {
   }
 }
 
+// An OpenGL renderer may run on a driver that draws on the processor (as under a virtual display):
+// SDL calls it accelerated, but the painter's own loops draw the frame faster there. Asked of the
+// renderer's context, which SDL leaves current.
+bool OnSoftwareGl(const char* rendererName) {
+  if (rendererName == nullptr || SDL_strncmp(rendererName, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (SDL_strstr(text, soft) != nullptr) return true;
+  }
+  return false;
+}
+
 void SetPaused(bool paused) {
   FrameLoop::SendApplicationPause(paused);
   Audio::PauseAll(paused);
@@ -111,9 +128,13 @@ bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, int32_t pixel
   // The frames are drawn on the window's renderer where it is accelerated and can draw into textures;
   // else in memory by the painter's own loops, each finished frame uploaded to be shown.
   const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-  onDevice_ = drawOnDevice && accelerated;
+  const bool softwareGl = accelerated && OnSoftwareGl(info.name);
+  onDevice_ = drawOnDevice && accelerated && !softwareGl;
   if (onDevice_) Renderer::SetDevice(renderer_);
-  const char* how = onDevice_ ? ", frames drawn on it" : accelerated ? ", frames drawn in memory (asked for)" : ", frames drawn in memory";
+  const char* how = onDevice_     ? ", frames drawn on it"
+                    : softwareGl  ? ", frames drawn in memory (its OpenGL draws on the processor)"
+                    : accelerated ? ", frames drawn in memory (asked for)"
+                                  : ", frames drawn in memory";
   Log::Info("Window: " + std::to_string(w) + "x" + std::to_string(h) + " showing " + std::to_string(designWidth) + "x" +
             std::to_string(designHeight) + " design pixels through " + (info.name ? info.name : "?") + how);
   MeasureOutput();

@@ -24,7 +24,8 @@ class WindowDriver {
   // fit the desktop; 0 x 0: as large as fits it), and draws the frames at its pixel size (the renderer's
   // pixel scale follows the window); false with the reason in *why when no display answers (no video
   // driver, only SDL's offscreen or dummy driver, or no window can be shown). With drawOnDevice the
-  // frames are drawn on the window's renderer when it is accelerated (Renderer::SetDevice), else in memory.
+  // frames are drawn on the window's renderer when it is accelerated (Renderer::SetDevice; an OpenGL
+  // driver that draws on the processor does not count), else in memory.
   bool Open(int32_t designWidth, int32_t designHeight, int32_t pixelWidth, int32_t pixelHeight, bool drawOnDevice,
             std::string* why);
   void Close();

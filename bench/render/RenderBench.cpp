@@ -323,6 +323,23 @@ void BM_AllocationsPerCall(benchmark::State& state) {
 }
 BENCHMARK(BM_AllocationsPerCall)->Unit(benchmark::kMicrosecond);
 
+// Small blended quads, the pieces trails and lines are drawn as, per call: arg 0 scattered over the
+// frame, arg 1 packed into a corner (the same work with the frame's pixels at hand in the cache).
+void BM_TrailQuads(benchmark::State& state) {
+  RenderTarget target(kW, kH);
+  const bool local = state.range(0) == 1;
+  for (auto _ : state) {
+    for (int i = 0; i < 6600; ++i) {
+      float x = local ? static_cast<float>(i % 7) * 12 : static_cast<float>((i * 7919) % 700);
+      float y = local ? static_cast<float>(i % 5) * 12 : static_cast<float>((i * 104729) % 1260);
+      const Vector2 quad[4] = {{x, y}, {x + 8, y + 3}, {x + 5, y + 12}, {x - 3, y + 9}};
+      target.painter().FillConvexPolygon(quad, Color(1.0f, 0.8f, 0.3f, 0.5f));
+    }
+  }
+  PerCall(state, 6600);
+}
+BENCHMARK(BM_TrailQuads)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -157,7 +157,8 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   std::string noWindow;
   const int32_t askedWidth = options.sizeGiven ? options.screenWidth : 0;
   const int32_t askedHeight = options.sizeGiven ? options.screenHeight : 0;
-  bool windowed = !options.headless && window.Open(designWidth, designHeight, askedWidth, askedHeight, &noWindow);
+  bool windowed = !options.headless && window.Open(designWidth, designHeight, askedWidth, askedHeight,
+                                                      !options.softwareRender, &noWindow);
   // Headless frames are drawn at the size the screen was given as (at the design size without one).
   if (!windowed) {
     Renderer::SetPixelScale(options.sizeGiven ? static_cast<float>(options.screenWidth) / static_cast<float>(designWidth)

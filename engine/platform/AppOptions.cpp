@@ -33,7 +33,7 @@ bool ParseSize(std::string_view text, int32_t* w, int32_t* h) {
 
 const char* AppOptions::Usage() {
   return "usage: dorvelin [--headless] [--frames N] [--seed S] [--data-dir D] [--content C] [--screenshot FILE] "
-         "[--size WxH] [--backend URL] [--debug-log] [--help]\n"
+         "[--size WxH] [--backend URL] [--software-render] [--debug-log] [--help]\n"
          "  --headless         run without a window (also when no display answers)\n"
          "  --frames N         quit after N frames; without it the game runs until it quits, Ctrl+C or SIGTERM\n"
          "  --seed S           the random seed (default: from the clock)\n"
@@ -43,6 +43,7 @@ const char* AppOptions::Usage() {
          "  --size WxH         the device screen size the game sees and the pixel size it is drawn at (the window's\n"
          "                     and the screenshot's), 240 to 8192 a side (default 1080x1920, drawn at 720x1280)\n"
          "  --backend URL      the game's backend, http:// or https:// (./run starts one on this machine)\n"
+         "  --software-render  draw a window's frames in memory as headless runs do, not on its accelerated renderer\n"
          "  --debug-log        write the developer traces to the log too\n"
          "  --help, -h         print this and exit";
 }
@@ -72,6 +73,10 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* options
     }
     if (flag == "--debug-log" && !inlineValue) {
       o.debugLog = true;
+      continue;
+    }
+    if (flag == "--software-render" && !inlineValue) {
+      o.softwareRender = true;
       continue;
     }
     bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--data-dir" || flag == "--content" ||

@@ -15,6 +15,9 @@ struct AppOptions {
   bool headless = false;
   // --debug-log: the developer traces (debug lines) go to the log as well.
   bool debugLog = false;
+  // --software-render: a window's frames are drawn in memory, as headless ones are, even where its
+  // renderer is accelerated.
+  bool softwareRender = false;
   // Frames to run, then quit; -1 runs until the game or the player quits.
   int64_t frames = -1;
   // The shared random generator's seed; none: taken from the clock.

@@ -48,6 +48,23 @@ KeyCode ToKeyCode(SDL_Keycode key) {
   }
 }
 
+// An OpenGL renderer may run on a driver that draws on the processor (as under a virtual display):
+// SDL calls it accelerated, but the painter's own loops draw the frame faster there. Asked of the
+// renderer's context, which SDL leaves current.
+bool OnSoftwareGl(const char* rendererName) {
+  if (rendererName == nullptr || SDL_strncmp(rendererName, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (SDL_strstr(text, soft) != nullptr) return true;
+  }
+  return false;
+}
+
 void SetPaused(bool paused) {
   FrameLoop::SendApplicationPause(paused);
   Audio::PauseAll(paused);
@@ -58,7 +75,7 @@ void SetPaused(bool paused) {
 }  // namespace
 
 bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, int32_t pixelWidth, int32_t pixelHeight,
-                        std::string* why) {
+                        bool drawOnDevice, std::string* why) {
   designWidth_ = designWidth;
   designHeight_ = designHeight;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -106,10 +123,20 @@ bool WindowDriver::Open(int32_t designWidth, int32_t designHeight, int32_t pixel
     Close();
     return false;
   }
-  SDL_RendererInfo info;
+  SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
+  // The frames are drawn on the window's renderer where it is accelerated and can draw into textures;
+  // else in memory by the painter's own loops, each finished frame uploaded to be shown.
+  const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  const bool softwareGl = accelerated && OnSoftwareGl(info.name);
+  onDevice_ = drawOnDevice && accelerated && !softwareGl;
+  if (onDevice_) Renderer::SetDevice(renderer_);
+  const char* how = onDevice_     ? ", frames drawn on it"
+                    : softwareGl  ? ", frames drawn in memory (its OpenGL draws on the processor)"
+                    : accelerated ? ", frames drawn in memory (asked for)"
+                                  : ", frames drawn in memory";
   Log::Info("Window: " + std::to_string(w) + "x" + std::to_string(h) + " showing " + std::to_string(designWidth) + "x" +
-            std::to_string(designHeight) + " design pixels through " + (info.name ? info.name : "?"));
+            std::to_string(designHeight) + " design pixels through " + (info.name ? info.name : "?") + how);
   MeasureOutput();
   return true;
 }
@@ -123,6 +150,9 @@ void WindowDriver::MeasureOutput() {
 }
 
 void WindowDriver::Close() {
+  // The frames drawn on the renderer go before it.
+  if (renderer_ && Renderer::device() == renderer_) Renderer::SetDevice(nullptr);
+  onDevice_ = false;
   if (frame_) SDL_DestroyTexture(frame_);
   frameWidth_ = frameHeight_ = 0;
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -266,6 +296,14 @@ void WindowDriver::Idle() { SDL_WaitEventTimeout(nullptr, 100); }
 
 void WindowDriver::Present(const RenderTarget& frame) {
   if (!renderer_) return;
+  if (SDL_Texture* drawn = frame.device() == renderer_ ? frame.deviceTexture() : nullptr) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, drawn, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   if (!frame_ || frame.width() != frameWidth_ || frame.height() != frameHeight_) {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),

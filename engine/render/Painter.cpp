@@ -116,16 +116,12 @@ void EllipseRows(Vector2 c, float rx, float ry, float irx, float iry, int32_t yB
 // The rows of the convex polygon within rows [yBegin, yEnd): on each row the pixels whose centres
 // are at or right of its left edge and left of its right one, each edge's rows half-open (top row
 // in, bottom row out), in surface pixels. Each edge's slope is found once.
-void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, std::vector<Painter::State::Edge>& edges,
-                std::vector<pixels::RowSpan>& rows) {
-  rows.clear();
-  edges.clear();
+// The rows of any outline: on each row, between the leftmost and the rightmost edge crossing it.
+void AnyRows(std::span<const Vector2> points, float top, float bottom, int32_t yBegin, int32_t yEnd,
+             std::vector<Painter::State::Edge>& edges, std::vector<pixels::RowSpan>& rows) {
   const size_t n = points.size();
-  float top = points[0].y, bottom = points[0].y;
   for (size_t i = 0; i < n; ++i) {
     Vector2 a = points[i], b = points[(i + 1) % n];
-    top = std::min(top, a.y);
-    bottom = std::max(bottom, a.y);
     if (a.y == b.y) continue;  // flat edges bound no row
     if (a.y > b.y) std::swap(a, b);
     edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
@@ -142,6 +138,70 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, s
     }
     if (right < left) continue;
     const int32_t x0 = FirstCentreFrom(left), x1 = FirstCentreFrom(right);
+    if (x1 > x0) rows.push_back({y, x0, x1});
+  }
+}
+
+void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, std::vector<Painter::State::Edge>& edges,
+                std::vector<pixels::RowSpan>& rows) {
+  rows.clear();
+  edges.clear();
+  const size_t n = points.size();
+  size_t topAt = 0;
+  float top = points[0].y, bottom = points[0].y;
+  for (size_t i = 1; i < n; ++i) {
+    if (points[i].y < top) {
+      top = points[i].y;
+      topAt = i;
+    }
+    bottom = std::max(bottom, points[i].y);
+  }
+  // An outline that goes down once and up once (every convex polygon) is walked as two chains; any
+  // other (a shape given out of order) is filled between its leftmost and rightmost edge on each row.
+  int32_t turns = 0, first = 0, previous = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const float dy = points[(i + 1) % n].y - points[i].y;
+    const int32_t sign = dy > 0.0f ? 1 : dy < 0.0f ? -1 : 0;
+    if (sign == 0) continue;
+    if (first == 0) first = sign;
+    else if (sign != previous) ++turns;
+    previous = sign;
+  }
+  if (previous != first) ++turns;  // round from the last edge to the first
+  if (turns != 2) {
+    AnyRows(points, top, bottom, yBegin, yEnd, edges, rows);
+    return;
+  }
+  // The two chains from the top point down to the bottom one, one each way round, each edge going
+  // down (flat edges bound no row and are left out). edges holds the first chain, then the second
+  // from chainB.
+  auto chain = [&](int step) {
+    size_t i = topAt;
+    for (size_t k = 0; k < n; ++k) {
+      const size_t j = (i + n + static_cast<size_t>(step)) % n;
+      Vector2 a = points[i], b = points[j];
+      if (b.y < a.y) break;  // past the bottom
+      if (a.y != b.y) edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
+      i = j;
+    }
+  };
+  chain(1);
+  const size_t chainB = edges.size();
+  chain(-1);
+  const size_t chainEnd = edges.size();
+  const int32_t y0 = std::max(yBegin, FirstCentreFrom(top)), y1 = std::min(yEnd, FirstCentreFrom(bottom));
+  size_t ea = 0, eb = chainB;
+  for (int32_t y = y0; y < y1; ++y) {
+    const float cy = static_cast<float>(y) + 0.5f;
+    // Each chain's edge holding the row's centre (rows go down, so each chain only moves on).
+    while (ea < chainB && cy >= edges[ea].y1) ++ea;
+    while (eb < chainEnd && cy >= edges[eb].y1) ++eb;
+    if (ea == chainB || eb == chainEnd) break;
+    const Painter::State::Edge& a = edges[ea];
+    const Painter::State::Edge& b = edges[eb];
+    if (cy < a.y0 || cy < b.y0) continue;
+    const float xa = a.x0 + (cy - a.y0) * a.slope, xb = b.x0 + (cy - b.y0) * b.slope;
+    const int32_t x0 = FirstCentreFrom(std::min(xa, xb)), x1 = FirstCentreFrom(std::max(xa, xb));
     if (x1 > x0) rows.push_back({y, x0, x1});
   }
 }
@@ -281,18 +341,44 @@ void Painter::State::ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, i
 }
 
 void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, Blend blend) {
-  if (!surface || clipEmpty) return;
+  if (!drawable() || clipEmpty) return;
   ClipRows(spans, 0, 0);
   if (spans.empty()) return;
+  if (device()) {
+    // The same pixels as in memory: one rectangle per run, runs of one width under each other joined.
+    spanRects.clear();
+    for (const pixels::RowSpan& r : spans) {
+      if (!spanRects.empty()) {
+        SDL_Rect& last = spanRects.back();
+        if (last.x == r.x0 && last.w == r.x1 - r.x0 && last.y + last.h == r.y) {
+          ++last.h;
+          continue;
+        }
+      }
+      spanRects.push_back(SDL_Rect{r.x0, r.y, r.x1 - r.x0, 1});
+    }
+    Bind();
+    SDL_SetRenderDrawBlendMode(renderer, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRects(renderer, spanRects.data(), static_cast<int>(spanRects.size()));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_RenderFlush(renderer);  // anything SDL still holds goes first
+  if (blend == Blend::Normal && c.a != 255) {
+    pixels::BlendFillRows(pixels::Block{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h},
+                          spans.data(), spans.size(), c.r, c.g, c.b, c.a);
+    return;
+  }
   const uint32_t argb = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
   auto* base = static_cast<uint8_t*>(surface->pixels);
   for (const pixels::RowSpan& r : spans) {
     auto* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y) * surface->pitch) + r.x0;
-    pixels::Block block{row, surface->pitch, r.x1 - r.x0, 1};
-    if (blend == Blend::Additive) pixels::AddFill(block, c.r, c.g, c.b, c.a);
-    else if (c.a == 255) pixels::Fill(block, argb);
-    else pixels::BlendFill(block, c.r, c.g, c.b, c.a);
+    if (blend == Blend::Additive) {
+      pixels::AddFill(pixels::Block{row, surface->pitch, r.x1 - r.x0, 1}, c.r, c.g, c.b, c.a);
+    } else {
+      for (int32_t x = 0, n = r.x1 - r.x0; x < n; ++x) row[x] = argb;  // short runs: no call per run
+    }
   }
 }
 
@@ -326,18 +412,164 @@ bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_R
   return true;
 }
 
+namespace {
+
+// The corners of the rectangle turned clockwise on screen (y down) by the angle about its pivot,
+// in order around it.
+void TurnedCorners(const SDL_FRect& dst, float cs, float sn, Vector2 pivot, Vector2 out[4]) {
+  const Vector2 c(dst.x + pivot.x * dst.w, dst.y + pivot.y * dst.h);
+  auto turned = [&](float x, float y) {
+    const float dx = x - c.x, dy = y - c.y;
+    return Vector2(c.x + dx * cs - dy * sn, c.y + dx * sn + dy * cs);
+  };
+  out[0] = turned(dst.x, dst.y);
+  out[1] = turned(dst.x + dst.w, dst.y);
+  out[2] = turned(dst.x + dst.w, dst.y + dst.h);
+  out[3] = turned(dst.x, dst.y + dst.h);
+}
+
+// Where each surface point of the turned rectangle comes from in the picture: turned back about the
+// pivot, into the rectangle, then into the src part (mirrored where asked).
+pixels::Affine TurnedMap(const SDL_Rect& src, const SDL_FRect& dst, float cs, float sn, Vector2 pivot, bool flipX,
+                         bool flipY) {
+  const Vector2 c(dst.x + pivot.x * dst.w, dst.y + pivot.y * dst.h);
+  const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
+  // In the rectangle: lx = c.x - dst.x + (x - c.x) cs + (y - c.y) sn, ly = c.y - dst.y - (x - c.x) sn + (y - c.y) cs.
+  const float lx0 = c.x - dst.x - c.x * cs - c.y * sn, ly0 = c.y - dst.y + c.x * sn - c.y * cs;
+  const float ux = flipX ? -kx : kx, vy = flipY ? -ky : ky;
+  const float ub = flipX ? static_cast<float>(src.x + src.w) : static_cast<float>(src.x);
+  const float vb = flipY ? static_cast<float>(src.y + src.h) : static_cast<float>(src.y);
+  pixels::Affine map;
+  map.u0 = ub + lx0 * ux;
+  map.dux = cs * ux;
+  map.duy = sn * ux;
+  map.v0 = vb + ly0 * vy;
+  map.dvx = -sn * vy;
+  map.dvy = cs * vy;
+  return map;
+}
+
+// Turned pictures up to this size are made once per turn and copied after.
+constexpr float kTurnedMost = 96.0f;
+constexpr int32_t kTurnSteps = 512;  // a turn's steps for the pictures made once (0.7 degrees)
+constexpr size_t kTurnedBytes = size_t{16} << 20;
+
+}  // namespace
+
+void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& src,
+                                     const SDL_FRect& dst, float degrees, Vector2 pivot, bool flipX, bool flipY,
+                                     SDL_Color mod) {
+  const SDL_Surface* source = gray ? image->Gray() : image->surface;
+  if (!source || clipEmpty || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
+  const SDL_Rect from = Intersect(src, SDL_Rect{0, 0, source->w, source->h});
+  if (from.w <= 0 || from.h <= 0 || src.w <= 0 || src.h <= 0) return;
+  const pixels::ConstBlock pixelsOf{static_cast<const uint32_t*>(source->pixels), source->pitch};
+  if (dst.w <= kTurnedMost && dst.h <= kTurnedMost) {
+    // Small pictures (bullets, bodies, icons) turn to a heading every frame: each is made once per
+    // step of the turn, quarter pixel of placement and mirroring, and copied as an unturned picture.
+    const float left = std::floor(dst.x), top = std::floor(dst.y);
+    const int32_t qx = static_cast<int32_t>(std::lround((dst.x - left) * 4.0f));
+    const int32_t qy = static_cast<int32_t>(std::lround((dst.y - top) * 4.0f));
+    int32_t step = static_cast<int32_t>(std::lround(degrees / 360.0f * kTurnSteps)) % kTurnSteps;
+    if (step < 0) step += kTurnSteps;
+    TurnedKey key{image.get(), {gray ? 1 : 0, src.x, src.y, src.w, src.h, static_cast<int32_t>(std::lround(dst.w * 4.0f)),
+                                static_cast<int32_t>(std::lround(dst.h * 4.0f)), step, (flipX ? 1 : 0) | (flipY ? 2 : 0), qx,
+                                qy, static_cast<int32_t>(std::lround(pivot.x * 256.0f)),
+                                static_cast<int32_t>(std::lround(pivot.y * 256.0f))}};
+    auto found = turned.find(key);
+    if (found == turned.end() || found->second.owner.lock() != image) {
+      const float radians = static_cast<float>(step) * (2.0f * Mathf::PI / kTurnSteps);
+      const float cs = std::cos(radians), sn = std::sin(radians);
+      const SDL_FRect at{static_cast<float>(qx) * 0.25f, static_cast<float>(qy) * 0.25f, dst.w, dst.h};
+      Vector2 corners[4];
+      TurnedCorners(at, cs, sn, pivot, corners);
+      float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+      for (const Vector2& p : corners) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+      }
+      const int32_t bx = static_cast<int32_t>(std::floor(x0)), by = static_cast<int32_t>(std::floor(y0));
+      const int32_t bw = static_cast<int32_t>(std::ceil(x1)) - bx, bh = static_cast<int32_t>(std::ceil(y1)) - by;
+      SDL_Surface* made = bw > 0 && bh > 0 ? SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+      if (!made) return;
+      const SDL_FRect inside{at.x - static_cast<float>(bx), at.y - static_cast<float>(by), dst.w, dst.h};
+      TurnedCorners(inside, cs, sn, pivot, corners);
+      ConvexRows(corners, 0, bh, edges, rows);
+      for (pixels::RowSpan& r : rows) {
+        r.x0 = std::max(r.x0, 0);
+        r.x1 = std::min(r.x1, bw);
+      }
+      std::erase_if(rows, [](const pixels::RowSpan& r) { return r.x1 <= r.x0; });
+      pixels::TransformedRows(pixels::Block{static_cast<uint32_t*>(made->pixels), made->pitch, bw, bh}, rows.data(),
+                              rows.size(), pixelsOf, from.x, from.y, from.x + from.w, from.y + from.h,
+                              TurnedMap(src, inside, cs, sn, pivot, flipX, flipY), pixels::Tint{}, true);
+      const size_t bytes = static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4;
+      if (turnedBytes + bytes > kTurnedBytes) {
+        turned.clear();
+        turnedBytes = 0;
+      }
+      turnedBytes += bytes;
+      found = turned.insert_or_assign(key, Turned{image, Texture::Data::Adopt(made), bx, by}).first;
+    }
+    const Turned& t = found->second;
+    const SDL_Surface* picture = t.picture->surface;
+    CopyPixels(*t.picture, false, SDL_Rect{0, 0, picture->w, picture->h},
+               SDL_Rect{static_cast<int32_t>(left) + t.dx, static_cast<int32_t>(top) + t.dy, picture->w, picture->h}, mod);
+    return;
+  }
+  const float radians = degrees * Mathf::Deg2Rad;
+  const float cs = std::cos(radians), sn = std::sin(radians);
+  Vector2 corners[4];
+  TurnedCorners(dst, cs, sn, pivot, corners);
+  ConvexRows(corners, clipPixels.y, clipPixels.y + clipPixels.h, edges, rows);
+  ClipRows(rows, 0, 0);
+  if (rows.empty()) return;
+  SDL_RenderFlush(renderer);  // anything SDL still holds goes first
+  pixels::Block whole{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+  pixels::TransformedRows(whole, rows.data(), rows.size(), pixelsOf, from.x, from.y, from.x + from.w, from.y + from.h,
+                          TurnedMap(src, dst, cs, sn, pivot, flipX, flipY), pixels::Tint{mod.r, mod.g, mod.b, mod.a});
+}
+
 void Painter::State::ApplyClip() {
-  SDL_Rect whole{0, 0, surface ? surface->w : 0, surface ? surface->h : 0};
+  SDL_Rect whole{0, 0, drawable() ? width : 0, drawable() ? height : 0};
   if (clips.empty()) {
     clipEmpty = false;
     clipPixels = whole;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    return;
+  } else {
+    SDL_Rect r = ToSdlRect(clips.back());
+    clipEmpty = r.w <= 0 || r.h <= 0;
+    clipPixels = clipEmpty ? SDL_Rect{0, 0, 0, 0} : Intersect(r, whole);
   }
-  SDL_Rect r = ToSdlRect(clips.back());
-  clipEmpty = r.w <= 0 || r.h <= 0;
-  clipPixels = clipEmpty ? SDL_Rect{0, 0, 0, 0} : Intersect(r, whole);
-  if (!clipEmpty) SDL_RenderSetClipRect(renderer, &r);
+  if (canvas && SDL_GetRenderTarget(renderer) != canvas) SDL_SetRenderTarget(renderer, canvas);
+  SetDeviceClip();
+}
+
+void Painter::State::SetDeviceClip() {
+  if (clips.empty()) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+  } else if (!clipEmpty) {
+    SDL_Rect r = ToSdlRect(clips.back());
+    SDL_RenderSetClipRect(renderer, &r);
+  }
+}
+
+void Painter::State::Bind() {
+  if (!canvas || SDL_GetRenderTarget(renderer) == canvas) return;
+  // A device resets its clip when its target changes.
+  SDL_SetRenderTarget(renderer, canvas);
+  SetDeviceClip();
+}
+
+void Painter::State::DeviceCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from,
+                                const SDL_Rect& to, SDL_Color mod) {
+  SDL_Texture* t = caches.TextureFor(image, gray);
+  if (!t) return;
+  Bind();
+  SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(t, mod.a);
+  SDL_RenderCopy(renderer, t, &from, &to);
 }
 
 bool Painter::State::ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_Point* moved) {
@@ -443,6 +675,12 @@ void Painter::FillRect(const Rect& designRect, Color color) {
   if (s.clipEmpty || c.a == 0 || designRect.width == 0.0f || designRect.height == 0.0f) return;
   const Rect rect = Scaled(designRect, s.scale);
   SDL_Rect r = Truncated(rect.xMin(), rect.yMin(), std::fabs(rect.width), std::fabs(rect.height), 1);
+  if (s.device()) {
+    s.Bind();
+    SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(s.renderer, &r);
+    return;
+  }
   pixels::Block block;
   SDL_Point moved;
   if (!s.ClippedBlock(r, &block, &moved)) return;
@@ -565,6 +803,7 @@ void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> verti
     if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return;  // a broken mesh draws nothing
     s.indices.push_back(i);
   }
+  s.Bind();
   SDL_RenderGeometry(s.renderer, t, s.scratch.data(), static_cast<int>(s.scratch.size()),
                      s.indices.empty() ? nullptr : s.indices.data(), static_cast<int>(s.indices.size()));
 }
@@ -586,14 +825,26 @@ void Painter::DrawTexture(const Texture& texture, const Rect& designDest, const 
     SDL_Rect from = Intersect(src, SDL_Rect{0, 0, texture.width(), texture.height()});
     SDL_Rect to = Truncated(dst.x, dst.y, dst.w, dst.h, 0);
     if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    if (s.device()) {
+      // Placed on whole pixels as in memory: a picture at its own size stays sharp.
+      s.DeviceCopy(texture.data(), draw.gray, from, to, c);
+      return;
+    }
     if (from.w == to.w && from.h == to.h) {
       s.CopyPixels(*texture.data(), draw.gray, from, to, c);
       return;
     }
     if (s.StretchPixels(*texture.data(), draw.gray, from, to, c)) return;
   }
+  if (!straight && s.surface) {
+    // Turned or mirrored pictures (bullets and bodies facing their heading) are the painter's own
+    // loop too: the rectangle's pixels, each sampled back in the picture.
+    s.TransformedCopy(texture.data(), draw.gray, src, dst, draw.rotation, draw.pivot, flipX, flipY, c);
+    return;
+  }
   SDL_Texture* t = s.caches.TextureFor(texture.data(), draw.gray);
   if (!t) return;
+  s.Bind();
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
   if (straight) {
@@ -629,7 +880,7 @@ void Painter::DrawTextureFilled(const Texture& texture, const Rect& dest, const 
     return;
   }
   Rect src = SourceOf(texture, draw);
-  if (!draw.flipX && !draw.flipY && dest.width > 0.0f && dest.height > 0.0f) {
+  if (!state_->device() && !draw.flipX && !draw.flipY && dest.width > 0.0f && dest.height > 0.0f) {
     // Unflipped fills are the picture's own pixels, placed as DrawTexture places them, on the spans
     // of the shown part only.
     State& s = *state_;

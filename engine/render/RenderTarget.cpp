@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -18,10 +19,13 @@ namespace engine {
 struct RenderTarget::Impl {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Texture* canvas = nullptr;  // on a device: the image, owned here (the device is not)
   void* pixels = nullptr;  // the surface's, owned here
   size_t mapped = 0;       // its size when it is a mapping of its own, else 0 (from the heap)
+  std::vector<uint32_t> readback;  // a device's image read back
   ~Impl() {
-    if (renderer) SDL_DestroyRenderer(renderer);
+    if (canvas) SDL_DestroyTexture(canvas);
+    if (renderer && !canvas) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (mapped > 0) {
       ::munmap(pixels, mapped);
@@ -31,6 +35,17 @@ struct RenderTarget::Impl {
   }
   void Flush() const {
     if (renderer) SDL_RenderFlush(renderer);
+  }
+  // The device's image read into readback, rows of width pixels; nullptr when it cannot be read.
+  const uint32_t* ReadBack(Painter::State& s) {
+    if (!canvas) return nullptr;
+    readback.assign(static_cast<size_t>(s.width) * static_cast<size_t>(s.height), 0);
+    s.Bind();
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, readback.data(), s.width * 4) != 0) {
+      Log::Error(std::string("RenderTarget: cannot read the device's image back: ") + SDL_GetError());
+      return nullptr;
+    }
+    return readback.data();
   }
 };
 
@@ -87,7 +102,26 @@ RenderTarget::RenderTarget(int32_t width, int32_t height) : impl_(std::make_uniq
   if (!impl_->renderer) Log::Error(std::string("RenderTarget: cannot make a drawing surface: ") + SDL_GetError());
   if (impl_->renderer) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   SDL_Surface* drawn = impl_->renderer ? impl_->surface : nullptr;
-  painter_.reset(new Painter(std::make_unique<Painter::State>(impl_->renderer, drawn, width, height)));
+  painter_.reset(new Painter(std::make_unique<Painter::State>(impl_->renderer, drawn, nullptr, width, height)));
+}
+
+RenderTarget::RenderTarget(SDL_Renderer* device, int32_t width, int32_t height) : impl_(std::make_unique<Impl>()) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  impl_->renderer = device;
+  if (device) {
+    impl_->canvas = SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  }
+  if (!impl_->canvas) {
+    Log::Error(std::string("RenderTarget: the drawing device cannot make a target of ") + std::to_string(width) + "x" +
+               std::to_string(height) + ": " + (device ? SDL_GetError() : "no device"));
+    impl_->renderer = nullptr;
+  } else {
+    SDL_SetTextureBlendMode(impl_->canvas, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(impl_->canvas, SDL_ScaleModeLinear);
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
+  }
+  painter_.reset(new Painter(std::make_unique<Painter::State>(impl_->renderer, nullptr, impl_->canvas, width, height)));
 }
 
 RenderTarget::~RenderTarget() {
@@ -114,6 +148,15 @@ void RenderTarget::ClearRect(const Rect& area, Color color) {
   Painter::State& s = painter_->state();
   s.ResetStacks();
   s.caches.Sweep();
+  if (impl_->canvas) {
+    SDL_Rect r = Truncated(area.xMin(), area.yMin(), std::fabs(area.width), std::fabs(area.height), 0);
+    SDL_Color c = ToSdl(color, 1.0f);
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(impl_->renderer, &r);
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    return;
+  }
   if (!impl_->surface) return;
   impl_->Flush();
   SDL_Surface* surface = impl_->surface;
@@ -131,14 +174,26 @@ void RenderTarget::ClearRect(const Rect& area, Color color) {
 }
 
 bool RenderTarget::SavePNG(const std::string& path) const {
-  if (!impl_->surface) {
+  SDL_Surface* image = impl_->surface;
+  SDL_Surface* read = nullptr;  // a device's image, read back
+  if (impl_->canvas) {
+    const Painter::State& s = painter_->state();
+    if (const uint32_t* rows = impl_->ReadBack(painter_->state())) {
+      read = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rows), s.width, s.height, 32, s.width * 4,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    }
+    image = read;
+  }
+  if (!image) {
     Log::Error("RenderTarget: nothing to save to " + path);
     return false;
   }
   impl_->Flush();
   std::string bytes;
   SDL_RWops* rw = StringWriter(&bytes);
-  if (!rw || IMG_SavePNG_RW(impl_->surface, rw, 1) != 0) {
+  const bool encoded = rw && IMG_SavePNG_RW(image, rw, 1) == 0;
+  if (read) SDL_FreeSurface(read);
+  if (!encoded) {
     Log::Error("RenderTarget: cannot encode PNG for " + path + ": " + IMG_GetError());
     return false;
   }
@@ -146,6 +201,16 @@ bool RenderTarget::SavePNG(const std::string& path) const {
 }
 
 Color32 RenderTarget::GetPixel(int32_t x, int32_t y) const {
+  if (impl_->canvas) {
+    const Painter::State& st = painter_->state();
+    if (x < 0 || y < 0 || x >= st.width || y >= st.height) return {};
+    uint32_t p = 0;
+    painter_->state().Bind();
+    SDL_Rect one{x, y, 1, 1};
+    if (SDL_RenderReadPixels(impl_->renderer, &one, SDL_PIXELFORMAT_ARGB8888, &p, 4) != 0) return {};
+    return Color32(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                   static_cast<uint8_t>(p >> 24));
+  }
   const SDL_Surface* s = impl_->surface;
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
   impl_->Flush();
@@ -155,18 +220,53 @@ Color32 RenderTarget::GetPixel(int32_t x, int32_t y) const {
 }
 
 const void* RenderTarget::pixels() const {
+  if (impl_->canvas) return impl_->ReadBack(painter_->state());
   impl_->Flush();
   return impl_->surface ? impl_->surface->pixels : nullptr;
 }
 
-int32_t RenderTarget::pitch() const { return impl_->surface ? impl_->surface->pitch : 0; }
+int32_t RenderTarget::pitch() const {
+  if (impl_->canvas) return painter_->state().width * 4;
+  return impl_->surface ? impl_->surface->pitch : 0;
+}
+
+SDL_Texture* RenderTarget::deviceTexture() const { return impl_->canvas; }
+SDL_Renderer* RenderTarget::device() const { return impl_->canvas ? impl_->renderer : nullptr; }
 
 void RenderTarget::StretchOnto(RenderTarget& dest) const {
-  if (!impl_->surface || !dest.impl_->surface || &dest == this) return;
+  if (&dest == this) return;
+  if (impl_->canvas && dest.impl_->canvas && impl_->renderer == dest.impl_->renderer) {
+    dest.painter_->state().Bind();
+    SDL_RenderCopy(dest.impl_->renderer, impl_->canvas, nullptr, nullptr);
+    return;
+  }
+  // Between a device and memory: through this image's pixels.
+  SDL_Surface* source = impl_->surface;
+  SDL_Surface* read = nullptr;
+  if (impl_->canvas) {
+    const Painter::State& s = painter_->state();
+    if (const uint32_t* rows = impl_->ReadBack(painter_->state())) {
+      read = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rows), s.width, s.height, 32, s.width * 4,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    }
+    source = read;
+  }
+  if (!source) return;
   impl_->Flush();
-  dest.impl_->Flush();
-  SDL_SetSurfaceBlendMode(impl_->surface, SDL_BLENDMODE_BLEND);
-  SDL_BlitScaled(impl_->surface, nullptr, dest.impl_->surface, nullptr);
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+  if (dest.impl_->surface) {
+    dest.impl_->Flush();
+    SDL_BlitScaled(source, nullptr, dest.impl_->surface, nullptr);
+  } else if (dest.impl_->canvas) {
+    if (SDL_Texture* t = SDL_CreateTextureFromSurface(dest.impl_->renderer, source)) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      dest.painter_->state().Bind();
+      SDL_RenderCopy(dest.impl_->renderer, t, nullptr, nullptr);
+      SDL_DestroyTexture(t);
+    }
+  }
+  if (read) SDL_FreeSurface(read);
 }
 
 }  // namespace engine

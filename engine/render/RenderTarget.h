@@ -1,5 +1,6 @@
-// An image the painter draws into, in memory (SDL's software renderer: no display needed). The
-// frame of the game is one; tests make their own and read pixels back or save a PNG.
+// An image the painter draws into: in memory (SDL's software renderer: no display needed), or held
+// by a drawing device (the window's accelerated renderer), the same picture either way. The frame of
+// the game is one; tests make their own and read pixels back or save a PNG.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -8,12 +9,18 @@
 #include "engine/math/Color.h"
 #include "engine/render/Painter.h"
 
+struct SDL_Renderer;
+struct SDL_Texture;
+
 namespace engine {
 
 class RenderTarget {
  public:
-  // Sizes below 1 become 1.
+  // In memory. Sizes below 1 become 1.
   RenderTarget(int32_t width, int32_t height);
+  // A texture of the device, which must outlive the target (it is not owned). The device must draw
+  // into target textures; when it cannot make one, the target draws nothing and says so once.
+  RenderTarget(SDL_Renderer* device, int32_t width, int32_t height);
   ~RenderTarget();
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
@@ -33,9 +40,13 @@ class RenderTarget {
   Color32 GetPixel(int32_t x, int32_t y) const;
   // Rows from the top, one uint32_t per pixel holding 0xAARRGGBB (SDL_PIXELFORMAT_ARGB8888: bytes
   // B, G, R, A in memory on little-endian machines); pitch in bytes. The window driver uploads it
-  // as is; read single pixels through GetPixel.
+  // as is; read single pixels through GetPixel. A device's target is read back for it (slow: for
+  // tests and pictures, not for every frame) into a copy that stays valid until the next call.
   const void* pixels() const;
   int32_t pitch() const;
+  // The device's texture holding the image; nullptr in memory.
+  SDL_Texture* deviceTexture() const;
+  SDL_Renderer* device() const;
   // Blends the whole image over the whole of dest, stretched to its size (the world view drawn at the
   // render size onto the frame).
   void StretchOnto(RenderTarget& dest) const;

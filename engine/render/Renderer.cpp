@@ -33,7 +33,20 @@ struct FrameState {
   Renderer::LayerToken lastToken = 0;
   std::function<void(const RenderTarget&)> presenter;
   float pixelScale = 1.0f;  // frame pixels per design pixel
+  SDL_Renderer* device = nullptr;
+  // The target the layers are drawing into now (the frame, or its copy in memory for a PNG).
+  RenderTarget* drawingInto = nullptr;
+  Color clear = Color::black();  // the last frame's
 };
+
+// A target of the size on the device, or in memory without one.
+std::unique_ptr<RenderTarget> MakeTarget(SDL_Renderer* device, int32_t w, int32_t h) {
+  return device ? std::make_unique<RenderTarget>(device, w, h) : std::make_unique<RenderTarget>(w, h);
+}
+
+bool Fits(const std::unique_ptr<RenderTarget>& t, SDL_Renderer* device, int32_t w, int32_t h) {
+  return t && t->width() == w && t->height() == h && t->device() == device;
+}
 
 FrameState& F() {
   static FrameState state;
@@ -68,10 +81,46 @@ void Renderer::BeginFrame(int32_t width, int32_t height, Color clear) {
   const float k = f.pixelScale;
   const int32_t w = std::max(1, static_cast<int32_t>(std::lround(std::max(1, width) * k)));
   const int32_t h = std::max(1, static_cast<int32_t>(std::lround(std::max(1, height) * k)));
-  if (!f.target || f.target->width() != w || f.target->height() != h) f.target = std::make_unique<RenderTarget>(w, h);
+  if (!Fits(f.target, f.device, w, h)) f.target = MakeTarget(f.device, w, h);
   f.target->painter().SetPixelScale(k);
   f.target->Clear(clear);
+  f.clear = clear;
 }
+
+namespace {
+
+// Calls every layer into the target's painter; its clip and alpha stacks are reset around each one.
+void DrawLayersInto(RenderTarget& target) {
+  FrameState& f = F();
+  Painter& painter = target.painter();
+  // The frame's layers as they stand now: layers may add or remove layers while drawing. A layer
+  // that draws the frame again inside its drawing gets a list of its own.
+  std::vector<std::shared_ptr<LayerEntry>> nested;
+  std::vector<std::shared_ptr<LayerEntry>>& layers = f.inDraw ? nested : f.drawing;
+  struct Done {  // also when a layer throws
+    std::vector<std::shared_ptr<LayerEntry>>& layers;
+    bool& inDraw;
+    bool outer;
+    RenderTarget*& drawingInto;
+    RenderTarget* before;
+    ~Done() {
+      layers.clear();
+      if (outer) inDraw = false;
+      drawingInto = before;
+    }
+  } done{layers, f.inDraw, !f.inDraw, f.drawingInto, f.drawingInto};
+  f.inDraw = true;
+  f.drawingInto = &target;
+  layers.assign(f.layers.begin(), f.layers.end());
+  for (const std::shared_ptr<LayerEntry>& layer : layers) {
+    if (!layer->draw || layer->removed) continue;
+    layer->draw(painter);
+    // A layer that forgot a pop must not clip or fade the next one.
+    painter.state().ResetStacks();
+  }
+}
+
+}  // namespace
 
 void Renderer::SetPixelScale(float pixelsPerDesignPixel) {
   F().pixelScale = pixelsPerDesignPixel > 0.0f ? pixelsPerDesignPixel : 1.0f;
@@ -81,29 +130,7 @@ float Renderer::pixelScale() { return F().pixelScale; }
 
 void Renderer::DrawLayers() {
   FrameState& f = F();
-  if (!f.target) return;
-  Painter& painter = f.target->painter();
-  // The frame's layers as they stand now: layers may add or remove layers while drawing. A layer
-  // that draws the frame again inside its drawing gets a list of its own.
-  std::vector<std::shared_ptr<LayerEntry>> nested;
-  std::vector<std::shared_ptr<LayerEntry>>& layers = f.inDraw ? nested : f.drawing;
-  struct Done {  // also when a layer throws
-    std::vector<std::shared_ptr<LayerEntry>>& layers;
-    bool& inDraw;
-    bool outer;
-    ~Done() {
-      layers.clear();
-      if (outer) inDraw = false;
-    }
-  } done{layers, f.inDraw, !f.inDraw};
-  f.inDraw = true;
-  layers.assign(f.layers.begin(), f.layers.end());
-  for (const std::shared_ptr<LayerEntry>& layer : layers) {
-    if (!layer->draw || layer->removed) continue;
-    layer->draw(painter);
-    // A layer that forgot a pop must not clip or fade the next one.
-    painter.state().ResetStacks();
-  }
+  if (f.target) DrawLayersInto(*f.target);
 }
 
 void Renderer::RenderFrame(int32_t width, int32_t height, Color clear) {
@@ -128,13 +155,15 @@ void Renderer::SettleFrame() {
 
 int32_t Renderer::worldWidth() {
   const FrameState& f = F();
-  const int32_t w = f.target ? f.target->width() : Screen::designWidth();
+  const RenderTarget* frame = f.drawingInto ? f.drawingInto : f.target.get();
+  const int32_t w = frame ? frame->width() : Screen::designWidth();
   return std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(w) * Screen::renderScale())));
 }
 
 int32_t Renderer::worldHeight() {
   const FrameState& f = F();
-  const int32_t h = f.target ? f.target->height() : Screen::designHeight();
+  const RenderTarget* frame = f.drawingInto ? f.drawingInto : f.target.get();
+  const int32_t h = frame ? frame->height() : Screen::designHeight();
   return std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(h) * Screen::renderScale())));
 }
 
@@ -144,16 +173,29 @@ RenderTarget* Renderer::BeginWorld(Color clear) {
     Log::Error("Renderer: BeginWorld before BeginFrame");
     return nullptr;
   }
+  // Of the kind of the frame being drawn: on its device, or in memory for a PNG.
+  RenderTarget* frame = f.drawingInto ? f.drawingInto : f.target.get();
   const int32_t w = worldWidth(), h = worldHeight();
-  if (!f.world || f.world->width() != w || f.world->height() != h) f.world = std::make_unique<RenderTarget>(w, h);
+  if (!Fits(f.world, frame->device(), w, h)) f.world = MakeTarget(frame->device(), w, h);
   f.world->Clear(clear);
   return f.world.get();
 }
 
 void Renderer::EndWorld() {
   FrameState& f = F();
-  if (f.world && f.target) f.world->StretchOnto(*f.target);
+  RenderTarget* frame = f.drawingInto ? f.drawingInto : f.target.get();
+  if (f.world && frame) f.world->StretchOnto(*frame);
 }
+
+void Renderer::SetDevice(SDL_Renderer* device) {
+  FrameState& f = F();
+  if (f.device == device) return;
+  f.device = device;
+  f.target.reset();
+  f.world.reset();
+}
+
+SDL_Renderer* Renderer::device() { return F().device; }
 
 RenderTarget* Renderer::target() { return F().target.get(); }
 
@@ -162,7 +204,15 @@ bool Renderer::SavePNG(const std::string& path) {
     Log::Error("Renderer: no frame was drawn, nothing to save to " + path);
     return false;
   }
-  return F().target->SavePNG(path);
+  FrameState& f = F();
+  if (!f.target->device() || f.inDraw) return f.target->SavePNG(path);
+  RenderTarget copy(f.target->width(), f.target->height());
+  copy.painter().SetPixelScale(f.target->painter().pixelScale());
+  copy.Clear(f.clear);
+  DrawLayersInto(copy);
+  // The world view goes back to the device for the next frame.
+  f.world.reset();
+  return copy.SavePNG(path);
 }
 
 void Renderer::SetPresenter(std::function<void(const RenderTarget&)> presenter) { F().presenter = std::move(presenter); }
@@ -180,6 +230,8 @@ void Renderer::Shutdown() {
   f.pixelScale = 1.0f;
   f.target.reset();
   f.world.reset();
+  f.device = nullptr;
+  f.drawingInto = nullptr;
 }
 
 }  // namespace engine

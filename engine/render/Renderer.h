@@ -8,6 +8,8 @@
 
 #include "engine/math/Color.h"
 
+struct SDL_Renderer;
+
 namespace engine {
 
 class Painter;
@@ -51,9 +53,16 @@ class Renderer {
   static int32_t worldWidth();
   static int32_t worldHeight();
 
+  // Where frames are drawn: in memory (nullptr, the default: headless runs and tests), or on a drawing
+  // device, the window's accelerated renderer, which must outlive its use (set nullptr before it goes).
+  // The same picture either way; a change drops the frame and the world view.
+  static void SetDevice(SDL_Renderer* device);
+  static SDL_Renderer* device();
+
   // The last frame drawn; nullptr before the first.
   static RenderTarget* target();
-  // The last frame as PNG; false with an error line when there is none or the write failed.
+  // The last frame as PNG; false with an error line when there is none or the write failed. A frame
+  // drawn on a device is drawn again in memory for it, so that a picture is the same wherever it is taken.
   static bool SavePNG(const std::string& path);
 
   // The window driver shows each finished frame through this; none when headless.

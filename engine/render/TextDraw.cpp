@@ -53,6 +53,7 @@ void Painter::DrawTextLayout(const TextLayout& layout, const Rect& box, const Te
                                  {{dst.x + dst.w, dst.y + dst.h}, bottom, {1.0f, 1.0f}},
                                  {{dst.x, dst.y + dst.h}, bottom, {0.0f, 1.0f}}};
         const int idx[6] = {0, 1, 2, 0, 2, 3};
+        s.Bind();
         SDL_RenderGeometry(s.renderer, t, v, 4, idx, 6);
         continue;
       }
@@ -60,7 +61,11 @@ void Painter::DrawTextLayout(const TextLayout& layout, const Rect& box, const Te
       if (sc.a == 0) continue;
       // Runs are copied at their own size, where SDL would put them (corner truncated).
       SDL_Rect to = Truncated(dst.x, dst.y, dst.w, dst.h, 0);
-      s.CopyPixels(**pixels, false, SDL_Rect{0, 0, image->w, image->h}, to, sc);
+      if (s.device()) {
+        s.DeviceCopy(*pixels, false, SDL_Rect{0, 0, image->w, image->h}, to, sc);
+      } else {
+        s.CopyPixels(**pixels, false, SDL_Rect{0, 0, image->w, image->h}, to, sc);
+      }
     }
   };
 

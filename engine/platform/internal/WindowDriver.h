@@ -23,8 +23,11 @@ class WindowDriver {
   // Opens a resizable window for a design canvas of this size, pixelWidth x pixelHeight large (shrunk to
   // fit the desktop; 0 x 0: as large as fits it), and draws the frames at its pixel size (the renderer's
   // pixel scale follows the window); false with the reason in *why when no display answers (no video
-  // driver, only SDL's offscreen or dummy driver, or no window can be shown).
-  bool Open(int32_t designWidth, int32_t designHeight, int32_t pixelWidth, int32_t pixelHeight, std::string* why);
+  // driver, only SDL's offscreen or dummy driver, or no window can be shown). With drawOnDevice the
+  // frames are drawn on the window's renderer when it is accelerated (Renderer::SetDevice; an OpenGL
+  // driver that draws on the processor does not count), else in memory.
+  bool Open(int32_t designWidth, int32_t designHeight, int32_t pixelWidth, int32_t pixelHeight, bool drawOnDevice,
+            std::string* why);
   void Close();
 
   // Feeds input, and turns window close, minimise and focus into the frame loop's calls.
@@ -35,6 +38,8 @@ class WindowDriver {
   float NextDelta(int32_t targetFrameRate);
   // Frame pixels per design pixel in the window's letterboxed area (1 before a window is open).
   float pixelScale() const { return pixelScale_; }
+  // The frames are drawn on the window's accelerated renderer.
+  bool drawsOnDevice() const { return onDevice_; }
   // Sleeps so that frames start no faster than the target rate (<= 0: no cap).
   void Pace(int32_t targetFrameRate);
   // Waits for an event a short while (used while paused).
@@ -55,6 +60,7 @@ class WindowDriver {
   float pixelScale_ = 1.0f;
   uint64_t lastFrame_ = 0;
   bool paused_ = false;
+  bool onDevice_ = false;
   bool resetClock_ = true;
   int screenSaver_ = -1;  // -1 unknown, 0 allowed, 1 kept off
   // The SDL finger held in each pointer slot (slot 0 is the primary finger).

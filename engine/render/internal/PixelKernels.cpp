@@ -24,11 +24,13 @@ inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 inline uint32_t Channel(uint32_t p, int shift) { return (p >> shift) & 0xFF; }
 inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
 
+// Div255 of two 16-bit lanes at once (each below 255 * 256), exact as the one-lane form.
+inline uint32_t Div255Pair(uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+
 // One pixel of each operation; the vector loops below do four at a time with the same arithmetic.
-inline uint32_t BlendFillPixel(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t a) {
-  uint32_t inva = 255 - a;
-  return Pack(Div255(Channel(d, 24) * inva) + a, Div255(Channel(d, 16) * inva) + pr, Div255(Channel(d, 8) * inva) + pg,
-              Div255(Channel(d, 0) * inva) + pb);
+// The colour comes premultiplied as two lane pairs: (a, g) and (r, b).
+inline uint32_t BlendFillPixel(uint32_t d, uint32_t ag, uint32_t rb, uint32_t inva) {
+  return ((Div255Pair(((d >> 8) & 0x00FF00FFu) * inva) + ag) << 8) | (Div255Pair((d & 0x00FF00FFu) * inva) + rb);
 }
 
 // SDL's pixel-alpha blitter: each term rounded down in 256ths on its own; alpha 0 keeps, 255 replaces.
@@ -355,28 +357,61 @@ void Fill(const Block& dst, uint32_t argb) {
   for (int32_t y = 0; y < dst.height; ++y) std::fill_n(Row(dst, y), dst.width, argb);
 }
 
-void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+namespace {
+
+// A fill colour's terms, found once for a whole shape.
+struct FillTerms {
+#if defined(__SSE2__)
+  __m128i zero, inva, add;
+#endif
+  uint32_t ag, rb, keep;
+};
+
+inline FillTerms TermsOf(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   const uint32_t pr = r * a / 255u, pg = g * a / 255u, pb = b * a / 255u;
-  const int32_t width = dst.width;
+  FillTerms t;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i inva = _mm_set1_epi16(static_cast<int16_t>(255 - a));
-  const __m128i add = _mm_setr_epi16(static_cast<int16_t>(pb), static_cast<int16_t>(pg), static_cast<int16_t>(pr), a,
-                                     static_cast<int16_t>(pb), static_cast<int16_t>(pg), static_cast<int16_t>(pr), a);
+  t.zero = _mm_setzero_si128();
+  t.inva = _mm_set1_epi16(static_cast<int16_t>(255 - a));
+  t.add = _mm_setr_epi16(static_cast<int16_t>(pb), static_cast<int16_t>(pg), static_cast<int16_t>(pr), a,
+                         static_cast<int16_t>(pb), static_cast<int16_t>(pg), static_cast<int16_t>(pr), a);
 #endif
-  for (int32_t y = 0; y < dst.height; ++y) {
-    uint32_t* d = Row(dst, y);
-    int32_t x = 0;
+  t.ag = (uint32_t{a} << 16) | pg;
+  t.rb = (pr << 16) | pb;
+  t.keep = 255u - a;
+  return t;
+}
+
+inline void BlendFillRun(uint32_t* d, int32_t width, const FillTerms& t) {
+  int32_t x = 0;
 #if defined(__SSE2__)
-    for (; x + 4 <= width; x += 4) {
-      __m128i v = Load(d + x);
-      __m128i lo = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), inva)), add);
-      __m128i hi = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), inva)), add);
-      Store(d + x, _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; x < width; ++x) d[x] = BlendFillPixel(d[x], pr, pg, pb, a);
+  for (; x + 4 <= width; x += 4) {
+    __m128i v = Load(d + x);
+    __m128i lo = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(v, t.zero), t.inva)), t.add);
+    __m128i hi = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(v, t.zero), t.inva)), t.add);
+    Store(d + x, _mm_packus_epi16(lo, hi));
   }
+  // Shapes are drawn in short runs: a pair left over goes through the vector unit too.
+  if (x + 2 <= width) {
+    __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + x));
+    __m128i lo = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(v, t.zero), t.inva)), t.add);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, lo));
+    x += 2;
+  }
+#endif
+  for (; x < width; ++x) d[x] = BlendFillPixel(d[x], t.ag, t.rb, t.keep);
+}
+
+}  // namespace
+
+void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  const FillTerms t = TermsOf(r, g, b, a);
+  for (int32_t y = 0; y < dst.height; ++y) BlendFillRun(Row(dst, y), dst.width, t);
+}
+
+void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  const FillTerms t = TermsOf(r, g, b, a);
+  for (size_t i = 0; i < count; ++i) BlendFillRun(Row(surface, rows[i].y) + rows[i].x0, rows[i].x1 - rows[i].x0, t);
 }
 
 void AddFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -546,6 +581,62 @@ void StretchRows(const Block& surface, int32_t left, int32_t top, const Stretch&
     if (direct) continue;
     if (tint.plain()) BlendRow(d, out, n);
     else ModulatedRow(d, out, n, tint);
+  }
+}
+
+namespace {
+// Two pixels mixed by f / 256 of the second, every channel at once (two channels per 32-bit lane).
+inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+  const uint32_t g = 256 - f;
+  const uint32_t rb = (((a & 0xFF00FFu) * g + (b & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
+  const uint32_t ag = (((a >> 8) & 0xFF00FFu) * g + ((b >> 8) & 0xFF00FFu) * f) & 0xFF00FF00u;
+  return rb | ag;
+}
+}  // namespace
+
+void TransformedRows(const Block& surface, const RowSpan* rows, size_t count, ConstBlock image, int32_t x0, int32_t y0,
+                     int32_t x1, int32_t y1, const Affine& map, Tint tint, bool replace) {
+  if (x1 <= x0 || y1 <= y0) return;
+  constexpr float kOne = 65536.0f;  // image positions in 16.16 fixed point
+  const int32_t lastX = x1 - 1, lastY = y1 - 1;
+  const bool white = (tint.r & tint.g & tint.b) == 255;
+  for (size_t i = 0; i < count; ++i) {
+    const RowSpan& r = rows[i];
+    uint32_t* d = Row(surface, r.y);
+    // The first pixel's centre, less half a texel so that whole numbers land on texel centres.
+    const float cx = static_cast<float>(r.x0) + 0.5f, cy = static_cast<float>(r.y) + 0.5f;
+    const float u = map.u0 + cx * map.dux + cy * map.duy - 0.5f;
+    const float v = map.v0 + cx * map.dvx + cy * map.dvy - 0.5f;
+    auto fixed = [](float f) { return static_cast<int32_t>(std::clamp(f, -30000.0f, 30000.0f) * kOne); };
+    int32_t fu = fixed(u), fv = fixed(v);
+    const int32_t su = static_cast<int32_t>(map.dux * kOne), sv = static_cast<int32_t>(map.dvx * kOne);
+    for (int32_t x = r.x0; x < r.x1; ++x, fu += su, fv += sv) {
+      int32_t iu = fu >> 16, iv = fv >> 16;
+      uint32_t wu = (static_cast<uint32_t>(fu) >> 8) & 0xFFu, wv = (static_cast<uint32_t>(fv) >> 8) & 0xFFu;
+      int32_t iu1 = iu + 1, iv1 = iv + 1;
+      if (iu < x0) iu = iu1 = x0, wu = 0;
+      else if (iu1 > lastX) iu1 = iu = std::min(iu, lastX), wu = 0;
+      if (iv < y0) iv = iv1 = y0, wv = 0;
+      else if (iv1 > lastY) iv1 = iv = std::min(iv, lastY), wv = 0;
+      const uint32_t* top = Row(image, iv);
+      const uint32_t* bottom = Row(image, iv1);
+      const uint32_t sample = Mix(Mix(top[iu], top[iu1], wu), Mix(bottom[iu], bottom[iu1], wu), wv);
+      if (replace) {
+        d[x] = sample;
+        continue;
+      }
+      if ((sample >> 24) == 0) continue;
+      if (white) {
+        // The faded alpha, then the colour over what is there, two channels at a time.
+        const uint32_t sa = Div255((sample >> 24) * tint.a), inv = 255u - sa;
+        const uint32_t dst = d[x];
+        const uint32_t rb = Div255Pair((sample & 0x00FF00FFu) * sa) + Div255Pair((dst & 0x00FF00FFu) * inv);
+        const uint32_t g = Div255(((sample >> 8) & 0xFFu) * sa) + Div255(((dst >> 8) & 0xFFu) * inv);
+        d[x] = ((sa + Div255((dst >> 24) * inv)) << 24) | (g << 8) | rb;
+      } else {
+        d[x] = ModulatedPixel(sample, d[x], tint.r, tint.g, tint.b, tint.a);
+      }
+    }
   }
 }
 

@@ -100,11 +100,26 @@ struct RowSpan {
   int32_t x0 = 0;
   int32_t x1 = 0;
 };
+// The spans (surface coordinates, inside it) blended with a colour of alpha a (1..254) as BlendFill does.
+void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 // Only the given spans of the stretched picture, whose top left lands on the pixel (left, top) of the
 // surface: the same pixels as StretchCopy gives there, replacing or blended as it does. Every span lies
 // inside the picture and the surface.
 void StretchRows(const Block& surface, int32_t left, int32_t top, const Stretch& stretch, const RowSpan* rows,
                  size_t count, bool opaque, Tint tint, StretchScratch* scratch);
+
+// Where each pixel of a turned or mirrored picture comes from: the image position (u, v) in image
+// pixels of the surface point (x, y) is (u0 + x * dux + y * duy, v0 + x * dvx + y * dvy).
+struct Affine {
+  float u0 = 0.0f, dux = 1.0f, duy = 0.0f;
+  float v0 = 0.0f, dvx = 0.0f, dvy = 1.0f;
+};
+// Only the given spans (surface coordinates, inside the surface) of a picture mapped by map: each
+// pixel's centre taken back into the image, sampled bilinearly (texel centres matched, the edges of
+// the part [x0, x1) x [y0, y1) of the image clamped), tinted and blended over what is there; with
+// replace, the samples themselves are written (a turned picture made once to be copied many times).
+void TransformedRows(const Block& surface, const RowSpan* rows, size_t count, ConstBlock image, int32_t x0, int32_t y0,
+                     int32_t x1, int32_t y1, const Affine& map, Tint tint, bool replace = false);
 
 // True when every pixel of the block has alpha 255 (stops at the first that has not).
 bool IsOpaque(ConstBlock image, int32_t width, int32_t height);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -74,12 +75,16 @@ class PainterCaches {
   size_t runBytes_ = 0;
 };
 
-// The painter draws through SDL's software renderer, and writes the surface behind it directly for
-// the fills and same-size copies its own pixel loops do faster (with the same pixels).
+// The painter has two back ends. In memory it draws through SDL's software renderer, and writes the
+// surface behind it directly for the fills and copies its own pixel loops do faster (with the same
+// pixels). On a drawing device (the window's accelerated renderer) it draws into a target texture,
+// canvas, issuing the same primitives as SDL calls: shapes as the same rows of spans, pictures and
+// texts as textures uploaded once each. Exactly one of surface and canvas is set on a working target.
 struct Painter::State {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;
-  int32_t width = 0;   // in pixels of the surface
+  SDL_Texture* canvas = nullptr;
+  int32_t width = 0;   // in pixels of the surface or canvas
   int32_t height = 0;
   // Surface pixels per design pixel: callers draw in design pixels and every shape, picture, clip and
   // text is placed at this scale (a dense screen's frame is drawn at its own pixel size).
@@ -101,9 +106,42 @@ struct Painter::State {
   std::vector<Edge> edges;
   std::vector<int> indices;  // the triangle list being drawn, checked
 
-  State(SDL_Renderer* r, SDL_Surface* s, int32_t w, int32_t h)
-      : renderer(r), surface(s), width(w), height(h), clipPixels{0, 0, s ? s->w : 0, s ? s->h : 0}, caches(r) {}
+  std::vector<SDL_Rect> spanRects;  // the spans of a shape drawn on a device
+  // Small turned pictures made once (see TransformedCopy), by picture, part, size, turn, placement
+  // and mirroring; dropped all at once past a bound.
+  struct TurnedKey {
+    const Texture::Data* image;
+    std::array<int32_t, 13> values;
+    bool operator==(const TurnedKey&) const = default;
+  };
+  struct TurnedHash {
+    size_t operator()(const TurnedKey& k) const {
+      size_t h = std::hash<const void*>()(k.image);
+      for (int32_t v : k.values) h = h * 1000003u ^ static_cast<size_t>(static_cast<uint32_t>(v));
+      return h;
+    }
+  };
+  struct Turned {
+    std::weak_ptr<Texture::Data> owner;
+    std::shared_ptr<Texture::Data> picture;
+    int32_t dx = 0, dy = 0;  // its top left from the rectangle's whole-pixel corner
+  };
+  std::unordered_map<TurnedKey, Turned, TurnedHash> turned;
+  size_t turnedBytes = 0;
+
+  State(SDL_Renderer* r, SDL_Surface* s, SDL_Texture* c, int32_t w, int32_t h)
+      : renderer(r), surface(s), canvas(c), width(w), height(h), clipPixels{0, 0, drawable() ? w : 0, drawable() ? h : 0},
+        caches(r) {}
   float Alpha() const { return alphas.empty() ? 1.0f : alphas.back(); }
+  bool device() const { return canvas != nullptr; }
+  bool drawable() const { return surface != nullptr || canvas != nullptr; }
+  // Makes the device draw into this painter's canvas, its clip set again (a device has one target
+  // at a time, and the frame and the world view share it). Nothing to do in memory.
+  void Bind();
+  // The part from (inside the image) of a picture or text run copied through the device onto to,
+  // tinted and faded by mod.
+  void DeviceCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
+                  SDL_Color mod);
   void ApplyClip();
   void ResetStacks();
   // The part of r inside the clip as pixels of the surface, and how far its top left moved in;
@@ -116,6 +154,10 @@ struct Painter::State {
   // SDL's software renderer stretches a texture with linear filtering: true when drawn so, false
   // when the sizes are beyond what it handles.
   bool StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
+  // The src part of the image on the dst rectangle (surface pixels) turned clockwise by degrees about
+  // its pivot and mirrored by the flips, sampled bilinearly, tinted and blended; in memory only.
+  void TransformedCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& src, const SDL_FRect& dst,
+                       float degrees, Vector2 pivot, bool flipX, bool flipY, SDL_Color mod);
   // Fills the spans (surface coordinates; cut to the clip here) with c, blended as FillRect blends
   // or its light added.
   void FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, Blend blend = Blend::Normal);
@@ -128,6 +170,8 @@ struct Painter::State {
  private:
   // Cuts spans whose coordinates are offset by (dx, dy) from the surface's to the clip, dropping empty ones.
   void ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, int32_t dy) const;
+  // The device's clip rectangle from the clip stack.
+  void SetDeviceClip();
 };
 
 // Where SDL's software renderer puts a float rectangle: corner and size each truncated toward zero
@@ -137,9 +181,15 @@ inline SDL_Rect Truncated(float x, float y, float w, float h, int minimum) {
   return SDL_Rect{cut(x), cut(y), std::max(cut(w), minimum), std::max(cut(h), minimum)};
 }
 
+// A colour channel of 0..1 as 0..255, rounded as Color32 rounds it (half away from zero; out of range
+// and not-a-number held to the ends), without a library call: every shape and picture converts one.
+inline uint8_t ToChannel(float v) {
+  const float t = (v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f) * 255.0f;
+  return static_cast<uint8_t>(static_cast<int>(static_cast<double>(t) + 0.5));
+}
+
 inline SDL_Color ToSdl(Color c, float alpha) {
-  Color32 c32(Color(c.r, c.g, c.b, c.a * alpha));
-  return SDL_Color{c32.r, c32.g, c32.b, c32.a};
+  return SDL_Color{ToChannel(c.r), ToChannel(c.g), ToChannel(c.b), ToChannel(c.a * alpha)};
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ TEST(AppOptions, EveryFlagIsRead) {
   std::string error;
   ASSERT_TRUE(AppOptions::Parse({"--headless", "--frames", "120", "--seed", "18446744073709551615", "--data-dir", "/tmp/d",
                                  "--content=/tmp/c", "--screenshot", "out.png", "--size", "1170x2532",
-                                 "--backend", "http://127.0.0.1:40123"},
+                                 "--backend", "http://127.0.0.1:40123", "--software-render"},
                                 &o, &error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -37,6 +37,8 @@ TEST(AppOptions, EveryFlagIsRead) {
   EXPECT_TRUE(o.sizeGiven);  // the frames are drawn at that size
   EXPECT_FALSE(AppOptions().sizeGiven);
   EXPECT_EQ(o.backendUrl, "http://127.0.0.1:40123");
+  EXPECT_TRUE(o.softwareRender);
+  EXPECT_FALSE(AppOptions().softwareRender);
 }
 
 TEST(AppOptions, TheScreenSizeMayGoToItsBoundsOnEachSide) {

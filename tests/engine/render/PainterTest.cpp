@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -196,6 +197,36 @@ TEST(Painter, FilledImagesShowOnlyTheirPart) {
     target.painter().DrawTextureFilled(white, Rect(0, 0, 40, 40), c.fill);
     EXPECT_TRUE(Near(target.GetPixel(static_cast<int>(c.shown.x), static_cast<int>(c.shown.y)), kWhite, 10)) << c.name;
     EXPECT_TRUE(Near(target.GetPixel(static_cast<int>(c.hidden.x), static_cast<int>(c.hidden.y)), kBlack)) << c.name;
+  }
+}
+
+// A polygon's rows do not depend on where its outline starts or which way round it goes, whether
+// it goes down and up once (a chevron) or more (a star, filled between its outer edges on each row).
+TEST(Painter, PolygonsFillTheSamePixelsFromAnyStartAndEitherWayRound) {
+  const std::vector<std::vector<Vector2>> shapes = {
+      {{2.3f, 1.2f}, {27.6f, 11.5f}, {3.1f, 22.7f}, {12.4f, 11.9f}},                           // chevron
+      {{15.2f, 1.3f}, {18.4f, 9.6f}, {28.1f, 10.2f}, {20.3f, 15.8f}, {23.7f, 24.6f}, {15.1f, 19.2f},
+       {6.4f, 24.8f}, {9.8f, 15.7f}, {1.9f, 10.1f}, {11.6f, 9.4f}},                            // star
+  };
+  for (size_t shape = 0; shape < shapes.size(); ++shape) {
+    std::vector<Color32> first;
+    for (int start = 0; start < static_cast<int>(shapes[shape].size()); ++start) {
+      for (bool reversed : {false, true}) {
+        std::vector<Vector2> points;
+        const int n = static_cast<int>(shapes[shape].size());
+        for (int i = 0; i < n; ++i) points.push_back(shapes[shape][(start + (reversed ? n - i : i)) % n]);
+        RenderTarget target(30, 26);
+        target.Clear(Color::black());
+        target.painter().FillConvexPolygon(points, Color::white());
+        std::vector<Color32> pixels;
+        for (int y = 0; y < 26; ++y) {
+          for (int x = 0; x < 30; ++x) pixels.push_back(target.GetPixel(x, y));
+        }
+        if (first.empty()) first = pixels;
+        EXPECT_EQ(pixels, first) << "shape " << shape << " from " << start << (reversed ? " reversed" : "");
+      }
+    }
+    EXPECT_GT(std::count(first.begin(), first.end(), kWhite), 150) << "shape " << shape;
   }
 }
 

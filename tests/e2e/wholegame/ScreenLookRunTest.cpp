@@ -7,8 +7,18 @@
 // DORVELIN_KEEP_SHOTS set.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/world/Camera.h"
+#include "src/battle/entity/ProgressAniManager.h"
+#include "src/hub/HoldManager.h"
+#include "src/hub/LanguageManager.h"
+#include "src/save/LocalSave_Guide.h"
+#include "src/screens/battle/ChooseSkillUICtrl.h"
 #include "src/screens/main/GuideManager.h"
+#include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
@@ -95,6 +105,344 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
       EXPECT_EQ(PngSize(shot(screen)), std::make_pair(static_cast<uint32_t>(device.width), static_cast<uint32_t>(device.height)))
           << screen;
     }
+    EXPECT_EQ(r.Get("test.unreadable"), "");
+    EXPECT_EQ(r.Get("test.over_windows"), "");
+  }
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += (all.empty() ? "" : " | ") + line;
+  return all;
+}
+
+// The union of the shown graphics below `root` (UI coordinates: design pixels, y up); empty when none.
+engine::Rect ShownRect(const engine::GameObject* root, const std::function<bool(const engine::Rect&)>& take = nullptr) {
+  engine::Rect all;
+  bool any = false;
+  if (root == nullptr || !root->activeInHierarchy()) return all;
+  for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>(false)) {
+    engine::RectTransform* rt = g->rectTransform();
+    if (rt == nullptr || g->drawColor().a <= 0.02f || !g->gameObject()->activeInHierarchy()) continue;
+    const engine::Rect r = rt->worldRect();
+    if (r.width <= 0.0f || r.height <= 0.0f || (take && !take(r))) continue;
+    all = any ? engine::Rect::MinMaxRect(std::min(all.xMin(), r.xMin()), std::min(all.yMin(), r.yMin()),
+                                         std::max(all.xMax(), r.xMax()), std::max(all.yMax(), r.yMax()))
+              : r;
+    any = true;
+  }
+  return all;
+}
+
+// Where an entity's body is drawn, in the UI's coordinates (design pixels, y up): the union of its
+// shown body renderers' extents through the battle camera.
+engine::Rect BodyRect(EntityBase* e) {
+  engine::Camera* camera = engine::Camera::main();
+  engine::Rect all;
+  if (camera == nullptr) return all;
+  const float ppu = camera->pixelsPerUnit(), height = static_cast<float>(engine::Screen::designHeight());
+  bool any = false;
+  for (engine::BodyRenderer* b : e->gameObject()->GetComponentsInChildren<engine::BodyRenderer>(false)) {
+    if (!b->enabled() || !b->gameObject()->activeInHierarchy()) continue;
+    const engine::Vector2 at = camera->WorldToDesignPoint(b->transform()->position());
+    const engine::Vector2 size = b->footprint() * ppu;
+    // A standing figure rises from its foot; a flat one lies round its point.
+    const float top = b->body.standing ? at.y - size.y : at.y - size.y * 0.5f;
+    const engine::Rect r(at.x - size.x * 0.5f, height - (top + size.y), size.x, size.y);
+    all = any ? engine::Rect::MinMaxRect(std::min(all.xMin(), r.xMin()), std::min(all.yMin(), r.yMin()),
+                                         std::max(all.xMax(), r.xMax()), std::max(all.yMax(), r.yMax()))
+              : r;
+    any = true;
+  }
+  return all;
+}
+
+std::string RectText(const engine::Rect& r) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "(%.0f..%.0f, %.0f..%.0f)", r.xMin(), r.xMax(), r.yMin(), r.yMax());
+  return buf;
+}
+
+// The digits of a text as a number (-1 without any): the level a "Level 7 reached!" names.
+int64_t NumberIn(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c >= '0' && c <= '9') digits += c;
+  return digits.empty() ? -1 : std::strtoll(digits.c_str(), nullptr, 10);
+}
+
+// What a player who cleared chapters 1 and 2 saw on the way: the Login screen of a later start, the
+// chapter list, every level-up choice, each chapter's boss in its room, the settlement of the cleared
+// chapter. The rooms' monsters are struck down once they have dropped in (the boss once pictured), the
+// hero keeps its health, and a room entered below level 10 brings one level, as a longer run would.
+class ClearedRun {
+ public:
+  ClearedRun(Record& r, Player& player) : r_(r), player_(player) {
+    player_.recklessAfterChoice = false;
+    player_.playAgain = true;
+    player_.startFromHome = [this](int64_t frame) { return ChapterList(frame); };
+    player_.onRoom = [this](int64_t frame) { OnRoom(frame); };
+  }
+
+  void BeforeFrame(int64_t frame) {
+    if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+    // The home screen's guides would take the taps meant for the chapter list and the battle button.
+    if (LocalSave* save = LocalSave::InstanceIfExists(); save != nullptr && save->mGuideData() != nullptr)
+      save->mGuideData()->remove();
+    if (!loginAt_ && !Panel("LoginUIPanel").empty()) {
+      loginAt_ = frame;
+      player_.Shot(frame + 3, "login.png");
+    }
+    Battle(frame);
+  }
+  void AfterFrame(int64_t frame) {
+    Choice(frame);
+    Boss(frame);
+    Settlement(frame);
+    const size_t seen = r_.trace.size();
+    player_.AfterFrame(frame);
+    // Each picture taken this frame is read again in German and Russian, whose words run longest.
+    for (size_t i = seen; i < r_.trace.size(); ++i)
+      if (r_.trace[i].rfind("shot ", 0) == 0) OtherLanguages(r_.trace[i].substr(5));
+  }
+  bool Finished() const { return settled_ >= 2; }
+
+ private:
+  // On the home screen: the chapter list opened from the battle page, pictured, closed; then the battle.
+  bool ChapterList(int64_t frame) {
+    const std::string list = Panel("StageListUIPanel");
+    // A guide's overlay over the home screen takes every tap: the control it points at first.
+    if (list.empty() && frame % 40 == 20)
+      for (GuideOneCtrl* overlay : engine::Object::FindObjectsOfType<GuideOneCtrl>())
+        if (engine::RectTransform* target = overlay->target.get(); target != nullptr && target->gameObject()->activeInHierarchy()) {
+          r_.Add("follows the home screen's guide");
+          player_.Tap(e2e::LookPath(target));
+          return false;
+        }
+    // A guide ends on another page of the home screen: back to the battle page by its tab.
+    MainModuleMediator* home = MainModuleMediator::Current();
+    const auto& battleTab = MainModuleMediator::mPageDatas[MainModuleMediator::kStartPage];
+    if (list.empty() && home != nullptr && home->currentPage != MainModuleMediator::kStartPage && battleTab &&
+        battleTab->buttonrect) {
+      if (frame % 40 == 0) player_.Tap(e2e::LookPath(battleTab->buttonrect.get()));
+      return false;
+    }
+    if (!listClosed_) {
+      if (list.empty()) {
+        if (listAt_ > 0) listClosed_ = true;
+        else if (frame % 40 == 0)
+          for (MainUIPageBattlePlusCtrl* page : engine::Object::FindObjectsOfType<MainUIPageBattlePlusCtrl>())
+            if (page->btnChooseMap && page->btnChooseMap->gameObject()->activeInHierarchy())
+              player_.Tap(e2e::LookPath(page->btnChooseMap->transform()));
+        return false;
+      }
+      if (listAt_ == 0) {
+        listAt_ = frame;
+        player_.Shot(frame + 60, "chapters.png");
+        r_.Add("chapter list opened");
+      }
+      if (frame >= listAt_ + 90 && frame % 20 == 0) player_.Tap(FindActive(list, "Button_Close"));
+      return false;
+    }
+    const std::string play = FindActive(kUiRoot + std::string("/Main/MainUIPanel"), "btnStart");
+    if (play.empty() || !player_.Tap(play)) return false;
+    r_.Add("pressed the battle button");
+    return true;
+  }
+
+  void OnRoom(int64_t frame) {
+    roomAt_ = frame;
+    EntityHero* hero = BattleLogic::Self();
+    if (hero == nullptr || hero->m_EntityData == nullptr || hero->m_EntityData->GetLevel() >= 10) return;
+    const ProgressAniManager* exp = hero->m_EntityData->exp_data.get();
+    const float need = exp != nullptr ? (exp->getcurrentmax() - exp->currentvalue) / 100.0f : 0.0f;
+    if (need > 0.0f) hero->m_EntityData->AddExp(need + 1.0f);
+  }
+
+  static EntityBase* StandingBoss() {
+    for (EntityBase* e : e2e::StandingEnemies())
+      if (e->Type() == EntityType::Boss) return e;
+    return nullptr;
+  }
+  static int32_t Chapter() {
+    BattleModuleData* data = BattleLinks::Get().BattleData();
+    return data != nullptr ? data->Level_CurrentChapter() : 0;
+  }
+
+  void Battle(int64_t frame) {
+    if (Rooms() == nullptr || roomAt_ == 0) return;
+    if (EntityHero* hero = BattleLogic::Self(); hero != nullptr && hero->m_EntityData != nullptr && !hero->GetIsDead())
+      hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
+    if (frame < roomAt_ + 60) return;
+    EntityBase* boss = StandingBoss();
+    if (boss != nullptr && bossShot_.count(Chapter()) == 0) return;
+    for (EntityBase* e : e2e::StandingEnemies()) {
+      if (e->Type() == EntityType::Boss) continue;
+      monsterWidth_ = std::max(monsterWidth_, BodyRect(e).width);
+    }
+    e2e::StrikeDownEnemies();
+  }
+
+  // Every choice once its reels have stopped: three different skills, the level it names the hero's.
+  void Choice(int64_t frame) {
+    const std::string panel = Panel("ChooseSkillUIPanel");
+    if (panel.empty()) {
+      choiceOpen_ = false;
+      return;
+    }
+    if (Active(panel + "/offset/cantclick")) {
+      choiceOpen_ = false;
+      return;
+    }
+    if (choiceOpen_) return;
+    choiceOpen_ = true;
+    ChooseSkillUICtrl* ctrl = nullptr;
+    for (ChooseSkillUICtrl* c : engine::Object::FindObjectsOfType<ChooseSkillUICtrl>())
+      if (c->gameObject()->activeInHierarchy()) ctrl = c;
+    if (ctrl == nullptr) return;
+    EntityHero* hero = BattleLogic::Self();
+    const int32_t level = hero != nullptr && hero->m_EntityData != nullptr ? hero->m_EntityData->GetLevel() : 0;
+    std::string ids;
+    for (int32_t id : ctrl->finalSkillSet) ids += std::to_string(id) + " ";
+    const std::string said = ctrl->Text_Level ? ctrl->Text_Level->text() : "";
+    r_.Add("choice at level " + std::to_string(level) + ": " + ids + "\"" + said + "\"");
+    const std::set<int32_t> distinct(ctrl->finalSkillSet.begin(), ctrl->finalSkillSet.end());
+    if (distinct.size() != ctrl->finalSkillSet.size()) faults_.push_back("repeated skills at level " + std::to_string(level) + ": " + ids);
+    if (NumberIn(said) >= 0 && NumberIn(said) != level)
+      faults_.push_back("the choice says \"" + said + "\" at level " + std::to_string(level));
+    if (level >= 10 && !lateChoice_) {
+      lateChoice_ = true;
+      r_.Set("choice10.offered", static_cast<int64_t>(ctrl->finalSkillSet.size()));
+      player_.Shot(frame, "choice10.png");
+    }
+  }
+
+  // A chapter's boss, a second after it stood: wholly in view, below the top bar, above the joystick,
+  // bigger than every monster met before it.
+  void Boss(int64_t frame) {
+    EntityBase* boss = StandingBoss();
+    const int32_t chapter = Chapter();
+    if (boss == nullptr || bossShot_.count(chapter) != 0) return;
+    if (bossAt_ == 0) bossAt_ = frame;
+    if (frame < bossAt_ + 60) return;
+    bossAt_ = 0;
+    bossShot_.insert(chapter);
+    const std::string name = "boss" + std::to_string(chapter) + ".png";
+    player_.Shot(frame, name);
+    const engine::Rect body = BodyRect(boss);
+    const float w = static_cast<float>(engine::Screen::designWidth()), h = static_cast<float>(engine::Screen::designHeight());
+    r_.Add(name + ": boss " + std::to_string(boss->ClassID) + " at " + RectText(body) + ", monsters up to " +
+           std::to_string(static_cast<int>(monsterWidth_)) + " wide");
+    if (body.width <= 0.0f) return faults_.push_back(name + ": the boss draws no body");
+    if (body.xMin() < 0.0f || body.xMax() > w || body.yMin() < 0.0f || body.yMax() > h)
+      faults_.push_back(name + ": the boss " + RectText(body) + " is not wholly in view");
+    // The HUD's top bar: what the level panel shows in the screen's top quarter.
+    engine::GameObject* hud = engine::GameObject::Find(Panel("BattleLevelPanel"));
+    const engine::Rect bar = ShownRect(hud, [h](const engine::Rect& r) { return r.yMin() > h * 0.75f; });
+    if (bar.width > 0.0f && body.yMax() > bar.yMin())
+      faults_.push_back(name + ": the boss " + RectText(body) + " reaches under the top bar " + RectText(bar));
+    engine::GameObject* joy = Mode() != nullptr ? Mode()->GetMoveJoy() : nullptr;
+    const engine::Rect stick = ShownRect(joy);
+    if (stick.width > 0.0f && stick.Overlaps(body))
+      faults_.push_back(name + ": the boss " + RectText(body) + " lies under the joystick " + RectText(stick));
+    if (body.width < monsterWidth_ * 1.25f)
+      faults_.push_back(name + ": the boss is " + std::to_string(static_cast<int>(body.width)) + " wide, a monster " +
+                        std::to_string(static_cast<int>(monsterWidth_)));
+  }
+
+  // The game-over window of a cleared chapter, once it can be closed: pictured, and titled as a clear.
+  void Settlement(int64_t frame) {
+    const std::string panel = Panel("GameOverUI");
+    if (panel.empty() || FindActive(panel, "Button_Close").empty()) {
+      settlementOpen_ = false;
+      return;
+    }
+    if (settlementOpen_) return;
+    settlementOpen_ = true;
+    ++settled_;
+    const std::string title = Text(FindActive(panel, "Image_Title") + "/Text");
+    r_.Set("settlement" + std::to_string(settled_) + ".title", title);
+    r_.Set("settlement" + std::to_string(settled_) + ".layer", r_.Get("run.layer"));
+    player_.Shot(frame + 20, "settlement" + std::to_string(settled_) + ".png");
+  }
+
+  void OtherLanguages(const std::string& picture) {
+    HoldManager* hold = GameLogic::Hold();
+    if (hold == nullptr || hold->Language() == nullptr) return;
+    for (const char* code : {LanguageManager::DE, LanguageManager::RU}) {
+      hold->Language()->ChangeLanguage(code);
+      for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit())
+        player_.unreadable.push_back(picture + " [" + code + "]: " + text);
+    }
+    hold->Language()->ChangeLanguage(LanguageManager::EN);
+  }
+
+ public:
+  std::vector<std::string> faults_;
+
+ private:
+  Record& r_;
+  Player& player_;
+  int64_t loginAt_ = 0, listAt_ = 0, roomAt_ = 0, bossAt_ = 0;
+  bool listClosed_ = false, choiceOpen_ = false, lateChoice_ = false, settlementOpen_ = false;
+  int32_t settled_ = 0;
+  std::set<int32_t> bossShot_;
+  float monsterWidth_ = 0.0f;
+};
+
+TEST_F(ScreenLookRunTest, TheScreensOfTwoClearedChaptersFitEveryDeviceAndShowTheirBosses) {
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    SCOPED_TRACE(size);
+    // Each device starts from a new player's second start.
+    std::filesystem::remove_all(Data());
+    std::filesystem::create_directories(Data());
+    ASSERT_NO_FATAL_FAILURE(PastTheIntro());
+    const std::string out = File("cleared-" + size + ".txt");
+    auto shot = [&](const std::string& name) { return File(size + "-" + name); };
+    {
+      ForkedGame child([&] {
+        Record r;
+        Player player(r, shot);
+        ClearedRun run(r, player);
+        RunOptions options{Data(), 60 * 60 * 30};
+        options.width = width;
+        options.height = height;
+        const int code = RunGame(
+            options,
+            [&](int64_t frame) {
+              run.BeforeFrame(frame);
+              player.Tick(frame);
+              return false;
+            },
+            [&](int64_t frame) {
+              run.AfterFrame(frame);
+              return run.Finished() && r.Has("shot settlement2.png");
+            });
+        r.Set("test.code", code);
+        r.Set("test.unreadable", Joined(player.unreadable));
+        r.Set("test.over_windows", Joined(player.overWindows));
+        r.Set("test.faults", Joined(run.faults_));
+        r.Write(out);
+        return 0;
+      });
+      ASSERT_TRUE(child.started());
+      ASSERT_EQ(child.Wait(std::chrono::seconds(900)), 0);
+    }
+    const Record r = Record::Read(out);
+    SCOPED_TRACE(r.Text());
+    EXPECT_EQ(r.Int("test.code"), 0);
+    for (const char* screen : {"login.png", "chapters.png", "choice10.png", "boss1.png", "settlement1.png", "boss2.png",
+                               "settlement2.png"}) {
+      EXPECT_TRUE(r.Has(std::string("shot ") + screen)) << screen << " was not reached";
+      EXPECT_EQ(PngSize(shot(screen)), std::make_pair(static_cast<uint32_t>(width), static_cast<uint32_t>(height))) << screen;
+    }
+    EXPECT_EQ(r.Int("choice10.offered"), 3);
+    for (const char* settlement : {"settlement1", "settlement2"}) {
+      EXPECT_NE(r.Get(std::string(settlement) + ".title"), "Run over") << settlement;
+      EXPECT_FALSE(r.Get(std::string(settlement) + ".title").empty()) << settlement;
+    }
+    EXPECT_EQ(r.Get("test.faults"), "");
     EXPECT_EQ(r.Get("test.unreadable"), "");
     EXPECT_EQ(r.Get("test.over_windows"), "");
   }

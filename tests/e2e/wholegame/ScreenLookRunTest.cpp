@@ -18,6 +18,7 @@
 #include "src/save/LocalSave_Guide.h"
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 #include "src/screens/main/GuideManager.h"
+#include "src/tables/models/ChapterStatModel.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
@@ -182,6 +183,17 @@ class ClearedRun {
     player_.playAgain = true;
     player_.startFromHome = [this](int64_t frame) { return ChapterList(frame); };
     player_.onRoom = [this](int64_t frame) { OnRoom(frame); };
+    // Facing a boss not yet pictured: up to it, as a player goes to see what the room holds.
+    player_.onFight = [this](int64_t frame) {
+      EntityBase* boss = StandingBoss();
+      EntityHero* hero = BattleLogic::Self();
+      if (boss == nullptr || hero == nullptr || bossShot_.count(Chapter()) != 0 || bossAt_ == 0 || frame < bossAt_ + 60)
+        return false;
+      const engine::Vector3 d = boss->transform()->position() - hero->transform()->position();
+      if (std::hypot(d.x, d.z) < 3.0f) player_.LetGo();
+      else player_.Steer(d.x, d.z);
+      return true;
+    };
   }
 
   void BeforeFrame(int64_t frame) {
@@ -252,6 +264,7 @@ class ClearedRun {
 
   void OnRoom(int64_t frame) {
     roomAt_ = frame;
+    if (Rooms() != nullptr && Rooms()->GetCurrentRoomID() <= 1) lastNamed_ = 0;
     EntityHero* hero = BattleLogic::Self();
     if (hero == nullptr || hero->m_EntityData == nullptr || hero->m_EntityData->GetLevel() >= 10) return;
     const ProgressAniManager* exp = hero->m_EntityData->exp_data.get();
@@ -259,7 +272,12 @@ class ClearedRun {
     if (need > 0.0f) hero->m_EntityData->AddExp(need + 1.0f);
   }
 
+  // The boss of the chapter's last room (other rooms may hold a boss-sized guard).
   static EntityBase* StandingBoss() {
+    const int32_t chapter = Chapter();
+    if (Rooms() == nullptr || chapter <= 0 ||
+        Rooms()->GetCurrentRoomID() != LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(chapter))
+      return nullptr;
     for (EntityBase* e : e2e::StandingEnemies())
       if (e->Type() == EntityType::Boss) return e;
     return nullptr;
@@ -308,8 +326,13 @@ class ClearedRun {
     r_.Add("choice at level " + std::to_string(level) + ": " + ids + "\"" + said + "\"");
     const std::set<int32_t> distinct(ctrl->finalSkillSet.begin(), ctrl->finalSkillSet.end());
     if (distinct.size() != ctrl->finalSkillSet.size()) faults_.push_back("repeated skills at level " + std::to_string(level) + ": " + ids);
-    if (NumberIn(said) >= 0 && NumberIn(said) != level)
-      faults_.push_back("the choice says \"" + said + "\" at level " + std::to_string(level));
+    // A gain of several levels opens one choice per level, each naming the level it was earned at: never
+    // the same level twice, never beyond the hero's.
+    const int64_t named = NumberIn(said);
+    if (named >= 0 && (named <= lastNamed_ || named > level))
+      faults_.push_back("the choice says \"" + said + "\" after level " + std::to_string(lastNamed_) + ", at level " +
+                        std::to_string(level));
+    if (named >= 0) lastNamed_ = named;
     if (level >= 10 && !lateChoice_) {
       lateChoice_ = true;
       r_.Set("choice10.offered", static_cast<int64_t>(ctrl->finalSkillSet.size()));
@@ -317,7 +340,8 @@ class ClearedRun {
     }
   }
 
-  // A chapter's boss, a second after it stood: wholly in view, below the top bar, above the joystick,
+  // A chapter's boss as the player comes to face it: once it has stood a second, the first frame in the
+  // next five seconds where it lies wholly in view, below the top bar and clear of the joystick; it is
   // bigger than every monster met before it.
   void Boss(int64_t frame) {
     EntityBase* boss = StandingBoss();
@@ -325,29 +349,37 @@ class ClearedRun {
     if (boss == nullptr || bossShot_.count(chapter) != 0) return;
     if (bossAt_ == 0) bossAt_ = frame;
     if (frame < bossAt_ + 60) return;
-    bossAt_ = 0;
-    bossShot_.insert(chapter);
     const std::string name = "boss" + std::to_string(chapter) + ".png";
-    player_.Shot(frame, name);
-    const engine::Rect body = BodyRect(boss);
+    // A picture's box holds a margin round the figure and the shadow spreads past it: the figure is
+    // taken as the middle of the box, two thirds of it each way.
+    const engine::Rect box = BodyRect(boss);
+    const engine::Rect body(box.center().x - box.width / 3.0f, box.center().y - box.height / 3.0f, box.width * 2.0f / 3.0f,
+                            box.height * 2.0f / 3.0f);
+    std::vector<std::string> faults;
     const float w = static_cast<float>(engine::Screen::designWidth()), h = static_cast<float>(engine::Screen::designHeight());
-    r_.Add(name + ": boss " + std::to_string(boss->ClassID) + " at " + RectText(body) + ", monsters up to " +
-           std::to_string(static_cast<int>(monsterWidth_)) + " wide");
-    if (body.width <= 0.0f) return faults_.push_back(name + ": the boss draws no body");
+    if (body.width <= 0.0f) faults.push_back(name + ": the boss draws no body");
     if (body.xMin() < 0.0f || body.xMax() > w || body.yMin() < 0.0f || body.yMax() > h)
-      faults_.push_back(name + ": the boss " + RectText(body) + " is not wholly in view");
+      faults.push_back(name + ": the boss " + RectText(body) + " is not wholly in view");
     // The HUD's top bar: what the level panel shows in the screen's top quarter.
     engine::GameObject* hud = engine::GameObject::Find(Panel("BattleLevelPanel"));
     const engine::Rect bar = ShownRect(hud, [h](const engine::Rect& r) { return r.yMin() > h * 0.75f; });
     if (bar.width > 0.0f && body.yMax() > bar.yMin())
-      faults_.push_back(name + ": the boss " + RectText(body) + " reaches under the top bar " + RectText(bar));
+      faults.push_back(name + ": the boss " + RectText(body) + " reaches under the top bar " + RectText(bar));
     engine::GameObject* joy = Mode() != nullptr ? Mode()->GetMoveJoy() : nullptr;
     const engine::Rect stick = ShownRect(joy);
     if (stick.width > 0.0f && stick.Overlaps(body))
-      faults_.push_back(name + ": the boss " + RectText(body) + " lies under the joystick " + RectText(stick));
-    if (body.width < monsterWidth_ * 1.25f)
-      faults_.push_back(name + ": the boss is " + std::to_string(static_cast<int>(body.width)) + " wide, a monster " +
-                        std::to_string(static_cast<int>(monsterWidth_)));
+      faults.push_back(name + ": the boss " + RectText(body) + " lies under the joystick " + RectText(stick));
+    if (!faults.empty() && frame < bossAt_ + 360) return;
+    bossAt_ = 0;
+    player_.LetGo();
+    bossShot_.insert(chapter);
+    player_.Shot(frame, name);
+    r_.Add(name + ": boss " + std::to_string(boss->ClassID) + " at " + RectText(body) + ", monsters up to " +
+           std::to_string(static_cast<int>(monsterWidth_)) + " wide");
+    if (box.width < monsterWidth_ * 1.25f)
+      faults.push_back(name + ": the boss is " + std::to_string(static_cast<int>(box.width)) + " wide, a monster " +
+                       std::to_string(static_cast<int>(monsterWidth_)));
+    faults_.insert(faults_.end(), faults.begin(), faults.end());
   }
 
   // The game-over window of a cleared chapter, once it can be closed: pictured, and titled as a clear.
@@ -386,6 +418,7 @@ class ClearedRun {
   int64_t loginAt_ = 0, listAt_ = 0, roomAt_ = 0, bossAt_ = 0;
   bool listClosed_ = false, choiceOpen_ = false, lateChoice_ = false, settlementOpen_ = false;
   int32_t settled_ = 0;
+  int64_t lastNamed_ = 0;  // the level the last choice named (a new battle starts again from 1)
   std::set<int32_t> bossShot_;
   float monsterWidth_ = 0.0f;
 };

@@ -1,10 +1,11 @@
-// The look of the game on the phones and the tablet it is made for: chapter 1 played from the home screen
-// to the game-over screen at 720 x 1280, 1080 x 2400 and 1536 x 2048, each screen pictured on the way at the
-// device's own pixel size (home, a room with its monsters, the level-up choice, the pause window, the
-// revive, the game over).
-// On none of them does a text reach past the screen's edge or lose lines, nor does a mark of the battle's
-// world (an HP bar, a number, a battle tip) lie over a window's panel. The pictures are kept with
-// DORVELIN_KEEP_SHOTS set.
+// The look of the game on the phones and the tablet it is made for, at 720 x 1280, 1080 x 2400 and
+// 1536 x 2048, each screen pictured at the device's own pixel size: chapter 1 played from the home screen
+// to the game-over screen (home, a room with its monsters, the level-up choice, the pause window, the
+// revive, the game over); chapters 1 and 2 cleared from a second start (Login, the chapter list, the
+// level-up choice at level 10, each chapter's boss, the settlement); the intro of a first start.
+// On none of them does a text reach past the screen's edge or lose lines, in English, German or Russian,
+// nor does a mark of the battle's world (an HP bar, a number, a battle tip) lie over a window's panel.
+// The pictures are kept with DORVELIN_KEEP_SHOTS set.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -47,6 +48,27 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
   return {be32(16), be32(20)};
 }
 
+// The texts of the screen now that a player could not read whole in German or Russian, whose words run
+// longest ("picture [language]: path: why"); the game is back in English after.
+std::vector<std::string> OtherLanguagesUnreadable(const std::string& picture) {
+  std::vector<std::string> out;
+  HoldManager* hold = GameLogic::Hold();
+  if (hold == nullptr || hold->Language() == nullptr) return out;
+  for (const char* code : {LanguageManager::DE, LanguageManager::RU}) {
+    hold->Language()->ChangeLanguage(code);
+    for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) out.push_back(picture + " [" + code + "]: " + text);
+  }
+  hold->Language()->ChangeLanguage(LanguageManager::EN);
+  return out;
+}
+
+// Each picture the player took since `seen` lines of its record, read again in the other languages.
+void RereadNewPictures(const Record& r, size_t seen, Player& player) {
+  for (size_t i = seen; i < r.trace.size(); ++i)
+    if (r.trace[i].rfind("shot ", 0) == 0)
+      for (const std::string& line : OtherLanguagesUnreadable(r.trace[i].substr(5))) player.unreadable.push_back(line);
+}
+
 TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWindowsOnEveryDevice) {
   struct Device {
     int32_t width, height;
@@ -81,7 +103,9 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
                 pauseAt = frame;
                 player.Shot(frame + 10, "pause.png");
               }
+              const size_t seen = r.trace.size();
               player.AfterFrame(frame);
+              RereadNewPictures(r, seen, player);
               return false;
             });
         auto joined = [](const std::vector<std::string>& lines) {
@@ -213,9 +237,7 @@ class ClearedRun {
     Settlement(frame);
     const size_t seen = r_.trace.size();
     player_.AfterFrame(frame);
-    // Each picture taken this frame is read again in German and Russian, whose words run longest.
-    for (size_t i = seen; i < r_.trace.size(); ++i)
-      if (r_.trace[i].rfind("shot ", 0) == 0) OtherLanguages(r_.trace[i].substr(5));
+    RereadNewPictures(r_, seen, player_);
   }
   bool Finished() const { return settled_ >= 2; }
 
@@ -398,17 +420,6 @@ class ClearedRun {
     player_.Shot(frame + 20, "settlement" + std::to_string(settled_) + ".png");
   }
 
-  void OtherLanguages(const std::string& picture) {
-    HoldManager* hold = GameLogic::Hold();
-    if (hold == nullptr || hold->Language() == nullptr) return;
-    for (const char* code : {LanguageManager::DE, LanguageManager::RU}) {
-      hold->Language()->ChangeLanguage(code);
-      for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit())
-        player_.unreadable.push_back(picture + " [" + code + "]: " + text);
-    }
-    hold->Language()->ChangeLanguage(LanguageManager::EN);
-  }
-
  public:
   std::vector<std::string> faults_;
 
@@ -423,7 +434,12 @@ class ClearedRun {
   float monsterWidth_ = 0.0f;
 };
 
-TEST_F(ScreenLookRunTest, TheScreensOfTwoClearedChaptersFitEveryDeviceAndShowTheirBosses) {
+class ClearedLookTest : public GameFolderTest {
+ protected:
+  void SetUp() override { MakeFolder("cleared-look"); }
+};
+
+TEST_F(ClearedLookTest, TheScreensOfTwoClearedChaptersFitEveryDeviceAndShowTheirBosses) {
   for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     SCOPED_TRACE(size);

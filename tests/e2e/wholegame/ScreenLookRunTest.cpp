@@ -141,6 +141,11 @@ std::string Joined(const std::vector<std::string>& lines) {
   return all;
 }
 
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  return engine::Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()), std::max(a.xMax(), b.xMax()),
+                                  std::max(a.yMax(), b.yMax()));
+}
+
 // The union of the shown graphics below `root` (UI coordinates: design pixels, y up); empty when none.
 engine::Rect ShownRect(const engine::GameObject* root, const std::function<bool(const engine::Rect&)>& take = nullptr) {
   engine::Rect all;
@@ -151,9 +156,7 @@ engine::Rect ShownRect(const engine::GameObject* root, const std::function<bool(
     if (rt == nullptr || g->drawColor().a <= 0.02f || !g->gameObject()->activeInHierarchy()) continue;
     const engine::Rect r = rt->worldRect();
     if (r.width <= 0.0f || r.height <= 0.0f || (take && !take(r))) continue;
-    all = any ? engine::Rect::MinMaxRect(std::min(all.xMin(), r.xMin()), std::min(all.yMin(), r.yMin()),
-                                         std::max(all.xMax(), r.xMax()), std::max(all.yMax(), r.yMax()))
-              : r;
+    all = any ? Union(all, r) : r;
     any = true;
   }
   return all;
@@ -174,9 +177,7 @@ engine::Rect BodyRect(EntityBase* e) {
     // A standing figure rises from its foot; a flat one lies round its point.
     const float top = b->body.standing ? at.y - size.y : at.y - size.y * 0.5f;
     const engine::Rect r(at.x - size.x * 0.5f, height - (top + size.y), size.x, size.y);
-    all = any ? engine::Rect::MinMaxRect(std::min(all.xMin(), r.xMin()), std::min(all.yMin(), r.yMin()),
-                                         std::max(all.xMax(), r.xMax()), std::max(all.yMax(), r.yMax()))
-              : r;
+    all = any ? Union(all, r) : r;
     any = true;
   }
   return all;
@@ -323,7 +324,7 @@ class ClearedRun {
     e2e::StrikeDownEnemies();
   }
 
-  // Every choice once its reels have stopped: three different skills, the level it names the hero's.
+  // Every choice once its reels have stopped: no skill offered twice, the level it names its own.
   void Choice(int64_t frame) {
     const std::string panel = Panel("ChooseSkillUIPanel");
     if (panel.empty()) {

@@ -197,28 +197,122 @@ int64_t NumberIn(const std::string& text) {
   return digits.empty() ? -1 : std::strtoll(digits.c_str(), nullptr, 10);
 }
 
-// What a player who cleared chapters 1 and 2 saw on the way: the Login screen of a later start, the
-// chapter list, every level-up choice, each chapter's boss in its room, the settlement of the cleared
-// chapter. The rooms' monsters are struck down once they have dropped in (the boss once pictured), the
-// hero keeps its health, and a room entered below level 10 brings one level, as a longer run would.
-class ClearedRun {
+// A run to the bosses of the chapters' last rooms. Every room's monsters are struck down once they have
+// dropped in and the hero keeps its health; a boss not yet pictured is left standing while the player
+// comes to face it: once it has stood a second, the first frame in the next five seconds where it lies
+// wholly in view, below the top bar and clear of the joystick is pictured (else the last, with what is
+// wrong). It is bigger than every monster met before it.
+class BossRooms {
  public:
-  ClearedRun(Record& r, Player& player) : r_(r), player_(player) {
-    player_.recklessAfterChoice = false;
-    player_.playAgain = true;
-    player_.startFromHome = [this](int64_t frame) { return ChapterList(frame); };
-    player_.onRoom = [this](int64_t frame) { OnRoom(frame); };
+  std::vector<std::string> faults_;
+
+ protected:
+  BossRooms(Record& r, Player& player) : r_(r), player_(player) {
     // Facing a boss not yet pictured: up to it, as a player goes to see what the room holds.
     player_.onFight = [this](int64_t frame) {
       EntityBase* boss = StandingBoss();
       EntityHero* hero = BattleLogic::Self();
-      if (boss == nullptr || hero == nullptr || bossShot_.count(Chapter()) != 0 || bossAt_ == 0 || frame < bossAt_ + 60)
+      if (boss == nullptr || hero == nullptr || bossShot_.count(BossPicture(boss)) != 0 || bossAt_ == 0 ||
+          frame < bossAt_ + 60)
         return false;
       const engine::Vector3 d = boss->transform()->position() - hero->transform()->position();
       if (std::hypot(d.x, d.z) < 3.0f) player_.LetGo();
       else player_.Steer(d.x, d.z);
       return true;
     };
+  }
+  virtual ~BossRooms() = default;
+  // The picture a boss is kept in.
+  virtual std::string BossPicture(const EntityBase* boss) const = 0;
+
+  // The boss of the chapter's last room (other rooms may hold a boss-sized guard).
+  static EntityBase* StandingBoss() {
+    const int32_t chapter = Chapter();
+    if (Rooms() == nullptr || chapter <= 0 ||
+        Rooms()->GetCurrentRoomID() != LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(chapter))
+      return nullptr;
+    for (EntityBase* e : e2e::StandingEnemies())
+      if (e->Type() == EntityType::Boss) return e;
+    return nullptr;
+  }
+  static int32_t Chapter() {
+    BattleModuleData* data = BattleLinks::Get().BattleData();
+    return data != nullptr ? data->Level_CurrentChapter() : 0;
+  }
+
+  // Before a frame of a battle: the hero's health, the monsters struck down (a pictured boss too when
+  // `strikeBoss`).
+  void Battle(int64_t frame, bool strikeBoss) {
+    if (Rooms() == nullptr || roomAt_ == 0) return;
+    if (EntityHero* hero = BattleLogic::Self(); hero != nullptr && hero->m_EntityData != nullptr && !hero->GetIsDead())
+      hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
+    if (frame < roomAt_ + 60) return;
+    if (EntityBase* boss = StandingBoss(); boss != nullptr && (!strikeBoss || bossShot_.count(BossPicture(boss)) == 0))
+      return;
+    for (EntityBase* e : e2e::StandingEnemies()) {
+      if (e->Type() == EntityType::Boss) continue;
+      monsterWidth_ = std::max(monsterWidth_, BodyRect(e).width);
+    }
+    e2e::StrikeDownEnemies();
+  }
+
+  // After a frame: the boss faced, pictured once.
+  void Boss(int64_t frame) {
+    EntityBase* boss = StandingBoss();
+    if (boss == nullptr || bossShot_.count(BossPicture(boss)) != 0) return;
+    if (bossAt_ == 0) bossAt_ = frame;
+    if (frame < bossAt_ + 60) return;
+    const std::string name = BossPicture(boss);
+    // A picture's box holds a margin round the figure and the shadow spreads past it: the figure is
+    // taken as the middle of the box, two thirds of it each way.
+    const engine::Rect box = BodyRect(boss);
+    const engine::Rect body(box.center().x - box.width / 3.0f, box.center().y - box.height / 3.0f, box.width * 2.0f / 3.0f,
+                            box.height * 2.0f / 3.0f);
+    std::vector<std::string> faults;
+    const float w = static_cast<float>(engine::Screen::designWidth()), h = static_cast<float>(engine::Screen::designHeight());
+    if (body.width <= 0.0f) faults.push_back(name + ": the boss draws no body");
+    if (body.xMin() < 0.0f || body.xMax() > w || body.yMin() < 0.0f || body.yMax() > h)
+      faults.push_back(name + ": the boss " + RectText(body) + " is not wholly in view");
+    // The HUD's top bar: what the level panel shows in the screen's top quarter.
+    engine::GameObject* hud = engine::GameObject::Find(Panel("BattleLevelPanel"));
+    const engine::Rect bar = ShownRect(hud, [h](const engine::Rect& r) { return r.yMin() > h * 0.75f; });
+    if (bar.width > 0.0f && body.yMax() > bar.yMin())
+      faults.push_back(name + ": the boss " + RectText(body) + " reaches under the top bar " + RectText(bar));
+    engine::GameObject* joy = Mode() != nullptr ? Mode()->GetMoveJoy() : nullptr;
+    const engine::Rect stick = ShownRect(joy);
+    if (stick.width > 0.0f && stick.Overlaps(body))
+      faults.push_back(name + ": the boss " + RectText(body) + " lies under the joystick " + RectText(stick));
+    if (!faults.empty() && frame < bossAt_ + 360) return;
+    bossAt_ = 0;
+    player_.LetGo();
+    bossShot_.insert(name);
+    player_.Shot(frame, name);
+    r_.Add(name + ": boss " + std::to_string(boss->ClassID) + " at " + RectText(body) + ", monsters up to " +
+           std::to_string(static_cast<int>(monsterWidth_)) + " wide");
+    if (box.width < monsterWidth_ * 1.25f)
+      faults.push_back(name + ": the boss is " + std::to_string(static_cast<int>(box.width)) + " wide, a monster " +
+                       std::to_string(static_cast<int>(monsterWidth_)));
+    faults_.insert(faults_.end(), faults.begin(), faults.end());
+  }
+
+  Record& r_;
+  Player& player_;
+  int64_t roomAt_ = 0, bossAt_ = 0;
+  std::set<std::string> bossShot_;
+  float monsterWidth_ = 0.0f;
+};
+
+// What a player who cleared chapters 1 and 2 saw on the way: the Login screen of a later start, the
+// chapter list, every level-up choice, each chapter's boss in its room, the settlement of the cleared
+// chapter. The rooms' monsters are struck down once they have dropped in (the boss once pictured), the
+// hero keeps its health, and a room entered below level 10 brings one level, as a longer run would.
+class ClearedRun : public BossRooms {
+ public:
+  ClearedRun(Record& r, Player& player) : BossRooms(r, player) {
+    player_.recklessAfterChoice = false;
+    player_.playAgain = true;
+    player_.startFromHome = [this](int64_t frame) { return ChapterList(frame); };
+    player_.onRoom = [this](int64_t frame) { OnRoom(frame); };
   }
 
   void BeforeFrame(int64_t frame) {
@@ -230,7 +324,7 @@ class ClearedRun {
       loginAt_ = frame;
       player_.Shot(frame + 3, "login.png");
     }
-    Battle(frame);
+    Battle(frame, true);
   }
   void AfterFrame(int64_t frame) {
     Choice(frame);
@@ -295,35 +389,6 @@ class ClearedRun {
     if (need > 0.0f) hero->m_EntityData->AddExp(need + 1.0f);
   }
 
-  // The boss of the chapter's last room (other rooms may hold a boss-sized guard).
-  static EntityBase* StandingBoss() {
-    const int32_t chapter = Chapter();
-    if (Rooms() == nullptr || chapter <= 0 ||
-        Rooms()->GetCurrentRoomID() != LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(chapter))
-      return nullptr;
-    for (EntityBase* e : e2e::StandingEnemies())
-      if (e->Type() == EntityType::Boss) return e;
-    return nullptr;
-  }
-  static int32_t Chapter() {
-    BattleModuleData* data = BattleLinks::Get().BattleData();
-    return data != nullptr ? data->Level_CurrentChapter() : 0;
-  }
-
-  void Battle(int64_t frame) {
-    if (Rooms() == nullptr || roomAt_ == 0) return;
-    if (EntityHero* hero = BattleLogic::Self(); hero != nullptr && hero->m_EntityData != nullptr && !hero->GetIsDead())
-      hero->m_EntityData->CurrentHP = hero->m_EntityData->MaxHP;
-    if (frame < roomAt_ + 60) return;
-    EntityBase* boss = StandingBoss();
-    if (boss != nullptr && bossShot_.count(Chapter()) == 0) return;
-    for (EntityBase* e : e2e::StandingEnemies()) {
-      if (e->Type() == EntityType::Boss) continue;
-      monsterWidth_ = std::max(monsterWidth_, BodyRect(e).width);
-    }
-    e2e::StrikeDownEnemies();
-  }
-
   // Every choice once its reels have stopped: no skill offered twice, the level it names its own.
   void Choice(int64_t frame) {
     const std::string panel = Panel("ChooseSkillUIPanel");
@@ -363,48 +428,6 @@ class ClearedRun {
     }
   }
 
-  // A chapter's boss as the player comes to face it: once it has stood a second, the first frame in the
-  // next five seconds where it lies wholly in view, below the top bar and clear of the joystick; it is
-  // bigger than every monster met before it.
-  void Boss(int64_t frame) {
-    EntityBase* boss = StandingBoss();
-    const int32_t chapter = Chapter();
-    if (boss == nullptr || bossShot_.count(chapter) != 0) return;
-    if (bossAt_ == 0) bossAt_ = frame;
-    if (frame < bossAt_ + 60) return;
-    const std::string name = "boss" + std::to_string(chapter) + ".png";
-    // A picture's box holds a margin round the figure and the shadow spreads past it: the figure is
-    // taken as the middle of the box, two thirds of it each way.
-    const engine::Rect box = BodyRect(boss);
-    const engine::Rect body(box.center().x - box.width / 3.0f, box.center().y - box.height / 3.0f, box.width * 2.0f / 3.0f,
-                            box.height * 2.0f / 3.0f);
-    std::vector<std::string> faults;
-    const float w = static_cast<float>(engine::Screen::designWidth()), h = static_cast<float>(engine::Screen::designHeight());
-    if (body.width <= 0.0f) faults.push_back(name + ": the boss draws no body");
-    if (body.xMin() < 0.0f || body.xMax() > w || body.yMin() < 0.0f || body.yMax() > h)
-      faults.push_back(name + ": the boss " + RectText(body) + " is not wholly in view");
-    // The HUD's top bar: what the level panel shows in the screen's top quarter.
-    engine::GameObject* hud = engine::GameObject::Find(Panel("BattleLevelPanel"));
-    const engine::Rect bar = ShownRect(hud, [h](const engine::Rect& r) { return r.yMin() > h * 0.75f; });
-    if (bar.width > 0.0f && body.yMax() > bar.yMin())
-      faults.push_back(name + ": the boss " + RectText(body) + " reaches under the top bar " + RectText(bar));
-    engine::GameObject* joy = Mode() != nullptr ? Mode()->GetMoveJoy() : nullptr;
-    const engine::Rect stick = ShownRect(joy);
-    if (stick.width > 0.0f && stick.Overlaps(body))
-      faults.push_back(name + ": the boss " + RectText(body) + " lies under the joystick " + RectText(stick));
-    if (!faults.empty() && frame < bossAt_ + 360) return;
-    bossAt_ = 0;
-    player_.LetGo();
-    bossShot_.insert(chapter);
-    player_.Shot(frame, name);
-    r_.Add(name + ": boss " + std::to_string(boss->ClassID) + " at " + RectText(body) + ", monsters up to " +
-           std::to_string(static_cast<int>(monsterWidth_)) + " wide");
-    if (box.width < monsterWidth_ * 1.25f)
-      faults.push_back(name + ": the boss is " + std::to_string(static_cast<int>(box.width)) + " wide, a monster " +
-                       std::to_string(static_cast<int>(monsterWidth_)));
-    faults_.insert(faults_.end(), faults.begin(), faults.end());
-  }
-
   // The game-over window of a cleared chapter, once it can be closed: pictured, and titled as a clear.
   void Settlement(int64_t frame) {
     const std::string panel = Panel("GameOverUI");
@@ -421,18 +444,12 @@ class ClearedRun {
     player_.Shot(frame + 20, "settlement" + std::to_string(settled_) + ".png");
   }
 
- public:
-  std::vector<std::string> faults_;
+  std::string BossPicture(const EntityBase*) const override { return "boss" + std::to_string(Chapter()) + ".png"; }
 
- private:
-  Record& r_;
-  Player& player_;
-  int64_t loginAt_ = 0, listAt_ = 0, roomAt_ = 0, bossAt_ = 0;
+  int64_t loginAt_ = 0, listAt_ = 0;
   bool listClosed_ = false, choiceOpen_ = false, lateChoice_ = false, settlementOpen_ = false;
   int32_t settled_ = 0;
   int64_t lastNamed_ = 0;  // the level the last choice named (a new battle starts again from 1)
-  std::set<int32_t> bossShot_;
-  float monsterWidth_ = 0.0f;
 };
 
 class ClearedLookTest : public GameFolderTest {

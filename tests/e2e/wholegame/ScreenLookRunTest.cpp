@@ -19,6 +19,7 @@
 #include "src/save/LocalSave_Guide.h"
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 #include "src/screens/main/GuideManager.h"
+#include "src/tables/models/ChapterModel.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -225,12 +226,13 @@ class BossRooms {
   // The picture a boss is kept in.
   virtual std::string BossPicture(const EntityBase* boss) const = 0;
 
-  // The boss of the chapter's last room (other rooms may hold a boss-sized guard).
-  static EntityBase* StandingBoss() {
-    const int32_t chapter = Chapter();
-    if (Rooms() == nullptr || chapter <= 0 ||
-        Rooms()->GetCurrentRoomID() != LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(chapter))
-      return nullptr;
+  // The room whose boss is looked at: the chapter's last.
+  virtual int32_t BossRoomId() const {
+    return LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(Chapter());
+  }
+  // The boss of that room (other rooms may hold a boss-sized guard).
+  EntityBase* StandingBoss() const {
+    if (Rooms() == nullptr || Chapter() <= 0 || Rooms()->GetCurrentRoomID() != BossRoomId()) return nullptr;
     for (EntityBase* e : e2e::StandingEnemies())
       if (e->Type() == EntityType::Boss) return e;
     return nullptr;
@@ -508,6 +510,152 @@ TEST_F(ClearedLookTest, TheScreensOfTwoClearedChaptersFitEveryDeviceAndShowTheir
     for (const char* settlement : {"settlement1", "settlement2"}) {
       EXPECT_NE(r.Get(std::string(settlement) + ".title"), "Run over") << settlement;
       EXPECT_FALSE(r.Get(std::string(settlement) + ".title").empty()) << settlement;
+    }
+    EXPECT_EQ(r.Get("test.faults"), "");
+    EXPECT_EQ(r.Get("test.unreadable"), "");
+    EXPECT_EQ(r.Get("test.over_windows"), "");
+  }
+}
+
+// Every boss the first two chapters ship, in turn: a battle of its chapter whose last room draws the
+// boss's map (the room's other maps count as met), the boss faced and pictured, the battle left from the
+// pause window; the home screen then starts the next boss's battle, its chapter chosen as by a player
+// who has come that far.
+class BossGallery : public BossRooms {
+ public:
+  struct Case {
+    int32_t chapter, boss;
+    std::string map;
+  };
+  BossGallery(Record& r, Player& player, std::vector<Case> cases) : BossRooms(r, player), cases_(std::move(cases)) {
+    player_.recklessAfterChoice = false;
+    player_.playAgain = true;
+    player_.leaveAtPause = true;
+    player_.onRoom = [this](int64_t frame) { OnRoom(frame); };
+  }
+  void BeforeFrame(int64_t frame) {
+    if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+    if (LocalSave* save = LocalSave::InstanceIfExists(); save != nullptr && save->mGuideData() != nullptr)
+      save->mGuideData()->remove();
+    // At home: the next boss's chapter chosen (again each frame: the home screen moves the choice to a
+    // chapter just unlocked), and the keys a battle costs.
+    if (next_ < cases_.size() && WindowUI::IsWindowOpened(WindowID::WindowID_Main) &&
+        !WindowUI::IsWindowOpened(WindowID::WindowID_Battle) && !WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad)) {
+      const int32_t chapter = cases_[next_].chapter;
+      LocalSave* save = LocalSave::Instance();
+      if (save->Stage_GetCurrentChapter() < chapter) save->Stage_SetStage(chapter);
+      if (HoldManager* hold = GameLogic::Hold(); hold != nullptr && hold->BattleData()->Level_CurrentChapter() != chapter)
+        hold->BattleData()->Level_CurrentChapter(chapter);
+      if (save->GetKey() < 5) save->UserInfo_SetKey(20);
+    }
+    if (frame == leaveAt_) engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    Battle(frame, false);
+  }
+  void AfterFrame(int64_t frame) {
+    const size_t pictured = bossShot_.size();
+    Boss(frame);
+    if (bossShot_.size() != pictured) {
+      if (!r_.Has("boss" + std::to_string(cases_[next_].boss) + ".png: boss"))
+        faults_.push_back("the battle for boss " + std::to_string(cases_[next_].boss) + " met another");
+      ++next_;
+      leaveAt_ = frame + 30;
+    }
+    const size_t seen = r_.trace.size();
+    player_.AfterFrame(frame);
+    RereadNewPictures(r_, seen, player_);
+  }
+  bool Finished() const { return next_ >= cases_.size() && frame_ > leaveAt_; }
+  void Tick(int64_t frame) { frame_ = frame; }
+
+ private:
+  std::string BossPicture(const EntityBase* boss) const override { return "boss" + std::to_string(boss->ClassID) + ".png"; }
+  int32_t BossRoomId() const override { return bossRoom_; }
+  void OnRoom(int64_t frame) {
+    roomAt_ = frame;
+    if (Rooms() == nullptr || next_ >= cases_.size() || Rooms()->GetCurrentRoomID() != 0) return;
+    const Case& c = cases_[next_];
+    const ChapterModel& chapters = LocalModelManager::Instance().ChapterModel();
+    bossRoom_ = -1;
+    for (int32_t room = 1; room <= chapters.GetTotalStage(c.chapter); ++room) {
+      const std::vector<std::string> maps = chapters.GetChapter_RoomIds(c.chapter, room, 1);
+      if (std::find(maps.begin(), maps.end(), c.map) == maps.end()) continue;
+      bossRoom_ = room;
+      for (const std::string& id : maps)
+        if (id != c.map) Rooms()->AddUsedTmx(id);
+    }
+    r_.Add("battle for boss " + std::to_string(c.boss) + " in chapter " + std::to_string(Chapter()));
+  }
+
+  std::vector<Case> cases_;
+  size_t next_ = 0;
+  int32_t bossRoom_ = -1;  // the room whose map is the boss's
+  int64_t leaveAt_ = -1, frame_ = 0;
+};
+
+// The bosses of chapters 1 and 2: 5001 and 5003-5011 on chapter 1's boss maps Level_B_1_0005 and
+// Level_B_1_1002..1010, 5002 and 5012-5020 on chapter 2's Level_B_2_1001..1010.
+std::vector<BossGallery::Case> ShippedBosses() {
+  std::vector<BossGallery::Case> cases = {{1, 5001, "Level_B_1_0005"}};
+  auto map = [](int32_t chapter, int32_t variant) {
+    return "Level_B_" + std::to_string(chapter) + "_10" + (variant < 10 ? "0" : "") + std::to_string(variant);
+  };
+  for (int32_t boss = 5003; boss <= 5011; ++boss) cases.push_back({1, boss, map(1, boss - 5003 + 2)});
+  cases.push_back({2, 5002, map(2, 1)});
+  for (int32_t boss = 5012; boss <= 5020; ++boss) cases.push_back({2, boss, map(2, boss - 5012 + 2)});
+  return cases;
+}
+
+class BossLookTest : public GameFolderTest {
+ protected:
+  void SetUp() override { MakeFolder("boss-look"); }
+};
+
+TEST_F(BossLookTest, EveryShippedBossFacesThePlayerOnEveryDevice) {
+  const std::vector<BossGallery::Case> bosses = ShippedBosses();
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    SCOPED_TRACE(size);
+    std::filesystem::remove_all(Data());
+    std::filesystem::create_directories(Data());
+    ASSERT_NO_FATAL_FAILURE(PastTheIntro());
+    const std::string out = File("bosses-" + size + ".txt");
+    auto shot = [&](const std::string& name) { return File(size + "-" + name); };
+    {
+      ForkedGame child([&] {
+        Record r;
+        Player player(r, shot);
+        BossGallery run(r, player, bosses);
+        RunOptions options{Data(), 60 * 60 * 120};
+        options.width = width;
+        options.height = height;
+        const int code = RunGame(
+            options,
+            [&](int64_t frame) {
+              run.Tick(frame);
+              run.BeforeFrame(frame);
+              player.Tick(frame);
+              return run.Finished();
+            },
+            [&](int64_t frame) {
+              run.AfterFrame(frame);
+              return false;
+            });
+        r.Set("test.code", code);
+        r.Set("test.unreadable", Joined(player.unreadable));
+        r.Set("test.over_windows", Joined(player.overWindows));
+        r.Set("test.faults", Joined(run.faults_));
+        r.Write(out);
+        return 0;
+      });
+      ASSERT_TRUE(child.started());
+      ASSERT_EQ(child.Wait(std::chrono::seconds(900)), 0);
+    }
+    const Record r = Record::Read(out);
+    SCOPED_TRACE(r.Text());
+    EXPECT_EQ(r.Int("test.code"), 0);
+    for (const BossGallery::Case& c : bosses) {
+      const std::string screen = "boss" + std::to_string(c.boss) + ".png";
+      EXPECT_TRUE(r.Has("shot " + screen)) << screen << " was not reached";
     }
     EXPECT_EQ(r.Get("test.faults"), "");
     EXPECT_EQ(r.Get("test.unreadable"), "");

@@ -854,7 +854,7 @@ class Player : e2e::Joystick {
     waitFrom_ = 0;
     // A new battle's windows are answered anew (a battle after the first: the revive, the rating and
     // the game-over screen come again).
-    rebornSeen_ = rebornTapped_ = rateTapped_ = gameOverReady_ = closeTapped_ = timedOut_ = false;
+    rebornSeen_ = rebornTapped_ = rateTapped_ = gameOverReady_ = closeTapped_ = timedOut_ = leaveTapped_ = false;
     rateAt_ = closeAt_ = homeAgainAt_ = 0;
     r_.Add("landed in room " + std::to_string(room_));
     if (EntityHero* hero = BattleLogic::Self()) {

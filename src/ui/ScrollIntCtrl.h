@@ -202,7 +202,9 @@ class ScrollIntCtrl : public ScrollRectBase {
   void GotoInt(int32_t index, bool playanimation) {
     if (index < 0 || index >= static_cast<int32_t>(mList.size())) return;
     if (!playanimation || content() == nullptr) {
-      if (content() != nullptr) content()->SetLocalPosition(engine::Vector3(-mList[index].normalize * allWidth, 0.0f, 0.0f));
+      // Through the scroll view, which keeps the content's anchored position: a bare move of the
+      // content would be put back by the next layout, leaving the first entry in the middle.
+      SetHorizontalNormalizedPosition(mList[index].normalize);
       mCurrentIndex = index;
       lastscrollpos = -1.0f;
       UpdateSize();

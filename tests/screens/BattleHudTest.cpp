@@ -123,6 +123,27 @@ TEST_F(BattleHudTest, LevelUpsQueueOneSkillChoiceEach) {
   EXPECT_EQ(choices.size(), 4u);
 }
 
+// One gain of two levels and a half, as the bar plays it: a choice for each level passed, each naming
+// its own (the entity data holds the last level from the start of the gain).
+TEST_F(BattleHudTest, AGainOfSeveralLevelsOffersEachLevelItPasses) {
+  StartBattle(GameMode::eLevel);
+  lastChoice = Facade::Instance().RetrieveProxy(ChooseSkillProxy::NAME);  // one an earlier battle left
+  EntityHero* hero = BareHero(1);
+  ASSERT_NE(Hud(), nullptr);
+  EntityData& data = *hero->m_EntityData;
+  data.InitExp();
+  ASSERT_NE(data.exp_data, nullptr);
+  const std::map<int32_t, float>& levels = data.exp_data->levellist;
+  ASSERT_TRUE(levels.count(1) && levels.count(2) && levels.count(3));
+  data.AddExp(levels.at(1) + levels.at(2) + levels.at(3) * 0.5f);
+  EXPECT_EQ(data.GetLevel(), 3);
+  for (int32_t step = 0; step < 80; ++step) {
+    Seconds(0.1f);
+    if (WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) WindowUI::CloseWindow(WindowID::WindowID_ChooseSkill);
+  }
+  EXPECT_EQ(choiceLevels, (std::vector<int32_t>{2, 3}));
+}
+
 TEST_F(BattleHudTest, BossBarGoldLevelTextAndGoldPosition) {
   StartBattle(GameMode::eLevel);
   EntityHero* hero = BareHero(10);

@@ -207,7 +207,11 @@ void BattleLevelUICtrl::OnHandleNotification(const Notification& n) {
   } else if (name == NotifyConst::BATTLE_LEVEL_UP) {
     UiLinks::Get().PlaySound(kLevelUpSound);
     EntityHero* hero = BattleLogic::Self();
-    const int32_t level = hero && hero->m_EntityData ? hero->m_EntityData->Level : 1;
+    const EntityData* data = hero ? hero->m_EntityData.get() : nullptr;
+    // The level the bar has just passed. One gain of several levels sends this once per level while the
+    // entity data already holds the last of them: each choice, and the bar, name their own step.
+    const ProgressAniManager* bar = data ? data->exp_data.get() : nullptr;
+    const int32_t level = bar && bar->mTransfer.islevelup ? bar->mTransfer.currentlevel : data ? data->Level : 1;
     ++levelupCount;
     mLevelUpLevels.push_back(level);
     if (mExpCtrl) mExpCtrl->SetLevel(level);

@@ -354,6 +354,11 @@ class Player : e2e::Joystick {
   std::function<void(int64_t)> onRoom;         // a room entered (after its build)
   std::function<void(int64_t)> onWalk;         // each frame of the walk to an open door
   std::function<void(int64_t)> onGameOverShown;  // the game-over screen can be closed
+  // A frame of a fight that the test steers itself (true: the player leaves the stick to Steer).
+  std::function<bool(int64_t)> onFight;
+  // The stick held toward a room direction (dx, dz), or let go: for a test that steers a fight.
+  void Steer(float dx, float dz) { HoldToward(dx, dz); }
+  void LetGo() { Release(); }
   // How the battle is started from the home screen (true once the start is pressed); none: the battle
   // button.
   std::function<bool(int64_t)> startFromHome;
@@ -849,7 +854,7 @@ class Player : e2e::Joystick {
     waitFrom_ = 0;
     // A new battle's windows are answered anew (a battle after the first: the revive, the rating and
     // the game-over screen come again).
-    rebornSeen_ = rebornTapped_ = rateTapped_ = gameOverReady_ = closeTapped_ = timedOut_ = false;
+    rebornSeen_ = rebornTapped_ = rateTapped_ = gameOverReady_ = closeTapped_ = timedOut_ = leaveTapped_ = false;
     rateAt_ = closeAt_ = homeAgainAt_ = 0;
     r_.Add("landed in room " + std::to_string(room_));
     if (EntityHero* hero = BattleLogic::Self()) {
@@ -881,6 +886,7 @@ class Player : e2e::Joystick {
         stuckReported_ = true;
         return;
       }
+      if (onFight && onFight(frame)) return;
       if (recklessAfterChoice && choices_ > 0) return Charge();
       Approach(frame);
       return;

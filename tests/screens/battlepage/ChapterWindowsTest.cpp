@@ -77,6 +77,21 @@ TEST_F(BattlePageTest, TheListOpensCentredAndASwipeSettlesOnTheNextCard) {
   EXPECT_EQ(list->Text_Title->text(), LocalModelManager::Instance().ChapterStatModel().GetChapterFullName(settled));
 }
 
+// A player who has moved on to a later chapter opens the list on that chapter's card, in the middle of
+// the screen, under its own title.
+TEST_F(BattlePageTest, TheListOpensOnTheChapterChosenLast) {
+  SetCampaign(3, 20, 2, 20);
+  WindowUI::ShowWindow(WindowID::WindowID_StageList);
+  UiTestDriver::Frames(60);
+  StageListUICtrl* list = List();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->mCurrentStage, 2);
+  const auto& entry = list->mScrollInt->Entries()[1];
+  ASSERT_TRUE(entry.one);
+  EXPECT_NEAR(entry.one->transform()->position().x, engine::Canvas::DesignSize().x / 2.0f, 2.0f);
+  EXPECT_EQ(list->Text_Title->text(), LocalModelManager::Instance().ChapterStatModel().GetChapterFullName(2));
+}
+
 TEST_F(BattlePageTest, SelectingAChapterRedrawsTheBattlePage) {
   SetCampaign(5, 40, 5, 20);
   ASSERT_NE(OpenPage(), nullptr);

@@ -78,7 +78,7 @@ def main():
     show("first frame, folder seen", seen, base)
     show("whole run, fresh folder", fresh_end, base)
     show("whole run, folder seen", seen_end, base)
-    print("goal: the first frame at most 1.6 times the bare start")
+    print("goal: the first frame at most 1.4 times the bare start")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,9 @@
 // all five come. A window's opening is the frame it opened in and the 30 after it (its pop-up animation);
 // each figure is the longest of those frames in milliseconds: the step alone (what a headless run pays),
 // its thread CPU time, and the step with the frame drawn in software at the design size (what a screen
-// shows). The goal is every frame under 16.7 ms.
+// shows), on the wall clock and in CPU time. Of the frames before home's opening only the start's first is
+// drawn, as a window draws its first frame at once: home's opening frame is the first that draws home's
+// views, texts and pictures. The goal is every frame under 16.7 ms.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +46,8 @@ struct Opening {
   double stepMs = 0.0;    // the longest step of its opening frames, wall clock
   double cpuMs = 0.0;     // the longest step in the main thread's CPU time
   double drawnMs = 0.0;   // the longest step with its frame drawn, wall clock
+  double drawnCpuMs = 0.0;  // the same in the main thread's CPU time (what a loaded machine does not inflate)
+  int64_t drawn = 0;      // its frames drawn and counted: the opening frame and the 30 after it
 };
 using Openings = std::array<Opening, 5>;
 
@@ -96,16 +100,22 @@ bool PlayUntilGameOver(Openings& openings) {
         }
         opening = opening || (o.at >= 0 && frame - o.at < kOpeningFrames);
       }
-      if (opening) {
+      // A window draws from its first frame on: that one (the start's) makes the frame's images and
+      // opens the font library, whatever window comes first. Drawn here too, and not counted.
+      if (opening || frame == 0) {
         const double draw0 = WallSeconds();
+        const double drawCpu0 = benchsupport::ThreadSeconds();
         engine::Renderer::RenderFrame(engine::Screen::designWidth(), engine::Screen::designHeight(),
                                       engine::Color::black());
         const double drawn = step + WallSeconds() - draw0;
+        const double drawnCpu = cpu + benchsupport::ThreadSeconds() - drawCpu0;
         for (Opening& o : mine) {
           if (o.at < 0 || frame - o.at >= kOpeningFrames) continue;
           o.stepMs = std::max(o.stepMs, 1e3 * step);
           o.cpuMs = std::max(o.cpuMs, 1e3 * cpu);
           o.drawnMs = std::max(o.drawnMs, 1e3 * drawn);
+          o.drawnCpuMs = std::max(o.drawnCpuMs, 1e3 * drawnCpu);
+          ++o.drawn;
         }
       }
       // The player's own pictures are not part of the figures.
@@ -116,7 +126,7 @@ bool PlayUntilGameOver(Openings& openings) {
     std::string lines;
     for (const Opening& o : mine) {
       lines += std::to_string(o.at) + " " + std::to_string(o.stepMs) + " " + std::to_string(o.cpuMs) + " " +
-               std::to_string(o.drawnMs) + "\n";
+               std::to_string(o.drawnMs) + " " + std::to_string(o.drawnCpuMs) + " " + std::to_string(o.drawn) + "\n";
     }
     [[maybe_unused]] const ssize_t written = ::write(pipe[1], lines.data(), lines.size());
     ::close(pipe[1]);
@@ -133,9 +143,14 @@ bool PlayUntilGameOver(Openings& openings) {
   const char* at = got.c_str();
   for (Opening& o : openings) {
     long long frame = -1;
+    long long drawn = 0;
     int used = 0;
-    if (std::sscanf(at, "%lld %lf %lf %lf\n%n", &frame, &o.stepMs, &o.cpuMs, &o.drawnMs, &used) != 4) return false;
+    if (std::sscanf(at, "%lld %lf %lf %lf %lf %lld\n%n", &frame, &o.stepMs, &o.cpuMs, &o.drawnMs, &o.drawnCpuMs, &drawn,
+                    &used) != 6) {
+      return false;
+    }
     o.at = frame;
+    o.drawn = drawn;
     at += used;
   }
   return true;
@@ -156,13 +171,18 @@ void BM_OpenFiveWindowsCold(benchmark::State& state) {
     return;
   }
   std::string missing;
+  std::string short_;
   for (const Opening& o : openings) {
     if (o.at < 0) missing += std::string(missing.empty() ? "" : ", ") + o.name;
     state.counters[std::string(o.name) + "_ms"] = o.stepMs;
     state.counters[std::string(o.name) + "_cpu_ms"] = o.cpuMs;
     state.counters[std::string(o.name) + "_drawn_ms"] = o.drawnMs;
+    state.counters[std::string(o.name) + "_drawn_cpu_ms"] = o.drawnCpuMs;
+    // Each opening counts all its frames drawn; fewer means the run ended inside one.
+    if (o.at >= 0 && o.drawn != kOpeningFrames) short_ += std::string(short_.empty() ? "" : ", ") + o.name;
   }
   if (!missing.empty()) state.SkipWithError(("not opened: " + missing).c_str());
+  if (!short_.empty()) state.SkipWithError(("cut short: " + short_).c_str());
 }
 BENCHMARK(BM_OpenFiveWindowsCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

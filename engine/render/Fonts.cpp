@@ -1,8 +1,13 @@
 #include "engine/render/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -10,6 +15,7 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/internal/FontFaces.h"
 
 namespace engine {
@@ -60,9 +66,13 @@ struct FontState {
   std::map<HandleKey, std::list<std::pair<HandleKey, TTF_Font*>>::iterator> handleIndex;
   std::unordered_map<char32_t, int32_t> faceOf;
   std::unordered_map<std::string, int32_t> widths;
+  // Each face file mapped once, read by every handle opened on it: the font library then reads glyphs
+  // from memory, not through a seek and a read of the file for each one.
+  std::unordered_map<std::string, std::pair<void*, size_t>> mapped;
 
   ~FontState() {
     for (auto& entry : handles) TTF_CloseFont(entry.second);
+    for (auto& entry : mapped) ::munmap(entry.second.first, entry.second.second);
     if (ttfStarted) TTF_Quit();
   }
 };
@@ -77,6 +87,26 @@ void CloseHandles() {
   S().handles.clear();
   S().handleIndex.clear();
   S().widths.clear();
+  // Only once no handle reads them any more.
+  for (auto& entry : S().mapped) ::munmap(entry.second.first, entry.second.second);
+  S().mapped.clear();
+}
+
+// The file's bytes mapped for reading; none (the library then reads the file itself) when it cannot be.
+std::pair<void*, size_t> Mapped(const std::string& path) {
+  auto found = S().mapped.find(path);
+  if (found != S().mapped.end()) return found->second;
+  std::pair<void*, size_t> bytes{nullptr, 0};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at != MAP_FAILED) bytes = {at, static_cast<size_t>(st.st_size)};
+  }
+  ::close(fd);
+  if (bytes.first != nullptr) S().mapped.emplace(path, bytes);
+  return bytes;
 }
 
 std::string MeasureKey(const std::string& utf8, int32_t face, int32_t size, bool bold, bool italic) {
@@ -189,6 +219,26 @@ int32_t Fonts::FaceFor(char32_t codepoint) {
   return result;
 }
 
+void Fonts::WarmGlyphs(int32_t pixelSize, bool bold, std::string_view characters) {
+  if (characters.empty()) return;
+  const std::string text(characters);
+  // Layout measures at the design size: that loads the advances the shaper asks for. Drawing renders at
+  // the frame's own pixel size (as the text drawing does): once loads every glyph's pixels there. Both
+  // stay cached with their handles; the drawn image itself is not needed.
+  TTF_Font* measured = fontfaces::Handle(0, pixelSize, bold, false);
+  if (measured == nullptr) return;
+  int w = 0;
+  int h = 0;
+  TTF_SizeUTF8(measured, text.c_str(), &w, &h);
+  const float scale = Renderer::pixelScale();
+  const int32_t drawnSize = scale == 1.0f ? pixelSize : std::max(1, static_cast<int32_t>(std::lround(pixelSize * scale)));
+  TTF_Font* drawn = fontfaces::Handle(0, drawnSize, bold, false);
+  if (drawn == nullptr) return;
+  if (SDL_Surface* image = TTF_RenderUTF8_Blended(drawn, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    SDL_FreeSurface(image);
+  }
+}
+
 float Fonts::LineHeight(int32_t pixelSize) {
   TTF_Font* font = fontfaces::Handle(0, pixelSize, false, false);
   return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(pixelSize);
@@ -214,7 +264,13 @@ TTF_Font* Handle(int32_t face, int32_t pixelSize, bool bold, bool italic) {
   const Face& f = s.faces[face];
   bool boldFile = bold && !f.boldPath.empty();
   const std::string& path = boldFile ? f.boldPath : f.regularPath;
-  TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, f.index);
+  TTF_Font* font = nullptr;
+  const auto [bytes, size] = Mapped(path);
+  if (SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes, static_cast<int>(size)) : nullptr) {
+    font = TTF_OpenFontIndexRW(rw, 1, pixelSize, f.index);  // closes rw with the font
+  } else {
+    font = TTF_OpenFontIndex(path.c_str(), pixelSize, f.index);
+  }
   if (!font) {
     Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError());
     return nullptr;

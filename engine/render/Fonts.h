@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,15 @@ class Fonts {
   // The first face that has a glyph for the character, or -1 when none has.
   static int32_t FaceFor(char32_t codepoint);
   static bool HasGlyph(char32_t codepoint) { return FaceFor(codepoint) >= 0; }
+
+  // Readies the first face at a pixel size and style for the characters given (UTF-8): the face opened
+  // at that size (and at the frame's pixel size) and each character's metrics and pixels loaded, so that
+  // the first layout and drawing of a text at that size (a window's opening frame) finds them. For the
+  // frames a loading cover hides; a size warmed already costs one measure.
+  static void WarmGlyphs(int32_t pixelSize, bool bold, std::string_view characters);
+  // What a size is warmed with: the face's opening and its shaper's set-up at a size are most of the
+  // first text's cost there, and digits (currencies, levels, counts) are in nearly every window.
+  static constexpr std::string_view kDigits = "0123456789";
 
   // Metrics of the first face at a pixel size, in design pixels.
   static float LineHeight(int32_t pixelSize);

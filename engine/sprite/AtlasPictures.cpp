@@ -24,7 +24,7 @@ namespace {
 static_assert(sizeof(Color32) == 4, "cache files hold pixels as four bytes");
 
 // Changes whenever the way pictures are drawn or stored changes, so old caches are drawn anew.
-constexpr char kMagic[8] = {'D', 'V', 'A', 'T', 'L', 'S', '0', '2'};
+constexpr char kMagic[8] = {'D', 'V', 'A', 'T', 'L', 'S', '0', '3'};
 constexpr int32_t kPadding = 2;  // clear pixels around each picture, so filtering never bleeds a neighbour in
 
 struct Picture {
@@ -36,8 +36,9 @@ struct Picture {
 };
 
 // The cache file: magic, picture count, packed width and height, the pixels' checksum, then per picture
-// its key (length and bytes) and its rectangle, then the packed pixels. Numbers are 32-bit (the
-// checksum 64-bit) in the machine's byte order. The file is written without a flush to disk, so the
+// its key (length and bytes) and its rectangle, then the packed pixels as 32-bit ARGB words, the
+// texture's own layout, so that a start reading a whole atlas from it copies its pixels once. Numbers
+// are 32-bit (the checksum 64-bit) in the machine's byte order. The file is written without a flush to disk, so the
 // checksum is what tells a file cut short or zero-filled by a power cut from a whole one.
 struct CacheFile {
   int32_t width = 0;
@@ -107,19 +108,28 @@ bool ParseCache(std::string_view bytes, CacheFile& cache) {
     cache.rects[key] = Rect(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]),
                             static_cast<float>(r[3]));
   }
-  size_t pixelBytes = static_cast<size_t>(cache.width) * cache.height * sizeof(Color32);
+  size_t pixelBytes = static_cast<size_t>(cache.width) * cache.height * sizeof(uint32_t);
   if (bytes.size() - at != pixelBytes) return false;
   cache.pixels = bytes.substr(at);
   return Checksum(cache.pixels) == checksum;
+}
+
+uint32_t ToArgb(const Color32& c) {
+  return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
 void CopyFromCache(const CacheFile& cache, const Rect& rect, Picture& picture) {
   picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
   auto x0 = static_cast<int32_t>(rect.x), y0 = static_cast<int32_t>(rect.y);
   for (int32_t y = 0; y < picture.height; ++y) {
-    size_t from = (static_cast<size_t>(y0 + y) * cache.width + x0) * sizeof(Color32);
-    std::memcpy(&picture.pixels[static_cast<size_t>(y) * picture.width], cache.pixels.data() + from,
-                static_cast<size_t>(picture.width) * sizeof(Color32));
+    const char* row = cache.pixels.data() + (static_cast<size_t>(y0 + y) * cache.width + x0) * sizeof(uint32_t);
+    for (int32_t x = 0; x < picture.width; ++x) {
+      uint32_t p;
+      std::memcpy(&p, row + static_cast<size_t>(x) * sizeof(uint32_t), sizeof p);
+      picture.pixels[static_cast<size_t>(y) * picture.width + x] =
+          Color32(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                  static_cast<uint8_t>(p >> 24));
+    }
   }
 }
 
@@ -158,11 +168,13 @@ std::string SafeStem(const std::string& name) {
 
 void WriteCache(const std::string& path, const std::vector<Picture*>& pictures, int32_t width, int32_t height,
                 const std::vector<Color32>& packed) {
+  std::vector<uint32_t> argb(packed.size());
+  std::transform(packed.begin(), packed.end(), argb.begin(), ToArgb);
   std::string out(kMagic, sizeof kMagic);
   WritePod(out, static_cast<int32_t>(pictures.size()));
   WritePod(out, width);
   WritePod(out, height);
-  const std::string_view pixels(reinterpret_cast<const char*>(packed.data()), packed.size() * sizeof(Color32));
+  const std::string_view pixels(reinterpret_cast<const char*>(argb.data()), argb.size() * sizeof(uint32_t));
   WritePod(out, Checksum(pixels));
   for (const Picture* p : pictures) {
     WritePod(out, static_cast<int32_t>(p->key.size()));
@@ -291,13 +303,12 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
   if (kept.empty()) return result;
 
   int32_t width = cache.width, height = cache.height;
-  std::vector<Color32> packed;
   bool sameAsCache = cacheRead && result.drawn == 0 && kept.size() == cache.rects.size();
   if (sameAsCache) {
     // Every picture came from the cache and nothing else is in it: the cached image is the atlas as it is.
-    packed.resize(static_cast<size_t>(width) * height);
-    std::memcpy(packed.data(), cache.pixels.data(), cache.pixels.size());
+    result.texture = Texture::FromArgb(width, height, cache.pixels.data(), width * static_cast<int32_t>(sizeof(uint32_t)));
   } else {
+    std::vector<Color32> packed;
     for (Picture* picture : kept) {
       if (picture->pixels.empty()) CopyFromCache(cache, picture->rect, *picture);
     }
@@ -311,8 +322,8 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
       }
     }
     WriteCache(cachePath, kept, width, height, packed);
+    result.texture = Texture::FromPixels(width, height, packed);
   }
-  result.texture = Texture::FromPixels(width, height, packed);
   for (size_t i = 0; i < requests.size(); ++i) {
     if (pictureOf[i] == SIZE_MAX || !drawable[pictureOf[i]]) continue;
     result.ok[i] = true;

@@ -16,6 +16,7 @@
 #include "src/screens/battle/BattleModuleMediator.h"
 #include "src/tables/GameConfig.h"
 #include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/DailyModels.h"
 #include "src/ui/SpriteManager.h"
 #include "src/ui/WindowMediator.h"
@@ -32,14 +33,21 @@ void BattleStarts::StartBattle(int32_t mode) {
   // The battle's windows are read while the cover hides the screen, so that their first openings in the
   // battle only clone their views: the mode's HUD first (it opens under the cover), then the windows a
   // run can end with.
-  std::vector<std::string> views;
   if (const char* hud = BattleModuleMediator::PanelOf(static_cast<GameMode>(mode)))
-    views.push_back(std::string("UIPanel/BattleUI/") + hud);
-  views.insert(views.end(), {"UIPanel/BattleUI", "UIPanel/ChooseSkillUIPanel", "UIPanel/BattleRebornUIPanel",
-                             WindowMediator::PopUpParentPath, "UIPanel/GameOverUI"});
-  // The general result view (the one the modes without their own fall back on) and its loot cells.
-  views.insert(views.end(), {"UIPanel/GameOverUI/GameOverLevel", "UIPanel/CharUI/EquipPropOne"});
-  WindowMediator::WarmTemplates(views);
+    WindowMediator::WarmTemplates({std::string("UIPanel/BattleUI/") + hud});
+  // The first room's pictures, built when the battle window opens: the entities' atlas and, in a chapter,
+  // the map atlas of its first rooms' style. A first battle draws them anew, far too long for one frame.
+  std::vector<std::string> world{SpriteManager::ATLAS_BATTLE};
+  if (static_cast<GameMode>(mode) == GameMode::eChapter) {
+    const std::string style = LocalModelManager::Instance().ChapterStatModel().GetStyleString(1);
+    if (!style.empty()) world.push_back(std::string(SpriteManager::ATLAS_MAP) + style);
+  }
+  WindowMediator::WarmAtlases(world);
+  WindowMediator::WarmTemplates({"UIPanel/BattleUI", "UIPanel/ChooseSkillUIPanel", "UIPanel/BattleRebornUIPanel",
+                                 WindowMediator::PopUpParentPath, "UIPanel/GameOverUI",
+                                 // The general result view (the one the modes without their own fall back
+                                 // on) and its loot cells.
+                                 "UIPanel/GameOverUI/GameOverLevel", "UIPanel/CharUI/EquipPropOne"});
   WindowMediator::WarmAtlases({SpriteManager::ATLAS_SKILLICON});  // the level-up choice's icons
   WindowUI::ShowLoading([] { WindowUI::ShowWindow(WindowID::WindowID_Battle); }, nullptr, nullptr,
                         BattleLoadProxy::LoadingType::eFirstBattle);

@@ -29,6 +29,7 @@ class SpriteManager {
   static constexpr const char* ATLAS_ARTIFACT = "artifact";
   static constexpr const char* ATLAS_SUPERICON = "supericon";
   static constexpr const char* ATLAS_MAP = "map";
+  static constexpr const char* ATLAS_BATTLE = "battle";  // the battle's entities, bullets and drops
   static constexpr const char* ATLAS_BATTLEPASS = "battlepass";
   static constexpr const char* ATLAS_MAPUI = "mapui";
   static constexpr const char* ATLAS_CLASS = "icon_class_race";

@@ -1,9 +1,11 @@
 #include "src/ui/WindowMediator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/Fonts.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -13,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
 #include "src/core/SdkManager.h"
@@ -27,6 +30,8 @@
 
 namespace {
 constexpr const char* kAtlasFolder = "Atlas/";
+// Font sizes warmed in one frame, after the first: a size costs about a millisecond, the frame stays short.
+constexpr std::chrono::microseconds kFontBudget{3000};
 }  // namespace
 
 WindowMediator::WindowMediator(std::string className, std::string path)
@@ -206,21 +211,51 @@ void WindowMediator::WarmAtlases(const std::vector<std::string>& atlasNames) {
 }
 
 void WindowMediator::WarmNext() {
-  if (mWarming.empty()) return;
-  const std::string path = std::move(mWarming.front());
-  mWarming.erase(mWarming.begin());
-  if (path.rfind(kAtlasFolder, 0) == 0) {
-    engine::SpriteAtlases::Get(path.substr(std::string_view(kAtlasFolder).size()));
-  } else if (engine::Resources::Exists(path)) {
-    // A view that does not exist is reported by its window's opening, not here.
-    engine::Resources::LoadPrefab(path);
+  const auto start = std::chrono::steady_clock::now();
+  if (!mWarming.empty()) {
+    const std::string path = std::move(mWarming.front());
+    mWarming.erase(mWarming.begin());
+    if (path.rfind(kAtlasFolder, 0) == 0) {
+      engine::SpriteAtlases::Get(path.substr(std::string_view(kAtlasFolder).size()));
+    } else if (engine::Resources::Exists(path)) {
+      // A view that does not exist is reported by its window's opening, not here.
+      if (const engine::GameObject* view = engine::Resources::LoadPrefab(path)) WarmFontsOf(*view);
+    }
   }
-  if (!mWarming.empty()) mWarmTick = engine::Tweens::DelayedCall(0.0001f, WarmNext, true);
+  // The first text at a size never used before opens the face at that size and sets its shaper up, a
+  // millisecond or two a size: inside an opening frame that showed several new sizes, most of the frame.
+  // So the sizes of the templates read are readied here, beside the next templates, within a budget.
+  // At least one a frame once the templates are read, so that the queue always ends.
+  bool warmed = false;
+  while (!mWarmFonts.empty() &&
+         (std::chrono::steady_clock::now() - start < kFontBudget || (mWarming.empty() && !warmed))) {
+    const int32_t key = mWarmFonts.front();
+    mWarmFonts.erase(mWarmFonts.begin());
+    engine::Fonts::WarmGlyphs(key / 2, key % 2 == 1, engine::Fonts::kDigits);
+    warmed = true;
+  }
+  if (!mWarming.empty() || !mWarmFonts.empty()) mWarmTick = engine::Tweens::DelayedCall(0.0001f, WarmNext, true);
+}
+
+void WindowMediator::WarmFontsOf(const engine::GameObject& view) {
+  for (const engine::Text* text : view.GetComponentsInChildren<engine::Text>(true)) {
+    const engine::FontStyle style = text->fontStyle();
+    const bool bold = style == engine::FontStyle::Bold || style == engine::FontStyle::BoldAndItalic;
+    // A best-fit text tries its largest size first, and most fit there.
+    const int32_t size = text->resizeTextForBestFit() ? text->resizeTextMaxSize() : text->fontSize();
+    if (size <= 0) continue;
+    const int32_t key = size * 2 + (bold ? 1 : 0);
+    if (std::find(mFontsWarmed.begin(), mFontsWarmed.end(), key) != mFontsWarmed.end()) continue;
+    mFontsWarmed.push_back(key);
+    mWarmFonts.push_back(key);
+  }
 }
 
 void WindowMediator::ResetForTest() {
   mWarmTick.Kill();
   mWarming.clear();
+  mWarmFonts.clear();
+  mFontsWarmed.clear();
   for (auto& seq : mSequences) seq.second.Kill();
   mSequences.clear();
   mCacheUIPanel.clear();

@@ -60,6 +60,9 @@ class WindowMediator : public Mediator {
   static void WarmAtlases(const std::vector<std::string>& atlasNames);
   // The templates and atlases still waiting to be read.
   static size_t WarmingCount() { return mWarming.size(); }
+  // The font sizes the read templates' texts are shown at are readied for drawing beside them, within a
+  // small budget a frame: the font sizes still waiting.
+  static size_t WarmingFontCount() { return mWarmFonts.size(); }
   // Real seconds since start-up, the clock of the cache's ages; a test may set its own.
   static float Now() { return NowSource ? NowSource() : RealNow(); }
   static inline float (*NowSource)() = nullptr;
@@ -94,6 +97,10 @@ class WindowMediator : public Mediator {
   static inline std::map<std::string, engine::Sequence> mSequences;
   static void WarmNext();
   static void Warm(std::string resourcePath);
+  static void WarmFontsOf(const engine::GameObject& view);
   static inline std::vector<std::string> mWarming;  // resource paths in reading order
+  // Font sizes as size * 2 + bold: waiting to be warmed, and warmed already (never queued again).
+  static inline std::vector<int32_t> mWarmFonts;
+  static inline std::vector<int32_t> mFontsWarmed;
   static inline engine::Tween mWarmTick;
 };

@@ -344,6 +344,21 @@ TEST_F(WindowManagerTest, WarmedTemplatesAreReadOneAFrameAndBuildNoView) {
   EXPECT_EQ(g_hooks, (std::vector<std::string>{"Before", "Once", "Every", "Language"}));
 }
 
+// The font sizes of a template's texts are readied after it is read, under the same paused clock, and the
+// queue ends with the templates: nothing waits for a window that may never open.
+TEST_F(WindowManagerTest, TheFontSizesOfWarmedTemplatesAreReadiedAndTheQueueEnds) {
+  engine::LogCapture log;
+  engine::Time::SetTimeScale(0.0f);
+  WindowMediator::WarmTemplates({"UIPanel/ConfirmPopupUIPanel", "UIPanel/CurrencyUIPanel"});
+  EXPECT_EQ(WindowMediator::WarmingFontCount(), 0u);  // nothing is known of a template before it is read
+  Frames(20);
+  EXPECT_EQ(WindowMediator::WarmingCount(), 0u);
+  EXPECT_EQ(WindowMediator::WarmingFontCount(), 0u);
+  engine::Time::SetTimeScale(1.0f);
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  EXPECT_TRUE(WindowMediator::CacheList().empty());
+}
+
 TEST_F(WindowManagerTest, ReopeningMainKeepsOnlyTheOverlays) {
   Show(1);
   Show(6);

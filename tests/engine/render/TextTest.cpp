@@ -305,6 +305,45 @@ TEST(TextDraw, OutlineAndGradient) {
   EXPECT_GT(redTop, 20);
 }
 
+// Warming a size ahead of a window only loads what its first text would load: the layout and the pixels
+// of texts at that size, bold or not, are those of a cold start.
+TEST(Fonts, WarmedSizesLayOutAndDrawAsColdOnes) {
+  struct Case {
+    int32_t size;
+    bool bold;
+  } cases[] = {{23, false}, {37, true}, {61, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + (c.bold ? " bold" : ""));
+    TextSettings s = Sized(c.size);
+    s.fontStyle = c.bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
+    const std::string text = "Gold 1234567890 <b>x2</b> Level 9";
+    auto draw = [&](RenderTarget& target) {
+      target.Clear(Color::black());
+      target.painter().DrawText(text, s, Rect(0, 0, 600, 200), Colored(Color::white()));
+    };
+    engine::Fonts::Shutdown();
+    const TextLayout cold = TextLayout::Build(text, s, Vector2(600, 200));
+    RenderTarget coldFrame(600, 200);
+    draw(coldFrame);
+    engine::Fonts::Shutdown();
+    engine::Fonts::WarmGlyphs(c.size, c.bold, engine::Fonts::kDigits);
+    const TextLayout warm = TextLayout::Build(text, s, Vector2(600, 200));
+    RenderTarget warmFrame(600, 200);
+    draw(warmFrame);
+    ASSERT_EQ(warm.runs().size(), cold.runs().size());
+    for (size_t i = 0; i < cold.runs().size(); ++i) {
+      EXPECT_EQ(warm.runs()[i].x, cold.runs()[i].x);
+      EXPECT_EQ(warm.runs()[i].width, cold.runs()[i].width);
+      EXPECT_EQ(warm.runs()[i].bold, cold.runs()[i].bold);
+    }
+    int differing = 0;
+    for (int32_t y = 0; y < 200; ++y) {
+      for (int32_t x = 0; x < 600; ++x) differing += warmFrame.GetPixel(x, y) == coldFrame.GetPixel(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 TEST(TextDraw, SameTextDrawsFromTheCache) {
   RenderTarget target(720, 1280);
   TextSettings s = Sized(24);

@@ -1,6 +1,8 @@
 // Pictures in atlases: drawn from SVG files, cached in the data folder, redrawn when a file changes,
 // and replaced by the entry's shape (with one report naming the file) when a file is missing or broken.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,6 +92,33 @@ TEST_F(AtlasPicturesTest, DrawsOnceThenReadsTheCacheAndRedrawsOnlyAChangedFile) 
   EXPECT_EQ(bigger->picturesDrawn(), 1);
   EXPECT_EQ(bigger->GetSprite("Blue")->size(), Vector2(32, 32));
   EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// The picture library is loaded only when a picture must be drawn: a start that finds its atlases whole
+// in the cache never maps it (nor the dozen libraries it draws with).
+TEST_F(AtlasPicturesTest, AnAtlasReadWholeFromItsCacheLeavesThePictureLibraryUnloaded) {
+  auto loaded = [] {
+    void* library = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (library != nullptr) dlclose(library);
+    return library != nullptr;
+  };
+  if (loaded()) GTEST_SKIP() << "an earlier test of this process drew pictures";
+  // The cache is filled by another process, as the start before this one did.
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(Two() && Two()->picturesFromCache() == 2 ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  auto atlas = Two();
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->picturesFromCache(), 2);
+  EXPECT_EQ(atlas->picturesDrawn(), 0);
+  EXPECT_FALSE(loaded());
+  // A changed picture is drawn again: now the library is there.
+  Put("Art/blue.svg", kRedSquare);
+  EXPECT_EQ(Two()->picturesDrawn(), 1);
+  EXPECT_TRUE(loaded());
 }
 
 TEST_F(AtlasPicturesTest, ACorruptCacheIsDrawnAgain) {

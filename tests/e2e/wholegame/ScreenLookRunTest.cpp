@@ -201,7 +201,7 @@ int64_t NumberIn(const std::string& text) {
 // A run to the bosses of the chapters' last rooms. Every room's monsters are struck down once they have
 // dropped in and the hero keeps its health; a boss not yet pictured is left standing while the player
 // comes to face it: once it has stood a second, the first frame in the next five seconds where it lies
-// wholly in view, below the top bar and clear of the joystick is pictured (else the last, with what is
+// in view (a quarter of it may pass a side), below the top bar and clear of the joystick is pictured (else the last, with what is
 // wrong). It is bigger than every monster met before it.
 class BossRooms {
  public:
@@ -273,7 +273,10 @@ class BossRooms {
     std::vector<std::string> faults;
     const float w = static_cast<float>(engine::Screen::designWidth()), h = static_cast<float>(engine::Screen::designHeight());
     if (body.width <= 0.0f) faults.push_back(name + ": the boss draws no body");
-    if (body.xMin() < 0.0f || body.xMax() > w || body.yMin() < 0.0f || body.yMax() > h)
+    // A phone shows the room's width and no more, so a big boss against a side wall reaches past the
+    // screen's side: a quarter of its figure may; none may pass the top or the bottom.
+    const float side = body.width * 0.25f;
+    if (body.xMin() < -side || body.xMax() > w + side || body.yMin() < 0.0f || body.yMax() > h)
       faults.push_back(name + ": the boss " + RectText(body) + " is not wholly in view");
     // The HUD's top bar: what the level panel shows in the screen's top quarter.
     engine::GameObject* hud = engine::GameObject::Find(Panel("BattleLevelPanel"));

@@ -242,6 +242,12 @@ class JsonFields final : public FieldReader {
   std::string where_;
 };
 
+void ReadTransform(Transform* t, const FieldReader& fields) {
+  t->SetLocalPosition(fields.Vec3("position", t->localPosition()));
+  if (fields.Has("euler")) t->SetLocalEulerAngles(fields.Vec3("euler", {}));
+  t->SetLocalScale(fields.Vec3("scale", t->localScale()));
+}
+
 void ApplyTransform(const Json& node, GameObject* object, Build& build) {
   auto it = node.find("transform");
   if (it == node.end()) return;
@@ -250,10 +256,7 @@ void ApplyTransform(const Json& node, GameObject* object, Build& build) {
     return;
   }
   JsonFields fields(*it, build, "'" + object->name() + "'.transform");
-  Transform* t = object->transform();
-  t->SetLocalPosition(fields.Vec3("position", t->localPosition()));
-  if (fields.Has("euler")) t->SetLocalEulerAngles(fields.Vec3("euler", {}));
-  t->SetLocalScale(fields.Vec3("scale", t->localScale()));
+  ReadTransform(object->transform(), fields);
 }
 
 void ApplyObjectFields(const Json& node, GameObject* object, Build& build) {
@@ -279,6 +282,13 @@ void AddComponents(const Json& node, GameObject* object, Build& build) {
       continue;
     }
     const std::string typeName = type->get<std::string>();
+    // Every object has its plain Transform already: a "Transform" entry sets its fields, whatever the
+    // registry holds, instead of replacing it with a copy (the tree and its references stay on the one).
+    if (typeName == "Transform") {
+      JsonFields fields(entry, build, typeName + " on '" + object->name() + "'");
+      ReadTransform(object->transform(), fields);
+      continue;
+    }
     Component* component = ComponentTypes::Create(typeName, object);
     if (component == nullptr) {
       build.Error("'" + object->name() + "': unknown component type '" + typeName + "'");

@@ -36,6 +36,7 @@
 #include "src/tables/models/ShopMysticModel.h"
 #include "src/tables/models/SkillModels.h"
 #include "src/tables/models/TowerModels.h"
+#include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/ShopTables.h"
 #include "src/tables/TableLinks.h"
@@ -438,22 +439,47 @@ TEST(ShippedContent, HeroAndEquipmentRowsHaveTheirTextsPicturesAndCosts) {
 
 // The ids the game itself names, in its code and its settings, have their rows: a chapter-2 unlock that
 // brings a hero without a row, or a trap that sends a buff without one, fails in every run that meets it.
-// A hit plays the struck one's and the weapon's hit effects, a bullet's end its own: each names an effect
-// row whose template is shipped (a missing one is silently nothing on every hit).
-TEST(ShippedContent, HitEffectsHaveTheirTemplates) {
+// Every effect row's template is shipped (a missing one is silently nothing each time it plays), and
+// every effect a table or a setting names has its row: a hit plays the struck one's and the weapon's hit
+// effects, a bullet's end its own, a buff its aura, a skill its learn and create effects.
+TEST(ShippedContent, EffectsTheTablesNameHaveTheirTemplates) {
   LocalModelManager& m = Shipped();
+  const ConfigManager& tables = ConfigManager::Instance();
+  ASSERT_TRUE(tables.configFx && tables.configBuffAlone && tables.configSkillAlone);
+  for (const ConfigFxRecord& row : tables.configFx->GetAllConfig()) {
+    EXPECT_TRUE(engine::Files::Exists(std::string(DORVELIN_CONTENT_DIR) + "/" + row.Path + ".prefab"))
+        << "effect " << row.FxID << " " << row.Path;
+  }
   auto expectEffect = [&](int32_t fx, const std::string& where) {
-    if (fx == 0) return;
-    const Fx* row = m.FxModel().GetBeanById(fx);
-    ASSERT_NE(row, nullptr) << where << ": effect " << fx;
-    EXPECT_TRUE(engine::Files::Exists(std::string(DORVELIN_CONTENT_DIR) + "/" + row->Path + ".prefab"))
-        << where << ": effect " << fx << " " << row->Path;
+    if (fx != 0) EXPECT_NE(m.FxModel().GetBeanById(fx), nullptr) << where << ": effect " << fx;
   };
   for (const CharacterStat& c : m.CharacterStatModel().GetAllBeans())
     expectEffect(c.HittedEffectID, "character " + std::to_string(c.CharID));
   for (const WeaponStat& w : m.WeaponStatModel().GetAllBeans()) {
     expectEffect(w.HittedEffectID, "weapon " + std::to_string(w.WeaponID));
     expectEffect(w.DeadEffectID, "weapon " + std::to_string(w.WeaponID) + " end");
+  }
+  for (const ConfigBuffAloneRecord& b : tables.configBuffAlone->GetAllConfig()) expectEffect(b.FxId, "buff " + std::to_string(b.BuffID));
+  for (const ConfigSkillAloneRecord& s : tables.configSkillAlone->GetAllConfig())
+    expectEffect(s.CreateEffectID, "skill " + std::to_string(s.SkillID));
+  for (const SkillBattle& s : m.SkillBattleModel().GetAllBeans())
+    expectEffect(s.LearnEffectID, "learned skill " + std::to_string(s.SkillID));
+  // Settings name effect rows by keys ending in "Fx" or "Effect" (an effect given by its path is a text).
+  const std::regex fxKey("(Fx|Effect)$");
+  for (const std::string& file : engine::Files::List(std::string(DORVELIN_CONTENT_DIR) + "/settings")) {
+    if (file.size() < 5 || file.substr(file.size() - 5) != ".json") continue;
+    const auto text = engine::Files::ReadAll(std::string(DORVELIN_CONTENT_DIR) + "/settings/" + file);
+    ASSERT_TRUE(text.has_value()) << file;
+    std::function<void(const engine::Json&, const std::string&)> walk = [&](const engine::Json& node, const std::string& key) {
+      if (node.is_object()) {
+        for (const auto& [k, v] : node.items()) walk(v, k);
+      } else if (node.is_array()) {
+        for (const engine::Json& v : node) walk(v, key);
+      } else if (node.is_number_integer() && std::regex_search(key, fxKey)) {
+        expectEffect(node.get<int32_t>(), file + ": " + key);
+      }
+    };
+    walk(engine::Json::parse(*text), "");
   }
 }
 

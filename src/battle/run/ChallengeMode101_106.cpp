@@ -26,6 +26,7 @@
 #include "src/core/XRandom.h"
 #include "src/tables/TableStrings.h"
 #include "src/ui/Facade.h"
+#include "src/ui/UiTexts.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ const RunSettings& S() { return RunSettings::Get(); }
 void SetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->SetText(value);
 }
+
+// Each rules class tells how to win by the language row "Challenge_Success" and its number, in the
+// player's language (105 shares 102's).
 
 // Clear the rooms within a time.
 class ChallengeMode101 : public ChallengeModeBase {
@@ -55,7 +59,7 @@ class ChallengeMode101 : public ChallengeModeBase {
       OnFailure();
     });
   }
-  std::string OnGetSuccessString() override { return Utils::FormatString("{0}分钟内通关", remaining / 60); }
+  std::string OnGetSuccessString() override { return UiTexts::Get("Challenge_Success101", {remaining / 60}); }
 
   int32_t alltime = 0, remaining = 0;
   engine::Text* text = nullptr;
@@ -82,7 +86,7 @@ class ChallengeMode102 : public ChallengeModeBase {
       OnSuccess();
     });
   }
-  std::string OnGetSuccessString() override { return Utils::FormatString("生存{0}秒", remaining); }
+  std::string OnGetSuccessString() override { return UiTexts::Get("Challenge_Success102", {remaining}); }
   virtual void OnUpdate() {}
 
   int32_t alltime = 0, remaining = 0;
@@ -129,7 +133,7 @@ class ChallengeMode103 : public ChallengeModeBase {
   void OnDeInit() override {
     if (winPending.IsActive()) winPending.Kill(false);
   }
-  std::string OnGetSuccessString() override { return Utils::FormatString("{0}秒内击杀{1}只怪物", alltime, target); }
+  std::string OnGetSuccessString() override { return UiTexts::Get("Challenge_Success103", {alltime, target}); }
   void UpdateKills() { SetText(killText, Utils::FormatString("{0}/{1}", kills, target)); }
 
   int32_t alltime = 0, remaining = 0, target = 0, kills = 0;
@@ -141,7 +145,7 @@ class ChallengeMode103 : public ChallengeModeBase {
 class ChallengeMode104 : public ChallengeModeBase {
  protected:
   const char* ClassName() const override { return "ChallengeMode104"; }
-  std::string OnGetSuccessString() override { return "通关"; }
+  std::string OnGetSuccessString() override { return UiTexts::Get("Challenge_Success104"); }
 };
 
 // Survive while bombs fall on the room every few seconds.
@@ -254,7 +258,7 @@ class ChallengeMode106 : public ChallengeModeBase {
     }
     return {};
   }
-  std::string OnGetSuccessString() override { return Utils::FormatString("防守{0}秒", remaining); }
+  std::string OnGetSuccessString() override { return UiTexts::Get("Challenge_Success106", {remaining}); }
 
   int32_t alltime = 0, remaining = 0, myScore = 0, otherScore = 0, roomRow = 0;
   std::unique_ptr<XRandom> mRandom;

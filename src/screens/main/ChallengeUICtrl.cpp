@@ -110,13 +110,13 @@ void ChallengeInfoCtrl::ShowReward(const Activity& row) {
     case PropType::eCard: {
       const TalentStat* card = models.TalentStatModel().GetBeanById(id);
       if (Image_RewardIcon && card) Image_RewardIcon->SetSprite(SpriteManager::GetCard(card->GroupID));
-      if (Text_RewardCount) Text_RewardCount->SetText(Utils::FormatString("{0}个", count));
+      if (Text_RewardCount) Text_RewardCount->SetText(UiTexts::Get("Challenge_RewardCount", {count}));
       break;
     }
     case PropType::eEquip: {
       const EquipStat* equip = models.EquipStatModel().GetBeanById(id);
       if (Image_RewardIcon && equip) Image_RewardIcon->SetSprite(SpriteManager::GetEquip(equip->EquipIcon));
-      if (Text_RewardCount) Text_RewardCount->SetText(Utils::FormatString("{0}个", count));
+      if (Text_RewardCount) Text_RewardCount->SetText(UiTexts::Get("Challenge_RewardCount", {count}));
       break;
     }
     case PropType::eCurrency:

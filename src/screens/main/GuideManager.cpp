@@ -150,6 +150,15 @@ void GuideManager::GuideCard::OnInit() {
   ResetProcess(GuideSettings::Get().cardSteps, save != nullptr && !save->GetNoCard());
 }
 
+void GuideManager::GuideCard::CurrentOver(int32_t index) {
+  GuideUIBase::CurrentOver(index);
+  if (index != 0 || process != 2) return;
+  auto next = mGuideList.find(1);
+  if (next == mGuideList.end() || !next->second.t || !next->second.t->gameObject()->activeInHierarchy()) return;
+  const GuideData step = next->second;
+  GoNext(step);
+}
+
 bool GuideManager::GuideCard::GetCanStartGuide() {
   LocalSave* save = Save();
   return save != nullptr && save->GetNoCard();

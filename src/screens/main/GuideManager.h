@@ -78,6 +78,9 @@ class GuideManager {
   class GuideCard : public GuideUIBase {
    public:
     const char* ClassName() const override { return "GuideManager+GuideCard"; }
+    // Tab 3 pressed (step 0) goes on to the card page's upgrade button (step 1) when the page registered
+    // it before the guide began: a player already on the page opens no page with that press.
+    void CurrentOver(int32_t index) override;
 
    protected:
     void OnInit() override;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -23,6 +25,8 @@
 #include "src/core/Updater.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
+#include "src/tables/BattleTables.h"
+#include "src/tables/ConfigManager.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {
@@ -294,6 +298,54 @@ TEST_F(EntityRootTest, AFightDrawnWithTheShieldAndTheDeathEffect) {
   const std::string path = (std::filesystem::temp_directory_path() / "dorvelin-entity-fight.png").string();
   EXPECT_TRUE(engine::Renderer::target()->SavePNG(path));
   std::cout << "entity picture: " << path << "\n";
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped model and every effect row's template builds with no report: a field a loader does not
+// know is a body or an effect drawn wrong in every battle that meets it.
+TEST_F(EntityRootTest, EveryShippedModelAndEffectTemplateLoadsWithNoReport) {
+  std::vector<std::string> paths;
+  for (const std::string& file : engine::Files::List(std::string(DORVELIN_CONTENT_DIR) + "/Game/Models")) {
+    if (file.size() > 7 && file.substr(file.size() - 7) == ".prefab") paths.push_back("Game/Models/" + file.substr(0, file.size() - 7));
+  }
+  ASSERT_GT(paths.size(), 20u);
+  ASSERT_TRUE(ConfigManager::Instance().configFx);
+  for (const ConfigFxRecord& row : ConfigManager::Instance().configFx->GetAllConfig()) paths.push_back(row.Path);
+  for (const std::string& path : paths) {
+    engine::LogCapture log;
+    EXPECT_NE(engine::Resources::LoadPrefab(path), nullptr) << path;
+    EXPECT_EQ(log.ErrorCount(), 0) << path << ": " << log.Text();
+  }
+}
+
+// The buff, learn, chicken and revive effects drawn from their pictures beside a body, left to right:
+// burning, frozen, a skill learned, turned into a chicken, revived. The picture goes to the temporary folder.
+TEST_F(EntityRootTest, PictureOfTheBuffAndSkillEffects) {
+  engine::Screen::SetSize(1080, 1920);
+  engine::WorldSettings::Reload();
+  engine::GameObject* eye = engine::GameObject::Create("Camera");
+  eye->SetTag("MainCamera");
+  engine::Camera* camera = eye->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(8.5f);
+  camera->SetBackgroundColor(engine::Color(0.2f, 0.32f, 0.2f, 1));
+  const char* effects[] = {"Effect/Buff/Burn", "Effect/Buff/Freeze", "Effect/Skill/Learn", "Effect/Buff/ChickenPuff",
+                           "Effect/Battle/Reborn"};
+  float x = -3.6f;
+  for (const char* path : effects) {
+    Build(3001, {x, 0, 1.5f});
+    engine::GameObject* fx = engine::Resources::Instantiate(path);
+    ASSERT_NE(fx, nullptr) << path;
+    fx->transform()->SetPosition({x, 0.8f, -0.5f});
+    x += 1.8f;
+  }
+  Frames(2, 0.05f);
+  engine::Renderer::RenderFrame(engine::Screen::designWidth(), engine::Screen::designHeight(), engine::Color::black());
+  const std::string path = (std::filesystem::temp_directory_path() / "dorvelin-buff-effects.png").string();
+  EXPECT_TRUE(engine::Renderer::target()->SavePNG(path));
+  std::cout << "effects picture: " << path << "\n";
 }
 
 }  // namespace

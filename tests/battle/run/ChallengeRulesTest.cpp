@@ -6,9 +6,11 @@
 #include "src/battle/room/ChallengeModeBase.h"
 #include "src/battle/run/AdventureTaskMgr.h"
 #include "src/battle/run/ChallengeRules.h"
+#include "src/core/FormatArg.h"
 #include "src/core/XRandom.h"
 #include "src/tables/models/ActivityModels.h"
 #include "src/tables/models/LanguageModel.h"
+#include "src/ui/UiLinks.h"
 #include "src/ui/WindowID.h"
 #include "tests/battle/run/RunTestSupport.h"
 
@@ -73,10 +75,55 @@ TEST_F(ChallengeRulesTest, EveryShippedActivityNamesRulesAndConditionsThatExist)
   }
 }
 
+// How to win is told in the player's language: each rules class asks for its own text row with its
+// numbers, and every row has every language, with the numbers' places and no Chinese outside Chinese
+// and Japanese.
+TEST_F(ChallengeRulesTest, TheSuccessTextsAreLanguageRowsFilledInEveryLanguage) {
+  const auto saved = UiLinks::Get().GetLanguageByTIDArgs;
+  UiLinks::Get().GetLanguageByTIDArgs = [](const std::string& tid, const FormatArg* args, size_t count) {
+    std::string asked = tid;
+    for (size_t i = 0; i < count; ++i) asked += " " + args[i].ToString();
+    return asked;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    std::string asked;
+    int32_t numbers;
+  } cases[] = {{{"101:180"}, "Challenge_Success101 3", 1},   {{"102:45"}, "Challenge_Success102 45", 1},
+               {{"103:30,12"}, "Challenge_Success103 30 12", 2}, {{"104"}, "Challenge_Success104", 0},
+               {{"105:60"}, "Challenge_Success102 60", 1}};
+  const auto& texts = LocalModelManager::Instance().LanguageModel().GetBeanDic();
+  auto hasHan = [](const std::string& text) {
+    for (unsigned char c : text) {
+      if (c >= 0xE4 && c <= 0xE9) return true;  // the lead byte of U+4000..U+9FFF
+    }
+    return false;
+  };
+  for (const Case& c : cases) {
+    ChallengeModeBase* rules = Make(c.args);
+    ASSERT_NE(rules, nullptr) << c.args[0];
+    EXPECT_EQ(rules->GetSuccessString(), c.asked);
+    rules->DeInit();
+    const std::string tid = c.asked.substr(0, c.asked.find(' '));
+    ASSERT_EQ(texts.count(tid), 1u) << tid;
+    const Language& row = *texts.at(tid);
+    const std::pair<const char*, const std::string*> columns[] = {
+        {"CN_s", &row.CN_s}, {"CN_t", &row.CN_t}, {"EN", &row.EN},     {"FR", &row.FR},       {"DE", &row.DE},
+        {"ID", &row.ID},     {"JP", &row.JP},     {"KR", &row.KR},     {"PT_BR", &row.PT_BR}, {"RU", &row.RU},
+        {"ES_ES", &row.ES_ES}, {"VN", &row.VN},   {"TH", &row.TH}};
+    for (const auto& [code, text] : columns) {
+      for (int32_t n = 1; n <= c.numbers; ++n) EXPECT_NE(text->find("%s" + std::to_string(n)), std::string::npos) << tid << " " << code;
+      const std::string language = code;
+      if (language != "CN_s" && language != "CN_t" && language != "JP") EXPECT_FALSE(hasHan(*text)) << tid << " " << code;
+    }
+  }
+  UiLinks::Get().GetLanguageByTIDArgs = saved;
+}
+
 TEST_F(ChallengeRulesTest, ClearInTimeCountsDownInMinutesAndSecondsAndFailsAtZero) {
   ChallengeModeBase* c = Make({"101:180", "202"});
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->GetSuccessString(), "3分钟内通关");
+  EXPECT_EQ(c->GetSuccessString(), "Challenge_Success101");  // the text id: this scene has no language
   EXPECT_FALSE(c->RecoverHP);  // condition 202
   c->Start();
   EXPECT_EQ(TextAt("Text_Value"), "03:00");
@@ -128,7 +175,7 @@ TEST_F(ChallengeRulesTest, BadDataAndMissingClassesAreReportedAndTheRestRuns) {
 TEST_F(ChallengeRulesTest, FlagConditionsSetTheirRules) {
   ChallengeModeBase* c = Make({"104", "204", "205", "206:2"});
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->GetSuccessString(), "通关");
+  EXPECT_EQ(c->GetSuccessString(), "Challenge_Success104");
   EXPECT_TRUE(c->GetMonsterHide());
   EXPECT_FLOAT_EQ(c->GetMonsterHideRange(), 8.0f);
   EXPECT_FALSE(c->AttackEnable);

@@ -203,3 +203,32 @@ TEST_F(ResourcesTest, TreesNestedPastTheLimitKeepTheirTopAndAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// Models mark their anchors with "Transform" entries. They set the object's own transform in any program,
+// also one that registered no scene types (a tool, a test of one screen), and leave the tree whole.
+TEST(PrefabTransformEntries, SetTheObjectsOwnTransformWithNoRegistrationAndNoReport) {
+  const std::string savedContent = engine::Paths::ContentDir();
+  engine::Paths::SetContentDir(std::string(DORVELIN_FIXTURES_DIR) + "/engine");
+  engine::LogCapture log;
+  const GameObject* body = Resources::LoadPrefab("Prefabs/Anchors");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  EXPECT_EQ(body->transform()->localPosition(), engine::Vector3(1, 2, 3));
+  EXPECT_EQ(body->transform()->localScale(), engine::Vector3(2, 2, 2));
+  EXPECT_EQ(body->transform()->childCount(), 2);
+  const engine::Transform* head = body->transform()->Find("Center/Head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->localPosition(), engine::Vector3(0, 1.5f, 0));
+  EXPECT_NEAR(head->localEulerAngles().y, 90.0f, 1e-3f);
+  const engine::Transform* foot = body->transform()->Find("Foot");
+  ASSERT_NE(foot, nullptr);
+  EXPECT_EQ(foot->parent(), body->transform());
+  EXPECT_EQ(foot->localPosition(), engine::Vector3(0, -1, 0));
+  EXPECT_EQ(foot->gameObject()->GetComponents<engine::Transform>().size(), 1u) << "no second transform";
+  Resources::ClearForTest();
+  engine::Paths::SetContentDir(savedContent);
+}
+
+}  // namespace

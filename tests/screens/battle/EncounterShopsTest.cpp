@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/platform/AdvertService.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
@@ -15,6 +17,7 @@
 #include "src/tables/models/ShopMysticModel.h"
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
+#include "src/ui/WindowMediator.h"
 #include "src/ui/WindowProxies.h"
 #include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battle/EncountersTestEnv.h"
@@ -99,6 +102,47 @@ TEST_F(MysteryShopTest, ExactGoldBuysThePieceIntoTheBagAndLeavesNothing) {
   WindowUI::CloseWindow(WindowID::WindowID_EventBlackShop);
   EXPECT_EQ(GameLogic::Paused() ? 1 : 0, basePause);
   EXPECT_TRUE(rooms->closed.empty()) << "the mystery shop reports no close";
+}
+
+// The shop's currency bar draws over the shop, and under every window opened after it (the pause window
+// when the game loses focus, the piece's information); closed, the bar is back in its own layer for the
+// screens that show it next.
+TEST_F(MysteryShopTest, TheCurrencyBarDrawsUnderWindowsOpenedAfterTheShop) {
+  BlackItemOnectrl* cell = nullptr;
+  ASSERT_NE(OpenWith(1, &cell), nullptr);
+  auto view = [](const char* mediator) -> engine::GameObject* {
+    auto* m = dynamic_cast<WindowMediator*>(Facade::Instance().RetrieveMediator(mediator).get());
+    return m != nullptr ? m->View() : nullptr;
+  };
+  engine::GameObject* bar = view("CurrencyModuleMediator");
+  engine::GameObject* shop = view("EventBlackShopMediator");
+  ASSERT_TRUE(bar != nullptr && shop != nullptr);
+  WindowUI::ShowWindow(WindowID::WindowID_Pause);
+  engine::UiTestDriver::Frames(30);
+  engine::GameObject* pause = view("PauseModuleMediator");
+  ASSERT_NE(pause, nullptr);
+  // Where each view's first and last picture stand in the frame's draw order.
+  const std::vector<engine::Graphic*> order = engine::Canvas::DrawOrder();
+  auto span = [&order](const engine::GameObject* root) {
+    std::pair<int, int> at{-1, -1};
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+      for (const engine::Transform* t = order[i]->transform(); t != nullptr; t = t->parent()) {
+        if (t != root->transform()) continue;
+        if (at.first < 0) at.first = i;
+        at.second = i;
+        break;
+      }
+    }
+    return at;
+  };
+  const auto barAt = span(bar), shopAt = span(shop), pauseAt = span(pause);
+  ASSERT_TRUE(barAt.first >= 0 && shopAt.first >= 0 && pauseAt.first >= 0);
+  EXPECT_GT(barAt.first, shopAt.second) << "over the shop";
+  EXPECT_LT(barAt.second, pauseAt.first) << "under the pause window";
+  Shot("encounter_mystery_shop_paused");
+  WindowUI::CloseWindow(WindowID::WindowID_Pause);
+  WindowUI::CloseWindow(WindowID::WindowID_EventBlackShop);
+  EXPECT_EQ(bar->transform()->parent(), WindowMediator::GetParent("CurrencyModuleMediator"));
 }
 
 TEST_F(MysteryShopTest, MissingGoldAsksForExactlyTheRestAndBuysOnceItCame) {

@@ -109,6 +109,12 @@ TEST_F(TurnTablesTest, AnExtraSpinLandingOnTheWonSlotGivesNothing) {
     results.push_back(d.type);
     own(d);
   };
+  // Before a spin the centre of both wheels shows the unknown prize, not a blank square.
+  for (GameTurnTableCtrl* wheel : {c->mTurnCtrl.get(), c->mAdTurnCtrl->mTurnCtrl.get()}) {
+    ASSERT_TRUE(wheel->resultSlot && wheel->resultSlot->Image_Icon && wheel->resultSlot->Image_Icon->sprite());
+    EXPECT_EQ(wheel->resultSlot->Image_Icon->sprite()->name(), "GameTurn_Unknown");
+  }
+  Shot("encounter_lucky_wheel");
   const TurnTableType first = c->mTurnCtrl->list[0].type;
   Press(c->Button_Start.get());
   Seconds(1.0f);

@@ -208,7 +208,7 @@ TEST_F(ActivityScreensTest, TheCardShowsItsConditionsAndAThreeValueRewardAndRepo
     std::string count;
     bool shown;
   };
-  for (const Case& c : {Case{"scrolls", {3, 30101, 2}, Utils::FormatString("{0}个", 2), true}, Case{"short", {1, 1}, "", false}}) {
+  for (const Case& c : {Case{"scrolls", {3, 30101, 2}, "x2", true}, Case{"short", {1, 1}, "", false}}) {
     SCOPED_TRACE(c.what);
     Activity probe = *row;
     probe.Reward = c.reward;

@@ -2,6 +2,8 @@
 // the player's records, as a player meets them.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/save/AchievementData.h"
 #include "src/save/LocalMail.h"
@@ -133,6 +135,30 @@ TEST_F(QuestMailWindowsTest, QuestsClaimFlyPointsAndChestsOpenOrPreview) {
   ASSERT_TRUE(Tap(bar->listChest.back()->buttonChest.get()));
   EXPECT_TRUE(bar->mReview->gameObject()->activeSelf());
   EXPECT_FALSE(quests.isChestClaimed(5));
+  UiTestDriver::Frames(2);
+  // The bubble stands above the tapped chest, its pointer between them, and covers no quest row.
+  auto box = [](const engine::Component* c) {
+    engine::Vector3 corners[4];
+    static_cast<const engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+    return std::pair<engine::Vector3, engine::Vector3>{corners[0], corners[2]};  // lower left, upper right
+  };
+  const auto bubble = box(bar->mReview.get());
+  const auto tapped = box(bar->listChest.back()->buttonChest.get());
+  const auto pointer = box(bar->mReview->objArrow->GetComponent<engine::RectTransform>());
+  EXPECT_GE(bubble.first.y, tapped.second.y - 4) << "above the chest";
+  EXPECT_LE(pointer.first.y, bubble.first.y + 1);
+  EXPECT_GE(pointer.first.y, tapped.second.y - 4);
+  EXPECT_NEAR((pointer.first.x + pointer.second.x) / 2, (tapped.first.x + tapped.second.x) / 2, 1.0f);
+  int rows = 0;
+  for (QuestOneCtrl* one : engine::Object::FindObjectsOfType<QuestOneCtrl>()) {
+    if (!one->gameObject()->activeInHierarchy()) continue;
+    ++rows;
+    const auto r = box(one);
+    const bool apart = r.second.y <= bubble.first.y || r.first.y >= bubble.second.y || r.second.x <= bubble.first.x ||
+                       r.first.x >= bubble.second.x;
+    EXPECT_TRUE(apart) << "row " << one->_keyQuest;
+  }
+  EXPECT_GT(rows, 0);
   Shot("quest_window_preview");
 }
 

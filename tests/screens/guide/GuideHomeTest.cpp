@@ -120,4 +120,51 @@ TEST_F(GuideHomeTest, ABoughtHeroLeadsTheHeroGuideThroughTheListToTheSelectButto
   EXPECT_EQ(save->GetHeroID(), kKnight);
 }
 
+// The talent-card guide as a player meets it once gold reaches the first upgrade's price: tab 3, then
+// the card page's upgrade button, each tapped through the hole; the upgrade ends the guide. Also when the
+// player had swiped to the card page before the guide began (the gold came under another window): tab 3
+// then opens no page, and the upgrade the page registered is still the next step.
+class GuideCardTest : public GuideHomeTest {
+ protected:
+  void Play(bool onCardPage) {
+    LocalSave* save = LocalSave::Instance();
+    held->mEquip.process = 3;
+    ASSERT_TRUE(save->GetNoCard());
+    MainModuleMediator* main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    WindowUI::ShowMask(true);  // another window over home while the gold comes
+    save->Modify_Gold(save->Card_GetRandomGold() - save->GetGold() + 50, false, "test");
+    ASSERT_EQ(held->mCard.process, 1);
+    if (onCardPage) {
+      main->TouchPage(3);
+      UiTestDriver::Frames(40);
+      ASSERT_EQ(main->currentPage, 3);
+    }
+    WindowUI::ShowMask(false);
+    UiTestDriver::Frames(2);
+    ASSERT_EQ(held->mCard.process, 2);
+    ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Guide));
+    auto hole = [&]() -> engine::RectTransform* {
+      GuideOneCtrl* overlay = held->mCard.OverlayIfMade();
+      return overlay != nullptr && overlay->gameObject()->activeInHierarchy() ? overlay->target.get() : nullptr;
+    };
+    EXPECT_EQ(hole(), MainModuleMediator::mPageDatas[3]->buttonrect.get());
+    ASSERT_TRUE(UiTestDriver::Click(TabButton(3)));
+    UiTestDriver::Frames(40);
+    EXPECT_EQ(main->currentPage, 3);
+    ASSERT_NE(hole(), nullptr) << "the card page's upgrade is the second step";
+    EXPECT_EQ(hole()->gameObject()->name(), "Button_Upgrade");
+    if (!onCardPage) Shot("guide_card_upgrade");
+    ASSERT_TRUE(UiTestDriver::Click(PathOf(hole()->gameObject())));
+    UiTestDriver::Frames(40);
+    EXPECT_EQ(held->mCard.process, 3);
+    EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Guide));
+    EXPECT_EQ(hole(), nullptr);
+  }
+};
+
+TEST_F(GuideCardTest, GoldForTheFirstUpgradeLeadsItFromTabThreeToTheUpgradeWhichEndsIt) { Play(false); }
+
+TEST_F(GuideCardTest, ItEndsAlsoWhenThePlayerStoodOnTheCardPageAsItBegan) { Play(true); }
+
 }  // namespace

@@ -26,6 +26,7 @@
 #include "src/ui/NotifyConst.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowMediator.h"
 #include "src/ui/WindowProxies.h"
 #include "src/ui/WindowUI.h"
 
@@ -67,6 +68,7 @@ void EventBlackShopUICtrl::OnOpen() {
   mVideo.Start(Placement, [this] { OnVideo(); });
   mPause.Hold();
   WindowUI::ShowCurrency(WindowID::WindowID_Currency);
+  PlaceCurrencyOverShop();
   if (mPool) mPool->Collect<BlackItemOnectrl>();
   InitShop();
   isAdsAvailable = EncounterFrame::VideoAvailable(Placement);
@@ -198,8 +200,39 @@ void EventBlackShopUICtrl::OnVideo() {
 
 void EventBlackShopUICtrl::OnClose() {
   mPause.Resume();
+  PlaceCurrencyInItsLayer();
   WindowUI::CloseCurrency();
   mVideo.Stop();
+}
+
+namespace {
+
+constexpr const char* kCurrencyBar = "CurrencyModuleMediator";
+
+engine::GameObject* CurrencyBarView() {
+  auto* bar = dynamic_cast<WindowMediator*>(Facade::Instance().RetrieveMediator(kCurrencyBar).get());
+  return bar != nullptr ? bar->View() : nullptr;
+}
+
+}  // namespace
+
+void EventBlackShopUICtrl::PlaceCurrencyOverShop() {
+  engine::GameObject* bar = CurrencyBarView();
+  engine::Transform* layer = WindowMediator::GetParent(EventBlackShopMediator::NAME);
+  if (bar == nullptr || layer == nullptr) return;
+  // The shop's window in its layer: its pop-up frame, the ancestor of this view that the layer holds.
+  engine::Transform* shop = transform();
+  while (shop != nullptr && shop->parent() != layer) shop = shop->parent();
+  if (shop == nullptr) return;
+  if (bar->transform()->parent() != layer) GameTools::SetParentNormal(bar, layer);
+  const int32_t shopAt = shop->GetSiblingIndex(), barAt = bar->transform()->GetSiblingIndex();
+  bar->transform()->SetSiblingIndex(barAt < shopAt ? shopAt : shopAt + 1);  // the final place, just after the shop
+}
+
+void EventBlackShopUICtrl::PlaceCurrencyInItsLayer() {
+  engine::GameObject* bar = CurrencyBarView();
+  engine::Transform* own = WindowMediator::GetParent(kCurrencyBar);
+  if (bar != nullptr && own != nullptr && bar->transform()->parent() != own) GameTools::SetParentNormal(bar, own);
 }
 
 void EventBlackShopUICtrl::OnLanguageChange() {

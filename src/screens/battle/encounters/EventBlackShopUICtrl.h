@@ -69,6 +69,10 @@ class EventBlackShopUICtrl : public MediatorCtrlBase {
   void OnRefresh();
   void OnVideo();
   void UpdateNoti();
+  // The currency bar's place while the shop is open: right above the shop in the shop's layer, so that a
+  // window opened after the shop draws over the bar as it does over the shop; and back in its own layer.
+  void PlaceCurrencyOverShop();
+  static void PlaceCurrencyInItsLayer();
 
   EncounterFrame::PauseHold mPause;
   EncounterFrame::VideoListener mVideo;
@@ -76,5 +80,6 @@ class EventBlackShopUICtrl : public MediatorCtrlBase {
 
 class EventBlackShopMediator : public MediatorBase {
  public:
-  EventBlackShopMediator() : MediatorBase("EventBlackShopMediator", "EventBlackShopUIPanel") {}
+  static constexpr const char* NAME = "EventBlackShopMediator";
+  EventBlackShopMediator() : MediatorBase(NAME, "EventBlackShopUIPanel") {}
 };

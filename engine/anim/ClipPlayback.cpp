@@ -60,7 +60,7 @@ void SendToHandlers(GameObject* object, const AnimationEvent& e) {
   std::vector<Component*> components = object->components();  // a handler may add or remove some
   for (Component* c : components) {
     auto* handler = dynamic_cast<IAnimationEventHandler*>(c);
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = AsBehaviour(c);
     if (handler == nullptr || (b && !b->isActiveAndEnabled())) continue;
     GuardedCall(c, "OnAnimationEvent", [&] { handler->OnAnimationEvent(e); });
   }

@@ -215,12 +215,15 @@ void Animation::Advance(float dt) {
     bool fresh = s->fresh_;
     s->fresh_ = false;
     s->time_ = to;
-    std::string name = s->name_;
-    Ref<Animation> self(this);
-    detail::RaiseEvents(*s->clip_, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
-    if (self.get() == nullptr) return;
-    s = GetState(name);  // a handler may have changed the clips
-    if (s == nullptr || playing_ != name) return;
+    if (!s->clip_->events().empty()) {
+      // A handler may destroy this player or change its clips.
+      std::string name = s->name_;
+      Ref<Animation> self(this);
+      detail::RaiseEvents(*s->clip_, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
+      if (self.get() == nullptr) return;
+      s = GetState(name);
+      if (s == nullptr || playing_ != name) return;
+    }
     detail::ApplyCurves(*s->clip_, gameObject(), s->clip_->LocalTime(s->time_));
     if (handOver && StartQueued()) {
       frame = rest;

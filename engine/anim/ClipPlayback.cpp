@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
@@ -59,7 +60,7 @@ void SendToHandlers(GameObject* object, const AnimationEvent& e) {
   std::vector<Component*> components = object->components();  // a handler may add or remove some
   for (Component* c : components) {
     auto* handler = dynamic_cast<IAnimationEventHandler*>(c);
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = AsBehaviour(c);
     if (handler == nullptr || (b && !b->isActiveAndEnabled())) continue;
     GuardedCall(c, "OnAnimationEvent", [&] { handler->OnAnimationEvent(e); });
   }
@@ -79,8 +80,12 @@ void ApplyCurves(const AnimationClip& clip, GameObject* root, float localTime) {
 }
 
 namespace {
+// The players in the order they tick, and the same set for asking "still live?" without touching a
+// player that may be gone: an event handler may enable, disable or destroy players mid-pass.
 struct Tickers {
   std::vector<AnimationTicker*> list;
+  std::unordered_set<AnimationTicker*> live;
+  std::vector<AnimationTicker*> spare;  // the pass's copy of list, kept between frames
   bool hooked = false;
 };
 Tickers& TheTickers() {
@@ -94,21 +99,26 @@ void AnimationTicker::Add(AnimationTicker* ticker) {
   if (!t.hooked) {
     t.hooked = true;
     FrameLoop::AddHook(FramePhase::PostUpdate, [] {
-      // Copy: an event handler may enable or destroy players.
-      std::vector<AnimationTicker*> now = TheTickers().list;
+      Tickers& all = TheTickers();
+      // The players live when the pass began tick in that order, each unless it left before its turn;
+      // players added during the pass wait for the next frame.
+      std::vector<AnimationTicker*> now;
+      now.swap(all.spare);
+      now.assign(all.list.begin(), all.list.end());
       for (AnimationTicker* p : now) {
-        auto& live = TheTickers().list;
-        if (std::find(live.begin(), live.end(), p) == live.end()) continue;
+        if (!all.live.contains(p)) continue;
         p->Tick(Time::deltaTime(), Time::unscaledDeltaTime());
       }
+      if (all.spare.capacity() < now.capacity()) all.spare.swap(now);
     });
   }
-  if (std::find(t.list.begin(), t.list.end(), ticker) == t.list.end()) t.list.push_back(ticker);
+  if (t.live.insert(ticker).second) t.list.push_back(ticker);
 }
 
 void AnimationTicker::Remove(AnimationTicker* ticker) {
-  auto& list = TheTickers().list;
-  list.erase(std::remove(list.begin(), list.end(), ticker), list.end());
+  Tickers& t = TheTickers();
+  if (t.live.erase(ticker) == 0) return;
+  t.list.erase(std::find(t.list.begin(), t.list.end(), ticker));
 }
 
 }  // namespace engine::detail

@@ -40,7 +40,7 @@ void ForEachBehaviour(GameObject* object, F&& f) {
   const std::vector<Component*>& components = object->components();
   // By index: a callback may add components.
   for (size_t i = 0; i < components.size(); ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(components[i])) f(behaviour);
+    if (Behaviour* behaviour = AsBehaviour(components[i])) f(behaviour);
   }
 }
 

@@ -89,6 +89,9 @@ class Behaviour : public Component {
 };
 
 namespace detail {
+// The component as a Behaviour, or nullptr: asked once per class, since the scene, the physics
+// contacts and the animation events ask it of every component they pass.
+Behaviour* AsBehaviour(Component* component);
 void LogCallbackException(const Object* who, const char* callback, std::exception_ptr error);
 }
 

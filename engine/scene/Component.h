@@ -13,13 +13,20 @@
 
 namespace engine {
 
+class Behaviour;
 class CloneMap;
+class Component;
+namespace detail {
+Behaviour* AsBehaviour(Component* component);
+}
 
 namespace detail {
 // What the scene knows of a component class: how to copy it when its object is cloned.
 struct ComponentType {
   Component* (*clone)(const Component& original);
   const std::type_info* type;
+  // Whether the class is a Behaviour: -1 until first asked (see AsBehaviour).
+  mutable int8_t behaviour = -1;
 };
 void WarnNotCopyable(const std::type_info& type);
 template <typename T>
@@ -78,6 +85,7 @@ class Component : public Object {
  private:
   friend class detail::SceneInternals;
   friend class GameObject;
+  friend Behaviour* detail::AsBehaviour(Component* component);
 
   GameObject* gameObject_ = nullptr;
   const detail::ComponentType* type_ = nullptr;

@@ -10,9 +10,17 @@
 
 namespace engine::detail {
 
+Behaviour* AsBehaviour(Component* component) {
+  if (component == nullptr) return nullptr;
+  const ComponentType* type = component->type_;
+  // A component not attached through the scene has no class record: asked the slow way.
+  if (type == nullptr) return dynamic_cast<Behaviour*>(component);
+  if (type->behaviour < 0) type->behaviour = dynamic_cast<Behaviour*>(component) != nullptr ? 1 : 0;
+  return type->behaviour != 0 ? static_cast<Behaviour*>(component) : nullptr;
+}
+
 namespace {
 
-Behaviour* AsBehaviour(Component* component) { return dynamic_cast<Behaviour*>(component); }
 
 const char* const kListCallbacks[3] = {"Update", "LateUpdate", "FixedUpdate"};
 const uint8_t kListSkipFlags[3] = {1, 2, 4};  // Behaviour::kNoUpdate, kNoLateUpdate, kNoFixedUpdate

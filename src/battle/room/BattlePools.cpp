@@ -1,6 +1,7 @@
 #include "src/battle/room/BattlePools.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -118,7 +119,23 @@ void EffectManager::Release() {
 
 // --- MapEffectManager ---
 
-MapEffectManager::MapEffectManager() : perCount(EntityAttachSettings::Get().mapEffectPerCount) {}
+// By object, so that a battle with hundreds of hit effects in play finds one at once; `order` keeps the
+// order they were handed out in.
+struct MapEffectManager::UseLists {
+  struct InUse {
+    engine::Ref<engine::GameObject> ref;
+    uint64_t order = 0;
+  };
+  struct List {
+    std::unordered_map<const engine::GameObject*, InUse> objects;
+    size_t sweepAt = 64;  // entries of objects destroyed while in use are swept past this size
+  };
+  std::map<std::string, List, std::less<>> paths;
+  uint64_t handedOut = 0;
+};
+
+MapEffectManager::MapEffectManager()
+    : perCount(EntityAttachSettings::Get().mapEffectPerCount), mUse(std::make_unique<UseLists>()) {}
 
 MapEffectManager::~MapEffectManager() = default;
 
@@ -183,26 +200,31 @@ void MapEffectManager::Cache(engine::GameObject* o, engine::Transform* parent, b
 
 void MapEffectManager::UseSet(const std::string& key, engine::GameObject* o) {
   if (o == nullptr) return;
-  auto& list = mUseList[key];
-  for (const auto& ref : list)
-    if (ref.get() == o) return;
-  list.emplace_back(o);
+  UseLists::List& list = mUse->paths[key];
+  auto [it, added] = list.objects.try_emplace(o);
+  // An entry under this address whose object is gone stands for nothing: the new object takes it.
+  if (!added && it->second.ref.get() == o) return;
+  it->second.ref = o;
+  it->second.order = ++mUse->handedOut;
+  if (list.objects.size() >= list.sweepAt) {
+    std::erase_if(list.objects, [](const auto& entry) { return entry.second.ref.get() == nullptr; });
+    list.sweepAt = std::max<size_t>(64, 2 * list.objects.size());
+  }
 }
 
 void MapEffectManager::UseRemove(engine::GameObject* o) {
   if (o == nullptr) return;
-  auto it = mUseList.find(o->name());
-  if (it == mUseList.end()) return;
-  std::erase_if(it->second, [o](const auto& ref) { return ref.get() == o || ref.get() == nullptr; });
+  auto it = mUse->paths.find(o->name());
+  if (it == mUse->paths.end()) return;
+  it->second.objects.erase(o);
 }
 
 bool MapEffectManager::IsInUse(const engine::GameObject* o) const {
   if (o == nullptr) return false;
-  auto it = mUseList.find(o->name());
-  if (it == mUseList.end()) return false;
-  for (const auto& ref : it->second)
-    if (ref.get() == o) return true;
-  return false;
+  auto it = mUse->paths.find(o->name());
+  if (it == mUse->paths.end()) return false;
+  auto entry = it->second.objects.find(o);
+  return entry != it->second.objects.end() && entry->second.ref.get() == o;
 }
 
 bool MapEffectManager::IsIdle(const engine::GameObject* o) const {
@@ -219,12 +241,19 @@ bool MapEffectManager::check_is_map_effect(const engine::GameObject* o) const {
 
 void MapEffectManager::MapCache() {
   // The lists are taken out first: the returned objects leave the in-use bookkeeping for good, so no
-  // object is idle and in use at once after a room change.
-  std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> used = std::move(mUseList);
-  mUseList.clear();
-  for (auto& [key, list] : used)
-    for (const auto& ref : list)
-      if (engine::GameObject* o = ref.get()) Cache(o, GameNode::m_PoolMapParent(), false);
+  // object is idle and in use at once after a room change. Each path's objects go back in the order
+  // they were handed out.
+  std::map<std::string, UseLists::List, std::less<>> used = std::move(mUse->paths);
+  mUse->paths.clear();
+  std::vector<const UseLists::InUse*> back;
+  for (auto& [key, list] : used) {
+    back.clear();
+    for (const auto& [object, entry] : list.objects)
+      if (entry.ref.get() != nullptr) back.push_back(&entry);
+    std::sort(back.begin(), back.end(), [](const UseLists::InUse* a, const UseLists::InUse* b) { return a->order < b->order; });
+    for (const UseLists::InUse* entry : back)
+      if (engine::GameObject* o = entry->ref.get()) Cache(o, GameNode::m_PoolMapParent(), false);
+  }
 }
 
 void MapEffectManager::Release() {
@@ -235,7 +264,7 @@ void MapEffectManager::Release() {
   if (engine::Transform* node = GameNode::m_PoolMapParent()) {
     for (int i = node->childCount() - 1; i >= 0; --i) engine::Object::Destroy(node->GetChild(i)->gameObject());
   }
-  mUseList.clear();
+  mUse->paths.clear();
   mEffectList.clear();
   mCloneList.clear();
   mMissing.clear();
@@ -250,9 +279,9 @@ int32_t MapEffectManager::IdleCount(const std::string& key) const {
 }
 
 int32_t MapEffectManager::UseCount(const std::string& key) const {
-  auto it = mUseList.find(key);
-  if (it == mUseList.end()) return 0;
+  auto it = mUse->paths.find(key);
+  if (it == mUse->paths.end()) return 0;
   int32_t n = 0;
-  for (const auto& ref : it->second) n += ref.get() != nullptr ? 1 : 0;
+  for (const auto& [object, entry] : it->second.objects) n += entry.ref.get() != nullptr ? 1 : 0;
   return n;
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,9 @@ class MapEffectManager {
   // Paths found without a template this battle: a hit effect of a missing path is asked for on every
   // hit, and the disk is not asked again each time.
   std::set<std::string, std::less<>> mMissing;
-  std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> mUseList;
+  // The objects handed out and not back yet, per path (kept in the .cpp file).
+  struct UseLists;
+  std::unique_ptr<UseLists> mUse;
 };
 
 #include "src/battle/entity/EntityCacheManager.h"

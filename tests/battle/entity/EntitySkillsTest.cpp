@@ -110,6 +110,24 @@ TEST_F(EntitySkillsTest, ARoomChangeReturnsEveryObjectOnceAndALateReturnQueuesNo
   EXPECT_EQ(Pool()->UseCount(kFx), 0);
 }
 
+// The in-use objects go back at a room change in the order they were handed out, after those returned
+// already; one destroyed while in use is neither counted nor returned.
+TEST_F(EntitySkillsTest, ARoomChangeReturnsObjectsInTheOrderTheyWereHandedOut) {
+  std::vector<engine::GameObject*> taken;
+  for (int i = 0; i < 12; ++i) taken.push_back(Pool()->Get(kFx));
+  engine::Object::DestroyImmediate(taken[3]);
+  EXPECT_EQ(Pool()->UseCount(kFx), 11);
+  Pool()->Cache(taken[5]);
+  EXPECT_FALSE(Pool()->IsInUse(taken[5]));
+  EXPECT_TRUE(Pool()->IsInUse(taken[6]));
+  GameLogic::Release()->MapEffect()->Clear();
+  std::vector<engine::GameObject*> expected{taken[5]};
+  for (int i : {0, 1, 2, 4, 6, 7, 8, 9, 10, 11}) expected.push_back(taken[i]);
+  std::vector<engine::GameObject*> again;
+  for (size_t i = 0; i < expected.size(); ++i) again.push_back(Pool()->Get(kFx));
+  EXPECT_EQ(again, expected);
+}
+
 // --- Skills ---
 
 TEST_F(EntitySkillsTest, SkillCollectionsKeepOnePerIdOrStackAsTheirRulesSay) {

@@ -255,6 +255,42 @@ TEST_F(AnimatorTest, QueueRestartsAClipBackwardsAndIsDroppedByPlay) {
   EXPECT_FALSE(player->isPlaying());
 }
 
+// A handler may change the set of players mid-pass: one destroyed or disabled before its turn does not
+// tick, one switched off and on again before its turn ticks in its place, and one enabled during the
+// pass waits for the next frame.
+TEST_F(AnimatorTest, PlayersChangedByAnEventHandlerMidPass) {
+  std::vector<std::string> events;
+  auto beat = std::make_shared<AnimationClip>("Beat", 0.2f, WrapMode::Loop);
+  beat->AddEvent(At(0.1f, "Beat"));
+  auto make = [&](const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    auto* player = go->AddComponent<Animation>();
+    player->AddClip(beat);
+    player->Play("Beat");
+    player->onEvent += [&events, name](const AnimationEvent&) { events.push_back(name); };
+    return player;
+  };
+  Animation* first = make("First");
+  Animation* gone = make("Gone");
+  Animation* off = make("Off");
+  Animation* blink = make("Blink");
+  make("Last");
+  Animation* late = nullptr;
+  first->onEvent += [&](const AnimationEvent&) {
+    if (late != nullptr) return;
+    late = make("Late");  // before the destruction, so that it cannot take the freed player's place
+    Object::DestroyImmediate(gone->gameObject());
+    off->gameObject()->SetActive(false);
+    blink->gameObject()->SetActive(false);
+    blink->gameObject()->SetActive(true);
+  };
+  FrameLoop::Step(0.15f);
+  EXPECT_EQ(events, (std::vector<std::string>{"First", "Blink", "Last"}));
+  events.clear();
+  FrameLoop::Step(0.2f);
+  EXPECT_EQ(events, (std::vector<std::string>{"First", "Last", "Late", "Blink"}));
+}
+
 TEST_F(AnimatorTest, BrokenDataIsReportedAndSkipped) {
   LogCapture log;
   EXPECT_EQ(AnimatorController::Load("Anim/Samples/Missing"), nullptr);

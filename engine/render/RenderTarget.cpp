@@ -1,7 +1,6 @@
 #include "engine/render/RenderTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/internal/RenderState.h"
 
 namespace engine {
@@ -33,34 +33,6 @@ struct RenderTarget::Impl {
     if (renderer) SDL_RenderFlush(renderer);
   }
 };
-
-namespace {
-
-// An SDL stream that appends to a string, so the PNG can go through the atomic file writer.
-SDL_RWops* StringWriter(std::string* out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = out;
-  rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
-  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
-    auto* s = static_cast<std::string*>(ctx->hidden.unknown.data1);
-    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return static_cast<Sint64>(s->size());
-    return -1;
-  };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
-    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(ptr), size * num);
-    return num;
-  };
-  rw->close = [](SDL_RWops* ctx) -> int {
-    SDL_FreeRW(ctx);
-    return 0;
-  };
-  return rw;
-}
-
-}  // namespace
 
 RenderTarget::RenderTarget(int32_t width, int32_t height) : impl_(std::make_unique<Impl>()) {
   width = std::max(1, width);
@@ -137,9 +109,9 @@ bool RenderTarget::SavePNG(const std::string& path) const {
   }
   impl_->Flush();
   std::string bytes;
-  SDL_RWops* rw = StringWriter(&bytes);
-  if (!rw || IMG_SavePNG_RW(impl_->surface, rw, 1) != 0) {
-    Log::Error("RenderTarget: cannot encode PNG for " + path + ": " + IMG_GetError());
+  const SDL_Surface* s = impl_->surface;
+  if (!PngWriter::EncodeArgb(s->pixels, s->w, s->h, s->pitch, bytes)) {
+    Log::Error("RenderTarget: cannot encode PNG for " + path);
     return false;
   }
   return Files::WriteAtomic(path, bytes);

@@ -484,13 +484,15 @@ class Player : e2e::Joystick {
         {"TowerChooseSkillUIPanel", {"Button_Battle"}},
         {"EventChooseSkillUIPanel", {"Button_Battle"}},
     };
-    // Asked every frame of a battle: one walk of the windows says whether any encounter shows.
+    // Asked every frame of a battle: one walk of the windows says whether any encounter shows. A window's
+    // view sits in a layer of the UI root (UIRoot/InGame/GameUI2/...), in its pop-up frame at the
+    // deepest, so the walk stops there rather than going through every view's own tree.
     static const std::vector<const char*> kNames = [] {
       std::vector<const char*> names;
       for (const auto& e : kEncounters) names.push_back(e.first);
       return names;
     }();
-    if (!e2e::AnyActive(kUiRoot, kNames)) return false;
+    if (!e2e::AnyActive(kUiRoot, kNames, kWindowDepth)) return false;
     for (const auto& [name, buttons] : kEncounters) {
       const std::string panel = Panel(name);
       if (panel.empty()) continue;
@@ -1261,6 +1263,8 @@ class Player : e2e::Joystick {
   // feared (seconds), the probe step and how long a step out of danger is kept
   static constexpr float kKeep = 2.5f, kLineWidth = 1.0f, kBulletWidth = 0.9f, kBulletLookAhead = 0.6f, kStep = 1.0f;
   static constexpr int32_t kLookEvery = 3, kEvadeFrames = 8;
+  // Levels below the UI root down to a window's view: layer, sub-layer, pop-up frame, view.
+  static constexpr int32_t kWindowDepth = 4;
   std::vector<Lane> lanes_;
   int64_t nextLook_ = 0;
   std::vector<engine::Vector3> drops_;  // the drops on the floor at the last look

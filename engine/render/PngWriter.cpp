@@ -1,6 +1,6 @@
 #include "engine/render/PngWriter.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cstring>
 #include <vector>
@@ -20,9 +20,9 @@ void PutChunk(std::string& out, const char type[4], const uint8_t* data, size_t 
   const size_t typeAt = out.size();
   out.append(type, 4);
   if (size > 0) out.append(reinterpret_cast<const char*>(data), size);
-  uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + typeAt), 4);
-  if (size > 0) crc = crc32(crc, data, static_cast<uInt>(size));
-  PutU32(out, static_cast<uint32_t>(crc));
+  uint32_t crc = libdeflate_crc32(0, out.data() + typeAt, 4);
+  if (size > 0) crc = libdeflate_crc32(crc, data, size);
+  PutU32(out, crc);
 }
 
 }  // namespace
@@ -31,36 +31,42 @@ bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, in
   if (pixels == nullptr || width <= 0 || height <= 0 || pitch < width * 4) return false;
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   // Each row: the filter byte (1, "sub": each byte less the same byte of the pixel to its left), then
-  // RGBA. Sub turns runs of one colour into zeros, which deflate's fastest level packs well.
-  std::vector<uint8_t> raw(static_cast<size_t>(height) * (rowBytes + 1));
+  // RGBA. Sub turns runs of one colour into zeros, which deflate's fastest level packs well. The
+  // buffers are kept from one frame to the next (a frame is megabytes: fresh pages cost more than the
+  // filtering).
+  struct Buffers {
+    std::vector<uint8_t> raw, packed;
+    libdeflate_compressor* compressor = nullptr;
+    ~Buffers() {
+      if (compressor != nullptr) libdeflate_free_compressor(compressor);
+    }
+  };
+  thread_local Buffers buffers;
+  if (buffers.compressor == nullptr) buffers.compressor = libdeflate_alloc_compressor(1);
+  if (buffers.compressor == nullptr) return false;
+  std::vector<uint8_t>& raw = buffers.raw;
+  raw.resize(static_cast<size_t>(height) * (rowBytes + 1));
   const auto* base = static_cast<const uint8_t*>(pixels);
   for (int32_t y = 0; y < height; ++y) {
     const auto* src = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * static_cast<size_t>(pitch));
     uint8_t* dst = raw.data() + static_cast<size_t>(y) * (rowBytes + 1);
     *dst++ = 1;
-    uint8_t left[4] = {0, 0, 0, 0};
+    uint32_t left = 0;
     for (int32_t x = 0; x < width; ++x) {
       const uint32_t p = src[x];
-      const uint8_t rgba[4] = {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
-                               static_cast<uint8_t>(p >> 24)};
-      for (int c = 0; c < 4; ++c) {
-        dst[c] = static_cast<uint8_t>(rgba[c] - left[c]);
-        left[c] = rgba[c];
-      }
-      dst += 4;
+      // Four bytewise differences at once (no borrow crosses a byte), then blue and red swapped:
+      // the frame's little-endian bytes are B, G, R, A and the file's are R, G, B, A.
+      const uint32_t d = ((p | 0x80808080u) - (left & 0x7F7F7F7Fu)) ^ ((p ^ ~left) & 0x80808080u);
+      const uint32_t rgba = (d & 0xFF00FF00u) | ((d & 0xFFu) << 16) | ((d >> 16) & 0xFFu);
+      std::memcpy(dst + 4 * static_cast<size_t>(x), &rgba, 4);
+      left = p;
     }
   }
-  z_stream z{};
-  if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
-  std::vector<uint8_t> packed(deflateBound(&z, static_cast<uLong>(raw.size())));
-  z.next_in = raw.data();
-  z.avail_in = static_cast<uInt>(raw.size());
-  z.next_out = packed.data();
-  z.avail_out = static_cast<uInt>(packed.size());
-  const int result = deflate(&z, Z_FINISH);
-  const size_t packedSize = z.total_out;
-  deflateEnd(&z);
-  if (result != Z_STREAM_END) return false;
+  std::vector<uint8_t>& packed = buffers.packed;
+  packed.resize(libdeflate_zlib_compress_bound(buffers.compressor, raw.size()));
+  const size_t packedSize =
+      libdeflate_zlib_compress(buffers.compressor, raw.data(), raw.size(), packed.data(), packed.size());
+  if (packedSize == 0) return false;
 
   std::string png;
   png.reserve(packedSize + 64);

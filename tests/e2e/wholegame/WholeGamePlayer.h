@@ -45,6 +45,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTestDriver.h"
@@ -994,6 +995,21 @@ class Player : e2e::Joystick {
     const engine::Vector3 next = path_.empty() ? to : path_.front();
     HoldToward(next.x - at.x, next.z - at.z);
   }
+  // What two searches of the whole scene (FindObjectsOfType) would find, each list in its order, in
+  // one walk of the scene.
+  template <typename A, typename B>
+  static void FindBoth(std::vector<A*>& as, std::vector<B*>& bs) {
+    as.clear();
+    bs.clear();
+    std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* o) {
+      for (A* a : o->GetComponents<A>()) as.push_back(a);
+      for (B* b : o->GetComponents<B>()) bs.push_back(b);
+      for (engine::Transform* child : o->transform()->children())
+        if (child->gameObject()->activeSelf()) walk(child->gameObject());
+    };
+    for (engine::Transform* root : engine::Scene::roots())
+      if (root->gameObject()->activeSelf()) walk(root->gameObject());
+  }
   // The nearest drop lying on the floor (not yet flying to the hero) that the hero has not given up on.
   // The floor is looked at every few frames, as the danger is (a scene-wide search each frame is most of
   // a headless frame's cost).
@@ -1001,9 +1017,12 @@ class Player : e2e::Joystick {
     if (frame >= nextDropLook_) {
       nextDropLook_ = frame + kLookEvery;
       drops_.clear();
-      for (FoodBase* f : engine::Object::FindObjectsOfType<FoodBase>())
+      std::vector<FoodBase*> foods;
+      std::vector<EquipBase*> equips;
+      FindBoth(foods, equips);
+      for (FoodBase* f : foods)
         if (f->gameObject()->activeInHierarchy() && !f->GetAbsorbing()) drops_.push_back(f->transform()->position());
-      for (EquipBase* e : engine::Object::FindObjectsOfType<EquipBase>())
+      for (EquipBase* e : equips)
         if (e->gameObject()->activeInHierarchy() && !e->GetAbsorbing()) drops_.push_back(e->transform()->position());
     }
     float best = 1e9f;

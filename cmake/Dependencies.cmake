@@ -8,6 +8,8 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 # The desktop's notification service over the session bus (the local-notification stand-in).
 pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
+# Deflate for the PNG writer (frames and screenshots are encoded by our own, faster, writer).
+pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(pugixml REQUIRED)

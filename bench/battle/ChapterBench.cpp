@@ -3,7 +3,8 @@
 // hero fell is reported as an error, not timed as the chapter. The figure
 // is how many times faster than real time (60 frames a second) the game ran, in the main thread's CPU
 // time per frame from the press of the play button on: once with no frame asked for, once with a PNG of
-// the frame every 600 frames. The player's own pictures of the run are left out of both.
+// the frame every 600 frames (the capture's cost is also given split into drawing the frame and encoding
+// the file). The player's own pictures of the run are left out of both.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +17,8 @@
 #include "bench/common/AllocationCount.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
-#include "engine/ui/UiTestDriver.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
@@ -34,6 +36,8 @@ struct Run {
   double cpu = 0.0;  // seconds
   int64_t frames = 0;
   int64_t pictures = 0;
+  double draw = 0.0;    // seconds spent drawing the captured frames
+  double encode = 0.0;  // seconds spent encoding and writing them
   int64_t rooms = 0;
   bool cleared = false;  // the last room left without a fall: the whole chapter was played
   bool ok = false;
@@ -75,7 +79,14 @@ Run PlayChapter(bool pictures) {
       player.Tick(frame);
       engine::FrameLoop::Step(delta);
       if (pictures && playing && frame % kPngEvery == 0) {
-        engine::UiTestDriver::SaveScreenshot((dir / "frame.png").string());
+        // What UiTestDriver::SaveScreenshot does, in its two halves.
+        const double start = benchsupport::ThreadSeconds();
+        engine::Renderer::RenderFrame(engine::Screen::designWidth(), engine::Screen::designHeight(),
+                                      engine::Color::black());
+        const double drawn = benchsupport::ThreadSeconds();
+        engine::Renderer::SavePNG((dir / "frame.png").string());
+        mine.draw += drawn - start;
+        mine.encode += benchsupport::ThreadSeconds() - drawn;
         ++mine.pictures;
       }
       // The player's own pictures are not part of the run's cost.
@@ -90,7 +101,8 @@ Run PlayChapter(bool pictures) {
     mine.ok = true;
     const std::string line = std::to_string(mine.cpu) + " " + std::to_string(mine.frames) + " " +
                              std::to_string(mine.pictures) + " " + std::to_string(mine.rooms) + " " +
-                             (mine.cleared ? "1" : "0") + "\n";
+                             (mine.cleared ? "1" : "0") + " " + std::to_string(mine.draw) + " " +
+                             std::to_string(mine.encode) + "\n";
     [[maybe_unused]] const ssize_t written = ::write(pipe[1], line.data(), line.size());
     ::close(pipe[1]);
     ::_exit(0);
@@ -103,7 +115,8 @@ Run PlayChapter(bool pictures) {
   ::waitpid(child, &status, 0);
   long long frames = 0, shots = 0, rooms = 0;
   int cleared = 0;
-  if (got > 0 && std::sscanf(buffer, "%lf %lld %lld %lld %d", &run.cpu, &frames, &shots, &rooms, &cleared) == 5) {
+  if (got > 0 && std::sscanf(buffer, "%lf %lld %lld %lld %d %lf %lf", &run.cpu, &frames, &shots, &rooms, &cleared,
+                             &run.draw, &run.encode) == 7) {
     run.frames = frames;
     run.pictures = shots;
     run.rooms = rooms;
@@ -134,6 +147,10 @@ void Report(benchmark::State& state, bool pictures) {
   state.counters["last_room"] = static_cast<double>(run.rooms);
   state.counters["us_per_frame"] = 1e6 * run.cpu / static_cast<double>(run.frames);
   state.counters["x_real_time"] = static_cast<double>(run.frames) / 60.0 / run.cpu;
+  if (run.pictures > 0) {
+    state.counters["png_draw_ms"] = 1e3 * run.draw / static_cast<double>(run.pictures);
+    state.counters["png_encode_ms"] = 1e3 * run.encode / static_cast<double>(run.pictures);
+  }
 }
 
 void BM_ChapterNoFrames(benchmark::State& state) { Report(state, false); }

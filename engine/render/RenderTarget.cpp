@@ -1,7 +1,6 @@
 #include "engine/render/RenderTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/internal/RenderState.h"
 
 namespace engine {
@@ -48,34 +48,6 @@ struct RenderTarget::Impl {
     return readback.data();
   }
 };
-
-namespace {
-
-// An SDL stream that appends to a string, so the PNG can go through the atomic file writer.
-SDL_RWops* StringWriter(std::string* out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = out;
-  rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
-  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
-    auto* s = static_cast<std::string*>(ctx->hidden.unknown.data1);
-    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return static_cast<Sint64>(s->size());
-    return -1;
-  };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
-    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(ptr), size * num);
-    return num;
-  };
-  rw->close = [](SDL_RWops* ctx) -> int {
-    SDL_FreeRW(ctx);
-    return 0;
-  };
-  return rw;
-}
-
-}  // namespace
 
 RenderTarget::RenderTarget(int32_t width, int32_t height) : impl_(std::make_unique<Impl>()) {
   width = std::max(1, width);
@@ -174,27 +146,28 @@ void RenderTarget::ClearRect(const Rect& area, Color color) {
 }
 
 bool RenderTarget::SavePNG(const std::string& path) const {
-  SDL_Surface* image = impl_->surface;
-  SDL_Surface* read = nullptr;  // a device's image, read back
-  if (impl_->canvas) {
+  const void* rows = nullptr;
+  int32_t width = 0, height = 0, rowPitch = 0;
+  if (impl_->canvas) {  // a device's image, read back
     const Painter::State& s = painter_->state();
-    if (const uint32_t* rows = impl_->ReadBack(painter_->state())) {
-      read = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rows), s.width, s.height, 32, s.width * 4,
-                                                SDL_PIXELFORMAT_ARGB8888);
-    }
-    image = read;
+    rows = impl_->ReadBack(painter_->state());
+    width = s.width;
+    height = s.height;
+    rowPitch = s.width * 4;
+  } else if (const SDL_Surface* s = impl_->surface) {
+    impl_->Flush();
+    rows = s->pixels;
+    width = s->w;
+    height = s->h;
+    rowPitch = s->pitch;
   }
-  if (!image) {
+  if (!rows) {
     Log::Error("RenderTarget: nothing to save to " + path);
     return false;
   }
-  impl_->Flush();
   std::string bytes;
-  SDL_RWops* rw = StringWriter(&bytes);
-  const bool encoded = rw && IMG_SavePNG_RW(image, rw, 1) == 0;
-  if (read) SDL_FreeSurface(read);
-  if (!encoded) {
-    Log::Error("RenderTarget: cannot encode PNG for " + path + ": " + IMG_GetError());
+  if (!PngWriter::EncodeArgb(rows, width, height, rowPitch, bytes)) {
+    Log::Error("RenderTarget: cannot encode PNG for " + path);
     return false;
   }
   return Files::WriteAtomic(path, bytes);

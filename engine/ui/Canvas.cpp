@@ -159,19 +159,22 @@ void DriveRoot(Canvas* canvas) {
   if (local.x != size.x * 0.5f || local.y != size.y * 0.5f) rt->SetAnchoredPosition(size * 0.5f);
 }
 
-// Rebuilds the layout of the subtrees that have layout controllers, from their highest object, where
-// something below was marked as changed since the layout last ran.
+// Rebuilds the layout where something was marked as changed since the layout last ran: from each
+// marked layout root that has layout controllers, its whole subtree. Controlled objects above a root
+// that only lead to it keep their layout (nothing they read changed).
 void LayoutSubtrees(GameObject* go) {
   if (!go->activeInHierarchy()) return;
   auto* rt = dynamic_cast<RectTransform*>(go->transform());
   if (rt != nullptr && !rt->layoutDirty()) return;
-  const ComponentKinds& kinds = KindsOf(go);
-  bool controlled = false;
-  for (const auto& ctl : kinds.selfControllers) controlled = controlled || (ctl.behaviour && IsLive(ctl.behaviour));
-  for (LayoutGroup* group : kinds.layoutGroups) controlled = controlled || group->isActiveAndEnabled();
-  if (controlled && rt != nullptr) {
-    LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-    return;
+  if (rt != nullptr && rt->layoutRoot()) {
+    const ComponentKinds& kinds = KindsOf(go);
+    bool controlled = false;
+    for (const auto& ctl : kinds.selfControllers) controlled = controlled || (ctl.behaviour && IsLive(ctl.behaviour));
+    for (LayoutGroup* group : kinds.layoutGroups) controlled = controlled || group->isActiveAndEnabled();
+    if (controlled) {
+      LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+      return;
+    }
   }
   for (Transform* child : go->transform()->children()) LayoutSubtrees(child->gameObject());
   if (rt != nullptr) rt->ClearLayoutDirty();

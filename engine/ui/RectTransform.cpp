@@ -4,16 +4,36 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Layout.h"
+
 namespace engine {
 namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+// Exactly equal (Vector2's == allows a small difference; a setter that skips must skip only no change).
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 int32_t layoutMarksHeld = 0;
+
+// A layout group here sets its children's places and sizes from their size wishes.
+bool PlacesChildren(const RectTransform* rt) {
+  for (LayoutGroup* group : KindsOf(rt->gameObject()).layoutGroups) {
+    if (group->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void RectTransform::HoldLayoutMarks(bool hold) { layoutMarksHeld += hold ? 1 : -1; }
 
 void RectTransform::MarkLayoutDirty() {
   if (layoutMarksHeld > 0) return;
+  RectTransform* root = this;
+  for (auto* p = dynamic_cast<RectTransform*>(parent()); p != nullptr && PlacesChildren(p);
+       p = dynamic_cast<RectTransform*>(p->parent())) {
+    root = p;
+  }
+  root->layoutRoot_ = true;
   // Always up to the root: a rectangle cleared above an inactive, still marked one must hear of it.
   for (Transform* t = this; t != nullptr; t = t->parent()) {
     if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->layoutDirty_ = true;
@@ -21,7 +41,7 @@ void RectTransform::MarkLayoutDirty() {
 }
 
 void RectTransform::ClearLayoutDirtySubtree() {
-  layoutDirty_ = false;
+  layoutDirty_ = layoutRoot_ = false;
   for (Transform* child : children()) {
     auto* rt = dynamic_cast<RectTransform*>(child);
     if (rt && rt->gameObject()->activeInHierarchy()) rt->ClearLayoutDirtySubtree();
@@ -92,22 +112,26 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchorMin(Vector2 value) {
   SyncFromLocal();
+  if (Same(value, anchorMin_)) return;
   anchorMin_ = value;
   Apply(true);
 }
 void RectTransform::SetAnchorMax(Vector2 value) {
   SyncFromLocal();
+  if (Same(value, anchorMax_)) return;
   anchorMax_ = value;
   Apply(true);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   SyncFromLocal();
+  if (Same(min, anchorMin_) && Same(max, anchorMax_)) return;
   anchorMin_ = min;
   anchorMax_ = max;
   Apply(true);
 }
 void RectTransform::SetPivot(Vector2 value) {
   SyncFromLocal();
+  if (Same(value, pivot_)) return;
   pivot_ = value;
   Apply(true);
 }
@@ -118,7 +142,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 void RectTransform::SetSizeDelta(Vector2 value) {
   SyncFromLocal();
-  if (value == sizeDelta_ && value.x == sizeDelta_.x && value.y == sizeDelta_.y) return;
+  if (Same(value, sizeDelta_)) return;
   sizeDelta_ = value;
   Apply(true);
 }
@@ -192,11 +216,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   bool end = edge == Edge::Top || edge == Edge::Right;
   float anchor = end ? 1.0f : 0.0f;
+  const float anchored = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+  // The layout sets every child this way each time it runs: a child already in place moves nothing.
+  const bool resized = anchorMin_[axis] != anchor || anchorMax_[axis] != anchor || sizeDelta_[axis] != size;
+  if (!resized && anchored_[axis] == anchored) return;
   anchorMin_[axis] = anchor;
   anchorMax_[axis] = anchor;
   sizeDelta_[axis] = size;
-  anchored_[axis] = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
-  Apply(true);
+  anchored_[axis] = anchored;
+  Apply(resized);
 }
 
 Vector2 RectTransform::WorldToLocal(Vector2 worldPoint) const {

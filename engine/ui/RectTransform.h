@@ -70,11 +70,15 @@ class RectTransform : public Transform {
 
   // Automatic layout runs only below rectangles marked as changed since it last ran: a size,
   // anchors or parent changing marks a rectangle, as do texts, images and layout components when
-  // what they report changes. Marking also marks every rectangle above.
+  // what they report changes. Marking also marks every rectangle above, so the layout finds it.
   bool layoutDirty() const { return layoutDirty_; }
+  // Where the layout must run again for a marked change: the marked rectangle, or the highest of the
+  // layout groups above it that place it and each other (a group reads its children's size wishes;
+  // a rectangle without a group reads none). Changes in an unlaid-out corner rebuild nothing above.
+  bool layoutRoot() const { return layoutRoot_; }
   void MarkLayoutDirty();
   // After the layout ran over this rectangle (and, for the subtree form, everything active below).
-  void ClearLayoutDirty() { layoutDirty_ = false; }
+  void ClearLayoutDirty() { layoutDirty_ = layoutRoot_ = false; }
   void ClearLayoutDirtySubtree();
   // While held (the layout itself moving and sizing children), changes mark nothing.
   static void HoldLayoutMarks(bool hold);
@@ -101,6 +105,7 @@ class RectTransform : public Transform {
   mutable Vector3 appliedLocal_;      // the local position this rectangle last wrote
   mutable const Transform* appliedParent_ = nullptr;
   bool layoutDirty_ = true;
+  bool layoutRoot_ = true;
   mutable ComponentKinds kinds_;  // the object's components by kind (a copy re-sorts: its components differ)
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,21 +59,23 @@ inline engine::Transform* FindActiveBelow(engine::Transform* t, const std::strin
   }
   return nullptr;
 }
-// Whether any active object below the object at `root` bears one of `names` (one walk for them all).
-inline bool AnyActive(const std::string& root, const std::vector<const char*>& names) {
+// Whether any active object below the object at `root`, at most `depth` levels down, bears one of
+// `names` (one walk for them all).
+inline bool AnyActive(const std::string& root, const std::vector<const char*>& names,
+                      int32_t depth = std::numeric_limits<int32_t>::max()) {
   engine::GameObject* start = engine::GameObject::Find(root);
   if (start == nullptr || !start->activeInHierarchy()) return false;
-  std::function<bool(engine::Transform*)> walk = [&](engine::Transform* t) {
+  std::function<bool(engine::Transform*, int32_t)> walk = [&](engine::Transform* t, int32_t left) {
     for (int32_t i = 0; i < t->childCount(); ++i) {
       engine::Transform* c = t->GetChild(i);
       if (!c->gameObject()->activeInHierarchy()) continue;
       for (const char* n : names)
         if (c->gameObject()->name() == n) return true;
-      if (walk(c)) return true;
+      if (left > 1 && walk(c, left - 1)) return true;
     }
     return false;
   };
-  return walk(start->transform());
+  return walk(start->transform(), depth);
 }
 inline std::string FindActive(const std::string& root, const std::string& name) {
   engine::GameObject* start = engine::GameObject::Find(root);

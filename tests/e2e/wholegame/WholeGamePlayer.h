@@ -45,6 +45,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTestDriver.h"
@@ -489,13 +490,15 @@ class Player : e2e::Joystick {
         {"TowerChooseSkillUIPanel", {"Button_Battle"}},
         {"EventChooseSkillUIPanel", {"Button_Battle"}},
     };
-    // Asked every frame of a battle: one walk of the windows says whether any encounter shows.
+    // Asked every frame of a battle: one walk of the windows says whether any encounter shows. A window's
+    // view sits in a layer of the UI root (UIRoot/InGame/GameUI2/...), in its pop-up frame at the
+    // deepest, so the walk stops there rather than going through every view's own tree.
     static const std::vector<const char*> kNames = [] {
       std::vector<const char*> names;
       for (const auto& e : kEncounters) names.push_back(e.first);
       return names;
     }();
-    if (!e2e::AnyActive(kUiRoot, kNames)) return false;
+    if (!e2e::AnyActive(kUiRoot, kNames, kWindowDepth)) return false;
     for (const auto& [name, buttons] : kEncounters) {
       const std::string panel = Panel(name);
       if (panel.empty()) continue;
@@ -998,6 +1001,21 @@ class Player : e2e::Joystick {
     const engine::Vector3 next = path_.empty() ? to : path_.front();
     HoldToward(next.x - at.x, next.z - at.z);
   }
+  // What two searches of the whole scene (FindObjectsOfType) would find, each list in its order, in
+  // one walk of the scene.
+  template <typename A, typename B>
+  static void FindBoth(std::vector<A*>& as, std::vector<B*>& bs) {
+    as.clear();
+    bs.clear();
+    std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* o) {
+      for (A* a : o->GetComponents<A>()) as.push_back(a);
+      for (B* b : o->GetComponents<B>()) bs.push_back(b);
+      for (engine::Transform* child : o->transform()->children())
+        if (child->gameObject()->activeSelf()) walk(child->gameObject());
+    };
+    for (engine::Transform* root : engine::Scene::roots())
+      if (root->gameObject()->activeSelf()) walk(root->gameObject());
+  }
   // The nearest drop lying on the floor (not yet flying to the hero) that the hero has not given up on.
   // The floor is looked at every few frames, as the danger is (a scene-wide search each frame is most of
   // a headless frame's cost).
@@ -1005,9 +1023,12 @@ class Player : e2e::Joystick {
     if (frame >= nextDropLook_) {
       nextDropLook_ = frame + kLookEvery;
       drops_.clear();
-      for (FoodBase* f : engine::Object::FindObjectsOfType<FoodBase>())
+      std::vector<FoodBase*> foods;
+      std::vector<EquipBase*> equips;
+      FindBoth(foods, equips);
+      for (FoodBase* f : foods)
         if (f->gameObject()->activeInHierarchy() && !f->GetAbsorbing()) drops_.push_back(f->transform()->position());
-      for (EquipBase* e : engine::Object::FindObjectsOfType<EquipBase>())
+      for (EquipBase* e : equips)
         if (e->gameObject()->activeInHierarchy() && !e->GetAbsorbing()) drops_.push_back(e->transform()->position());
     }
     float best = 1e9f;
@@ -1267,6 +1288,8 @@ class Player : e2e::Joystick {
   // feared (seconds), the probe step and how long a step out of danger is kept
   static constexpr float kKeep = 2.5f, kLineWidth = 1.0f, kBulletWidth = 0.9f, kBulletLookAhead = 0.6f, kStep = 1.0f;
   static constexpr int32_t kLookEvery = 3, kEvadeFrames = 8;
+  // Levels below the UI root down to a window's view: layer, sub-layer, pop-up frame, view.
+  static constexpr int32_t kWindowDepth = 4;
   std::vector<Lane> lanes_;
   int64_t nextLook_ = 0;
   std::vector<engine::Vector3> drops_;  // the drops on the floor at the last look

@@ -207,4 +207,49 @@ TEST_F(RectTransformTest, LayoutRunsAgainOnlyAfterAChangeAndFollowsEveryKind) {
   EXPECT_FLOAT_EQ(column->rect().height, 10.0f);
 }
 
+// A change is laid out from the highest layout group that reads it: a clock ticking in a card of a
+// laid-out column moves nothing the column places, so the column is not laid out again for it; a
+// text in a row group inside the card re-lays out that row only; the card's own size is the column's.
+TEST_F(RectTransformTest, LayoutRunsFromTheHighestGroupThatReadsTheChange) {
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* column = MakeRect("Column", canvas, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 10});
+  column->gameObject()->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+  auto* outer = column->gameObject()->AddComponent<CountingFitter>();
+  outer->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  RectTransform* card = MakeRect("Card", column, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+  card->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 80.0f;
+  auto* clock = MakeRect("Clock", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 20})
+                    ->gameObject()->AddComponent<Text>();
+  RectTransform* row = MakeRect("Row", card, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {10, 30});
+  row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  auto* inner = row->gameObject()->AddComponent<CountingFitter>();
+  inner->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto* label = MakeRect("Label", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10})
+                    ->gameObject()->AddComponent<Text>();
+  label->SetFontSize(20);
+  Canvas::UpdateLayouts();
+  EXPECT_FLOAT_EQ(column->rect().height, 80.0f);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool outerRuns, innerRuns;
+  };
+  const Step steps[] = {
+      {"the clock's text", [&] { clock->SetText("00:59"); }, false, false},
+      {"the clock's text again", [&] { clock->SetText("00:58"); }, false, false},
+      {"the row's label", [&] { label->SetText("Gold and keys"); }, false, true},
+      {"the card's own wish", [&] { card->gameObject()->GetComponent<LayoutElement>()->preferredHeight = 90.0f; },
+       true, true},
+  };
+  for (const Step& step : steps) {
+    const int outerBefore = outer->runs, innerBefore = inner->runs;
+    step.change();
+    Canvas::UpdateLayouts();
+    EXPECT_EQ(outer->runs != outerBefore, step.outerRuns) << step.what;
+    EXPECT_EQ(inner->runs != innerBefore, step.innerRuns) << step.what;
+  }
+  EXPECT_FLOAT_EQ(column->rect().height, 90.0f);
+}
+
 }  // namespace

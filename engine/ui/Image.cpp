@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

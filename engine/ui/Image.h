@@ -6,7 +6,7 @@
 #include "engine/render/Painter.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ImageBakery.h"
+#include "engine/ui/LookKey.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {

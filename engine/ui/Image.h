@@ -3,7 +3,8 @@
 // colour and grayed by the gray material. The most common component of every screen.
 #pragma once
 #include "engine/math/Mathf.h"
-#include "engine/render/Painter.h"
+#include "engine/render/PaintTypes.h"
+#include "engine/render/Texture.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LookKey.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class FieldReader;
+class Painter;
 
 class Image : public Graphic, public ILayoutElement {
  public:

@@ -9,7 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/Painter.h"
+#include "engine/render/PaintTypes.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

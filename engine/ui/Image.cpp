@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Painter.h"
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

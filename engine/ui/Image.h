@@ -3,15 +3,17 @@
 // colour and grayed by the gray material. The most common component of every screen.
 #pragma once
 #include "engine/math/Mathf.h"
-#include "engine/render/Painter.h"
+#include "engine/render/PaintTypes.h"
+#include "engine/render/Texture.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ImageBakery.h"
+#include "engine/ui/LookKey.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
 
 class FieldReader;
+class Painter;
 
 class Image : public Graphic, public ILayoutElement {
  public:

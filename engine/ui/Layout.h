@@ -10,7 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/ImageBakery.h"
+#include "engine/ui/LookKey.h"
 
 namespace engine {
 

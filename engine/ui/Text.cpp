@@ -7,6 +7,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/ui/ComponentKinds.h"
+#include "engine/ui/ImageBakery.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

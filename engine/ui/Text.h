@@ -8,7 +8,7 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ImageBakery.h"
+#include "engine/ui/LookKey.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {

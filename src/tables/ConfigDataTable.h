@@ -80,26 +80,51 @@ class TableText {
   static void ReportIndexType(const std::string& fieldName);
 };
 
+// The key indexes do not depend on the record type: every table shares these types, so that their
+// maps are compiled once per file rather than once per table class.
+
+// The records that carry one key value, in file order: the first, the last and how many; each one
+// after the first is found from the one before it through the index's chain.
+struct TableKeyPositions {
+  size_t first = 0;
+  size_t last = 0;
+  size_t count = 1;
+};
+// A key value to the positions of the records that carry it. Keys are nearly always unique: the
+// chain is made at the first key that is not.
+template <typename TIndex>
+struct TableIndexField {
+  std::conditional_t<std::is_same_v<TIndex, std::string>,
+                     std::unordered_map<std::string, TableKeyPositions, TableTextHash, std::equal_to<>>,
+                     std::unordered_map<TIndex, TableKeyPositions>>
+      keys;
+  std::vector<size_t> next;  // per record: the next one with the same key (unset past a key's last)
+};
+using TableIndex = std::variant<TableIndexField<int32_t>, TableIndexField<std::string>>;
+using TableIndexMap = std::unordered_map<std::string, TableIndex, TableTextHash, std::equal_to<>>;
+
+// A key's positions and the chain of its index; at is nullptr when there is none.
+struct TableKeyFound {
+  const TableKeyPositions* at = nullptr;
+  const std::vector<size_t>* next = nullptr;
+};
+template <typename TIndex, typename TKey>
+TableKeyFound FindTableKey(const TableIndexMap& indexes, std::string_view fieldName, const TKey& key) {
+  const auto index = indexes.find(fieldName);
+  if (index == indexes.end()) return {};
+  const TableIndexField<TIndex>* field = std::get_if<TableIndexField<TIndex>>(&index->second);
+  if (field == nullptr) return {};
+  const auto found = field->keys.find(key);
+  if (found == field->keys.end()) return {};
+  return {&found->second, &field->next};
+}
+
 template <typename TDataRecord>
 class ConfigDataTable {
  public:
-  // The records that carry one key value, in file order: the first, the last and how many; each one
-  // after the first is found from the one before it through the index's chain.
-  struct Positions {
-    size_t first = 0;
-    size_t last = 0;
-    size_t count = 1;
-  };
-  // A key value to the positions of the records that carry it. Keys are nearly always unique: the
-  // chain is made at the first key that is not.
+  using Positions = TableKeyPositions;
   template <typename TIndex>
-  struct IndexField {
-    std::conditional_t<std::is_same_v<TIndex, std::string>,
-                       std::unordered_map<std::string, Positions, TableTextHash, std::equal_to<>>,
-                       std::unordered_map<TIndex, Positions>>
-        keys;
-    std::vector<size_t> next;  // per record: the next one with the same key (unset past a key's last)
-  };
+  using IndexField = TableIndexField<TIndex>;
 
   ConfigDataTable() : fields(ReadFieldInfo()) {}
   virtual ~ConfigDataTable() = default;
@@ -186,10 +211,10 @@ class ConfigDataTable {
   const std::vector<TDataRecord>& Records() const { return records; }
 
  protected:
-  using Index = std::variant<IndexField<int32_t>, IndexField<std::string>>;
+  using Index = TableIndex;
 
   std::vector<TDataRecord> records;
-  std::unordered_map<std::string, Index, TableTextHash, std::equal_to<>> rebuildIndex;
+  TableIndexMap rebuildIndex;
   const std::vector<TableColumn<TDataRecord>>& fields;
 
  private:
@@ -203,21 +228,11 @@ class ConfigDataTable {
     return nullptr;
   }
 
-  // A key's positions and the chain of its index; at is nullptr when there is none.
-  struct Found {
-    const Positions* at = nullptr;
-    const std::vector<size_t>* next = nullptr;
-  };
+  using Found = TableKeyFound;
 
   template <typename TIndex, typename TKey>
   Found Find(std::string_view fieldName, const TKey& key) const {
-    const auto index = rebuildIndex.find(fieldName);
-    if (index == rebuildIndex.end()) return {};
-    const IndexField<TIndex>* field = std::get_if<IndexField<TIndex>>(&index->second);
-    if (field == nullptr) return {};
-    const auto found = field->keys.find(key);
-    if (found == field->keys.end()) return {};
-    return {&found->second, &field->next};
+    return FindTableKey<TIndex>(rebuildIndex, fieldName, key);
   }
 
   std::vector<const TDataRecord*> Collect(const Found& found) const {

@@ -2,10 +2,6 @@
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigTableLoader.h"
 
+#undef DORVELIN_UNIT_BattleA
 #define DORVELIN_UNIT_BattleA(Table) DORVELIN_TABLE_LOADER(Table)
-#define DORVELIN_UNIT_BattleB(Table)
-#define DORVELIN_UNIT_HeroA(Table)
-#define DORVELIN_UNIT_HeroB(Table)
-#define DORVELIN_UNIT_ShopA(Table)
-#define DORVELIN_UNIT_ShopB(Table)
 DORVELIN_CONFIG_TABLES(DORVELIN_TABLE_OF_UNIT)

@@ -2,10 +2,6 @@
 #include "src/tables/ShopTables.h"
 #include "src/tables/ConfigTableLoader.h"
 
-#define DORVELIN_UNIT_BattleA(Table)
-#define DORVELIN_UNIT_BattleB(Table)
-#define DORVELIN_UNIT_HeroA(Table)
-#define DORVELIN_UNIT_HeroB(Table)
-#define DORVELIN_UNIT_ShopA(Table)
+#undef DORVELIN_UNIT_ShopB
 #define DORVELIN_UNIT_ShopB(Table) DORVELIN_TABLE_LOADER(Table)
 DORVELIN_CONFIG_TABLES(DORVELIN_TABLE_OF_UNIT)

@@ -1,5 +1,7 @@
 // The loader and destruction of a table class, for the ConfigManager_<unit>.cpp files only: each
-// includes the header of its tables, then expands DORVELIN_CONFIG_TABLES with its own unit's rows.
+// includes the header of its tables, turns its own unit's macro on (every unit expands to nothing
+// here), then expands DORVELIN_CONFIG_TABLES. A unit holds a few tables, so that no file of them is
+// slow to compile.
 #pragma once
 #include <memory>
 
@@ -22,3 +24,18 @@ void LoadConfigTable(TablePtr<TTable>& member, const char* fileName) {
   template void LoadConfigTable<Table>(TablePtr<Table>&, const char*);
 #define DORVELIN_TABLE_OF_UNIT(unit, Table, member, file) DORVELIN_UNIT_##unit(Table)
 #define DORVELIN_UNIT_Again(Table)
+#define DORVELIN_UNIT_BattleA(Table)
+#define DORVELIN_UNIT_BattleB(Table)
+#define DORVELIN_UNIT_BattleC(Table)
+#define DORVELIN_UNIT_BattleD(Table)
+#define DORVELIN_UNIT_BattleE(Table)
+#define DORVELIN_UNIT_BattleF(Table)
+#define DORVELIN_UNIT_HeroA(Table)
+#define DORVELIN_UNIT_HeroB(Table)
+#define DORVELIN_UNIT_HeroC(Table)
+#define DORVELIN_UNIT_HeroD(Table)
+#define DORVELIN_UNIT_HeroE(Table)
+#define DORVELIN_UNIT_ShopA(Table)
+#define DORVELIN_UNIT_ShopB(Table)
+#define DORVELIN_UNIT_ShopC(Table)
+#define DORVELIN_UNIT_ShopD(Table)

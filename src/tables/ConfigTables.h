@@ -31,55 +31,55 @@
   X(HeroA, ConfigHeroStat, configHeroStat, "ConfigHeroStat") \
   X(HeroA, ConfigHeroAscend, configHeroAscend, "ConfigHeroAscend") \
   X(HeroA, ConfigHeroUpgrade, configHeroUpgrade, "ConfigHeroUpgrade") \
-  X(HeroA, ConfigHeroRarityBonus, configHeroRarityBonus, "ConfigHeroRarityBonus") \
-  X(HeroA, ConfigEquipStat, configEquipStat, "ConfigEquipStat") \
-  X(HeroA, ConfigEquipUpgrade, configEquipUpgrade, "ConfigEquipUpgrade") \
+  X(HeroC, ConfigHeroRarityBonus, configHeroRarityBonus, "ConfigHeroRarityBonus") \
+  X(HeroC, ConfigEquipStat, configEquipStat, "ConfigEquipStat") \
+  X(HeroC, ConfigEquipUpgrade, configEquipUpgrade, "ConfigEquipUpgrade") \
   X(BattleA, ConfigCharacterStat, configCharacterStat, "ConfigCharacterStat") \
-  X(HeroA, ConfigAccountLevel, configAccountLevel, "ConfigAccountLevel") \
+  X(HeroC, ConfigAccountLevel, configAccountLevel, "ConfigAccountLevel") \
   X(ShopA, ConfigShop, configShop, "ConfigShop") \
   X(ShopA, ConfigShopGold, configShopGold, "ConfigShopGold") \
   X(ShopA, ConfigShopItem, configShopItem, "ConfigShopItem") \
-  X(ShopA, ConfigShopMystic, configShopMystic, "ConfigShopMystic") \
-  X(ShopA, ConfigShopMysticShow, configShopMysticShow, "ConfigShopMysticShow") \
-  X(ShopA, ConfigShopReady, configShopReady, "ConfigShopReady") \
-  X(ShopA, ConfigShopDaily, configShopDaily, "ConfigShopDaily") \
-  X(ShopA, ConfigShopDailyRefresh, configShopDailyRefresh, "ConfigShopDailyRefresh") \
-  X(ShopA, ConfigPersonalOffer, configPersonalOffer, "ConfigPersonalOffer") \
+  X(ShopC, ConfigShopMystic, configShopMystic, "ConfigShopMystic") \
+  X(ShopC, ConfigShopMysticShow, configShopMysticShow, "ConfigShopMysticShow") \
+  X(ShopC, ConfigShopReady, configShopReady, "ConfigShopReady") \
+  X(ShopC, ConfigShopDaily, configShopDaily, "ConfigShopDaily") \
+  X(ShopC, ConfigShopDailyRefresh, configShopDailyRefresh, "ConfigShopDailyRefresh") \
+  X(ShopC, ConfigPersonalOffer, configPersonalOffer, "ConfigPersonalOffer") \
   X(ShopB, ConfigRecurringEvent, configRecurringEvent, "ConfigRecurringEvent") \
   X(ShopB, ConfigLuckyWheel, configLuckyWheel, "ConfigLuckyWheel") \
-  X(BattleA, ConfigWeaponStat, configWeaponStat, "ConfigWeaponStat") \
-  X(BattleA, ConfigSkillBattle, configBattleSkill, "ConfigSkillBattle") \
-  X(BattleA, ConfigSkillAlone, configSkillAlone, "ConfigSkillAlone") \
+  X(BattleC, ConfigWeaponStat, configWeaponStat, "ConfigWeaponStat") \
+  X(BattleC, ConfigSkillBattle, configBattleSkill, "ConfigSkillBattle") \
+  X(BattleC, ConfigSkillAlone, configSkillAlone, "ConfigSkillAlone") \
   X(BattleA, ConfigSkillSlotFirst, configSkillSlotFirst, "ConfigSkillSlotFirst") \
   X(BattleA, ConfigSkillChapter, configSkillChapter, "ConfigSkillChapter") \
-  X(HeroA, ConfigTalentStat, configTalentStat, "ConfigTalentStat") \
-  X(HeroA, ConfigTalentUpgrade, configTalentUpgrade, "ConfigTalentUpgrade") \
-  X(BattleA, ConfigCurve, configCurve, "ConfigCurve") \
-  X(HeroA, ConfigLanguage, configLanguage, "ConfigLanguage") \
-  X(BattleA, ConfigBuffAlone, configBuffAlone, "ConfigBuffAlone") \
-  X(BattleA, ConfigFx, configFx, "ConfigFx") \
-  X(BattleA, ConfigSound, configSound, "ConfigSound") \
-  X(BattleA, ConfigMapGoods, configMapGoods, "ConfigMapGoods") \
-  X(BattleA, ConfigMapDrop, configMapDrop, "ConfigMapDrop") \
-  X(BattleA, ConfigMapWater, configMapWater, "ConfigMapWater") \
-  X(BattleA, ConfigBeat, configBeat, "ConfigBeat") \
+  X(HeroC, ConfigTalentStat, configTalentStat, "ConfigTalentStat") \
+  X(HeroD, ConfigTalentUpgrade, configTalentUpgrade, "ConfigTalentUpgrade") \
+  X(BattleC, ConfigCurve, configCurve, "ConfigCurve") \
+  X(HeroD, ConfigLanguage, configLanguage, "ConfigLanguage") \
+  X(BattleC, ConfigBuffAlone, configBuffAlone, "ConfigBuffAlone") \
+  X(BattleC, ConfigFx, configFx, "ConfigFx") \
+  X(BattleD, ConfigSound, configSound, "ConfigSound") \
+  X(BattleD, ConfigMapGoods, configMapGoods, "ConfigMapGoods") \
+  X(BattleD, ConfigMapDrop, configMapDrop, "ConfigMapDrop") \
+  X(BattleD, ConfigMapWater, configMapWater, "ConfigMapWater") \
+  X(BattleD, ConfigBeat, configBeat, "ConfigBeat") \
   X(BattleB, ConfigExp, configExp, "ConfigExp") \
   X(BattleB, ConfigPreload, configPreload, "ConfigPreload") \
   X(BattleB, ConfigPreloadMonster, configPreloadMonster, "ConfigPreloadMonster") \
   X(BattleB, ConfigDrop, configDrop, "ConfigDrop") \
   X(BattleB, ConfigDropFake, configDropFake, "ConfigDropFake") \
   X(BattleB, ConfigDropGold, configDropGold, "ConfigDropGold") \
-  X(HeroA, ConfigAfkReward, configAfkReward, "ConfigAfkReward") \
-  X(BattleB, ConfigBoxChapter, configBoxChapter, "ConfigBoxChapter") \
+  X(HeroD, ConfigAfkReward, configAfkReward, "ConfigAfkReward") \
+  X(BattleE, ConfigBoxChapter, configBoxChapter, "ConfigBoxChapter") \
   X(HeroB, ConfigChestEpic, configChestEpic, "ConfigChestEpic") \
   X(HeroB, ConfigChestNormal, configChestNormal, "ConfigChestNormal") \
   X(HeroB, ConfigDailyLoginReward, configDailyLoginReward, "ConfigDailyLoginReward") \
-  X(BattleB, ConfigSoldier, configSoldier, "ConfigSoldier") \
-  X(BattleB, ConfigRoom, configRoom, "ConfigRoom") \
-  X(BattleB, ConfigSkillAngel, configSkillAngel, "ConfigSkillAngel") \
-  X(BattleB, ConfigSkillWheel, configSkillWheel, "ConfigSkillWheel") \
-  X(BattleB, ConfigSkillDemonCost, configSkillDemonCost, "ConfigSkillDemonCost") \
-  X(BattleB, ConfigSkillDemon, configSkillDemon, "ConfigSkillDemon") \
+  X(BattleE, ConfigSoldier, configSoldier, "ConfigSoldier") \
+  X(BattleE, ConfigRoom, configRoom, "ConfigRoom") \
+  X(BattleE, ConfigSkillAngel, configSkillAngel, "ConfigSkillAngel") \
+  X(BattleE, ConfigSkillWheel, configSkillWheel, "ConfigSkillWheel") \
+  X(BattleF, ConfigSkillDemonCost, configSkillDemonCost, "ConfigSkillDemonCost") \
+  X(BattleF, ConfigSkillDemon, configSkillDemon, "ConfigSkillDemon") \
   X(HeroB, ConfigTower, configTower, "ConfigTower") \
   X(HeroB, ConfigTowerEvent, configTowerEvent, "ConfigTowerEvent") \
   X(HeroB, ConfigTowerSkillPool, configTowerSkillPool, "ConfigTowerSkillPool") \
@@ -87,17 +87,17 @@
   X(ShopB, ConfigBattlePassChest, configBattlePassChest, "ConfigBattlePassChest") \
   X(ShopB, ConfigGemFunding, configGemFunding, "ConfigGemFunding") \
   X(ShopB, ConfigShardFunding, configShardFunding, "ConfigShardFunding") \
-  X(HeroB, ConfigDailyType, configDailyType, "ConfigDailyType") \
-  X(HeroB, ConfigDailyMissionStat, configDailyMissionStat, "ConfigDailyMissionStat") \
-  X(HeroB, ConfigDailyMission, configDailyMission, "ConfigDailyMission") \
-  X(BattleB, ConfigSkillDaily, configSkillDaily, "ConfigSkillDaily") \
-  X(BattleB, ConfigSkillDefenseMode, configSkillDefenseMode, "ConfigSkillDefenseMode") \
-  X(BattleB, ConfigSkillMagician, configSkillMagician, "ConfigSkillMagician") \
-  X(HeroB, ConfigEndlessReward, configEndlessReward, "ConfigEndlessReward") \
-  X(ShopB, ConfigEventDeal, configEventDeal, "ConfigEventDeal") \
-  X(ShopB, ConfigEventExchange, configEventExchange, "ConfigEventExchange") \
-  X(ShopB, ConfigEventDailyLogin, configEventDailyLogin, "ConfigEventDailyLogin") \
-  X(ShopB, ConfigEventBossReward, configEventBossReward, "ConfigEventBossReward") \
-  X(HeroB, ConfigArtifact, configArtifact, "ConfigArtifact") \
-  X(HeroB, ConfigArtifactUpgrade, configArtifactUpgrade, "ConfigArtifactUpgrade") \
-  X(ShopB, ConfigRewardSelection, configRewardSelection, "ConfigRewardSelection")
+  X(HeroE, ConfigDailyType, configDailyType, "ConfigDailyType") \
+  X(HeroE, ConfigDailyMissionStat, configDailyMissionStat, "ConfigDailyMissionStat") \
+  X(HeroE, ConfigDailyMission, configDailyMission, "ConfigDailyMission") \
+  X(BattleF, ConfigSkillDaily, configSkillDaily, "ConfigSkillDaily") \
+  X(BattleF, ConfigSkillDefenseMode, configSkillDefenseMode, "ConfigSkillDefenseMode") \
+  X(BattleF, ConfigSkillMagician, configSkillMagician, "ConfigSkillMagician") \
+  X(HeroE, ConfigEndlessReward, configEndlessReward, "ConfigEndlessReward") \
+  X(ShopD, ConfigEventDeal, configEventDeal, "ConfigEventDeal") \
+  X(ShopD, ConfigEventExchange, configEventExchange, "ConfigEventExchange") \
+  X(ShopD, ConfigEventDailyLogin, configEventDailyLogin, "ConfigEventDailyLogin") \
+  X(ShopD, ConfigEventBossReward, configEventBossReward, "ConfigEventBossReward") \
+  X(HeroD, ConfigArtifact, configArtifact, "ConfigArtifact") \
+  X(HeroD, ConfigArtifactUpgrade, configArtifactUpgrade, "ConfigArtifactUpgrade") \
+  X(ShopD, ConfigRewardSelection, configRewardSelection, "ConfigRewardSelection")

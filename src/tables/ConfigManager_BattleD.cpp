@@ -1,0 +1,7 @@
+// The loaders of the battle tables of the BattleD unit (DORVELIN_CONFIG_TABLES).
+#include "src/tables/BattleTables.h"
+#include "src/tables/ConfigTableLoader.h"
+
+#undef DORVELIN_UNIT_BattleD
+#define DORVELIN_UNIT_BattleD(Table) DORVELIN_TABLE_LOADER(Table)
+DORVELIN_CONFIG_TABLES(DORVELIN_TABLE_OF_UNIT)

@@ -1,0 +1,7 @@
+// The loaders of the hero tables of the HeroD unit (DORVELIN_CONFIG_TABLES).
+#include "src/tables/HeroTables.h"
+#include "src/tables/ConfigTableLoader.h"
+
+#undef DORVELIN_UNIT_HeroD
+#define DORVELIN_UNIT_HeroD(Table) DORVELIN_TABLE_LOADER(Table)
+DORVELIN_CONFIG_TABLES(DORVELIN_TABLE_OF_UNIT)

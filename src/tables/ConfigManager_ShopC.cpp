@@ -1,0 +1,7 @@
+// The loaders of the shop tables of the ShopC unit (DORVELIN_CONFIG_TABLES).
+#include "src/tables/ShopTables.h"
+#include "src/tables/ConfigTableLoader.h"
+
+#undef DORVELIN_UNIT_ShopC
+#define DORVELIN_UNIT_ShopC(Table) DORVELIN_TABLE_LOADER(Table)
+DORVELIN_CONFIG_TABLES(DORVELIN_TABLE_OF_UNIT)

@@ -32,6 +32,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -1001,15 +1005,28 @@ class Player : e2e::Joystick {
     const engine::Vector3 next = path_.empty() ? to : path_.front();
     HoldToward(next.x - at.x, next.z - at.z);
   }
-  // What two searches of the whole scene (FindObjectsOfType) would find, each list in its order, in
-  // one walk of the scene.
-  template <typename A, typename B>
-  static void FindBoth(std::vector<A*>& as, std::vector<B*>& bs) {
-    as.clear();
-    bs.clear();
+  // Whether a component of this most-derived class is a T: answered once per class, so that a walk of
+  // the scene casts only the components that are (most of a scene is other kinds).
+  template <typename T>
+  static T* As(engine::Component* c) {
+    static std::unordered_map<std::type_index, bool> is;
+    auto [it, added] = is.try_emplace(std::type_index(typeid(*c)), false);
+    if (added) it->second = dynamic_cast<T*>(c) != nullptr;
+    return it->second ? dynamic_cast<T*>(c) : nullptr;
+  }
+  // What searches of the whole scene (FindObjectsOfType) for each kind would find, each list in its
+  // order, in one walk of the scene.
+  template <typename... T>
+  static void FindInScene(std::vector<T*>&... lists) {
+    (lists.clear(), ...);
     std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* o) {
-      for (A* a : o->GetComponents<A>()) as.push_back(a);
-      for (B* b : o->GetComponents<B>()) bs.push_back(b);
+      for (engine::Component* c : o->components()) {
+        auto add = [c](auto& list) {
+          using Kind = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
+          if (Kind* found = As<Kind>(c)) list.push_back(found);
+        };
+        (add(lists), ...);
+      }
       for (engine::Transform* child : o->transform()->children())
         if (child->gameObject()->activeSelf()) walk(child->gameObject());
     };
@@ -1025,7 +1042,7 @@ class Player : e2e::Joystick {
       drops_.clear();
       std::vector<FoodBase*> foods;
       std::vector<EquipBase*> equips;
-      FindBoth(foods, equips);
+      FindInScene(foods, equips);
       for (FoodBase* f : foods)
         if (f->gameObject()->activeInHierarchy() && !f->GetAbsorbing()) drops_.push_back(f->transform()->position());
       for (EquipBase* e : equips)
@@ -1069,7 +1086,9 @@ class Player : e2e::Joystick {
         lanes_.push_back({c->position(), f / len, reach, kLineWidth});
       }
     }
-    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
+    std::vector<BulletBase*> bullets;
+    FindInScene(bullets);
+    for (BulletBase* b : bullets) {
       EntityBase* owner = b->GetEntity();
       if (owner == nullptr || owner == hero || owner->IsSelf() || owner->Type() == EntityType::Baby) continue;
       engine::Vector3 d = b->moveDirection;

@@ -172,7 +172,9 @@ TEST(RewardToolPanelTest, TheDropDownPicksTheListAndTheAmountFieldSetsTheAmount)
     EXPECT_EQ(panel->helper.GetRewardAmount({3, 30101}), c.amount) << c.typed;
     EXPECT_EQ(label->text(), "x" + std::to_string(c.amount)) << c.typed;
     EXPECT_EQ(field->text(), std::to_string(c.amount)) << c.typed;
-    if (c.refused) EXPECT_FALSE(panel->messageText->text().empty()) << c.typed;
+    if (c.refused) {
+      EXPECT_FALSE(panel->messageText->text().empty()) << c.typed;
+    }
   }
   panel->OnClickGenerateBtn();
   EXPECT_EQ(panel->outputField->text(), "3,30101,12");

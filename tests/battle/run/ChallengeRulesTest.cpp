@@ -114,7 +114,9 @@ TEST_F(ChallengeRulesTest, TheSuccessTextsAreLanguageRowsFilledInEveryLanguage) 
     for (const auto& [code, text] : columns) {
       for (int32_t n = 1; n <= c.numbers; ++n) EXPECT_NE(text->find("%s" + std::to_string(n)), std::string::npos) << tid << " " << code;
       const std::string language = code;
-      if (language != "CN_s" && language != "CN_t" && language != "JP") EXPECT_FALSE(hasHan(*text)) << tid << " " << code;
+      if (language != "CN_s" && language != "CN_t" && language != "JP") {
+        EXPECT_FALSE(hasHan(*text)) << tid << " " << code;
+      }
     }
   }
   UiLinks::Get().GetLanguageByTIDArgs = saved;

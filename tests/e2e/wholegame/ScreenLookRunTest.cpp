@@ -19,6 +19,7 @@
 #include "engine/world/TextMesh.h"
 #include "src/battle/entity/ProgressAniManager.h"
 #include "src/battle/present/CameraControlM.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
 #include "src/save/LocalSave_Guide.h"
@@ -384,6 +385,29 @@ engine::Rect BodyRect(EntityBase* e) {
   return all;
 }
 
+// Where an entity's figure is drawn (UI coordinates): the middle four fifths of its body's picture each
+// way, as it stands unturned (the pictures leave a tenth round the figure, and a figure turned on the
+// floor covers about its own width, not its picture's corners).
+engine::Rect FigureRect(EntityBase* e) {
+  engine::Camera* camera = engine::Camera::main();
+  engine::Rect all;
+  if (camera == nullptr) return all;
+  const float ppu = camera->pixelsPerUnit(), height = static_cast<float>(engine::Screen::designHeight());
+  bool any = false;
+  for (engine::BodyRenderer* b : e->gameObject()->GetComponentsInChildren<engine::BodyRenderer>(false)) {
+    if (!b->enabled() || !b->gameObject()->activeInHierarchy() || b->gameObject()->name() != "Body") continue;
+    engine::Vector2 picture = b->body.size;
+    if (b->body.sprite && (picture.x <= 0.0f || picture.y <= 0.0f)) picture = b->body.sprite->size() / 100.0f;
+    const engine::Vector2 size = picture * std::fabs(b->transform()->lossyScale().x) * ppu * 0.8f;
+    const engine::Vector2 at = camera->WorldToDesignPoint(b->transform()->position());
+    const float top = b->body.standing ? at.y - size.y / 0.8f * 0.9f : at.y - size.y * 0.5f;
+    const engine::Rect r(at.x - size.x * 0.5f, height - (top + size.y), size.x, size.y);
+    all = any ? Union(all, r) : r;
+    any = true;
+  }
+  return all;
+}
+
 // The digits of a text as a number (-1 without any): the level a "Level 7 reached!" names.
 int64_t NumberIn(const std::string& text) {
   std::string digits;
@@ -436,6 +460,20 @@ class BossRooms {
     return data != nullptr ? data->Level_CurrentChapter() : 0;
   }
 
+  // The inner faces of the room's side walls across the screen (design pixels): the outer edges of its
+  // first and last columns of floor; (0, 0) outside a room.
+  static std::pair<float, float> SideWalls() {
+    MapCreator* map = MapCreator::Current();
+    engine::Camera* camera = engine::Camera::main();
+    if (map == nullptr || camera == nullptr || !map->HasGrid() || map->GetGrids().width() < 2) return {0.0f, 0.0f};
+    const int32_t cols = map->GetGrids().width();
+    const engine::Vector3 first = map->GetWorldPosition(0, 0), last = map->GetWorldPosition(cols - 1, 0);
+    const float half = std::fabs(last.x - first.x) / static_cast<float>(cols - 1) * 0.5f;
+    const float left = camera->WorldToDesignPoint(engine::Vector3(std::min(first.x, last.x) - half, 0.0f, first.z)).x;
+    const float right = camera->WorldToDesignPoint(engine::Vector3(std::max(first.x, last.x) + half, 0.0f, first.z)).x;
+    return {left, right};
+  }
+
   // Before a frame of a battle: the hero's health, the monsters struck down (a pictured boss too when
   // `strikeBoss`).
   void Battle(int64_t frame, bool strikeBoss) {
@@ -459,19 +497,19 @@ class BossRooms {
     if (bossAt_ == 0) bossAt_ = frame;
     if (frame < bossAt_ + 60) return;
     const std::string name = BossPicture(boss);
-    // A picture's box holds a margin round the figure and the shadow spreads past it: the figure is
-    // taken as the middle of the box, two thirds of it each way.
     const engine::Rect box = BodyRect(boss);
-    const engine::Rect body(box.center().x - box.width / 3.0f, box.center().y - box.height / 3.0f, box.width * 2.0f / 3.0f,
-                            box.height * 2.0f / 3.0f);
+    const engine::Rect body = FigureRect(boss);
     std::vector<std::string> faults;
-    const float w = static_cast<float>(engine::Screen::designWidth()), h = static_cast<float>(engine::Screen::designHeight());
+    const float h = static_cast<float>(engine::Screen::designHeight());
     if (body.width <= 0.0f) faults.push_back(name + ": the boss draws no body");
-    // A phone shows the room's width and no more, so a big boss against a side wall reaches past the
-    // screen's side: a quarter of its figure may; none may pass the top or the bottom.
-    const float side = body.width * 0.25f;
-    if (body.xMin() < -side || body.xMax() > w + side || body.yMin() < 0.0f || body.yMax() > h)
+    // A boss may be big, but it stands in its room: its figure lies between the side walls (a phone
+    // shows the room's width and a little of them), and passes neither the screen's top nor its bottom.
+    if (body.yMin() < 0.0f || body.yMax() > h)
       faults.push_back(name + ": the boss " + RectText(body) + " is not wholly in view");
+    const auto [wallLeft, wallRight] = SideWalls();
+    if (wallRight > wallLeft && (body.xMin() < wallLeft - 2.0f || body.xMax() > wallRight + 2.0f))
+      faults.push_back(name + ": the boss " + RectText(body) + " reaches into the side walls at " + std::to_string(wallLeft) +
+                       " and " + std::to_string(wallRight));
     const engine::Rect bar = TopBar();
     if (bar.width > 0.0f && body.yMax() > bar.yMin())
       faults.push_back(name + ": the boss " + RectText(body) + " reaches under the top bar " + RectText(bar));

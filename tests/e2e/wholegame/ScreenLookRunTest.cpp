@@ -31,6 +31,7 @@
 #include "src/screens/main/StageListOneCtrl.h"
 #include "src/save/LocalSave.h"
 #include "src/save/RecurringEventData.h"
+#include "src/ui/ButtonCtrl.h"
 #include "src/ui/WindowUI.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
@@ -252,6 +253,24 @@ std::vector<std::string> ChapterCardsCut() {
     const engine::Rect face = ShownRect(middle->gameObject());
     if (face.width > 0.0f && std::fabs(face.center().x - w * 0.5f) > 2.0f)
       out.push_back("the chapter list's middle card " + RectText(face) + " is off the screen's middle " + std::to_string(w * 0.5f));
+  }
+  return out;
+}
+
+// The texts and buttons of a window that lie under the currency bar across the screen's top, where they
+// can be neither read nor pressed.
+std::vector<std::string> UnderTheCurrencyBar(const std::string& window) {
+  std::vector<std::string> out;
+  const std::string currency = Panel("CurrencyUIPanel");
+  engine::GameObject* root = engine::GameObject::Find(window);
+  const engine::Rect bar = currency.empty() ? engine::Rect() : ShownRect(engine::GameObject::Find(currency + "/offset/bar"));
+  if (root == nullptr || bar.width <= 0.0f) return out;
+  for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>(false)) {
+    const bool text = dynamic_cast<engine::Text*>(g) != nullptr && !static_cast<engine::Text*>(g)->text().empty();
+    if (g->rectTransform() == nullptr || g->drawColor().a <= 0.02f || (!text && g->GetComponent<ButtonCtrl>() == nullptr)) continue;
+    const engine::Rect r = g->rectTransform()->worldRect();
+    if (r.width > 0.0f && r.height > 0.0f && r.Overlaps(bar))
+      out.push_back(e2e::LookPath(g->transform()) + " " + RectText(r) + " lies under the currency bar " + RectText(bar));
   }
   return out;
 }
@@ -961,6 +980,7 @@ TEST_F(WheelLookTest, TheLuckyWheelsPartsReadWholeOnEveryDevice) {
               r.Set("wheel.open", WindowUI::IsWindowOpened(WindowID::WindowID_LuckyWheel) ? 1 : 0);
               for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) unreadable.push_back("wheel.png: " + text);
               for (const std::string& text : WordsBrokenOverLines()) unreadable.push_back("wheel.png: " + text);
+              for (const std::string& text : UnderTheCurrencyBar(Panel("LuckyWheelUIPanel"))) unreadable.push_back("wheel.png: " + text);
               for (const std::string& text : OtherLanguagesUnreadable("wheel.png")) unreadable.push_back(text);
               done = true;
               return false;

@@ -1,11 +1,14 @@
 // The look of the game on the phones and the tablet it is made for, at 720 x 1280, 1080 x 2400 and
 // 1536 x 2048, each screen pictured at the device's own pixel size: chapter 1 played from the home screen
-// to the game-over screen (home, a room with its monsters, the level-up choice, the pause window, the
-// revive, the game over); chapters 1 and 2 cleared from a second start (Login, the chapter list, the
-// level-up choice at level 10, each chapter's boss, the settlement); the intro of a first start.
-// On none of them does a text reach past the screen's edge or lose lines, in English, German or Russian,
-// nor does a mark of the battle's world (an HP bar, a number, a battle tip) lie over a window's panel.
-// The pictures are kept with DORVELIN_KEEP_SHOTS set.
+// to the game-over screen (home, a room with its monsters, the next room, the level-up choice, the pause
+// window, the revive, the game over); chapters 1 and 2 cleared from a second start (Login, the chapter
+// list, the toast of a picked skill, the level-up choice at level 10, each chapter's boss, the
+// settlement); every shipped boss in its room; the season's lucky wheel; the intro of a first start.
+// On none of them does a text reach past the screen's edge, lose lines or break a word, in English,
+// German or Russian (the home screen's side labels in every language), nor does a mark of the battle's
+// world (an HP bar, a number, a battle tip) lie over a window's panel, a toast on the joystick, or the
+// room's sign under the top bar; a boss stands between its room's walls; the chapter list's cards are cut
+// by nothing but the screen's sides. The pictures are kept with DORVELIN_KEEP_SHOTS set.
 #include <gtest/gtest.h>
 
 #include <cctype>

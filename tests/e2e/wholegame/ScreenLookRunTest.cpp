@@ -1,19 +1,28 @@
 // The look of the game on the phones and the tablet it is made for, at 720 x 1280, 1080 x 2400 and
 // 1536 x 2048, each screen pictured at the device's own pixel size: chapter 1 played from the home screen
-// to the game-over screen (home, a room with its monsters, the level-up choice, the pause window, the
-// revive, the game over); chapters 1 and 2 cleared from a second start (Login, the chapter list, the
-// level-up choice at level 10, each chapter's boss, the settlement); the intro of a first start.
-// On none of them does a text reach past the screen's edge or lose lines, in English, German or Russian,
-// nor does a mark of the battle's world (an HP bar, a number, a battle tip) lie over a window's panel.
-// The pictures are kept with DORVELIN_KEEP_SHOTS set.
+// to the game-over screen (home, a room with its monsters, the next room, the level-up choice, the pause
+// window, the revive, the game over); chapters 1 and 2 cleared from a second start (Login, the chapter
+// list, the toast of a picked skill, the level-up choice at level 10, each chapter's boss, the
+// settlement); every shipped boss in its room; the season's lucky wheel; the intro of a first start.
+// On none of them does a text reach past the screen's edge, lose lines or break a word, in English,
+// German or Russian (the home screen's side labels in every language), nor does a mark of the battle's
+// world (an HP bar, a number, a battle tip) lie over a window's panel, a toast on the joystick, or the
+// room's sign under the top bar; a boss stands between its room's walls; the chapter list's cards are cut
+// by nothing but the screen's sides. The pictures are kept with DORVELIN_KEEP_SHOTS set.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/input/Input.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Screen.h"
 #include "engine/world/Camera.h"
+#include "engine/world/TextMesh.h"
 #include "src/battle/entity/ProgressAniManager.h"
+#include "src/battle/present/CameraControlM.h"
+#include "src/battle/room/MapCreator.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
 #include "src/save/LocalSave_Guide.h"
@@ -22,6 +31,11 @@
 #include "src/tables/models/ChapterModel.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
+#include "src/screens/main/StageListOneCtrl.h"
+#include "src/save/LocalSave.h"
+#include "src/save/RecurringEventData.h"
+#include "src/ui/ButtonCtrl.h"
+#include "src/ui/WindowUI.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
@@ -49,6 +63,221 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
   return {be32(16), be32(20)};
 }
 
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  return engine::Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()), std::max(a.xMax(), b.xMax()),
+                                  std::max(a.yMax(), b.yMax()));
+}
+
+// The union of the shown graphics below `root` (UI coordinates: design pixels, y up); empty when none.
+engine::Rect ShownRect(const engine::GameObject* root, const std::function<bool(const engine::Rect&)>& take = nullptr) {
+  engine::Rect all;
+  bool any = false;
+  if (root == nullptr || !root->activeInHierarchy()) return all;
+  for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>(false)) {
+    engine::RectTransform* rt = g->rectTransform();
+    if (rt == nullptr || g->drawColor().a <= 0.02f || !g->gameObject()->activeInHierarchy()) continue;
+    const engine::Rect r = rt->worldRect();
+    if (r.width <= 0.0f || r.height <= 0.0f || (take && !take(r))) continue;
+    all = any ? Union(all, r) : r;
+    any = true;
+  }
+  return all;
+}
+
+std::string RectText(const engine::Rect& r) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "(%.0f..%.0f, %.0f..%.0f)", r.xMin(), r.xMax(), r.yMin(), r.yMax());
+  return buf;
+}
+
+// The HUD's top bar of a battle: what the level panel shows in the screen's top quarter (empty outside one).
+engine::Rect TopBar() {
+  const float h = static_cast<float>(engine::Screen::designHeight());
+  engine::GameObject* hud = engine::GameObject::Find(Panel("BattleLevelPanel"));
+  return ShownRect(hud, [h](const engine::Rect& r) { return r.yMin() > h * 0.75f; });
+}
+
+bool Hidden(const engine::Text* text) {
+  for (const engine::Transform* t = text->transform(); t != nullptr; t = t->parent())
+    if (const engine::CanvasGroup* group = t->gameObject()->GetComponent<engine::CanvasGroup>();
+        group != nullptr && group->isActiveAndEnabled() && group->alpha() <= 0.0f)
+      return true;
+  return false;
+}
+
+// The texts shown now whose lines break inside a word where they are drawn: a turned text stands
+// upright in the box its turned rectangle covers, so a narrow label on a wheel's side part gets a box
+// one line high and as narrow as that line. A break after a hyphen is a break between words.
+std::vector<std::string> WordsBrokenOverLines() {
+  std::vector<std::string> out;
+  for (engine::Canvas* canvas : engine::Canvas::All()) {
+    if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    for (engine::Text* text : canvas->gameObject()->GetComponentsInChildren<engine::Text>()) {
+      engine::RectTransform* rt = text->rectTransform();
+      if (rt == nullptr || !text->isActiveAndEnabled() || text->text().empty() || text->drawColor().a <= 0.0f || Hidden(text))
+        continue;
+      const engine::Rect box = rt->worldRect();
+      if (box.width <= 0.0f || box.height <= 0.0f) continue;
+      const engine::TextLayout laid = engine::TextLayout::Build(text->text(), text->settings(), box.size());
+      const std::string plain = engine::TextLayout::StripTags(text->text());
+      size_t at = 0;
+      for (size_t i = 0; i + 1 < laid.lines().size(); ++i) {
+        const engine::TextLine& line = laid.lines()[i];
+        std::string said;
+        for (int32_t k = line.firstRun; k < line.firstRun + line.runCount; ++k) said += laid.runs()[static_cast<size_t>(k)].text;
+        while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back()))) said.pop_back();
+        while (!said.empty() && std::isspace(static_cast<unsigned char>(said.front()))) said.erase(0, 1);
+        const size_t found = said.empty() ? std::string::npos : plain.find(said, at);
+        if (found == std::string::npos) continue;
+        at = found + said.size();
+        if (at < plain.size() && !std::isspace(static_cast<unsigned char>(plain[at])) && said.back() != '-') {
+          out.push_back(e2e::LookPath(text->transform()) + ": a word broken over two lines (\"" + text->text() + "\")");
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// The labels of the home screen's side buttons that do not fit their boxes in one of the game's
+// languages ("[code] path: why"), the buttons of offers and events not running now included, or whose
+// letters reach past the screen's side. The side panels scroll, so their texts lie under a mask.
+std::vector<std::string> SideLabelsThatDoNotFit() {
+  std::vector<std::string> out;
+  HoldManager* hold = GameLogic::Hold();
+  if (hold == nullptr || hold->Language() == nullptr) return out;
+  const float w = static_cast<float>(engine::Screen::designWidth());
+  for (MainUIPageBattlePlusCtrl* page : engine::Object::FindObjectsOfType<MainUIPageBattlePlusCtrl>()) {
+    if (!page->gameObject()->activeInHierarchy()) continue;
+    for (const char* code : {LanguageManager::EN, LanguageManager::CN_s, LanguageManager::CN_t, LanguageManager::KR,
+                             LanguageManager::JP, LanguageManager::FR, LanguageManager::DE, LanguageManager::ES_ES,
+                             LanguageManager::PT_BR, LanguageManager::ID, LanguageManager::RU, LanguageManager::VN,
+                             LanguageManager::TH}) {
+      hold->Language()->ChangeLanguage(code);
+      page->OnLanguageChange();
+      engine::Canvas::UpdateLayouts();
+      for (engine::RectTransform* panel : {page->leftSidePanel.get(), page->rightSidePanel.get()}) {
+        if (panel == nullptr) continue;
+        for (engine::Text* text : panel->gameObject()->GetComponentsInChildren<engine::Text>(true)) {
+          engine::RectTransform* rt = text->rectTransform();
+          if (rt == nullptr || text->text().empty()) continue;
+          const engine::TextLayout laid = engine::TextLayout::Build(text->text(), text->settings(), rt->rect().size());
+          std::string why;
+          if (laid.truncated()) why = "lines cut off by its box";
+          // Where a shown one's letters lie across: its box's left side plus the runs' own places.
+          const engine::Rect box = rt->worldRect();
+          for (const engine::TextRun& run : laid.runs())
+            if (why.empty() && text->gameObject()->activeInHierarchy() && run.width > 0.0f &&
+                (box.xMin() + run.x < 0.0f || box.xMin() + run.x + run.width > w))
+              why = "past the screen's side";
+          if (!why.empty())
+            out.push_back(std::string("[") + code + "] " + e2e::LookPath(text->transform()) + ": " + why + " (\"" + text->text() + "\")");
+        }
+      }
+    }
+    hold->Language()->ChangeLanguage(LanguageManager::EN);
+    page->OnLanguageChange();
+  }
+  return out;
+}
+
+// The room's sign at its door ("1", "BOSS") drawn where the HUD's top bar covers it while the view
+// stands as high as it goes: a sign passing under the bar as the view follows the hero down is seen
+// again on the way up, one under it then never.
+std::vector<std::string> RoomSignUnderTheTopBar() {
+  std::vector<std::string> out;
+  engine::Camera* camera = engine::Camera::main();
+  const engine::Rect bar = TopBar();
+  if (camera == nullptr || bar.width <= 0.0f) return out;
+  bool top = false;
+  for (CameraControlM* rig : engine::Object::FindObjectsOfType<CameraControlM>()) {
+    float low = 0.0f, high = 0.0f;
+    if (rig->FramedDepth(low, high) && rig->transform()->position().z >= high - 0.05f) top = true;
+  }
+  if (!top) return out;
+  const float ppu = camera->pixelsPerUnit(), h = static_cast<float>(engine::Screen::designHeight());
+  for (engine::TextMesh* sign : engine::Object::FindObjectsOfType<engine::TextMesh>()) {
+    const std::string& name = sign->gameObject()->name();
+    if ((name != "Map_LayerIcon" && name != "BossParent") || !sign->enabled() || !sign->gameObject()->activeInHierarchy() ||
+        sign->text.empty())
+      continue;
+    // The letters: a line as high as the sign's size, each about half as wide, round the sign's point.
+    const float high = sign->characterSize * static_cast<float>(sign->fontSize) * ppu * 0.8f;
+    const float wide = high * 0.6f * static_cast<float>(sign->text.size());
+    const engine::Vector2 at = camera->WorldToDesignPoint(sign->transform()->position());
+    const engine::Rect letters(at.x - wide * 0.5f, h - at.y - high * 0.5f, wide, high);
+    if (letters.Overlaps(bar))
+      out.push_back("the room's sign \"" + sign->text + "\" " + RectText(letters) + " lies under the top bar " + RectText(bar));
+  }
+  return out;
+}
+
+// A battle toast (the skill just picked, a charged skill) lying on the joystick at rest, where the
+// player's thumb is.
+std::vector<std::string> ToastsOnTheJoystick() {
+  std::vector<std::string> out;
+  engine::GameObject* joy = Mode() != nullptr ? Mode()->GetMoveJoy() : nullptr;
+  const engine::Rect stick = ShownRect(joy);
+  engine::Transform* tips = GameNode::m_Tips();
+  if (stick.width <= 0.0f || tips == nullptr) return out;
+  for (engine::Transform* toast : tips->children()) {
+    const engine::Rect shown = ShownRect(toast->gameObject());
+    if (shown.width > 0.0f && shown.Overlaps(stick))
+      out.push_back("the toast " + e2e::LookPath(toast) + " " + RectText(shown) + " lies on the joystick " + RectText(stick));
+  }
+  return out;
+}
+
+// The chapter list's cards: the card in the middle stands at the screen's middle, and the others are cut
+// by nothing but the screen's sides (a window narrower than the tablet's screen would cut them mid-screen).
+std::vector<std::string> ChapterCardsCut() {
+  std::vector<std::string> out;
+  if (Panel("StageListUIPanel").empty()) return out;
+  const float w = static_cast<float>(engine::Screen::designWidth());
+  StageListOneCtrl* middle = nullptr;
+  for (StageListOneCtrl* card : engine::Object::FindObjectsOfType<StageListOneCtrl>()) {
+    if (!card->gameObject()->activeInHierarchy()) continue;
+    if (middle == nullptr || card->transform()->lossyScale().x > middle->transform()->lossyScale().x) middle = card;
+    const engine::Rect face = ShownRect(card->gameObject());
+    if (face.width <= 0.0f) continue;
+    for (const engine::Transform* t = card->transform()->parent(); t != nullptr; t = t->parent()) {
+      auto* mask = dynamic_cast<const engine::RectTransform*>(t);
+      if (mask == nullptr || t->gameObject()->GetComponent<engine::RectMask2D>() == nullptr) continue;
+      const engine::Rect clip = mask->worldRect();
+      const bool left = clip.xMin() > 1.0f && face.xMin() < clip.xMin() && face.xMax() > clip.xMin();
+      const bool right = clip.xMax() < w - 1.0f && face.xMin() < clip.xMax() && face.xMax() > clip.xMax();
+      if (left || right)
+        out.push_back("the chapter card " + e2e::LookPath(card->transform()) + " " + RectText(face) + " is cut inside the screen by " +
+                      e2e::LookPath(t) + " " + RectText(clip));
+    }
+  }
+  if (middle != nullptr) {
+    const engine::Rect face = ShownRect(middle->gameObject());
+    if (face.width > 0.0f && std::fabs(face.center().x - w * 0.5f) > 2.0f)
+      out.push_back("the chapter list's middle card " + RectText(face) + " is off the screen's middle " + std::to_string(w * 0.5f));
+  }
+  return out;
+}
+
+// The texts and buttons of a window that lie under the currency bar across the screen's top, where they
+// can be neither read nor pressed.
+std::vector<std::string> UnderTheCurrencyBar(const std::string& window) {
+  std::vector<std::string> out;
+  const std::string currency = Panel("CurrencyUIPanel");
+  engine::GameObject* root = engine::GameObject::Find(window);
+  const engine::Rect bar = currency.empty() ? engine::Rect() : ShownRect(engine::GameObject::Find(currency + "/offset/bar"));
+  if (root == nullptr || bar.width <= 0.0f) return out;
+  for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>(false)) {
+    const bool text = dynamic_cast<engine::Text*>(g) != nullptr && !static_cast<engine::Text*>(g)->text().empty();
+    if (g->rectTransform() == nullptr || g->drawColor().a <= 0.02f || (!text && g->GetComponent<ButtonCtrl>() == nullptr)) continue;
+    const engine::Rect r = g->rectTransform()->worldRect();
+    if (r.width > 0.0f && r.height > 0.0f && r.Overlaps(bar))
+      out.push_back(e2e::LookPath(g->transform()) + " " + RectText(r) + " lies under the currency bar " + RectText(bar));
+  }
+  return out;
+}
+
 // The texts of the screen now that a player could not read whole in German or Russian, whose words run
 // longest ("picture [language]: path: why"); the game is back in English after.
 std::vector<std::string> OtherLanguagesUnreadable(const std::string& picture) {
@@ -58,16 +287,27 @@ std::vector<std::string> OtherLanguagesUnreadable(const std::string& picture) {
   for (const char* code : {LanguageManager::DE, LanguageManager::RU}) {
     hold->Language()->ChangeLanguage(code);
     for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) out.push_back(picture + " [" + code + "]: " + text);
+    for (const std::string& text : WordsBrokenOverLines()) out.push_back(picture + " [" + code + "]: " + text);
   }
   hold->Language()->ChangeLanguage(LanguageManager::EN);
   return out;
 }
 
-// Each picture the player took since `seen` lines of its record, read again in the other languages.
+// Each picture the player took since `seen` lines of its record, looked at again: the words of its texts,
+// the room's sign, the toasts, the chapter list's cards, the home screen's side labels in every language,
+// and its texts in the other languages.
 void RereadNewPictures(const Record& r, size_t seen, Player& player) {
-  for (size_t i = seen; i < r.trace.size(); ++i)
-    if (r.trace[i].rfind("shot ", 0) == 0)
-      for (const std::string& line : OtherLanguagesUnreadable(r.trace[i].substr(5))) player.unreadable.push_back(line);
+  for (size_t i = seen; i < r.trace.size(); ++i) {
+    if (r.trace[i].rfind("shot ", 0) != 0) continue;
+    const std::string picture = r.trace[i].substr(5);
+    std::vector<std::string> faults = WordsBrokenOverLines();
+    for (auto* look : {&RoomSignUnderTheTopBar, &ToastsOnTheJoystick, &ChapterCardsCut})
+      for (const std::string& fault : look()) faults.push_back(fault);
+    if (picture == "home.png")
+      for (const std::string& fault : SideLabelsThatDoNotFit()) faults.push_back(fault);
+    for (const std::string& fault : faults) player.unreadable.push_back(picture + ": " + fault);
+    for (const std::string& line : OtherLanguagesUnreadable(picture)) player.unreadable.push_back(line);
+  }
 }
 
 TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWindowsOnEveryDevice) {
@@ -83,10 +323,14 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
       ForkedGame child([&] {
         Record r;
         Player player(r, shot);
-        // The back key in the second room opens the pause window; it is pictured once it has shown.
+        // The second room is pictured as it is entered (its sign names it over the door); the back key
+        // there opens the pause window, pictured once it has shown.
         int64_t pressAt = -1, pauseAt = -1;
         player.onRoom = [&](int64_t frame) {
-          if (player.room() == 1 && pressAt < 0) pressAt = frame + 30;
+          if (player.room() == 1 && pressAt < 0) {
+            player.Shot(frame + 20, "room1.png");
+            pressAt = frame + 30;
+          }
         };
         RunOptions options{Data()};
         options.width = device.width;
@@ -126,7 +370,7 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
     const Record r = Record::Read(out);
     SCOPED_TRACE(r.Text());
     EXPECT_EQ(r.Int("test.code"), 0);
-    for (const char* screen : {"home.png", "room0.png", "choice.png", "pause.png", "gameover.png"}) {
+    for (const char* screen : {"home.png", "room0.png", "room1.png", "choice.png", "pause.png", "gameover.png"}) {
       EXPECT_TRUE(r.Has(std::string("shot ") + screen)) << screen << " was not reached";
       EXPECT_EQ(PngSize(shot(screen)), std::make_pair(static_cast<uint32_t>(device.width), static_cast<uint32_t>(device.height)))
           << screen;
@@ -139,27 +383,6 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
 std::string Joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& line : lines) all += (all.empty() ? "" : " | ") + line;
-  return all;
-}
-
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-  return engine::Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()), std::max(a.xMax(), b.xMax()),
-                                  std::max(a.yMax(), b.yMax()));
-}
-
-// The union of the shown graphics below `root` (UI coordinates: design pixels, y up); empty when none.
-engine::Rect ShownRect(const engine::GameObject* root, const std::function<bool(const engine::Rect&)>& take = nullptr) {
-  engine::Rect all;
-  bool any = false;
-  if (root == nullptr || !root->activeInHierarchy()) return all;
-  for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>(false)) {
-    engine::RectTransform* rt = g->rectTransform();
-    if (rt == nullptr || g->drawColor().a <= 0.02f || !g->gameObject()->activeInHierarchy()) continue;
-    const engine::Rect r = rt->worldRect();
-    if (r.width <= 0.0f || r.height <= 0.0f || (take && !take(r))) continue;
-    all = any ? Union(all, r) : r;
-    any = true;
-  }
   return all;
 }
 
@@ -184,10 +407,27 @@ engine::Rect BodyRect(EntityBase* e) {
   return all;
 }
 
-std::string RectText(const engine::Rect& r) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "(%.0f..%.0f, %.0f..%.0f)", r.xMin(), r.xMax(), r.yMin(), r.yMax());
-  return buf;
+// Where an entity's figure is drawn (UI coordinates): the middle four fifths of its body's picture each
+// way, as it stands unturned (the pictures leave a tenth round the figure, and a figure turned on the
+// floor covers about its own width, not its picture's corners).
+engine::Rect FigureRect(EntityBase* e) {
+  engine::Camera* camera = engine::Camera::main();
+  engine::Rect all;
+  if (camera == nullptr) return all;
+  const float ppu = camera->pixelsPerUnit(), height = static_cast<float>(engine::Screen::designHeight());
+  bool any = false;
+  for (engine::BodyRenderer* b : e->gameObject()->GetComponentsInChildren<engine::BodyRenderer>(false)) {
+    if (!b->enabled() || !b->gameObject()->activeInHierarchy() || b->gameObject()->name() != "Body") continue;
+    engine::Vector2 picture = b->body.size;
+    if (b->body.sprite && (picture.x <= 0.0f || picture.y <= 0.0f)) picture = b->body.sprite->size() / 100.0f;
+    const engine::Vector2 size = picture * std::fabs(b->transform()->lossyScale().x) * ppu * 0.8f;
+    const engine::Vector2 at = camera->WorldToDesignPoint(b->transform()->position());
+    const float top = b->body.standing ? at.y - size.y / 0.8f * 0.9f : at.y - size.y * 0.5f;
+    const engine::Rect r(at.x - size.x * 0.5f, height - (top + size.y), size.x, size.y);
+    all = any ? Union(all, r) : r;
+    any = true;
+  }
+  return all;
 }
 
 // The digits of a text as a number (-1 without any): the level a "Level 7 reached!" names.
@@ -242,6 +482,20 @@ class BossRooms {
     return data != nullptr ? data->Level_CurrentChapter() : 0;
   }
 
+  // The inner faces of the room's side walls across the screen (design pixels): the outer edges of its
+  // first and last columns of floor; (0, 0) outside a room.
+  static std::pair<float, float> SideWalls() {
+    MapCreator* map = MapCreator::Current();
+    engine::Camera* camera = engine::Camera::main();
+    if (map == nullptr || camera == nullptr || !map->HasGrid() || map->GetGrids().width() < 2) return {0.0f, 0.0f};
+    const int32_t cols = map->GetGrids().width();
+    const engine::Vector3 first = map->GetWorldPosition(0, 0), last = map->GetWorldPosition(cols - 1, 0);
+    const float half = std::fabs(last.x - first.x) / static_cast<float>(cols - 1) * 0.5f;
+    const float left = camera->WorldToDesignPoint(engine::Vector3(std::min(first.x, last.x) - half, 0.0f, first.z)).x;
+    const float right = camera->WorldToDesignPoint(engine::Vector3(std::max(first.x, last.x) + half, 0.0f, first.z)).x;
+    return {left, right};
+  }
+
   // Before a frame of a battle: the hero's health, the monsters struck down (a pictured boss too when
   // `strikeBoss`).
   void Battle(int64_t frame, bool strikeBoss) {
@@ -265,22 +519,20 @@ class BossRooms {
     if (bossAt_ == 0) bossAt_ = frame;
     if (frame < bossAt_ + 60) return;
     const std::string name = BossPicture(boss);
-    // A picture's box holds a margin round the figure and the shadow spreads past it: the figure is
-    // taken as the middle of the box, two thirds of it each way.
     const engine::Rect box = BodyRect(boss);
-    const engine::Rect body(box.center().x - box.width / 3.0f, box.center().y - box.height / 3.0f, box.width * 2.0f / 3.0f,
-                            box.height * 2.0f / 3.0f);
+    const engine::Rect body = FigureRect(boss);
     std::vector<std::string> faults;
-    const float w = static_cast<float>(engine::Screen::designWidth()), h = static_cast<float>(engine::Screen::designHeight());
+    const float h = static_cast<float>(engine::Screen::designHeight());
     if (body.width <= 0.0f) faults.push_back(name + ": the boss draws no body");
-    // A phone shows the room's width and no more, so a big boss against a side wall reaches past the
-    // screen's side: a quarter of its figure may; none may pass the top or the bottom.
-    const float side = body.width * 0.25f;
-    if (body.xMin() < -side || body.xMax() > w + side || body.yMin() < 0.0f || body.yMax() > h)
+    // A boss may be big, but it stands in its room: its figure lies between the side walls (a phone
+    // shows the room's width and a little of them), and passes neither the screen's top nor its bottom.
+    if (body.yMin() < 0.0f || body.yMax() > h)
       faults.push_back(name + ": the boss " + RectText(body) + " is not wholly in view");
-    // The HUD's top bar: what the level panel shows in the screen's top quarter.
-    engine::GameObject* hud = engine::GameObject::Find(Panel("BattleLevelPanel"));
-    const engine::Rect bar = ShownRect(hud, [h](const engine::Rect& r) { return r.yMin() > h * 0.75f; });
+    const auto [wallLeft, wallRight] = SideWalls();
+    if (wallRight > wallLeft && (body.xMin() < wallLeft - 2.0f || body.xMax() > wallRight + 2.0f))
+      faults.push_back(name + ": the boss " + RectText(body) + " reaches into the side walls at " + std::to_string(wallLeft) +
+                       " and " + std::to_string(wallRight));
+    const engine::Rect bar = TopBar();
     if (bar.width > 0.0f && body.yMax() > bar.yMin())
       faults.push_back(name + ": the boss " + RectText(body) + " reaches under the top bar " + RectText(bar));
     engine::GameObject* joy = Mode() != nullptr ? Mode()->GetMoveJoy() : nullptr;
@@ -398,6 +650,11 @@ class ClearedRun : public BossRooms {
   void Choice(int64_t frame) {
     const std::string panel = Panel("ChooseSkillUIPanel");
     if (panel.empty()) {
+      // The first skill picked: its toast pictured once it has faded in, over the room played on.
+      if (choiceOpen_ && !pickedShot_) {
+        pickedShot_ = true;
+        player_.Shot(frame + 30, "picked.png");
+      }
       choiceOpen_ = false;
       return;
     }
@@ -452,7 +709,7 @@ class ClearedRun : public BossRooms {
   std::string BossPicture(const EntityBase*) const override { return "boss" + std::to_string(Chapter()) + ".png"; }
 
   int64_t loginAt_ = 0, listAt_ = 0;
-  bool listClosed_ = false, choiceOpen_ = false, lateChoice_ = false, settlementOpen_ = false;
+  bool listClosed_ = false, choiceOpen_ = false, lateChoice_ = false, settlementOpen_ = false, pickedShot_ = false;
   int32_t settled_ = 0;
   int64_t lastNamed_ = 0;  // the level the last choice named (a new battle starts again from 1)
 };
@@ -504,8 +761,8 @@ TEST_F(ClearedLookTest, TheScreensOfTwoClearedChaptersFitEveryDeviceAndShowTheir
     const Record r = Record::Read(out);
     SCOPED_TRACE(r.Text());
     EXPECT_EQ(r.Int("test.code"), 0);
-    for (const char* screen : {"login.png", "chapters.png", "choice10.png", "boss1.png", "settlement1.png", "boss2.png",
-                               "settlement2.png"}) {
+    for (const char* screen : {"login.png", "chapters.png", "picked.png", "choice10.png", "boss1.png", "settlement1.png",
+                               "boss2.png", "settlement2.png"}) {
       EXPECT_TRUE(r.Has(std::string("shot ") + screen)) << screen << " was not reached";
       EXPECT_EQ(PngSize(shot(screen)), std::make_pair(static_cast<uint32_t>(width), static_cast<uint32_t>(height))) << screen;
     }
@@ -663,6 +920,90 @@ TEST_F(BossLookTest, EveryShippedBossFacesThePlayerOnEveryDevice) {
     EXPECT_EQ(r.Get("test.faults"), "");
     EXPECT_EQ(r.Get("test.unreadable"), "");
     EXPECT_EQ(r.Get("test.over_windows"), "");
+  }
+}
+
+// The season's lucky wheel opened over the home screen on each device, its parts the shipped season's
+// (5000 gold and 1000 gold among them, on the parts that stand at the wheel's sides): pictured, every
+// text inside the screen, whole and on the lines it was written on, in English, German and Russian.
+class WheelLookTest : public GameFolderTest {
+ protected:
+  void SetUp() override {
+    MakeFolder("wheel-look");
+    PastTheIntro();
+  }
+};
+
+TEST_F(WheelLookTest, TheLuckyWheelsPartsReadWholeOnEveryDevice) {
+  const std::optional<std::string> season = engine::Files::ReadAll(std::string(DORVELIN_CONTENT_DIR) + "/backend/title/LuckyWheelReward.json");
+  ASSERT_TRUE(season.has_value());
+  const nlohmann::json shipped = nlohmann::json::parse(*season);
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    SCOPED_TRACE(size);
+    const std::string out = File("wheel-" + size + ".txt");
+    auto shot = [&](const std::string& name) { return File(size + "-" + name); };
+    {
+      ForkedGame child([&] {
+        Record r;
+        std::vector<std::string> unreadable;
+        RunOptions options{Data()};
+        options.width = width;
+        options.height = height;
+        options.frames = 60 * 30;
+        int64_t homeAt = 0, openAt = 0;
+        bool done = false;
+        const int code = RunGame(
+            options,
+            [&](int64_t frame) {
+              if (homeAt == 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
+              // The home screen's guides would dim it; the day's login reward pops up over it first: put
+              // away as a player would.
+              if (LocalSave* save = LocalSave::InstanceIfExists(); save != nullptr && save->mGuideData() != nullptr)
+                save->mGuideData()->remove();
+              for (WindowID popup : {WindowID::WindowID_DailyLoginReward, WindowID::WindowID_RewardSimple})
+                if (openAt == 0 && WindowUI::IsWindowOpened(popup)) WindowUI::CloseWindow(popup);
+              if (homeAt > 0 && openAt == 0 && frame >= homeAt + 60) {
+                openAt = frame;
+                if (RecurringEventData* data = LocalSave::Instance()->mRecurringEventData()) {
+                  data->WheelParts.clear();
+                  for (const nlohmann::json& part : shipped.at("WheelParts"))
+                    data->WheelParts.push_back({part.at("ID").get<int32_t>(), part.at("Reward").get<std::string>(),
+                                                part.at("Weight").get<int32_t>()});
+                  r.Set("wheel.parts", static_cast<int64_t>(data->WheelParts.size()));
+                }
+                WindowUI::ShowWindow(WindowID::WindowID_LuckyWheel);
+              }
+              return done;
+            },
+            [&](int64_t frame) {
+              if (openAt == 0 || frame != openAt + 60) return false;
+              engine::UiTestDriver::SaveScreenshot(shot("wheel.png"));
+              r.Add("shot wheel.png");
+              r.Set("wheel.open", WindowUI::IsWindowOpened(WindowID::WindowID_LuckyWheel) ? 1 : 0);
+              for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) unreadable.push_back("wheel.png: " + text);
+              for (const std::string& text : WordsBrokenOverLines()) unreadable.push_back("wheel.png: " + text);
+              for (const std::string& text : UnderTheCurrencyBar(Panel("LuckyWheelUIPanel"))) unreadable.push_back("wheel.png: " + text);
+              for (const std::string& text : OtherLanguagesUnreadable("wheel.png")) unreadable.push_back(text);
+              done = true;
+              return false;
+            });
+        r.Set("test.code", code);
+        r.Set("test.unreadable", Joined(unreadable));
+        r.Write(out);
+        return 0;
+      });
+      ASSERT_TRUE(child.started());
+      ASSERT_EQ(child.Wait(std::chrono::seconds(300)), 0);
+    }
+    const Record r = Record::Read(out);
+    SCOPED_TRACE(r.Text());
+    EXPECT_EQ(r.Int("test.code"), 0);
+    EXPECT_TRUE(r.Has("shot wheel.png"));
+    EXPECT_EQ(PngSize(shot("wheel.png")), std::make_pair(static_cast<uint32_t>(width), static_cast<uint32_t>(height)));
+    EXPECT_EQ(r.Int("wheel.parts"), 8);
+    EXPECT_EQ(r.Int("wheel.open"), 1);
+    EXPECT_EQ(r.Get("test.unreadable"), "");
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
@@ -68,29 +68,89 @@ void SendToHandlers(GameObject* object, const AnimationEvent& e) {
 
 void ApplyCurves(const AnimationClip& clip, GameObject* root, float localTime) {
   if (root == nullptr) return;
+  // Curves of one path come one after another: the path is looked up once for them, as long as what
+  // was set in between only moved, turned or scaled the object (a setter that could run game code, such
+  // as "active", may change the tree under root).
+  const std::string* lastPath = nullptr;
+  GameObject* lastTarget = nullptr;
   for (const ClipCurve& c : clip.curves()) {
     GameObject* target = root;
     if (!c.path.empty()) {
-      Transform* t = root->transform()->Find(c.path);
-      if (t == nullptr) continue;
-      target = t->gameObject();
+      if (lastPath != nullptr && *lastPath == c.path) {
+        target = lastTarget;
+      } else {
+        Transform* t = root->transform()->Find(c.path);
+        target = t != nullptr ? t->gameObject() : nullptr;
+      }
     }
+    const bool movesOnly = c.property.starts_with("local");
+    lastPath = movesOnly ? &c.path : nullptr;
+    lastTarget = target;
+    if (target == nullptr) continue;
     AnimationBindings::Apply(target, c.property, c.curve.Evaluate(localTime));
   }
 }
 
 namespace {
-// The players in the order they tick, and the same set for asking "still live?" without touching a
-// player that may be gone: an event handler may enable, disable or destroy players mid-pass.
+// The players in the order they tick. A player that leaves leaves a hole (its slot cleared, never read
+// again: it may be freed), and the holes are closed between passes, keeping the order; where a player
+// stands is looked up only as it comes or goes, never per player per frame. An event handler may enable,
+// disable or destroy players mid-pass.
 struct Tickers {
   std::vector<AnimationTicker*> list;
-  std::unordered_set<AnimationTicker*> live;
-  std::vector<AnimationTicker*> spare;  // the pass's copy of list, kept between frames
+  std::unordered_map<AnimationTicker*, size_t> slots;
+  size_t holes = 0;
   bool hooked = false;
+  bool inPass = false;
+  size_t passCount = 0;  // the players listed when the pass began: those added since wait for the next
+  size_t cursor = 0;     // the slot ticking now
+  // Players that left during the pass, with the slot they had in it; those that come back before their
+  // turn tick at that turn.
+  std::vector<std::pair<AnimationTicker*, size_t>> left;
+  std::vector<std::pair<size_t, AnimationTicker*>> returned;
 };
 Tickers& TheTickers() {
   static Tickers t;
   return t;
+}
+
+void CloseHoles(Tickers& t) {
+  if (t.holes == 0) return;
+  size_t kept = 0;
+  for (AnimationTicker* p : t.list) {
+    if (p == nullptr) continue;
+    t.slots[p] = kept;
+    t.list[kept++] = p;
+  }
+  t.list.resize(kept);
+  t.holes = 0;
+}
+
+void RunPass() {
+  Tickers& all = TheTickers();
+  CloseHoles(all);
+  all.inPass = true;
+  all.passCount = all.list.size();
+  struct End {
+    Tickers& t;
+    ~End() {
+      t.inPass = false;
+      t.left.clear();
+      t.returned.clear();
+    }
+  } end{all};
+  for (all.cursor = 0; all.cursor < all.passCount; ++all.cursor) {
+    AnimationTicker* p = all.list[all.cursor];
+    if (p == nullptr && !all.returned.empty()) {
+      for (auto it = all.returned.begin(); it != all.returned.end(); ++it) {
+        if (it->first != all.cursor) continue;
+        p = it->second;
+        all.returned.erase(it);
+        break;
+      }
+    }
+    if (p != nullptr) p->Tick(Time::deltaTime(), Time::unscaledDeltaTime());
+  }
 }
 }  // namespace
 
@@ -98,27 +158,34 @@ void AnimationTicker::Add(AnimationTicker* ticker) {
   Tickers& t = TheTickers();
   if (!t.hooked) {
     t.hooked = true;
-    FrameLoop::AddHook(FramePhase::PostUpdate, [] {
-      Tickers& all = TheTickers();
-      // The players live when the pass began tick in that order, each unless it left before its turn;
-      // players added during the pass wait for the next frame.
-      std::vector<AnimationTicker*> now;
-      now.swap(all.spare);
-      now.assign(all.list.begin(), all.list.end());
-      for (AnimationTicker* p : now) {
-        if (!all.live.contains(p)) continue;
-        p->Tick(Time::deltaTime(), Time::unscaledDeltaTime());
-      }
-      if (all.spare.capacity() < now.capacity()) all.spare.swap(now);
-    });
+    FrameLoop::AddHook(FramePhase::PostUpdate, [] { RunPass(); });
   }
-  if (t.live.insert(ticker).second) t.list.push_back(ticker);
+  auto [it, added] = t.slots.try_emplace(ticker, t.list.size());
+  if (!added) return;
+  t.list.push_back(ticker);
+  if (!t.inPass) return;
+  for (const auto& [who, slot] : t.left) {
+    if (who == ticker && slot > t.cursor) {
+      t.returned.emplace_back(slot, ticker);
+      break;
+    }
+  }
 }
 
 void AnimationTicker::Remove(AnimationTicker* ticker) {
   Tickers& t = TheTickers();
-  if (t.live.erase(ticker) == 0) return;
-  t.list.erase(std::find(t.list.begin(), t.list.end(), ticker));
+  auto it = t.slots.find(ticker);
+  if (it == t.slots.end()) return;
+  const size_t slot = it->second;
+  t.slots.erase(it);
+  t.list[slot] = nullptr;
+  ++t.holes;
+  if (t.inPass) {
+    if (slot < t.passCount) t.left.emplace_back(ticker, slot);
+    std::erase_if(t.returned, [ticker](const auto& r) { return r.second == ticker; });
+  } else if (t.holes > 64 && t.holes * 2 > t.list.size()) {
+    CloseHoles(t);
+  }
 }
 
 }  // namespace engine::detail

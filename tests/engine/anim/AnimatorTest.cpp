@@ -256,8 +256,8 @@ TEST_F(AnimatorTest, QueueRestartsAClipBackwardsAndIsDroppedByPlay) {
 }
 
 // A handler may change the set of players mid-pass: one destroyed or disabled before its turn does not
-// tick, one switched off and on again before its turn ticks in its place, and one enabled during the
-// pass waits for the next frame.
+// tick, one switched off and on again before its turn ticks in its place (and off a second time, not at
+// all), and one enabled during the pass waits for the next frame.
 TEST_F(AnimatorTest, PlayersChangedByAnEventHandlerMidPass) {
   std::vector<std::string> events;
   auto beat = std::make_shared<AnimationClip>("Beat", 0.2f, WrapMode::Loop);
@@ -274,6 +274,7 @@ TEST_F(AnimatorTest, PlayersChangedByAnEventHandlerMidPass) {
   Animation* gone = make("Gone");
   Animation* off = make("Off");
   Animation* blink = make("Blink");
+  Animation* flicker = make("Flicker");
   make("Last");
   Animation* late = nullptr;
   first->onEvent += [&](const AnimationEvent&) {
@@ -283,6 +284,9 @@ TEST_F(AnimatorTest, PlayersChangedByAnEventHandlerMidPass) {
     off->gameObject()->SetActive(false);
     blink->gameObject()->SetActive(false);
     blink->gameObject()->SetActive(true);
+    flicker->gameObject()->SetActive(false);
+    flicker->gameObject()->SetActive(true);
+    flicker->gameObject()->SetActive(false);
   };
   FrameLoop::Step(0.15f);
   EXPECT_EQ(events, (std::vector<std::string>{"First", "Blink", "Last"}));

@@ -55,6 +55,11 @@ void DrawWorld(Painter& painter) {
 void SettleWorld() {
   uint32_t seen = 0;
   for (const Camera* camera : C().enabled) seen |= camera->cullingMask();
+  if (seen == 0xFFFFFFFFu) {
+    // Every layer is seen (the usual case): the renderers' objects need not be read.
+    for (WorldRenderer* r : detail::EnabledRenderers()) r->SetVisible(true);
+    return;
+  }
   for (WorldRenderer* r : detail::EnabledRenderers()) {
     const int32_t layer = r->gameObject()->layer();
     r->SetVisible((seen & (1u << static_cast<uint32_t>(layer))) != 0);

@@ -63,18 +63,19 @@ Run PlayChapter(bool pictures) {
     wholegame::Player player(record, [&dir](const std::string& name) { return (dir / name).string(); });
     player.recklessAfterChoice = false;
     Run mine;
-    double last = -1.0;    // when the frame before began
-    double skipped = 0.0;  // the player's pictures in the frame before
+    // The thread's clock is read where the timed stretch begins and ends, and around what is left out
+    // of it (a read is a system call: once a frame it would be a good part of a frame's cost).
+    double begin = -1.0;   // when the first frame after the press of play began
+    int64_t first = 0;     // that frame
+    double skipped = 0.0;  // the player's pictures since then
     AttachGameStart();
     engine::AppHost::Run(benchgame::Options(dir / "data", kLimit), [&](float delta) {
       const int64_t frame = engine::AppHost::frameCount();
-      const double now = benchsupport::ThreadSeconds();
-      const bool playing = player.phase() != wholegame::Player::Phase::kHome;
-      if (last >= 0.0) {
-        mine.cpu += now - last - skipped;
-        ++mine.frames;
+      if (begin < 0.0 && player.phase() != wholegame::Player::Phase::kHome) {
+        begin = benchsupport::ThreadSeconds();
+        first = frame;
       }
-      last = playing ? now : -1.0;
+      const bool playing = begin >= 0.0;
       if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
       player.Tick(frame);
       engine::FrameLoop::Step(delta);
@@ -90,10 +91,19 @@ Run PlayChapter(bool pictures) {
         ++mine.pictures;
       }
       // The player's own pictures are not part of the run's cost.
-      const double shots = benchsupport::ThreadSeconds();
-      player.AfterFrame(frame);
-      skipped = benchsupport::ThreadSeconds() - shots;
-      if (player.Done() || player.OnGameOver()) engine::Application::Quit();
+      if (playing && player.ShotDue(frame)) {
+        const double shots = benchsupport::ThreadSeconds();
+        player.AfterFrame(frame);
+        skipped += benchsupport::ThreadSeconds() - shots;
+      } else {
+        player.AfterFrame(frame);
+      }
+      const bool over = player.Done() || player.OnGameOver();
+      if (playing && (over || frame + 1 >= kLimit)) {
+        mine.cpu = benchsupport::ThreadSeconds() - begin - skipped;
+        mine.frames = frame - first + 1;
+      }
+      if (over) engine::Application::Quit();
     });
     mine.rooms = player.room();
     mine.cleared = !record.Has("revive offered") &&

@@ -148,6 +148,32 @@ void RaycastNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, co
   for (Transform* child : go->transform()->children()) RaycastNode(child->gameObject(), point, false, blocked, root, hits);
 }
 
+// RaycastNode's walk backwards, children before their object's own graphics and the last child first:
+// the first hit met is the top-most of all of them, and nothing drawn under it is looked at.
+Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, const GameObject* root) {
+  if (!go->activeInHierarchy()) return nullptr;
+  NodeParts parts = Inspect(go);
+  if (!batchRoot && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return nullptr;
+  auto* rt = dynamic_cast<RectTransform*>(go->transform());
+  if (parts.group) {
+    blocked = parts.group->ignoreParentGroups() ? !parts.group->blocksRaycasts()
+                                                 : (blocked || !parts.group->blocksRaycasts());
+  }
+  if (!(parts.clips && rt != nullptr && !rt->ContainsWorldPoint(point))) {
+    const std::vector<Transform*>& children = go->transform()->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if (Graphic* hit = TopmostNode((*child)->gameObject(), point, false, blocked, root)) return hit;
+    }
+  }
+  if (blocked) return nullptr;
+  for (int i = parts.graphicCount - 1; i >= 0; --i) {
+    Graphic* g = parts.graphics[i];
+    if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+    if (g->Raycast(point) && FiltersAllow(g, point, root)) return g;
+  }
+  return nullptr;
+}
+
 void DriveRoot(Canvas* canvas) {
   RectTransform* rt = canvas->rectTransform();
   if (rt == nullptr || !canvas->isRootCanvas()) return;
@@ -272,8 +298,13 @@ std::vector<Graphic*> Canvas::RaycastAll(Vector2 worldPoint) {
 }
 
 Graphic* Canvas::RaycastTop(Vector2 worldPoint) {
-  std::vector<Graphic*> hits = RaycastAll(worldPoint);
-  return hits.empty() ? nullptr : hits.front();
+  // Asked for every held finger every frame: the walk stops at the first hit from the top.
+  const std::vector<Batch> batches = Batches();
+  for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
+    GameObject* root = b->canvas->gameObject();
+    if (Graphic* hit = TopmostNode(root, worldPoint, true, false, root)) return hit;
+  }
+  return nullptr;
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* obj) {

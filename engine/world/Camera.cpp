@@ -50,14 +50,19 @@ void DrawWorld(Painter& painter) {
   for (Camera* camera : C().enabled) camera->Render(painter);
 }
 
-// A frame not drawn: the renderers a camera would draw are marked as drawn all the same.
+// A frame not drawn: the renderers a camera would draw are marked as drawn all the same, in one pass
+// over them for all the cameras' layers.
 void SettleWorld() {
-  for (WorldRenderer* r : detail::EnabledRenderers()) r->SetVisible(false);
-  for (Camera* camera : C().enabled) {
-    for (WorldRenderer* r : detail::EnabledRenderers()) {
-      const int32_t layer = r->gameObject()->layer();
-      if ((camera->cullingMask() & (1u << static_cast<uint32_t>(layer))) != 0) r->SetVisible(true);
-    }
+  uint32_t seen = 0;
+  for (const Camera* camera : C().enabled) seen |= camera->cullingMask();
+  if (seen == 0xFFFFFFFFu) {
+    // Every layer is seen (the usual case): the renderers' objects need not be read.
+    for (WorldRenderer* r : detail::EnabledRenderers()) r->SetVisible(true);
+    return;
+  }
+  for (WorldRenderer* r : detail::EnabledRenderers()) {
+    const int32_t layer = r->gameObject()->layer();
+    r->SetVisible((seen & (1u << static_cast<uint32_t>(layer))) != 0);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -60,22 +61,24 @@ inline engine::Transform* FindActiveBelow(engine::Transform* t, const std::strin
   return nullptr;
 }
 // Whether any active object below the object at `root`, at most `depth` levels down, bears one of
-// `names` (one walk for them all).
+// `names` (one walk for them all; a name's length is compared before its letters).
+inline bool AnyActiveBelow(engine::Transform* t, const std::vector<std::string_view>& names, int32_t left) {
+  for (int32_t i = 0; i < t->childCount(); ++i) {
+    engine::Transform* c = t->GetChild(i);
+    if (!c->gameObject()->activeInHierarchy()) continue;
+    const std::string_view name = c->gameObject()->name();
+    for (std::string_view n : names)
+      if (name == n) return true;
+    if (left > 1 && AnyActiveBelow(c, names, left - 1)) return true;
+  }
+  return false;
+}
 inline bool AnyActive(const std::string& root, const std::vector<const char*>& names,
                       int32_t depth = std::numeric_limits<int32_t>::max()) {
   engine::GameObject* start = engine::GameObject::Find(root);
   if (start == nullptr || !start->activeInHierarchy()) return false;
-  std::function<bool(engine::Transform*, int32_t)> walk = [&](engine::Transform* t, int32_t left) {
-    for (int32_t i = 0; i < t->childCount(); ++i) {
-      engine::Transform* c = t->GetChild(i);
-      if (!c->gameObject()->activeInHierarchy()) continue;
-      for (const char* n : names)
-        if (c->gameObject()->name() == n) return true;
-      if (left > 1 && walk(c, left - 1)) return true;
-    }
-    return false;
-  };
-  return walk(start->transform(), depth);
+  const std::vector<std::string_view> wanted(names.begin(), names.end());
+  return AnyActiveBelow(start->transform(), wanted, depth);
 }
 inline std::string FindActive(const std::string& root, const std::string& name) {
   engine::GameObject* start = engine::GameObject::Find(root);

@@ -420,6 +420,10 @@ class Player : e2e::Joystick {
     }
   }
   void Shot(int64_t frame, const std::string& name) { shots_.emplace_back(frame, name); }
+  // Whether AfterFrame(frame) takes a picture.
+  bool ShotDue(int64_t frame) const {
+    return std::any_of(shots_.begin(), shots_.end(), [frame](const auto& shot) { return shot.first <= frame; });
+  }
   // The texts of the pictures taken that a player could not read whole ("picture: path: why").
   std::vector<std::string> unreadable;
   // The world's marks (HP bars, numbers, battle tips) drawn over a window's panel, and battle tips lying
@@ -1006,20 +1010,36 @@ class Player : e2e::Joystick {
     HoldToward(next.x - at.x, next.z - at.z);
   }
   // Whether a component of this most-derived class is a T: answered once per class, so that a walk of
-  // the scene casts only the components that are (most of a scene is other kinds).
+  // the scene casts only the components that are (most of a scene is other kinds). The classes are told
+  // apart by their type records, not by their names' hashes, and the last class asked is kept beside the
+  // map (a room's floor is one class after another of the same few).
   template <typename T>
   static T* As(engine::Component* c) {
-    static std::unordered_map<std::type_index, bool> is;
-    auto [it, added] = is.try_emplace(std::type_index(typeid(*c)), false);
-    if (added) it->second = dynamic_cast<T*>(c) != nullptr;
-    return it->second ? dynamic_cast<T*>(c) : nullptr;
+    static std::unordered_map<const std::type_info*, bool> is;
+    static const std::type_info* lastType = nullptr;
+    static bool lastIs = false;
+    const std::type_info* type = &typeid(*c);
+    if (type != lastType) {
+      auto [it, added] = is.try_emplace(type, false);
+      if (added) it->second = dynamic_cast<T*>(c) != nullptr;
+      lastType = type;
+      lastIs = it->second;
+    }
+    return lastIs ? dynamic_cast<T*>(c) : nullptr;
   }
   // What searches of the whole scene (FindObjectsOfType) for each kind would find, each list in its
-  // order, in one walk of the scene.
+  // order, in one walk of the scene (depth first, children in order, below active objects only).
   template <typename... T>
   static void FindInScene(std::vector<T*>&... lists) {
     (lists.clear(), ...);
-    std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* o) {
+    static std::vector<engine::GameObject*> stack;
+    stack.clear();
+    const std::vector<engine::Transform*>& roots = engine::Scene::roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+      if ((*root)->gameObject()->activeSelf()) stack.push_back((*root)->gameObject());
+    while (!stack.empty()) {
+      engine::GameObject* o = stack.back();
+      stack.pop_back();
       for (engine::Component* c : o->components()) {
         auto add = [c](auto& list) {
           using Kind = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
@@ -1027,11 +1047,10 @@ class Player : e2e::Joystick {
         };
         (add(lists), ...);
       }
-      for (engine::Transform* child : o->transform()->children())
-        if (child->gameObject()->activeSelf()) walk(child->gameObject());
-    };
-    for (engine::Transform* root : engine::Scene::roots())
-      if (root->gameObject()->activeSelf()) walk(root->gameObject());
+      const std::vector<engine::Transform*>& children = o->transform()->children();
+      for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->gameObject()->activeSelf()) stack.push_back((*child)->gameObject());
+    }
   }
   // The nearest drop lying on the floor (not yet flying to the hero) that the hero has not given up on.
   // The floor is looked at every few frames, as the danger is (a scene-wide search each frame is most of

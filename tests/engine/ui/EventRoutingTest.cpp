@@ -128,6 +128,57 @@ TEST_F(EventRoutingTest, MaskedChildrenAreNotHitOutsideTheMask) {
   EXPECT_EQ(target.GetPixel(360 + 250, 640), Color32(0, 0, 0, 255));
 }
 
+// The top-most target is found by a walk from the top that stops at its first hit: over a screen of
+// overlapping pictures (a second root canvas, a nested canvas of its own order and a switched-off one, a
+// group that blocks nothing with a child group that blocks again, a mask, a filter's hole, a hidden
+// object, a picture that takes no raycasts) it names, at every point of a grid, the first of all hits.
+TEST_F(EventRoutingTest, TheTopMostTargetIsTheFirstOfAllHitsEverywhere) {
+  RectTransform* canvas = MakeCanvas();
+  auto picture = [](const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
+    RectTransform* rt = MakeRect(name, parent, {0, 0}, {0, 0}, {0, 0}, at, size);
+    rt->gameObject()->AddComponent<Image>();
+    return rt;
+  };
+  RectTransform* back = picture("Back", canvas, {0, 0}, {720, 1280});
+  picture("Left", back, {0, 200}, {400, 600});
+  RectTransform* right = picture("Right", canvas, {300, 100}, {420, 700});
+  right->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+  RectTransform* again = picture("Again", right, {100, 100}, {200, 200});
+  auto* blocks = again->gameObject()->AddComponent<CanvasGroup>();
+  blocks->SetIgnoreParentGroups(true);
+  blocks->SetBlocksRaycasts(true);
+  picture("UnderAgain", right, {0, 0}, {300, 300});
+  RectTransform* masked = picture("Masked", canvas, {100, 700}, {300, 300});
+  masked->gameObject()->AddComponent<RectMask2D>();
+  picture("Spill", masked, {-100, -100}, {600, 600});
+  RectTransform* holed = picture("Holed", canvas, {400, 800}, {300, 300});
+  holed->gameObject()->AddComponent<HoleFilter>()->hole = Rect(450, 850, 100, 100);
+  picture("Hidden", canvas, {0, 0}, {720, 1280})->gameObject()->SetActive(false);
+  picture("NoRays", canvas, {0, 0}, {720, 1280})->gameObject()->GetComponent<Image>()->SetRaycastTarget(false);
+  RectTransform* popup = picture("Popup", canvas, {200, 300}, {200, 200});
+  auto* nested = popup->gameObject()->AddComponent<Canvas>();
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(5);
+  picture("PopupChild", popup, {50, 50}, {300, 300});
+  RectTransform* off = picture("Off", canvas, {0, 1000}, {720, 200});
+  off->gameObject()->AddComponent<Canvas>()->SetEnabled(false);
+  RectTransform* other = MakeRect("Other", nullptr, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0});
+  other->gameObject()->AddComponent<Canvas>()->SetSortingOrder(-1);
+  picture("OtherBack", other, {0, 0}, {720, 1280});
+  Frames(1);
+  int hits = 0;
+  for (float x = 5; x < 720; x += 30) {
+    for (float y = 5; y < 1280; y += 30) {
+      const Vector2 p(x, y);
+      const std::vector<Graphic*> all = Canvas::RaycastAll(p);
+      Graphic* top = Canvas::RaycastTop(p);
+      EXPECT_EQ(top, all.empty() ? nullptr : all.front()) << "at " << x << ", " << y;
+      if (top != nullptr) ++hits;
+    }
+  }
+  EXPECT_GT(hits, 0);
+}
+
 // Records every pointer event an object gets.
 class Recorder : public Behaviour,
                  public IPointerEnterHandler,

@@ -387,7 +387,7 @@ bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_R
   constexpr int kLargest = 32767;
   const bool same = from.w == to.w && from.h == to.h;
   if (!same && (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest)) return false;
-  const SDL_Surface* source = gray ? image.Gray() : image.surface;
+  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
   if (!source || !surface || clipEmpty || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
   ClipRows(spans, to.x, to.y);
   if (spans.empty()) return true;
@@ -459,7 +459,7 @@ constexpr size_t kTurnedBytes = size_t{16} << 20;
 void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& src,
                                      const SDL_FRect& dst, float degrees, Vector2 pivot, bool flipX, bool flipY,
                                      SDL_Color mod) {
-  const SDL_Surface* source = gray ? image->Gray() : image->surface;
+  const SDL_Surface* source = gray ? image->Gray(src) : image->surface;
   if (!source || clipEmpty || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
   const SDL_Rect from = Intersect(src, SDL_Rect{0, 0, source->w, source->h});
   if (from.w <= 0 || from.h <= 0 || src.w <= 0 || src.h <= 0) return;
@@ -585,7 +585,7 @@ bool Painter::State::ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_P
 
 void Painter::State::CopyPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
                                 SDL_Color mod) {
-  const SDL_Surface* source = gray ? image.Gray() : image.surface;
+  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
   pixels::Block block;
   SDL_Point moved;
   if (!source || !ClippedBlock(to, &block, &moved)) return;
@@ -601,44 +601,17 @@ bool Painter::State::StretchPixels(const Texture::Data& image, bool gray, const 
                                    SDL_Color mod) {
   constexpr int kLargest = 32767;
   if (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest) return false;
-  const SDL_Surface* source = gray ? image.Gray() : image.surface;
+  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
   if (!source || !surface || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
   pixels::Stretch stretch{pixels::ConstBlock{static_cast<const uint32_t*>(source->pixels), source->pitch}, from.x,
                           from.y, from.w, from.h, to.w, to.h};
-  SDL_Rect placed = to;  // where the stretched picture's top left lands
-  bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= surface->w && to.y + to.h <= surface->h;
-  if (inside) {
-    // SDL cuts a clipped stretch down to the visible part first, source and destination alike, in
-    // floating point, and stretches that part on its own.
-    // Along one axis: source from s0 to s1, destination from d0 to d1 relative to the clip, which
-    // is size long.
-    auto cut = [](double& s0, double& s1, double& d0, double& d1, double scale, int size) {
-      if (d0 < 0) {
-        s0 -= d0 / scale;
-        d0 = 0;
-      }
-      if (d1 > size) {
-        s1 -= (d1 - size) / scale;
-        d1 = size;
-      }
-    };
-    double sx0 = from.x, sy0 = from.y, sx1 = sx0 + from.w, sy1 = sy0 + from.h;
-    double dx0 = to.x - clipPixels.x, dy0 = to.y - clipPixels.y;
-    double dx1 = dx0 + to.w, dy1 = dy0 + to.h;
-    cut(sx0, sx1, dx0, dx1, static_cast<double>(to.w) / from.w, clipPixels.w);
-    cut(sy0, sy1, dy0, dy1, static_cast<double>(to.h) / from.h, clipPixels.h);
-    auto whole = [](double v) { return static_cast<int>(std::round(v)); };
-    SDL_Rect part{whole(sx0), whole(sy0), whole(sx1 - sx0), whole(sy1 - sy0)};
-    SDL_Rect shown{whole(dx0 + clipPixels.x), whole(dy0 + clipPixels.y), whole(dx1 - dx0), whole(dy1 - dy0)};
-    part = Intersect(part, SDL_Rect{0, 0, source->w, source->h});
-    shown = Intersect(shown, clipPixels);
-    if (shown.w <= 0 || shown.h <= 0 || part.w <= 0 || part.h <= 0) return true;
-    stretch = pixels::Stretch{stretch.image, part.x, part.y, part.w, part.h, shown.w, shown.h};
-    placed = shown;
-  }
+  // A clip shows the part of the whole stretched picture inside it, sampled as if nothing were cut:
+  // cutting the source down to the shown part first (rounded to whole source pixels) moves the
+  // picture under the cut, and a cut through a cell stretched from a pixel or two leaves that cell
+  // empty, a seam through a panel where a scroll view or a mask cuts it.
   pixels::Block block;
   SDL_Point moved;
-  if (!ClippedBlock(placed, &block, &moved)) return true;
+  if (!ClippedBlock(to, &block, &moved)) return true;
   pixels::StretchCopy(block, stretch, moved.x, moved.y, image.opaque, pixels::Tint{mod.r, mod.g, mod.b, mod.a},
                       &stretchScratch);
   return true;

@@ -372,6 +372,8 @@ void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, 
   }
   const uint32_t argb = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
   auto* base = static_cast<uint8_t*>(surface->pixels);
+  pixels::PrefetchSpans(pixels::Block{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h},
+                        spans.data(), spans.size());
   for (const pixels::RowSpan& r : spans) {
     auto* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y) * surface->pitch) + r.x0;
     if (blend == Blend::Additive) {
@@ -449,6 +451,13 @@ pixels::Affine TurnedMap(const SDL_Rect& src, const SDL_FRect& dst, float cs, fl
   return map;
 }
 
+// std::lround of a float well inside int32_t's range (half away from zero) without the library call:
+// every small turned picture's key takes several. The sum is made in double, where it is exact.
+int32_t RoundToInt(float v) {
+  const double d = static_cast<double>(v);
+  return d >= 0.0 ? static_cast<int32_t>(d + 0.5) : -static_cast<int32_t>(0.5 - d);
+}
+
 // Turned pictures up to this size are made once per turn and copied after.
 constexpr float kTurnedMost = 96.0f;
 constexpr int32_t kTurnSteps = 512;  // a turn's steps for the pictures made once (0.7 degrees)
@@ -468,16 +477,19 @@ void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image
     // Small pictures (bullets, bodies, icons) turn to a heading every frame: each is made once per
     // step of the turn, quarter pixel of placement and mirroring, and copied as an unturned picture.
     const float left = std::floor(dst.x), top = std::floor(dst.y);
-    const int32_t qx = static_cast<int32_t>(std::lround((dst.x - left) * 4.0f));
-    const int32_t qy = static_cast<int32_t>(std::lround((dst.y - top) * 4.0f));
-    int32_t step = static_cast<int32_t>(std::lround(degrees / 360.0f * kTurnSteps)) % kTurnSteps;
+    const int32_t qx = RoundToInt((dst.x - left) * 4.0f);
+    const int32_t qy = RoundToInt((dst.y - top) * 4.0f);
+    int32_t step = RoundToInt(degrees / 360.0f * kTurnSteps) % kTurnSteps;
     if (step < 0) step += kTurnSteps;
-    TurnedKey key{image.get(), {gray ? 1 : 0, src.x, src.y, src.w, src.h, static_cast<int32_t>(std::lround(dst.w * 4.0f)),
-                                static_cast<int32_t>(std::lround(dst.h * 4.0f)), step, (flipX ? 1 : 0) | (flipY ? 2 : 0), qx,
-                                qy, static_cast<int32_t>(std::lround(pivot.x * 256.0f)),
-                                static_cast<int32_t>(std::lround(pivot.y * 256.0f))}};
+    TurnedKey key{image.get(), {gray ? 1 : 0, src.x, src.y, src.w, src.h, RoundToInt(dst.w * 4.0f),
+                                RoundToInt(dst.h * 4.0f), step, (flipX ? 1 : 0) | (flipY ? 2 : 0), qx,
+                                qy, RoundToInt(pivot.x * 256.0f),
+                                RoundToInt(pivot.y * 256.0f)}};
     auto found = turned.find(key);
-    if (found == turned.end() || found->second.owner.lock() != image) {
+    // The entry is this picture's, not one made for an image since freed at the same address: the
+    // entry's weak handle shares this image's owner (compared without taking a reference).
+    const auto sameOwner = [&](const Turned& t) { return !t.owner.owner_before(image) && !image.owner_before(t.owner); };
+    if (found == turned.end() || !sameOwner(found->second)) {
       const float radians = static_cast<float>(step) * (2.0f * Mathf::PI / kTurnSteps);
       const float cs = std::cos(radians), sn = std::sin(radians);
       const SDL_FRect at{static_cast<float>(qx) * 0.25f, static_cast<float>(qy) * 0.25f, dst.w, dst.h};

@@ -382,6 +382,26 @@ inline FillTerms TermsOf(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   return t;
 }
 
+// Asks for the cache lines of each span ahead of its use (its first and last pixel: a short span
+// covers one or two lines).
+inline void PrefetchRows(const Block& surface, const RowSpan* rows, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t* row = Row(surface, rows[i].y);
+    __builtin_prefetch(row + rows[i].x0, 1);
+    __builtin_prefetch(row + rows[i].x1 - 1, 1);
+  }
+}
+
+// The same for a small block (a bullet's or an icon's picture): its rows' lines asked for at once.
+inline void PrefetchBlock(const Block& dst) {
+  if (dst.height > 64) return;  // a large block's rows stream in well enough on their own
+  for (int32_t y = 0; y < dst.height; ++y) {
+    const uint32_t* row = Row(dst, y);
+    __builtin_prefetch(row, 1);
+    __builtin_prefetch(row + dst.width - 1, 1);
+  }
+}
+
 inline void BlendFillRun(uint32_t* d, int32_t width, const FillTerms& t) {
   int32_t x = 0;
 #if defined(__SSE2__)
@@ -409,8 +429,14 @@ void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   for (int32_t y = 0; y < dst.height; ++y) BlendFillRun(Row(dst, y), dst.width, t);
 }
 
+void PrefetchSpans(const Block& surface, const RowSpan* rows, size_t count) { PrefetchRows(surface, rows, count); }
+
 void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   const FillTerms t = TermsOf(r, g, b, a);
+  // A shape's rows lie a whole row of the frame apart, each on cache lines of its own that are rarely
+  // cached (shapes spread over the frame): asking for all of them first lets their loads overlap
+  // instead of waiting for one row's after another's.
+  PrefetchRows(surface, rows, count);
   for (size_t i = 0; i < count; ++i) BlendFillRun(Row(surface, rows[i].y) + rows[i].x0, rows[i].x1 - rows[i].x0, t);
 }
 
@@ -443,6 +469,7 @@ void Copy(const Block& dst, ConstBlock image, int32_t x, int32_t y) {
 }
 
 void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y) {
+  PrefetchBlock(dst);
   for (int32_t row = 0; row < dst.height; ++row) {
     uint32_t* d = Row(dst, row);
     const uint32_t* s = Row(image, y + row);
@@ -455,6 +482,7 @@ void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int3
 
 void ModulatedBlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y, Tint tint) {
   const bool faded = (tint.r & tint.g & tint.b) == 255;
+  PrefetchBlock(dst);
   for (int32_t row = 0; row < dst.height; ++row) {
     uint32_t* d = Row(dst, row);
     const uint32_t* s = Row(image, y + row);

@@ -100,6 +100,9 @@ struct RowSpan {
   int32_t x0 = 0;
   int32_t x1 = 0;
 };
+// Asks for the cache lines of the spans (surface coordinates, inside it) ahead of drawing them: a
+// shape's rows lie a frame's row apart, on lines rarely cached, and asked for together their loads overlap.
+void PrefetchSpans(const Block& surface, const RowSpan* rows, size_t count);
 // The spans (surface coordinates, inside it) blended with a colour of alpha a (1..254) as BlendFill does.
 void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 // Only the given spans of the stretched picture, whose top left lands on the pixel (left, top) of the

@@ -312,10 +312,21 @@ void BlendRowByKinds(uint32_t* d, const uint32_t* s, const std::vector<AlphaSpan
 AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
   AlphaSpans out;
   if (width <= 0 || height <= 0 || !image.pixels) return out;
-  out.rowStart_.reserve(static_cast<size_t>(height) + 1);
+  out.image_ = image;
+  out.width_ = width;
+  out.height_ = height;
+  out.bands_.resize(static_cast<size_t>((height + kBandRows - 1) / kBandRows));
+  return out;
+}
+
+void AlphaSpans::Make(Band& band, int32_t firstRow) const {
+  band.made = true;
+  const int32_t width = width_;
+  const int32_t lastRow = std::min(height_, firstRow + kBandRows);
+  band.rowStart.reserve(static_cast<size_t>(lastRow - firstRow) + 1);
   std::vector<Span> raw;
-  for (int32_t y = 0; y < height; ++y) {
-    const uint32_t* row = Row(image, y);
+  for (int32_t y = firstRow; y < lastRow; ++y) {
+    const uint32_t* row = Row(image_, y);
     raw.clear();
     for (int32_t x = 0; x < width;) {
 #if defined(__SSE2__)
@@ -341,16 +352,15 @@ AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
       else raw.push_back(Span{x, x + 1, kind});
       ++x;
     }
-    size_t first = out.spans_.size();
-    out.rowStart_.push_back(static_cast<uint32_t>(first));
+    size_t first = band.spans.size();
+    band.rowStart.push_back(static_cast<uint32_t>(first));
     for (Span span : raw) {
       if (span.kind != Kind::Mixed && span.end - span.begin < kMinSpan) span.kind = Kind::Mixed;
-      if (out.spans_.size() > first && out.spans_.back().kind == span.kind) out.spans_.back().end = span.end;
-      else out.spans_.push_back(span);
+      if (band.spans.size() > first && band.spans.back().kind == span.kind) band.spans.back().end = span.end;
+      else band.spans.push_back(span);
     }
   }
-  out.rowStart_.push_back(static_cast<uint32_t>(out.spans_.size()));
-  return out;
+  band.rowStart.push_back(static_cast<uint32_t>(band.spans.size()));
 }
 
 void Fill(const Block& dst, uint32_t argb) {

@@ -156,6 +156,22 @@ Texture Texture::FromPixels(int32_t width, int32_t height, const std::vector<Col
   return Texture(Data::Adopt(surface));
 }
 
+Texture Texture::OverArgb(int32_t width, int32_t height, const void* rows, int32_t pitch,
+                          std::shared_ptr<const void> owner) {
+  if (width <= 0 || height <= 0 || rows == nullptr || pitch < width * 4 || pitch % 4 != 0 ||
+      reinterpret_cast<uintptr_t>(rows) % alignof(uint32_t) != 0) {
+    Log::Error("Texture: no pixel rows of the size " + std::to_string(width) + "x" + std::to_string(height));
+    return Texture();
+  }
+  // The surface only points at the rows (SDL never frees pixels it was given); nothing writes them.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rows), width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return Texture();
+  std::shared_ptr<Data> data = Data::Adopt(surface);
+  data->pixelOwner = std::move(owner);
+  return Texture(std::move(data));
+}
+
 Texture Texture::FromArgb(int32_t width, int32_t height, const void* rows, int32_t pitch, bool unpremultiply) {
   if (width <= 0 || height <= 0 || rows == nullptr || pitch < width * 4) {
     Log::Error("Texture: no pixel rows of the size " + std::to_string(width) + "x" + std::to_string(height));

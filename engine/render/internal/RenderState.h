@@ -30,6 +30,8 @@ struct Texture::Data {
   SDL_Surface* surface = nullptr;
   std::string path;
   bool opaque = false;
+  // What holds the surface's pixels when the surface does not own them (a mapped cache file).
+  std::shared_ptr<const void> pixelOwner;
 
   // Takes an ARGB8888 surface (nullptr stays nullptr).
   static std::shared_ptr<Data> Adopt(SDL_Surface* argb, std::string path = {});

@@ -372,6 +372,8 @@ void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, 
   }
   const uint32_t argb = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
   auto* base = static_cast<uint8_t*>(surface->pixels);
+  pixels::PrefetchSpans(pixels::Block{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h},
+                        spans.data(), spans.size());
   for (const pixels::RowSpan& r : spans) {
     auto* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y) * surface->pitch) + r.x0;
     if (blend == Blend::Additive) {
@@ -387,7 +389,7 @@ bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_R
   constexpr int kLargest = 32767;
   const bool same = from.w == to.w && from.h == to.h;
   if (!same && (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest)) return false;
-  const SDL_Surface* source = gray ? image.Gray() : image.surface;
+  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
   if (!source || !surface || clipEmpty || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
   ClipRows(spans, to.x, to.y);
   if (spans.empty()) return true;
@@ -449,6 +451,13 @@ pixels::Affine TurnedMap(const SDL_Rect& src, const SDL_FRect& dst, float cs, fl
   return map;
 }
 
+// std::lround of a float well inside int32_t's range (half away from zero) without the library call:
+// every small turned picture's key takes several. The sum is made in double, where it is exact.
+int32_t RoundToInt(float v) {
+  const double d = static_cast<double>(v);
+  return d >= 0.0 ? static_cast<int32_t>(d + 0.5) : -static_cast<int32_t>(0.5 - d);
+}
+
 // Turned pictures up to this size are made once per turn and copied after.
 constexpr float kTurnedMost = 96.0f;
 constexpr int32_t kTurnSteps = 512;  // a turn's steps for the pictures made once (0.7 degrees)
@@ -459,7 +468,7 @@ constexpr size_t kTurnedBytes = size_t{16} << 20;
 void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& src,
                                      const SDL_FRect& dst, float degrees, Vector2 pivot, bool flipX, bool flipY,
                                      SDL_Color mod) {
-  const SDL_Surface* source = gray ? image->Gray() : image->surface;
+  const SDL_Surface* source = gray ? image->Gray(src) : image->surface;
   if (!source || clipEmpty || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
   const SDL_Rect from = Intersect(src, SDL_Rect{0, 0, source->w, source->h});
   if (from.w <= 0 || from.h <= 0 || src.w <= 0 || src.h <= 0) return;
@@ -468,16 +477,19 @@ void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image
     // Small pictures (bullets, bodies, icons) turn to a heading every frame: each is made once per
     // step of the turn, quarter pixel of placement and mirroring, and copied as an unturned picture.
     const float left = std::floor(dst.x), top = std::floor(dst.y);
-    const int32_t qx = static_cast<int32_t>(std::lround((dst.x - left) * 4.0f));
-    const int32_t qy = static_cast<int32_t>(std::lround((dst.y - top) * 4.0f));
-    int32_t step = static_cast<int32_t>(std::lround(degrees / 360.0f * kTurnSteps)) % kTurnSteps;
+    const int32_t qx = RoundToInt((dst.x - left) * 4.0f);
+    const int32_t qy = RoundToInt((dst.y - top) * 4.0f);
+    int32_t step = RoundToInt(degrees / 360.0f * kTurnSteps) % kTurnSteps;
     if (step < 0) step += kTurnSteps;
-    TurnedKey key{image.get(), {gray ? 1 : 0, src.x, src.y, src.w, src.h, static_cast<int32_t>(std::lround(dst.w * 4.0f)),
-                                static_cast<int32_t>(std::lround(dst.h * 4.0f)), step, (flipX ? 1 : 0) | (flipY ? 2 : 0), qx,
-                                qy, static_cast<int32_t>(std::lround(pivot.x * 256.0f)),
-                                static_cast<int32_t>(std::lround(pivot.y * 256.0f))}};
+    TurnedKey key{image.get(), {gray ? 1 : 0, src.x, src.y, src.w, src.h, RoundToInt(dst.w * 4.0f),
+                                RoundToInt(dst.h * 4.0f), step, (flipX ? 1 : 0) | (flipY ? 2 : 0), qx,
+                                qy, RoundToInt(pivot.x * 256.0f),
+                                RoundToInt(pivot.y * 256.0f)}};
     auto found = turned.find(key);
-    if (found == turned.end() || found->second.owner.lock() != image) {
+    // The entry is this picture's, not one made for an image since freed at the same address: the
+    // entry's weak handle shares this image's owner (compared without taking a reference).
+    const auto sameOwner = [&](const Turned& t) { return !t.owner.owner_before(image) && !image.owner_before(t.owner); };
+    if (found == turned.end() || !sameOwner(found->second)) {
       const float radians = static_cast<float>(step) * (2.0f * Mathf::PI / kTurnSteps);
       const float cs = std::cos(radians), sn = std::sin(radians);
       const SDL_FRect at{static_cast<float>(qx) * 0.25f, static_cast<float>(qy) * 0.25f, dst.w, dst.h};
@@ -585,7 +597,7 @@ bool Painter::State::ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_P
 
 void Painter::State::CopyPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
                                 SDL_Color mod) {
-  const SDL_Surface* source = gray ? image.Gray() : image.surface;
+  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
   pixels::Block block;
   SDL_Point moved;
   if (!source || !ClippedBlock(to, &block, &moved)) return;
@@ -601,44 +613,17 @@ bool Painter::State::StretchPixels(const Texture::Data& image, bool gray, const 
                                    SDL_Color mod) {
   constexpr int kLargest = 32767;
   if (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest) return false;
-  const SDL_Surface* source = gray ? image.Gray() : image.surface;
+  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
   if (!source || !surface || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
   pixels::Stretch stretch{pixels::ConstBlock{static_cast<const uint32_t*>(source->pixels), source->pitch}, from.x,
                           from.y, from.w, from.h, to.w, to.h};
-  SDL_Rect placed = to;  // where the stretched picture's top left lands
-  bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= surface->w && to.y + to.h <= surface->h;
-  if (inside) {
-    // SDL cuts a clipped stretch down to the visible part first, source and destination alike, in
-    // floating point, and stretches that part on its own.
-    // Along one axis: source from s0 to s1, destination from d0 to d1 relative to the clip, which
-    // is size long.
-    auto cut = [](double& s0, double& s1, double& d0, double& d1, double scale, int size) {
-      if (d0 < 0) {
-        s0 -= d0 / scale;
-        d0 = 0;
-      }
-      if (d1 > size) {
-        s1 -= (d1 - size) / scale;
-        d1 = size;
-      }
-    };
-    double sx0 = from.x, sy0 = from.y, sx1 = sx0 + from.w, sy1 = sy0 + from.h;
-    double dx0 = to.x - clipPixels.x, dy0 = to.y - clipPixels.y;
-    double dx1 = dx0 + to.w, dy1 = dy0 + to.h;
-    cut(sx0, sx1, dx0, dx1, static_cast<double>(to.w) / from.w, clipPixels.w);
-    cut(sy0, sy1, dy0, dy1, static_cast<double>(to.h) / from.h, clipPixels.h);
-    auto whole = [](double v) { return static_cast<int>(std::round(v)); };
-    SDL_Rect part{whole(sx0), whole(sy0), whole(sx1 - sx0), whole(sy1 - sy0)};
-    SDL_Rect shown{whole(dx0 + clipPixels.x), whole(dy0 + clipPixels.y), whole(dx1 - dx0), whole(dy1 - dy0)};
-    part = Intersect(part, SDL_Rect{0, 0, source->w, source->h});
-    shown = Intersect(shown, clipPixels);
-    if (shown.w <= 0 || shown.h <= 0 || part.w <= 0 || part.h <= 0) return true;
-    stretch = pixels::Stretch{stretch.image, part.x, part.y, part.w, part.h, shown.w, shown.h};
-    placed = shown;
-  }
+  // A clip shows the part of the whole stretched picture inside it, sampled as if nothing were cut:
+  // cutting the source down to the shown part first (rounded to whole source pixels) moves the
+  // picture under the cut, and a cut through a cell stretched from a pixel or two leaves that cell
+  // empty, a seam through a panel where a scroll view or a mask cuts it.
   pixels::Block block;
   SDL_Point moved;
-  if (!ClippedBlock(placed, &block, &moved)) return true;
+  if (!ClippedBlock(to, &block, &moved)) return true;
   pixels::StretchCopy(block, stretch, moved.x, moved.y, image.opaque, pixels::Tint{mod.r, mod.g, mod.b, mod.a},
                       &stretchScratch);
   return true;

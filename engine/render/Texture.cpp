@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -63,25 +64,51 @@ const pixels::AlphaSpans& Texture::Data::Spans() const {
 
 Texture::Data::~Data() {
   if (surface) SDL_FreeSurface(surface);
-  if (graySurface) SDL_FreeSurface(graySurface);
+  if (graySurface_) SDL_FreeSurface(graySurface_);  // its pixels are grayPixels_'s
+}
+
+SDL_Surface* Texture::Data::Gray(const SDL_Rect& part) const {
+  if (!surface) return nullptr;
+  const int32_t w = surface->w, h = surface->h;
+  const int32_t tilesX = (w + kGrayTile - 1) / kGrayTile, tilesY = (h + kGrayTile - 1) / kGrayTile;
+  if (!graySurface_) {
+    // Left unwritten until a tile is made, so the pages behind the untouched tiles are never mapped.
+    grayPixels_.reset(new (std::nothrow) uint32_t[static_cast<size_t>(w) * static_cast<size_t>(h)]);
+    if (!grayPixels_) return nullptr;
+    graySurface_ = SDL_CreateRGBSurfaceWithFormatFrom(grayPixels_.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!graySurface_) {
+      grayPixels_.reset();
+      return nullptr;
+    }
+    grayMade_.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+  }
+  const int32_t x0 = std::max(0, part.x), y0 = std::max(0, part.y);
+  const int32_t x1 = std::min(w, part.x + part.w), y1 = std::min(h, part.y + part.h);
+  if (x1 <= x0 || y1 <= y0) return graySurface_;
+  for (int32_t ty = y0 / kGrayTile; ty <= (y1 - 1) / kGrayTile; ++ty) {
+    for (int32_t tx = x0 / kGrayTile; tx <= (x1 - 1) / kGrayTile; ++tx) {
+      uint8_t& made = grayMade_[static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx)];
+      if (made) continue;
+      made = 1;
+      const int32_t bx = tx * kGrayTile, bw = std::min(kGrayTile, w - bx);
+      for (int32_t y = ty * kGrayTile, yEnd = std::min(h, y + kGrayTile); y < yEnd; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * surface->pitch) + bx;
+        uint32_t* to = grayPixels_.get() + static_cast<std::ptrdiff_t>(y) * w + bx;
+        for (int32_t x = 0; x < bw; ++x) {
+          const uint32_t p = from[x];
+          const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+          const uint32_t l = (299 * r + 587 * g + 114 * b + 500) / 1000;
+          to[x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+        }
+      }
+    }
+  }
+  return graySurface_;
 }
 
 SDL_Surface* Texture::Data::Gray() const {
-  if (graySurface || !surface) return graySurface;
-  graySurface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!graySurface) return nullptr;
-  SDL_LockSurface(graySurface);
-  for (int y = 0; y < graySurface->h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(graySurface->pixels) + y * graySurface->pitch);
-    for (int x = 0; x < graySurface->w; ++x) {
-      uint32_t p = row[x];
-      uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      uint32_t l = (299 * r + 587 * g + 114 * b + 500) / 1000;
-      row[x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
-    }
-  }
-  SDL_UnlockSurface(graySurface);
-  return graySurface;
+  return surface ? Gray(SDL_Rect{0, 0, surface->w, surface->h}) : nullptr;
 }
 
 Texture Texture::Load(const std::string& resourcePath) {
@@ -127,6 +154,22 @@ Texture Texture::FromPixels(int32_t width, int32_t height, const std::vector<Col
     }
   }
   return Texture(Data::Adopt(surface));
+}
+
+Texture Texture::OverArgb(int32_t width, int32_t height, const void* rows, int32_t pitch,
+                          std::shared_ptr<const void> owner) {
+  if (width <= 0 || height <= 0 || rows == nullptr || pitch < width * 4 || pitch % 4 != 0 ||
+      reinterpret_cast<uintptr_t>(rows) % alignof(uint32_t) != 0) {
+    Log::Error("Texture: no pixel rows of the size " + std::to_string(width) + "x" + std::to_string(height));
+    return Texture();
+  }
+  // The surface only points at the rows (SDL never frees pixels it was given); nothing writes them.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rows), width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return Texture();
+  std::shared_ptr<Data> data = Data::Adopt(surface);
+  data->pixelOwner = std::move(owner);
+  return Texture(std::move(data));
 }
 
 Texture Texture::FromArgb(int32_t width, int32_t height, const void* rows, int32_t pitch, bool unpremultiply) {

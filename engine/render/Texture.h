@@ -25,6 +25,10 @@ class Texture {
   // unpremultiply, colours are divided by their alpha (a picture drawn over transparent black, made to
   // blend again like the drawing it was taken from).
   static Texture FromArgb(int32_t width, int32_t height, const void* rows, int32_t pitch, bool unpremultiply = false);
+  // An image over rows of 0xAARRGGBB pixels that stay where they are (a mapped file), not copied: owner
+  // keeps them alive as long as the image, and they must not change. Rows start on four-byte bounds.
+  static Texture OverArgb(int32_t width, int32_t height, const void* rows, int32_t pitch,
+                          std::shared_ptr<const void> owner);
   // A 1 x 1 white image: the base of plain coloured quads.
   static Texture White();
   // Forgets every cached image (tests, and unloading unused assets).

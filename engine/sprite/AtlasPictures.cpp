@@ -1,5 +1,8 @@
 #include "engine/sprite/internal/AtlasPictures.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,7 +27,10 @@ namespace {
 static_assert(sizeof(Color32) == 4, "cache files hold pixels as four bytes");
 
 // Changes whenever the way pictures are drawn or stored changes, so old caches are drawn anew.
-constexpr char kMagic[8] = {'D', 'V', 'A', 'T', 'L', 'S', '0', '3'};
+constexpr char kMagic[8] = {'D', 'V', 'A', 'T', 'L', 'S', '0', '4'};
+// The packed pixels start on this bound in the file, so that a mapped file's pixels are the texture's
+// own rows, read in place.
+constexpr size_t kPixelAlign = 16;
 constexpr int32_t kPadding = 2;  // clear pixels around each picture, so filtering never bleeds a neighbour in
 
 struct Picture {
@@ -45,6 +51,33 @@ struct CacheFile {
   int32_t height = 0;
   std::unordered_map<std::string, Rect> rects;
   std::string_view pixels;  // into the bytes read
+};
+
+// A file mapped privately (what the game writes there goes nowhere), unmapped with its last user.
+class MappedFile {
+ public:
+  static std::shared_ptr<const MappedFile> Open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    void* at = MAP_FAILED;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+      // Populated at once: the checksum reads every page anyway, and one call maps them all.
+      at = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    }
+    ::close(fd);
+    if (at == MAP_FAILED) return nullptr;
+    return std::shared_ptr<const MappedFile>(new MappedFile(at, static_cast<size_t>(info.st_size)));
+  }
+  ~MappedFile() { ::munmap(data_, size_); }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  std::string_view bytes() const { return {static_cast<const char*>(data_), size_}; }
+
+ private:
+  MappedFile(void* data, size_t size) : data_(data), size_(size) {}
+  void* data_;
+  size_t size_;
 };
 
 uint64_t Checksum(std::string_view bytes) {
@@ -108,8 +141,9 @@ bool ParseCache(std::string_view bytes, CacheFile& cache) {
     cache.rects[key] = Rect(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]),
                             static_cast<float>(r[3]));
   }
+  at = (at + kPixelAlign - 1) / kPixelAlign * kPixelAlign;
   size_t pixelBytes = static_cast<size_t>(cache.width) * cache.height * sizeof(uint32_t);
-  if (bytes.size() - at != pixelBytes) return false;
+  if (at > bytes.size() || bytes.size() - at != pixelBytes) return false;
   cache.pixels = bytes.substr(at);
   return Checksum(cache.pixels) == checksum;
 }
@@ -184,6 +218,7 @@ void WriteCache(const std::string& path, const std::vector<Picture*>& pictures, 
     WritePod(out, p->width);
     WritePod(out, p->height);
   }
+  out.append((kPixelAlign - out.size() % kPixelAlign) % kPixelAlign, '\0');
   out.append(pixels);
   // Several processes (tests, a tool beside the game) may fill the same cache at once: each writes its own
   // file atomically and renames it over the cache, so a reader always finds one whole file.
@@ -263,8 +298,9 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
 
   std::string cachePath = Files::Join(Files::Join(Paths::DataDir(), "atlas-cache"), SafeStem(cacheName) + ".bin");
   CacheFile cache;
-  std::optional<std::string> cacheBytes = Files::ReadAll(cachePath);
-  bool cacheRead = cacheBytes && ParseCache(*cacheBytes, cache);
+  // Mapped, not read: a start that finds every picture in it makes the atlas over the mapped pixels.
+  const std::shared_ptr<const MappedFile> cacheFile = MappedFile::Open(cachePath);
+  bool cacheRead = cacheFile && ParseCache(cacheFile->bytes(), cache);
 
   std::vector<size_t> toDraw;
   for (size_t p = 0; p < pictures.size(); ++p) {
@@ -306,7 +342,8 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
   bool sameAsCache = cacheRead && result.drawn == 0 && kept.size() == cache.rects.size();
   if (sameAsCache) {
     // Every picture came from the cache and nothing else is in it: the cached image is the atlas as it is.
-    result.texture = Texture::FromArgb(width, height, cache.pixels.data(), width * static_cast<int32_t>(sizeof(uint32_t)));
+    result.texture = Texture::OverArgb(width, height, cache.pixels.data(), width * static_cast<int32_t>(sizeof(uint32_t)),
+                                       cacheFile);
   } else {
     std::vector<Color32> packed;
     for (Picture* picture : kept) {

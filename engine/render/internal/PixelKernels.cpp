@@ -312,10 +312,21 @@ void BlendRowByKinds(uint32_t* d, const uint32_t* s, const std::vector<AlphaSpan
 AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
   AlphaSpans out;
   if (width <= 0 || height <= 0 || !image.pixels) return out;
-  out.rowStart_.reserve(static_cast<size_t>(height) + 1);
+  out.image_ = image;
+  out.width_ = width;
+  out.height_ = height;
+  out.bands_.resize(static_cast<size_t>((height + kBandRows - 1) / kBandRows));
+  return out;
+}
+
+void AlphaSpans::Make(Band& band, int32_t firstRow) const {
+  band.made = true;
+  const int32_t width = width_;
+  const int32_t lastRow = std::min(height_, firstRow + kBandRows);
+  band.rowStart.reserve(static_cast<size_t>(lastRow - firstRow) + 1);
   std::vector<Span> raw;
-  for (int32_t y = 0; y < height; ++y) {
-    const uint32_t* row = Row(image, y);
+  for (int32_t y = firstRow; y < lastRow; ++y) {
+    const uint32_t* row = Row(image_, y);
     raw.clear();
     for (int32_t x = 0; x < width;) {
 #if defined(__SSE2__)
@@ -341,16 +352,15 @@ AlphaSpans AlphaSpans::Of(ConstBlock image, int32_t width, int32_t height) {
       else raw.push_back(Span{x, x + 1, kind});
       ++x;
     }
-    size_t first = out.spans_.size();
-    out.rowStart_.push_back(static_cast<uint32_t>(first));
+    size_t first = band.spans.size();
+    band.rowStart.push_back(static_cast<uint32_t>(first));
     for (Span span : raw) {
       if (span.kind != Kind::Mixed && span.end - span.begin < kMinSpan) span.kind = Kind::Mixed;
-      if (out.spans_.size() > first && out.spans_.back().kind == span.kind) out.spans_.back().end = span.end;
-      else out.spans_.push_back(span);
+      if (band.spans.size() > first && band.spans.back().kind == span.kind) band.spans.back().end = span.end;
+      else band.spans.push_back(span);
     }
   }
-  out.rowStart_.push_back(static_cast<uint32_t>(out.spans_.size()));
-  return out;
+  band.rowStart.push_back(static_cast<uint32_t>(band.spans.size()));
 }
 
 void Fill(const Block& dst, uint32_t argb) {
@@ -382,6 +392,26 @@ inline FillTerms TermsOf(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   return t;
 }
 
+// Asks for the cache lines of each span ahead of its use (its first and last pixel: a short span
+// covers one or two lines).
+inline void PrefetchRows(const Block& surface, const RowSpan* rows, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t* row = Row(surface, rows[i].y);
+    __builtin_prefetch(row + rows[i].x0, 1);
+    __builtin_prefetch(row + rows[i].x1 - 1, 1);
+  }
+}
+
+// The same for a small block (a bullet's or an icon's picture): its rows' lines asked for at once.
+inline void PrefetchBlock(const Block& dst) {
+  if (dst.height > 64) return;  // a large block's rows stream in well enough on their own
+  for (int32_t y = 0; y < dst.height; ++y) {
+    const uint32_t* row = Row(dst, y);
+    __builtin_prefetch(row, 1);
+    __builtin_prefetch(row + dst.width - 1, 1);
+  }
+}
+
 inline void BlendFillRun(uint32_t* d, int32_t width, const FillTerms& t) {
   int32_t x = 0;
 #if defined(__SSE2__)
@@ -409,8 +439,14 @@ void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   for (int32_t y = 0; y < dst.height; ++y) BlendFillRun(Row(dst, y), dst.width, t);
 }
 
+void PrefetchSpans(const Block& surface, const RowSpan* rows, size_t count) { PrefetchRows(surface, rows, count); }
+
 void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   const FillTerms t = TermsOf(r, g, b, a);
+  // A shape's rows lie a whole row of the frame apart, each on cache lines of its own that are rarely
+  // cached (shapes spread over the frame): asking for all of them first lets their loads overlap
+  // instead of waiting for one row's after another's.
+  PrefetchRows(surface, rows, count);
   for (size_t i = 0; i < count; ++i) BlendFillRun(Row(surface, rows[i].y) + rows[i].x0, rows[i].x1 - rows[i].x0, t);
 }
 
@@ -443,6 +479,7 @@ void Copy(const Block& dst, ConstBlock image, int32_t x, int32_t y) {
 }
 
 void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y) {
+  PrefetchBlock(dst);
   for (int32_t row = 0; row < dst.height; ++row) {
     uint32_t* d = Row(dst, row);
     const uint32_t* s = Row(image, y + row);
@@ -455,6 +492,7 @@ void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int3
 
 void ModulatedBlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y, Tint tint) {
   const bool faded = (tint.r & tint.g & tint.b) == 255;
+  PrefetchBlock(dst);
   for (int32_t row = 0; row < dst.height; ++row) {
     uint32_t* d = Row(dst, row);
     const uint32_t* s = Row(image, y + row);

@@ -26,6 +26,8 @@ struct ConstBlock {
 // Each row of an image cut into spans that are wholly clear, wholly opaque or mixed, so that a copy
 // skips the clear ones, moves the opaque ones and blends only the rest (UI pictures are mostly the
 // first two, with mixed pixels along their edges). Spans shorter than a few pixels join the mixed ones.
+// The rows are cut a band at a time where copies first read them: an atlas is large, and a frame draws
+// a few of its pictures. The image must outlive this and never change.
 class AlphaSpans {
  public:
   enum class Kind : uint8_t { Clear, Opaque, Mixed };
@@ -36,14 +38,23 @@ class AlphaSpans {
   };
 
   static AlphaSpans Of(ConstBlock image, int32_t width, int32_t height);
-  bool empty() const { return rowStart_.empty(); }
+  bool empty() const { return bands_.empty(); }
   // Calls f(kind, begin, end) for the parts of row y between x0 and x1, left to right.
   template <typename F>
   void ForEach(int32_t y, int32_t x0, int32_t x1, F&& f) const;
 
  private:
-  std::vector<Span> spans_;
-  std::vector<uint32_t> rowStart_;  // spans of row y: [rowStart_[y], rowStart_[y + 1])
+  static constexpr int32_t kBandRows = 16;
+  struct Band {
+    bool made = false;
+    std::vector<Span> spans;
+    std::vector<uint32_t> rowStart;  // spans of the band's row r: [rowStart[r], rowStart[r + 1])
+  };
+  void Make(Band& band, int32_t firstRow) const;
+  ConstBlock image_;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  mutable std::vector<Band> bands_;
 };
 
 // Colour and alpha a copy is multiplied by, each 0..255.
@@ -100,6 +111,9 @@ struct RowSpan {
   int32_t x0 = 0;
   int32_t x1 = 0;
 };
+// Asks for the cache lines of the spans (surface coordinates, inside it) ahead of drawing them: a
+// shape's rows lie a frame's row apart, on lines rarely cached, and asked for together their loads overlap.
+void PrefetchSpans(const Block& surface, const RowSpan* rows, size_t count);
 // The spans (surface coordinates, inside it) blended with a colour of alpha a (1..254) as BlendFill does.
 void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 // Only the given spans of the stretched picture, whose top left lands on the pixel (left, top) of the
@@ -126,9 +140,12 @@ bool IsOpaque(ConstBlock image, int32_t width, int32_t height);
 
 template <typename F>
 void AlphaSpans::ForEach(int32_t y, int32_t x0, int32_t x1, F&& f) const {
-  if (y < 0 || static_cast<std::size_t>(y) + 1 >= rowStart_.size()) return;
-  for (uint32_t i = rowStart_[static_cast<std::size_t>(y)]; i < rowStart_[static_cast<std::size_t>(y) + 1]; ++i) {
-    const Span& s = spans_[i];
+  if (y < 0 || y >= height_) return;
+  Band& band = bands_[static_cast<std::size_t>(y / kBandRows)];
+  if (!band.made) Make(band, y - y % kBandRows);
+  const std::size_t r = static_cast<std::size_t>(y % kBandRows);
+  for (uint32_t i = band.rowStart[r]; i < band.rowStart[r + 1]; ++i) {
+    const Span& s = band.spans[i];
     if (s.end <= x0) continue;
     if (s.begin >= x1) break;
     f(s.kind, s.begin < x0 ? x0 : s.begin, s.end > x1 ? x1 : s.end);

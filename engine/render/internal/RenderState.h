@@ -21,22 +21,33 @@
 
 namespace engine {
 
-// Pixels in SDL_PIXELFORMAT_ARGB8888, never changed once made; the gray copy is made on first gray
-// draw. opaque (every alpha 255, so for the gray copy too) is found when the pixels are made: such an
-// image is copied without blending. The alpha spans are found on the first blended copy.
+// Pixels in SDL_PIXELFORMAT_ARGB8888, never changed once made. The gray copy is made where gray
+// draws read it, a tile at a time: an atlas is large and a frame draws few of its pictures gray, so
+// the copy of the whole (and the memory behind it) is not paid at the first gray button. opaque
+// (every alpha 255, so for the gray copy too) is found when the pixels are made: such an image is
+// copied without blending. The alpha spans are found on the first blended copy.
 struct Texture::Data {
   SDL_Surface* surface = nullptr;
-  mutable SDL_Surface* graySurface = nullptr;
   std::string path;
   bool opaque = false;
+  // What holds the surface's pixels when the surface does not own them (a mapped cache file).
+  std::shared_ptr<const void> pixelOwner;
 
   // Takes an ARGB8888 surface (nullptr stays nullptr).
   static std::shared_ptr<Data> Adopt(SDL_Surface* argb, std::string path = {});
   ~Data();
+  // The gray copy with at least the pixels of part (image pixels; cut to the image) made; the
+  // rest of it is not to be read.
+  SDL_Surface* Gray(const SDL_Rect& part) const;
+  // The gray copy made whole.
   SDL_Surface* Gray() const;
   const pixels::AlphaSpans& Spans() const;
 
  private:
+  static constexpr int32_t kGrayTile = 64;
+  mutable SDL_Surface* graySurface_ = nullptr;
+  mutable std::unique_ptr<uint32_t[]> grayPixels_;  // behind graySurface_, written only where made
+  mutable std::vector<uint8_t> grayMade_;           // per tile, rows of tiles from the top left
   mutable pixels::AlphaSpans spans_;
 };
 
@@ -151,8 +162,8 @@ struct Painter::State {
   // by mod as SDL would: replaced when the image is opaque and mod white, else blended.
   void CopyPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
   // The from part of the image (inside it) stretched over the to pixels (not the same size) as
-  // SDL's software renderer stretches a texture with linear filtering: true when drawn so, false
-  // when the sizes are beyond what it handles.
+  // SDL's software renderer stretches a texture with linear filtering, the clip showing its part of
+  // the whole stretched picture: true when drawn so, false when the sizes are beyond what it handles.
   bool StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
   // The src part of the image on the dst rectangle (surface pixels) turned clockwise by degrees about
   // its pivot and mirrored by the flips, sampled bilinearly, tinted and blended; in memory only.

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <random>
@@ -92,6 +93,22 @@ class Reference {
     return t;
   }
   SDL_Renderer* renderer() { return renderer_; }
+  std::vector<uint32_t> Snapshot() {
+    SDL_RenderFlush(renderer_);
+    std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y) std::memcpy(&pixels[static_cast<size_t>(y) * kW], Row(y), kW * 4);
+    return pixels;
+  }
+  // Puts back what was there (the snapshot) outside the clip.
+  void RestoreOutside(const std::vector<uint32_t>& before, const SDL_Rect& clip) {
+    SDL_RenderFlush(renderer_);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+        if (!inside) Row(y)[x] = before[static_cast<size_t>(y) * kW + x];
+      }
+    }
+  }
   Color32 Pixel(int x, int y) const {
     uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch)[x];
     return Color32(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
@@ -102,6 +119,7 @@ class Reference {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::vector<SDL_Texture*> textures_;
+  uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch); }
 };
 
 SDL_Color Sdl(Color c, float alpha) {
@@ -153,10 +171,13 @@ void ThroughPainter(Painter& p, const std::vector<Texture>& textures, const Draw
   if (d.clip) p.PopClip();
 }
 
+// SDL draws the call whole, and the clip keeps what lies inside it: a clip shows its part of the
+// unclipped picture (SDL's own clip would first cut a stretch's source to the shown part, rounded to
+// whole source pixels, moving the picture under the cut and dropping thin cut cells altogether).
 void ThroughSdl(Reference& ref, const std::vector<SDL_Texture*>& textures, const std::vector<Image>& images,
                 const Draw& d) {
   SDL_Renderer* r = ref.renderer();
-  SDL_RenderSetClipRect(r, d.clip ? &*d.clip : nullptr);
+  const std::vector<uint32_t> before = d.clip ? ref.Snapshot() : std::vector<uint32_t>();
   SDL_Color c = Sdl(d.color, d.alpha);
   SDL_FRect dst{d.rect.x, d.rect.y, d.rect.width, d.rect.height};
   if (d.kind == Draw::Kind::Fill) {
@@ -172,7 +193,7 @@ void ThroughSdl(Reference& ref, const std::vector<SDL_Texture*>& textures, const
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_RenderCopyF(r, t, &src, &dst);
   }
-  SDL_RenderSetClipRect(r, nullptr);
+  if (d.clip) ref.RestoreOutside(before, *d.clip);
 }
 
 Draw Fill(Rect rect, Color color, float alpha = 1.0f) {
@@ -263,7 +284,7 @@ TEST(PainterAgreesWithSdl, FillsCopiesAndStretches) {
       {"squeezed", {backdrop, soft}, {ground, Copy(1, Rect(6, 4, 13, 7))}},
       {"stretched opaque", {backdrop, opaque}, {ground, Copy(1, Rect(0, 0, 47, 31))}},
       {"stretched, tinted and faded", {backdrop, soft}, {ground, Copy(1, Rect(3, 1, 40, 29), Color(0.2f, 1, 0.6f), 0.7f)}},
-      {"stretched inside a clip (cut before stretching)",
+      {"stretched inside a clip (the whole picture's part)",
        {backdrop, soft},
        {ground, Clipped(Copy(1, Rect(2, 3, 43, 26)), SDL_Rect{9, 5, 17, 13})}},
       {"stretched across the target's edge", {backdrop, soft}, {ground, Copy(1, Rect(-9, 12, 45, 33))}},
@@ -288,8 +309,8 @@ TEST(PainterAgreesWithSdl, FillsCopiesAndStretches) {
   for (const Case& c : cases) ExpectSamePixels(c);
 }
 
-// Copies of every size relation, place and clip the layout of a screen can produce: SDL cuts
-// clipped stretches in floating point before stretching, and the painter must cut them alike.
+// Copies of every size relation, place and clip the layout of a screen can produce: a clip shows its
+// part of the picture drawn whole.
 TEST(PainterAgreesWithSdl, RandomCopiesUnderRandomClips) {
   std::mt19937 rng(20240611);
   auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };

@@ -171,6 +171,38 @@ TEST(Painter, NineSliceCellsMeetWithoutAGapAtFractionalPlaces) {
   }
 }
 
+// A panel cut by a clip (a scroll view, a mask) on a dense frame shows every pixel of its part inside
+// the clip: neighbouring pictures stretched from a pixel or two each, and a sliced frame's cells,
+// meet without a column of what lies below wherever the cut falls.
+TEST(Painter, PicturesCutByAClipAtFractionalPlacesLeaveNoGap) {
+  Texture strip = Texture::FromPixels(1, 3, std::vector<Color32>(3, kWhite));
+  Texture white = Texture::FromPixels(3, 3, std::vector<Color32>(9, kWhite));
+  for (float scale : {1.5f, 1.6f, 2.5f}) {
+    for (float cut : {23.3f, 47.9f, 58.2f, 61.7f, 100.45f, 140.7f}) {
+      for (bool sliced : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale << " cut at " << cut << (sliced ? " sliced" : " two pictures"));
+        RenderTarget target(static_cast<int32_t>(170 * scale), static_cast<int32_t>(50 * scale));
+        Painter& p = target.painter();
+        p.SetPixelScale(scale);
+        target.Clear(Color::black());
+        p.PushClip(Rect(cut, 0, 170 - cut, 50));
+        // Two neighbours meeting on a whole pixel at every scale, or one frame of fractional borders.
+        if (sliced) {
+          p.DrawNineSlice(white, Rect(10, 10, 140, 30), {1, 1, 1, 1}, {}, true, 11.3f);
+        } else {
+          p.DrawTexture(strip, Rect(10, 10, 50, 30));
+          p.DrawTexture(strip, Rect(60, 10, 90, 30));
+        }
+        p.PopClip();
+        // Every pixel inside both the panel and the clip, a pixel clear of their edges, is the picture's.
+        const float left = std::max(10.0f, cut) * scale + 1, right = 150 * scale - 1;
+        const Rect inside(std::ceil(left), 10 * scale + 1, std::floor(right - std::ceil(left)), 30 * scale - 2);
+        EXPECT_EQ(rendertest::CountInk(target, inside, kWhite), 0);
+      }
+    }
+  }
+}
+
 TEST(Painter, FilledImagesShowOnlyTheirPart) {
   struct Case {
     const char* name;

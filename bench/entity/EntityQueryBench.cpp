@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/assets/FieldReader.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -48,7 +48,7 @@ class ComponentTypes {
     static_assert(std::is_base_of_v<Component, T>, "component classes only");
     Reader reader;
     if (read != nullptr) reader = [read](Component& c, const FieldReader& f) { read(static_cast<T&>(c), f); };
-    Add(name, [](GameObject* object) -> Component* { return object->AddComponent<T>(); }, std::move(reader),
+    Add(name, [](GameObject* object) -> Component* { return detail::AddComponentTo<T>(object); }, std::move(reader),
         [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
   }
   static void Add(const std::string& name, Factory factory, Reader reader, Matcher matcher);

@@ -14,7 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/assets/PrefabFields.h"
 
@@ -77,7 +77,7 @@ class FieldReader {
       return object;
     } else {
       if (named != nullptr) return dynamic_cast<T*>(named);
-      return object != nullptr ? object->GetComponent<T>() : nullptr;
+      return static_cast<T*>(detail::FindComponent(object, &detail::CastTo<T>, detail::Reach::Self, true));
     }
   }
 };

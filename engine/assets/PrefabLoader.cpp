@@ -30,6 +30,7 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 

@@ -2,6 +2,7 @@
 // game's own behaviours). The game object owns its components; they are made only by AddComponent
 // (or by cloning), and cloned by their copy constructor.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -44,6 +45,40 @@ template <typename T>
 const ComponentType& ComponentTypeOf() {
   static const ComponentType info{&CloneAs<T>, &typeid(T)};
   return info;
+}
+}  // namespace detail
+
+namespace detail {
+// dynamic_cast<T*> through a plain function pointer, so that tree walks stay out of the headers and a
+// component's shortcuts need no more of its game object than a pointer.
+using ComponentCast = void* (*)(Component*);
+template <typename T>
+void* CastTo(Component* component) {
+  return dynamic_cast<T*>(component);
+}
+enum class Reach : uint8_t { Self, Children, Parents };
+void* FindComponent(const GameObject* start, ComponentCast cast, Reach reach, bool includeInactive);
+void CollectComponents(const GameObject* start, ComponentCast cast, Reach reach, bool includeInactive,
+                       std::vector<void*>& out);
+void* FindInScene(ComponentCast cast, bool includeInactive);
+void CollectInScene(ComponentCast cast, bool includeInactive, std::vector<void*>& out);
+template <typename T>
+std::vector<T*> Typed(const std::vector<void*>& found) {
+  std::vector<T*> out;
+  out.reserve(found.size());
+  for (void* p : found) out.push_back(static_cast<T*>(p));
+  return out;
+}
+Component* MatchingComponent(const Component* original, const GameObject* clone);
+// Attaches a freshly made component as GameObject::AddComponent does, for code that knows the object by
+// its name only (the prefab loader's factories).
+Component* AttachNew(GameObject* object, Component* component, const ComponentType& type, bool isTransform);
+template <typename T>
+T* AddComponentTo(GameObject* object) {
+  static_assert(std::is_base_of_v<Component, T>, "AddComponent takes component classes");
+  T* component = new T();
+  AttachNew(object, component, ComponentTypeOf<T>(), std::is_base_of_v<Transform, T>);
+  return component;
 }
 }  // namespace detail
 
@@ -110,6 +145,54 @@ class CloneMap {
   std::unordered_map<Object*, Object*> map_;
 };
 
-}  // namespace engine
+// Component shortcuts: the same searches as the game object's, through its pointer only.
+template <typename T>
+T* Component::GetComponent() const {
+  return static_cast<T*>(detail::FindComponent(gameObject_, &detail::CastTo<T>, detail::Reach::Self, true));
+}
+template <typename T>
+std::vector<T*> Component::GetComponents() const {
+  std::vector<void*> found;
+  detail::CollectComponents(gameObject_, &detail::CastTo<T>, detail::Reach::Self, true, found);
+  return detail::Typed<T>(found);
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return static_cast<T*>(
+      detail::FindComponent(gameObject_, &detail::CastTo<T>, detail::Reach::Children, includeInactive));
+}
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<void*> found;
+  detail::CollectComponents(gameObject_, &detail::CastTo<T>, detail::Reach::Children, includeInactive, found);
+  return detail::Typed<T>(found);
+}
+template <typename T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return static_cast<T*>(
+      detail::FindComponent(gameObject_, &detail::CastTo<T>, detail::Reach::Parents, includeInactive));
+}
 
-#include "engine/scene/GameObject.h"
+// Object templates.
+template <typename T>
+T* Object::Instantiate(const T* original, Transform* parent) {
+  if constexpr (std::is_same_v<std::remove_const_t<T>, GameObject>) {
+    return Instantiate(static_cast<const GameObject*>(original), parent, false);
+  } else {
+    if (original == nullptr) return nullptr;
+    GameObject* clone = Instantiate(original->gameObject(), parent, false);
+    return clone == nullptr ? nullptr : dynamic_cast<T*>(detail::MatchingComponent(original, clone));
+  }
+}
+template <typename T>
+T* Object::FindObjectOfType(bool includeInactive) {
+  return static_cast<T*>(detail::FindInScene(&detail::CastTo<T>, includeInactive));
+}
+template <typename T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+  std::vector<void*> found;
+  detail::CollectInScene(&detail::CastTo<T>, includeInactive, found);
+  return detail::Typed<T>(found);
+}
+
+}  // namespace engine

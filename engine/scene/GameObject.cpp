@@ -67,6 +67,11 @@ void CollectInTree(const GameObject* object, detail::ComponentCast cast, bool in
 
 }  // namespace
 
+template <>
+GameObject* Ref<GameObject>::get() const {
+  return static_cast<GameObject*>(object());
+}
+
 namespace detail {
 
 void* FindComponent(const GameObject* start, ComponentCast cast, Reach reach, bool includeInactive) {
@@ -133,6 +138,11 @@ void CollectInScene(ComponentCast cast, bool includeInactive, std::vector<void*>
     CollectComponents(root->gameObject(), cast, Reach::Children, includeInactive, part);
     out.insert(out.end(), part.begin(), part.end());
   }
+}
+
+Component* AttachNew(GameObject* object, Component* component, const ComponentType& type, bool isTransform) {
+  object->Attach(component, type, isTransform);
+  return component;
 }
 
 Component* MatchingComponent(const Component* original, const GameObject* clone) {

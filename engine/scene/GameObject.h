@@ -13,28 +13,6 @@
 
 namespace engine {
 
-namespace detail {
-// dynamic_cast<T*> through a plain function pointer, so that tree walks stay out of the headers.
-using ComponentCast = void* (*)(Component*);
-template <typename T>
-void* CastTo(Component* component) {
-  return dynamic_cast<T*>(component);
-}
-enum class Reach : uint8_t { Self, Children, Parents };
-void* FindComponent(const GameObject* start, ComponentCast cast, Reach reach, bool includeInactive);
-void CollectComponents(const GameObject* start, ComponentCast cast, Reach reach, bool includeInactive,
-                       std::vector<void*>& out);
-void* FindInScene(ComponentCast cast, bool includeInactive);
-void CollectInScene(ComponentCast cast, bool includeInactive, std::vector<void*>& out);
-template <typename T>
-std::vector<T*> Typed(const std::vector<void*>& found) {
-  std::vector<T*> out;
-  out.reserve(found.size());
-  for (void* p : found) out.push_back(static_cast<T*>(p));
-  return out;
-}
-}  // namespace detail
-
 class GameObject final : public Object {
  public:
   // A new active object with a plain Transform, at the scene's root or under parent (local values zero).
@@ -96,6 +74,7 @@ class GameObject final : public Object {
  private:
   friend class detail::SceneInternals;
   friend class Transform;
+  friend Component* detail::AttachNew(GameObject*, Component*, const detail::ComponentType&, bool);
   explicit GameObject(std::string name) : name_(std::move(name)) {}
   void Attach(Component* component, const detail::ComponentType& type, bool isTransform);
 
@@ -113,10 +92,7 @@ class GameObject final : public Object {
 
 template <typename T>
 T* GameObject::AddComponent() {
-  static_assert(std::is_base_of_v<Component, T>, "AddComponent takes component classes");
-  T* component = new T();
-  Attach(component, detail::ComponentTypeOf<T>(), std::is_base_of_v<Transform, T>);
-  return component;
+  return detail::AddComponentTo<T>(this);
 }
 
 template <typename T>
@@ -166,53 +142,4 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
   return detail::Typed<T>(found);
 }
 
-// Component shortcuts.
-template <typename T>
-T* Component::GetComponent() const {
-  return gameObject_->GetComponent<T>();
-}
-template <typename T>
-std::vector<T*> Component::GetComponents() const {
-  return gameObject_->GetComponents<T>();
-}
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-  return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <typename T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-  return gameObject_->GetComponentsInChildren<T>(includeInactive);
-}
-template <typename T>
-T* Component::GetComponentInParent(bool includeInactive) const {
-  return gameObject_->GetComponentInParent<T>(includeInactive);
-}
-
-// Object templates.
-namespace detail {
-Component* MatchingComponent(const Component* original, const GameObject* clone);
-}
-template <typename T>
-T* Object::Instantiate(const T* original, Transform* parent) {
-  if constexpr (std::is_same_v<std::remove_const_t<T>, GameObject>) {
-    return Instantiate(static_cast<const GameObject*>(original), parent, false);
-  } else {
-    if (original == nullptr) return nullptr;
-    GameObject* clone = Instantiate(original->gameObject(), parent, false);
-    return clone == nullptr ? nullptr : dynamic_cast<T*>(detail::MatchingComponent(original, clone));
-  }
-}
-template <typename T>
-T* Object::FindObjectOfType(bool includeInactive) {
-  return static_cast<T*>(detail::FindInScene(&detail::CastTo<T>, includeInactive));
-}
-template <typename T>
-std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
-  std::vector<void*> found;
-  detail::CollectInScene(&detail::CastTo<T>, includeInactive, found);
-  return detail::Typed<T>(found);
-}
-
 }  // namespace engine
-
-#include "engine/scene/Transform.h"

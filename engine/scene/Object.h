@@ -87,4 +87,4 @@ class Object {
 
 }  // namespace engine
 
-// The templates above are defined in GameObject.h.
+// The templates above are defined in Component.h.

@@ -40,10 +40,9 @@ class RefBase {
 
 }  // namespace detail
 
+// T may be only declared where a Ref of it is a field: it is checked where the Ref is read.
 template <typename T>
 class Ref : public detail::RefBase {
-  static_assert(std::is_base_of_v<Object, T>, "Ref holds game objects and components");
-
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}                              // NOLINT(google-explicit-constructor)
@@ -66,11 +65,19 @@ class Ref : public detail::RefBase {
   }
 
   // nullptr once the object is destroyed.
-  T* get() const { return static_cast<T*>(object()); }
+  T* get() const {
+    static_assert(std::is_base_of_v<Object, T>, "Ref holds game objects and components");
+    return static_cast<T*>(object());
+  }
   operator T*() const { return get(); }  // NOLINT(google-explicit-constructor)
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   void Reset() { Assign(nullptr); }
 };
+
+// Game objects are held by Ref in many headers that only declare the class: their Ref reads the object
+// out of line, so that a Ref<GameObject> field or accessor needs no more than the name.
+template <>
+GameObject* Ref<GameObject>::get() const;
 
 }  // namespace engine

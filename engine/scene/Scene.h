@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -18,7 +19,11 @@ class Scene {
   // hierarchy (and their subtrees) are skipped unless includeInactive. The visitor must not
   // create, move or destroy objects immediately.
   template <typename Visitor>
-  static void ForEachObject(Visitor&& visit, bool includeInactive = false);
+  static void ForEachObject(Visitor&& visit, bool includeInactive = false) {
+    using V = std::remove_reference_t<Visitor>;
+    VisitObjects([](const void* v, GameObject* object) { (*static_cast<V*>(const_cast<void*>(v)))(object); },
+                 static_cast<const void*>(&visit), includeInactive);
+  }
   // Number of live objects in the scene.
   static size_t objectCount();
   // Destroys every object at once (OnDisable and OnDestroy run) and forgets pending destroys.
@@ -30,26 +35,9 @@ class Scene {
   static GameObject* CreateTemplate(std::string name);
 
  private:
-  template <typename Visitor>
-  static void Walk(GameObject* object, Visitor& visit, bool includeInactive);
+  // The walk itself, in Scene.cpp, so that the header needs no more of a game object than its name.
+  static void VisitObjects(void (*call)(const void* visitor, GameObject* object), const void* visitor,
+                           bool includeInactive);
 };
-
-}  // namespace engine
-
-#include "engine/scene/GameObject.h"
-
-namespace engine {
-
-template <typename Visitor>
-void Scene::Walk(GameObject* object, Visitor& visit, bool includeInactive) {
-  if (!includeInactive && !object->activeInHierarchy()) return;
-  visit(object);
-  for (Transform* child : object->transform()->children()) Walk(child->gameObject(), visit, includeInactive);
-}
-
-template <typename Visitor>
-void Scene::ForEachObject(Visitor&& visit, bool includeInactive) {
-  for (Transform* root : roots()) Walk(root->gameObject(), visit, includeInactive);
-}
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationBindings.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

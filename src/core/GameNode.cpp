@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "src/core/GameLogic.h"
 #include "src/core/CoreLinks.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/core/GameLogic.h"
 
 class GameTools {

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Singleton.h"

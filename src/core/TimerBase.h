@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"

@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/scene/Transform.h"
 #include "src/core/Debugger.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SaturateCast.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "src/battle/entity/CheatManager.h"
 #include "src/core/Registries.h"
 #include "src/tools/cheat/CheatPanelCtrl.h"

@@ -1,6 +1,7 @@
 #include "src/ui/CountDownCtrl.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/core/TimeSpan.h"

@@ -2,7 +2,6 @@
 // in one of four formats by its size (days and hours down to seconds).
 #pragma once
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include <cstdint>

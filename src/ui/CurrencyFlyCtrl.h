@@ -13,7 +13,6 @@
 #include "src/core/ActionBasic.h"
 #include "src/tables/models/DropModel.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
 namespace engine {

@@ -2,7 +2,6 @@
 // the screen's per-cell callback. A screen's list derives from it with its cell type and adds nothing;
 // Init once per view, then SetItemCount and Refresh on each opening.
 #pragma once
-#include "engine/scene/GameObject.h"
 #include <cstdint>
 #include <functional>
 

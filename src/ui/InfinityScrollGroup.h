@@ -4,7 +4,6 @@
 // Scrolling creates nothing: the cost of a frame does not grow with the list's length.
 #pragma once
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include <cstdint>

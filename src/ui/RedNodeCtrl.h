@@ -1,7 +1,6 @@
 // The holder of a notification badge on a screen element: hides its "child" for a value below 1 and
 // makes the badge itself on first use under that child.
 #pragma once
-#include "engine/scene/GameObject.h"
 #include "src/ui/RedNodeOneCtrl.h"
 #include <cstdint>
 #include <string>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TransformTweens.h"

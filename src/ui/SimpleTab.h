@@ -8,7 +8,6 @@
 #include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/EventSystem.h"

@@ -1,5 +1,6 @@
 #include "src/ui/TapToCloseCtrl.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "src/ui/UiTexts.h"

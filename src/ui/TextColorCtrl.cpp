@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/ui/OutLineQor.h"
 #include "src/ui/TextColorQor.h"
 

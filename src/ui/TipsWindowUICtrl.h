@@ -2,7 +2,6 @@
 // hint pulses once the box has popped up. Made once by TipsUIManager and reused.
 #pragma once
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonCtrl.h"

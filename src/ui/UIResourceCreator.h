@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 class RectTransform;

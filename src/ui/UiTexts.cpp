@@ -1,6 +1,7 @@
 #include "src/ui/UiTexts.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "src/ui/UiLinks.h"
 
 std::string UiTexts::Get(const std::string& tid, const std::vector<FormatArg>& args) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/AutoDespawn.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/core/Updater.h"

@@ -13,6 +13,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "src/core/CoreLinks.h"

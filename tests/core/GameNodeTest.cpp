@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/core/LayerManager.h"
 #include "src/core/RayCastManager.h"
 #include "tests/core/CoreTestSupport.h"

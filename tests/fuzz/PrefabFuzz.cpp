@@ -12,8 +12,10 @@
 #include "engine/base/Files.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiComponents.h"
 #include "tests/fuzz/FuzzSupport.h"
 

@@ -10,6 +10,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/core/GameNode.h"
 #include "src/online/HTTPSendClient.h"
 #include "src/online/NetConfig.h"

@@ -15,6 +15,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/ai/EntityAttackBase.h"
 #include "src/battle/ai/moves/AIMoveBase.h"
 #include "src/battle/entity/AnimationCtrlBase.h"

@@ -1,5 +1,6 @@
 #include "src/battle/ai/AIBeeBase.h"
 
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/EntityBase.h"

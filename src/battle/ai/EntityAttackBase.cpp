@@ -1,5 +1,7 @@
 #include "src/battle/ai/EntityAttackBase.h"
 
+#include "engine/scene/Transform.h"
+
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/Debugger.h"

@@ -1,5 +1,7 @@
 #include "src/battle/drop/DropRegistration.h"
 
+#include "engine/scene/GameObject.h"
+
 #include "src/battle/drop/EquipNameCtrl.h"
 #include "src/battle/drop/FoodBase.h"
 #include "src/battle/drop/GoodsDrop.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

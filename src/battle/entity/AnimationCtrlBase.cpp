@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/world/Material.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"

@@ -10,7 +10,6 @@
 #include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/entity/JoyData.h"
 

@@ -4,6 +4,7 @@
 #include "src/battle/entity/BattleLogic.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"

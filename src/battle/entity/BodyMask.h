@@ -15,7 +15,6 @@
 #include "engine/assets/PrefabFields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/MeshRenderer.h"

@@ -1,5 +1,6 @@
 // The entity root's skills in their five collections, the debuffs its shots carry, the chain thunder
 // and the map-drop goods it applies to itself.
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/EntityBase.h"
 
 #include <algorithm>

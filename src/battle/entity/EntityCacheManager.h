@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 

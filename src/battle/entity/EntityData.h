@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/core/PauseObject.h"

@@ -13,7 +13,6 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 class EntityBase;

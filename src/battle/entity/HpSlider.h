@@ -12,7 +12,6 @@
 #include "engine/assets/PrefabFields.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

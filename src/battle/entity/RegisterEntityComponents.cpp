@@ -3,6 +3,7 @@
 #include "src/battle/entity/ScrollCircle.h"  // battleui
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/MeshRenderer.h"

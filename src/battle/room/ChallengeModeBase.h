@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/base/ClassRegistry.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 engine::GameObject* StandInPool::Get(const std::string& key) {
   auto& queue = idle_[key];

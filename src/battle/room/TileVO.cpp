@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 class TileVO : public engine::Behaviour {

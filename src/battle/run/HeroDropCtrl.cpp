@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/AnimationCurve.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/BattleLogic.h"

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/skill/SkillAloneBase.h"
 

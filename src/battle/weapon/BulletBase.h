@@ -16,6 +16,7 @@
 #include "engine/base/RegisteredName.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/AnimationCurve.h"
 #include "src/core/ActionBasic.h"

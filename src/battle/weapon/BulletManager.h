@@ -12,7 +12,6 @@
 
 #include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 

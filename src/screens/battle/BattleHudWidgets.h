@@ -5,7 +5,6 @@
 #include "src/battle/room/BattleLevelWaveData.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

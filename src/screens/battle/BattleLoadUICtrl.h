@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonCtrl.h"

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -10,6 +10,7 @@
 #include "engine/base/ClassRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Image.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"

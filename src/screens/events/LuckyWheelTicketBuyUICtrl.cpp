@@ -1,6 +1,7 @@
 #include "src/screens/events/LuckyWheelTicketBuyUICtrl.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"

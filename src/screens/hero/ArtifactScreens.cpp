@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/FieldEnums.h"
 #include "engine/culture/Culture.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/tables/models/ProgressModels.h"
 #include "src/ui/SpriteManager.h"

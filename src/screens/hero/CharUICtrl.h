@@ -14,7 +14,6 @@
 #include "engine/base/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"

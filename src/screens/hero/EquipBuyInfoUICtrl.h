@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/core/LocalObjctPool.h"

@@ -3,7 +3,6 @@
 #pragma once
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/save/LocalSave_Equip.h"

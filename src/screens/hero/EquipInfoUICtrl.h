@@ -13,7 +13,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/assets/PrefabFields.h"
 #include "engine/math/Vector2.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"

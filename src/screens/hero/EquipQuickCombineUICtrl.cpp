@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/SdkManager.h"
 #include "src/screens/hero/EquipCombineRule.h"
 #include "src/screens/hero/EquipOneCtrl.h"

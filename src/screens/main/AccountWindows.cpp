@@ -1,5 +1,7 @@
 #include "src/screens/main/AccountWindows.h"
 
+#include "engine/scene/GameObject.h"
+
 #include "src/core/SdkManager.h"
 #include "src/online/FacebookManager.h"
 #include "src/online/GPGSManager.h"

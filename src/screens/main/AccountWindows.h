@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonCtrl.h"

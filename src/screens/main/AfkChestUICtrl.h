@@ -4,7 +4,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/anim/Animation.h"
-#include "engine/scene/GameObject.h"
 
 
 #define AfkChestUICtrl_FIELDS(F) \

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"

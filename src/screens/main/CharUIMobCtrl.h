@@ -12,7 +12,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/scene/GameObject.h"
 #include "engine/world/ParticleSystem.h"
 #include "src/battle/entity/BodyMask.h"
 

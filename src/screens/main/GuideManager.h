@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "src/screens/main/GuideOneCtrl.h"

@@ -1,6 +1,7 @@
 #include "src/screens/main/LanguageUICtrl.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/scene/GameObject.h"
 #include "src/screens/main/MainScreenLinks.h"
 #include "src/screens/main/SettingRows.h"
 #include "src/ui/UiLinks.h"

@@ -1,5 +1,6 @@
 #include "src/screens/main/LevelUpPopupUICtrl.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "src/screens/main/LevelUpProxy.h"

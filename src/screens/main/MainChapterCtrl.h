@@ -8,7 +8,6 @@
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "src/core/LocalObjctPool.h"
 #include "src/screens/main/MainUILevelItem.h"

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameLogic.h"

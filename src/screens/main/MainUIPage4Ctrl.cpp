@@ -1,6 +1,7 @@
 #include "src/screens/main/MainUIPage4Ctrl.h"
 
 #include "engine/platform/Clipboard.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/Debugger.h"
 #include "src/core/PlatformHelper.h"
 #include "src/core/Utils.h"

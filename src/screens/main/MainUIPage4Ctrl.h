@@ -2,7 +2,6 @@
 // settings window's rows, the player id with its copy button and the app version, on a page of its own.
 #pragma once
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -8,7 +8,6 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Ref.h"
 #include "src/ui/MediatorCtrlBase.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/screens/main/ActiveUICtrl.h"

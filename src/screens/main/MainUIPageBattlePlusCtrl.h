@@ -9,7 +9,6 @@
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Ref.h"
 #include "src/ui/MediatorCtrlBase.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

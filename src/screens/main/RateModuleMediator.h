@@ -4,7 +4,6 @@
 // the game-over window.
 #pragma once
 #include "engine/anim/Animator.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonCtrl.h"
 #include <cstdint>

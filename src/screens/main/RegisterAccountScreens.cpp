@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/scene/GameObject.h"
 #include "src/screens/main/AccountWindows.h"
 #include "src/screens/main/NoticeWindows.h"
 #include "src/ui/MediatorBase.h"

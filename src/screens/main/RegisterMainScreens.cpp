@@ -1,6 +1,7 @@
 // The home screen's window classes and view components, and its links.
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/SdkManager.h"
 #include "src/screens/main/LevelUpPopupUICtrl.h"
 #include "src/screens/main/LevelUpUICtrl.h"

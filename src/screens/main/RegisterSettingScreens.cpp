@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/scene/GameObject.h"
 #include "src/screens/main/GiftCodeUICtrl.h"
 #include "src/screens/main/LanguageUICtrl.h"
 #include "src/screens/main/MainUIPage4Ctrl.h"

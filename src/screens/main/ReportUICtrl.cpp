@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/platform/WebView.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/PlatformHelper.h"
 #include "src/core/SdkChores.h"

@@ -1,5 +1,6 @@
 #include "src/screens/main/SideWindows.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/SdkManager.h"
 #include "src/screens/main/RateUrlManager.h"

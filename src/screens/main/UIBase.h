@@ -5,7 +5,6 @@
 #include <any>
 #include <string>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 

@@ -4,7 +4,6 @@
 
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "src/screens/main/MainUILevelItem.h"

@@ -1,6 +1,7 @@
 #include "src/screens/main/ZendeskManager.h"
 
 #include "engine/platform/WebView.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/GameLogic.h"
 #include "src/ui/UiTexts.h"
 

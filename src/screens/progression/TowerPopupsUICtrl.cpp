@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "src/core/SdkManager.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/scene/GameObject.h"
 #include "src/online/NetManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"

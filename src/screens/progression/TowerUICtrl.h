@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RecyclingGridView.h"

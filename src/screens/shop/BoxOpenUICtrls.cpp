@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"

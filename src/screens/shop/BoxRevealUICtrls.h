@@ -11,7 +11,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"

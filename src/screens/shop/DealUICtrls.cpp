@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/Utils.h"
 #include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"

@@ -6,6 +6,7 @@
 
 #include "engine/culture/Culture.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/hero/ItemInfoAttributes.h"

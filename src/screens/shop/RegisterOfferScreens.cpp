@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/base/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "src/screens/shop/BattlePassUICtrls.h"
 #include "src/screens/shop/BoxRevealUICtrls.h"
 #include "src/screens/shop/FundingUICtrls.h"

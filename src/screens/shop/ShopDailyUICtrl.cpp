@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave.h"

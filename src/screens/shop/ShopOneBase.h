@@ -3,6 +3,7 @@
 // when the page closes. A section has its final height once OnInit returns.
 #pragma once
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 class ShopOneBase : public engine::Behaviour {

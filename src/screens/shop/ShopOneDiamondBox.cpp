@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"

@@ -11,7 +11,6 @@
 
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

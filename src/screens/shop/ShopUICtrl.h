@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "src/screens/shop/ShopOneBase.h"

@@ -1,6 +1,7 @@
 #include "src/screens/shop/ShopUI_Discount_StarCtrl.h"
 
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"

@@ -12,6 +12,7 @@
 
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/EngineLinks.h"
 #include "src/battle/drop/DropRegistration.h"

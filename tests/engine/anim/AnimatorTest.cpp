@@ -10,6 +10,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 
 using namespace engine;
 

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 

@@ -7,8 +7,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
 using engine::GameObject;
 using engine::Ref;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/MathAll.h"
+#include "engine/scene/Transform.h"
 
 using engine::Mathf;
 using engine::Quaternion;

@@ -9,6 +9,7 @@
 #include "SceneTestSupport.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 
 using engine::FrameLoop;
 using engine::GameObject;

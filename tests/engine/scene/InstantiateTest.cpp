@@ -5,6 +5,7 @@
 
 #include "SceneTestSupport.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 using engine::CloneMap;
 using engine::GameObject;

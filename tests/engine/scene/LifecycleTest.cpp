@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "SceneTestSupport.h"
+#include "engine/scene/Transform.h"
 
 using engine::FrameLoop;
 using engine::GameObject;

@@ -3,6 +3,7 @@
 
 #include "SceneTestSupport.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 using engine::GameObject;
 using engine::Quaternion;

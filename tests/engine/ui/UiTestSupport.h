@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/sprite/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Transform.h"
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/AIBeeBase.h"
 #include "src/battle/ai/AIBullets.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Transform.h"
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AIGroundBase.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Transform.h"
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/monster/EntityCallBase.h"

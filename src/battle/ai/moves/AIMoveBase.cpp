@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Transform.h"
 #include "src/battle/room/FindPath.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/room/MapCreator.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/AttackControl.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/ai/moves/AIMoveBase.h"
 #include "src/battle/ai/moves/AIMoveFlight.h"

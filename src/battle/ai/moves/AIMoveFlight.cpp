@@ -4,6 +4,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/json/Json.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/AnimationCurve.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"

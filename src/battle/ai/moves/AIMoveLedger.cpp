@@ -1,5 +1,7 @@
 #include "src/battle/ai/moves/AIMoveLedger.h"
 
+#include "engine/scene/Transform.h"
+
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityBase.h"
 

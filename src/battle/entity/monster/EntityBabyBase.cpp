@@ -4,6 +4,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"

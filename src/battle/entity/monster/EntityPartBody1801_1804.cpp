@@ -2,6 +2,8 @@
 // follows it into the next room and hits once on contact; 1803 hits once on contact; 1804 shoots with
 // the weapon of its row.
 #include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/monster/EntityPartBodyBase.h"
 #include "src/battle/entity/monster/MonsterFamilies.h"
 #include "src/battle/entity/monster/MonsterSettings.h"

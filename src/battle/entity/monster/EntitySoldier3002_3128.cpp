@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/HittedData.h"

@@ -1,5 +1,6 @@
 // The towers 8001 to 8005 add nothing to the tower kind: the kind under their names.
 #include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
 #include "src/battle/entity/monster/EntityTowerBase.h"
 #include "src/battle/entity/monster/MonsterFamilies.h"
 

@@ -1,5 +1,7 @@
 #include "src/battle/entity/monster/MonsterMapMaker.h"
 
+#include "engine/scene/Transform.h"
+
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"

@@ -1,6 +1,7 @@
 #include "src/battle/entity/monster/RegisterMonsterComponents.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/entity/monster/EntityBossBase.h"
 #include "src/battle/entity/monster/EntityMonsterStrenghBase.h"

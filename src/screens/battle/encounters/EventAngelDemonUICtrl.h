@@ -11,6 +11,7 @@
 
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "bench/common/AllocationCount.h"
+#include "bench/common/TrailedBullet.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/Resources.h"
@@ -50,25 +51,6 @@ struct Flight : engine::Behaviour {
   }
 };
 
-// A bullet picture with a fading trail.
-engine::GameObject* SpriteBullet(const engine::SpritePtr& picture) {
-  engine::GameObject* go = engine::GameObject::Create("Bullet");
-  auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-  sprite->SetSprite(picture);
-  sprite->SetSize(engine::Vector2(0.22f, 0.22f));
-  sprite->SetSortingLayerName("Bullet");
-  auto* trail = go->AddComponent<engine::TrailRenderer>();
-  trail->time = 0.15f;
-  trail->minVertexDistance = 0.08f;
-  trail->maxPoints = 12;
-  trail->style.startWidth = 0.16f;
-  trail->style.endWidth = 0.02f;
-  trail->style.startColor = engine::Color(1.0f, 0.8f, 0.3f, 0.9f);
-  trail->style.endColor = engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
-  trail->SetSortingLayerName("BulletEffect");
-  return go;
-}
-
 void SetUpArena(int bullets, bool arrows) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   engine::FrameLoop::ResetForTest();
@@ -88,7 +70,7 @@ void SetUpArena(int bullets, bool arrows) {
   }
   engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->SetOrthographicSize(8.0f);
   for (int i = 0; i < bullets; ++i) {
-    engine::GameObject* arrow = arrows ? engine::Resources::Instantiate("Game/BulletModels/Arrow") : SpriteBullet(picture);
+    engine::GameObject* arrow = arrows ? engine::Resources::Instantiate("Game/BulletModels/Arrow") : bench::TrailedBullet(picture);
     if (!arrow) continue;
     arrow->transform()->SetPosition(Vector3(-3.6f + static_cast<float>(i % 30) * 0.25f, 0.5f,
                                             -5.6f + static_cast<float>(i / 30) * 0.56f));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/common/TrailedBullet.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
@@ -115,22 +116,9 @@ void SetUpArena(int bodies, int bullets) {
     walker->phase = static_cast<float>(i);
   }
   for (int i = 0; i < bullets; ++i) {
-    engine::GameObject* go = engine::GameObject::Create("Bullet");
+    engine::GameObject* go = bench::TrailedBullet(bulletSprite);
     go->transform()->SetPosition(Vector3(-3.8f + static_cast<float>(i % 30) * 0.26f, 0.0f,
                                          -5.8f + static_cast<float>(i / 30) * 0.58f));
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(bulletSprite);
-    sprite->SetSize(Vector2(0.22f, 0.22f));
-    sprite->SetSortingLayerName("Bullet");
-    auto* trail = go->AddComponent<engine::TrailRenderer>();
-    trail->time = 0.15f;
-    trail->minVertexDistance = 0.08f;
-    trail->maxPoints = 12;
-    trail->style.startWidth = 0.16f;
-    trail->style.endWidth = 0.02f;
-    trail->style.startColor = engine::Color(1.0f, 0.8f, 0.3f, 0.9f);
-    trail->style.endColor = engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
-    trail->SetSortingLayerName("BulletEffect");
     float a = static_cast<float>(i) * 2.399f;
     go->AddComponent<Flyer>()->velocity = Vector3(std::cos(a), 0.0f, std::sin(a)) * 6.0f;
   }

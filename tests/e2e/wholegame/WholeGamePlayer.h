@@ -1029,9 +1029,13 @@ class Player : e2e::Joystick {
   }
   // What searches of the whole scene (FindObjectsOfType) for each kind would find, each list in its
   // order, in one walk of the scene (depth first, children in order, below active objects only).
+  // The current room's floor is passed by: its cells are most of a battle's objects (about 700 of
+  // 950), and the game parents nothing under them, so it is walked once per floor to learn that it
+  // holds none of the kinds and skipped from then on.
   template <typename... T>
   static void FindInScene(std::vector<T*>&... lists) {
     (lists.clear(), ...);
+    const engine::GameObject* skip = InertFloor<T...>();
     static std::vector<engine::GameObject*> stack;
     stack.clear();
     const std::vector<engine::Transform*>& roots = engine::Scene::roots();
@@ -1040,6 +1044,7 @@ class Player : e2e::Joystick {
     while (!stack.empty()) {
       engine::GameObject* o = stack.back();
       stack.pop_back();
+      if (o == skip) continue;
       for (engine::Component* c : o->components()) {
         auto add = [c](auto& list) {
           using Kind = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
@@ -1051,6 +1056,33 @@ class Player : e2e::Joystick {
       for (auto child = children.rbegin(); child != children.rend(); ++child)
         if ((*child)->gameObject()->activeSelf()) stack.push_back((*child)->gameObject());
     }
+  }
+  // The current room's floor once it is known to hold none of the kinds (inactive cells included),
+  // else none. What is learnt is kept per floor object and kinds; a floor destroyed reads as gone.
+  template <typename... T>
+  static const engine::GameObject* InertFloor() {
+    RoomGenerateBase* rooms = Rooms();
+    RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr;
+    engine::Transform* floor = ctrl != nullptr ? ctrl->transform()->Find("Floor") : nullptr;
+    if (floor == nullptr) return nullptr;
+    struct Learnt {
+      engine::Ref<engine::GameObject> floor;
+      bool inert = false;
+    };
+    static std::vector<Learnt> learnt;
+    std::erase_if(learnt, [](const Learnt& l) { return l.floor.get() == nullptr; });
+    for (const Learnt& l : learnt)
+      if (l.floor.get() == floor->gameObject()) return l.inert ? l.floor.get() : nullptr;
+    bool any = false;
+    std::vector<engine::Transform*> below{floor};
+    while (!below.empty() && !any) {
+      engine::Transform* t = below.back();
+      below.pop_back();
+      for (engine::Component* c : t->gameObject()->components()) any = any || ((As<T>(c) != nullptr) || ...);
+      below.insert(below.end(), t->children().begin(), t->children().end());
+    }
+    learnt.push_back({floor->gameObject(), !any});
+    return any ? nullptr : floor->gameObject();
   }
   // The nearest drop lying on the floor (not yet flying to the hero) that the hero has not given up on.
   // The floor is looked at every few frames, as the danger is (a scene-wide search each frame is most of

@@ -29,11 +29,22 @@ void PutChunk(std::string& out, const char type[4], const uint8_t* data, size_t 
 
 bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, int32_t pitch, std::string& out) {
   if (pixels == nullptr || width <= 0 || height <= 0 || pitch < width * 4) return false;
-  const size_t rowBytes = static_cast<size_t>(width) * 4;
-  // Each row: the filter byte (1, "sub": each byte less the same byte of the pixel to its left), then
-  // RGBA. Sub turns runs of one colour into zeros, which deflate's fastest level packs well. The
-  // buffers are kept from one frame to the next (a frame is megabytes: fresh pages cost more than the
-  // filtering).
+  // A frame drawn over a cleared background is opaque: then the file is RGB, a quarter fewer bytes to
+  // pack. One pixel that is not keeps the alpha channel.
+  const auto* base = static_cast<const uint8_t*>(pixels);
+  uint32_t all = 0xFFFFFFFFu;
+  for (int32_t y = 0; y < height; ++y) {
+    const auto* src = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+    for (int32_t x = 0; x < width; ++x) all &= src[x];
+  }
+  const bool opaque = (all >> 24) == 0xFFu;
+  const size_t pixelBytes = opaque ? 3 : 4;
+  const size_t rowBytes = static_cast<size_t>(width) * pixelBytes;
+  // Each row: the filter byte (0: none), then the pixels as they are. Deflate's fastest level finds
+  // a frame's runs of one colour and its repeated rows quickest in the plain bytes, quicker than
+  // after a sub or up filter (their zeros and small numbers make more short matches), for a file
+  // of about the same size. The buffers are kept from one frame to the next (a frame is megabytes:
+  // fresh pages cost more than the copying).
   struct Buffers {
     std::vector<uint8_t> raw, packed;
     libdeflate_compressor* compressor = nullptr;
@@ -45,27 +56,23 @@ bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, in
   if (buffers.compressor == nullptr) buffers.compressor = libdeflate_alloc_compressor(1);
   if (buffers.compressor == nullptr) return false;
   std::vector<uint8_t>& raw = buffers.raw;
-  raw.resize(static_cast<size_t>(height) * (rowBytes + 1));
-  const auto* base = static_cast<const uint8_t*>(pixels);
+  const size_t rawSize = static_cast<size_t>(height) * (rowBytes + 1);
+  raw.resize(rawSize + 1);  // a pixel is stored as four bytes even when three are kept
   for (int32_t y = 0; y < height; ++y) {
     const auto* src = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * static_cast<size_t>(pitch));
     uint8_t* dst = raw.data() + static_cast<size_t>(y) * (rowBytes + 1);
-    *dst++ = 1;
-    uint32_t left = 0;
+    *dst++ = 0;
     for (int32_t x = 0; x < width; ++x) {
+      // The frame's little-endian bytes are B, G, R, A and the file's R, G, B (, A): blue and red swap.
       const uint32_t p = src[x];
-      // Four bytewise differences at once (no borrow crosses a byte), then blue and red swapped:
-      // the frame's little-endian bytes are B, G, R, A and the file's are R, G, B, A.
-      const uint32_t d = ((p | 0x80808080u) - (left & 0x7F7F7F7Fu)) ^ ((p ^ ~left) & 0x80808080u);
-      const uint32_t rgba = (d & 0xFF00FF00u) | ((d & 0xFFu) << 16) | ((d >> 16) & 0xFFu);
-      std::memcpy(dst + 4 * static_cast<size_t>(x), &rgba, 4);
-      left = p;
+      const uint32_t rgba = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+      std::memcpy(dst + pixelBytes * static_cast<size_t>(x), &rgba, 4);
     }
   }
   std::vector<uint8_t>& packed = buffers.packed;
-  packed.resize(libdeflate_zlib_compress_bound(buffers.compressor, raw.size()));
+  packed.resize(libdeflate_zlib_compress_bound(buffers.compressor, rawSize));
   const size_t packedSize =
-      libdeflate_zlib_compress(buffers.compressor, raw.data(), raw.size(), packed.data(), packed.size());
+      libdeflate_zlib_compress(buffers.compressor, raw.data(), rawSize, packed.data(), packed.size());
   if (packedSize == 0) return false;
 
   std::string png;
@@ -77,7 +84,7 @@ bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, in
     header[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (24 - 8 * i));
   }
   header[8] = 8;   // bits per channel
-  header[9] = 6;   // RGBA
+  header[9] = opaque ? 2 : 6;  // RGB or RGBA
   PutChunk(png, "IHDR", header, sizeof header);
   PutChunk(png, "IDAT", packed.data(), packedSize);
   PutChunk(png, "IEND", nullptr, 0);

@@ -1,6 +1,6 @@
 // Encodes a frame's pixels as a PNG file's bytes, for screenshots and frame captures. Frames are
 // written often (a capture every few hundred frames of a headless run), so the encoder favours speed:
-// the fastest deflate level with one filter for every row, which flat UI areas and gradients both suit.
+// the fastest deflate level over the unfiltered rows, and no alpha channel when every pixel is opaque.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,7 +9,7 @@ namespace engine {
 
 struct PngWriter {
   // 32-bit pixels in the frame's layout (alpha, red, green, blue from the high byte down), rows pitch
-  // bytes apart, as an 8-bit RGBA PNG. False (out untouched) when the size is not positive, the pitch
+  // bytes apart, as an 8-bit RGBA PNG (RGB when every pixel is opaque). False (out untouched) when the size is not positive, the pitch
   // is shorter than a row, or the compressor fails.
   static bool EncodeArgb(const void* pixels, int32_t width, int32_t height, int32_t pitch, std::string& out);
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/ComponentKinds.h"
 
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/scene/GameObject.h"
@@ -11,6 +13,20 @@
 
 namespace engine {
 namespace {
+
+// The transform as a RectTransform, or none. Asked at every level of a rectangle's parents, so the
+// two types that are met (plain and rect transforms) are told apart by their type records before a
+// cast walks the class tree (which is left for any other kind).
+template <typename T>
+auto* AsRect(T* t) {
+  using Out = std::conditional_t<std::is_const_v<T>, const RectTransform, RectTransform>;
+  if (t == nullptr) return static_cast<Out*>(nullptr);
+  const std::type_info* type = &typeid(*t);
+  if (type == &typeid(RectTransform)) return static_cast<Out*>(t);
+  if (type == &typeid(Transform)) return static_cast<Out*>(nullptr);
+  return dynamic_cast<Out*>(t);
+}
+
 
 bool Unchanged(const ComponentKinds& kinds, const std::vector<Component*>& components) {
   if (kinds.seen.size() != components.size()) return false;
@@ -46,7 +62,7 @@ void Sort(ComponentKinds& kinds, const std::vector<Component*>& components) {
 
 const ComponentKinds& KindsOf(const GameObject* go) {
   const std::vector<Component*>& components = go->components();
-  auto* rt = dynamic_cast<const RectTransform*>(go->transform());
+  auto* rt = AsRect(static_cast<const Transform*>(go->transform()));
   if (rt == nullptr) {
     // Objects without a RectTransform (rare under a canvas) keep theirs here. The sorting depends on
     // nothing but the components seen, so an entry left by a destroyed object is only re-sorted.

@@ -3,6 +3,8 @@
 #include "engine/ui/FieldEnums.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
@@ -13,6 +15,19 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 // Exactly equal (Vector2's == allows a small difference; a setter that skips must skip only no change).
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 int32_t layoutMarksHeld = 0;
+
+// The transform as a RectTransform, or none. Asked at every level of a rectangle's parents, so the
+// two types that are met (plain and rect transforms) are told apart by their type records before a
+// cast walks the class tree (which is left for any other kind).
+template <typename T>
+auto* AsRect(T* t) {
+  using Out = std::conditional_t<std::is_const_v<T>, const RectTransform, RectTransform>;
+  if (t == nullptr) return static_cast<Out*>(nullptr);
+  const std::type_info* type = &typeid(*t);
+  if (type == &typeid(RectTransform)) return static_cast<Out*>(t);
+  if (type == &typeid(Transform)) return static_cast<Out*>(nullptr);
+  return dynamic_cast<Out*>(t);
+}
 
 // A layout group here sets its children's places and sizes from their size wishes.
 bool PlacesChildren(const RectTransform* rt) {
@@ -29,27 +44,27 @@ void RectTransform::HoldLayoutMarks(bool hold) { layoutMarksHeld += hold ? 1 : -
 void RectTransform::MarkLayoutDirty() {
   if (layoutMarksHeld > 0) return;
   RectTransform* root = this;
-  for (auto* p = dynamic_cast<RectTransform*>(parent()); p != nullptr && PlacesChildren(p);
-       p = dynamic_cast<RectTransform*>(p->parent())) {
+  for (auto* p = AsRect(parent()); p != nullptr && PlacesChildren(p);
+       p = AsRect(p->parent())) {
     root = p;
   }
   root->layoutRoot_ = true;
   // Always up to the root: a rectangle cleared above an inactive, still marked one must hear of it.
   for (Transform* t = this; t != nullptr; t = t->parent()) {
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->layoutDirty_ = true;
+    if (auto* rt = AsRect(t)) rt->layoutDirty_ = true;
   }
 }
 
 void RectTransform::ClearLayoutDirtySubtree() {
   layoutDirty_ = layoutRoot_ = false;
   for (Transform* child : children()) {
-    auto* rt = dynamic_cast<RectTransform*>(child);
+    auto* rt = AsRect(child);
     if (rt && rt->gameObject()->activeInHierarchy()) rt->ClearLayoutDirtySubtree();
   }
 }
 
 Rect RectTransform::ParentRect() const {
-  auto* p = dynamic_cast<const RectTransform*>(parent());
+  auto* p = AsRect(parent());
   return p ? p->rect() : Rect();
 }
 
@@ -86,7 +101,7 @@ void RectTransform::Apply(bool sizeChanged) {
   if (!sizeChanged) return;
   MarkLayoutDirty();
   for (Transform* child : children()) {
-    if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged();
+    if (auto* rt = AsRect(child)) rt->ParentRectChanged();
   }
 }
 

@@ -60,25 +60,37 @@ inline engine::Transform* FindActiveBelow(engine::Transform* t, const std::strin
   }
   return nullptr;
 }
+// Names a walk looks for, with a mask of their lengths: most names met are passed by on one bit, and
+// the letters are compared only where a length matches.
+struct NameSet {
+  explicit NameSet(const std::vector<const char*>& list) : names(list.begin(), list.end()) {
+    for (std::string_view n : names) lengths |= Bit(n.size());
+  }
+  bool Has(std::string_view name) const {
+    if ((lengths & Bit(name.size())) == 0) return false;
+    for (std::string_view n : names)
+      if (name == n) return true;
+    return false;
+  }
+  static uint64_t Bit(size_t size) { return uint64_t{1} << (size < 63 ? size : 63); }
+  std::vector<std::string_view> names;  // the texts outlive the set (literals)
+  uint64_t lengths = 0;
+};
 // Whether any active object below the object at `root`, at most `depth` levels down, bears one of
-// `names` (one walk for them all; a name's length is compared before its letters).
-inline bool AnyActiveBelow(engine::Transform* t, const std::vector<std::string_view>& names, int32_t left) {
+// `names` (one walk for them all).
+inline bool AnyActiveBelow(engine::Transform* t, const NameSet& names, int32_t left) {
   for (int32_t i = 0; i < t->childCount(); ++i) {
     engine::Transform* c = t->GetChild(i);
     if (!c->gameObject()->activeInHierarchy()) continue;
-    const std::string_view name = c->gameObject()->name();
-    for (std::string_view n : names)
-      if (name == n) return true;
+    if (names.Has(c->gameObject()->name())) return true;
     if (left > 1 && AnyActiveBelow(c, names, left - 1)) return true;
   }
   return false;
 }
-inline bool AnyActive(const std::string& root, const std::vector<const char*>& names,
-                      int32_t depth = std::numeric_limits<int32_t>::max()) {
+inline bool AnyActive(const std::string& root, const NameSet& names, int32_t depth = std::numeric_limits<int32_t>::max()) {
   engine::GameObject* start = engine::GameObject::Find(root);
   if (start == nullptr || !start->activeInHierarchy()) return false;
-  const std::vector<std::string_view> wanted(names.begin(), names.end());
-  return AnyActiveBelow(start->transform(), wanted, depth);
+  return AnyActiveBelow(start->transform(), names, depth);
 }
 inline std::string FindActive(const std::string& root, const std::string& name) {
   engine::GameObject* start = engine::GameObject::Find(root);

@@ -501,10 +501,10 @@ class Player : e2e::Joystick {
     // Asked every frame of a battle: one walk of the windows says whether any encounter shows. A window's
     // view sits in a layer of the UI root (UIRoot/InGame/GameUI2/...), in its pop-up frame at the
     // deepest, so the walk stops there rather than going through every view's own tree.
-    static const std::vector<const char*> kNames = [] {
+    static const e2e::NameSet kNames = [] {
       std::vector<const char*> names;
       for (const auto& e : kEncounters) names.push_back(e.first);
-      return names;
+      return e2e::NameSet(names);
     }();
     if (!e2e::AnyActive(kUiRoot, kNames, kWindowDepth)) return false;
     for (const auto& [name, buttons] : kEncounters) {

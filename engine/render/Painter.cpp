@@ -142,16 +142,6 @@ void AnyRows(std::span<const Vector2> points, float top, float bottom, int32_t y
   }
 }
 
-// The first row whose centre is at or below v: the rows an edge from y0 to y1 holds are
-// [RowFrom(y0), RowFrom(y1)), exactly those whose centres the half-open edge holds.
-int32_t RowFrom(float v) {
-  int32_t k = FirstCentreFrom(v);
-  // v - 0.5 is rounded near zero and far out: a step either way puts k right.
-  while (k > -10000000 && static_cast<float>(k - 1) + 0.5f >= v) --k;
-  while (k < 10000000 && static_cast<float>(k) + 0.5f < v) ++k;
-  return k;
-}
-
 // The spans are cut to columns [xBegin, xEnd) and added to rows.
 void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, int32_t xBegin, int32_t xEnd,
                 std::vector<Painter::State::Edge>& edges, std::vector<pixels::RowSpan>& rows) {
@@ -187,13 +177,22 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
   // The two chains from the top point down to the bottom one, one each way round, each edge going
   // down with the rows it holds (flat edges bound no row and are left out). edges holds the first
   // chain, then the second from chainB.
+  // An edge from y0 to y1 holds the rows [FirstCentreFrom(y0), FirstCentreFrom(y1)): those whose
+  // centres it holds (v - 0.5 is exact from a quarter up to far below any target's height, so for
+  // every row that can be drawn), and each edge begins on the row where the one before it ended.
+  const int32_t topRow = FirstCentreFrom(top);
   auto chain = [&](bool forward) {
     size_t i = topAt;
+    int32_t row = topRow;
     for (size_t k = 0; k < n; ++k) {
       const size_t j = forward ? (i + 1 == n ? 0 : i + 1) : (i == 0 ? n - 1 : i - 1);
       const Vector2 a = points[i], b = points[j];
       if (b.y < a.y) break;  // past the bottom
-      if (a.y != b.y) edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), RowFrom(a.y), RowFrom(b.y)});
+      if (a.y != b.y) {
+        const int32_t end = FirstCentreFrom(b.y);
+        edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), row, end});
+        row = end;
+      }
       i = j;
     }
   };

@@ -457,13 +457,48 @@ void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 void PrefetchSpans(const Block& surface, const RowSpan* rows, size_t count) { PrefetchRows(surface, rows, count); }
 
+namespace {
+
+#if defined(__SSE2__)
+inline __m128i BlendFillFour(__m128i v, const FillTerms& t) {
+  __m128i lo = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(v, t.zero), t.inva)), t.add);
+  __m128i hi = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(v, t.zero), t.inva)), t.add);
+  return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// The span [x0, x1) of a row width pixels wide, in fours only. A shape's spans are short (a trail's
+// piece is a few pixels across): a span of four or more ends on four pixels blended from what they
+// were before any of the span was written, overlapping the last whole four; a shorter one is blended
+// as four pixels of its row with the others written back as they were.
+inline void BlendFillSpan(uint32_t* row, int32_t x0, int32_t x1, int32_t width, const FillTerms& t) {
+  const int32_t n = x1 - x0;
+#if defined(__SSE2__)
+  uint32_t* d = row + x0;
+  if (n >= 4) {
+    const __m128i last = BlendFillFour(Load(d + n - 4), t);
+    for (int32_t x = 0; x + 4 <= n; x += 4) Store(d + x, BlendFillFour(Load(d + x), t));
+    Store(d + n - 4, last);
+    return;
+  }
+  if (width >= 4) {
+    const int32_t at = x0 + 4 <= width ? x0 : x1 - 4;
+    const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
+    const __m128i inside = _mm_andnot_si128(_mm_cmpgt_epi32(_mm_set1_epi32(x0 - at), lane),
+                                            _mm_cmpgt_epi32(_mm_set1_epi32(x1 - at), lane));
+    const __m128i v = Load(row + at);
+    Store(row + at, _mm_or_si128(_mm_and_si128(inside, BlendFillFour(v, t)), _mm_andnot_si128(inside, v)));
+    return;
+  }
+#endif
+  BlendFillRun(row + x0, n, t);
+}
+
+}  // namespace
+
 void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   const FillTerms t = TermsOf(r, g, b, a);
-  // A shape's rows lie a whole row of the frame apart, each on cache lines of its own that are rarely
-  // cached (shapes spread over the frame): asking for all of them first lets their loads overlap
-  // instead of waiting for one row's after another's.
-  PrefetchRows(surface, rows, count);
-  for (size_t i = 0; i < count; ++i) BlendFillRun(Row(surface, rows[i].y) + rows[i].x0, rows[i].x1 - rows[i].x0, t);
+  for (size_t i = 0; i < count; ++i) BlendFillSpan(Row(surface, rows[i].y), rows[i].x0, rows[i].x1, surface.width, t);
 }
 
 void AddFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {

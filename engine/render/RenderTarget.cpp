@@ -112,6 +112,13 @@ void RenderTarget::Clear(Color color) {
   s.caches.Sweep();
   if (!impl_->renderer) return;
   SDL_Color c = ToSdl(color, 1.0f);
+  if (impl_->surface && !impl_->canvas) {
+    // In memory the clear is held back with the frame's first fills, which mostly cover it again: the
+    // frame's pixels are gone through once for all of them, a band at a time, not once more first.
+    SDL_RenderFlush(impl_->renderer);
+    s.deferred.Rect(pixels::Deferred::Kind::Fill, 0, 0, impl_->surface->w, impl_->surface->h, c.r, c.g, c.b, c.a);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(impl_->renderer);

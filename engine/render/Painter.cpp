@@ -709,6 +709,12 @@ void Painter::FillRect(const Rect& designRect, Color color) {
   const SDL_Rect cut = Intersect(r, s.clipPixels);
   if (cut.w <= 0 || cut.h <= 0) return;
   SDL_RenderFlush(s.renderer);  // anything SDL still holds goes first
+  if (c.a == 255 && cut.x == 0 && cut.y == 0 && cut.w == s.surface->w && cut.h == s.surface->h) {
+    // The whole frame in one colour (a camera's background over the frame's clear): nothing held
+    // back would show.
+    s.deferred.Discard();
+    s.deferredImages.clear();
+  }
   s.deferred.Rect(c.a == 255 ? pixels::Deferred::Kind::Fill : pixels::Deferred::Kind::BlendFill, cut.x, cut.y, cut.w,
                   cut.h, c.r, c.g, c.b, c.a);
   if (s.deferred.full()) s.DrawDeferred();

@@ -779,6 +779,13 @@ void Deferred::Picture(Kind kind, int32_t x, int32_t y, int32_t w, int32_t h, Co
   Keep(Op{kind, tint.r, tint.g, tint.b, tint.a, false, x, y, w, h, 0, 0, image, ix, iy, spans, reach, imageWidth});
 }
 
+void Deferred::Discard() {
+  for (int32_t band = 0; band < bandsUsed_; ++band) bands_[static_cast<size_t>(band)].clear();
+  ops_.clear();
+  rows_.clear();
+  bandsUsed_ = 0;
+}
+
 void Deferred::Draw(const Block& surface) {
   if (ops_.empty()) return;
   for (int32_t band = 0; band < bandsUsed_; ++band) {

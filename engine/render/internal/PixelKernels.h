@@ -171,6 +171,8 @@ class Deferred {
                const AlphaSpans* spans, Tint tint, const uint16_t* reach = nullptr, int32_t imageWidth = 0);
   // Draws everything held back into the surface and forgets it.
   void Draw(const Block& surface);
+  // Forgets everything held back without drawing it (what is about to cover all of it).
+  void Discard();
 
  private:
   static constexpr int32_t kBandRows = 32;  // a band of a portrait frame: about 90 KB

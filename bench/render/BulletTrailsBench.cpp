@@ -77,7 +77,8 @@ void SetUpArena(int bullets, bool arrows) {
     const float a = static_cast<float>(i) * 2.399f;  // headings spread evenly round the turn
     arrow->AddComponent<Flight>()->velocity = Vector3(std::cos(a), 0.0f, std::sin(a)) * 8.0f;
   }
-  engine::Renderer::AddLayer(0, [](engine::Painter& painter) { engine::Camera::main()->Render(painter); });
+  // The camera draws the world through the layer it adds for itself (a layer of our own here would draw
+  // the whole world a second time over it each frame).
   // Trails reach their length, scratch buffers and sort lists their size.
   for (int i = 0; i < 60; ++i) engine::FrameLoop::Step(1.0f / 60.0f);
 }

@@ -117,8 +117,8 @@ void EllipseRows(Vector2 c, float rx, float ry, float irx, float iry, int32_t yB
 // are at or right of its left edge and left of its right one, each edge's rows half-open (top row
 // in, bottom row out), in surface pixels. Each edge's slope is found once.
 // The rows of any outline: on each row, between the leftmost and the rightmost edge crossing it.
-void AnyRows(std::span<const Vector2> points, float top, float bottom, int32_t yBegin, int32_t yEnd,
-             std::vector<Painter::State::Edge>& edges, std::vector<pixels::RowSpan>& rows) {
+void AnyRows(std::span<const Vector2> points, float top, float bottom, int32_t yBegin, int32_t yEnd, int32_t xBegin,
+             int32_t xEnd, std::vector<Painter::State::Edge>& edges, std::vector<pixels::RowSpan>& rows) {
   const size_t n = points.size();
   for (size_t i = 0; i < n; ++i) {
     Vector2 a = points[i], b = points[(i + 1) % n];
@@ -137,30 +137,30 @@ void AnyRows(std::span<const Vector2> points, float top, float bottom, int32_t y
       right = std::max(right, x);
     }
     if (right < left) continue;
-    const int32_t x0 = FirstCentreFrom(left), x1 = FirstCentreFrom(right);
+    const int32_t x0 = std::max(xBegin, FirstCentreFrom(left)), x1 = std::min(xEnd, FirstCentreFrom(right));
     if (x1 > x0) rows.push_back({y, x0, x1});
   }
 }
 
-void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, std::vector<Painter::State::Edge>& edges,
-                std::vector<pixels::RowSpan>& rows) {
-  rows.clear();
+// The spans are cut to columns [xBegin, xEnd) and added to rows.
+void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, int32_t xBegin, int32_t xEnd,
+                std::vector<Painter::State::Edge>& edges, std::vector<pixels::RowSpan>& rows) {
   edges.clear();
   const size_t n = points.size();
+  // The top point, the bottom, and whether the outline goes down once and up once (every convex
+  // polygon): then it is walked as two chains; any other (a shape given out of order) is filled
+  // between its leftmost and rightmost edge on each row.
   size_t topAt = 0;
   float top = points[0].y, bottom = points[0].y;
-  for (size_t i = 1; i < n; ++i) {
-    if (points[i].y < top) {
-      top = points[i].y;
-      topAt = i;
-    }
-    bottom = std::max(bottom, points[i].y);
-  }
-  // An outline that goes down once and up once (every convex polygon) is walked as two chains; any
-  // other (a shape given out of order) is filled between its leftmost and rightmost edge on each row.
   int32_t turns = 0, first = 0, previous = 0;
   for (size_t i = 0; i < n; ++i) {
-    const float dy = points[(i + 1) % n].y - points[i].y;
+    const float y = points[i].y;
+    if (y < top) {
+      top = y;
+      topAt = i;
+    }
+    bottom = std::max(bottom, y);
+    const float dy = points[i + 1 == n ? 0 : i + 1].y - y;
     const int32_t sign = dy > 0.0f ? 1 : dy < 0.0f ? -1 : 0;
     if (sign == 0) continue;
     if (first == 0) first = sign;
@@ -169,41 +169,62 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, s
   }
   if (previous != first) ++turns;  // round from the last edge to the first
   if (turns != 2) {
-    AnyRows(points, top, bottom, yBegin, yEnd, edges, rows);
+    AnyRows(points, top, bottom, yBegin, yEnd, xBegin, xEnd, edges, rows);
     return;
   }
+  const int32_t y0 = std::max(yBegin, FirstCentreFrom(top)), y1 = std::min(yEnd, FirstCentreFrom(bottom));
+  if (y1 <= y0) return;
   // The two chains from the top point down to the bottom one, one each way round, each edge going
-  // down (flat edges bound no row and are left out). edges holds the first chain, then the second
-  // from chainB.
-  auto chain = [&](int step) {
+  // down with the rows it holds (flat edges bound no row and are left out). edges holds the first
+  // chain, then the second from chainB.
+  // An edge from y0 to y1 holds the rows [FirstCentreFrom(y0), FirstCentreFrom(y1)): those whose
+  // centres it holds (v - 0.5 is exact from a quarter up to far below any target's height, so for
+  // every row that can be drawn), and each edge begins on the row where the one before it ended.
+  const int32_t topRow = FirstCentreFrom(top);
+  auto chain = [&](bool forward) {
     size_t i = topAt;
+    int32_t row = topRow;
     for (size_t k = 0; k < n; ++k) {
-      const size_t j = (i + n + static_cast<size_t>(step)) % n;
-      Vector2 a = points[i], b = points[j];
+      const size_t j = forward ? (i + 1 == n ? 0 : i + 1) : (i == 0 ? n - 1 : i - 1);
+      const Vector2 a = points[i], b = points[j];
       if (b.y < a.y) break;  // past the bottom
-      if (a.y != b.y) edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
+      if (a.y != b.y) {
+        const int32_t end = FirstCentreFrom(b.y);
+        edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), row, end});
+        row = end;
+      }
       i = j;
     }
   };
-  chain(1);
+  chain(true);
   const size_t chainB = edges.size();
-  chain(-1);
+  chain(false);
   const size_t chainEnd = edges.size();
-  const int32_t y0 = std::max(yBegin, FirstCentreFrom(top)), y1 = std::min(yEnd, FirstCentreFrom(bottom));
+  // Room for every row, cut back to the rows made at the end.
+  const size_t start = rows.size();
+  rows.resize(start + static_cast<size_t>(y1 - y0));
+  pixels::RowSpan* out = rows.data() + start;
   size_t ea = 0, eb = chainB;
-  for (int32_t y = y0; y < y1; ++y) {
-    const float cy = static_cast<float>(y) + 0.5f;
-    // Each chain's edge holding the row's centre (rows go down, so each chain only moves on).
-    while (ea < chainB && cy >= edges[ea].y1) ++ea;
-    while (eb < chainEnd && cy >= edges[eb].y1) ++eb;
+  for (int32_t y = y0; y < y1;) {
+    // Each chain's edge holding the row (rows go down, so each chain only moves on), then the rows
+    // both hold, to where the first of them ends.
+    while (ea < chainB && edges[ea].r1 <= y) ++ea;
+    while (eb < chainEnd && edges[eb].r1 <= y) ++eb;
     if (ea == chainB || eb == chainEnd) break;
-    const Painter::State::Edge& a = edges[ea];
-    const Painter::State::Edge& b = edges[eb];
-    if (cy < a.y0 || cy < b.y0) continue;
-    const float xa = a.x0 + (cy - a.y0) * a.slope, xb = b.x0 + (cy - b.y0) * b.slope;
-    const int32_t x0 = FirstCentreFrom(std::min(xa, xb)), x1 = FirstCentreFrom(std::max(xa, xb));
-    if (x1 > x0) rows.push_back({y, x0, x1});
+    const Painter::State::Edge a = edges[ea];
+    const Painter::State::Edge b = edges[eb];
+    const int32_t upto = std::min({y1, a.r1, b.r1});
+    for (int32_t r = std::max({y, a.r0, b.r0}); r < upto; ++r) {
+      const float c = static_cast<float>(r) + 0.5f;
+      const float xa = a.x0 + (c - a.y0) * a.slope, xb = b.x0 + (c - b.y0) * b.slope;
+      const int32_t x0 = std::max(xBegin, FirstCentreFrom(std::min(xa, xb)));
+      const int32_t x1 = std::min(xEnd, FirstCentreFrom(std::max(xa, xb)));
+      *out = pixels::RowSpan{r, x0, x1};
+      out += x1 > x0 ? 1 : 0;
+    }
+    y = upto;
   }
+  rows.resize(static_cast<size_t>(out - rows.data()));
 }
 
 // The pixels of row centre yc whose centres lie in the wedge at pivot p from direction a to b (at
@@ -365,23 +386,16 @@ void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, 
     return;
   }
   SDL_RenderFlush(renderer);  // anything SDL still holds goes first
-  if (blend == Blend::Normal && c.a != 255) {
-    pixels::BlendFillRows(pixels::Block{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h},
-                          spans.data(), spans.size(), c.r, c.g, c.b, c.a);
-    return;
-  }
-  const uint32_t argb = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-  auto* base = static_cast<uint8_t*>(surface->pixels);
-  pixels::PrefetchSpans(pixels::Block{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h},
-                        spans.data(), spans.size());
-  for (const pixels::RowSpan& r : spans) {
-    auto* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y) * surface->pitch) + r.x0;
-    if (blend == Blend::Additive) {
-      pixels::AddFill(pixels::Block{row, surface->pitch, r.x1 - r.x0, 1}, c.r, c.g, c.b, c.a);
-    } else {
-      for (int32_t x = 0, n = r.x1 - r.x0; x < n; ++x) row[x] = argb;  // short runs: no call per run
-    }
-  }
+  using Kind = pixels::Deferred::Kind;
+  const Kind kind = blend == Blend::Additive ? Kind::AddFill : c.a != 255 ? Kind::BlendFill : Kind::Fill;
+  deferred.Rows(kind, spans.data(), spans.size(), c.r, c.g, c.b, c.a);
+  if (deferred.full()) DrawDeferred();
+}
+
+void Painter::State::DrawDeferred() {
+  if (deferred.empty() || !surface) return;
+  deferred.Draw(pixels::Block{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h});
+  deferredImages.clear();
 }
 
 bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
@@ -393,6 +407,7 @@ bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_R
   if (!source || !surface || clipEmpty || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
   ClipRows(spans, to.x, to.y);
   if (spans.empty()) return true;
+  DrawDeferred();
   SDL_RenderFlush(renderer);  // anything SDL still holds goes first
   pixels::ConstBlock src{static_cast<const uint32_t*>(source->pixels), source->pitch};
   pixels::Tint tint{mod.r, mod.g, mod.b, mod.a};
@@ -504,30 +519,40 @@ void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image
       }
       const int32_t bx = static_cast<int32_t>(std::floor(x0)), by = static_cast<int32_t>(std::floor(y0));
       const int32_t bw = static_cast<int32_t>(std::ceil(x1)) - bx, bh = static_cast<int32_t>(std::ceil(y1)) - by;
-      SDL_Surface* made = bw > 0 && bh > 0 ? SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+      // Padded with clear columns to a multiple of four, so that each row blends in fours.
+      const int32_t paddedW = (bw + 3) & ~3;
+      SDL_Surface* made =
+          bw > 0 && bh > 0 ? SDL_CreateRGBSurfaceWithFormat(0, paddedW, bh, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
       if (!made) return;
       const SDL_FRect inside{at.x - static_cast<float>(bx), at.y - static_cast<float>(by), dst.w, dst.h};
       TurnedCorners(inside, cs, sn, pivot, corners);
-      ConvexRows(corners, 0, bh, edges, rows);
-      for (pixels::RowSpan& r : rows) {
-        r.x0 = std::max(r.x0, 0);
-        r.x1 = std::min(r.x1, bw);
-      }
-      std::erase_if(rows, [](const pixels::RowSpan& r) { return r.x1 <= r.x0; });
+      rows.clear();
+      ConvexRows(corners, 0, bh, 0, bw, edges, rows);
       pixels::TransformedRows(pixels::Block{static_cast<uint32_t*>(made->pixels), made->pitch, bw, bh}, rows.data(),
                               rows.size(), pixelsOf, from.x, from.y, from.x + from.w, from.y + from.h,
                               TurnedMap(src, inside, cs, sn, pivot, flipX, flipY), pixels::Tint{}, true);
-      const size_t bytes = static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4;
+      std::shared_ptr<Texture::Data> picture = Texture::Data::Adopt(made);
+      picture->reach.resize(static_cast<size_t>(bh) * 2);
+      for (int32_t y = 0; y < bh; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(made->pixels) +
+                                                            static_cast<std::ptrdiff_t>(y) * made->pitch);
+        int32_t first = 0, last = bw;
+        while (first < bw && (row[first] >> 24) == 0) ++first;
+        while (last > first && (row[last - 1] >> 24) == 0) --last;
+        picture->reach[static_cast<size_t>(y) * 2] = static_cast<uint16_t>(first);
+        picture->reach[static_cast<size_t>(y) * 2 + 1] = static_cast<uint16_t>(last);
+      }
+      const size_t bytes = static_cast<size_t>(paddedW) * static_cast<size_t>(bh) * 4 + picture->reach.size() * 2;
       if (turnedBytes + bytes > kTurnedBytes) {
         turned.clear();
         turnedBytes = 0;
       }
       turnedBytes += bytes;
-      found = turned.insert_or_assign(key, Turned{image, Texture::Data::Adopt(made), bx, by}).first;
+      found = turned.insert_or_assign(key, Turned{image, std::move(picture), bx, by}).first;
     }
     const Turned& t = found->second;
     const SDL_Surface* picture = t.picture->surface;
-    CopyPixels(*t.picture, false, SDL_Rect{0, 0, picture->w, picture->h},
+    CopyPixels(t.picture, false, SDL_Rect{0, 0, picture->w, picture->h},
                SDL_Rect{static_cast<int32_t>(left) + t.dx, static_cast<int32_t>(top) + t.dy, picture->w, picture->h}, mod);
     return;
   }
@@ -535,9 +560,10 @@ void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image
   const float cs = std::cos(radians), sn = std::sin(radians);
   Vector2 corners[4];
   TurnedCorners(dst, cs, sn, pivot, corners);
-  ConvexRows(corners, clipPixels.y, clipPixels.y + clipPixels.h, edges, rows);
-  ClipRows(rows, 0, 0);
+  rows.clear();
+  ConvexRows(corners, clipPixels.y, clipPixels.y + clipPixels.h, clipPixels.x, clipPixels.x + clipPixels.w, edges, rows);
   if (rows.empty()) return;
+  DrawDeferred();
   SDL_RenderFlush(renderer);  // anything SDL still holds goes first
   pixels::Block whole{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
   pixels::TransformedRows(whole, rows.data(), rows.size(), pixelsOf, from.x, from.y, from.x + from.w, from.y + from.h,
@@ -568,7 +594,11 @@ void Painter::State::SetDeviceClip() {
 }
 
 void Painter::State::Bind() {
-  if (!canvas || SDL_GetRenderTarget(renderer) == canvas) return;
+  if (!canvas) {
+    DrawDeferred();
+    return;
+  }
+  if (SDL_GetRenderTarget(renderer) == canvas) return;
   // A device resets its clip when its target changes.
   SDL_SetRenderTarget(renderer, canvas);
   SetDeviceClip();
@@ -588,6 +618,7 @@ bool Painter::State::ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_P
   if (!surface) return false;
   SDL_Rect c = Intersect(r, clipPixels);
   if (c.w <= 0 || c.h <= 0) return false;
+  DrawDeferred();
   SDL_RenderFlush(renderer);  // anything SDL still holds goes first
   auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(c.y) * surface->pitch;
   *block = pixels::Block{reinterpret_cast<uint32_t*>(row) + c.x, surface->pitch, c.w, c.h};
@@ -595,18 +626,25 @@ bool Painter::State::ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_P
   return true;
 }
 
-void Painter::State::CopyPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
-                                SDL_Color mod) {
-  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
-  pixels::Block block;
-  SDL_Point moved;
-  if (!source || !ClippedBlock(to, &block, &moved)) return;
+void Painter::State::CopyPixels(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from,
+                                const SDL_Rect& to, SDL_Color mod) {
+  const SDL_Surface* source = gray ? image->Gray(from) : image->surface;
+  if (!source || !surface) return;
+  const SDL_Rect c = Intersect(to, clipPixels);
+  if (c.w <= 0 || c.h <= 0) return;
+  SDL_RenderFlush(renderer);  // anything SDL still holds goes first
   pixels::ConstBlock src{static_cast<const uint32_t*>(source->pixels), source->pitch};
-  int x = from.x + moved.x, y = from.y + moved.y;
-  pixels::Tint tint{mod.r, mod.g, mod.b, mod.a};
-  if (tint.plain() && image.opaque) pixels::Copy(block, src, x, y);
-  else if (tint.plain()) pixels::BlendCopy(block, src, image.Spans(), x, y);
-  else pixels::ModulatedBlendCopy(block, src, image.Spans(), x, y, tint);
+  const int x = from.x + c.x - to.x, y = from.y + c.y - to.y;
+  const pixels::Tint tint{mod.r, mod.g, mod.b, mod.a};
+  using Kind = pixels::Deferred::Kind;
+  const Kind kind = !tint.plain() ? Kind::ModulatedCopy : image->opaque ? Kind::Copy : Kind::BlendCopy;
+  if (kind == Kind::BlendCopy && !gray && !image->reach.empty()) {
+    deferred.Picture(kind, c.x, c.y, c.w, c.h, src, x, y, nullptr, tint, image->reach.data(), source->w);
+  } else {
+    deferred.Picture(kind, c.x, c.y, c.w, c.h, src, x, y, kind == Kind::Copy ? nullptr : &image->Spans(), tint);
+  }
+  if (deferredImages.empty() || deferredImages.back() != image) deferredImages.push_back(image);
+  if (deferred.full()) DrawDeferred();
 }
 
 bool Painter::State::StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
@@ -630,6 +668,7 @@ bool Painter::State::StretchPixels(const Texture::Data& image, bool gray, const 
 }
 
 void Painter::State::ResetStacks() {
+  DrawDeferred();
   clips.clear();
   alphas.clear();
   ApplyClip();
@@ -666,14 +705,19 @@ void Painter::FillRect(const Rect& designRect, Color color) {
     SDL_RenderFillRect(s.renderer, &r);
     return;
   }
-  pixels::Block block;
-  SDL_Point moved;
-  if (!s.ClippedBlock(r, &block, &moved)) return;
-  if (c.a == 255) {
-    pixels::Fill(block, (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
-  } else {
-    pixels::BlendFill(block, c.r, c.g, c.b, c.a);
+  if (!s.surface) return;
+  const SDL_Rect cut = Intersect(r, s.clipPixels);
+  if (cut.w <= 0 || cut.h <= 0) return;
+  SDL_RenderFlush(s.renderer);  // anything SDL still holds goes first
+  if (c.a == 255 && cut.x == 0 && cut.y == 0 && cut.w == s.surface->w && cut.h == s.surface->h) {
+    // The whole frame in one colour (a camera's background over the frame's clear): nothing held
+    // back would show.
+    s.deferred.Discard();
+    s.deferredImages.clear();
   }
+  s.deferred.Rect(c.a == 255 ? pixels::Deferred::Kind::Fill : pixels::Deferred::Kind::BlendFill, cut.x, cut.y, cut.w,
+                  cut.h, c.r, c.g, c.b, c.a);
+  if (s.deferred.full()) s.DrawDeferred();
 }
 
 void Painter::DrawRectOutline(const Rect& rect, Color color, float width) {
@@ -766,7 +810,22 @@ void Painter::FillConvexPolygon(std::span<const Vector2> points, Color color, Bl
     for (Vector2& p : s.scaledPoints) p = p * s.scale;
     points = s.scaledPoints;
   }
-  ConvexRows(points, s.clipPixels.y, s.clipPixels.y + s.clipPixels.h, s.edges, s.rows);
+  const int32_t x0 = s.clipPixels.x, x1 = s.clipPixels.x + s.clipPixels.w;
+  const int32_t y0 = s.clipPixels.y, y1 = s.clipPixels.y + s.clipPixels.h;
+  if (s.surface && !s.device()) {
+    // In memory the spans, already cut to the clip, go straight to the work held back.
+    SDL_RenderFlush(s.renderer);  // anything SDL still holds goes first
+    std::vector<pixels::RowSpan>& rows = s.deferred.OpenRows();
+    const size_t first = rows.size();
+    ConvexRows(points, y0, y1, x0, x1, s.edges, rows);
+    using Kind = pixels::Deferred::Kind;
+    s.deferred.CloseRows(blend == Blend::Additive ? Kind::AddFill : c.a != 255 ? Kind::BlendFill : Kind::Fill, first,
+                         c.r, c.g, c.b, c.a);
+    if (s.deferred.full()) s.DrawDeferred();
+    return;
+  }
+  s.rows.clear();
+  ConvexRows(points, y0, y1, x0, x1, s.edges, s.rows);
   s.FillRows(s.rows, c, blend);
 }
 
@@ -816,7 +875,7 @@ void Painter::DrawTexture(const Texture& texture, const Rect& designDest, const 
       return;
     }
     if (from.w == to.w && from.h == to.h) {
-      s.CopyPixels(*texture.data(), draw.gray, from, to, c);
+      s.CopyPixels(texture.data(), draw.gray, from, to, c);
       return;
     }
     if (s.StretchPixels(*texture.data(), draw.gray, from, to, c)) return;

@@ -33,7 +33,9 @@ struct RenderTarget::Impl {
       std::free(pixels);
     }
   }
-  void Flush() const {
+  // Everything drawn so far in the pixels: the painter's held-back work, then SDL's queue.
+  void Flush(Painter::State& s) const {
+    s.DrawDeferred();
     if (renderer) SDL_RenderFlush(renderer);
   }
   // The device's image read into readback, rows of width pixels; nullptr when it cannot be read.
@@ -110,6 +112,13 @@ void RenderTarget::Clear(Color color) {
   s.caches.Sweep();
   if (!impl_->renderer) return;
   SDL_Color c = ToSdl(color, 1.0f);
+  if (impl_->surface && !impl_->canvas) {
+    // In memory the clear is held back with the frame's first fills, which mostly cover it again: the
+    // frame's pixels are gone through once for all of them, a band at a time, not once more first.
+    SDL_RenderFlush(impl_->renderer);
+    s.deferred.Rect(pixels::Deferred::Kind::Fill, 0, 0, impl_->surface->w, impl_->surface->h, c.r, c.g, c.b, c.a);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(impl_->renderer);
@@ -130,7 +139,7 @@ void RenderTarget::ClearRect(const Rect& area, Color color) {
     return;
   }
   if (!impl_->surface) return;
-  impl_->Flush();
+  impl_->Flush(painter_->state());
   SDL_Surface* surface = impl_->surface;
   SDL_Rect r = Truncated(area.xMin(), area.yMin(), std::fabs(area.width), std::fabs(area.height), 0);
   int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
@@ -155,7 +164,7 @@ bool RenderTarget::SavePNG(const std::string& path) const {
     height = s.height;
     rowPitch = s.width * 4;
   } else if (const SDL_Surface* s = impl_->surface) {
-    impl_->Flush();
+    impl_->Flush(painter_->state());
     rows = s->pixels;
     width = s->w;
     height = s->h;
@@ -186,7 +195,7 @@ Color32 RenderTarget::GetPixel(int32_t x, int32_t y) const {
   }
   const SDL_Surface* s = impl_->surface;
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
-  impl_->Flush();
+  impl_->Flush(painter_->state());
   uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
   return Color32(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
                  static_cast<uint8_t>(p >> 24));
@@ -194,7 +203,7 @@ Color32 RenderTarget::GetPixel(int32_t x, int32_t y) const {
 
 const void* RenderTarget::pixels() const {
   if (impl_->canvas) return impl_->ReadBack(painter_->state());
-  impl_->Flush();
+  impl_->Flush(painter_->state());
   return impl_->surface ? impl_->surface->pixels : nullptr;
 }
 
@@ -225,10 +234,10 @@ void RenderTarget::StretchOnto(RenderTarget& dest) const {
     source = read;
   }
   if (!source) return;
-  impl_->Flush();
+  impl_->Flush(painter_->state());
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
   if (dest.impl_->surface) {
-    dest.impl_->Flush();
+    dest.impl_->Flush(dest.painter_->state());
     SDL_BlitScaled(source, nullptr, dest.impl_->surface, nullptr);
   } else if (dest.impl_->canvas) {
     if (SDL_Texture* t = SDL_CreateTextureFromSurface(dest.impl_->renderer, source)) {

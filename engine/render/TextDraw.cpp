@@ -64,7 +64,7 @@ void Painter::DrawTextLayout(const TextLayout& layout, const Rect& box, const Te
       if (s.device()) {
         s.DeviceCopy(*pixels, false, SDL_Rect{0, 0, image->w, image->h}, to, sc);
       } else {
-        s.CopyPixels(**pixels, false, SDL_Rect{0, 0, image->w, image->h}, to, sc);
+        s.CopyPixels(*pixels, false, SDL_Rect{0, 0, image->w, image->h}, to, sc);
       }
     }
   };

@@ -81,7 +81,9 @@ int32_t ByFours(uint32_t* d, const uint32_t* s, int32_t n, Half half) {
 // Minimum length of a clear or opaque span; shorter ones are blended with their neighbours.
 constexpr int32_t kMinSpan = 8;
 
-void BlendRow(uint32_t* d, const uint32_t* s, int32_t n) {
+// room (when past n) is how far the row may be read and written with the source clear past n: the
+// last pixels then go through the vector unit in place.
+void BlendRow(uint32_t* d, const uint32_t* s, int32_t n, int32_t room = 0) {
   int32_t x = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -111,7 +113,10 @@ void BlendRow(uint32_t* d, const uint32_t* s, int32_t n) {
     Store(dp, _mm_or_si128(out, _mm_andnot_si128(_mm_or_si128(opaque, clear), _mm_packus_epi16(lo, hi))));
   };
   for (; x + 4 <= n; x += 4) four(s + x, d + x);
-  if (x < n) {
+  if (x < n && x + 4 <= room) {
+    four(s + x, d + x);  // the clear pixels past n keep what is there
+    x = n;
+  } else if (x < n) {
     // The last one to three pixels through a padded copy (clear source pixels keep what is there).
     uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
     const size_t bytes = static_cast<size_t>(n - x) * 4;
@@ -364,7 +369,18 @@ void AlphaSpans::Make(Band& band, int32_t firstRow) const {
 }
 
 void Fill(const Block& dst, uint32_t argb) {
+#if defined(__SSE2__)
+  // Four pixels a store: the background and the floor cover the frame, twice a frame.
+  const __m128i v = _mm_set1_epi32(static_cast<int32_t>(argb));
+  for (int32_t y = 0; y < dst.height; ++y) {
+    uint32_t* d = Row(dst, y);
+    int32_t x = 0;
+    for (; x + 4 <= dst.width; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), v);
+    for (; x < dst.width; ++x) d[x] = argb;
+  }
+#else
   for (int32_t y = 0; y < dst.height; ++y) std::fill_n(Row(dst, y), dst.width, argb);
+#endif
 }
 
 namespace {
@@ -441,13 +457,48 @@ void BlendFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 void PrefetchSpans(const Block& surface, const RowSpan* rows, size_t count) { PrefetchRows(surface, rows, count); }
 
+namespace {
+
+#if defined(__SSE2__)
+inline __m128i BlendFillFour(__m128i v, const FillTerms& t) {
+  __m128i lo = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(v, t.zero), t.inva)), t.add);
+  __m128i hi = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(v, t.zero), t.inva)), t.add);
+  return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// The span [x0, x1) of a row width pixels wide, in fours only. A shape's spans are short (a trail's
+// piece is a few pixels across): a span of four or more ends on four pixels blended from what they
+// were before any of the span was written, overlapping the last whole four; a shorter one is blended
+// as four pixels of its row with the others written back as they were.
+inline void BlendFillSpan(uint32_t* row, int32_t x0, int32_t x1, int32_t width, const FillTerms& t) {
+  const int32_t n = x1 - x0;
+#if defined(__SSE2__)
+  uint32_t* d = row + x0;
+  if (n >= 4) {
+    const __m128i last = BlendFillFour(Load(d + n - 4), t);
+    for (int32_t x = 0; x + 4 <= n; x += 4) Store(d + x, BlendFillFour(Load(d + x), t));
+    Store(d + n - 4, last);
+    return;
+  }
+  if (width >= 4) {
+    const int32_t at = x0 + 4 <= width ? x0 : x1 - 4;
+    const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
+    const __m128i inside = _mm_andnot_si128(_mm_cmpgt_epi32(_mm_set1_epi32(x0 - at), lane),
+                                            _mm_cmpgt_epi32(_mm_set1_epi32(x1 - at), lane));
+    const __m128i v = Load(row + at);
+    Store(row + at, _mm_or_si128(_mm_and_si128(inside, BlendFillFour(v, t)), _mm_andnot_si128(inside, v)));
+    return;
+  }
+#endif
+  BlendFillRun(row + x0, n, t);
+}
+
+}  // namespace
+
 void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   const FillTerms t = TermsOf(r, g, b, a);
-  // A shape's rows lie a whole row of the frame apart, each on cache lines of its own that are rarely
-  // cached (shapes spread over the frame): asking for all of them first lets their loads overlap
-  // instead of waiting for one row's after another's.
-  PrefetchRows(surface, rows, count);
-  for (size_t i = 0; i < count; ++i) BlendFillRun(Row(surface, rows[i].y) + rows[i].x0, rows[i].x1 - rows[i].x0, t);
+  for (size_t i = 0; i < count; ++i) BlendFillSpan(Row(surface, rows[i].y), rows[i].x0, rows[i].x1, surface.width, t);
 }
 
 void AddFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -487,6 +538,18 @@ void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int3
       if (kind == AlphaSpans::Kind::Opaque) std::memcpy(d + (begin - x), s + begin, static_cast<size_t>(end - begin) * 4);
       else if (kind == AlphaSpans::Kind::Mixed) BlendRow(d + (begin - x), s + begin, end - begin);
     });
+  }
+}
+
+void BlendCopyReach(const Block& dst, ConstBlock image, int32_t imageWidth, const uint16_t* reach, int32_t x, int32_t y) {
+  PrefetchBlock(dst);
+  const int32_t right = std::min(imageWidth, x + dst.width);
+  for (int32_t row = 0; row < dst.height; ++row) {
+    const int32_t r = y + row, first = reach[2 * r], last = reach[2 * r + 1];
+    const int32_t a = std::max(first, x), b = std::min(last, x + dst.width);
+    if (b <= a) continue;
+    // Past its reach the row is clear up to the picture's padded width.
+    BlendRow(Row(dst, row) + (a - x), Row(image, r) + a, b - a, b == last ? right - a : 0);
   }
 }
 
@@ -676,6 +739,109 @@ void TransformedRows(const Block& surface, const RowSpan* rows, size_t count, Co
       }
     }
   }
+}
+
+void Deferred::Keep(const Op& op) {
+  if (op.h <= 0) return;
+  const int32_t b0 = op.y / kBandRows, b1 = (op.y + op.h - 1) / kBandRows;
+  if (static_cast<size_t>(b1) >= bands_.size()) bands_.resize(static_cast<size_t>(b1) + 1);
+  const uint32_t index = static_cast<uint32_t>(ops_.size());
+  for (int32_t b = b0; b <= b1; ++b) bands_[static_cast<size_t>(b)].push_back(index);
+  bandsUsed_ = std::max(bandsUsed_, b1 + 1);
+  ops_.push_back(op);
+}
+
+void Deferred::Rect(Kind kind, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  if (w <= 0 || h <= 0 || y < 0) return;
+  Keep(Op{kind, r, g, b, a, false, x, y, w, h, 0, 0, {}, 0, 0, nullptr, nullptr, 0});
+}
+
+void Deferred::Rows(Kind kind, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  const size_t first = rows_.size();
+  rows_.insert(rows_.end(), rows, rows + count);
+  CloseRows(kind, first, r, g, b, a);
+}
+
+void Deferred::CloseRows(Kind kind, size_t first, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  if (rows_.size() <= first) return;
+  if (rows_[first].y < 0) {  // outside the surface: not drawn
+    rows_.resize(first);
+    return;
+  }
+  const int32_t top = rows_[first].y, bottom = rows_.back().y + 1;
+  Keep(Op{kind, r, g, b, a, true, 0, top, 0, bottom - top, static_cast<uint32_t>(first),
+          static_cast<uint32_t>(rows_.size()), {}, 0, 0, nullptr, nullptr, 0});
+}
+
+void Deferred::Picture(Kind kind, int32_t x, int32_t y, int32_t w, int32_t h, ConstBlock image, int32_t ix, int32_t iy,
+                       const AlphaSpans* spans, Tint tint, const uint16_t* reach, int32_t imageWidth) {
+  if (w <= 0 || h <= 0 || y < 0) return;
+  Keep(Op{kind, tint.r, tint.g, tint.b, tint.a, false, x, y, w, h, 0, 0, image, ix, iy, spans, reach, imageWidth});
+}
+
+void Deferred::Discard() {
+  for (int32_t band = 0; band < bandsUsed_; ++band) bands_[static_cast<size_t>(band)].clear();
+  ops_.clear();
+  rows_.clear();
+  bandsUsed_ = 0;
+}
+
+void Deferred::Draw(const Block& surface) {
+  if (ops_.empty()) return;
+  for (int32_t band = 0; band < bandsUsed_; ++band) {
+    std::vector<uint32_t>& list = bands_[static_cast<size_t>(band)];
+    const int32_t top = band * kBandRows, bottom = std::min(top + kBandRows, surface.height);
+    for (uint32_t index : list) {
+      Op& op = ops_[index];
+      if (op.spans) {
+        // This band's rows of the shape: its spans go down, so they start where the last band's ended.
+        uint32_t end = op.first;
+        while (end < op.last && rows_[end].y < bottom) ++end;
+        const RowSpan* rows = rows_.data() + op.first;
+        const size_t count = end - op.first;
+        op.first = end;
+        if (count == 0) continue;
+        if (op.kind == Kind::BlendFill) {
+          BlendFillRows(surface, rows, count, op.r, op.g, op.b, op.a);
+        } else if (op.kind == Kind::AddFill) {
+          for (size_t i = 0; i < count; ++i) {
+            AddFill(Block{Row(surface, rows[i].y) + rows[i].x0, surface.pitch, rows[i].x1 - rows[i].x0, 1}, op.r, op.g,
+                    op.b, op.a);
+          }
+        } else {
+          const uint32_t argb = Pack(op.a, op.r, op.g, op.b);
+          for (size_t i = 0; i < count; ++i) {
+            uint32_t* row = Row(surface, rows[i].y);
+            for (int32_t x = rows[i].x0; x < rows[i].x1; ++x) row[x] = argb;  // short runs: no call per run
+          }
+        }
+        continue;
+      }
+      const int32_t y0 = std::max(op.y, top), y1 = std::min(op.y + op.h, bottom);
+      if (y1 <= y0) continue;
+      const Block part{Row(surface, y0) + op.x, surface.pitch, op.w, y1 - y0};
+      switch (op.kind) {
+        case Kind::Fill: pixels::Fill(part, Pack(op.a, op.r, op.g, op.b)); break;
+        case Kind::BlendFill: pixels::BlendFill(part, op.r, op.g, op.b, op.a); break;
+        case Kind::AddFill: pixels::AddFill(part, op.r, op.g, op.b, op.a); break;
+        case Kind::Copy: pixels::Copy(part, op.image, op.ix, op.iy + (y0 - op.y)); break;
+        case Kind::BlendCopy:
+          if (op.reach) {
+            pixels::BlendCopyReach(part, op.image, op.imageWidth, op.reach, op.ix, op.iy + (y0 - op.y));
+          } else {
+            pixels::BlendCopy(part, op.image, *op.alpha, op.ix, op.iy + (y0 - op.y));
+          }
+          break;
+        case Kind::ModulatedCopy:
+          pixels::ModulatedBlendCopy(part, op.image, *op.alpha, op.ix, op.iy + (y0 - op.y), Tint{op.r, op.g, op.b, op.a});
+          break;
+      }
+    }
+    list.clear();
+  }
+  ops_.clear();
+  rows_.clear();
+  bandsUsed_ = 0;
 }
 
 bool IsOpaque(ConstBlock image, int32_t width, int32_t height) {

@@ -90,6 +90,10 @@ void AddFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 void Copy(const Block& dst, ConstBlock image, int32_t x, int32_t y);
 // The same part blended over dst by each pixel's alpha.
 void BlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y);
+// The same blend for a picture whose rows are clear but for [reach[2 r], reach[2 r + 1]) (its row r),
+// padded with clear pixels to imageWidth, a multiple of four (small turned pictures): each row blended
+// over its reach only, in fours.
+void BlendCopyReach(const Block& dst, ConstBlock image, int32_t imageWidth, const uint16_t* reach, int32_t x, int32_t y);
 // The same part tinted and faded, then blended over dst.
 void ModulatedBlendCopy(const Block& dst, ConstBlock image, const AlphaSpans& spans, int32_t x, int32_t y, Tint tint);
 // Room a stretch works in, kept by its caller from call to call.
@@ -137,6 +141,62 @@ void TransformedRows(const Block& surface, const RowSpan* rows, size_t count, Co
 
 // True when every pixel of the block has alpha 255 (stops at the first that has not).
 bool IsOpaque(ConstBlock image, int32_t width, int32_t height);
+
+// Fills and copies held back, then drawn a band of rows at a time in the order they came. A frame
+// is megabytes and the shapes of a battle (trails, bullets, floor cells) are spread over it: drawn
+// one after another, each row of each shape waits for its cache lines; held back, a band of the
+// frame takes every shape that touches it while the band sits in the cache. Each pixel sees the
+// same operations in the same order, so the picture is the one drawn at once. Coordinates are the
+// surface's and already cut to it (and to any clip); the images copied from must live, unchanged,
+// until Draw.
+class Deferred {
+ public:
+  enum class Kind : uint8_t { Fill, BlendFill, AddFill, Copy, BlendCopy, ModulatedCopy };
+  bool empty() const { return ops_.empty(); }
+  // Past this much held back, the caller draws it (a long run of shapes must not grow without end).
+  bool full() const { return ops_.size() >= kMostOps || rows_.size() >= kMostRows; }
+  // The rectangle (x, y, w, h) filled: with argb for Fill, else with the colour (r, g, b, a) blended
+  // or its light added, as Fill, BlendFill and AddFill do.
+  void Rect(Kind kind, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // The spans (rows in order from the top down) filled as Rect fills.
+  void Rows(Kind kind, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // The same for spans a shape adds in place: to the end of OpenRows(), then CloseRows with the
+  // size it had before.
+  std::vector<RowSpan>& OpenRows() { return rows_; }
+  void CloseRows(Kind kind, size_t first, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // The part of image with its top left at (ix, iy) over the rectangle (x, y, w, h): replacing it
+  // (Copy), blended (BlendCopy) or tinted and blended (ModulatedCopy), as the copies above.
+  // With reach (BlendCopy only), blended as BlendCopyReach does.
+  void Picture(Kind kind, int32_t x, int32_t y, int32_t w, int32_t h, ConstBlock image, int32_t ix, int32_t iy,
+               const AlphaSpans* spans, Tint tint, const uint16_t* reach = nullptr, int32_t imageWidth = 0);
+  // Draws everything held back into the surface and forgets it.
+  void Draw(const Block& surface);
+  // Forgets everything held back without drawing it (what is about to cover all of it).
+  void Discard();
+
+ private:
+  static constexpr int32_t kBandRows = 32;  // a band of a portrait frame: about 90 KB
+  static constexpr size_t kMostOps = size_t{1} << 16;
+  static constexpr size_t kMostRows = size_t{1} << 20;
+  struct Op {
+    Kind kind;
+    uint8_t r, g, b, a;
+    bool spans;             // rows_[first, last) rather than a rectangle
+    int32_t x, y, w, h;     // the rectangle (spans: y and h bound their rows)
+    uint32_t first, last;   // spans; first moves on as bands are drawn
+    ConstBlock image;
+    int32_t ix, iy;
+    const AlphaSpans* alpha;
+    const uint16_t* reach;
+    int32_t imageWidth;
+  };
+  void Keep(const Op& op);
+  std::vector<Op> ops_;
+  std::vector<RowSpan> rows_;
+  std::vector<std::vector<uint32_t>> bands_;  // per band of rows, the ops touching it, in order
+  int32_t bandsUsed_ = 0;
+};
+
 
 template <typename F>
 void AlphaSpans::ForEach(int32_t y, int32_t x0, int32_t x1, F&& f) const {

@@ -32,6 +32,10 @@ struct Texture::Data {
   bool opaque = false;
   // What holds the surface's pixels when the surface does not own them (a mapped cache file).
   std::shared_ptr<const void> pixelOwner;
+  // For a small turned picture (see Painter::State::TransformedCopy): each row's first pixel that is
+  // not clear and one past its last, pairs by row, the width padded with clear pixels to a multiple of
+  // four; its blended copies go by them. Empty for any other image.
+  std::vector<uint16_t> reach;
 
   // Takes an ARGB8888 surface (nullptr stays nullptr).
   static std::shared_ptr<Data> Adopt(SDL_Surface* argb, std::string path = {});
@@ -110,9 +114,11 @@ struct Painter::State {
   std::vector<SDL_Vertex> scratch;
   pixels::StretchScratch stretchScratch;
   std::vector<pixels::RowSpan> rows;  // the spans of the shape being drawn
-  // An edge of the convex polygon being drawn: y0 < y1, x at y0, dx per dy.
+  // An edge of the convex polygon being drawn: y0 < y1, x at y0, dx per dy; the rows whose centres
+  // it holds, [r0, r1).
   struct Edge {
     float y0, y1, x0, slope;
+    int32_t r0 = 0, r1 = 0;
   };
   std::vector<Edge> edges;
   std::vector<int> indices;  // the triangle list being drawn, checked
@@ -139,6 +145,10 @@ struct Painter::State {
   };
   std::unordered_map<TurnedKey, Turned, TurnedHash> turned;
   size_t turnedBytes = 0;
+  // Fills and copies in memory held back to be drawn a band at a time (see pixels::Deferred), with
+  // the images they copy from kept alive until then.
+  pixels::Deferred deferred;
+  std::vector<std::shared_ptr<Texture::Data>> deferredImages;
 
   State(SDL_Renderer* r, SDL_Surface* s, SDL_Texture* c, int32_t w, int32_t h)
       : renderer(r), surface(s), canvas(c), width(w), height(h), clipPixels{0, 0, drawable() ? w : 0, drawable() ? h : 0},
@@ -147,8 +157,12 @@ struct Painter::State {
   bool device() const { return canvas != nullptr; }
   bool drawable() const { return surface != nullptr || canvas != nullptr; }
   // Makes the device draw into this painter's canvas, its clip set again (a device has one target
-  // at a time, and the frame and the world view share it). Nothing to do in memory.
+  // at a time, and the frame and the world view share it). In memory, draws what is held back, so
+  // that SDL's drawing lands over it.
   void Bind();
+  // Draws the fills and copies held back. Whatever writes or reads the surface other than through
+  // them calls this first.
+  void DrawDeferred();
   // The part from (inside the image) of a picture or text run copied through the device onto to,
   // tinted and faded by mod.
   void DeviceCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
@@ -156,11 +170,12 @@ struct Painter::State {
   void ApplyClip();
   void ResetStacks();
   // The part of r inside the clip as pixels of the surface, and how far its top left moved in;
-  // false when nothing of it is left (or there is no surface).
+  // false when nothing of it is left (or there is no surface). What is held back is drawn first.
   bool ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_Point* moved);
   // The from part of the image (inside it, the same size as to) over the to pixels, tinted and faded
-  // by mod as SDL would: replaced when the image is opaque and mod white, else blended.
-  void CopyPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
+  // by mod as SDL would: replaced when the image is opaque and mod white, else blended (held back).
+  void CopyPixels(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
+                  SDL_Color mod);
   // The from part of the image (inside it) stretched over the to pixels (not the same size) as
   // SDL's software renderer stretches a texture with linear filtering, the clip showing its part of
   // the whole stretched picture: true when drawn so, false when the sizes are beyond what it handles.

@@ -415,6 +415,11 @@ TEST(PainterAgreesWithSdl, ConvexPolygonsArePixelsWhoseCentresTheyHold) {
   const std::vector<Vector2> triangle = {{3.3f, 2.1f}, {41.7f, 9.6f}, {12.2f, 29.4f}};
   const std::vector<Vector2> line = {{2.2f, 4.1f}, {44.9f, 23.3f}, {43.4f, 26.6f}, {0.7f, 7.4f}};  // a thick line
   const std::vector<Vector2> backwards = {{30.6f, 3.3f}, {18.1f, 10.2f}, {20.4f, 27.7f}, {37.3f, 30.1f}, {46.2f, 14.9f}};
+  // Slivers one to three pixels across, against the left and right ends of the rows (short spans
+  // are blended four pixels at a time, the others written back as they were).
+  const std::vector<Vector2> rightSliver = {{46.6f, 1.2f}, {48.0f, 1.9f}, {48.0f, 30.8f}, {45.2f, 29.7f}};
+  const std::vector<Vector2> leftSliver = {{0.0f, 2.4f}, {2.9f, 3.1f}, {1.1f, 30.2f}, {0.0f, 30.6f}};
+  const std::vector<Vector2> thinSlant = {{5.1f, 0.6f}, {7.4f, 0.9f}, {41.8f, 31.4f}, {39.9f, 31.2f}};
   std::vector<Vector2> manyCorners;  // more corners than a rounded rectangle has
   for (int i = 0; i < 80; ++i) {
     float a = 2.0f * kPi * static_cast<float>(i) / 80.0f + 0.013f;
@@ -429,6 +434,13 @@ TEST(PainterAgreesWithSdl, ConvexPolygonsArePixelsWhoseCentresTheyHold) {
       {"pentagon the other way round, faded inside a clip", polygon(backwards), InPolygon(backwards),
        Color(0.1f, 0.9f, 0.4f, 0.8f), 0.6f, SDL_Rect{19, 5, 22, 20}},
       {"eighty corners", polygon(manyCorners), InPolygon(manyCorners), Color(0.5f, 0.5f, 0.1f, 0.9f)},
+      {"translucent sliver at the rows' right end", polygon(rightSliver), InPolygon(rightSliver),
+       Color(0.9f, 0.2f, 0.6f, 0.45f)},
+      {"translucent sliver at the rows' left end", polygon(leftSliver), InPolygon(leftSliver),
+       Color(0.3f, 0.8f, 0.2f, 0.7f)},
+      {"thin translucent slant", polygon(thinSlant), InPolygon(thinSlant), Color(1.0f, 0.8f, 0.3f, 0.6f)},
+      {"thin slant cut by a clip", polygon(thinSlant), InPolygon(thinSlant), Color(1.0f, 0.8f, 0.3f, 0.6f), 1.0f,
+       SDL_Rect{21, 9, 3, 14}},
       {"additive triangle", polygon(triangle, engine::Blend::Additive), InPolygon(triangle), Color(0.8f, 0.5f, 0.2f, 0.7f),
        1.0f, std::nullopt, true},
       {"additive pentagon faded inside a clip", polygon(backwards, engine::Blend::Additive), InPolygon(backwards),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,74 @@ TEST(Painter, PolygonsFillTheSamePixelsFromAnyStartAndEitherWayRound) {
     }
     EXPECT_GT(std::count(first.begin(), first.end(), kWhite), 150) << "shape " << shape;
   }
+}
+
+// Fills and copies are held back and drawn a band of rows at a time; SDL's own drawing (textured
+// geometry), clips and reads come between them. Reading a pixel after every step draws each step at
+// once: the frame must be the same either way, pixel for pixel.
+TEST(Painter, HeldBackDrawingGivesThePictureOfDrawingEachStepAtOnce) {
+  constexpr int kW = 90, kH = 150;  // several bands of rows
+  // Clear, opaque and half-seen pixels mixed, so that copies blend, skip and replace.
+  std::vector<Color32> pixels(16 * 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const int a = (x + y) % 5 == 0 ? 0 : x < 3 || y > 12 ? 120 : 255;
+      pixels[static_cast<size_t>(y * 16 + x)] = Color32(static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 0x40,
+                                                        static_cast<uint8_t>(a));
+    }
+  }
+  const Texture picture = Texture::FromPixels(16, 16, pixels);
+  auto draw = [&](RenderTarget& target, bool readEachStep) {
+    target.Clear(Color(0.1f, 0.2f, 0.3f));
+    Painter& p = target.painter();
+    const std::vector<std::function<void()>> steps = {
+        [&] { p.FillRect(Rect(0, 0, kW, kH), Color(0.3f, 0.5f, 0.2f)); },
+        [&] { p.FillRect(Rect(10, 20, 60, 70), Color(0.9f, 0.1f, 0.1f, 0.5f)); },
+        [&] {
+          const Vector2 quad[4] = {{4.3f, 2.2f}, {85.1f, 60.4f}, {80.2f, 66.9f}, {1.1f, 9.8f}};
+          p.FillConvexPolygon(quad, Color(1.0f, 0.8f, 0.3f, 0.6f));
+        },
+        [&] {
+          TextureDraw turned;
+          turned.rotation = 37.0f;
+          p.DrawTexture(picture, Rect(30.4f, 28.7f, 22.0f, 22.0f), turned);
+        },
+        [&] {
+          const engine::Vertex tri[3] = {{{5, 40}, Color(0.2f, 0.9f, 0.9f, 0.7f), {0, 0}},
+                                         {{70, 50}, Color(0.2f, 0.9f, 0.9f, 0.7f), {1, 0}},
+                                         {{20, 110}, Color(0.2f, 0.9f, 0.9f, 0.7f), {0, 1}}};
+          p.DrawGeometry(picture, tri);
+        },
+        [&] { p.PushClip(Rect(12.5f, 35.0f, 50.0f, 90.0f)); },
+        [&] { p.FillEllipse(Vector2(40.0f, 80.0f), Vector2(35.0f, 50.0f), Color(0.1f, 0.3f, 1.0f, 0.4f)); },
+        [&] { p.DrawTexture(picture, Rect(20, 60, 16, 16), TextureDraw{}); },
+        [&] {
+          const Vector2 tri[3] = {{0.0f, 70.0f}, {90.0f, 95.0f}, {10.0f, 140.0f}};
+          p.FillConvexPolygon(tri, Color(0.8f, 0.5f, 0.2f, 0.7f), engine::Blend::Additive);
+        },
+        [&] { p.PopClip(); },
+        [&] { p.DrawTexture(picture, Rect(50, 100, 40, 30), TextureDraw{}); },  // stretched
+        [&] { p.FillRect(Rect(60, 120, 30, 30), Color(0.0f, 0.0f, 0.0f)); },
+        [&] {
+          TextureDraw turned;
+          turned.rotation = -71.0f;
+          turned.tint = Color(1.0f, 0.6f, 0.6f, 0.8f);
+          p.DrawTexture(picture, Rect(62.2f, 118.9f, 20.0f, 14.0f), turned);
+        },
+    };
+    for (const auto& step : steps) {
+      step();
+      if (readEachStep) target.GetPixel(0, 0);
+    }
+  };
+  RenderTarget held(kW, kH), atOnce(kW, kH);
+  draw(held, false);
+  draw(atOnce, true);
+  int differing = 0;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) differing += held.GetPixel(x, y) != atOnce.GetPixel(x, y) ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(Painter, GeometryAndRoundedRect) {

@@ -126,12 +126,9 @@ void SetUpArena(int bodies, int bullets) {
   for (int i = 0; i < 60; ++i) Frame();
 }
 
-// A frame as the app runs it: the world drawn by its camera as a layer of the frame's renderer
-// into a 720 x 1280 target.
+// A frame as the app runs it: the world drawn into a 720 x 1280 target by the layer its camera adds for
+// itself (a layer of our own would draw the whole world a second time over it).
 void Frame() {
-  static const engine::Renderer::LayerToken layer =
-      engine::Renderer::AddLayer(0, [](engine::Painter& painter) { engine::Camera::main()->Render(painter); });
-  (void)layer;
   engine::FrameLoop::Step(1.0f / 60.0f);
   engine::Renderer::BeginFrame(720, 1280, engine::Color::black());
   engine::Renderer::DrawLayers();

@@ -247,19 +247,46 @@ void WindowMediator::WarmNext() {
 const std::string& WindowMediator::WarmLetters() {
   if (!mWarmLetters.empty()) return mWarmLetters;
   std::unordered_map<char32_t, int64_t> uses;
-  // Digits first whatever the language: currencies, levels and counts are in nearly every window.
-  for (char c : engine::Fonts::kDigits) uses[static_cast<char32_t>(c)] = INT64_MAX;
+  // The language shown is told by the texts the language service gives for a few rows that take no
+  // arguments: the column they come from. Its texts are then read from the table as they are written.
+  constexpr std::string Language::*kColumns[] = {&Language::CN_s, &Language::CN_t, &Language::EN,    &Language::FR,
+                                                 &Language::DE,   &Language::ID,   &Language::JP,    &Language::KR,
+                                                 &Language::PT_BR, &Language::RU,  &Language::ES_ES, &Language::VN,
+                                                 &Language::TH};
+  constexpr size_t kRowsAsked = 16;
   const auto& texts = LocalModelManager::Instance().LanguageModel().GetAllBeans();
+  std::vector<std::string Language::*> shown(std::begin(kColumns), std::end(kColumns));
+  size_t asked = 0;
   for (const Language& row : texts) {
+    if (shown.size() <= 1 || asked == kRowsAsked) break;
+    if (std::any_of(std::begin(kColumns), std::end(kColumns),
+                    [&row](auto column) { return (row.*column).find("%s") != std::string::npos; })) {
+      continue;
+    }
+    ++asked;
     const std::string text = UiLinks::Get().GetLanguageByTIDArgs(row.TID, nullptr, 0);
-    for (size_t i = 0; i < text.size();) {
-      if (std::optional<char32_t> c = engine::NextCodepoint(text, i); c && *c >= U' ') ++uses[*c];
+    std::vector<std::string Language::*> same;
+    for (auto column : shown) {
+      if (row.*column == text) same.push_back(column);
+    }
+    if (!same.empty()) shown = std::move(same);
+  }
+  if (asked > 0 && !shown.empty()) {
+    for (const Language& row : texts) {
+      const std::string& text = row.*shown.front();
+      for (size_t i = 0; i < text.size();) {
+        if (std::optional<char32_t> c = engine::NextCodepoint(text, i); c && *c >= U' ' && (*c < U'0' || *c > U'9')) {
+          ++uses[*c];
+        }
+      }
     }
   }
   std::vector<std::pair<char32_t, int64_t>> ranked(uses.begin(), uses.end());
   std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
     return a.second != b.second ? a.second > b.second : a.first < b.first;
   });
+  // Digits first whatever the language: currencies, levels and counts are in nearly every window.
+  mWarmLetters = engine::Fonts::kDigits;
   if (ranked.size() > kWarmLetters) ranked.resize(kWarmLetters);
   for (const auto& [c, count] : ranked) engine::AppendUtf8(mWarmLetters, c);
   return mWarmLetters;

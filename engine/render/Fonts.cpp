@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -124,6 +126,26 @@ class Warmer {
     TTF_Font* lent = nullptr;
   };
 
+  Warmer() {
+    // A process forked while sizes are readied has no warmer thread: the locks are held across the fork,
+    // so that the child finds them free and its font library whole, and the child starts afresh.
+    static Warmer* self = this;
+    static const int registered = pthread_atfork(
+        [] {
+          self->lock_.lock();
+          FaceListLock().lock();
+        },
+        [] {
+          FaceListLock().unlock();
+          self->lock_.unlock();
+        },
+        [] {
+          FaceListLock().unlock();
+          self->ForgetThread();
+          self->lock_.unlock();
+        });
+    (void)registered;
+  }
   ~Warmer() { Stop(); }
 
   void Add(Job job) {
@@ -205,6 +227,17 @@ class Warmer {
       return font;
     }
     return nullptr;
+  }
+
+  // In a forked child, under the lock: the thread is not there. Lent handles go back as ready ones;
+  // the one being readied at the fork stays with the parent.
+  void ForgetThread() {
+    new (&thread_) std::thread();  // the parent's thread object, not joinable here
+    for (Job& job : queue_) {
+      if (job.lent) ready_.emplace_back(job.key, job.lent);
+    }
+    queue_.clear();
+    working_.reset();
   }
 
   void Run() {

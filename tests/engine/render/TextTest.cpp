@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -366,6 +370,26 @@ TEST(Fonts, WarmedSizesLayOutAndDrawAsColdOnes) {
     }
     EXPECT_EQ(differing, 0);
   }
+}
+
+// A process forked while sizes are being readied (a test's child, a crash check) finds the font library
+// free: it lays out at a size queued in its parent, and at one never asked, without waiting forever.
+TEST(Fonts, AProcessForkedWhileSizesAreReadiedLaysOutItsTexts) {
+  engine::Fonts::Shutdown();
+  for (int32_t size = 20; size < 60; ++size) engine::Fonts::WarmGlyphsInBackground(size, size % 2 == 0, "Gold 0123456789");
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    bool laidOut = true;
+    for (int32_t size : {58, 59, 71}) laidOut = laidOut && !TextLayout::Build("Gold 42", Sized(size), Vector2(600, 200)).runs().empty();
+    ::_exit(laidOut ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  engine::Fonts::WaitWarmed();
+  EXPECT_FALSE(engine::Fonts::WarmingInBackground());
 }
 
 TEST(TextDraw, SameTextDrawsFromTheCache) {

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/AppHost.h"
@@ -36,6 +37,7 @@
 #include "src/screens/main/RegisterBattlePage.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/ConfigManager.h"
+#include "src/tables/TableLoadReport.h"
 #include "src/ui/RegisterUi.h"
 #ifdef DORVELIN_DEVTOOLS
 #include "src/tools/RegisterTools.h"
@@ -53,6 +55,11 @@ void AttachGameStart() {
     struct Prepared {
       ~Prepared() { engine::Crypto::WaitPrepared(); }
     } prepared;
+    // The tables load beside everything else the start does, from its beginning: their load is the
+    // longest step of a start, and the launcher waits for it when it first needs them. Content with no
+    // tables at all is refused below, before any of them is looked for.
+    const bool tablesThere = TableLoadReport::CheckContentHoldsTables(engine::Paths::ContentDir()).empty();
+    if (tablesThere) ConfigManager::Instance().LoadAllConfigLocalInBackground();
     // Prefabs name their component types: every folder's types are known before anything loads.
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();
@@ -70,14 +77,13 @@ void AttachGameStart() {
     // loaded by the launcher once the account flow has settled.
     if (std::string problem = StartGameData(); !problem.empty()) {
       engine::AppHost::FailStart(problem);
+      if (tablesThere) ConfigManager::Instance().LoadAllConfigLocal();  // the tables' thread ends before the game does
       return;
     }
     // The backend: the address --backend names (./run starts one), else the online settings' (empty: offline).
     const OnlineSettings& online = OnlineSettings::Get();
     const std::string& backendUrl = engine::AppHost::options().backendUrl;
     BackendClient::SetEndpoint(backendUrl.empty() ? online.backendUrl : backendUrl, online.titleId);
-    // The tables load beside the scene's building; the launcher waits for them when it needs them.
-    ConfigManager::Instance().LoadAllConfigLocalInBackground();
     // The screens' links: the home screen's, the battle flow's windows, the key window's source.
     MainScreenLinks mainLinks{[] { return GameLogic::Hold() != nullptr ? GameLogic::Hold()->Guide() : nullptr; },
                               &ApplicationEvent::OnOnlyMain};

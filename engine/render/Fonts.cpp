@@ -2,15 +2,22 @@
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <list>
 #include <map>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 
@@ -57,6 +64,212 @@ struct Face {
 
 using HandleKey = std::tuple<int32_t, int32_t, bool, bool>;
 
+// The font library's faces are made and closed under this lock: the library keeps one list of them.
+// Each open handle is used by one thread at a time, the main thread or the warmer below, never both.
+std::mutex& FaceListLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+void CloseFont(TTF_Font* font) {
+  std::lock_guard<std::mutex> hold(FaceListLock());
+  TTF_CloseFont(font);
+}
+
+// What a handle is opened from: read on the main thread, so that the warmer touches no shared state.
+struct HandleSource {
+  const void* bytes = nullptr;  // the mapped file, or nullptr to let the library read the path
+  size_t size = 0;
+  std::string path;
+  int32_t index = 0;
+  int style = TTF_STYLE_NORMAL;
+  const char* script = nullptr;
+};
+
+TTF_Font* OpenFont(const HandleSource& source, int32_t pixelSize) {
+  TTF_Font* font = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(FaceListLock());
+    if (SDL_RWops* rw = source.bytes ? SDL_RWFromConstMem(source.bytes, static_cast<int>(source.size)) : nullptr) {
+      font = TTF_OpenFontIndexRW(rw, 1, pixelSize, source.index);  // closes rw with the font
+    } else {
+      font = TTF_OpenFontIndex(source.path.c_str(), pixelSize, source.index);
+    }
+  }
+  if (!font) return nullptr;
+  TTF_SetFontStyle(font, source.style);
+  if (source.script) TTF_SetFontScriptName(font, source.script);
+  return font;
+}
+
+// Loads the characters' metrics at the handle's size (what layout measures) and, when drawn, their pixels.
+void LoadGlyphs(TTF_Font* font, const std::string& text, bool drawn) {
+  int w = 0;
+  int h = 0;
+  TTF_SizeUTF8(font, text.c_str(), &w, &h);
+  if (!drawn) return;
+  if (SDL_Surface* image = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    SDL_FreeSurface(image);
+  }
+}
+
+// Sizes readied on a thread of their own. A job opens its handle there (or is lent the main thread's),
+// loads its characters, and leaves the handle ready; the main thread takes it at its first use of the
+// size: a job not begun yet is dropped (the main thread opens the size itself), one under way is waited for.
+class Warmer {
+ public:
+  struct Job {
+    HandleKey key;
+    HandleSource source;
+    std::string characters;
+    bool drawn = true;
+    TTF_Font* lent = nullptr;
+  };
+
+  Warmer() {
+    // A process forked while sizes are readied has no warmer thread: the locks are held across the fork,
+    // so that the child finds them free and its font library whole, and the child starts afresh.
+    static Warmer* self = this;
+    static const int registered = pthread_atfork(
+        [] {
+          self->lock_.lock();
+          FaceListLock().lock();
+        },
+        [] {
+          FaceListLock().unlock();
+          self->lock_.unlock();
+        },
+        [] {
+          FaceListLock().unlock();
+          self->ForgetThread();
+          self->lock_.unlock();
+        });
+    (void)registered;
+  }
+  ~Warmer() { Stop(); }
+
+  void Add(Job job) {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (Job& queued : queue_) {
+      if (queued.key != job.key) continue;
+      queued.characters += job.characters;
+      queued.drawn = queued.drawn || job.drawn;
+      if (job.lent) CloseFont(job.lent);  // cannot happen: a lent handle is not in the main thread's cache
+      return;
+    }
+    if (!thread_.joinable()) {
+      stop_ = false;
+      try {
+        thread_ = std::thread([this] { Run(); });
+      } catch (const std::system_error&) {
+        hold.unlock();
+        // No thread: the size is readied here and now.
+        TTF_Font* font = job.lent ? job.lent : OpenFont(job.source, std::get<1>(job.key));
+        if (!font) return;
+        LoadGlyphs(font, job.characters, job.drawn);
+        hold.lock();
+        ready_.emplace_back(job.key, font);
+        return;
+      }
+    }
+    queue_.push_back(std::move(job));
+    wake_.notify_all();
+  }
+
+  // The readied handle of a key, waiting for its job when one is under way; nullptr when none is ready
+  // (a queued job of the key is dropped, with the handle it was lent).
+  TTF_Font* Take(const HandleKey& key) {
+    std::unique_lock<std::mutex> hold(lock_);
+    done_.wait(hold, [&] { return !working_ || *working_ != key; });
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+      if (it->key != key) continue;
+      TTF_Font* lent = it->lent;
+      queue_.erase(it);
+      if (lent) return lent;
+      break;
+    }
+    return TakeReady(key);
+  }
+
+  bool Idle() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return queue_.empty() && !working_;
+  }
+
+  void WaitIdle() {
+    std::unique_lock<std::mutex> hold(lock_);
+    done_.wait(hold, [&] { return queue_.empty() && !working_; });
+  }
+
+  // Ends the thread (a job under way is finished) and closes every handle not taken.
+  void Stop() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    std::lock_guard<std::mutex> hold(lock_);
+    for (Job& job : queue_) {
+      if (job.lent) CloseFont(job.lent);
+    }
+    queue_.clear();
+    for (auto& entry : ready_) CloseFont(entry.second);
+    ready_.clear();
+  }
+
+ private:
+  TTF_Font* TakeReady(const HandleKey& key) {
+    for (auto it = ready_.begin(); it != ready_.end(); ++it) {
+      if (it->first != key) continue;
+      TTF_Font* font = it->second;
+      ready_.erase(it);
+      return font;
+    }
+    return nullptr;
+  }
+
+  // In a forked child, under the lock: the thread is not there. Lent handles go back as ready ones;
+  // the one being readied at the fork stays with the parent.
+  void ForgetThread() {
+    new (&thread_) std::thread();  // the parent's thread object, not joinable here
+    for (Job& job : queue_) {
+      if (job.lent) ready_.emplace_back(job.key, job.lent);
+    }
+    queue_.clear();
+    working_.reset();
+  }
+
+  void Run() {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+      wake_.wait(hold, [&] { return stop_ || !queue_.empty(); });
+      if (stop_) return;
+      Job job = std::move(queue_.front());
+      queue_.pop_front();
+      working_ = job.key;
+      // A size readied before and not taken yet goes on with the handle it has.
+      TTF_Font* font = job.lent ? job.lent : TakeReady(job.key);
+      hold.unlock();
+      if (!font) font = OpenFont(job.source, std::get<1>(job.key));
+      if (font) LoadGlyphs(font, job.characters, job.drawn);
+      hold.lock();
+      if (font) ready_.emplace_back(job.key, font);
+      working_.reset();
+      done_.notify_all();
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::deque<Job> queue_;
+  std::optional<HandleKey> working_;
+  std::vector<std::pair<HandleKey, TTF_Font*>> ready_;
+  std::thread thread_;
+  bool stop_ = false;
+};
+
 struct FontState {
   std::string folder = "/usr/share/fonts";
   bool initialised = false;
@@ -69,8 +282,10 @@ struct FontState {
   // Each face file mapped once, read by every handle opened on it: the font library then reads glyphs
   // from memory, not through a seek and a read of the file for each one.
   std::unordered_map<std::string, std::pair<void*, size_t>> mapped;
+  Warmer warmer;
 
   ~FontState() {
+    warmer.Stop();
     for (auto& entry : handles) TTF_CloseFont(entry.second);
     for (auto& entry : mapped) ::munmap(entry.second.first, entry.second.second);
     if (ttfStarted) TTF_Quit();
@@ -83,7 +298,8 @@ FontState& S() {
 }
 
 void CloseHandles() {
-  for (auto& entry : S().handles) TTF_CloseFont(entry.second);
+  S().warmer.Stop();
+  for (auto& entry : S().handles) CloseFont(entry.second);
   S().handles.clear();
   S().handleIndex.clear();
   S().widths.clear();
@@ -107,6 +323,21 @@ std::pair<void*, size_t> Mapped(const std::string& path) {
   ::close(fd);
   if (bytes.first != nullptr) S().mapped.emplace(path, bytes);
   return bytes;
+}
+
+HandleSource SourceOf(int32_t face, bool bold, bool italic) {
+  const Face& f = S().faces[face];
+  const bool boldFile = bold && !f.boldPath.empty();
+  HandleSource source;
+  source.path = boldFile ? f.boldPath : f.regularPath;
+  const auto [bytes, size] = Mapped(source.path);
+  source.bytes = bytes;
+  source.size = size;
+  source.index = f.index;
+  if (bold && !boldFile) source.style |= TTF_STYLE_BOLD;
+  if (italic) source.style |= TTF_STYLE_ITALIC;
+  source.script = f.script;
+  return source;
 }
 
 std::string MeasureKey(const std::string& utf8, int32_t face, int32_t size, bool bold, bool italic) {
@@ -239,6 +470,36 @@ void Fonts::WarmGlyphs(int32_t pixelSize, bool bold, std::string_view characters
   }
 }
 
+void Fonts::WarmGlyphsInBackground(int32_t pixelSize, bool bold, std::string_view characters) {
+  FontState& s = S();
+  if (characters.empty() || !Init()) return;
+  // The handle layout measures with at the design size, and the one drawing renders with at the frame's
+  // pixel size: one handle when they are the same size.
+  auto add = [&](int32_t size, bool drawn) {
+    const HandleKey key{0, std::clamp(size, 1, 512), bold, false};
+    Warmer::Job job{key, SourceOf(0, bold, false), std::string(characters), drawn, nullptr};
+    // A size in use already is lent to the warmer, which gives it back readied.
+    if (auto it = s.handleIndex.find(key); it != s.handleIndex.end()) {
+      job.lent = it->second->second;
+      s.handles.erase(it->second);
+      s.handleIndex.erase(it);
+    }
+    s.warmer.Add(std::move(job));
+  };
+  const float scale = Renderer::pixelScale();
+  const int32_t drawnSize = scale == 1.0f ? pixelSize : std::max(1, static_cast<int32_t>(std::lround(pixelSize * scale)));
+  if (drawnSize == pixelSize) {
+    add(pixelSize, true);
+  } else {
+    add(pixelSize, false);
+    add(drawnSize, true);
+  }
+}
+
+bool Fonts::WarmingInBackground() { return !S().warmer.Idle(); }
+
+void Fonts::WaitWarmed() { S().warmer.WaitIdle(); }
+
 float Fonts::LineHeight(int32_t pixelSize) {
   TTF_Font* font = fontfaces::Handle(0, pixelSize, false, false);
   return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(pixelSize);
@@ -261,30 +522,20 @@ TTF_Font* Handle(int32_t face, int32_t pixelSize, bool bold, bool italic) {
     s.handles.splice(s.handles.begin(), s.handles, it->second);
     return it->second->second;
   }
-  const Face& f = s.faces[face];
-  bool boldFile = bold && !f.boldPath.empty();
-  const std::string& path = boldFile ? f.boldPath : f.regularPath;
-  TTF_Font* font = nullptr;
-  const auto [bytes, size] = Mapped(path);
-  if (SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes, static_cast<int>(size)) : nullptr) {
-    font = TTF_OpenFontIndexRW(rw, 1, pixelSize, f.index);  // closes rw with the font
-  } else {
-    font = TTF_OpenFontIndex(path.c_str(), pixelSize, f.index);
-  }
+  TTF_Font* font = s.warmer.Take(key);
   if (!font) {
-    Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError());
-    return nullptr;
+    const HandleSource source = SourceOf(face, bold, italic);
+    font = OpenFont(source, pixelSize);
+    if (!font) {
+      Log::Error("Fonts: cannot open " + source.path + ": " + TTF_GetError());
+      return nullptr;
+    }
   }
-  int style = TTF_STYLE_NORMAL;
-  if (bold && !boldFile) style |= TTF_STYLE_BOLD;
-  if (italic) style |= TTF_STYLE_ITALIC;
-  TTF_SetFontStyle(font, style);
-  if (f.script) TTF_SetFontScriptName(font, f.script);
   s.handles.emplace_front(key, font);
   s.handleIndex[key] = s.handles.begin();
   if (s.handles.size() > kMaxHandles) {
     auto& last = s.handles.back();
-    TTF_CloseFont(last.second);
+    CloseFont(last.second);
     s.handleIndex.erase(last.first);
     s.handles.pop_back();
   }

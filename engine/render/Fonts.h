@@ -33,6 +33,13 @@ class Fonts {
   // What a size is warmed with: the face's opening and its shaper's set-up at a size are most of the
   // first text's cost there, and digits (currencies, levels, counts) are in nearly every window.
   static constexpr std::string_view kDigits = "0123456789";
+  // The same, on a thread of its own, beside the frames: the first use of the size takes the readied
+  // handle (waiting for it if it is being readied then, opening its own if its turn has not come yet).
+  // Sizes asked twice before their turn are readied once, with both sets of characters.
+  static void WarmGlyphsInBackground(int32_t pixelSize, bool bold, std::string_view characters);
+  // Whether sizes wait to be readied, and waiting until none does.
+  static bool WarmingInBackground();
+  static void WaitWarmed();
 
   // Metrics of the first face at a pixel size, in design pixels.
   static float LineHeight(int32_t pixelSize);

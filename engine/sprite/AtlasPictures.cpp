@@ -27,11 +27,22 @@ namespace {
 static_assert(sizeof(Color32) == 4, "cache files hold pixels as four bytes");
 
 // Changes whenever the way pictures are drawn or stored changes, so old caches are drawn anew.
-constexpr char kMagic[8] = {'D', 'V', 'A', 'T', 'L', 'S', '0', '4'};
+constexpr char kMagic[8] = {'D', 'V', 'A', 'T', 'L', 'S', '0', '5'};
 // The packed pixels start on this bound in the file, so that a mapped file's pixels are the texture's
 // own rows, read in place.
 constexpr size_t kPixelAlign = 16;
 constexpr int32_t kPadding = 2;  // clear pixels around each picture, so filtering never bleeds a neighbour in
+// A picture file changed this long before the cache was written, or later, may have changed again within
+// one tick of the file system's clock (a few milliseconds, two seconds on some), unseen by its size and
+// time: its bytes are read and hashed again rather than trusted.
+constexpr int64_t kRacyNs = 2'000'000'000;
+
+// A picture file as the cache last saw it: its size and change time, and the hash of its bytes then.
+struct Source {
+  int64_t size = 0;
+  int64_t mtimeNs = 0;
+  uint64_t hash = 0;
+};
 
 struct Picture {
   std::string key;
@@ -41,8 +52,9 @@ struct Picture {
   Rect rect;                    // in the packed image
 };
 
-// The cache file: magic, picture count, packed width and height, the pixels' checksum, then per picture
-// its key (length and bytes) and its rectangle, then the packed pixels as 32-bit ARGB words, the
+// The cache file: magic, picture count, source count, packed width and height, the pixels' checksum, then
+// per picture its key (length and bytes) and its rectangle, per source file its path (length and bytes),
+// size, change time and content hash, then the packed pixels as 32-bit ARGB words, the
 // texture's own layout, so that a start reading a whole atlas from it copies its pixels once. Numbers
 // are 32-bit (the checksum 64-bit) in the machine's byte order. The file is written without a flush to disk, so the
 // checksum is what tells a file cut short or zero-filled by a power cut from a whole one.
@@ -50,6 +62,8 @@ struct CacheFile {
   int32_t width = 0;
   int32_t height = 0;
   std::unordered_map<std::string, Rect> rects;
+  std::unordered_map<std::string, Source> sources;  // by file path
+  int64_t writtenNs = 0;    // the cache file's own change time
   std::string_view pixels;  // into the bytes read
 };
 
@@ -62,44 +76,57 @@ class MappedFile {
     struct stat info {};
     void* at = MAP_FAILED;
     if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-      // Populated at once: the checksum reads every page anyway, and one call maps them all.
-      at = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      // Not populated: a writable private mapping populated at once copies every page (the pages are made
+      // writable), where the checksum's reads map the page cache's own pages, a run of them per fault.
+      at = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
     }
     ::close(fd);
     if (at == MAP_FAILED) return nullptr;
-    return std::shared_ptr<const MappedFile>(new MappedFile(at, static_cast<size_t>(info.st_size)));
+    auto file = std::shared_ptr<MappedFile>(new MappedFile(at, static_cast<size_t>(info.st_size)));
+    file->mtimeNs_ = static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    return file;
   }
   ~MappedFile() { ::munmap(data_, size_); }
   MappedFile(const MappedFile&) = delete;
   MappedFile& operator=(const MappedFile&) = delete;
   std::string_view bytes() const { return {static_cast<const char*>(data_), size_}; }
+  int64_t mtimeNs() const { return mtimeNs_; }
 
  private:
   MappedFile(void* data, size_t size) : data_(data), size_(size) {}
   void* data_;
   size_t size_;
+  int64_t mtimeNs_ = 0;
 };
 
+uint64_t Rotl(uint64_t v, int n) { return (v << n) | (v >> (64 - n)); }
+
+// Four words at a time in four lanes, so that a start checking a whole atlas reads at memory speed rather
+// than one dependent step per word. Any word zeroed or cut off changes it.
 uint64_t Checksum(std::string_view bytes) {
-  uint64_t sum = bytes.size();
+  uint64_t lane[4] = {bytes.size(), 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
   size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes.data() + i, 8);
-    sum = ((sum << 7) | (sum >> 57)) ^ word;
+  for (; i + 32 <= bytes.size(); i += 32) {
+    uint64_t word[4];
+    std::memcpy(word, bytes.data() + i, 32);
+    for (int k = 0; k < 4; ++k) lane[k] = Rotl(lane[k], 7) ^ word[k];
   }
-  for (; i < bytes.size(); ++i) sum = ((sum << 7) | (sum >> 57)) ^ static_cast<unsigned char>(bytes[i]);
+  uint64_t sum = lane[0] ^ Rotl(lane[1], 16) ^ Rotl(lane[2], 32) ^ Rotl(lane[3], 48);
+  for (; i < bytes.size(); ++i) sum = Rotl(sum, 7) ^ static_cast<unsigned char>(bytes[i]);
   return sum;
 }
 
-// Which file content a cached picture was drawn from: 64-bit FNV-1a in hexadecimal. A cache key only
-// (a picture wrongly taken for another would need two files of one hash), and cheap enough for a start
-// that hashes every picture file.
-std::string ContentKey(std::string_view bytes) {
+// Which file content a cached picture was drawn from: 64-bit FNV-1a. A cache key only (a picture wrongly
+// taken for another would need two files of one hash).
+uint64_t ContentHash(std::string_view bytes) {
   uint64_t hash = 14695981039346656037ull;
   for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return hash;
+}
+
+std::string PictureKey(uint64_t hash, int32_t width, int32_t height) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%016llx:%dx%d", static_cast<unsigned long long>(hash), width, height);
   return text;
 }
 
@@ -120,12 +147,13 @@ bool ParseCache(std::string_view bytes, CacheFile& cache) {
   if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return false;
   size_t at = sizeof kMagic;
   int32_t count = 0;
+  int32_t sources = 0;
   uint64_t checksum = 0;
-  if (!ReadPod(bytes, at, count) || !ReadPod(bytes, at, cache.width) || !ReadPod(bytes, at, cache.height) ||
-      !ReadPod(bytes, at, checksum)) {
+  if (!ReadPod(bytes, at, count) || !ReadPod(bytes, at, sources) || !ReadPod(bytes, at, cache.width) ||
+      !ReadPod(bytes, at, cache.height) || !ReadPod(bytes, at, checksum)) {
     return false;
   }
-  if (count < 0 || cache.width <= 0 || cache.height <= 0 || cache.width > 16384 || cache.height > 16384) return false;
+  if (count < 0 || sources < 0 || cache.width <= 0 || cache.height <= 0 || cache.width > 16384 || cache.height > 16384) return false;
   for (int32_t i = 0; i < count; ++i) {
     int32_t length = 0;
     if (!ReadPod(bytes, at, length) || length <= 0 || static_cast<size_t>(length) > bytes.size() - at) return false;
@@ -140,6 +168,17 @@ bool ParseCache(std::string_view bytes, CacheFile& cache) {
     }
     cache.rects[key] = Rect(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]),
                             static_cast<float>(r[3]));
+  }
+  for (int32_t i = 0; i < sources; ++i) {
+    int32_t length = 0;
+    if (!ReadPod(bytes, at, length) || length <= 0 || static_cast<size_t>(length) > bytes.size() - at) return false;
+    std::string path(bytes.substr(at, static_cast<size_t>(length)));
+    at += static_cast<size_t>(length);
+    Source source;
+    if (!ReadPod(bytes, at, source.size) || !ReadPod(bytes, at, source.mtimeNs) || !ReadPod(bytes, at, source.hash)) {
+      return false;
+    }
+    cache.sources[std::move(path)] = source;
   }
   at = (at + kPixelAlign - 1) / kPixelAlign * kPixelAlign;
   size_t pixelBytes = static_cast<size_t>(cache.width) * cache.height * sizeof(uint32_t);
@@ -200,12 +239,14 @@ std::string SafeStem(const std::string& name) {
   return out.empty() ? "atlas" : out;
 }
 
-void WriteCache(const std::string& path, const std::vector<Picture*>& pictures, int32_t width, int32_t height,
+void WriteCache(const std::string& path, const std::vector<Picture*>& pictures,
+                const std::unordered_map<std::string, Source>& sources, int32_t width, int32_t height,
                 const std::vector<Color32>& packed) {
   std::vector<uint32_t> argb(packed.size());
   std::transform(packed.begin(), packed.end(), argb.begin(), ToArgb);
   std::string out(kMagic, sizeof kMagic);
   WritePod(out, static_cast<int32_t>(pictures.size()));
+  WritePod(out, static_cast<int32_t>(sources.size()));
   WritePod(out, width);
   WritePod(out, height);
   const std::string_view pixels(reinterpret_cast<const char*>(argb.data()), argb.size() * sizeof(uint32_t));
@@ -217,6 +258,13 @@ void WriteCache(const std::string& path, const std::vector<Picture*>& pictures, 
     WritePod(out, static_cast<int32_t>(p->rect.y));
     WritePod(out, p->width);
     WritePod(out, p->height);
+  }
+  for (const auto& [file, source] : sources) {
+    WritePod(out, static_cast<int32_t>(file.size()));
+    out += file;
+    WritePod(out, source.size);
+    WritePod(out, source.mtimeNs);
+    WritePod(out, source.hash);
   }
   out.append((kPixelAlign - out.size() % kPixelAlign) % kPixelAlign, '\0');
   out.append(pixels);
@@ -240,6 +288,7 @@ void DrawPictures(const std::vector<size_t>& toDraw, const std::vector<std::stri
                   std::vector<Picture>& pictures, std::vector<std::string>& errors) {
   auto draw = [&](size_t k) {
     Picture& picture = pictures[toDraw[k]];
+    if (!errors[toDraw[k]].empty()) return;  // its file could not be read
     picture.pixels = RasterizeSvg(bytesOf[toDraw[k]], picture.width, picture.height, errors[toDraw[k]]);
   };
   if (toDraw.empty()) return;
@@ -269,38 +318,66 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
   result.rects.assign(requests.size(), Rect());
   if (requests.empty()) return result;
 
-  // One picture per distinct file content and size: entries that show the same file share its pixels.
-  std::vector<Picture> pictures;
-  std::unordered_map<std::string, size_t> byKey;
-  std::vector<size_t> pictureOf(requests.size(), SIZE_MAX);
-  std::vector<std::string> bytesOf;
-  std::vector<std::string> pathOf;
-  for (size_t i = 0; i < requests.size(); ++i) {
-    const Request& request = requests[i];
-    auto file = Resources::FindFile(request.svgPath, {});  // reports an unsafe path
-    std::optional<std::string> bytes;
-    if (file) bytes = Files::ReadAll(*file);
-    if (!bytes) {
-      Log::Error("SpriteAtlas " + atlasName + ": picture " + request.svgPath + " of \"" + request.spriteName +
-                 "\" cannot be read; its drawn shape is shown");
-      continue;
-    }
-    std::string key = ContentKey(*bytes) + ":" + std::to_string(request.width) + "x" +
-                      std::to_string(request.height);
-    auto [it, added] = byKey.emplace(key, pictures.size());
-    if (added) {
-      pictures.push_back(Picture{key, request.width, request.height, {}, {}});
-      bytesOf.push_back(std::move(*bytes));
-      pathOf.push_back(request.svgPath);
-    }
-    pictureOf[i] = it->second;
-  }
-
   std::string cachePath = Files::Join(Files::Join(Paths::DataDir(), "atlas-cache"), SafeStem(cacheName) + ".bin");
   CacheFile cache;
   // Mapped, not read: a start that finds every picture in it makes the atlas over the mapped pixels.
   const std::shared_ptr<const MappedFile> cacheFile = MappedFile::Open(cachePath);
   bool cacheRead = cacheFile && ParseCache(cacheFile->bytes(), cache);
+  if (cacheRead) cache.writtenNs = cacheFile->mtimeNs();
+
+  // One picture per distinct file content and size: entries that show the same file share its pixels. A
+  // file the cache saw at its size and change time, long enough before it was written, is known by the
+  // hash the cache keeps: a start reads only the files changed since (and those it must draw).
+  std::vector<Picture> pictures;
+  std::unordered_map<std::string, size_t> byKey;
+  std::unordered_map<std::string, Source> sources;  // by file path: what the cache written now keeps
+  std::vector<size_t> pictureOf(requests.size(), SIZE_MAX);
+  std::vector<std::optional<std::string>> bytesOf;
+  std::vector<std::string> fileOf;
+  std::vector<std::string> pathOf;
+  for (size_t i = 0; i < requests.size(); ++i) {
+    const Request& request = requests[i];
+    auto file = Resources::FindFile(request.svgPath, {});  // reports an unsafe path
+    struct stat info {};
+    const bool found = file && ::stat(file->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    std::optional<std::string> bytes;
+    Source source;
+    bool hashed = false;
+    if (found) {
+      source.size = static_cast<int64_t>(info.st_size);
+      source.mtimeNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+      auto seen = sources.find(*file);
+      auto known = cache.sources.find(*file);
+      if (seen != sources.end()) {
+        source.hash = seen->second.hash;
+        hashed = true;
+      } else if (known != cache.sources.end() && known->second.size == source.size &&
+                 known->second.mtimeNs == source.mtimeNs && source.mtimeNs < cache.writtenNs - kRacyNs) {
+        source.hash = known->second.hash;
+        hashed = true;
+      } else if ((bytes = Files::ReadAll(*file))) {
+        source.hash = ContentHash(*bytes);
+        hashed = true;
+      }
+    }
+    if (!hashed) {
+      Log::Error("SpriteAtlas " + atlasName + ": picture " + request.svgPath + " of \"" + request.spriteName +
+                 "\" cannot be read; its drawn shape is shown");
+      continue;
+    }
+    sources[*file] = source;
+    std::string key = PictureKey(source.hash, request.width, request.height);
+    auto [it, added] = byKey.emplace(key, pictures.size());
+    if (added) {
+      pictures.push_back(Picture{key, request.width, request.height, {}, {}});
+      bytesOf.push_back(std::move(bytes));
+      fileOf.push_back(*file);
+      pathOf.push_back(request.svgPath);
+    } else if (!bytesOf[it->second] && bytes) {
+      bytesOf[it->second] = std::move(bytes);
+    }
+    pictureOf[i] = it->second;
+  }
 
   std::vector<size_t> toDraw;
   for (size_t p = 0; p < pictures.size(); ++p) {
@@ -315,7 +392,16 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
     toDraw.push_back(p);
   }
   std::vector<std::string> errors(pictures.size());
-  DrawPictures(toDraw, bytesOf, pictures, errors);
+  std::vector<std::string> drawFrom(pictures.size());
+  for (size_t p : toDraw) {
+    if (!bytesOf[p]) bytesOf[p] = Files::ReadAll(fileOf[p]);
+    if (bytesOf[p]) {
+      drawFrom[p] = std::move(*bytesOf[p]);
+    } else {
+      errors[p] = "the file cannot be read";
+    }
+  }
+  DrawPictures(toDraw, drawFrom, pictures, errors);
 
   std::vector<bool> drawable(pictures.size(), true);
   for (size_t p : toDraw) {
@@ -358,7 +444,7 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
                     static_cast<size_t>(picture->width) * sizeof(Color32));
       }
     }
-    WriteCache(cachePath, kept, width, height, packed);
+    WriteCache(cachePath, kept, sources, width, height, packed);
     result.texture = Texture::FromPixels(width, height, packed);
   }
   for (size_t i = 0; i < requests.size(); ++i) {

@@ -1,12 +1,14 @@
 #include "src/ui/WindowMediator.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Fonts.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -27,11 +29,17 @@
 #include "src/ui/UIResourceDefine.h"
 #include "src/ui/WindowUI.h"
 #include "src/core/GameLogic.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/LanguageModel.h"
+#include "src/ui/UiLinks.h"
 
 namespace {
 constexpr const char* kAtlasFolder = "Atlas/";
-// Font sizes warmed in one frame, after the first: a size costs about a millisecond, the frame stays short.
-constexpr std::chrono::microseconds kFontBudget{3000};
+// The characters a size is warmed with, most used first: all a Latin or Cyrillic language uses, the
+// commonest of a language written in thousands.
+constexpr size_t kWarmLetters = 128;
+// The sizes of a best-fit text warmed, from its largest down.
+constexpr int32_t kBestFitSizes = 12;
 }  // namespace
 
 WindowMediator::WindowMediator(std::string className, std::string path)
@@ -46,7 +54,10 @@ std::vector<std::string> WindowMediator::ListNotificationInterests() {
 }
 
 void WindowMediator::HandleNotification(const Notification& notification) {
-  if (notification.Name == NotifyConst::PUB_LANGUAGE_UPDATE) OnLanguageChange();
+  if (notification.Name == NotifyConst::PUB_LANGUAGE_UPDATE) {
+    mWarmLetters.clear();  // the next sizes are warmed with the new language's characters
+    OnLanguageChange();
+  }
   OnHandleNotification(notification);
 }
 
@@ -211,7 +222,6 @@ void WindowMediator::WarmAtlases(const std::vector<std::string>& atlasNames) {
 }
 
 void WindowMediator::WarmNext() {
-  const auto start = std::chrono::steady_clock::now();
   if (!mWarming.empty()) {
     const std::string path = std::move(mWarming.front());
     mWarming.erase(mWarming.begin());
@@ -222,32 +232,86 @@ void WindowMediator::WarmNext() {
       if (const engine::GameObject* view = engine::Resources::LoadPrefab(path)) WarmFontsOf(*view);
     }
   }
-  // The first text at a size never used before opens the face at that size and sets its shaper up, a
-  // millisecond or two a size: inside an opening frame that showed several new sizes, most of the frame.
-  // So the sizes of the templates read are readied here, beside the next templates, within a budget.
-  // At least one a frame once the templates are read, so that the queue always ends.
-  bool warmed = false;
-  while (!mWarmFonts.empty() &&
-         (std::chrono::steady_clock::now() - start < kFontBudget || (mWarming.empty() && !warmed))) {
-    const int32_t key = mWarmFonts.front();
-    mWarmFonts.erase(mWarmFonts.begin());
-    engine::Fonts::WarmGlyphs(key / 2, key % 2 == 1, engine::Fonts::kDigits);
-    warmed = true;
+  // The first text at a size never used before opens the face at that size and loads each of its
+  // characters there (the font library hints every glyph at every size), a tenth of a millisecond a
+  // character: inside an opening frame that shows a few new sizes, most of the frame. So the sizes of the
+  // templates read are readied beside the frames, with the characters the game's texts use.
+  if (!mWarmFonts.empty()) {
+    const std::string& letters = WarmLetters();
+    for (int32_t key : mWarmFonts) engine::Fonts::WarmGlyphsInBackground(key / 2, key % 2 == 1, letters);
+    mWarmFonts.clear();
   }
-  if (!mWarming.empty() || !mWarmFonts.empty()) mWarmTick = engine::Tweens::DelayedCall(0.0001f, WarmNext, true);
+  if (!mWarming.empty()) mWarmTick = engine::Tweens::DelayedCall(0.0001f, WarmNext, true);
+}
+
+const std::string& WindowMediator::WarmLetters() {
+  if (!mWarmLetters.empty()) return mWarmLetters;
+  std::unordered_map<char32_t, int64_t> uses;
+  // The language shown is told by the texts the language service gives for a few rows that take no
+  // arguments: the column they come from. Its texts are then read from the table as they are written.
+  constexpr std::string Language::*kColumns[] = {&Language::CN_s, &Language::CN_t, &Language::EN,    &Language::FR,
+                                                 &Language::DE,   &Language::ID,   &Language::JP,    &Language::KR,
+                                                 &Language::PT_BR, &Language::RU,  &Language::ES_ES, &Language::VN,
+                                                 &Language::TH};
+  constexpr size_t kRowsAsked = 16;
+  const auto& texts = LocalModelManager::Instance().LanguageModel().GetAllBeans();
+  std::vector<std::string Language::*> shown(std::begin(kColumns), std::end(kColumns));
+  size_t asked = 0;
+  for (const Language& row : texts) {
+    if (shown.size() <= 1 || asked == kRowsAsked) break;
+    if (std::any_of(std::begin(kColumns), std::end(kColumns),
+                    [&row](auto column) { return (row.*column).find("%s") != std::string::npos; })) {
+      continue;
+    }
+    ++asked;
+    const std::string text = UiLinks::Get().GetLanguageByTIDArgs(row.TID, nullptr, 0);
+    std::vector<std::string Language::*> same;
+    for (auto column : shown) {
+      if (row.*column == text) same.push_back(column);
+    }
+    if (!same.empty()) shown = std::move(same);
+  }
+  if (asked > 0 && !shown.empty()) {
+    for (const Language& row : texts) {
+      const std::string& text = row.*shown.front();
+      for (size_t i = 0; i < text.size();) {
+        if (std::optional<char32_t> c = engine::NextCodepoint(text, i); c && *c >= U' ' && (*c < U'0' || *c > U'9')) {
+          ++uses[*c];
+        }
+      }
+    }
+  }
+  std::vector<std::pair<char32_t, int64_t>> ranked(uses.begin(), uses.end());
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  // Digits first whatever the language: currencies, levels and counts are in nearly every window.
+  mWarmLetters = engine::Fonts::kDigits;
+  if (ranked.size() > kWarmLetters) ranked.resize(kWarmLetters);
+  for (const auto& [c, count] : ranked) engine::AppendUtf8(mWarmLetters, c);
+  return mWarmLetters;
 }
 
 void WindowMediator::WarmFontsOf(const engine::GameObject& view) {
+  auto add = [](int32_t size, bool bold) {
+    if (size <= 0) return;
+    const int32_t key = size * 2 + (bold ? 1 : 0);
+    if (std::find(mFontsWarmed.begin(), mFontsWarmed.end(), key) != mFontsWarmed.end()) return;
+    mFontsWarmed.push_back(key);
+    mWarmFonts.push_back(key);
+  };
   for (const engine::Text* text : view.GetComponentsInChildren<engine::Text>(true)) {
     const engine::FontStyle style = text->fontStyle();
     const bool bold = style == engine::FontStyle::Bold || style == engine::FontStyle::BoldAndItalic;
-    // A best-fit text tries its largest size first, and most fit there.
-    const int32_t size = text->resizeTextForBestFit() ? text->resizeTextMaxSize() : text->fontSize();
-    if (size <= 0) continue;
-    const int32_t key = size * 2 + (bold ? 1 : 0);
-    if (std::find(mFontsWarmed.begin(), mFontsWarmed.end(), key) != mFontsWarmed.end()) continue;
-    mFontsWarmed.push_back(key);
-    mWarmFonts.push_back(key);
+    if (!text->resizeTextForBestFit()) {
+      add(text->fontSize(), bold);
+      continue;
+    }
+    // A best-fit text tries its largest size first, and a text too long for it the sizes below, down
+    // to its smallest: any of them may be measured in its first frame. Most fit a few sizes down.
+    const int32_t lo = std::min(text->resizeTextMinSize(), text->resizeTextMaxSize());
+    const int32_t hi = std::max(text->resizeTextMinSize(), text->resizeTextMaxSize());
+    for (int32_t size = hi; size >= std::max(1, lo) && hi - size < kBestFitSizes; --size) add(size, bold);
   }
 }
 
@@ -256,6 +320,7 @@ void WindowMediator::ResetForTest() {
   mWarming.clear();
   mWarmFonts.clear();
   mFontsWarmed.clear();
+  mWarmLetters.clear();
   for (auto& seq : mSequences) seq.second.Kill();
   mSequences.clear();
   mCacheUIPanel.clear();

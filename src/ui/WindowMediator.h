@@ -103,4 +103,7 @@ class WindowMediator : public Mediator {
   static inline std::vector<int32_t> mWarmFonts;
   static inline std::vector<int32_t> mFontsWarmed;
   static inline engine::Tween mWarmTick;
+  // What every size is warmed with: the characters the texts of the current language use most.
+  static const std::string& WarmLetters();
+  static inline std::string mWarmLetters;
 };

@@ -1,7 +1,8 @@
 // The pictures of one atlas: SVG files drawn at their entries' sizes, packed into one image, and kept
 // in the data folder so that a later start reads the packed image instead of drawing again. Each
 // picture is keyed by the hash of its SVG bytes and its size: a changed file is drawn anew, the rest
-// come from the cache. Used by SpriteAtlas only.
+// come from the cache. The cache also keeps each file's size and change time with its hash, so that a
+// start reads only the files changed since. Used by SpriteAtlas only.
 #pragma once
 #include <cstdint>
 #include <string>

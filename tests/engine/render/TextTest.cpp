@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -306,14 +310,20 @@ TEST(TextDraw, OutlineAndGradient) {
 }
 
 // Warming a size ahead of a window only loads what its first text would load: the layout and the pixels
-// of texts at that size, bold or not, are those of a cold start.
+// of texts at that size, bold or not, are those of a cold start, whether warmed here or beside the
+// frames, finished or still under way when the text is first laid out, and whether the size was open
+// already (its handle lent to the warmer and given back).
 TEST(Fonts, WarmedSizesLayOutAndDrawAsColdOnes) {
+  enum class Warm { Here, Beside, BesideUnfinished, BesideWhileOpen };
   struct Case {
     int32_t size;
     bool bold;
-  } cases[] = {{23, false}, {37, true}, {61, false}};
+    Warm warm;
+  } cases[] = {{23, false, Warm::Here},           {37, true, Warm::Here},   {61, false, Warm::Here},
+               {23, false, Warm::Beside},         {37, true, Warm::Beside}, {29, false, Warm::BesideUnfinished},
+               {31, true, Warm::BesideWhileOpen}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.size) + (c.bold ? " bold" : ""));
+    SCOPED_TRACE(std::to_string(c.size) + (c.bold ? " bold" : "") + " warm " + std::to_string(static_cast<int>(c.warm)));
     TextSettings s = Sized(c.size);
     s.fontStyle = c.bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
     const std::string text = "Gold 1234567890 <b>x2</b> Level 9";
@@ -326,7 +336,25 @@ TEST(Fonts, WarmedSizesLayOutAndDrawAsColdOnes) {
     RenderTarget coldFrame(600, 200);
     draw(coldFrame);
     engine::Fonts::Shutdown();
-    engine::Fonts::WarmGlyphs(c.size, c.bold, engine::Fonts::kDigits);
+    const std::string letters = "GoldLevx 0123456789";
+    switch (c.warm) {
+      case Warm::Here:
+        engine::Fonts::WarmGlyphs(c.size, c.bold, engine::Fonts::kDigits);
+        break;
+      case Warm::Beside:
+        engine::Fonts::WarmGlyphsInBackground(c.size, c.bold, letters);
+        engine::Fonts::WaitWarmed();
+        break;
+      case Warm::BesideUnfinished:
+        // Sizes queued ahead of the one laid out: it is taken wherever its turn stands.
+        for (int32_t other = 40; other < 48; ++other) engine::Fonts::WarmGlyphsInBackground(other, c.bold, letters);
+        engine::Fonts::WarmGlyphsInBackground(c.size, c.bold, letters);
+        break;
+      case Warm::BesideWhileOpen:
+        TextLayout::Build("Gold", s, Vector2(600, 200));
+        engine::Fonts::WarmGlyphsInBackground(c.size, c.bold, letters);
+        break;
+    }
     const TextLayout warm = TextLayout::Build(text, s, Vector2(600, 200));
     RenderTarget warmFrame(600, 200);
     draw(warmFrame);
@@ -342,6 +370,26 @@ TEST(Fonts, WarmedSizesLayOutAndDrawAsColdOnes) {
     }
     EXPECT_EQ(differing, 0);
   }
+}
+
+// A process forked while sizes are being readied (a test's child, a crash check) finds the font library
+// free: it lays out at a size queued in its parent, and at one never asked, without waiting forever.
+TEST(Fonts, AProcessForkedWhileSizesAreReadiedLaysOutItsTexts) {
+  engine::Fonts::Shutdown();
+  for (int32_t size = 20; size < 60; ++size) engine::Fonts::WarmGlyphsInBackground(size, size % 2 == 0, "Gold 0123456789");
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    bool laidOut = true;
+    for (int32_t size : {58, 59, 71}) laidOut = laidOut && !TextLayout::Build("Gold 42", Sized(size), Vector2(600, 200)).runs().empty();
+    ::_exit(laidOut ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  engine::Fonts::WaitWarmed();
+  EXPECT_FALSE(engine::Fonts::WarmingInBackground());
 }
 
 TEST(TextDraw, SameTextDrawsFromTheCache) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -119,6 +120,52 @@ TEST_F(AtlasPicturesTest, AnAtlasReadWholeFromItsCacheLeavesThePictureLibraryUnl
   Put("Art/blue.svg", kRedSquare);
   EXPECT_EQ(Two()->picturesDrawn(), 1);
   EXPECT_TRUE(loaded());
+}
+
+// A start knows an unchanged picture by the size and time the cache saw, without reading it; a picture
+// whose size or time differs from what the cache saw is read, and redrawn when its bytes changed, however
+// old its new time. Files changed just before the cache was written are read every time (see the first test).
+TEST_F(AtlasPicturesTest, FilesOlderThanTheCacheAreKnownByTheirTimeAndAnyOtherTimeIsReadAgain) {
+  namespace fs = std::filesystem;
+  const fs::path red = root_ / "content" / "Art/red.svg";
+  const fs::path blue = root_ / "content" / "Art/blue.svg";
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  fs::last_write_time(red, longAgo);
+  fs::last_write_time(blue, longAgo);
+  ASSERT_EQ(Two()->picturesDrawn(), 2);
+  ASSERT_EQ(Two()->picturesFromCache(), 2);
+
+  struct Case {
+    const char* what;
+    std::string bytes;        // the red picture's new content
+    std::chrono::minutes at;  // its new time, before the cache was written
+    int32_t drawn;
+    Color32 centre;
+  } cases[] = {
+      {"same bytes, another time", kRedSquare, std::chrono::minutes(-110), 0, Color32(255, 0, 0, 255)},
+      {"new bytes of the same size, another old time",
+       std::string(kRedSquare).replace(std::string(kRedSquare).find("#FF0000"), 7, "#00FF00"),
+       std::chrono::minutes(-100), 1, Color32(0, 255, 0, 255)},
+      {"new bytes of another size", kBlueDisc, std::chrono::minutes(-90), 1, Color32(0, 0, 255, 255)},
+  };
+  for (const Case& c : cases) {
+    Put("Art/red.svg", c.bytes);
+    fs::last_write_time(red, fs::file_time_type::clock::now() + c.at);
+    LogCapture log;
+    auto atlas = Two();
+    EXPECT_EQ(atlas->picturesDrawn(), c.drawn) << c.what;
+    const Rect& r = atlas->GetSprite("Red")->textureRect();
+    EXPECT_EQ(atlas->GetSprite("Red")->texture().GetPixel(static_cast<int32_t>(r.x + 10), static_cast<int32_t>(r.y + 6)),
+              c.centre)
+        << c.what;
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  }
+  // A picture gone since the cache was written is reported, not taken from the cache.
+  fs::remove(blue);
+  LogCapture log;
+  auto atlas = Two();
+  EXPECT_EQ(atlas->pictureFallbacks(), 2);  // Blue and BlueToo
+  EXPECT_TRUE(log.Contains("Art/blue.svg")) << log.Text();
 }
 
 TEST_F(AtlasPicturesTest, ACorruptCacheIsDrawnAgain) {

@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/world/TextMesh.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_Guide.h"
 #include "src/battle/run/RoomGenerators.h"
 #include "src/save/FileUtils.h"
@@ -79,7 +81,8 @@ int GuidedRun(const std::string& data, const std::string& out, const std::functi
       engine::GameObject* left = Guide()->currentobj.get();
       r.Set("after.sign", left != nullptr && left->activeInHierarchy() ? 1 : 0);
       r.Set("after.pref", LocalPrefsEncrypt::GetBool(GuideManager::GuideBattlePref, false) ? 1 : 0);
-      r.Set("after.saved_process", SavedInt("localsave.txt", "guidebattleProcess"));
+      // The writer thread may not have put the file down yet: the record here, the file at the next start.
+      r.Set("after.saved_process", LocalSave::Instance()->SaveExtra()->guidebattleProcess);
       r.Add("chapter room " + std::to_string(gen->GetCurrentRoomID()) + " after the guide");
       player.Shot(frame + 10, "after-guide.png");
       pressAt = frame + 30;
@@ -175,6 +178,8 @@ TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTh
       RunGame(
           RunOptions{Data(), 60 * 60 * 3},
           [&](int64_t frame) {
+            // What the first start left on disk.
+            if (next.Get("test.saved_process").empty()) next.Set("test.saved_process", SavedInt("localsave.txt", "guidebattleProcess"));
             player.Tick(frame);
             if (player.phase() == Player::Phase::kFight && room < 0) {
               guided = dynamic_cast<RoomGenerateLevelGuide*>(Rooms()) != nullptr;
@@ -208,6 +213,7 @@ TEST_F(GuidedRunTest, ANewPlayersFirstBattleIsTheGuidedOneAndTheNextStartPlaysTh
   EXPECT_FALSE(signed_);
   EXPECT_EQ(room, 0);
   EXPECT_EQ(pause, 1);
+  EXPECT_EQ(next.Int("test.saved_process"), 1);
 }
 
 // A player with one piece on the home screen is given a second: at the next moment the Main window is alone

@@ -10,9 +10,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -128,36 +126,24 @@ class EventSystem : public Behaviour {
   bool mouseSeen_ = false;
 };
 
+namespace detail {
+// The handler walks out of line, so that this header needs the game object by name only. cast finds
+// the handler interface on a component; invoke sends the event to it through the caller's call.
+using HandlerInvoke = void (*)(void* handler, void* call);
+bool ExecuteOnHandlers(GameObject* target, ComponentCast cast, HandlerInvoke invoke, void* call);
+GameObject* FindEventHandler(GameObject* start, ComponentCast cast);
+}  // namespace detail
+
 template <typename Handler, typename Call>
 bool ExecuteEvents::Execute(GameObject* target, Call call) {
-  if (target == nullptr) return false;
-  bool handled = false;
-  // Copy: a handler may add or remove components.
-  std::vector<Component*> components = target->components();
-  Ref<GameObject> alive(target);
-  for (Component* c : components) {
-    if (alive.get() == nullptr) break;
-    auto* handler = dynamic_cast<Handler*>(c);
-    if (handler == nullptr) continue;
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (b && !b->isActiveAndEnabled()) continue;
-    handled = true;
-    GuardedCall(c, "event", [&] { call(*handler); });
-  }
-  return handled;
+  return detail::ExecuteOnHandlers(
+      target, &detail::CastTo<Handler>,
+      [](void* handler, void* c) { (*static_cast<Call*>(c))(*static_cast<Handler*>(handler)); }, &call);
 }
 
 template <typename Handler>
 GameObject* ExecuteEvents::GetEventHandler(GameObject* start) {
-  for (Transform* t = start ? start->transform() : nullptr; t != nullptr; t = t->parent()) {
-    for (Component* c : t->gameObject()->components()) {
-      if (dynamic_cast<Handler*>(c) == nullptr) continue;
-      auto* b = dynamic_cast<Behaviour*>(c);
-      if (b && !b->isActiveAndEnabled()) continue;
-      return t->gameObject();
-    }
-  }
-  return nullptr;
+  return detail::FindEventHandler(start, &detail::CastTo<Handler>);
 }
 
 template <typename Handler, typename Call>

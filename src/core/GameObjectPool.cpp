@@ -1,5 +1,7 @@
 #include "src/core/GameObjectPool.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/core/ObjectPool.h"
 #include "src/core/ResourceManager.h"
 

@@ -1,5 +1,7 @@
 #include "src/core/GameTools.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -48,6 +50,22 @@ void GameTools::SetLeftTop(engine::GameObject* o) {
   if (o) SetLeftTop(o->transform());
 }
 void GameTools::SetTop(engine::Transform* t) { SetRect(t, {0.5f, 1.0f}, {0.5f, 1.0f}); }
+
+void GameTools::CollectInDescendants(engine::Transform* t, engine::detail::ComponentCast cast,
+                                     std::vector<void*>& out) {
+  for (engine::Transform* child : t->children()) {
+    if (void* c = engine::detail::FindComponent(child->gameObject(), cast, engine::detail::Reach::Self, true)) {
+      out.push_back(c);
+    }
+    CollectInDescendants(child, cast, out);
+  }
+}
+
+void* GameUtility::FindDeepChildComponent(engine::Transform* target, const std::string& childName,
+                                          engine::detail::ComponentCast cast) {
+  engine::Transform* found = FindDeepChild(target, childName);
+  return found ? engine::detail::FindComponent(found->gameObject(), cast, engine::detail::Reach::Self, true) : nullptr;
+}
 
 engine::Transform* GameUtility::FindDeepChild(engine::Transform* target, const std::string& childName) {
   if (target == nullptr) return nullptr;

@@ -1,10 +1,10 @@
 // Helpers the screens and the battle use to place objects: re-parenting with a reset placement, UI
 // anchoring, destroying children, collecting components, and reordering lists at random. Static.
 #pragma once
+#include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/Component.h"
 #include "src/core/GameLogic.h"
 
 class GameTools {
@@ -27,9 +27,9 @@ class GameTools {
   // The T components of all descendants of t (not t itself), depth first in child order.
   template <typename T>
   static std::vector<T*> GetComponentsInChildrens(engine::Transform* t) {
-    std::vector<T*> out;
-    if (t != nullptr) Collect(t, out);
-    return out;
+    std::vector<void*> found;
+    if (t != nullptr) CollectInDescendants(t, &engine::detail::CastTo<T>, found);
+    return engine::detail::Typed<T>(found);
   }
   // Each item in turn is taken out and put back at a random position of the shortened list.
   template <typename T>
@@ -44,13 +44,9 @@ class GameTools {
   }
 
  private:
-  template <typename T>
-  static void Collect(engine::Transform* t, std::vector<T*>& out) {
-    for (engine::Transform* child : t->children()) {
-      if (T* c = child->gameObject()->GetComponent<T>()) out.push_back(c);
-      Collect(child, out);
-    }
-  }
+  // The first component of each descendant that cast takes, depth first; out of line so that this
+  // header needs the transform by name only.
+  static void CollectInDescendants(engine::Transform* t, engine::detail::ComponentCast cast, std::vector<void*>& out);
 };
 
 class GameUtility {
@@ -60,13 +56,16 @@ class GameUtility {
   static engine::Transform* FindDeepChild(engine::Transform* target, const std::string& childName);
   template <typename T>
   static T* FindDeepChild(engine::Transform* target, const std::string& childName) {
-    engine::Transform* found = FindDeepChild(target, childName);
-    return found ? found->gameObject()->GetComponent<T>() : nullptr;
+    return static_cast<T*>(FindDeepChildComponent(target, childName, &engine::detail::CastTo<T>));
   }
   // Puts child under target with scale 1, position 0, rotation 0 and target's layer for the whole subtree.
   static void AddChildToTarget(engine::Transform* target, engine::Transform* child);
   static void ChangeChildLayer(engine::Transform* t, int32_t layer);
   static void ChangeChildLayer(engine::GameObject* o, int32_t layer);
+
+ private:
+  static void* FindDeepChildComponent(engine::Transform* target, const std::string& childName,
+                                      engine::detail::ComponentCast cast);
 };
 
 namespace Quib::Utils {

@@ -1,5 +1,7 @@
 #include "src/core/LocalObjctPool.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/core/Debugger.h"
 #include "src/core/SdkManager.h"
 
@@ -91,4 +93,10 @@ void LocalObjctPool::ClearAllCache() {
 const LocalObjctPool::Cache* LocalObjctPool::GetCache(const std::string& cacheName) const {
   auto it = m_Cache.find(cacheName);
   return it == m_Cache.end() ? nullptr : &it->second;
+}
+
+void LocalObjctPool::SetItemActive(engine::Component* item, bool active) { item->gameObject()->SetActive(active); }
+
+void LocalObjctPool::SetItemLocalPosition(engine::Component* item, float x, float y) {
+  item->transform()->SetLocalPosition({x, y, 0.0f});
 }

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "src/core/GameLogic.h"
 #include "src/core/Singleton.h"
@@ -55,7 +53,7 @@ class LocalObjctPool : public engine::Behaviour {
   template <typename T>
   T* DeQueueWithName(const std::string& cacheName, const std::string& name) {
     engine::GameObject* o = DeQueueObject(cacheName, name);
-    return o ? o->GetComponent<T>() : nullptr;
+    return static_cast<T*>(engine::detail::FindComponent(o, &engine::detail::CastTo<T>, engine::detail::Reach::Self, true));
   }
   engine::GameObject* DeQueueObject(const std::string& cacheName, const std::string& name);
 
@@ -79,6 +77,11 @@ class LocalObjctPool : public engine::Behaviour {
   void ClearAllCache();
 
   const Cache* GetCache(const std::string& cacheName) const;
+
+  // An item's object switched on or off, and moved to a local position: out of line, so that this
+  // header needs the game object and the transform by name only.
+  static void SetItemActive(engine::Component* item, bool active);
+  static void SetItemLocalPosition(engine::Component* item, float x, float y);
 
   template <typename T>
   static std::string NameOf() {
@@ -105,7 +108,7 @@ class MutiCachePool {
       mCached.erase(mCached.begin());
     }
     if (item != nullptr)
-      item->gameObject()->SetActive(true);
+      LocalObjctPool::SetItemActive(item, true);
     else
       item = mPool->DeQueue<T>();
     tempitem = item;
@@ -115,7 +118,7 @@ class MutiCachePool {
   void cache(T* one) {
     if (one == nullptr) return;
     mCached.push_back(one);
-    one->gameObject()->SetActive(false);
+    LocalObjctPool::SetItemActive(one, false);
   }
   // Every used item moves far off-screen, still active, and waits for reuse.
   void clear() {
@@ -123,7 +126,7 @@ class MutiCachePool {
       if (T* item = ref.get()) {
         float x = static_cast<float>(GameLogic::Random(-5000, -10000));
         float y = static_cast<float>(GameLogic::Random(-50000, 50000));
-        item->transform()->SetLocalPosition({x, y, 0.0f});
+        LocalObjctPool::SetItemLocalPosition(item, x, y);
         mCached.push_back(item);
       }
     }
@@ -132,7 +135,7 @@ class MutiCachePool {
   // Deactivates the cached items from position count on; the first count stay as they are.
   void hold(int count) {
     for (size_t i = static_cast<size_t>(std::max(count, 0)); i < mCached.size(); ++i)
-      if (T* item = mCached[i].get()) item->gameObject()->SetActive(false);
+      if (T* item = mCached[i].get()) LocalObjctPool::SetItemActive(item, false);
   }
 
   LocalObjctPool* mPool = nullptr;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/scene/GameObject.h"
+
 namespace detail_singleton {
 
 std::string FullTypeName(const std::type_info& type) {
@@ -18,5 +20,7 @@ std::string ShortTypeName(const std::type_info& type) {
   size_t at = full.rfind("::");
   return at == std::string::npos ? full : full.substr(at + 2);
 }
+
+engine::GameObject* NewObject(std::string name) { return engine::GameObject::Create(std::move(name)); }
 
 }  // namespace detail_singleton

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 
 namespace detail_singleton {
 // T's class name without namespaces ("GameObjectPool") and with them ("Qor::Foo").
 std::string ShortTypeName(const std::type_info& type);
 std::string FullTypeName(const std::type_info& type);
+// A new active root object (out of line, so that the templates need the game object by name only).
+engine::GameObject* NewObject(std::string name);
 }  // namespace detail_singleton
 
 template <typename T>
@@ -30,8 +30,8 @@ class Singleton : public engine::Behaviour {
       _instance = engine::Object::FindObjectOfType<T>();
       if (!_instance && engine::Object::FindObjectsOfType<T>().size() <= 1) {
         engine::GameObject* object =
-            engine::GameObject::Create("(singleton) " + detail_singleton::FullTypeName(typeid(T)));
-        _instance = object->AddComponent<T>();
+            detail_singleton::NewObject("(singleton) " + detail_singleton::FullTypeName(typeid(T)));
+        _instance = engine::detail::AddComponentTo<T>(object);
         engine::Object::DontDestroyOnLoad(object);
       }
     }
@@ -102,8 +102,8 @@ class SingletonMono : public SingletonableMono {
   static T* Instance() {
     engine::Ref<T>& _instance = _instanceRef();
     if (!_instance) {
-      engine::GameObject* object = engine::GameObject::Create(detail_singleton::ShortTypeName(typeid(T)));
-      _instance = object->AddComponent<T>();
+      engine::GameObject* object = detail_singleton::NewObject(detail_singleton::ShortTypeName(typeid(T)));
+      _instance = engine::detail::AddComponentTo<T>(object);
       _instance->OnInstanceCreate();
       engine::Object::DontDestroyOnLoad(object);
     }
@@ -140,8 +140,8 @@ class SingletonMono : public engine::Behaviour {
       singleton = engine::Object::FindObjectOfType<T>();
       if (!singleton) {
         engine::GameObject* object =
-            engine::GameObject::Create("[@" + detail_singleton::ShortTypeName(typeid(T)) + "]");
-        singleton = object->AddComponent<T>();
+            detail_singleton::NewObject("[@" + detail_singleton::ShortTypeName(typeid(T)) + "]");
+        singleton = engine::detail::AddComponentTo<T>(object);
       }
     }
     return singleton.get();

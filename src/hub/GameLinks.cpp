@@ -1,3 +1,4 @@
+#include "engine/scene/GameObject.h"
 #include "src/screens/main/GuideScreens.h"
 #include "src/hub/GameLinks.h"
 

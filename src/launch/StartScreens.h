@@ -5,8 +5,6 @@
 #include <cstdint>
 
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"

@@ -16,7 +16,6 @@
 #include "src/ui/MediatorCtrlBase.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 // The component types of the infrastructure components, the currency bar and the reward and selection
 // pop-ups (called by RegisterUiWidgets).
 #include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
 #include "src/ui/CurrencyUICtrl.h"
 #include "src/ui/HUDTouchFeedBack.h"
 #include "src/ui/HighLightMask.h"

@@ -89,7 +89,7 @@ class ScrollIntCtrl : public ScrollRectBase {
   void Init(int32_t newCount) {
     if (!bInit) {
       bInit = true;
-      mObjPool = gameObject()->AddComponent<LocalObjctPool>();
+      mObjPool = gameObject()->template AddComponent<LocalObjctPool>();
       mObjPool->template CreateCache<T>(copyItem.get());
       auto* rt = copyItem ? dynamic_cast<engine::RectTransform*>(copyItem->transform()) : nullptr;
       itemWidth = rt != nullptr ? rt->sizeDelta().x : 0.0f;

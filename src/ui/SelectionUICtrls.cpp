@@ -1,6 +1,7 @@
 #include "src/ui/SelectionUICtrls.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/core/SdkManager.h"

@@ -3,10 +3,10 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -27,7 +27,8 @@ class UIResourceCreator {
   T* Get(const std::string& path, engine::Transform* parent = nullptr) {
     engine::GameObject* o = Create(path, parent);
     if (o == nullptr) return nullptr;
-    T* component = o->GetComponent<T>();
+    T* component = static_cast<T*>(engine::detail::FindComponent(o, &engine::detail::CastTo<T>,
+                                                                  engine::detail::Reach::Self, true));
     if (component == nullptr) Missing(o, path);
     return component;
   }

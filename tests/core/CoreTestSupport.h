@@ -12,7 +12,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -72,19 +71,23 @@ class CoreTest : public ::testing::Test {
   }
   void TearDown() override { engine::FrameLoop::ResetForTest(); }
 
-  // An object by its exact name anywhere in the scene (names may hold "/"), or nullptr.
-  static engine::GameObject* FindByName(const std::string& name, bool includeInactive = true) {
-    engine::GameObject* found = nullptr;
+  // An object by its exact name anywhere in the scene (names may hold "/"), or nullptr. The object
+  // class is a parameter only so that its body is compiled where a test uses it: this header then
+  // needs no more of the game object than its name.
+  template <typename GameObject = engine::GameObject>
+  static GameObject* FindByName(const std::string& name, bool includeInactive = true) {
+    GameObject* found = nullptr;
     engine::Scene::ForEachObject(
-        [&](engine::GameObject* o) {
+        [&](GameObject* o) {
           if (found == nullptr && o->name() == name) found = o;
         },
         includeInactive);
     return found;
   }
+  template <typename GameObject = engine::GameObject>
   static int CountByName(const std::string& name) {
     int count = 0;
-    engine::Scene::ForEachObject([&](engine::GameObject* o) { count += o->name() == name; }, true);
+    engine::Scene::ForEachObject([&](GameObject* o) { count += o->name() == name; }, true);
     return count;
   }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "src/core/GameObjectPool.h"
 #include "src/core/LocalObjctPool.h"
 #include "src/core/ObjectPool.h"

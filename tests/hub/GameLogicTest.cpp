@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/BattleLinks.h"
 #include "src/hub/BattleStarts.h"
 #include "src/hub/GameLinks.h"

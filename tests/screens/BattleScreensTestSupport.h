@@ -11,8 +11,6 @@
 
 #include "engine/base/Files.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"

@@ -11,7 +11,6 @@
 #include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "src/battle/entity/BattleDropData.h"
 #include "src/battle/room/GridCell.h"
 

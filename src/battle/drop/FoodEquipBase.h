@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "src/battle/drop/FoodBase.h"
 #include "src/save/LocalSave_Equip.h"
 

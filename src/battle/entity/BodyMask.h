@@ -16,7 +16,6 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "engine/world/MeshRenderer.h"
 #include "src/battle/entity/HitStruct.h"
 #include "src/core/PauseObject.h"

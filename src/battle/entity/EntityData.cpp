@@ -1,5 +1,6 @@
 // The battle numbers' set-up, HP, revive, heals, attack numbers and counters. The damage intake is in
 // EntityData_Hurt.cpp, attribute strings, experience and elements in EntityData_Attributes.cpp.
+#include "engine/scene/GameObject.h"
 #include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/EntityData.h"
 

@@ -14,7 +14,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/ParticleSystem.h"
 #include "src/battle/entity/EntityBase.h"

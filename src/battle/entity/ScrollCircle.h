@@ -7,7 +7,6 @@
 // its events; the battle screens register it with the prefab loader.
 #pragma once
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include <cstdint>

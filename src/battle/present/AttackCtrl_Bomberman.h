@@ -6,7 +6,6 @@
 #include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "src/ui/ProgressCtrl.h"
 

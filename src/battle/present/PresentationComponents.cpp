@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/world/Material.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/present/EffectCtrls.h"

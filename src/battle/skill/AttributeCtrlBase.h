@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "engine/base/RegisteredName.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/skill/SkillArgReader.h"
 #include "src/battle/entity/SkillArgs.h"

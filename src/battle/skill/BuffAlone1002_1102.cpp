@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "src/battle/entity/AnimationCtrlBase.h"

@@ -1,4 +1,5 @@
 #include "src/battle/skill/BuffAloneBase.h"
+#include "engine/scene/GameObject.h"
 #include "src/battle/skill/SkillSettings.h"
 
 #include <cmath>

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/HitStruct.h"

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/MeshRenderer.h"

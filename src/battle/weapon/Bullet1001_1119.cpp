@@ -7,6 +7,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"

@@ -12,6 +12,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/Material.h"

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/weapon/Bullet3035.h"
 #include "src/battle/weapon/BulletBombDodge_effect.h"
 #include "src/battle/weapon/WeaponClassNames.h"

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"

@@ -15,8 +15,6 @@
 #include "engine/assets/PrefabFields.h"
 #include "engine/base/RegisteredName.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/AnimationCurve.h"
 #include "src/core/ActionBasic.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "src/battle/weapon/BulletFastSlowBase.h"
 #include "src/battle/weapon/BulletFireLineBase.h"

@@ -3,6 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/ParticleSystem.h"
 #include "src/battle/entity/BattleLogic.h"

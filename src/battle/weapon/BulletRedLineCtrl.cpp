@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/SpriteRenderer.h"
 #include "src/battle/entity/BodyMask.h"

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "src/battle/BattleLinks.h"

@@ -10,6 +10,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/AnimationCurve.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"

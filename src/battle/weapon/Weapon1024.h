@@ -5,7 +5,6 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Transform.h"
 #include "src/battle/weapon/WeaponBase.h"
 
 class Weapon1024 : public WeaponBase {

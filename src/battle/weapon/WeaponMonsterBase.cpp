@@ -1,5 +1,6 @@
 #include "src/battle/weapon/WeaponMonsterBase.h"
 
+#include "engine/scene/Transform.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/present/SoundManager.h"

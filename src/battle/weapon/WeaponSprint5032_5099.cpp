@@ -2,6 +2,7 @@
 // Each id only sets how far, after how long and how fast; one throws bullets out to both sides as it goes.
 #include <string>
 
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"

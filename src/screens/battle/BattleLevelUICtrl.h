@@ -5,9 +5,6 @@
 #pragma once
 #include <deque>
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "src/screens/battle/BattleHudWidgets.h"
 #include "src/ui/ButtonCtrl.h"

@@ -5,8 +5,6 @@
 #pragma once
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

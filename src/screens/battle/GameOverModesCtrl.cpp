@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"

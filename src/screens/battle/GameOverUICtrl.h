@@ -6,8 +6,6 @@
 // its flight to the home screen's counter.
 #pragma once
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

@@ -4,7 +4,6 @@
 // Game time drives its life, so numbers stand still while the game is paused.
 #pragma once
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "src/battle/entity/EntityBase.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "src/save/EventExchangeData.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/ConfigManager.h"

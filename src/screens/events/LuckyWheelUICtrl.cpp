@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"

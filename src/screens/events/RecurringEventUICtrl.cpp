@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "src/core/SdkManager.h"

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/GameTools.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/GameLogic.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "src/core/FormatArg.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"

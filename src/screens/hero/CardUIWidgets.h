@@ -6,8 +6,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

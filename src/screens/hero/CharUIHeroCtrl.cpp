@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/core/Debugger.h"

@@ -1,5 +1,6 @@
 #include "src/screens/hero/EquipBulkDismantleUICtrl.h"
 
+#include "engine/scene/GameObject.h"
 #include "src/screens/hero/CraftTabLayout.h"
 
 #include <algorithm>

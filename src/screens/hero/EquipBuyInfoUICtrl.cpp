@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "src/core/GameTools.h"
 #include "src/core/Utils.h"
 #include "src/screens/battle/encounters/BlackItemOnectrl.h"

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/SdkManager.h"

@@ -1,5 +1,6 @@
 #include "src/screens/hero/EquipCraftUICtrl.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"

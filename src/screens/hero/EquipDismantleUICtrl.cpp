@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "src/core/SdkManager.h"
 #include "src/online/AnalyticsManager.h"
 #include "src/save/LocalSave.h"

@@ -1,5 +1,6 @@
 #include "src/screens/hero/EquipInfoNeedCtrl.h"
 
+#include "engine/scene/GameObject.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave.h"
 #include "src/ui/UIResourceCreator.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/SdkManager.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "src/core/SdkManager.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/BattleLinks.h"
 #include "src/core/FormatArg.h"

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "src/core/FormatArg.h"
 #include "src/core/SdkManager.h"

@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/base/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/Registries.h"
 #include "src/screens/hero/ArtifactScreens.h"
 #include "src/screens/hero/CardLevelUpUICtrl.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/Registries.h"
 #include "src/screens/hero/EquipBulkDismantleUICtrl.h"
 #include "src/screens/hero/EquipCombineUICtrl.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "src/battle/room/BattleModuleData.h"

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/ParticleSystem.h"
 #include "src/battle/entity/BodyMask.h"

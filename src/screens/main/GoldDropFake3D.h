@@ -5,7 +5,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 
 
 #define GoldDropFake3D_FIELDS(F) \

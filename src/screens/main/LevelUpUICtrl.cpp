@@ -1,5 +1,6 @@
 #include "src/screens/main/LevelUpUICtrl.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"

@@ -7,7 +7,6 @@
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "src/ui/ButtonCtrl.h"
 
 struct ChapterStat;

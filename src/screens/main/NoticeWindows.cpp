@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/DateTime.h"
 #include "src/core/LocalObjctPool.h"

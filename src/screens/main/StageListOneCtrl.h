@@ -6,7 +6,6 @@
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 
 

@@ -7,7 +7,6 @@
 #include "engine/scene/Ref.h"
 #include "src/ui/MediatorCtrlBase.h"
 #include "engine/anim/Animation.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "src/screens/main/ScrollIntStageListCtrl.h"
 #include "src/screens/main/StageListOneCtrl.h"

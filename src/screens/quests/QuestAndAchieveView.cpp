@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/Utils.h"
 #include "src/screens/events/ChestLook.h"

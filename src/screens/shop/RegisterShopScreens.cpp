@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "src/screens/shop/AdHarvestUICtrls.h"
 #include "src/screens/shop/AdInsideUICtrl.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"

@@ -8,7 +8,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/LocalObjctPool.h"

@@ -3,7 +3,7 @@
 // when the page closes. A section has its final height once OnInit returns.
 #pragma once
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 class ShopOneBase : public engine::Behaviour {
@@ -19,7 +19,7 @@ class ShopOneBase : public engine::Behaviour {
   void Deinit() { OnDeinit(); }
   void Refresh() { OnRefresh(); }
   engine::RectTransform* mRectTransform() {
-    if (!mRect) mRect = gameObject()->GetComponent<engine::RectTransform>();
+    if (!mRect) mRect = GetComponent<engine::RectTransform>();
     return mRect.get();
   }
 

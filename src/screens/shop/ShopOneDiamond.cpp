@@ -1,6 +1,7 @@
 #include "src/screens/shop/ShopOneDiamond.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameTools.h"
 #include "src/core/LocalObjctPool.h"

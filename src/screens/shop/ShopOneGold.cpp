@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "src/core/SdkManager.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Extra.h"

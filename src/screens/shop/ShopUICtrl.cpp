@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "src/core/GameTools.h"
 #include "src/core/MathQor.h"
 #include "src/core/PlatformHelper.h"

@@ -10,8 +10,6 @@
 
 #include "engine/base/Files.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/world/Material.h"
 #include "engine/world/MeshRenderer.h"
 #include "src/battle/entity/BattleLogic.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "src/core/GameLogic.h"
 #include "src/screens/battle/BattleScreensThin.h"
 #include "src/screens/battle/ChooseSkillProxy.h"

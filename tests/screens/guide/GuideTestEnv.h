@@ -4,8 +4,6 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/WorldComponents.h"

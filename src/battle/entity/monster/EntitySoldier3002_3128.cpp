@@ -6,6 +6,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/HittedData.h"

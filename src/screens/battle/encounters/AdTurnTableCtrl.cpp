@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/AdvertService.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "src/online/NetManager.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Utils.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "engine/assets/PrefabFields.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

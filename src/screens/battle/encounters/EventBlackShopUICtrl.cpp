@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameTools.h"

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"

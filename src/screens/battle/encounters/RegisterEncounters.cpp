@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/scene/GameObject.h"
 #include "src/screens/battle/encounters/EventAngelDemonUICtrl.h"
 #include "src/screens/battle/encounters/EventWindowCtrl.h"
 #include "src/screens/battle/encounters/BlackItemOnectrl.h"

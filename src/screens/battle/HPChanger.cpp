@@ -144,13 +144,28 @@ void HPChanger::LateUpdate() {
   screens = Utils::World2Screen(entitypos);
   if (curve_pos != nullptr) screens.y += entitybodypos.y * 23.0f * GameLogic::HeightScale + curve_pos->Evaluate(percent);
   const engine::Vector3 at = screens + MoveAll;
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(mTransform.get())) {
+  engine::Transform* placed = mTransform.get();
+  if (engine::RectTransform* rect = Rect()) {
     rect->SetAnchoredPosition({at.x - GameLogic::Width * 0.5f, at.y - GameLogic::Height * 0.5f});
   } else {
-    mTransform->SetLocalPosition(at);
+    placed->SetLocalPosition(at);
   }
-  if (curve_scale != nullptr) mTransform->SetLocalScale(engine::Vector3::one() * curve_scale->Evaluate(percent));
+  if (curve_scale != nullptr) {
+    // A scale set again to what it was would still mark the number's text as moved.
+    const engine::Vector3 scale = engine::Vector3::one() * curve_scale->Evaluate(percent);
+    const engine::Vector3 was = placed->localScale();
+    if (scale.x != was.x || scale.y != was.y || scale.z != was.z) placed->SetLocalScale(scale);
+  }
   if (curve_alpha != nullptr && mCanvasGroup) mCanvasGroup->SetAlpha(curve_alpha->Evaluate(percent));
+}
+
+engine::RectTransform* HPChanger::Rect() {
+  const engine::Transform* now = mTransform.get();
+  if (now != mRectFor) {
+    mRectFor = now;
+    mRect = dynamic_cast<engine::RectTransform*>(const_cast<engine::Transform*>(now));
+  }
+  return mRect;
 }
 
 void HPChanger::Despawn() {

@@ -18,6 +18,7 @@
 
 namespace engine {
 class AnimationCurve;
+class RectTransform;
 }
 
 
@@ -64,6 +65,10 @@ class HPChanger : public engine::Behaviour {
 
  private:
   void Wake();
+  // mTransform as a rectangle, asked again only when mTransform is another transform.
+  engine::RectTransform* Rect();
+  const engine::Transform* mRectFor = nullptr;
+  engine::RectTransform* mRect = nullptr;
   bool mAwake = false;
   bool mFlying = false;
 };

@@ -198,8 +198,19 @@ void SceneInternals::RefreshHierarchy(GameObject* object) {
   }
 }
 
+namespace {
+// A pooled object switched on or off walks its components and children, each somewhere else on the
+// heap: they are all asked for first, so that they arrive together instead of one after another.
+void AskForTree(const std::vector<Component*>& components,
+                const std::vector<Transform*>& children) {
+  for (const Component* component : components) __builtin_prefetch(component);
+  for (const Transform* child : children) __builtin_prefetch(child);
+}
+}  // namespace
+
 void SceneInternals::ActivateTree(GameObject* object) {
   object->activeInHierarchy_ = true;
+  AskForTree(object->components_, object->transform_->children_.items());
   auto& components = object->components_;
   for (size_t i = 0; i < components.size(); ++i) {
     Behaviour* behaviour = AsBehaviour(components[i]);
@@ -223,6 +234,7 @@ void SceneInternals::ActivateTree(GameObject* object) {
 
 void SceneInternals::DeactivateTree(GameObject* object) {
   object->activeInHierarchy_ = false;
+  AskForTree(object->components_, object->transform_->children_.items());
   auto& components = object->components_;
   for (size_t i = 0; i < components.size(); ++i) {
     Behaviour* behaviour = AsBehaviour(components[i]);

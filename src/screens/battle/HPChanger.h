@@ -65,8 +65,8 @@ class HPChanger : public engine::Behaviour {
 
  private:
   void Wake();
-  // mTransform as a rectangle, asked again only when mTransform is another transform.
-  engine::RectTransform* Rect();
+  // mTransform (now) as a rectangle, asked again only when mTransform is another transform.
+  engine::RectTransform* Rect(engine::Transform* now);
   const engine::Transform* mRectFor = nullptr;
   engine::RectTransform* mRect = nullptr;
   bool mAwake = false;

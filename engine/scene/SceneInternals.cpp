@@ -198,8 +198,19 @@ void SceneInternals::RefreshHierarchy(GameObject* object) {
   }
 }
 
+namespace {
+// A pooled object switched on or off walks its components and children, each somewhere else on the
+// heap: they are all asked for first, so that they arrive together instead of one after another.
+void AskForTree(const std::vector<Component*>& components,
+                const std::vector<Transform*>& children) {
+  for (const Component* component : components) __builtin_prefetch(component);
+  for (const Transform* child : children) __builtin_prefetch(child);
+}
+}  // namespace
+
 void SceneInternals::ActivateTree(GameObject* object) {
   object->activeInHierarchy_ = true;
+  AskForTree(object->components_, object->transform_->children_.items());
   auto& components = object->components_;
   for (size_t i = 0; i < components.size(); ++i) {
     Behaviour* behaviour = AsBehaviour(components[i]);
@@ -223,6 +234,7 @@ void SceneInternals::ActivateTree(GameObject* object) {
 
 void SceneInternals::DeactivateTree(GameObject* object) {
   object->activeInHierarchy_ = false;
+  AskForTree(object->components_, object->transform_->children_.items());
   auto& components = object->components_;
   for (size_t i = 0; i < components.size(); ++i) {
     Behaviour* behaviour = AsBehaviour(components[i]);
@@ -271,19 +283,48 @@ void SceneInternals::Disable(Behaviour* behaviour) {
 void SceneInternals::AddToLists(Behaviour* behaviour) {
   for (int k = 0; k < 3; ++k) {
     if ((behaviour->skip_ & kListSkipFlags[k]) != 0 || behaviour->listSlot_[k] >= 0) continue;
-    behaviour->listSlot_[k] = static_cast<int32_t>(lists_[k].size());
-    lists_[k].push_back(behaviour);
+    int32_t ticket;
+    if (!freeTickets_[k].empty()) {
+      ticket = freeTickets_[k].back();
+      freeTickets_[k].pop_back();
+    } else {
+      ticket = static_cast<int32_t>(where_[k].size());
+      where_[k].push_back(-1);
+    }
+    where_[k][static_cast<size_t>(ticket)] = static_cast<int32_t>(lists_[k].size());
+    lists_[k].push_back(Listed{behaviour, ticket});
+    behaviour->listSlot_[k] = ticket;
   }
+}
+
+void SceneInternals::Unlist(int which, Behaviour* behaviour, size_t index) {
+  Listed& entry = lists_[which][index];
+  freeTickets_[which].push_back(entry.ticket);
+  entry.behaviour = nullptr;
+  holes_[which] = true;
+  behaviour->listSlot_[which] = -1;
 }
 
 void SceneInternals::RemoveFromLists(Behaviour* behaviour) {
   for (int k = 0; k < 3; ++k) {
-    int32_t slot = behaviour->listSlot_[k];
-    if (slot < 0) continue;
-    lists_[k][slot] = nullptr;
-    holes_[k] = true;
-    behaviour->listSlot_[k] = -1;
+    const int32_t ticket = behaviour->listSlot_[k];
+    if (ticket < 0) continue;
+    Unlist(k, behaviour, static_cast<size_t>(where_[k][static_cast<size_t>(ticket)]));
   }
+}
+
+void SceneInternals::CloseListHoles(int which) {
+  if (!holes_[which]) return;
+  std::vector<Listed>& list = lists_[which];
+  std::vector<int32_t>& where = where_[which];
+  size_t kept = 0;
+  for (const Listed& entry : list) {
+    if (entry.behaviour == nullptr) continue;
+    where[static_cast<size_t>(entry.ticket)] = static_cast<int32_t>(kept);
+    list[kept++] = entry;
+  }
+  list.resize(kept);
+  holes_[which] = false;
 }
 
 void SceneInternals::RunStarts() {
@@ -301,25 +342,25 @@ void SceneInternals::RunStarts() {
 }
 
 void SceneInternals::RunList(List which) {
-  std::vector<Behaviour*>& list = lists_[which];
-  auto compact = [&] {
-    if (!holes_[which]) return;
-    size_t kept = 0;
-    for (Behaviour* behaviour : list) {
-      if (behaviour == nullptr) continue;
-      behaviour->listSlot_[which] = static_cast<int32_t>(kept);
-      list[kept++] = behaviour;
-    }
-    list.resize(kept);
-    holes_[which] = false;
-  };
-  compact();
+  CloseListHoles(which);
+  std::vector<Listed>& list = lists_[which];
   const char* callback = kListCallbacks[which];
   const uint8_t skip = kListSkipFlags[which];
+  // The behaviours lie all over the heap: each is asked for a few calls ahead of its own, so that its
+  // memory is on its way while the ones before it run.
+  constexpr size_t kAhead = 4;
   // Behaviours enabled during the pass wait for the next frame; removed ones leave a hole.
   const size_t count = list.size();
+  auto ask = [&](size_t at) {
+    if (const Behaviour* ahead = list[at].behaviour) {
+      __builtin_prefetch(ahead);             // its class, for the call
+      __builtin_prefetch(&ahead->started_);  // what is read before it
+    }
+  };
+  for (size_t i = 0; i < count && i < kAhead; ++i) ask(i);
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = list[i];
+    if (i + kAhead < count) ask(i + kAhead);
+    Behaviour* behaviour = list[i].behaviour;
     if (behaviour == nullptr || !behaviour->started_) continue;
     switch (which) {
       case kUpdate:
@@ -333,13 +374,9 @@ void SceneInternals::RunList(List which) {
         break;
     }
     // The empty base version ran: this class does not use the call, leave it out from now on.
-    if (list[i] == behaviour && (behaviour->skip_ & skip) != 0) {
-      list[i] = nullptr;
-      behaviour->listSlot_[which] = -1;
-      holes_[which] = true;
-    }
+    if (list[i].behaviour == behaviour && (behaviour->skip_ & skip) != 0) Unlist(which, behaviour, i);
   }
-  compact();
+  CloseListHoles(which);
 }
 
 void SceneInternals::SendToLive(const char* callback, const std::function<void(Behaviour*)>& send) {

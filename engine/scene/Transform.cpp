@@ -438,7 +438,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
   Transform* oldParent = parent_;
   auto& scene = detail::SceneInternals::Get();
-  scene.Unplace(object);
+  // Leaves a hole in the old parent's children, closed up when they are next read or at the end of the
+  // frame: a pool's parent with thousands of children gives up many of them a frame, and closing the
+  // list up behind each one would move the rest of it every time.
+  scene.Unplace(object, true);
   scene.Place(object, parent);
   if (worldPositionStays) {
     if (parent != nullptr) {

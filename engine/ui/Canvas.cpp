@@ -3,6 +3,7 @@
 #include "engine/ui/FieldEnums.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -188,9 +189,19 @@ void DriveRoot(Canvas* canvas) {
 // Rebuilds the layout where something was marked as changed since the layout last ran: from each
 // marked layout root that has layout controllers, its whole subtree. Controlled objects above a root
 // that only lead to it keep their layout (nothing they read changed).
+// The transform as a rectangle. The layout pass asks it of every child of every marked object (a
+// battle's layer of combat numbers has thousands): the exact classes are told apart by their type,
+// and only another class is cast.
+RectTransform* AsRect(Transform* t) {
+  const std::type_info& type = typeid(*t);
+  if (type == typeid(RectTransform)) return static_cast<RectTransform*>(t);
+  if (type == typeid(Transform)) return nullptr;
+  return dynamic_cast<RectTransform*>(t);
+}
+
 void LayoutSubtrees(GameObject* go) {
   if (!go->activeInHierarchy()) return;
-  auto* rt = dynamic_cast<RectTransform*>(go->transform());
+  auto* rt = AsRect(go->transform());
   if (rt != nullptr && !rt->layoutDirty()) return;
   if (rt != nullptr && rt->layoutRoot()) {
     const ComponentKinds& kinds = KindsOf(go);

@@ -1,5 +1,10 @@
 #include "src/core/Updater.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Time.h"
@@ -34,68 +39,132 @@ Updater* Updater::Get(engine::GameObject* object) {
 
 bool Updater::bCreate() { return g_bCreate; }
 
-template <typename... Args>
-void Updater::List<Args...>::Append(const FrameCallback<Args...>& callback) {
-  if (dispatching > 0) added.push_back(callback);
-  else entries.push_back(Entry{callback, false});
-}
+namespace {
 
+// One list of callbacks. Each entry has a number that grows in the order of adding; the numbers of the
+// live entries are also kept per target object, so that a removal finds its entry by a search over one
+// owner's few entries and a binary search by number, not a walk over the whole list. A removal only
+// marks the entry; the marked ones are swept out once they are half the list, which keeps the order
+// and the numbers.
 template <typename... Args>
-void Updater::List<Args...>::RemoveLast(const FrameCallback<Args...>& callback) {
-  // The last occurrence: those added during a dispatch come after every entry.
-  for (size_t i = added.size(); i-- > 0;) {
-    if (added[i] == callback) {
-      added.erase(added.begin() + static_cast<std::ptrdiff_t>(i));
+struct CallbackList {
+  using Callback = FrameCallback<Args...>;
+  struct Entry {
+    Callback callback;
+    uint64_t number;
+    bool removed;
+  };
+  std::vector<Entry> entries;  // by number
+  std::vector<Entry> added;    // during a dispatch; numbered after every entry
+  // The numbers of each target's live entries, ascending. A target's vector stays when it empties (the
+  // same owners come back), until there are many more targets than entries.
+  std::unordered_map<const void*, std::vector<uint64_t>> byTarget;
+  uint64_t nextNumber = 0;
+  size_t removedCount = 0;
+  size_t liveTargets = 0;
+  int32_t dispatching = 0;
+
+  size_t size() const { return entries.size() - removedCount + added.size(); }
+
+  void Append(const Callback& callback) {
+    const uint64_t number = nextNumber++;
+    std::vector<uint64_t>& numbers = byTarget[callback.target()];
+    if (numbers.empty()) ++liveTargets;
+    numbers.push_back(number);
+    (dispatching > 0 ? added : entries).push_back(Entry{callback, number, false});
+  }
+
+  static Entry* Find(std::vector<Entry>& list, uint64_t number) {
+    auto it = std::lower_bound(list.begin(), list.end(), number,
+                               [](const Entry& entry, uint64_t n) { return entry.number < n; });
+    return it != list.end() && it->number == number ? &*it : nullptr;
+  }
+
+  void RemoveLast(const Callback& callback) {
+    auto found = byTarget.find(callback.target());
+    if (found == byTarget.end()) return;
+    std::vector<uint64_t>& numbers = found->second;
+    for (size_t k = numbers.size(); k-- > 0;) {
+      const uint64_t number = numbers[k];
+      const bool isAdded = !added.empty() && number >= added.front().number;
+      Entry* entry = Find(isAdded ? added : entries, number);
+      if (entry == nullptr || !(entry->callback == callback)) continue;
+      numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(k));
+      if (numbers.empty()) --liveTargets;
+      if (isAdded) {
+        // Not walked by the running dispatch: it goes at once.
+        added.erase(added.begin() + (entry - added.data()));
+      } else {
+        entry->removed = true;
+        ++removedCount;
+        if (dispatching == 0) Sweep();
+      }
       return;
     }
   }
-  for (size_t i = entries.size(); i-- > 0;) {
-    Entry& entry = entries[i];
-    if (entry.removed || !(entry.callback == callback)) continue;
-    if (dispatching > 0) {
-      entry.removed = true;
-      ++removedCount;
-    } else {
-      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+
+  // The marked entries out once they are many; empty targets out once they are most of the map.
+  void Sweep() {
+    if (removedCount > 16 && 2 * removedCount > entries.size()) {
+      std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+      removedCount = 0;
     }
-    return;
-  }
-}
-
-template <typename... Args>
-void Updater::List<Args...>::Settle() {
-  if (removedCount > 0) {
-    std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
-    removedCount = 0;
-  }
-  for (const FrameCallback<Args...>& callback : added) entries.push_back(Entry{callback, false});
-  added.clear();
-}
-
-template <typename... Args>
-void Updater::List<Args...>::Dispatch(Args... args) {
-  struct Guard {
-    List& list;
-    ~Guard() {
-      if (--list.dispatching == 0) list.Settle();
+    if (byTarget.size() > 64 && byTarget.size() > 4 * liveTargets) {
+      std::erase_if(byTarget, [](const auto& target) { return target.second.empty(); });
     }
-  };
-  ++dispatching;
-  Guard guard{*this};
-  // Entries are only marked while this runs and added ones wait aside, so the vector neither moves nor
-  // shrinks under the walk. A marked entry is skipped: its owner may be gone already (an entity that died
-  // in an earlier callback of this walk takes its skills' callbacks back as it goes).
-  const size_t count = entries.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (!entries[i].removed) entries[i].callback(args...);
   }
-}
 
-template <typename... Args>
-void Updater::Dispatch(List<Args...> Lists::*list, Args... args) {
-  std::shared_ptr<Lists> keep = lists_;  // through UpdaterDeinit or a destroy during the dispatch
-  ((*keep).*list).Dispatch(args...);
+  void Settle() {
+    Sweep();
+    for (Entry& entry : added) entries.push_back(std::move(entry));
+    added.clear();
+  }
+
+  void Dispatch(Args... args) {
+    struct Guard {
+      CallbackList& list;
+      ~Guard() {
+        if (--list.dispatching == 0) list.Settle();
+      }
+    };
+    ++dispatching;
+    Guard guard{*this};
+    // Entries are only marked while this runs and added ones wait aside, so the vector neither moves nor
+    // shrinks under the walk. A marked entry is skipped: its owner may be gone already (an entity that
+    // died in an earlier callback of this walk takes its skills' callbacks back as it goes).
+    const size_t count = entries.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (!entries[i].removed) entries[i].callback(args...);
+    }
+  }
+};
+
+}  // namespace
+
+struct Updater::Lists {
+  CallbackList<float> onUpdate;
+  CallbackList<float> onUpdateIgnoreTime;
+  CallbackList<float> onUpdateUI;
+  CallbackList<float> onUpdateUIIgnoreTime;
+  CallbackList<> onLateUpdate;
+  CallbackList<> onFixedUpdate;
+};
+
+namespace {
+// Through UpdaterDeinit or a destroy during a dispatch, the lists stay until the dispatch ends.
+template <typename T>
+std::shared_ptr<T> Keep(const std::shared_ptr<T>& lists) {
+  return lists;
 }
+}  // namespace
+
+Updater::Updater() : lists_(std::make_shared<Lists>()) {}
+Updater::Updater(const Updater&) : Updater() {}
+Updater::~Updater() = default;
+
+size_t Updater::UpdateCount() const { return lists_->onUpdate.size(); }
+size_t Updater::UpdateIgnoreTimeCount() const { return lists_->onUpdateIgnoreTime.size(); }
+size_t Updater::UpdateUICount() const { return lists_->onUpdateUI.size(); }
 
 void Updater::AddUpdate(const std::string& name, const UpdateCallback& callback, bool IgnoreTimeScale) {
   Lists& lists = *GetUpdater()->lists_;
@@ -153,9 +222,9 @@ void Updater::OnDestroy() {
 
 void Updater::Update() {
   try {
-    Dispatch(&Lists::onUpdateIgnoreTime, engine::Time::unscaledDeltaTime());
-    if (!GameLogic::Paused()) Dispatch(&Lists::onUpdate, engine::Time::deltaTime());
-    if (!GameLogic::Paused()) Dispatch(&Lists::onUpdateUI, engine::Time::deltaTime());
+    Keep(lists_)->onUpdateIgnoreTime.Dispatch(engine::Time::unscaledDeltaTime());
+    if (!GameLogic::Paused()) Keep(lists_)->onUpdate.Dispatch(engine::Time::deltaTime());
+    if (!GameLogic::Paused()) Keep(lists_)->onUpdateUI.Dispatch(engine::Time::deltaTime());
   } catch (...) {
     // The rest of this frame's dispatch is skipped; the engine reports the failure.
     failedFrame_ = engine::Time::frameCount();
@@ -165,21 +234,21 @@ void Updater::Update() {
 
 void Updater::LateUpdate() {
   if (failedFrame_ == engine::Time::frameCount()) return;
-  if (!GameLogic::Paused()) Dispatch(&Lists::onLateUpdate);
+  if (!GameLogic::Paused()) Keep(lists_)->onLateUpdate.Dispatch();
 }
 
 void Updater::FixedUpdate() {
-  if (!GameLogic::Paused()) Dispatch(&Lists::onFixedUpdate);
+  if (!GameLogic::Paused()) Keep(lists_)->onFixedUpdate.Dispatch();
 }
 
 namespace {
 const char kRegistrationStep = 0;
 }
 
-UpdaterRegistration::UpdaterRegistration(std::string name, std::function<void(float)> step) : name_(std::move(name)) {
-  std::shared_ptr<bool> alive = alive_;
-  callback_ = UpdateCallback::Make(this, &kRegistrationStep, [alive, step = std::move(step)](float delta) {
-    if (*alive) step(delta);
+UpdaterRegistration::UpdaterRegistration(std::string name, std::function<void(float)> step)
+    : name_(std::move(name)), step_(std::move(step)) {
+  callback_ = UpdateCallback::Make(this, &kRegistrationStep, [alive = alive_, this](float delta) {
+    if (*alive) step_(delta);
   });
 }
 

@@ -5,17 +5,18 @@
 // fixed list, both only while not paused. A component on its own object "updater", created on first use;
 // the battle teardown destroys it, which drops every registration at once.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "src/core/FrameCallback.h"
 
 class Updater : public engine::Behaviour {
  public:
-  Updater() = default;
-  Updater(const Updater&) : Updater() {}  // a clone starts with empty lists
+  Updater();
+  Updater(const Updater&);  // a clone starts with empty lists
+  ~Updater() override;
 
   static Updater* GetUpdater();
   // The Updater component of an object, added when it has none.
@@ -39,16 +40,16 @@ class Updater : public engine::Behaviour {
   void Init() {}
   void OnRelease() {}
 
-  // The clocks; they read the engine's time and work whether or not the updater exists.
   static float AliveTime();
   static float delta();
   static float deltaIgnoreTime();
   static float unscaleAliveTime();
 
   // Registrations in each list (tests and tools).
-  size_t UpdateCount() const { return lists_->onUpdate.size(); }
-  size_t UpdateIgnoreTimeCount() const { return lists_->onUpdateIgnoreTime.size(); }
-  size_t UpdateUICount() const { return lists_->onUpdateUI.size(); }
+  size_t UpdateCount() const;
+  size_t UpdateIgnoreTimeCount() const;
+  size_t UpdateUICount() const;
+
 
  protected:
   void Update() override;
@@ -57,43 +58,15 @@ class Updater : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  // A list changes in place, never copied. A dispatch walks the entries there were when it began: an
-  // entry removed meanwhile is only marked and is never called again, not even later in this walk
-  // (whoever removed it may have freed what it calls); entries added meanwhile wait beside the list.
-  // Both are settled when the dispatch ends.
-  template <typename... Args>
-  struct List {
-    struct Entry {
-      FrameCallback<Args...> callback;
-      bool removed = false;
-    };
-    std::vector<Entry> entries;
-    std::vector<FrameCallback<Args...>> added;  // during a dispatch
-    size_t removedCount = 0;
-    int32_t dispatching = 0;
-
-    size_t size() const { return entries.size() - removedCount + added.size(); }
-    void Append(const FrameCallback<Args...>& callback);
-    void RemoveLast(const FrameCallback<Args...>& callback);
-    void Dispatch(Args... args);
-    void Settle();
-  };
-  struct Lists {
-    List<float> onUpdate;
-    List<float> onUpdateIgnoreTime;
-    List<float> onUpdateUI;
-    List<float> onUpdateUIIgnoreTime;
-    List<> onLateUpdate;
-    List<> onFixedUpdate;
-  };
-  template <typename... Args>
-  void Dispatch(List<Args...> Lists::*list, Args... args);
+  // The lists, in Updater.cpp: a dispatch walks the entries there were when it began, in the order they
+  // were added; an entry removed meanwhile is never called again, and entries added meanwhile wait.
+  struct Lists;
   // The lists a removal goes to: the live updater's, or those of one de-initialised but not yet gone
   // (its object is destroyed at the end of the frame and may still dispatch until then).
   static Lists* RemovalLists();
 
   // Shared with a running dispatch, so that the lists outlive an updater destroyed during one.
-  std::shared_ptr<Lists> lists_ = std::make_shared<Lists>();
+  std::shared_ptr<Lists> lists_;
   int32_t failedFrame_ = -1;  // a callback raised in this frame's Update: the late list is skipped
 };
 
@@ -113,6 +86,7 @@ class UpdaterRegistration {
 
  private:
   std::string name_;
+  std::function<void(float)> step_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   UpdateCallback callback_;
   int32_t count_ = 0;

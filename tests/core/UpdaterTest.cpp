@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -109,6 +110,73 @@ TEST_F(UpdaterTest, AnAddWaitsForTheNextDispatchAndARemovalStopsAtOnce) {
   EXPECT_EQ(Frame(), (Calls{"a"}));  // neither b nor a's own later entry is called after their removal
   EXPECT_EQ(Frame(), (Calls{"c"}));
   EXPECT_EQ(Updater::GetUpdater()->UpdateCount(), 1u);
+}
+
+TEST_F(UpdaterTest, LongChurnKeepsTheOrderOfAddingAndRemovesTheLastOccurrence) {
+  // Action queues come and go by the hundred: the list must still run in the order of adding, take
+  // the last occurrence out, and tell one owner's operations apart, across as many removals as adds,
+  // outside a dispatch and inside one (where an entry added in the same walk may go again at once).
+  struct Owner {
+    std::vector<std::string>* log;
+    std::string name;
+    void Walk(float) { log->push_back(name + ".walk"); }
+    void Turn(float) { log->push_back(name + ".turn"); }
+  };
+  std::vector<Owner> owners;
+  for (int i = 0; i < 12; ++i) owners.push_back(Owner{&log, "o" + std::to_string(i)});
+  auto callback = [&](size_t owner, bool turn) {
+    return turn ? UpdateCallback::Of<&Owner::Turn>(&owners[owner]) : UpdateCallback::Of<&Owner::Walk>(&owners[owner]);
+  };
+  auto label = [&](size_t owner, bool turn) { return owners[owner].name + (turn ? ".turn" : ".walk"); };
+  std::vector<std::pair<size_t, bool>> model;  // the registrations, in the order they run
+  uint32_t seed = 11;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  auto change = [&] {
+    const size_t owner = next() % owners.size();
+    const bool turn = next() % 2 == 1;
+    if (next() % 5 < 2) {
+      Updater::AddUpdate("t", callback(owner, turn), false);
+      model.emplace_back(owner, turn);
+    } else {
+      Updater::RemoveUpdate("t", callback(owner, turn));
+      for (size_t k = model.size(); k-- > 0;) {
+        if (model[k] == std::make_pair(owner, turn)) {
+          model.erase(model.begin() + static_cast<std::ptrdiff_t>(k));
+          break;
+        }
+      }
+    }
+  };
+  for (int i = 0; i < 200; ++i) {
+    const size_t owner = next() % owners.size();
+    const bool turn = next() % 2 == 1;
+    Updater::AddUpdate("t", callback(owner, turn), false);
+    model.emplace_back(owner, turn);
+  }
+  // One more callback, first of all, makes changes while the list is walked.
+  Probe host = Make("host");
+  std::vector<std::pair<size_t, bool>> walked;  // what this frame's walk calls
+  for (int frame = 0; frame < 40; ++frame) {
+    for (int k = 0; k < 25; ++k) change();
+    walked = model;
+    std::vector<std::string> expected;
+    for (const auto& [owner, turn] : walked) expected.push_back(label(owner, turn));
+    if (frame % 2 == 1) {
+      // Added last, the host runs after the others; what it changes shows from the next frame on.
+      Updater::AddUpdate("t", host.tick(), false);
+      expected.push_back("host");
+      host.onCall = [&] {
+        Updater::RemoveUpdate("t", host.tick());
+        for (int c = 0; c < 10; ++c) change();
+        host.onCall = nullptr;
+      };
+    }
+    ASSERT_EQ(Frame(), expected) << "frame " << frame;
+    ASSERT_EQ(Updater::GetUpdater()->UpdateCount(), model.size()) << "frame " << frame;
+  }
 }
 
 TEST_F(UpdaterTest, TheLateListSkipsARemovedEntryToo) {

@@ -98,8 +98,20 @@ class SceneInternals {
   void FinishBuilding(GameObject* object, bool asTemplate);
   GameObject* CloneTree(const GameObject* original, CloneMap& map, std::vector<Component*>& clones);
 
-  std::vector<Behaviour*> lists_[3];
+  // The per-frame lists. A listed behaviour holds a ticket (Behaviour::listSlot_), and the ticket table
+  // says where its entry is: leaving a list writes a hole and frees the ticket, and closing the holes up
+  // rewrites the table, so that neither touches the behaviours themselves (scattered over the heap, a
+  // cache miss each when a long list is closed up every frame).
+  struct Listed {
+    Behaviour* behaviour;
+    int32_t ticket;
+  };
+  std::vector<Listed> lists_[3];
+  std::vector<int32_t> where_[3];        // ticket -> index in lists_
+  std::vector<int32_t> freeTickets_[3];  // tickets to hand out again
   bool holes_[3] = {false, false, false};
+  void Unlist(int which, Behaviour* behaviour, size_t index);
+  void CloseListHoles(int which);
   std::vector<Behaviour*> starts_;
 
   struct Pending {

@@ -122,7 +122,12 @@ void HPChanger::Init(EntityBase* entity, const HitStruct& hit) {
 
 void HPChanger::LateUpdate() {
   if (!mFlying) return;
-  if (!mTransform) {
+  // The handles are read together, so that their objects' life records (one cache miss each, with
+  // thousands of numbers in flight) are fetched at the same time; nothing below destroys any of them.
+  engine::Transform* placed = mTransform.get();
+  EntityBase* entity = m_Entity.get();
+  engine::CanvasGroup* group = mCanvasGroup.get();
+  if (placed == nullptr) {
     Despawn();
     return;
   }
@@ -133,7 +138,7 @@ void HPChanger::LateUpdate() {
     return;
   }
   // The number follows a living entity and stays where a removed one was.
-  if (EntityBase* entity = m_Entity.get()) {
+  if (entity != nullptr) {
     entitypos = entity->position();
     if (entity->m_Body != nullptr && entity->m_Body->HPMask) entitybodypos = entity->m_Body->HPMask->localPosition();
   }
@@ -144,13 +149,26 @@ void HPChanger::LateUpdate() {
   screens = Utils::World2Screen(entitypos);
   if (curve_pos != nullptr) screens.y += entitybodypos.y * 23.0f * GameLogic::HeightScale + curve_pos->Evaluate(percent);
   const engine::Vector3 at = screens + MoveAll;
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(mTransform.get())) {
+  if (engine::RectTransform* rect = Rect(placed)) {
     rect->SetAnchoredPosition({at.x - GameLogic::Width * 0.5f, at.y - GameLogic::Height * 0.5f});
   } else {
-    mTransform->SetLocalPosition(at);
+    placed->SetLocalPosition(at);
   }
-  if (curve_scale != nullptr) mTransform->SetLocalScale(engine::Vector3::one() * curve_scale->Evaluate(percent));
-  if (curve_alpha != nullptr && mCanvasGroup) mCanvasGroup->SetAlpha(curve_alpha->Evaluate(percent));
+  if (curve_scale != nullptr) {
+    // A scale set again to what it was would still mark the number's text as moved.
+    const engine::Vector3 scale = engine::Vector3::one() * curve_scale->Evaluate(percent);
+    const engine::Vector3 was = placed->localScale();
+    if (scale.x != was.x || scale.y != was.y || scale.z != was.z) placed->SetLocalScale(scale);
+  }
+  if (curve_alpha != nullptr && group != nullptr) group->SetAlpha(curve_alpha->Evaluate(percent));
+}
+
+engine::RectTransform* HPChanger::Rect(engine::Transform* now) {
+  if (now != mRectFor) {
+    mRectFor = now;
+    mRect = dynamic_cast<engine::RectTransform*>(now);
+  }
+  return mRect;
 }
 
 void HPChanger::Despawn() {

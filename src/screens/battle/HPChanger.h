@@ -17,6 +17,7 @@
 
 namespace engine {
 class AnimationCurve;
+class RectTransform;
 }
 
 
@@ -63,6 +64,10 @@ class HPChanger : public engine::Behaviour {
 
  private:
   void Wake();
+  // mTransform (now) as a rectangle, asked again only when mTransform is another transform.
+  engine::RectTransform* Rect(engine::Transform* now);
+  const engine::Transform* mRectFor = nullptr;
+  engine::RectTransform* mRect = nullptr;
   bool mAwake = false;
   bool mFlying = false;
 };

@@ -1,6 +1,10 @@
 // The order of behaviour calls across frames and activation changes, as the game's controllers rely on.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "SceneTestSupport.h"
 #include "engine/scene/Transform.h"
 
@@ -199,6 +203,96 @@ TEST_F(LifecycleTest, UpdateOnlyBehavioursWithOverrides) {
   for (const std::string& line : TakeJournal()) updates += line == "loud.Update";
   EXPECT_EQ(updates, 3);
   EXPECT_TRUE(loud->isActiveAndEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Labels of the Update calls in the journal, in call order.
+std::vector<std::string> UpdatesOf(const std::vector<std::string>& journal) {
+  std::vector<std::string> out;
+  for (const std::string& line : journal) {
+    const size_t dot = line.find(".Update");
+    if (dot != std::string::npos && dot + 7 == line.size()) out.push_back(line.substr(0, dot));
+  }
+  return out;
+}
+
+TEST_F(LifecycleTest, UpdateOrderFollowsEnablingThroughLongChurn) {
+  // Pooled objects are switched off and on every frame: each one switched on runs after those already
+  // running, and the order of the others never changes, however many holes the list had.
+  constexpr int kCount = 40;
+  std::vector<Recorder*> all;
+  for (int i = 0; i < kCount; ++i) all.push_back(AddRecorder(GameObject::Create("o" + std::to_string(i)), std::to_string(i)));
+  std::vector<std::string> expected;
+  for (int i = 0; i < kCount; ++i) expected.push_back(std::to_string(i));
+  FrameLoop::Step(0.01f);
+  TakeJournal();
+  // Switched off by the behaviour's own flag or by its object's, and back on by the same one.
+  std::vector<int> offBy(kCount, 0);  // 0: on, 1: its flag, 2: its object
+  uint32_t seed = 7;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int k = 0; k < 9; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      const size_t i = (seed >> 8) % kCount;
+      Recorder* r = all[i];
+      if (offBy[i] == 0) {
+        offBy[i] = 1 + static_cast<int>((seed >> 20) % 2);
+        if (offBy[i] == 1) {
+          r->SetEnabled(false);
+        } else {
+          r->gameObject()->SetActive(false);
+        }
+        std::erase(expected, r->label);
+      } else {
+        if (offBy[i] == 1) {
+          r->SetEnabled(true);
+        } else {
+          r->gameObject()->SetActive(true);
+        }
+        offBy[i] = 0;
+        expected.push_back(r->label);
+      }
+    }
+    FrameLoop::Step(0.01f);
+    ASSERT_EQ(UpdatesOf(TakeJournal()), expected) << "frame " << frame;
+  }
+}
+
+TEST_F(LifecycleTest, ChangesDuringAPassShowInTheSameOrNextFrame) {
+  // One behaviour, running first, switches others during the Update pass.
+  struct Switcher : engine::Behaviour {
+    std::vector<std::function<void()>> onNextUpdate;
+    void Update() override {
+      for (auto& f : onNextUpdate) f();
+      onNextUpdate.clear();
+    }
+  };
+  GameObject* host = GameObject::Create("host");
+  auto* switcher = host->AddComponent<Switcher>();
+  Recorder* a = AddRecorder(GameObject::Create("a"), "a");
+  Recorder* b = AddRecorder(GameObject::Create("b"), "b");
+  Recorder* c = AddRecorder(GameObject::Create("c"), "c");
+  AddRecorder(GameObject::Create("d"), "d");
+  FrameLoop::Step(0.01f);
+  TakeJournal();
+
+  // Off and on again within the pass: it waits for the next frame and then runs last.
+  switcher->onNextUpdate = {[&] { b->SetEnabled(false); }, [&] { b->SetEnabled(true); },
+                            [&] { engine::Object::DestroyImmediate(c); }};
+  FrameLoop::Step(0.01f);
+  EXPECT_THAT(UpdatesOf(TakeJournal()), ElementsAre("a", "d"));
+  FrameLoop::Step(0.01f);
+  EXPECT_THAT(UpdatesOf(TakeJournal()), ElementsAre("a", "d", "b"));
+
+  // A new behaviour takes the place a destroyed one left: it still runs after the others.
+  switcher->onNextUpdate = {[&] { engine::Object::DestroyImmediate(a); }};
+  FrameLoop::Step(0.01f);
+  AddRecorder(GameObject::Create("e"), "e");
+  TakeJournal();
+  FrameLoop::Step(0.01f);
+  EXPECT_THAT(UpdatesOf(TakeJournal()), ElementsAre("d", "b", "e"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // World placement through parents (rotation and scale), re-parenting and sibling order.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "SceneTestSupport.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -120,6 +123,53 @@ TEST_F(TransformTest, SiblingOrder) {
   GameObject::Create("Second");
   list->SetAsLastSibling();
   EXPECT_EQ(engine::Scene::roots().back(), list);
+}
+
+TEST_F(TransformTest, ChildrenLeavingAPoolKeepTheOthersInOrder) {
+  // A pool's parent gives up some of its many children every frame, takes others back, and is read in
+  // between: its order, count, indices and lookups stay exact, before and after the frame ends.
+  Transform* pool = GameObject::Create("Pool")->transform();
+  Transform* room = GameObject::Create("Room")->transform();
+  std::vector<Transform*> order;  // what the pool's children must read
+  std::vector<Transform*> all;
+  for (int i = 0; i < 150; ++i) {
+    all.push_back(GameObject::Create("c" + std::to_string(i), pool)->transform());
+    order.push_back(all.back());
+  }
+  auto check = [&](const char* when) {
+    ASSERT_EQ(pool->childCount(), static_cast<int32_t>(order.size())) << when;
+    EXPECT_EQ(pool->children(), order) << when;
+    for (size_t i = 0; i < order.size(); i += 7) {
+      EXPECT_EQ(order[i]->GetSiblingIndex(), static_cast<int32_t>(i)) << when;
+      EXPECT_EQ(pool->GetChild(static_cast<int32_t>(i)), order[i]) << when;
+      EXPECT_EQ(pool->Find(order[i]->name()), order[i]) << when;
+    }
+  };
+  uint32_t seed = 3;
+  for (int frame = 0; frame < 12; ++frame) {
+    for (int k = 0; k < 40; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      Transform* t = all[(seed >> 8) % all.size()];
+      if (t->parent() == pool) {
+        t->SetParent(room, false);
+        std::erase(order, t);
+      } else {
+        t->SetParent(pool, false);
+        order.push_back(t);
+      }
+      // Now and then read in the middle of the changes, as a pool looking for a free one does.
+      if (k % 13 == 0) check("between changes");
+    }
+    EXPECT_EQ(pool->childCount() + room->childCount(), static_cast<int32_t>(all.size()));
+    check("before the frame");
+    engine::FrameLoop::Step(0.01f);
+    check("after the frame");
+  }
+  // The list tears down with holes in it.
+  all[0]->SetParent(room, false);
+  engine::Object::DestroyImmediate(pool->gameObject());
+  engine::FrameLoop::Step(0.01f);
+  EXPECT_GT(room->childCount(), 0);
 }
 
 TEST_F(TransformTest, LookAtAndTranslate) {

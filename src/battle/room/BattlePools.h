@@ -61,7 +61,8 @@ class EffectManager {
 // resource path; every object handed out is named after its path. Each path's template is instantiated
 // once per battle and parked far away; objects are copies of it. An object is either in use (listed
 // under its path) or idle (queued, inactive, under the map pool anchor), never both and never queued
-// twice; at most perCount idle copies wait per path, a surplus return is destroyed. One per battle.
+// twice; at most perCount idle copies wait per path (or as many as are in play, while more are), a
+// surplus return is destroyed. One per battle.
 class MapEffectManager {
  public:
   MapEffectManager();
@@ -94,6 +95,8 @@ class MapEffectManager {
 
  private:
   bool IsIdle(const engine::GameObject* o) const;
+  // Objects of the path handed out and not back (an entry of one destroyed meanwhile may still count).
+  int32_t InPlay(const std::string& key) const;
 
   std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> mEffectList;
   std::map<std::string, engine::Ref<engine::GameObject>> mCloneList;

@@ -30,6 +30,7 @@ engine::GameObject* EffectManager::Get(const std::string& key, engine::Transform
     engine::GameObject* o = queue.front().get();
     queue.pop_front();
     if (o == nullptr) continue;
+    mIdle.erase(o);
     mTimeList[key] = engine::Time::time();
     o->SetActive(true);
     o->transform()->SetPosition(kParked);
@@ -52,8 +53,7 @@ engine::GameObject* EffectManager::Get(const std::string& key, engine::Transform
 void EffectManager::Cache(engine::GameObject* o, engine::Transform* parent) {
   if (o == nullptr) return;
   auto& queue = mEffectList[o->name()];
-  for (const auto& ref : queue)
-    if (ref.get() == o) return;
+  if (auto idle = mIdle.find(o); idle != mIdle.end() && idle->second.get() == o) return;
   if (static_cast<int32_t>(queue.size()) >= perCount) {
     engine::Object::Destroy(o);
     return;
@@ -61,6 +61,11 @@ void EffectManager::Cache(engine::GameObject* o, engine::Transform* parent) {
   o->transform()->SetParent(parent != nullptr ? parent : GameNode::m_PoolParent());
   o->SetActive(false);
   queue.push_back(o);
+  mIdle[o] = o;
+  if (mIdle.size() >= mIdleSweepAt) {
+    std::erase_if(mIdle, [](const auto& entry) { return entry.second.get() == nullptr; });
+    mIdleSweepAt = std::max<size_t>(256, 2 * mIdle.size());
+  }
 }
 
 int EffectManager::IdleCount(const std::string& key) const {
@@ -87,9 +92,12 @@ void EffectManager::Trim() {
     const float idle = now - mTimeList[key];
     auto count = mEffectCounts.find(key);
     const int32_t keep = count != mEffectCounts.end() ? count->second : stCount;
-    auto trimTo = [&queue](int32_t most) {
+    auto trimTo = [this, &queue](int32_t most) {
       while (static_cast<int32_t>(queue.size()) > most) {
-        if (engine::GameObject* o = queue.front().get()) engine::Object::Destroy(o);
+        if (engine::GameObject* o = queue.front().get()) {
+          mIdle.erase(o);
+          engine::Object::Destroy(o);
+        }
         queue.pop_front();
       }
     };
@@ -113,6 +121,7 @@ void EffectManager::Release() {
     for (int i = node->childCount() - 1; i >= 0; --i) engine::Object::Destroy(node->GetChild(i)->gameObject());
   }
   mEffectList.clear();
+  mIdle.clear();
   mCloneList.clear();
   mTimeList.clear();
 }

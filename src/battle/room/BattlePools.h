@@ -7,6 +7,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -47,6 +48,10 @@ class EffectManager {
   void Trim();
 
   std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> mEffectList;
+  // The queued objects by address: a return finds at once whether its object waits already (a busy
+  // path queues hundreds). An entry of an object destroyed while queued reads empty and is swept.
+  std::unordered_map<const engine::GameObject*, engine::Ref<engine::GameObject>> mIdle;
+  size_t mIdleSweepAt = 256;
   std::map<std::string, const engine::GameObject*> mCloneList;
   std::map<std::string, float> mTimeList;
   std::map<std::string, int32_t> mEffectCounts{{"Game/Food/3001", 20}};

@@ -30,6 +30,7 @@ engine::GameObject* EffectManager::Get(const std::string& key, engine::Transform
     engine::GameObject* o = queue.front().get();
     queue.pop_front();
     if (o == nullptr) continue;
+    mIdle.erase(o);
     mTimeList[key] = engine::Time::time();
     o->SetActive(true);
     o->transform()->SetPosition(kParked);
@@ -52,8 +53,7 @@ engine::GameObject* EffectManager::Get(const std::string& key, engine::Transform
 void EffectManager::Cache(engine::GameObject* o, engine::Transform* parent) {
   if (o == nullptr) return;
   auto& queue = mEffectList[o->name()];
-  for (const auto& ref : queue)
-    if (ref.get() == o) return;
+  if (auto idle = mIdle.find(o); idle != mIdle.end() && idle->second.get() == o) return;
   if (static_cast<int32_t>(queue.size()) >= perCount) {
     engine::Object::Destroy(o);
     return;
@@ -61,6 +61,11 @@ void EffectManager::Cache(engine::GameObject* o, engine::Transform* parent) {
   o->transform()->SetParent(parent != nullptr ? parent : GameNode::m_PoolParent());
   o->SetActive(false);
   queue.push_back(o);
+  mIdle[o] = o;
+  if (mIdle.size() >= mIdleSweepAt) {
+    std::erase_if(mIdle, [](const auto& entry) { return entry.second.get() == nullptr; });
+    mIdleSweepAt = std::max<size_t>(256, 2 * mIdle.size());
+  }
 }
 
 int EffectManager::IdleCount(const std::string& key) const {
@@ -87,9 +92,12 @@ void EffectManager::Trim() {
     const float idle = now - mTimeList[key];
     auto count = mEffectCounts.find(key);
     const int32_t keep = count != mEffectCounts.end() ? count->second : stCount;
-    auto trimTo = [&queue](int32_t most) {
+    auto trimTo = [this, &queue](int32_t most) {
       while (static_cast<int32_t>(queue.size()) > most) {
-        if (engine::GameObject* o = queue.front().get()) engine::Object::Destroy(o);
+        if (engine::GameObject* o = queue.front().get()) {
+          mIdle.erase(o);
+          engine::Object::Destroy(o);
+        }
         queue.pop_front();
       }
     };
@@ -113,6 +121,7 @@ void EffectManager::Release() {
     for (int i = node->childCount() - 1; i >= 0; --i) engine::Object::Destroy(node->GetChild(i)->gameObject());
   }
   mEffectList.clear();
+  mIdle.clear();
   mCloneList.clear();
   mTimeList.clear();
 }
@@ -132,6 +141,10 @@ struct MapEffectManager::UseLists {
   };
   std::map<std::string, List, std::less<>> paths;
   uint64_t handedOut = 0;
+  // The idle objects by address, so that a return finds at once whether its object waits already; an
+  // entry whose object was destroyed while idle reads empty and is swept past idleSweepAt.
+  std::unordered_map<const engine::GameObject*, engine::Ref<engine::GameObject>> idle;
+  size_t idleSweepAt = 256;
 };
 
 MapEffectManager::MapEffectManager()
@@ -147,7 +160,9 @@ engine::GameObject* MapEffectManager::Get(const std::string& key, engine::Transf
     while (!idle->second.empty()) {
       engine::GameObject* o = idle->second.front().get();
       idle->second.pop_front();
-      if (o == nullptr || o->destroyPending()) continue;
+      if (o == nullptr) continue;
+      mUse->idle.erase(o);
+      if (o->destroyPending()) continue;
       o->SetActive(true);
       UseSet(key, o);
       return o;
@@ -191,11 +206,23 @@ void MapEffectManager::Cache(engine::GameObject* o, engine::Transform* parent, b
   o->SetActive(false);
   if (useremove) UseRemove(o);
   auto& queue = mEffectList[o->name()];
-  if (static_cast<int32_t>(queue.size()) >= perCount) {
+  // While a path has more objects in play than the cap (a volley's hit sparks), returns wait for the
+  // next takes instead of being destroyed and built again; a room change trims the surplus.
+  if (static_cast<int32_t>(queue.size()) >= std::max(perCount, InPlay(o->name()))) {
     engine::Object::Destroy(o);
     return;
   }
   queue.push_back(o);
+  mUse->idle[o] = o;
+  if (mUse->idle.size() >= mUse->idleSweepAt) {
+    std::erase_if(mUse->idle, [](const auto& entry) { return entry.second.get() == nullptr; });
+    mUse->idleSweepAt = std::max<size_t>(256, 2 * mUse->idle.size());
+  }
+}
+
+int32_t MapEffectManager::InPlay(const std::string& key) const {
+  auto it = mUse->paths.find(key);
+  return it != mUse->paths.end() ? static_cast<int32_t>(it->second.objects.size()) : 0;
 }
 
 void MapEffectManager::UseSet(const std::string& key, engine::GameObject* o) {
@@ -228,11 +255,8 @@ bool MapEffectManager::IsInUse(const engine::GameObject* o) const {
 }
 
 bool MapEffectManager::IsIdle(const engine::GameObject* o) const {
-  auto it = mEffectList.find(o->name());
-  if (it == mEffectList.end()) return false;
-  for (const auto& ref : it->second)
-    if (ref.get() == o) return true;
-  return false;
+  auto it = mUse->idle.find(o);
+  return it != mUse->idle.end() && it->second.get() == o;
 }
 
 bool MapEffectManager::check_is_map_effect(const engine::GameObject* o) const {
@@ -254,6 +278,16 @@ void MapEffectManager::MapCache() {
     for (const UseLists::InUse* entry : back)
       if (engine::GameObject* o = entry->ref.get()) Cache(o, GameNode::m_PoolMapParent(), false);
   }
+  // What a busy path kept idle beyond the cap goes with the room: the last returned first.
+  for (auto& [key, queue] : mEffectList) {
+    while (static_cast<int32_t>(queue.size()) > perCount) {
+      if (engine::GameObject* o = queue.back().get()) {
+        mUse->idle.erase(o);
+        engine::Object::Destroy(o);
+      }
+      queue.pop_back();
+    }
+  }
 }
 
 void MapEffectManager::Release() {
@@ -265,6 +299,7 @@ void MapEffectManager::Release() {
     for (int i = node->childCount() - 1; i >= 0; --i) engine::Object::Destroy(node->GetChild(i)->gameObject());
   }
   mUse->paths.clear();
+  mUse->idle.clear();
   mEffectList.clear();
   mCloneList.clear();
   mMissing.clear();

@@ -7,6 +7,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -47,6 +48,10 @@ class EffectManager {
   void Trim();
 
   std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> mEffectList;
+  // The queued objects by address: a return finds at once whether its object waits already (a busy
+  // path queues hundreds). An entry of an object destroyed while queued reads empty and is swept.
+  std::unordered_map<const engine::GameObject*, engine::Ref<engine::GameObject>> mIdle;
+  size_t mIdleSweepAt = 256;
   std::map<std::string, const engine::GameObject*> mCloneList;
   std::map<std::string, float> mTimeList;
   std::map<std::string, int32_t> mEffectCounts{{"Game/Food/3001", 20}};
@@ -61,7 +66,8 @@ class EffectManager {
 // resource path; every object handed out is named after its path. Each path's template is instantiated
 // once per battle and parked far away; objects are copies of it. An object is either in use (listed
 // under its path) or idle (queued, inactive, under the map pool anchor), never both and never queued
-// twice; at most perCount idle copies wait per path, a surplus return is destroyed. One per battle.
+// twice; at most perCount idle copies wait per path (or as many as are in play, while more are), a
+// surplus return is destroyed. One per battle.
 class MapEffectManager {
  public:
   MapEffectManager();
@@ -94,6 +100,8 @@ class MapEffectManager {
 
  private:
   bool IsIdle(const engine::GameObject* o) const;
+  // Objects of the path handed out and not back (an entry of one destroyed meanwhile may still count).
+  int32_t InPlay(const std::string& key) const;
 
   std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> mEffectList;
   std::map<std::string, engine::Ref<engine::GameObject>> mCloneList;

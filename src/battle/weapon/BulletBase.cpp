@@ -446,9 +446,12 @@ void BulletBase::DeInitDelay(float deaddelay) {
   if (first) OnFlightEnd();
   TrailShow(false);
   if (deaddelay > 0.0f) {
-    if (!action) {
-      action = std::make_unique<ActionBasic>();
+    // The queue is the bullet's own for all its flights: each end takes its step on the updater again
+    // instead of building a new queue.
+    if (!action) action = std::make_unique<ActionBasic>();
+    if (!mActionStepping) {
       action->Init(false);
+      mActionStepping = true;
     }
     action->ActionClear();
     action->AddActionWait(deaddelay / 1000.0f);
@@ -489,7 +492,9 @@ void BulletBase::DeInitData() {
   if (mBulletLine) mBulletLine->DeInit();
   mHitWall = nullptr;
   OnDeInit();
-  action.reset();
+  // The queue's step leaves the updater, as it would with the queue gone; the queue waits for the next end.
+  if (action && mActionStepping) action->DeInit();
+  mActionStepping = false;
   BoxEnable(false);
   bbMoveEnable = false;
   TrailShow(false);

@@ -316,6 +316,8 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   // Set once the flight has ended and waits for its return: the map-bounds end must not end it again,
   // or each repeat would restart the wait and the bullet would never go back to its pool.
   bool mFlightEnded = false;
+  // The action queue's step is on the updater (from an end with a delay until the return).
+  bool mActionStepping = false;
   std::vector<engine::Collider*> mTouched;
   BulletManager* mSourcePool = nullptr;
   std::weak_ptr<int> mSourcePoolLife;

@@ -113,7 +113,9 @@ engine::GameObject* BulletManager::Get(int32_t bulletID) {
     while (!it->second.empty()) {
       engine::GameObject* o = it->second.front().get();
       it->second.pop_front();
-      if (o == nullptr || o->destroyPending()) continue;
+      if (o == nullptr) continue;
+      mIdle.erase(o);
+      if (o->destroyPending()) continue;
       SetLastUseTime(bulletID);
       Hook(o);
       o->SetActive(true);
@@ -135,14 +137,21 @@ void BulletManager::Cache(int32_t bulletID, engine::GameObject* o) {
   o->transform()->SetParent(Parent(), false);
   BulletBase* bullet = o->GetComponent<BulletBase>();
   std::deque<engine::Ref<engine::GameObject>>& queue = mBulletList[bulletID];
-  for (const engine::Ref<engine::GameObject>& queued : queue)
-    if (queued.get() == o) return;
+  if (auto idle = mIdle.find(o); idle != mIdle.end() && idle->second.get() == o) return;
   if (bullet != nullptr) Unhook(bullet);
-  if (static_cast<int32_t>(queue.size()) >= perCount) {
+  // A volley bigger than the cap comes back in the same frames as the next one is fired: the pool keeps
+  // as many idle objects as it has out, so that those are not destroyed here and built again at once.
+  // The trim takes the surplus back once the id goes unused.
+  if (static_cast<int32_t>(queue.size()) >= std::max(perCount, static_cast<int32_t>(mOut.size()))) {
     engine::Object::Destroy(o);
     return;
   }
   queue.emplace_back(o);
+  mIdle[o] = o;
+  if (mIdle.size() >= mIdleSweepAt) {
+    std::erase_if(mIdle, [](const auto& entry) { return entry.second.get() == nullptr; });
+    mIdleSweepAt = std::max<size_t>(256, 2 * mIdle.size());
+  }
 }
 
 void BulletManager::CacheAll() {
@@ -163,6 +172,7 @@ void BulletManager::Release() {
       if (o != nullptr) engine::Object::Destroy(o.get());
   if (engine::Transform* parent = Parent()) GameTools::DestroyChildren(parent);
   mBulletList.clear();
+  mIdle.clear();
   mCloneList.clear();
 }
 
@@ -179,6 +189,7 @@ void BulletManager::RemoveMoreBullets(std::deque<engine::Ref<engine::GameObject>
     engine::GameObject* o = queue.front().get();
     queue.pop_front();
     if (o == nullptr) continue;
+    mIdle.erase(o);
     if (BulletBase* bullet = o->GetComponent<BulletBase>()) Unhook(bullet);
     engine::Object::Destroy(o);
   }
@@ -189,7 +200,10 @@ void BulletManager::CheckTrim() { CheckTrim(Now()); }
 void BulletManager::CheckTrim(float now) {
   if (now - checkTime <= kPassInterval) return;
   checkTime = now;
+  // The surplus a big volley left idle goes as the volley ends.
+  const int32_t most = std::max(perCount, static_cast<int32_t>(mOut.size()));
   for (auto& [id, queue] : mBulletList) {
+    if (static_cast<int32_t>(queue.size()) > most) RemoveMoreBullets(queue, most);
     auto count = mBulletCounts.find(id);
     const int32_t keep = count != mBulletCounts.end() ? count->second : stCount;
     const float idle = now - GetLastUseTime(id);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -33,8 +34,8 @@ class BulletManager {
   // An idle object of the id re-activated, or a new copy of the id's template; none without a template.
   engine::GameObject* Get(int32_t bulletID);
   const engine::GameObject* GetClone(int32_t key);
-  // Deactivates o under the parent and queues it; an object already queued stays once; past 99 queued it
-  // is destroyed.
+  // Deactivates o under the parent and queues it; an object already queued stays once; past 99 queued
+  // (or past the number still out, when more are out) it is destroyed.
   void Cache(int32_t bulletID, engine::GameObject* o);
   // Every bullet taken from this pool and still out returns itself.
   void CacheAll();
@@ -81,6 +82,10 @@ class BulletManager {
   engine::Transform* (*parent_)() = nullptr;
   std::map<int32_t, std::deque<engine::Ref<engine::GameObject>>> mBulletList;
   std::map<int32_t, const engine::GameObject*> mCloneList;
+  // The queued objects by address: a return finds at once whether its object is queued already. An
+  // entry of an object destroyed while queued reads empty and is swept past mIdleSweepAt.
+  std::unordered_map<const engine::GameObject*, engine::Ref<engine::GameObject>> mIdle;
+  size_t mIdleSweepAt = 256;
   std::unordered_set<BulletBase*> mOut;  // the return handlers of OnCache
   std::map<int32_t, float> mTimeList;
   std::map<int32_t, int32_t> mBulletCounts;

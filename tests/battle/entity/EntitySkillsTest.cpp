@@ -66,6 +66,33 @@ TEST_F(EntitySkillsTest, SixteenReturnsOfOnePathKeepFifteenIdleAndDestroyTheSixt
   EXPECT_EQ(Pool()->GetClone("Effect/NoSuchEffect"), nullptr);
 }
 
+// A burst of more effects than the cap (a volley's hit sparks): returns while more of the path are in
+// play wait for the next takes instead of being destroyed and built again; the room change trims the
+// idle ones back to the cap.
+TEST_F(EntitySkillsTest, ReturnsWhileMoreThanTheCapAreInPlayAreReusedAndTheRoomTrimsThem) {
+  std::vector<engine::GameObject*> taken;
+  for (int i = 0; i < 40; ++i) taken.push_back(Pool()->Get(kFx));
+  for (int i = 0; i < 20; ++i) Pool()->Cache(taken[static_cast<size_t>(i)]);
+  EXPECT_EQ(Pool()->IdleCount(kFx), 20);
+  EXPECT_EQ(Pool()->UseCount(kFx), 20);
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(taken[static_cast<size_t>(i)]->destroyPending()) << i;
+  std::set<engine::GameObject*> again;
+  for (int i = 0; i < 20; ++i) again.insert(Pool()->Get(kFx));
+  EXPECT_EQ(again, std::set<engine::GameObject*>(taken.begin(), taken.begin() + 20));
+  for (int i = 0; i < 10; ++i) Pool()->Cache(taken[static_cast<size_t>(i)]);
+  Pool()->Clear();  // the room change
+  EXPECT_EQ(Pool()->IdleCount(kFx), Pool()->perCount);
+  EXPECT_EQ(Pool()->UseCount(kFx), 0);
+  // The ten returned first are kept, the surplus went.
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(taken[static_cast<size_t>(i)]->destroyPending()) << i;
+  int gone = 0;
+  for (engine::GameObject* o : taken) gone += o->destroyPending() ? 1 : 0;
+  EXPECT_EQ(gone, 40 - Pool()->perCount);
+  // A late second return of an idle object queues nothing twice.
+  Pool()->Cache(taken[0]);
+  EXPECT_EQ(Pool()->IdleCount(kFx), Pool()->perCount);
+}
+
 // Every hit asks for the entity's hit effect: a path without a template asks the store once a battle.
 TEST_F(EntitySkillsTest, APathWithoutATemplateAsksTheStoreOnceABattle) {
   struct CountingStore : ResourceManager::IAssetStore {

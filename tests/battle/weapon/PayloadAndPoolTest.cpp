@@ -1,4 +1,5 @@
 #include <memory>
+#include <set>
 
 #include "tests/battle/weapon/WeaponTestSupport.h"
 
@@ -129,6 +130,38 @@ TEST_F(PoolTest, ReturningTwiceQueuesOnceAndTheCapDestroysTheRest) {
 
   Fill(pool, 4002, BulletManager::perCount + 3);
   EXPECT_EQ(pool.IdleCount(4002), BulletManager::perCount);
+}
+
+// A volley bigger than the cap: its first half back while the rest still flies waits for the next
+// takes instead of being destroyed and built again; once the volley is over a trim pass takes the
+// surplus back to the cap.
+TEST_F(PoolTest, AVolleyBiggerThanTheCapIsReusedAndTrimmedWhenItEnds) {
+  BulletManager pool(0);
+  const int volley = 3 * BulletManager::perCount;
+  std::vector<engine::GameObject*> out;
+  for (int i = 0; i < volley; ++i) out.push_back(pool.Get(4001));
+  ASSERT_EQ(pool.OutCount(), static_cast<size_t>(volley));
+  const int back = volley / 2;
+  for (int i = 0; i < back; ++i) pool.Cache(4001, out[static_cast<size_t>(i)]);
+  EXPECT_EQ(pool.IdleCount(4001), back);
+  for (int i = 0; i < back; ++i) EXPECT_FALSE(out[static_cast<size_t>(i)]->destroyPending()) << i;
+  std::set<engine::GameObject*> again;
+  for (int i = 0; i < back; ++i) again.insert(pool.Get(4001));
+  EXPECT_EQ(again, std::set<engine::GameObject*>(out.begin(), out.begin() + back)) << "the returned objects fly again";
+  EXPECT_EQ(pool.IdleCount(4001), 0);
+  // Everything back: what stays idle is bounded by what was out, and a pass trims it to the cap.
+  for (engine::GameObject* o : out) pool.Cache(4001, o);
+  EXPECT_EQ(pool.OutCount(), 0u);
+  EXPECT_LE(pool.IdleCount(4001), volley / 2 + 1);
+  EXPECT_GE(pool.IdleCount(4001), BulletManager::perCount);
+  pool.CheckTrim(engine::Time::time() + BulletManager::kPassInterval + 1.0f);
+  EXPECT_EQ(pool.IdleCount(4001), BulletManager::perCount);
+  // A return of an object queued already stays one entry, however long the queue.
+  engine::GameObject* idle = pool.Get(4001);
+  pool.Cache(4001, idle);
+  pool.Cache(4001, idle);
+  EXPECT_EQ(pool.IdleCount(4001), BulletManager::perCount);
+  pool.Release();
 }
 
 TEST_F(PoolTest, AHeroSideBulletGoesBackToTheHeroPoolAndTheOtherPoolForgetsIt) {

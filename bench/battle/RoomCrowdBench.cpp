@@ -1,9 +1,10 @@
 // One frame of a real chapter-1 room, the game started as a player starts it: the home screen's play
-// button, the hero's drop-in, the whole-game player's walk into the second room, then its own monsters joined by summoned ones of the same kinds, all
-// acting by their behaviours, and 600 of the hero's kind of arrow in flight (fired again as they end). Figures
-// are the main thread's CPU time: the step as the room was built, the step with 15, 60 and 240 monsters
-// without and with the arrows, the cost of one arrow (which should not grow with the monsters), and the
-// frame's drawing. The hero cannot die and the monsters cannot be killed, so the room stays as it is.
+// button, the hero's drop-in, the whole-game player's walk into the second room, then its own monsters
+// joined by summoned ones of the same kinds, all acting by their behaviours, and 600 of the hero's kind of
+// arrow in flight (fired again as they end, from points clear of the monsters). Figures are the main
+// thread's CPU time: the step as the room was built, the step with 15, 60 and 240 monsters without and
+// with the arrows, the cost of one arrow (which should not grow with the monsters), and the frame's
+// drawing. The hero cannot die and the monsters cannot be killed, so the room stays as it is.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -55,6 +56,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int32_t kArrow = 1001;
 constexpr int kArrows = 600;
 constexpr int64_t kUnkillable = 1'000'000'000'000;
+constexpr float kClearance = 1.5f;  // how far from every monster an arrow starts
 
 std::vector<EntityBase*> Monsters() {
   std::vector<EntityBase*> list;
@@ -101,6 +103,16 @@ class Crowd {
     if (hero == nullptr || creator == nullptr) return;
     const std::vector<GridCell> cells = creator->GetCreatePositionList();
     if (cells.empty()) return;
+    // Arrows start clear of the monsters, so that they are in flight before they hit: started inside one
+    // they would end at once, and the figure would be of hits, not of arrows flying.
+    std::vector<engine::Vector3> standing;
+    for (EntityBase* e : Monsters()) standing.push_back(e->position());
+    auto clear = [&standing](const engine::Vector3& at) {
+      return std::all_of(standing.begin(), standing.end(), [&at](const engine::Vector3& m) {
+        const float dx = m.x - at.x, dz = m.z - at.z;
+        return dx * dx + dz * dz > kClearance * kClearance;
+      });
+    };
     for (size_t i = 0; i < arrows_.size(); ++i) {
       // A pool destroys what it has no room for: an arrow is held by a handle that reads empty then.
       if (BulletBase* flying = arrows_[i].get(); flying != nullptr && flying->GetInit() && flying->bMoveEnable()) continue;
@@ -108,7 +120,9 @@ class Crowd {
       BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
       if (b == nullptr) continue;
       arrows_[i] = b;
-      const engine::Vector3 at = creator->GetWorldPosition(cells[(fired_ * 104729) % cells.size()]);
+      engine::Vector3 at = creator->GetWorldPosition(cells[(fired_ * 104729) % cells.size()]);
+      for (size_t tries = 1; !clear(at) && tries < cells.size(); ++tries)
+        at = creator->GetWorldPosition(cells[(fired_ * 104729 + tries * 7) % cells.size()]);
       o->transform()->SetParent(GameNode::m_PoolParent(), false);
       o->transform()->SetPosition({at.x, 1.0f, at.z});
       o->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 37.0f * static_cast<float>(fired_), 0.0f));

@@ -25,6 +25,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/EngineLinks.h"
 #include "src/battle/entity/BattleLogic.h"

@@ -829,6 +829,35 @@ void Painter::FillConvexPolygon(std::span<const Vector2> points, Color color, Bl
   s.FillRows(s.rows, c, blend);
 }
 
+void Painter::FillQuads(std::span<const Vector2> corners, std::span<const Color> colors, Blend blend) {
+  State& s = *state_;
+  const size_t count = std::min(corners.size() / 4, colors.size());
+  if (s.clipEmpty || count == 0) return;
+  if (!s.surface || s.device()) {
+    for (size_t i = 0; i < count; ++i) FillConvexPolygon(corners.subspan(i * 4, 4), colors[i], blend);
+    return;
+  }
+  // In memory: the flush, the alpha and the clip once for all the pieces, each piece's spans straight
+  // to the work held back.
+  const float alpha = s.Alpha();
+  const int32_t x0 = s.clipPixels.x, x1 = s.clipPixels.x + s.clipPixels.w;
+  const int32_t y0 = s.clipPixels.y, y1 = s.clipPixels.y + s.clipPixels.h;
+  using Kind = pixels::Deferred::Kind;
+  SDL_RenderFlush(s.renderer);  // anything SDL still holds goes first
+  for (size_t i = 0; i < count; ++i) {
+    const SDL_Color c = ToSdl(colors[i], alpha);
+    if (c.a == 0) continue;
+    Vector2 quad[4];
+    for (size_t k = 0; k < 4; ++k) quad[k] = s.scale != 1.0f ? corners[i * 4 + k] * s.scale : corners[i * 4 + k];
+    std::vector<pixels::RowSpan>& rows = s.deferred.OpenRows();
+    const size_t first = rows.size();
+    ConvexRows(quad, y0, y1, x0, x1, s.edges, rows);
+    s.deferred.CloseRows(blend == Blend::Additive ? Kind::AddFill : c.a != 255 ? Kind::BlendFill : Kind::Fill, first,
+                         c.r, c.g, c.b, c.a);
+    if (s.deferred.full()) s.DrawDeferred();
+  }
+}
+
 void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> vertices, std::span<const int32_t> indices,
                            bool gray) {
   State& s = *state_;

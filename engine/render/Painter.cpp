@@ -242,15 +242,16 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
     int32_t r = std::max({y, a.r0, b.r0});
 #if defined(__SSE2__)
     // Four rows at a time (tall pieces of trails and lines have many): each lane takes the same steps
-    // as the row-by-row loop below, in the same order, so the spans are the same.
-    if (upto - r >= 4) {
+    // as the row-by-row loop below, in the same order, so the spans are the same. The last four may
+    // reach past the rows: those lanes are worked out and left out.
+    if (r < upto) {
       const __m128 ax = _mm_set1_ps(a.x0), ay = _mm_set1_ps(a.y0), as = _mm_set1_ps(a.slope);
       const __m128 bx = _mm_set1_ps(b.x0), by = _mm_set1_ps(b.y0), bs = _mm_set1_ps(b.slope);
       const __m128 half = _mm_set1_ps(0.5f);
       const __m128i from = _mm_set1_epi32(xBegin), upTo = _mm_set1_epi32(xEnd);
       const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
       alignas(16) int32_t x0s[4], x1s[4];
-      for (; r + 4 <= upto; r += 4) {
+      for (; r < upto; r += 4) {
         const __m128 c = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(r), lanes)), half);
         const __m128 xa = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(c, ay), as));
         const __m128 xb = _mm_add_ps(bx, _mm_mul_ps(_mm_sub_ps(c, by), bs));
@@ -259,7 +260,8 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
         const __m128i x1 = MinOf4(upTo, FirstCentresFrom4(_mm_max_ps(xb, xa)));
         _mm_store_si128(reinterpret_cast<__m128i*>(x0s), x0);
         _mm_store_si128(reinterpret_cast<__m128i*>(x1s), x1);
-        for (int32_t k = 0; k < 4; ++k) {
+        const int32_t used = std::min(4, upto - r);
+        for (int32_t k = 0; k < used; ++k) {
           *out = pixels::RowSpan{r + k, x0s[k], x1s[k]};
           out += x1s[k] > x0s[k] ? 1 : 0;
         }

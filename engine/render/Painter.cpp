@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Mathf.h"
 #include "engine/render/internal/RenderState.h"
@@ -113,6 +116,28 @@ void EllipseRows(Vector2 c, float rx, float ry, float irx, float iry, int32_t yB
   }
 }
 
+#if defined(__SSE2__)
+// FirstCentreFrom for four values, lane by lane the same results (a NaN too).
+__m128i FirstCentresFrom4(__m128 x) {
+  // max(lo, x) then min(hi, .) keep a NaN as std::clamp does.
+  const __m128 clamped = _mm_min_ps(_mm_set1_ps(1.0e7f), _mm_max_ps(_mm_set1_ps(-1.0e7f), x));
+  const __m128 v = _mm_sub_ps(clamped, _mm_set1_ps(0.5f));
+  const __m128i i = _mm_cvttps_epi32(v);
+  // A lane whose value lies above its truncation moves up one (the mask is -1 there).
+  return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(i))));
+}
+
+__m128i MaxOf4(__m128i a, __m128i b) {
+  const __m128i aAbove = _mm_cmpgt_epi32(a, b);
+  return _mm_or_si128(_mm_and_si128(aAbove, a), _mm_andnot_si128(aAbove, b));
+}
+
+__m128i MinOf4(__m128i a, __m128i b) {
+  const __m128i aAbove = _mm_cmpgt_epi32(a, b);
+  return _mm_or_si128(_mm_and_si128(aAbove, b), _mm_andnot_si128(aAbove, a));
+}
+#endif
+
 // The rows of the convex polygon within rows [yBegin, yEnd): on each row the pixels whose centres
 // are at or right of its left edge and left of its right one, each edge's rows half-open (top row
 // in, bottom row out), in surface pixels. Each edge's slope is found once.
@@ -214,7 +239,36 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
     const Painter::State::Edge a = edges[ea];
     const Painter::State::Edge b = edges[eb];
     const int32_t upto = std::min({y1, a.r1, b.r1});
-    for (int32_t r = std::max({y, a.r0, b.r0}); r < upto; ++r) {
+    int32_t r = std::max({y, a.r0, b.r0});
+#if defined(__SSE2__)
+    // Four rows at a time (tall pieces of trails and lines have many): each lane takes the same steps
+    // as the row-by-row loop below, in the same order, so the spans are the same. The last four may
+    // reach past the rows: those lanes are worked out and left out.
+    if (r < upto) {
+      const __m128 ax = _mm_set1_ps(a.x0), ay = _mm_set1_ps(a.y0), as = _mm_set1_ps(a.slope);
+      const __m128 bx = _mm_set1_ps(b.x0), by = _mm_set1_ps(b.y0), bs = _mm_set1_ps(b.slope);
+      const __m128 half = _mm_set1_ps(0.5f);
+      const __m128i from = _mm_set1_epi32(xBegin), upTo = _mm_set1_epi32(xEnd);
+      const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+      alignas(16) int32_t x0s[4], x1s[4];
+      for (; r < upto; r += 4) {
+        const __m128 c = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(r), lanes)), half);
+        const __m128 xa = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(c, ay), as));
+        const __m128 xb = _mm_add_ps(bx, _mm_mul_ps(_mm_sub_ps(c, by), bs));
+        // (xb, xa) in this order: std::min and std::max of (xa, xb), even for a NaN.
+        const __m128i x0 = MaxOf4(from, FirstCentresFrom4(_mm_min_ps(xb, xa)));
+        const __m128i x1 = MinOf4(upTo, FirstCentresFrom4(_mm_max_ps(xb, xa)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(x0s), x0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(x1s), x1);
+        const int32_t used = std::min(4, upto - r);
+        for (int32_t k = 0; k < used; ++k) {
+          *out = pixels::RowSpan{r + k, x0s[k], x1s[k]};
+          out += x1s[k] > x0s[k] ? 1 : 0;
+        }
+      }
+    }
+#endif
+    for (; r < upto; ++r) {
       const float c = static_cast<float>(r) + 0.5f;
       const float xa = a.x0 + (c - a.y0) * a.slope, xb = b.x0 + (c - b.y0) * b.slope;
       const int32_t x0 = std::max(xBegin, FirstCentreFrom(std::min(xa, xb)));
@@ -827,6 +881,35 @@ void Painter::FillConvexPolygon(std::span<const Vector2> points, Color color, Bl
   s.rows.clear();
   ConvexRows(points, y0, y1, x0, x1, s.edges, s.rows);
   s.FillRows(s.rows, c, blend);
+}
+
+void Painter::FillQuads(std::span<const Vector2> corners, std::span<const Color> colors, Blend blend) {
+  State& s = *state_;
+  const size_t count = std::min(corners.size() / 4, colors.size());
+  if (s.clipEmpty || count == 0) return;
+  if (!s.surface || s.device()) {
+    for (size_t i = 0; i < count; ++i) FillConvexPolygon(corners.subspan(i * 4, 4), colors[i], blend);
+    return;
+  }
+  // In memory: the flush, the alpha and the clip once for all the pieces, each piece's spans straight
+  // to the work held back.
+  const float alpha = s.Alpha();
+  const int32_t x0 = s.clipPixels.x, x1 = s.clipPixels.x + s.clipPixels.w;
+  const int32_t y0 = s.clipPixels.y, y1 = s.clipPixels.y + s.clipPixels.h;
+  using Kind = pixels::Deferred::Kind;
+  SDL_RenderFlush(s.renderer);  // anything SDL still holds goes first
+  for (size_t i = 0; i < count; ++i) {
+    const SDL_Color c = ToSdl(colors[i], alpha);
+    if (c.a == 0) continue;
+    Vector2 quad[4];
+    for (size_t k = 0; k < 4; ++k) quad[k] = s.scale != 1.0f ? corners[i * 4 + k] * s.scale : corners[i * 4 + k];
+    std::vector<pixels::RowSpan>& rows = s.deferred.OpenRows();
+    const size_t first = rows.size();
+    ConvexRows(quad, y0, y1, x0, x1, s.edges, rows);
+    s.deferred.CloseRows(blend == Blend::Additive ? Kind::AddFill : c.a != 255 ? Kind::BlendFill : Kind::Fill, first,
+                         c.r, c.g, c.b, c.a);
+    if (s.deferred.full()) s.DrawDeferred();
+  }
 }
 
 void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> vertices, std::span<const int32_t> indices,

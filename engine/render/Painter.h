@@ -54,6 +54,10 @@ class Painter {
   void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
   // Points in order around a convex polygon (either direction).
   void FillConvexPolygon(std::span<const Vector2> points, Color color, Blend blend = Blend::Normal);
+  // Four-sided pieces filled one after another, each in its own colour (the pieces of a line or a
+  // trail): corners four to a piece, in order around it; one colour per piece. Each piece covers the
+  // pixels FillConvexPolygon would give it, drawn in the order given, in one call.
+  void FillQuads(std::span<const Vector2> corners, std::span<const Color> colors, Blend blend = Blend::Normal);
   // A triangle list; texture may be empty (plain colours) and indices empty (vertices taken in threes).
   void DrawGeometry(const Texture& texture, std::span<const Vertex> vertices, std::span<const int32_t> indices = {},
                     bool gray = false);

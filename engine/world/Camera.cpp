@@ -18,18 +18,23 @@
 namespace engine {
 namespace {
 
+// What decides the drawing order, packed for a quick sort: the sorting layer's rank and the order in
+// it as one key (ranks above orders, each signed), then the height on screen, then the serial.
 struct DrawItem {
-  int32_t rank;
-  int32_t order;
+  uint64_t key;
   float screenY;
+  bool shadow;
   uint64_t serial;
   WorldRenderer* renderer;
-  bool shadow;
 };
 
+uint64_t OrderKey(int32_t rank, int32_t order) {
+  const auto biased = [](int32_t v) { return static_cast<uint64_t>(static_cast<uint32_t>(v) ^ 0x80000000u); };
+  return (biased(rank) << 32) | biased(order);
+}
+
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
-  if (a.rank != b.rank) return a.rank < b.rank;
-  if (a.order != b.order) return a.order < b.order;
+  if (a.key != b.key) return a.key < b.key;
   if (a.screenY != b.screenY) return a.screenY < b.screenY;  // higher on screen first: lower ones cover them
   return a.serial < b.serial;
 }
@@ -186,9 +191,10 @@ void Camera::Render(Painter& painter) {
     if ((cullingMask_ & (1u << static_cast<uint32_t>(layer))) == 0) continue;
     Vector3 p = r->sortPoint();
     float y = view.ToDesign(p).y;
-    int32_t rank = r->sortingLayerRank();
-    items.push_back(DrawItem{rank, r->sortingOrder(), y, r->serial(), r, false});
-    if (r->castShadows()) items.push_back(DrawItem{rank, INT_MIN, y, r->serial(), r, true});
+    const int32_t rank = r->sortingLayerRank();
+    const uint64_t serial = r->serial();
+    items.push_back(DrawItem{OrderKey(rank, r->sortingOrder()), y, false, serial, r});
+    if (r->castShadows()) items.push_back(DrawItem{OrderKey(rank, INT_MIN), y, true, serial, r});
   }
   std::sort(items.begin(), items.end(), DrawsBefore);
   for (const DrawItem& item : items) {

@@ -30,11 +30,22 @@ void Quad(std::vector<Vertex>& out, Vector2 a, Vector2 b, Vector2 na, Vector2 nb
 }
 
 // An untextured piece filled in one colour, the mean of its ends: the painter's own fill, much
-// cheaper than blended triangles, and a trail's pieces are short enough to read as a gradient.
-void FlatQuad(Painter& painter, Vector2 a, Vector2 b, Vector2 na, Vector2 nb, Color ca, Color cb, bool additive) {
-  const Vector2 quad[4] = {a + na, b + nb, b - nb, a - na};
-  Color mean = (ca + cb) * 0.5f;
-  painter.FillConvexPolygon(quad, mean, additive ? Blend::Additive : Blend::Normal);
+// cheaper than blended triangles, and a trail's pieces are short enough to read as a gradient. The
+// pieces are gathered and filled in one call.
+void FlatQuad(std::vector<Vector2>& corners, std::vector<Color>& colors, Vector2 a, Vector2 b, Vector2 na, Vector2 nb,
+              Color ca, Color cb) {
+  corners.insert(corners.end(), {a + na, b + nb, b - nb, a - na});
+  colors.push_back((ca + cb) * 0.5f);
+}
+
+std::vector<Vector2>& FlatCorners() {
+  static std::vector<Vector2> corners;
+  return corners;
+}
+
+std::vector<Color>& FlatColors() {
+  static std::vector<Color> colors;
+  return colors;
 }
 
 }  // namespace
@@ -53,6 +64,10 @@ void DrawWorldStrip(WorldView& view, std::span<const Vector3> points, const Stri
   float ppu = view.pixelsPerUnit();
   std::vector<Vertex>& out = view.vertices();
   out.clear();
+  std::vector<Vector2>& corners = FlatCorners();
+  std::vector<Color>& colors = FlatColors();
+  corners.clear();
+  colors.clear();
   for (size_t i = 1; i < points.size(); ++i) {
     float l0 = lengths[i - 1], l1 = lengths[i];
     if (l1 - l0 <= 1e-6f) continue;
@@ -83,10 +98,13 @@ void DrawWorldStrip(WorldView& view, std::span<const Vector3> points, const Stri
         float base = std::floor(Mathf::Min(uf, ut) + 1e-4f);
         Quad(out, a + d * from, a + d * to, n * wa, n * wb, ca, cb, uf - base, ut - base);
       } else {
-        FlatQuad(view.painter(), a + d * from, a + d * to, n * wa, n * wb, ca, cb, look.mode == DrawMode::Additive);
+        FlatQuad(corners, colors, a + d * from, a + d * to, n * wa, n * wb, ca, cb);
       }
       from = to;
     }
+  }
+  if (!colors.empty()) {
+    view.painter().FillQuads(corners, colors, look.mode == DrawMode::Additive ? Blend::Additive : Blend::Normal);
   }
   if (out.empty()) return;
   view.painter().DrawGeometry(tex, out);

@@ -513,3 +513,97 @@ TEST(Renderer, ALayerRemovingItselfAndAddingOthersFinishesItsDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A strip the way a trail lays it: pieces along a bending path, widening, each in its own colour, the
+// pieces overlapping at the bends (so their order shows where they blend) and one piece all but unseen.
+struct StripPieces {
+  std::vector<Vector2> corners;
+  std::vector<Color> colors;
+};
+
+StripPieces BendingStrip() {
+  StripPieces strip;
+  const Vector2 path[] = {{3.2f, 58.7f}, {17.9f, 40.1f}, {21.4f, 22.6f}, {40.3f, 19.8f}, {52.6f, 35.5f},
+                          {48.1f, 52.2f}, {62.7f, 61.9f}, {75.4f, 44.3f}};
+  const size_t n = std::size(path);
+  for (size_t i = 1; i < n; ++i) {
+    const Vector2 a = path[i - 1], b = path[i], d = b - a;
+    const float m = d.magnitude();
+    const Vector2 normal(-d.y / m, d.x / m);
+    const float wa = 1.5f + 0.9f * static_cast<float>(i - 1), wb = 1.5f + 0.9f * static_cast<float>(i);
+    strip.corners.insert(strip.corners.end(), {a + normal * wa, b + normal * wb, b - normal * wb, a - normal * wa});
+    const float t = static_cast<float>(i) / static_cast<float>(n);
+    strip.colors.push_back(Color(1.0f - 0.5f * t, 0.3f + 0.6f * t, 0.2f, i == 4 ? 0.001f : 0.9f - 0.6f * t));
+  }
+  return strip;
+}
+
+}  // namespace
+
+// A strip's pieces in one call are the pixels of each piece filled on its own, in order: with blending
+// and added light, under a clip and a global alpha, at a dense screen's pixel scale, and at a clip that
+// cuts the strip (pieces wholly outside it, pieces half in).
+TEST(Painter, QuadsInOneCallArePiecesFilledOneByOne) {
+  const StripPieces strip = BendingStrip();
+  struct Case {
+    const char* name;
+    engine::Blend blend;
+    float scale;
+    bool clipped;
+    float alpha;
+  };
+  const Case cases[] = {
+      {"blended", engine::Blend::Normal, 1.0f, false, 1.0f},
+      {"added light", engine::Blend::Additive, 1.0f, false, 1.0f},
+      {"clipped, faded", engine::Blend::Normal, 1.0f, true, 0.6f},
+      {"dense screen", engine::Blend::Normal, 1.5f, false, 1.0f},
+      {"dense screen, clipped, added", engine::Blend::Additive, 1.5f, true, 0.8f},
+  };
+  for (const Case& c : cases) {
+    auto draw = [&](RenderTarget& target, bool together) {
+      target.Clear(Color(0.1f, 0.2f, 0.4f));
+      Painter& p = target.painter();
+      p.SetPixelScale(c.scale);
+      if (c.clipped) p.PushClip(Rect(12.3f, 15.0f, 41.6f, 33.2f));
+      p.PushAlpha(c.alpha);
+      if (together) {
+        p.FillQuads(strip.corners, strip.colors, c.blend);
+      } else {
+        for (size_t i = 0; i < strip.colors.size(); ++i) {
+          p.FillConvexPolygon(std::span<const Vector2>(strip.corners).subspan(i * 4, 4), strip.colors[i], c.blend);
+        }
+      }
+      p.PopAlpha();
+      if (c.clipped) p.PopClip();
+    };
+    RenderTarget one(120, 100), many(120, 100);
+    draw(one, true);
+    draw(many, false);
+    int differing = 0, changed = 0;
+    const Color32 ground = many.GetPixel(119, 0);
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        differing += one.GetPixel(x, y) != many.GetPixel(x, y) ? 1 : 0;
+        changed += many.GetPixel(x, y) != ground ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+    EXPECT_GT(changed, 300) << c.name;  // the strip was drawn at all
+  }
+}
+
+// Corners short of a whole piece, and colours fewer than the pieces, draw the pieces both cover only.
+TEST(Painter, QuadsDrawOnlyWholePiecesWithAColour) {
+  const Vector2 corners[] = {{2, 2}, {12, 2}, {12, 12}, {2, 12}, {20, 2}, {30, 2}, {30, 12}, {20, 12}, {2, 20}, {12, 20}};
+  const Color colors[] = {Color::red(), Color::green(), Color::blue()};
+  RenderTarget target(40, 30);
+  target.Clear(Color::black());
+  Painter& p = target.painter();
+  p.FillQuads(corners, std::span<const Color>(colors, 1));  // one colour: the first piece only
+  p.FillQuads(std::span<const Vector2>(corners).subspan(4), std::span<const Color>(colors).subspan(1));
+  EXPECT_TRUE(Near(target.GetPixel(6, 6), kRed));
+  EXPECT_TRUE(Near(target.GetPixel(25, 6), kGreen));  // the second call's first piece takes its first colour
+  EXPECT_TRUE(Near(target.GetPixel(6, 22), kBlack));   // two corners are no piece
+}

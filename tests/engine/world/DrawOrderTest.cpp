@@ -53,6 +53,10 @@ TEST_F(DrawOrderTest, LayerThenOrderThenLowerOnScreenThenMadeLater) {
       {"lower on the screen covers", "Player", 0, -0.3f, "Player", 0, 0.3f, true},
       {"higher on the screen is covered", "Player", 0, 0.3f, "Player", 0, -0.3f, false},
       {"made later covers when all else ties", "Player", 0, 0.0f, "Player", 0, 0.0f, false},
+      // Orders below zero sort below those above it, and no order reaches across layers.
+      {"an order above zero covers one below", "Player", 3, 0.3f, "Player", -5, -0.3f, true},
+      {"the lowest order is covered by the highest", "Player", -2147483647, -0.3f, "Player", 2147483647, 0.3f, false},
+      {"a later layer at the lowest order covers", "Player", -2147483647, 0.3f, "Floor", 2147483647, -0.3f, true},
   };
   const Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255);
   for (const OrderCase& c : cases) {

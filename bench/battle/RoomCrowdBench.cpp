@@ -56,7 +56,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int32_t kArrow = 1001;
 constexpr int kArrows = 600;
 constexpr int64_t kUnkillable = 1'000'000'000'000;
-constexpr float kClearance = 1.5f;  // how far from every monster an arrow starts
+constexpr float kClearance = 1.0f;  // how far from every monster an arrow starts where the room allows
+constexpr size_t kTries = 32;       // cells tried for each arrow
 
 std::vector<EntityBase*> Monsters() {
   std::vector<EntityBase*> list;
@@ -94,6 +95,7 @@ class Crowd {
       hero->m_EntityData->Modify_Invincible(true);
   }
   size_t Count() const { return Monsters().size(); }
+  int64_t Fired() const { return fired_; }
 
   // Every ended arrow fired again, from spread points of the room in spread headings.
   void Refill(int n) {
@@ -107,11 +109,10 @@ class Crowd {
     // they would end at once, and the figure would be of hits, not of arrows flying.
     std::vector<engine::Vector3> standing;
     for (EntityBase* e : Monsters()) standing.push_back(e->position());
-    auto clear = [&standing](const engine::Vector3& at) {
-      return std::all_of(standing.begin(), standing.end(), [&at](const engine::Vector3& m) {
-        const float dx = m.x - at.x, dz = m.z - at.z;
-        return dx * dx + dz * dz > kClearance * kClearance;
-      });
+    auto room = [&standing](const engine::Vector3& at) {  // squared distance to the nearest monster
+      float nearest = 1e30f;
+      for (const engine::Vector3& m : standing) nearest = std::min(nearest, (m.x - at.x) * (m.x - at.x) + (m.z - at.z) * (m.z - at.z));
+      return nearest;
     };
     for (size_t i = 0; i < arrows_.size(); ++i) {
       // A pool destroys what it has no room for: an arrow is held by a handle that reads empty then.
@@ -120,9 +121,13 @@ class Crowd {
       BulletBase* b = o != nullptr ? o->GetComponent<BulletBase>() : nullptr;
       if (b == nullptr) continue;
       arrows_[i] = b;
+      // The first clear one of a few spread cells, or the clearest of them in a packed room.
       engine::Vector3 at = creator->GetWorldPosition(cells[(fired_ * 104729) % cells.size()]);
-      for (size_t tries = 1; !clear(at) && tries < cells.size(); ++tries)
-        at = creator->GetWorldPosition(cells[(fired_ * 104729 + tries * 7) % cells.size()]);
+      float best = room(at);
+      for (size_t tries = 1; best < kClearance * kClearance && tries < kTries; ++tries) {
+        const engine::Vector3 other = creator->GetWorldPosition(cells[(fired_ * 104729 + tries * 7919) % cells.size()]);
+        if (const float r = room(other); r > best) best = r, at = other;
+      }
       o->transform()->SetParent(GameNode::m_PoolParent(), false);
       o->transform()->SetPosition({at.x, 1.0f, at.z});
       o->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 37.0f * static_cast<float>(fired_), 0.0f));
@@ -195,6 +200,7 @@ void BM_RoomCrowdArrows(benchmark::State& state) {
   StepSeconds(30, kArrows);
   double step = 0.0;
   int64_t frames = 0;
+  const int64_t firedBefore = crowd.Fired();
   for (auto _ : state) {
     state.PauseTiming();
     crowd.Refill(kArrows);
@@ -209,6 +215,8 @@ void BM_RoomCrowdArrows(benchmark::State& state) {
   state.counters["step_no_arrows_us"] = 1e6 * without;
   state.counters["step_us"] = 1e6 * with;
   state.counters["us_per_arrow"] = 1e6 * (with - without) / kArrows;
+  // Arrows that ended (by a hit, a wall or their range) and were fired again, per frame.
+  state.counters["ended_per_frame"] = static_cast<double>(crowd.Fired() - firedBefore) / static_cast<double>(frames);
   state.counters["draw_us"] = 1e6 * DrawSeconds(5);
   crowd.Retire();
 }

@@ -8,25 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
 
-// The transform as a RectTransform, or none. Asked at every level of a rectangle's parents, so the
-// two types that are met (plain and rect transforms) are told apart by their type records before a
-// cast walks the class tree (which is left for any other kind).
-template <typename T>
-auto* AsRect(T* t) {
-  using Out = std::conditional_t<std::is_const_v<T>, const RectTransform, RectTransform>;
-  if (t == nullptr) return static_cast<Out*>(nullptr);
-  const std::type_info* type = &typeid(*t);
-  if (type == &typeid(RectTransform)) return static_cast<Out*>(t);
-  if (type == &typeid(Transform)) return static_cast<Out*>(nullptr);
-  return dynamic_cast<Out*>(t);
-}
-
+using detail::AsRect;
 
 bool Unchanged(const ComponentKinds& kinds, const std::vector<Component*>& components) {
   if (kinds.seen.size() != components.size()) return false;

@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectCast.h"
 
 namespace engine {
 namespace {
@@ -16,18 +17,7 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 int32_t layoutMarksHeld = 0;
 
-// The transform as a RectTransform, or none. Asked at every level of a rectangle's parents, so the
-// two types that are met (plain and rect transforms) are told apart by their type records before a
-// cast walks the class tree (which is left for any other kind).
-template <typename T>
-auto* AsRect(T* t) {
-  using Out = std::conditional_t<std::is_const_v<T>, const RectTransform, RectTransform>;
-  if (t == nullptr) return static_cast<Out*>(nullptr);
-  const std::type_info* type = &typeid(*t);
-  if (type == &typeid(RectTransform)) return static_cast<Out*>(t);
-  if (type == &typeid(Transform)) return static_cast<Out*>(nullptr);
-  return dynamic_cast<Out*>(t);
-}
+using detail::AsRect;
 
 // A layout group here sets its children's places and sizes from their size wishes.
 bool PlacesChildren(const RectTransform* rt) {

@@ -13,14 +13,17 @@
 namespace engine {
 namespace {
 
-std::vector<Vector3>& WorldPoints() {
-  static std::vector<Vector3> points;
-  return points;
-}
+// Buffers reused by every strip drawn (the main thread's), so that a frame of trails allocates nothing.
+struct StripScratch {
+  std::vector<Vector3> worldPoints;
+  std::vector<float> lengths;
+  std::vector<Vector2> flatCorners;
+  std::vector<Color> flatColors;
+};
 
-std::vector<float>& Lengths() {
-  static std::vector<float> lengths;
-  return lengths;
+StripScratch& Scratch() {
+  static StripScratch scratch;
+  return scratch;
 }
 
 void Quad(std::vector<Vertex>& out, Vector2 a, Vector2 b, Vector2 na, Vector2 nb, Color ca, Color cb, float ua, float ub) {
@@ -38,22 +41,12 @@ void FlatQuad(std::vector<Vector2>& corners, std::vector<Color>& colors, Vector2
   colors.push_back((ca + cb) * 0.5f);
 }
 
-std::vector<Vector2>& FlatCorners() {
-  static std::vector<Vector2> corners;
-  return corners;
-}
-
-std::vector<Color>& FlatColors() {
-  static std::vector<Color> colors;
-  return colors;
-}
-
 }  // namespace
 
 void DrawWorldStrip(WorldView& view, std::span<const Vector3> points, const StripStyle& style, const Texture& texture,
                     const MaterialLook& look) {
   if (points.size() < 2) return;
-  std::vector<float>& lengths = Lengths();
+  std::vector<float>& lengths = Scratch().lengths;
   lengths.resize(points.size());
   lengths[0] = 0.0f;
   for (size_t i = 1; i < points.size(); ++i) lengths[i] = lengths[i - 1] + Vector3::Distance(points[i - 1], points[i]);
@@ -64,8 +57,8 @@ void DrawWorldStrip(WorldView& view, std::span<const Vector3> points, const Stri
   float ppu = view.pixelsPerUnit();
   std::vector<Vertex>& out = view.vertices();
   out.clear();
-  std::vector<Vector2>& corners = FlatCorners();
-  std::vector<Color>& colors = FlatColors();
+  std::vector<Vector2>& corners = Scratch().flatCorners;
+  std::vector<Color>& colors = Scratch().flatColors;
   corners.clear();
   colors.clear();
   for (size_t i = 1; i < points.size(); ++i) {
@@ -143,7 +136,7 @@ Vector2 LineRenderer::footprint() const { return {style.startWidth, style.startW
 
 void LineRenderer::Draw(WorldView& view) {
   if (positions_.size() < 2) return;
-  std::vector<Vector3>& points = WorldPoints();
+  std::vector<Vector3>& points = Scratch().worldPoints;
   points.clear();
   const Transform* t = transform();
   for (const Vector3& p : positions_) points.push_back(useWorldSpace ? p : t->TransformPoint(p));
@@ -193,7 +186,7 @@ void TrailRenderer::LateUpdate() {
 
 void TrailRenderer::Draw(WorldView& view) {
   if (count_ == 0) return;
-  std::vector<Vector3>& points = WorldPoints();
+  std::vector<Vector3>& points = Scratch().worldPoints;
   points.clear();
   // Newest first: the object itself, then the recorded points back in time.
   Vector3 head = transform()->position();

@@ -119,6 +119,10 @@ void InstallUiAnswers() {
     LanguageManager* language = Texts();
     return language ? language->GetLanguageByTIDArgs(tid, args, count) : tid;
   };
+  ui.TextOfRow = [](const Language& row) {
+    LanguageManager* language = Texts();
+    return language ? language->GetString(row) : std::string();
+  };
   ui.GetSkillName = [](int32_t skillId) {
     LanguageManager* language = Texts();
     return language ? language->GetSkillName(skillId) : std::to_string(skillId);

@@ -11,6 +11,7 @@
 #include "src/tables/models/DropModel.h"
 
 class FormatArg;
+struct Language;
 namespace engine {
 class GameObject;
 }
@@ -21,6 +22,8 @@ struct UiLinks {
   // LanguageManager.GetLanguageByTIDArgs. Neutral: the id itself (a bare scene has no language yet).
   std::function<std::string(const std::string& tid, const FormatArg* args, size_t count)> GetLanguageByTIDArgs =
       [](const std::string& tid, const FormatArg*, size_t) { return tid; };
+  // LanguageManager.GetString: a text row as the current language writes it. Neutral: empty (no language).
+  std::function<std::string(const Language& row)> TextOfRow = [](const Language&) { return std::string(); };
   // LanguageManager.GetSkillName / GetSkillContent. Neutral: the id as the name, no content.
   std::function<std::string(int32_t skillId)> GetSkillName = [](int32_t skillId) { return std::to_string(skillId); };
   std::function<std::string(int32_t skillId)> GetSkillContent = [](int32_t) { return std::string(); };

@@ -247,37 +247,11 @@ void WindowMediator::WarmNext() {
 const std::string& WindowMediator::WarmLetters() {
   if (!mWarmLetters.empty()) return mWarmLetters;
   std::unordered_map<char32_t, int64_t> uses;
-  // The language shown is told by the texts the language service gives for a few rows that take no
-  // arguments: the column they come from. Its texts are then read from the table as they are written.
-  constexpr std::string Language::*kColumns[] = {&Language::CN_s, &Language::CN_t, &Language::EN,    &Language::FR,
-                                                 &Language::DE,   &Language::ID,   &Language::JP,    &Language::KR,
-                                                 &Language::PT_BR, &Language::RU,  &Language::ES_ES, &Language::VN,
-                                                 &Language::TH};
-  constexpr size_t kRowsAsked = 16;
-  const auto& texts = LocalModelManager::Instance().LanguageModel().GetAllBeans();
-  std::vector<std::string Language::*> shown(std::begin(kColumns), std::end(kColumns));
-  size_t asked = 0;
-  for (const Language& row : texts) {
-    if (shown.size() <= 1 || asked == kRowsAsked) break;
-    if (std::any_of(std::begin(kColumns), std::end(kColumns),
-                    [&row](auto column) { return (row.*column).find("%s") != std::string::npos; })) {
-      continue;
-    }
-    ++asked;
-    const std::string text = UiLinks::Get().GetLanguageByTIDArgs(row.TID, nullptr, 0);
-    std::vector<std::string Language::*> same;
-    for (auto column : shown) {
-      if (row.*column == text) same.push_back(column);
-    }
-    if (!same.empty()) shown = std::move(same);
-  }
-  if (asked > 0 && !shown.empty()) {
-    for (const Language& row : texts) {
-      const std::string& text = row.*shown.front();
-      for (size_t i = 0; i < text.size();) {
-        if (std::optional<char32_t> c = engine::NextCodepoint(text, i); c && *c >= U' ' && (*c < U'0' || *c > U'9')) {
-          ++uses[*c];
-        }
+  for (const Language& row : LocalModelManager::Instance().LanguageModel().GetAllBeans()) {
+    const std::string text = UiLinks::Get().TextOfRow(row);
+    for (size_t i = 0; i < text.size();) {
+      if (std::optional<char32_t> c = engine::NextCodepoint(text, i); c && *c >= U' ' && (*c < U'0' || *c > U'9')) {
+        ++uses[*c];
       }
     }
   }

@@ -668,18 +668,6 @@ void Painter::State::DeviceCopy(const std::shared_ptr<Texture::Data>& image, boo
   SDL_RenderCopy(renderer, t, &from, &to);
 }
 
-bool Painter::State::ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_Point* moved) {
-  if (!surface) return false;
-  SDL_Rect c = Intersect(r, clipPixels);
-  if (c.w <= 0 || c.h <= 0) return false;
-  DrawDeferred();
-  SDL_RenderFlush(renderer);  // anything SDL still holds goes first
-  auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(c.y) * surface->pitch;
-  *block = pixels::Block{reinterpret_cast<uint32_t*>(row) + c.x, surface->pitch, c.w, c.h};
-  *moved = SDL_Point{c.x - r.x, c.y - r.y};
-  return true;
-}
-
 void Painter::State::CopyPixels(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from,
                                 const SDL_Rect& to, SDL_Color mod) {
   const SDL_Surface* source = gray ? image->Gray(from) : image->surface;
@@ -692,6 +680,7 @@ void Painter::State::CopyPixels(const std::shared_ptr<Texture::Data>& image, boo
   const pixels::Tint tint{mod.r, mod.g, mod.b, mod.a};
   using Kind = pixels::Deferred::Kind;
   const Kind kind = !tint.plain() ? Kind::ModulatedCopy : image->opaque ? Kind::Copy : Kind::BlendCopy;
+  if (kind == Kind::Copy) CoverPixels(c);
   if (kind == Kind::BlendCopy && !gray && !image->reach.empty()) {
     deferred.Picture(kind, c.x, c.y, c.w, c.h, src, x, y, nullptr, tint, image->reach.data(), source->w);
   } else {
@@ -701,11 +690,11 @@ void Painter::State::CopyPixels(const std::shared_ptr<Texture::Data>& image, boo
   if (deferred.full()) DrawDeferred();
 }
 
-bool Painter::State::StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
-                                   SDL_Color mod) {
+bool Painter::State::StretchPixels(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from,
+                                   const SDL_Rect& to, SDL_Color mod) {
   constexpr int kLargest = 32767;
   if (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest) return false;
-  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
+  const SDL_Surface* source = gray ? image->Gray(from) : image->surface;
   if (!source || !surface || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
   pixels::Stretch stretch{pixels::ConstBlock{static_cast<const uint32_t*>(source->pixels), source->pitch}, from.x,
                           from.y, from.w, from.h, to.w, to.h};
@@ -713,16 +702,87 @@ bool Painter::State::StretchPixels(const Texture::Data& image, bool gray, const 
   // cutting the source down to the shown part first (rounded to whole source pixels) moves the
   // picture under the cut, and a cut through a cell stretched from a pixel or two leaves that cell
   // empty, a seam through a panel where a scroll view or a mask cuts it.
-  pixels::Block block;
-  SDL_Point moved;
-  if (!ClippedBlock(to, &block, &moved)) return true;
-  pixels::StretchCopy(block, stretch, moved.x, moved.y, image.opaque, pixels::Tint{mod.r, mod.g, mod.b, mod.a},
-                      &stretchScratch);
+  const SDL_Rect c = Intersect(to, clipPixels);
+  if (c.w <= 0 || c.h <= 0) return true;
+  SDL_RenderFlush(renderer);  // anything SDL still holds goes first
+  // Held back with the other copies: a stretched panel under a picture that covers the frame later
+  // is then never drawn.
+  deferred.Stretched(c.x, c.y, c.w, c.h, stretch, c.x - to.x, c.y - to.y, image->opaque,
+                     pixels::Tint{mod.r, mod.g, mod.b, mod.a});
+  if (deferredImages.empty() || deferredImages.back() != image) deferredImages.push_back(image);
+  if (deferred.full()) DrawDeferred();
+  return true;
+}
+
+void Painter::State::FillPixels(const SDL_Rect& r, SDL_Color c) {
+  const SDL_Rect cut = Intersect(r, clipPixels);
+  if (cut.w <= 0 || cut.h <= 0 || c.a == 0) return;
+  SDL_RenderFlush(renderer);  // anything SDL still holds goes first
+  if (c.a == 255) CoverPixels(cut);
+  deferred.Rect(c.a == 255 ? pixels::Deferred::Kind::Fill : pixels::Deferred::Kind::BlendFill, cut.x, cut.y, cut.w,
+                cut.h, c.r, c.g, c.b, c.a);
+  if (deferred.full()) DrawDeferred();
+}
+
+void Painter::State::CoverPixels(const SDL_Rect& cut) {
+  if (cut.x == 0 && cut.y == 0 && cut.w == surface->w && cut.h == surface->h) {
+    // The whole frame covered (a camera's background over the frame's clear, a loading screen over
+    // the windows opening under it): nothing held back would show.
+    deferred.Discard();
+    deferredImages.clear();
+  }
+}
+
+namespace {
+
+// The one pixel every pixel of the part of the image is, when they are all the same (the plain
+// white or coloured cells panels and backdrops are tinted from). Only small parts are looked at.
+bool UniformPart(const SDL_Surface* image, const SDL_Rect& part, uint32_t* pixel) {
+  constexpr int32_t kMostPixels = 1024;
+  if (part.w <= 0 || part.h <= 0 || part.w * part.h > kMostPixels) return false;
+  const auto* base = static_cast<const uint8_t*>(image->pixels);
+  const uint32_t first = *(reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(part.y) * image->pitch) +
+                           part.x);
+  for (int32_t y = part.y; y < part.y + part.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * image->pitch);
+    for (int32_t x = part.x; x < part.x + part.w; ++x) {
+      if (row[x] != first) return false;
+    }
+  }
+  *pixel = first;
+  return true;
+}
+
+uint8_t TimesOver255(uint32_t a, uint32_t b) { return static_cast<uint8_t>(a * b / 255u); }
+
+}  // namespace
+
+bool Painter::State::UniformCopy(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
+                                 SDL_Color mod) {
+  if (!surface || device()) return false;
+  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
+  uint32_t p = 0;
+  if (!source || !UniformPart(source, from, &p)) return false;
+  // Stretched or not, every pixel of the picture is p (the filter mixes equal pixels into the same
+  // one), tinted and faded as the copies tint: each channel times the tint's over 255, rounded down.
+  // That over the frame is a fill of that colour: the same pixels, blended by the same formula.
+  const uint32_t pa = p >> 24, pr = (p >> 16) & 0xFFu, pg = (p >> 8) & 0xFFu, pb = p & 0xFFu;
+  const bool plain = (mod.r & mod.g & mod.b & mod.a) == 255;
+  if (plain) {
+    if (pa == 0) return true;
+    // A plain copy of a half-clear pixel blends by SDL's own rounding, not a fill's.
+    if (pa != 255) return false;
+    FillPixels(to, SDL_Color{static_cast<uint8_t>(pr), static_cast<uint8_t>(pg), static_cast<uint8_t>(pb), 255});
+    return true;
+  }
+  FillPixels(to, SDL_Color{TimesOver255(pr, mod.r), TimesOver255(pg, mod.g), TimesOver255(pb, mod.b),
+                           TimesOver255(pa, mod.a)});
   return true;
 }
 
 void Painter::State::ResetStacks() {
-  DrawDeferred();
+  // What is held back stays held back: it is cut to the clip it was drawn under already, and a
+  // layer drawn later that covers the frame (a loading screen over the windows) saves drawing it.
   clips.clear();
   alphas.clear();
   ApplyClip();
@@ -760,18 +820,7 @@ void Painter::FillRect(const Rect& designRect, Color color) {
     return;
   }
   if (!s.surface) return;
-  const SDL_Rect cut = Intersect(r, s.clipPixels);
-  if (cut.w <= 0 || cut.h <= 0) return;
-  SDL_RenderFlush(s.renderer);  // anything SDL still holds goes first
-  if (c.a == 255 && cut.x == 0 && cut.y == 0 && cut.w == s.surface->w && cut.h == s.surface->h) {
-    // The whole frame in one colour (a camera's background over the frame's clear): nothing held
-    // back would show.
-    s.deferred.Discard();
-    s.deferredImages.clear();
-  }
-  s.deferred.Rect(c.a == 255 ? pixels::Deferred::Kind::Fill : pixels::Deferred::Kind::BlendFill, cut.x, cut.y, cut.w,
-                  cut.h, c.r, c.g, c.b, c.a);
-  if (s.deferred.full()) s.DrawDeferred();
+  s.FillPixels(r, c);
 }
 
 void Painter::DrawRectOutline(const Rect& rect, Color color, float width) {
@@ -957,11 +1006,12 @@ void Painter::DrawTexture(const Texture& texture, const Rect& designDest, const 
       s.DeviceCopy(texture.data(), draw.gray, from, to, c);
       return;
     }
+    if (s.UniformCopy(*texture.data(), draw.gray, from, to, c)) return;
     if (from.w == to.w && from.h == to.h) {
       s.CopyPixels(texture.data(), draw.gray, from, to, c);
       return;
     }
-    if (s.StretchPixels(*texture.data(), draw.gray, from, to, c)) return;
+    if (s.StretchPixels(texture.data(), draw.gray, from, to, c)) return;
   }
   if (!straight && s.surface) {
     // Turned or mirrored pictures (bullets and bodies facing their heading) are the painter's own

@@ -116,6 +116,8 @@ void RenderTarget::Clear(Color color) {
     // In memory the clear is held back with the frame's first fills, which mostly cover it again: the
     // frame's pixels are gone through once for all of them, a band at a time, not once more first.
     SDL_RenderFlush(impl_->renderer);
+    s.deferred.Discard();  // all of it replaced
+    s.deferredImages.clear();
     s.deferred.Rect(pixels::Deferred::Kind::Fill, 0, 0, impl_->surface->w, impl_->surface->h, c.r, c.g, c.b, c.a);
     return;
   }

@@ -118,6 +118,8 @@ void DrawLayersInto(RenderTarget& target) {
     // A layer that forgot a pop must not clip or fade the next one.
     painter.state().ResetStacks();
   }
+  // The frame complete in its pixels: the painter holds work back across layers.
+  painter.state().DrawDeferred();
 }
 
 }  // namespace

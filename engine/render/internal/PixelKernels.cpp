@@ -753,7 +753,7 @@ void Deferred::Keep(const Op& op) {
 
 void Deferred::Rect(Kind kind, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   if (w <= 0 || h <= 0 || y < 0) return;
-  Keep(Op{kind, r, g, b, a, false, x, y, w, h, 0, 0, {}, 0, 0, nullptr, nullptr, 0});
+  Keep(Op{kind, r, g, b, a, false, x, y, w, h, 0, 0, {}, 0, 0, nullptr, nullptr, 0, {}, false});
 }
 
 void Deferred::Rows(Kind kind, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -770,13 +770,21 @@ void Deferred::CloseRows(Kind kind, size_t first, uint8_t r, uint8_t g, uint8_t 
   }
   const int32_t top = rows_[first].y, bottom = rows_.back().y + 1;
   Keep(Op{kind, r, g, b, a, true, 0, top, 0, bottom - top, static_cast<uint32_t>(first),
-          static_cast<uint32_t>(rows_.size()), {}, 0, 0, nullptr, nullptr, 0});
+          static_cast<uint32_t>(rows_.size()), {}, 0, 0, nullptr, nullptr, 0, {}, false});
 }
 
 void Deferred::Picture(Kind kind, int32_t x, int32_t y, int32_t w, int32_t h, ConstBlock image, int32_t ix, int32_t iy,
                        const AlphaSpans* spans, Tint tint, const uint16_t* reach, int32_t imageWidth) {
   if (w <= 0 || h <= 0 || y < 0) return;
-  Keep(Op{kind, tint.r, tint.g, tint.b, tint.a, false, x, y, w, h, 0, 0, image, ix, iy, spans, reach, imageWidth});
+  Keep(Op{kind, tint.r, tint.g, tint.b, tint.a, false, x, y, w, h, 0, 0, image, ix, iy, spans, reach, imageWidth, {},
+          false});
+}
+
+void Deferred::Stretched(int32_t x, int32_t y, int32_t w, int32_t h, const Stretch& stretch, int32_t sx, int32_t sy,
+                         bool opaque, Tint tint) {
+  if (w <= 0 || h <= 0 || y < 0) return;
+  Keep(Op{Kind::Stretch, tint.r, tint.g, tint.b, tint.a, false, x, y, w, h, 0, 0, stretch.image, sx, sy, nullptr,
+          nullptr, 0, stretch, opaque});
 }
 
 void Deferred::Discard() {
@@ -834,6 +842,10 @@ void Deferred::Draw(const Block& surface) {
           break;
         case Kind::ModulatedCopy:
           pixels::ModulatedBlendCopy(part, op.image, *op.alpha, op.ix, op.iy + (y0 - op.y), Tint{op.r, op.g, op.b, op.a});
+          break;
+        case Kind::Stretch:
+          pixels::StretchCopy(part, op.stretch, op.ix, op.iy + (y0 - op.y), op.opaque, Tint{op.r, op.g, op.b, op.a},
+                              &scratch_);
           break;
       }
     }

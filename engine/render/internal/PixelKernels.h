@@ -151,7 +151,7 @@ bool IsOpaque(ConstBlock image, int32_t width, int32_t height);
 // until Draw.
 class Deferred {
  public:
-  enum class Kind : uint8_t { Fill, BlendFill, AddFill, Copy, BlendCopy, ModulatedCopy };
+  enum class Kind : uint8_t { Fill, BlendFill, AddFill, Copy, BlendCopy, ModulatedCopy, Stretch };
   bool empty() const { return ops_.empty(); }
   // Past this much held back, the caller draws it (a long run of shapes must not grow without end).
   bool full() const { return ops_.size() >= kMostOps || rows_.size() >= kMostRows; }
@@ -169,6 +169,10 @@ class Deferred {
   // With reach (BlendCopy only), blended as BlendCopyReach does.
   void Picture(Kind kind, int32_t x, int32_t y, int32_t w, int32_t h, ConstBlock image, int32_t ix, int32_t iy,
                const AlphaSpans* spans, Tint tint, const uint16_t* reach = nullptr, int32_t imageWidth = 0);
+  // The part of the stretched picture with its top left at (sx, sy) over the rectangle (x, y, w, h),
+  // as StretchCopy draws it there.
+  void Stretched(int32_t x, int32_t y, int32_t w, int32_t h, const Stretch& stretch, int32_t sx, int32_t sy,
+                 bool opaque, Tint tint);
   // Draws everything held back into the surface and forgets it.
   void Draw(const Block& surface);
   // Forgets everything held back without drawing it (what is about to cover all of it).
@@ -189,11 +193,14 @@ class Deferred {
     const AlphaSpans* alpha;
     const uint16_t* reach;
     int32_t imageWidth;
+    Stretch stretch;  // Stretch: the picture (ix, iy is its part's top left; r, g, b, a the tint)
+    bool opaque;
   };
   void Keep(const Op& op);
   std::vector<Op> ops_;
   std::vector<RowSpan> rows_;
   std::vector<std::vector<uint32_t>> bands_;  // per band of rows, the ops touching it, in order
+  StretchScratch scratch_;
   int32_t bandsUsed_ = 0;
 };
 

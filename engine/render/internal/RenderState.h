@@ -169,9 +169,10 @@ struct Painter::State {
                   SDL_Color mod);
   void ApplyClip();
   void ResetStacks();
-  // The part of r inside the clip as pixels of the surface, and how far its top left moved in;
-  // false when nothing of it is left (or there is no surface). What is held back is drawn first.
-  bool ClippedBlock(const SDL_Rect& r, pixels::Block* block, SDL_Point* moved);
+  // The part of r inside the clip filled with c (blended below alpha 255), held back; in memory only.
+  void FillPixels(const SDL_Rect& r, SDL_Color c);
+  // Forgets what is held back when cut (inside the clip) is the whole surface, about to be covered.
+  void CoverPixels(const SDL_Rect& cut);
   // The from part of the image (inside it, the same size as to) over the to pixels, tinted and faded
   // by mod as SDL would: replaced when the image is opaque and mod white, else blended (held back).
   void CopyPixels(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
@@ -179,7 +180,12 @@ struct Painter::State {
   // The from part of the image (inside it) stretched over the to pixels (not the same size) as
   // SDL's software renderer stretches a texture with linear filtering, the clip showing its part of
   // the whole stretched picture: true when drawn so, false when the sizes are beyond what it handles.
-  bool StretchPixels(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
+  bool StretchPixels(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
+                     SDL_Color mod);
+  // A picture whose from part is one pixel throughout (a plain cell tinted into a panel or a
+  // backdrop), placed on to at its size or stretched, drawn as the fill it amounts to: true when
+  // drawn so (in memory only), false when it is to be copied as any other.
+  bool UniformCopy(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod);
   // The src part of the image on the dst rectangle (surface pixels) turned clockwise by degrees about
   // its pivot and mirrored by the flips, sampled bilinearly, tinted and blended; in memory only.
   void TransformedCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& src, const SDL_FRect& dst,

@@ -309,6 +309,52 @@ TEST(PainterAgreesWithSdl, FillsCopiesAndStretches) {
   for (const Case& c : cases) ExpectSamePixels(c);
 }
 
+// An image of one colour throughout.
+Image Plain(int w, int h, Color32 c) { return Image{w, h, std::vector<Color32>(static_cast<size_t>(w) * h, c)}; }
+
+// A picture that is one pixel throughout (a plain cell panels and backdrops are tinted from) is drawn
+// as the fill it amounts to; parts of a larger image that are one colour count too, and a part that
+// is not stays a copy. A picture covering the whole target opaquely hides what was drawn before it.
+TEST(PainterAgreesWithSdl, PlainPicturesAndPicturesCoveringTheTarget) {
+  const Image backdrop = MakeImage(kW, kH, false, 11);
+  const Image soft = MakeImage(30, 20, false, 12);
+  const Image white = Plain(4, 4, Color32(255, 255, 255, 255));
+  const Image tealHalf = Plain(3, 5, Color32(20, 200, 180, 140));
+  const Image clear = Plain(4, 4, Color32(90, 10, 200, 0));
+  const Image onePixel = Plain(1, 1, Color32(250, 120, 30, 255));
+  Image cellInAtlas = MakeImage(24, 16, false, 13);  // a plain 4 x 3 cell at (8, 5) of a mixed image
+  for (int y = 5; y < 8; ++y) {
+    for (int x = 8; x < 12; ++x) cellInAtlas.pixels[static_cast<size_t>(y) * 24 + x] = Color32(200, 40, 90, 255);
+  }
+  const Image opaqueFrame = MakeImage(kW, kH, true, 14);
+  const Draw ground = Copy(0, Rect(0, 0, kW, kH));
+  const Rect whole(0, 0, kW, kH);
+  const std::vector<Case> cases = {
+      {"plain white at its size", {backdrop, white}, {ground, Copy(1, Rect(5, 6, 4, 4))}},
+      {"plain white stretched and tinted", {backdrop, white}, {ground, Copy(1, Rect(2.4f, 3.1f, 40.2f, 21.7f), Color(0.3f, 0.7f, 0.2f))}},
+      {"plain white faded nearly away", {backdrop, white}, {ground, Copy(1, whole, Color(0, 0, 0, 0.01f))}},
+      {"plain white tinted and faded by the group", {backdrop, white}, {ground, Copy(1, Rect(1, 1, 30, 20), Color(0.9f, 0.4f, 0.6f, 0.8f), 0.5f)}},
+      {"plain half-clear untinted", {backdrop, tealHalf}, {ground, Copy(1, Rect(4, 2, 33, 25))}},
+      {"plain half-clear at its size", {backdrop, tealHalf}, {ground, Copy(1, Rect(7, 8, 3, 5))}},
+      {"plain half-clear tinted", {backdrop, tealHalf}, {ground, Copy(1, Rect(4, 2, 33, 25), Color(0.5f, 1.0f, 0.8f, 0.9f))}},
+      {"plain clear", {backdrop, clear}, {ground, Copy(1, Rect(3, 3, 40, 20), Color(1, 0.5f, 0.5f))}},
+      {"one pixel stretched inside a clip", {backdrop, onePixel}, {ground, Clipped(Copy(1, Rect(-4, 2, 50, 24), Color(1, 1, 1, 0.6f)), SDL_Rect{6, 4, 19, 13})}},
+      {"a plain cell of an atlas", {backdrop, cellInAtlas}, {ground, FromPart(Copy(1, Rect(3, 2, 36, 20), Color(0.8f, 0.8f, 1.0f, 0.7f)), Rect(8, 5, 4, 3))}},
+      {"a mixed part beside the cell", {backdrop, cellInAtlas}, {ground, FromPart(Copy(1, Rect(3, 2, 36, 20)), Rect(7, 4, 6, 5))}},
+      {"a tinted white covering all, then a copy over it",
+       {backdrop, white, soft},
+       {ground, Copy(2, Rect(3, 4, 40, 25)), Copy(1, whole, Color(0.1f, 0.15f, 0.2f)), Copy(2, Rect(9, 5, 30, 20))}},
+      {"an opaque picture covering all, after stretches and fills",
+       {backdrop, soft, opaqueFrame},
+       {ground, Copy(1, Rect(-3, 2, 41, 27), Color(1, 0.6f, 0.6f)), Fill(Rect(2, 2, 20, 10), Color(0.2f, 0.3f, 0.9f, 0.5f)),
+        Copy(2, whole), Copy(1, Rect(9, 5, 25, 17))}},
+      {"a cover inside a clip hides only what lies under it",
+       {backdrop, soft, white},
+       {ground, Copy(1, Rect(0, 0, 45, 30)), Clipped(Copy(2, whole, Color(0.4f, 0.2f, 0.1f)), SDL_Rect{5, 6, 20, 12})}},
+  };
+  for (const Case& c : cases) ExpectSamePixels(c);
+}
+
 // Copies of every size relation, place and clip the layout of a screen can produce: a clip shows its
 // part of the picture drawn whole.
 TEST(PainterAgreesWithSdl, RandomCopiesUnderRandomClips) {

@@ -46,7 +46,8 @@ bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, in
   if (buffers.compressor == nullptr) buffers.compressor = libdeflate_alloc_compressor(1);
   if (buffers.compressor == nullptr) return false;
   std::vector<uint8_t>& raw = buffers.raw;
-  // The rows packed pixelBytes to a pixel; the alpha of every pixel read, ANDed together.
+  // The rows packed pixelBytes to a pixel; the alpha of every pixel read, ANDed together. Packing
+  // without alpha stops at the first row with a pixel that is not opaque.
   auto pack = [&](size_t pixelBytes) {
     const size_t rowBytes = static_cast<size_t>(width) * pixelBytes;
     raw.resize(static_cast<size_t>(height) * (rowBytes + 1) + 1);  // a pixel is stored as four bytes
@@ -62,11 +63,13 @@ bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, in
         const uint32_t rgba = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
         std::memcpy(dst + pixelBytes * static_cast<size_t>(x), &rgba, 4);
       }
+      if (pixelBytes == 3 && (all >> 24) != 0xFFu) break;
     }
     return all >> 24;
   };
   // A frame drawn over a cleared background is opaque: then the file is RGB, a quarter fewer bytes to
-  // pack, and the rows are read once. One pixel that is not keeps the alpha channel: packed again.
+  // pack, and the rows are read once. One pixel that is not keeps the alpha channel: packed again
+  // from the top.
   const bool opaque = pack(3) == 0xFFu;
   if (!opaque) pack(4);
   const size_t pixelBytes = opaque ? 3 : 4;

@@ -67,6 +67,7 @@ struct Batch {
   Canvas* canvas;
   int32_t order;
   size_t sequence;
+  bool root;  // no enabled canvas above it
 };
 
 // Whether an object of an enabled canvas's parents has an enabled canvas of its own (as isRootCanvas
@@ -99,7 +100,8 @@ class Batches {
       Canvas* c = all[i];
       if (!c->isActiveAndEnabled()) continue;
       // An active canvas has active parents: any enabled canvas above it makes it a nested one.
-      if (c->overrideSorting() || !ParentCanvasEnabled(c)) list_->push_back({c, c->sortingOrder(), i});
+      const bool root = !ParentCanvasEnabled(c);
+      if (root || c->overrideSorting()) list_->push_back({c, c->sortingOrder(), i, root});
     }
     std::stable_sort(list_->begin(), list_->end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
   }
@@ -223,9 +225,10 @@ Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked
   return nullptr;
 }
 
+// A root canvas covers the design canvas.
 void DriveRoot(Canvas* canvas) {
   RectTransform* rt = canvas->rectTransform();
-  if (rt == nullptr || !canvas->isRootCanvas()) return;
+  if (rt == nullptr) return;
   Vector2 size = Canvas::DesignSize();
   if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->SetAnchors(Vector2::zero(), Vector2::zero());
   if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot(Vector2(0.5f, 0.5f));
@@ -319,7 +322,7 @@ void Canvas::OnDisable() {
 void Canvas::UpdateLayouts() {
   LayoutWatch::CheckAll();
   for (const Batch& b : Batches()) {
-    if (b.canvas->isRootCanvas()) DriveRoot(b.canvas);
+    if (b.root) DriveRoot(b.canvas);
     LayoutSubtrees(b.canvas->gameObject());
   }
 }

@@ -180,7 +180,8 @@ void RaycastNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, co
     blocked = parts.group->ignoreParentGroups() ? !parts.group->blocksRaycasts()
                                                  : (blocked || !parts.group->blocksRaycasts());
   }
-  // Below a group that blocks raycasts only a group that ignores its parents' could take a hit again.
+  // Below a group that takes no raycasts (it lets them through) only a group that ignores its parents'
+  // could take them again.
   if (blocked && !CanvasGroup::AnyIgnoresParents()) return;
   if (!blocked) {
     for (int i = 0; i < parts.graphicCount; ++i) {
@@ -207,7 +208,8 @@ Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked
     blocked = parts.group->ignoreParentGroups() ? !parts.group->blocksRaycasts()
                                                  : (blocked || !parts.group->blocksRaycasts());
   }
-  // A blocked subtree hides nothing: its leaves are not walked unless a group in it could unblock them.
+  // A subtree whose group lets raycasts through hides nothing: its leaves are not walked unless a group
+  // in it could take raycasts again.
   if (blocked && !CanvasGroup::AnyIgnoresParents()) return nullptr;
   const RectTransform* rt = parts.clips ? detail::AsRect(go->transform()) : nullptr;
   if (!(rt != nullptr && !rt->ContainsWorldPoint(point))) {

@@ -92,7 +92,7 @@ class CanvasGroup : public Behaviour {
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
   void SetIgnoreParentGroups(bool value);
   // Whether any group in existence (templates and disabled ones included) ignores the groups above
-  // it: if none does, nothing below a group that blocks raycasts can be hit, and raycasts skip it.
+  // it: if none does, nothing below a group with blocksRaycasts off can be hit, and raycasts skip it.
   static bool AnyIgnoresParents() { return ignoring_ > 0; }
 
   // Whether the groups from obj up allow interaction (enabled groups only).

@@ -190,16 +190,27 @@ Sequence Tweens::NewSequence() {
 
 void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
   auto& list = TheManager().tweens;
-  size_t count = list.size();
+  // Nothing leaves the list but here, after the walk, and only in the outermost call (a callback that
+  // updates the tweens itself leaves the sweep to the walk it runs inside): an entry read stays alive
+  // through its own update without holding a count of its own.
+  static int depth = 0;
+  ++depth;
+  const size_t count = list.size();
+  bool drop = false;
   for (size_t i = 0; i < count && i < list.size(); ++i) {
-    std::shared_ptr<detail::TweenCore> core = list[i];  // a callback may kill or add tweens
+    detail::TweenCore* core = list[i].get();  // a callback may kill or add tweens
     if (!core->killed && !core->nested) core->Update(deltaTime, unscaledDeltaTime);
+    drop = drop || core->killed || core->nested;
   }
+  --depth;
+  if (depth > 0) return;
+  for (size_t i = count; i < list.size() && !drop; ++i) drop = list[i]->killed || list[i]->nested;
+  if (!drop) return;  // most frames end no tween: the list is not swept
   list.erase(std::remove_if(list.begin(), list.end(),
                             [](const std::shared_ptr<detail::TweenCore>& c) {
-                              bool drop = c->killed || c->nested;
-                              if (drop && !c->nested) c->registered = false;
-                              return drop;
+                              bool gone = c->killed || c->nested;
+                              if (gone && !c->nested) c->registered = false;
+                              return gone;
                             }),
              list.end());
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageBakery.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -66,19 +67,62 @@ struct Batch {
   Canvas* canvas;
   int32_t order;
   size_t sequence;
+  bool root;  // no enabled canvas above it
 };
 
-std::vector<Batch> Batches() {
-  std::vector<Batch> batches;
-  const auto& all = TheRegistry().canvases;
-  for (size_t i = 0; i < all.size(); ++i) {
-    Canvas* c = all[i];
-    if (!c->isActiveAndEnabled()) continue;
-    if (c->isRootCanvas() || c->overrideSorting()) batches.push_back({c, c->sortingOrder(), i});
+// Whether an object of an enabled canvas's parents has an enabled canvas of its own (as isRootCanvas
+// asks it, without gathering the parents' canvases into a list).
+bool ParentCanvasEnabled(const Canvas* c) {
+  for (const Transform* t = c->transform()->parent(); t != nullptr; t = t->parent()) {
+    const GameObject* go = t->gameObject();
+    if (KindsOf(go).canvas == nullptr) continue;  // no canvas at all: most of the parents
+    for (Component* part : go->components()) {
+      if (auto* other = dynamic_cast<Canvas*>(part); other != nullptr && other->enabled()) return true;
+    }
   }
-  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
-  return batches;
+  return false;
 }
+
+// The canvases drawn in their own turn, lowest order first. Asked several times a frame (the layout
+// pass, the settling of an undrawn frame, every held finger's raycast): the lists are lent from a few
+// kept ones, so that a frame makes none, and a walk started inside another one gets a list of its own.
+class Batches {
+ public:
+  Batches() {
+    if (Spare().empty()) {
+      list_ = new std::vector<Batch>();
+    } else {
+      list_ = Spare().back();
+      Spare().pop_back();
+    }
+    const auto& all = TheRegistry().canvases;
+    for (size_t i = 0; i < all.size(); ++i) {
+      Canvas* c = all[i];
+      if (!c->isActiveAndEnabled()) continue;
+      // An active canvas has active parents: any enabled canvas above it makes it a nested one.
+      const bool root = !ParentCanvasEnabled(c);
+      if (root || c->overrideSorting()) list_->push_back({c, c->sortingOrder(), i, root});
+    }
+    std::stable_sort(list_->begin(), list_->end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
+  }
+  ~Batches() {
+    list_->clear();
+    Spare().push_back(list_);
+  }
+  Batches(const Batches&) = delete;
+  Batches& operator=(const Batches&) = delete;
+  std::vector<Batch>::const_iterator begin() const { return list_->begin(); }
+  std::vector<Batch>::const_iterator end() const { return list_->end(); }
+  std::vector<Batch>::const_reverse_iterator rbegin() const { return list_->rbegin(); }
+  std::vector<Batch>::const_reverse_iterator rend() const { return list_->rend(); }
+
+ private:
+  static std::vector<std::vector<Batch>*>& Spare() {
+    static std::vector<std::vector<Batch>*> spare;
+    return spare;
+  }
+  std::vector<Batch>* list_;
+};
 
 void DrawNode(GameObject* go, UIDrawContext& ctx, bool batchRoot) {
   if (!go->activeInHierarchy()) return;
@@ -86,7 +130,7 @@ void DrawNode(GameObject* go, UIDrawContext& ctx, bool batchRoot) {
   // A nested canvas that is switched off hides its subtree (tab pages are shown this way); one with
   // its own order is drawn in its own turn.
   if (!batchRoot && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return;
-  auto* rt = dynamic_cast<RectTransform*>(go->transform());
+  auto* rt = detail::AsRect(go->transform());
   if (rt) rt->anchoredPosition();  // takes over any placement made through the Transform interface
   if (parts.group && parts.group->alpha() <= 0.0f) return;
   if (parts.group) ctx.painter.PushAlpha(parts.group->alpha());
@@ -132,11 +176,13 @@ void RaycastNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, co
   if (!go->activeInHierarchy()) return;
   NodeParts parts = Inspect(go);
   if (!batchRoot && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return;
-  auto* rt = dynamic_cast<RectTransform*>(go->transform());
   if (parts.group) {
     blocked = parts.group->ignoreParentGroups() ? !parts.group->blocksRaycasts()
                                                  : (blocked || !parts.group->blocksRaycasts());
   }
+  // Below a group that takes no raycasts (it lets them through) only a group that ignores its parents'
+  // could take them again.
+  if (blocked && !CanvasGroup::AnyIgnoresParents()) return;
   if (!blocked) {
     for (int i = 0; i < parts.graphicCount; ++i) {
       Graphic* g = parts.graphics[i];
@@ -145,7 +191,10 @@ void RaycastNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, co
     }
   }
   // A mask ends the search below it for points outside its rectangle.
-  if (parts.clips && rt != nullptr && !rt->ContainsWorldPoint(point)) return;
+  if (parts.clips) {
+    const RectTransform* rt = detail::AsRect(go->transform());
+    if (rt != nullptr && !rt->ContainsWorldPoint(point)) return;
+  }
   for (Transform* child : go->transform()->children()) RaycastNode(child->gameObject(), point, false, blocked, root, hits);
 }
 
@@ -155,12 +204,15 @@ Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked
   if (!go->activeInHierarchy()) return nullptr;
   NodeParts parts = Inspect(go);
   if (!batchRoot && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return nullptr;
-  auto* rt = dynamic_cast<RectTransform*>(go->transform());
   if (parts.group) {
     blocked = parts.group->ignoreParentGroups() ? !parts.group->blocksRaycasts()
                                                  : (blocked || !parts.group->blocksRaycasts());
   }
-  if (!(parts.clips && rt != nullptr && !rt->ContainsWorldPoint(point))) {
+  // A subtree whose group lets raycasts through hides nothing: its leaves are not walked unless a group
+  // in it could take raycasts again.
+  if (blocked && !CanvasGroup::AnyIgnoresParents()) return nullptr;
+  const RectTransform* rt = parts.clips ? detail::AsRect(go->transform()) : nullptr;
+  if (!(rt != nullptr && !rt->ContainsWorldPoint(point))) {
     const std::vector<Transform*>& children = go->transform()->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       if (Graphic* hit = TopmostNode((*child)->gameObject(), point, false, blocked, root)) return hit;
@@ -175,9 +227,10 @@ Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked
   return nullptr;
 }
 
+// A root canvas covers the design canvas.
 void DriveRoot(Canvas* canvas) {
   RectTransform* rt = canvas->rectTransform();
-  if (rt == nullptr || !canvas->isRootCanvas()) return;
+  if (rt == nullptr) return;
   Vector2 size = Canvas::DesignSize();
   if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->SetAnchors(Vector2::zero(), Vector2::zero());
   if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot(Vector2(0.5f, 0.5f));
@@ -189,19 +242,11 @@ void DriveRoot(Canvas* canvas) {
 // Rebuilds the layout where something was marked as changed since the layout last ran: from each
 // marked layout root that has layout controllers, its whole subtree. Controlled objects above a root
 // that only lead to it keep their layout (nothing they read changed).
-// The transform as a rectangle. The layout pass asks it of every child of every marked object (a
-// battle's layer of combat numbers has thousands): the exact classes are told apart by their type,
-// and only another class is cast.
-RectTransform* AsRect(Transform* t) {
-  const std::type_info& type = typeid(*t);
-  if (type == typeid(RectTransform)) return static_cast<RectTransform*>(t);
-  if (type == typeid(Transform)) return nullptr;
-  return dynamic_cast<RectTransform*>(t);
-}
-
 void LayoutSubtrees(GameObject* go) {
   if (!go->activeInHierarchy()) return;
-  auto* rt = AsRect(go->transform());
+  // The layout pass asks it of every child of every marked object (a battle's layer of combat
+  // numbers has thousands).
+  auto* rt = detail::AsRect(go->transform());
   if (rt != nullptr && !rt->layoutDirty()) return;
   if (rt != nullptr && rt->layoutRoot()) {
     const ComponentKinds& kinds = KindsOf(go);
@@ -223,6 +268,8 @@ Canvas::Canvas(const Canvas& other)
     : Behaviour(other), sortingOrder_(other.sortingOrder_), overrideSorting_(other.overrideSorting_) {}
 
 bool Canvas::isRootCanvas() const {
+  // Every parent of an active canvas is active: the quick walk sees what the search below would.
+  if (gameObject()->activeInHierarchy()) return !ParentCanvasEnabled(this);
   Transform* p = transform()->parent();
   if (p == nullptr) return true;
   for (Canvas* c : p->gameObject()->GetComponentsInParent<Canvas>()) {
@@ -239,7 +286,7 @@ Canvas* Canvas::rootCanvas() const {
   return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return detail::AsRect(transform()); }
 
 Rect Canvas::pixelRect() const {
   return Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -277,7 +324,7 @@ void Canvas::OnDisable() {
 void Canvas::UpdateLayouts() {
   LayoutWatch::CheckAll();
   for (const Batch& b : Batches()) {
-    if (b.canvas->isRootCanvas()) DriveRoot(b.canvas);
+    if (b.root) DriveRoot(b.canvas);
     LayoutSubtrees(b.canvas->gameObject());
   }
 }
@@ -310,12 +357,31 @@ std::vector<Graphic*> Canvas::RaycastAll(Vector2 worldPoint) {
 
 Graphic* Canvas::RaycastTop(Vector2 worldPoint) {
   // Asked for every held finger every frame: the walk stops at the first hit from the top.
-  const std::vector<Batch> batches = Batches();
+  const Batches batches;
   for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
     GameObject* root = b->canvas->gameObject();
     if (Graphic* hit = TopmostNode(root, worldPoint, true, false, root)) return hit;
   }
   return nullptr;
+}
+
+CanvasGroup::CanvasGroup(const CanvasGroup& other)
+    : Behaviour(other),
+      alpha_(other.alpha_),
+      interactable_(other.interactable_),
+      blocksRaycasts_(other.blocksRaycasts_),
+      ignoreParentGroups_(other.ignoreParentGroups_) {
+  if (ignoreParentGroups_) ++ignoring_;
+}
+
+CanvasGroup::~CanvasGroup() {
+  if (ignoreParentGroups_) --ignoring_;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+  if (value == ignoreParentGroups_) return;
+  ignoreParentGroups_ = value;
+  ignoring_ += value ? 1 : -1;
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* obj) {

@@ -78,6 +78,10 @@ class CanvasGroup : public Behaviour {
  public:
   // Sets the fields a prefab gives; the others keep their values (ComponentTypes calls it).
   static void ReadFields(CanvasGroup& g, const FieldReader& f);
+  CanvasGroup() = default;
+  CanvasGroup(const CanvasGroup& other);
+  ~CanvasGroup() override;
+  CanvasGroup& operator=(const CanvasGroup&) = delete;
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha); }
   bool interactable() const { return interactable_; }
@@ -86,7 +90,10 @@ class CanvasGroup : public Behaviour {
   void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
   // Ignores the groups above it for interactable and raycasts (not for alpha).
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+  void SetIgnoreParentGroups(bool value);
+  // Whether any group in existence (templates and disabled ones included) ignores the groups above
+  // it: if none does, nothing below a group with blocksRaycasts off can be hit, and raycasts skip it.
+  static bool AnyIgnoresParents() { return ignoring_ > 0; }
 
   // Whether the groups from obj up allow interaction (enabled groups only).
   static bool AllowsInteraction(const GameObject* obj);
@@ -96,6 +103,7 @@ class CanvasGroup : public Behaviour {
   bool interactable_ = true;
   bool blocksRaycasts_ = true;
   bool ignoreParentGroups_ = false;
+  static inline int32_t ignoring_ = 0;  // the groups with ignoreParentGroups on
 };
 
 // Clips its children to its rectangle (drawing and raycasts); with showMaskGraphic off its own

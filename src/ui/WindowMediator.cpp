@@ -104,7 +104,8 @@ void WindowMediator::OnRegister() {
       mFrontEventCtrl->Play(true);
     }
   } else {
-    engine::GameObject* view = engine::Resources::Instantiate(std::string(UIResourceDefine::UIPrefabPath) + UIPath);
+    const std::string path = std::string(UIResourceDefine::UIPrefabPath) + UIPath;
+    engine::GameObject* view = engine::Resources::Instantiate(path);
     if (view == nullptr) {
       SdkManager::Bugly_Report("WindowMediator", "no view " + UIPath + " for " + name);
       view = engine::GameObject::Create(name);
@@ -135,8 +136,9 @@ void WindowMediator::OnRegister() {
     if (cache != nullptr) {
       cache->obj = view;
       cache->lasttime = Now();
+      cache->path = path;
     } else {
-      mCacheUIPanel.push_back({name, view, Now()});
+      mCacheUIPanel.push_back({name, view, Now(), path});
     }
     OnRegisterOnce();
   }
@@ -207,6 +209,14 @@ void WindowMediator::RemoveCache(const std::string& name) {
 }
 
 void WindowMediator::Warm(std::string resourcePath) {
+  // Every battle start asks for its windows again: what is warm already is not read, nor its texts'
+  // font sizes gathered, a second time. (An atlas is always asked: the sprite cache may have let it go.)
+  if (resourcePath.rfind(kAtlasFolder, 0) != 0) {
+    if (std::find(mWarmed.begin(), mWarmed.end(), resourcePath) != mWarmed.end()) return;
+    for (const WindowCacheData& data : mCacheUIPanel) {
+      if (data.obj && data.path == resourcePath) return;
+    }
+  }
   if (std::find(mWarming.begin(), mWarming.end(), resourcePath) == mWarming.end())
     mWarming.push_back(std::move(resourcePath));
   // A tick killed with every tween (a teardown) leaves its queue to the next call.
@@ -229,7 +239,10 @@ void WindowMediator::WarmNext() {
       engine::SpriteAtlases::Get(path.substr(std::string_view(kAtlasFolder).size()));
     } else if (engine::Resources::Exists(path)) {
       // A view that does not exist is reported by its window's opening, not here.
-      if (const engine::GameObject* view = engine::Resources::LoadPrefab(path)) WarmFontsOf(*view);
+      if (const engine::GameObject* view = engine::Resources::LoadPrefab(path)) {
+        WarmFontsOf(*view);
+        mWarmed.push_back(path);
+      }
     }
   }
   // The first text at a size never used before opens the face at that size and loads each of its
@@ -292,6 +305,7 @@ void WindowMediator::WarmFontsOf(const engine::GameObject& view) {
 void WindowMediator::ResetForTest() {
   mWarmTick.Kill();
   mWarming.clear();
+  mWarmed.clear();
   mWarmFonts.clear();
   mFontsWarmed.clear();
   mWarmLetters.clear();

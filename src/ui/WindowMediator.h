@@ -35,6 +35,7 @@ class WindowMediator : public Mediator {
     std::string name;
     engine::Ref<engine::GameObject> obj;
     float lasttime = 0.0f;  // real seconds since start-up at the last opening
+    std::string path;       // the resource path of the view's template
   };
   static constexpr const char* PopUpParentPath = "UIPanel/ACommon/PopUpParent";
   static constexpr float PopHideSeconds = 0.15f;
@@ -54,7 +55,8 @@ class WindowMediator : public Mediator {
   static void ResetForTest();
   // Reads the templates of views about to be opened ahead of their first opening, one a frame on the
   // unscaled clock, so that the opening frame only clones them: for the frames a loading cover hides.
-  // A template read already costs nothing; a missing one is reported when its turn comes.
+  // A template read already, or one whose window keeps its view in the cache (its opening clones
+  // nothing), is not queued; a missing one is reported when its turn comes.
   static void WarmTemplates(const std::vector<std::string>& resourcePaths);
   // The same for atlases the windows' code asks for by name (the skill icons of the level-up choice).
   static void WarmAtlases(const std::vector<std::string>& atlasNames);
@@ -99,6 +101,7 @@ class WindowMediator : public Mediator {
   static void Warm(std::string resourcePath);
   static void WarmFontsOf(const engine::GameObject& view);
   static inline std::vector<std::string> mWarming;  // resource paths in reading order
+  static inline std::vector<std::string> mWarmed;   // templates read by the warming (kept for the run)
   // Font sizes as size * 2 + bold: waiting to be warmed, and warmed already (never queued again).
   static inline std::vector<int32_t> mWarmFonts;
   static inline std::vector<int32_t> mFontsWarmed;

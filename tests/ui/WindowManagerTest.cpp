@@ -342,6 +342,26 @@ TEST_F(WindowManagerTest, WarmedTemplatesAreReadOneAFrameAndBuildNoView) {
   EXPECT_TRUE(WindowMediator::CacheList().empty());
   Show(6);
   EXPECT_EQ(g_hooks, (std::vector<std::string>{"Before", "Once", "Every", "Language"}));
+  // A template read before is not queued again; an atlas is asked again (the sprite cache lets go).
+  WindowMediator::WarmTemplates({WindowMediator::PopUpParentPath, "UIPanel/LoadingUIPanel"});
+  EXPECT_EQ(WindowMediator::WarmingCount(), 0u);
+  WindowMediator::WarmAtlases({"uicommon"});
+  EXPECT_EQ(WindowMediator::WarmingCount(), 1u);
+}
+
+// A window that keeps its view in the cache opens without its template: warming it reads nothing, shut
+// or open; once the trimmer has let the view go, the template is read again ahead of the next opening.
+TEST_F(WindowManagerTest, AWindowWhoseViewIsKeptIsNotWarmed) {
+  Show(6);  // the fakes' windows all show the loading view
+  WindowMediator::WarmTemplates({"UIPanel/LoadingUIPanel"});
+  EXPECT_EQ(WindowMediator::WarmingCount(), 0u);
+  Close(6);
+  Frames(10);
+  WindowMediator::WarmTemplates({"UIPanel/LoadingUIPanel"});
+  EXPECT_EQ(WindowMediator::WarmingCount(), 0u);
+  WindowMediator::RemoveCache(kSetting);
+  WindowMediator::WarmTemplates({"UIPanel/LoadingUIPanel"});
+  EXPECT_EQ(WindowMediator::WarmingCount(), 1u);
 }
 
 // The font sizes of a template's texts are readied after it is read, under the same paused clock, and the

@@ -166,17 +166,34 @@ TEST_F(EventRoutingTest, TheTopMostTargetIsTheFirstOfAllHitsEverywhere) {
   other->gameObject()->AddComponent<Canvas>()->SetSortingOrder(-1);
   picture("OtherBack", other, {0, 0}, {720, 1280});
   Frames(1);
-  int hits = 0;
-  for (float x = 5; x < 720; x += 30) {
-    for (float y = 5; y < 1280; y += 30) {
-      const Vector2 p(x, y);
-      const std::vector<Graphic*> all = Canvas::RaycastAll(p);
-      Graphic* top = Canvas::RaycastTop(p);
-      EXPECT_EQ(top, all.empty() ? nullptr : all.front()) << "at " << x << ", " << y;
-      if (top != nullptr) ++hits;
+  auto agree = [](const char* stage) {
+    int hits = 0;
+    for (float x = 5; x < 720; x += 30) {
+      for (float y = 5; y < 1280; y += 30) {
+        const Vector2 p(x, y);
+        const std::vector<Graphic*> all = Canvas::RaycastAll(p);
+        Graphic* top = Canvas::RaycastTop(p);
+        EXPECT_EQ(top, all.empty() ? nullptr : all.front()) << stage << " at " << x << ", " << y;
+        if (top != nullptr) ++hits;
+      }
     }
-  }
-  EXPECT_GT(hits, 0);
+    EXPECT_GT(hits, 0) << stage;
+  };
+  // The point is on "Again" (inside the group that lets rays through) and nothing else above "Back".
+  const Vector2 onAgain(450, 250);
+  Graphic* againImage = again->gameObject()->GetComponent<Image>();
+  agree("a group that takes rays again below one that lets them through");
+  EXPECT_EQ(Canvas::RaycastTop(onAgain), againImage);
+  // With no group that ignores its parents left, a subtree under a group that lets rays through is
+  // passed by as a whole: what lies below it is hit.
+  blocks->SetIgnoreParentGroups(false);
+  agree("no group ignoring its parents");
+  EXPECT_EQ(Canvas::RaycastTop(onAgain), back->gameObject()->GetComponent<Image>());
+  // A copy of a group that ignores its parents counts as one as long as it lives.
+  blocks->SetIgnoreParentGroups(true);
+  GameObject* copy = Object::Instantiate(again->gameObject(), canvas);
+  Object::DestroyImmediate(copy);
+  EXPECT_EQ(Canvas::RaycastTop(onAgain), againImage);
 }
 
 // Records every pointer event an object gets.

@@ -89,18 +89,26 @@ bool BulletBase::TriggerData::GetCanHit(int32_t frame, float now) {
 BulletBase::TrailCtrl::TrailCtrl(engine::Transform* trailRoot) {
   if (trailRoot == nullptr) return;
   trail = trailRoot->gameObject();
-  for (engine::TrailRenderer* r : trail->GetComponentsInChildren<engine::TrailRenderer>(true)) {
-    mTrailRenderers.push_back(r);
-    mTrailTime.push_back(r->time);
-    mTrailsWidth.push_back({r->style.startWidth, r->style.endWidth});
-    r->SetSortingLayerName("Hit");
+  mTrailRenderers = trail->GetComponentsInChildren<engine::TrailRenderer>(true);
+  mTrailMeshs = trail->GetComponentsInChildren<engine::MeshRenderer>(true);
+  mTrailParticles = trail->GetComponentsInChildren<engine::ParticleSystem>(true);
+  Refresh();
+}
+
+void BulletBase::TrailCtrl::Refresh() {
+  bShow = false;
+  mTrailTime.resize(mTrailRenderers.size());
+  mTrailsWidth.resize(mTrailRenderers.size());
+  for (size_t i = 0; i < mTrailRenderers.size(); ++i) {
+    engine::TrailRenderer* r = mTrailRenderers[i];
+    mTrailTime[i] = r->time;
+    mTrailsWidth[i] = {r->style.startWidth, r->style.endWidth};
+    if (r->sortingLayerName() != "Hit") r->SetSortingLayerName("Hit");
   }
-  for (engine::MeshRenderer* m : trail->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    mTrailMeshs.push_back(m);
-    m->SetSortingLayerName("BulletEffect");
+  for (engine::MeshRenderer* m : mTrailMeshs) {
+    if (m->sortingLayerName() != "BulletEffect") m->SetSortingLayerName("BulletEffect");
     m->SetSortingOrder(-1);
   }
-  mTrailParticles = trail->GetComponentsInChildren<engine::ParticleSystem>(true);
 }
 
 void BulletBase::TrailCtrl::TrailShow(bool show) {
@@ -175,21 +183,8 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
     m_Data = &kNone;
   }
   Init_Model();
-  engine::Transform* trailRoot = nullptr;
-  if (mBulletModel) {
-    engine::Transform* model = mBulletModel->transform();
-    shadow = model->Find("shadow");
-    shadowGameObject = shadow ? shadow->gameObject() : nullptr;
-    childMesh = model->Find("child");
-    if (childMesh) {
-      rotateTran = childMesh->Find("rotate");
-      childMesh_initpos = childMesh->localPosition();
-      childMeshRender = childMesh->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
-    }
-    trailRoot = model->Find("trail");
-  }
+  FindModelParts();
   bulletids = GetBulletID();
-  mTrailCtrl = std::make_unique<TrailCtrl>(trailRoot);
   HitWallAction = [this](engine::Collider* c) { HitWall(c); };
   mLastTestFrame = 0;
   mTriggerList.clear();
@@ -229,6 +224,30 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
   if (m_Data->Ballistic == 3) Horizontal_Curve = CurveCopy(kHorizontalCurve);
   CreateBulletEffect();
   OnInit();
+}
+
+void BulletBase::FindModelParts() {
+  if (mPartsFound && mTrailCtrl && mPartsOf.get() == mBulletModel.get() && (mBulletModel || mTrailCtrl->trail.get() == nullptr)) {
+    mTrailCtrl->Refresh();
+    return;
+  }
+  engine::Transform* trailRoot = nullptr;
+  if (mBulletModel) {
+    engine::Transform* model = mBulletModel->transform();
+    shadow = model->Find("shadow");
+    shadowGameObject = shadow ? shadow->gameObject() : nullptr;
+    childMesh = model->Find("child");
+    if (childMesh) {
+      rotateTran = childMesh->Find("rotate");
+      childMesh_initpos = childMesh->localPosition();
+      childMeshRender = childMesh->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
+    }
+    trailRoot = model->Find("trail");
+  }
+  mTrailCtrl = std::make_unique<TrailCtrl>(trailRoot);
+  mPartsOf = mBulletModel;
+  mPartsFound = true;
+  mShadowKey.reset();
 }
 
 void BulletBase::Init_Model() {

@@ -69,6 +69,9 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
       float endWidth = 0.0f;
     };
     explicit TrailCtrl(engine::Transform* trailRoot);
+    // A pooled bullet's next flight: the same renderers, their times, widths and layers read again as a
+    // new control would read them, without looking them up or allocating.
+    void Refresh();
     void TrailShow(bool show);
     void SetTrailTime(float ratio);
     float GetTrailTime() const;
@@ -293,6 +296,9 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   static EntityBase* EntityByChild(engine::GameObject* object);
 
   void Init_Model();
+  // The model's parts (shadow, child, rotate, trail) found once per model: a pooled bullet keeps its
+  // model, so later flights reuse what the first one found.
+  void FindModelParts();
   void CreateBulletEffect();
   void ThroughTrailShow(bool show);
   void TrailAttrShow(bool show);
@@ -322,4 +328,17 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   BulletManager* mSourcePool = nullptr;
   std::weak_ptr<int> mSourcePoolLife;
   std::unique_ptr<class UpdaterRegistration> mCatapultStep;
+  // The model whose parts are in shadow, childMesh, rotateTran and mTrailCtrl.
+  engine::Ref<engine::GameObject> mPartsOf;
+  bool mPartsFound = false;
+  // What the shadow's place was last worked out from (its parent's height, turn and scale, the bullet's
+  // turn): while they stay, the shadow's local place stays too and it only moves with its parent.
+  struct ShadowKey {
+    const engine::Transform* above = nullptr;
+    float height = 0.0f;
+    float turn[4] = {};
+    float scale[3] = {};
+    float heading[4] = {};
+  };
+  std::optional<ShadowKey> mShadowKey;
 };

@@ -203,6 +203,7 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
   bGetTrackTarget = false;
   mTrackTarget = nullptr;
   if (action) action->ActionClear();
+  mDeadDelay = DeadDelay::None;
   Target = nullptr;
   if (childMesh) {
     childMesh->gameObject()->SetActive(true);
@@ -465,20 +466,37 @@ void BulletBase::DeInitDelay(float deaddelay) {
   if (first) OnFlightEnd();
   TrailShow(false);
   if (deaddelay > 0.0f) {
-    // The queue is the bullet's own for all its flights: each end takes its step on the updater again
-    // instead of building a new queue.
-    if (!action) action = std::make_unique<ActionBasic>();
-    if (!mActionStepping) {
-      action->Init(false);
-      mActionStepping = true;
+    if (!mDeadDelayStep)
+      mDeadDelayStep = std::make_unique<UpdaterRegistration>("BulletBase.DeInitDelay", [this](float) { DeadDelayStep(); });
+    if (!mDeadDelayOn) {
+      mDeadDelayStep->Add(false);
+      mDeadDelayOn = true;
     }
-    action->ActionClear();
-    action->AddActionWait(deaddelay / 1000.0f);
-    action->AddActionDelegate([this] { DeInit(); });
+    // A second end while waiting starts the wait again.
+    mDeadDelayWait = deaddelay / 1000.0f;
+    mDeadDelay = DeadDelay::Waiting;
     return;
   }
   bInit = false;
   Cache();
+}
+
+void BulletBase::DeadDelayStep() {
+  switch (mDeadDelay) {
+    case DeadDelay::None:
+      return;
+    case DeadDelay::Waiting:
+      mDeadDelayStart = Updater::AliveTime();
+      mDeadDelay = DeadDelay::Started;
+      [[fallthrough]];
+    case DeadDelay::Started:
+      if (mDeadDelayWait <= Updater::AliveTime() - mDeadDelayStart) mDeadDelay = DeadDelay::Due;
+      return;
+    case DeadDelay::Due:
+      mDeadDelay = DeadDelay::None;
+      DeInit();
+      return;
+  }
 }
 
 void BulletBase::DeInit() {
@@ -511,9 +529,10 @@ void BulletBase::DeInitData() {
   if (mBulletLine) mBulletLine->DeInit();
   mHitWall = nullptr;
   OnDeInit();
-  // The queue's step leaves the updater, as it would with the queue gone; the queue waits for the next end.
-  if (action && mActionStepping) action->DeInit();
-  mActionStepping = false;
+  // The wait's step leaves the updater until the next end with a delay puts it on again.
+  if (mDeadDelayOn) mDeadDelayStep->Remove();
+  mDeadDelayOn = false;
+  mDeadDelay = DeadDelay::None;
   BoxEnable(false);
   bbMoveEnable = false;
   TrailShow(false);

@@ -322,8 +322,16 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   // Set once the flight has ended and waits for its return: the map-bounds end must not end it again,
   // or each repeat would restart the wait and the bullet would never go back to its pool.
   bool mFlightEnded = false;
-  // The action queue's step is on the updater (from an end with a delay until the return).
-  bool mActionStepping = false;
+  // An end with a delay waits for its return on the updater, as a queue of a wait and a call would,
+  // without building one: the first step starts the wait, the step that finds it over makes the
+  // return due, and the next step returns the bullet. The step is made once and stays the bullet's.
+  enum class DeadDelay : uint8_t { None, Waiting, Started, Due };
+  void DeadDelayStep();
+  std::unique_ptr<class UpdaterRegistration> mDeadDelayStep;
+  bool mDeadDelayOn = false;  // the step is on the updater
+  DeadDelay mDeadDelay = DeadDelay::None;
+  float mDeadDelayWait = 0.0f;
+  float mDeadDelayStart = 0.0f;
   std::vector<engine::Collider*> mTouched;
   BulletManager* mSourcePool = nullptr;
   std::weak_ptr<int> mSourcePoolLife;

@@ -79,6 +79,36 @@ TEST_F(FlightTest, ABulletBeyondTheBoundsEndsOnceAndGoesBackToItsPool) {
   EXPECT_FALSE(b->gameObject()->activeSelf()) << "back in its pool";
 }
 
+// An end with a delay returns the bullet on the updater: the first step after the end starts the wait on
+// game time, the step that finds it over makes the return due, and the next step makes it. A second end
+// while it waits starts the wait again. The delays fall between frames, so that rounding cannot move them.
+TEST_F(FlightTest, AnEndWithADelayReturnsTheBulletOneStepAfterItsWaitIsOver) {
+  struct Case {
+    float delayMs;
+    int againAt;  // the frame of a second end, or -1
+    int returnsAfter;  // frames after the first end
+  } cases[] = {
+      {105.0f, -1, 2 + 7},       // 6.3 frames: over at the 7th after the wait's start
+      {508.0f, -1, 2 + 31},      // 30.5 frames
+      {105.0f, 4, 4 + 2 + 7},    // the wait starts again at frame 4
+      {105.0f, 8, 8 + 2 + 7},    // the return was due: a second end still waits again
+  };
+  for (const Case& c : cases) {
+    BulletBase* b = Fire(nullptr, 3001, 0, -6, 0);
+    ASSERT_NE(b, nullptr);
+    b->mSpeed = 0;
+    b->DeInitDelay(c.delayMs);
+    int frames = 0;
+    while (b->GetInit() && frames < 100) {
+      if (frames == c.againAt) b->DeInitDelay(c.delayMs);
+      Frames(1);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.returnsAfter) << c.delayMs << " ms, again at " << c.againAt;
+    EXPECT_FALSE(b->gameObject()->activeSelf()) << "back in its pool";
+  }
+}
+
 // The goblins' arrows are drawn along their heading, each shipped row of the model.
 TEST_F(FlightTest, AGoblinArrowPointsWhereItFlies) {
   for (int32_t id : {1038, 4003, 5004}) {

@@ -168,7 +168,10 @@ void BulletBase::OnBulletTrack() {
 }
 
 void BulletBase::ShadowUpdate() {
-  if (!shadow) return;
+  // A hidden shadow (an ended flight, stuck in what it hit) is left where it is: its local place still
+  // belongs to the key it was last worked out from, so the first update after it shows places it again
+  // if anything changed meanwhile.
+  if (!shadow || (shadowGameObject && !shadowGameObject->activeSelf())) return;
   // Under its parent's point at the shadow's height: placed once, not first at the point and then lifted.
   engine::Transform* above = shadow->parent();
   const engine::Vector3 p = above != nullptr ? above->position() : engine::Vector3::zero();

@@ -189,9 +189,12 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
   mLastTestFrame = 0;
   mTriggerList.clear();
   if (m_Data->AliveTime >= 1 && m_Data->bCache()) {
-    auto condition = std::make_unique<ConditionTime>();
+    // The last flight's clock, started again: a flight costs no allocation.
+    std::unique_ptr<ConditionTime> condition = mSpareTime ? std::move(mSpareTime) : std::make_unique<ConditionTime>();
+    condition->starttime = Updater::AliveTime();
     condition->time = static_cast<float>(m_Data->AliveTime) / 1000.0f;
     mCondition = std::move(condition);
+    mConditionIsTime = true;
   }
   bInit = true;
   mTestStarted = false;
@@ -284,7 +287,12 @@ void BulletBase::Init_Model() {
 
 void BulletBase::CreateBulletEffect() {
   if (m_Data->CreatePath.empty()) return;
-  engine::GameObject* effect = TakeEffect("Game/BulletCreate/BulletCreate_" + m_Data->CreatePath);
+  // The path made once for the row's start effect, not on every shot.
+  if (mCreateEffectOf != m_Data->CreatePath) {
+    mCreateEffectOf = m_Data->CreatePath;
+    mCreateEffectPath = "Game/BulletCreate/BulletCreate_" + m_Data->CreatePath;
+  }
+  engine::GameObject* effect = TakeEffect(mCreateEffectPath);
   if (effect == nullptr) return;
   PlaceUnder(effect, transform());
   effect->transform()->SetParent(GameNode::m_PoolParent(), true);
@@ -523,8 +531,14 @@ void BulletBase::Cache() {
   }
 }
 
-void BulletBase::DeInitData() {
+void BulletBase::DropCondition() {
+  if (mCondition && mConditionIsTime) mSpareTime.reset(static_cast<ConditionTime*>(mCondition.release()));
   mCondition.reset();
+  mConditionIsTime = false;
+}
+
+void BulletBase::DeInitData() {
+  DropCondition();
   mLastBullet = nullptr;
   if (mBulletLine) mBulletLine->DeInit();
   mHitWall = nullptr;

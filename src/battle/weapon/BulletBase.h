@@ -38,6 +38,7 @@ class BulletManager;
 class EntityManager;
 class BulletTransmit;
 class ConditionBase;
+class ConditionTime;
 struct WeaponStat;
 
 #define BulletBase_FIELDS(F) \
@@ -336,6 +337,12 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   BulletManager* mSourcePool = nullptr;
   std::weak_ptr<int> mSourcePoolLife;
   std::unique_ptr<class UpdaterRegistration> mCatapultStep;
+  // mCondition given up; an alive-time clock is kept for the next flight.
+  void DropCondition();
+  std::unique_ptr<ConditionTime> mSpareTime;
+  bool mConditionIsTime = false;  // mCondition is the alive-time clock Init made
+  std::string mCreateEffectOf;    // the row's CreatePath that mCreateEffectPath was made from
+  std::string mCreateEffectPath;
   // The model whose parts are in shadow, childMesh, rotateTran and mTrailCtrl.
   engine::Ref<engine::GameObject> mPartsOf;
   bool mPartsFound = false;

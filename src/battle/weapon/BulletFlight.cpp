@@ -68,7 +68,7 @@ void BulletBase::UpdateProcess() {
   RotateDeal();
   CheckFar();
   if (mCondition && mCondition->IsEnd()) {
-    mCondition.reset();
+    DropCondition();
     overDistance();
   }
 }

@@ -109,6 +109,38 @@ TEST_F(FlightTest, AnEndWithADelayReturnsTheBulletOneStepAfterItsWaitIsOver) {
   }
 }
 
+// The alive time counts from each flight's start: a bullet taken from its pool again (the same object,
+// its clock kept from the last flight) flies its whole time again, and ends at it.
+TEST_F(FlightTest, APooledBulletsAliveTimeStartsAgainWithEachFlight) {
+  // The row read at each Init, made a bullet that ends by its alive time for this test.
+  auto* row = const_cast<WeaponStat*>(LocalModelManager::Instance().WeaponStatModel().GetBeanById(3001));
+  ASSERT_NE(row, nullptr);
+  const WeaponStat shipped = *row;
+  row->SpecialAttribute = 1;
+  row->AliveTime = 1000;
+  row->bInitSpecial = false;
+  struct Restore {
+    WeaponStat* row;
+    const WeaponStat& shipped;
+    ~Restore() { *row = shipped; }
+  } restore{row, shipped};
+  engine::GameObject* first = nullptr;
+  for (int flight = 0; flight < 2; ++flight) {
+    BulletBase* b = Fire(nullptr, 3001, 0, -6, 0);
+    ASSERT_NE(b, nullptr);
+    if (flight == 0) first = b->gameObject();
+    EXPECT_EQ(b->gameObject(), first) << "the pool hands the same object out again";
+    b->mSpeed = 0;
+    const int frames = static_cast<int>(std::ceil(b->m_Data->AliveTime / 1000.0f * 60.0f));
+    Frames(frames - 2);
+    EXPECT_TRUE(b->bMoveEnable()) << "flight " << flight;
+    Frames(4);
+    EXPECT_FALSE(b->bMoveEnable()) << "flight " << flight;
+    Frames(30);  // its DeadDelay, and back to the pool
+    EXPECT_FALSE(b->GetInit()) << "flight " << flight;
+  }
+}
+
 // The goblins' arrows are drawn along their heading, each shipped row of the model.
 TEST_F(FlightTest, AGoblinArrowPointsWhereItFlies) {
   for (int32_t id : {1038, 4003, 5004}) {

@@ -4,7 +4,9 @@
 // arrow in flight (fired again as they end, from points clear of the monsters). Figures are the main
 // thread's CPU time: the step as the room was built, the step with 15, 60 and 240 monsters without and
 // with the arrows, the cost of one arrow (which should not grow with the monsters), and the frame's
-// drawing. The hero cannot die and the monsters cannot be killed, so the room stays as it is.
+// drawing. The hero cannot die and the monsters cannot be killed, so the room stays as it is. Each
+// crowd runs a fixed number of frames, so that two builds fill the room with the same hits (the same
+// ended_per_frame) and their figures compare.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -58,6 +60,7 @@ constexpr int kArrows = 600;
 constexpr int64_t kUnkillable = 1'000'000'000'000;
 constexpr float kClearance = 1.0f;  // how far from every monster an arrow starts where the room allows
 constexpr size_t kTries = 32;       // cells tried for each arrow
+constexpr int64_t kCrowdFrames = 100;  // timed frames of each crowd with its arrows
 
 std::vector<EntityBase*> Monsters() {
   std::vector<EntityBase*> list;
@@ -183,7 +186,9 @@ void BM_RoomAsBuilt(benchmark::State& state) {
   double step = 0.0;
   int64_t frames = 0;
   for (auto _ : state) {
-    step += StepSeconds(1, 0);
+    const double t0 = benchsupport::ThreadSeconds();
+    engine::FrameLoop::Step(kFrame);
+    step += benchsupport::ThreadSeconds() - t0;
     ++frames;
   }
   state.counters["step_us"] = 1e6 * step / static_cast<double>(frames);
@@ -231,7 +236,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   BENCHMARK(BM_RoomAsBuilt)->Unit(benchmark::kMicrosecond);
-  BENCHMARK(BM_RoomCrowdArrows)->Arg(15)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
+  BENCHMARK(BM_RoomCrowdArrows)->Arg(15)->Arg(60)->Arg(240)->Iterations(kCrowdFrames)->Unit(benchmark::kMicrosecond);
   // The way into the room, with room to spare.
   const engine::AppOptions options = benchgame::Options(dir / "data", 60 * 300);
   AttachGameStart();

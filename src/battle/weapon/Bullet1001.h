@@ -1,6 +1,7 @@
 // The arrow: at a wall or on a body it plays the clip named after its class followed by "_Wall", at the
 // end of its range the clip named after its class, and shows its ground mark "dilie"; its "wave" child
-// is on while its colliders are. Several ids share it (their class name picks their clips).
+// (when the template has one) is on while its colliders are. Several ids share it (their class name
+// picks their clips).
 #pragma once
 #include "engine/math/Quaternion.h"
 #include "src/battle/weapon/BulletBase.h"
@@ -30,6 +31,8 @@ class Bullet1001 : public BulletBase {
  private:
   // The children come with the template or with the model the first flight hangs on it.
   void FindParts();
+  engine::Ref<engine::GameObject> mPartsModel;  // the model the parts were looked for under
+  bool mPartsSearched = false;
   void Play(const std::string& clip);
 };
 

@@ -342,6 +342,13 @@ class Bullet1063 : public Bullet5046 {
 // --- Arrow ---
 
 void Bullet1001::FindParts() {
+  // Looked for once per model: a pooled arrow keeps its model, and a template without a wave or a
+  // ground mark is not searched again on every flight.
+  if (mPartsSearched && mPartsModel.get() == mBulletModel.get()) return;
+  if (mBulletModel) {
+    mPartsSearched = true;
+    mPartsModel = mBulletModel;
+  }
   if (ani == nullptr) {
     ani = gameObject()->GetComponentInChildren<engine::Animation>(true);
     if (ani != nullptr) {

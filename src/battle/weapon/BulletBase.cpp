@@ -89,18 +89,26 @@ bool BulletBase::TriggerData::GetCanHit(int32_t frame, float now) {
 BulletBase::TrailCtrl::TrailCtrl(engine::Transform* trailRoot) {
   if (trailRoot == nullptr) return;
   trail = trailRoot->gameObject();
-  for (engine::TrailRenderer* r : trail->GetComponentsInChildren<engine::TrailRenderer>(true)) {
-    mTrailRenderers.push_back(r);
-    mTrailTime.push_back(r->time);
-    mTrailsWidth.push_back({r->style.startWidth, r->style.endWidth});
-    r->SetSortingLayerName("Hit");
+  mTrailRenderers = trail->GetComponentsInChildren<engine::TrailRenderer>(true);
+  mTrailMeshs = trail->GetComponentsInChildren<engine::MeshRenderer>(true);
+  mTrailParticles = trail->GetComponentsInChildren<engine::ParticleSystem>(true);
+  Refresh();
+}
+
+void BulletBase::TrailCtrl::Refresh() {
+  bShow = false;
+  mTrailTime.resize(mTrailRenderers.size());
+  mTrailsWidth.resize(mTrailRenderers.size());
+  for (size_t i = 0; i < mTrailRenderers.size(); ++i) {
+    engine::TrailRenderer* r = mTrailRenderers[i];
+    mTrailTime[i] = r->time;
+    mTrailsWidth[i] = {r->style.startWidth, r->style.endWidth};
+    if (r->sortingLayerName() != "Hit") r->SetSortingLayerName("Hit");
   }
-  for (engine::MeshRenderer* m : trail->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    mTrailMeshs.push_back(m);
-    m->SetSortingLayerName("BulletEffect");
+  for (engine::MeshRenderer* m : mTrailMeshs) {
+    if (m->sortingLayerName() != "BulletEffect") m->SetSortingLayerName("BulletEffect");
     m->SetSortingOrder(-1);
   }
-  mTrailParticles = trail->GetComponentsInChildren<engine::ParticleSystem>(true);
 }
 
 void BulletBase::TrailCtrl::TrailShow(bool show) {
@@ -175,28 +183,18 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
     m_Data = &kNone;
   }
   Init_Model();
-  engine::Transform* trailRoot = nullptr;
-  if (mBulletModel) {
-    engine::Transform* model = mBulletModel->transform();
-    shadow = model->Find("shadow");
-    shadowGameObject = shadow ? shadow->gameObject() : nullptr;
-    childMesh = model->Find("child");
-    if (childMesh) {
-      rotateTran = childMesh->Find("rotate");
-      childMesh_initpos = childMesh->localPosition();
-      childMeshRender = childMesh->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
-    }
-    trailRoot = model->Find("trail");
-  }
+  FindModelParts();
   bulletids = GetBulletID();
-  mTrailCtrl = std::make_unique<TrailCtrl>(trailRoot);
   HitWallAction = [this](engine::Collider* c) { HitWall(c); };
   mLastTestFrame = 0;
   mTriggerList.clear();
   if (m_Data->AliveTime >= 1 && m_Data->bCache()) {
-    auto condition = std::make_unique<ConditionTime>();
+    // The last flight's clock, started again: a flight costs no allocation.
+    std::unique_ptr<ConditionTime> condition = mSpareTime ? std::move(mSpareTime) : std::make_unique<ConditionTime>();
+    condition->starttime = Updater::AliveTime();
     condition->time = static_cast<float>(m_Data->AliveTime) / 1000.0f;
     mCondition = std::move(condition);
+    mConditionIsTime = true;
   }
   bInit = true;
   mTestStarted = false;
@@ -208,6 +206,7 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
   bGetTrackTarget = false;
   mTrackTarget = nullptr;
   if (action) action->ActionClear();
+  mDeadDelay = DeadDelay::None;
   Target = nullptr;
   if (childMesh) {
     childMesh->gameObject()->SetActive(true);
@@ -229,6 +228,30 @@ void BulletBase::Init(EntityBase* entity, int32_t BulletID) {
   if (m_Data->Ballistic == 3) Horizontal_Curve = CurveCopy(kHorizontalCurve);
   CreateBulletEffect();
   OnInit();
+}
+
+void BulletBase::FindModelParts() {
+  if (mPartsFound && mTrailCtrl && mPartsOf.get() == mBulletModel.get() && (mBulletModel || mTrailCtrl->trail.get() == nullptr)) {
+    mTrailCtrl->Refresh();
+    return;
+  }
+  engine::Transform* trailRoot = nullptr;
+  if (mBulletModel) {
+    engine::Transform* model = mBulletModel->transform();
+    shadow = model->Find("shadow");
+    shadowGameObject = shadow ? shadow->gameObject() : nullptr;
+    childMesh = model->Find("child");
+    if (childMesh) {
+      rotateTran = childMesh->Find("rotate");
+      childMesh_initpos = childMesh->localPosition();
+      childMeshRender = childMesh->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
+    }
+    trailRoot = model->Find("trail");
+  }
+  mTrailCtrl = std::make_unique<TrailCtrl>(trailRoot);
+  mPartsOf = mBulletModel;
+  mPartsFound = true;
+  mShadowKey.reset();
 }
 
 void BulletBase::Init_Model() {
@@ -264,7 +287,12 @@ void BulletBase::Init_Model() {
 
 void BulletBase::CreateBulletEffect() {
   if (m_Data->CreatePath.empty()) return;
-  engine::GameObject* effect = TakeEffect("Game/BulletCreate/BulletCreate_" + m_Data->CreatePath);
+  // The path made once for the row's start effect, not on every shot.
+  if (mCreateEffectOf != m_Data->CreatePath) {
+    mCreateEffectOf = m_Data->CreatePath;
+    mCreateEffectPath = "Game/BulletCreate/BulletCreate_" + m_Data->CreatePath;
+  }
+  engine::GameObject* effect = TakeEffect(mCreateEffectPath);
   if (effect == nullptr) return;
   PlaceUnder(effect, transform());
   effect->transform()->SetParent(GameNode::m_PoolParent(), true);
@@ -446,20 +474,37 @@ void BulletBase::DeInitDelay(float deaddelay) {
   if (first) OnFlightEnd();
   TrailShow(false);
   if (deaddelay > 0.0f) {
-    // The queue is the bullet's own for all its flights: each end takes its step on the updater again
-    // instead of building a new queue.
-    if (!action) action = std::make_unique<ActionBasic>();
-    if (!mActionStepping) {
-      action->Init(false);
-      mActionStepping = true;
+    if (!mDeadDelayStep)
+      mDeadDelayStep = std::make_unique<UpdaterRegistration>("BulletBase.DeInitDelay", [this](float) { DeadDelayStep(); });
+    if (!mDeadDelayOn) {
+      mDeadDelayStep->Add(false);
+      mDeadDelayOn = true;
     }
-    action->ActionClear();
-    action->AddActionWait(deaddelay / 1000.0f);
-    action->AddActionDelegate([this] { DeInit(); });
+    // A second end while waiting starts the wait again.
+    mDeadDelayWait = deaddelay / 1000.0f;
+    mDeadDelay = DeadDelay::Waiting;
     return;
   }
   bInit = false;
   Cache();
+}
+
+void BulletBase::DeadDelayStep() {
+  switch (mDeadDelay) {
+    case DeadDelay::None:
+      return;
+    case DeadDelay::Waiting:
+      mDeadDelayStart = Updater::AliveTime();
+      mDeadDelay = DeadDelay::Started;
+      [[fallthrough]];
+    case DeadDelay::Started:
+      if (mDeadDelayWait <= Updater::AliveTime() - mDeadDelayStart) mDeadDelay = DeadDelay::Due;
+      return;
+    case DeadDelay::Due:
+      mDeadDelay = DeadDelay::None;
+      DeInit();
+      return;
+  }
 }
 
 void BulletBase::DeInit() {
@@ -486,15 +531,22 @@ void BulletBase::Cache() {
   }
 }
 
-void BulletBase::DeInitData() {
+void BulletBase::DropCondition() {
+  if (mCondition && mConditionIsTime) mSpareTime.reset(static_cast<ConditionTime*>(mCondition.release()));
   mCondition.reset();
+  mConditionIsTime = false;
+}
+
+void BulletBase::DeInitData() {
+  DropCondition();
   mLastBullet = nullptr;
   if (mBulletLine) mBulletLine->DeInit();
   mHitWall = nullptr;
   OnDeInit();
-  // The queue's step leaves the updater, as it would with the queue gone; the queue waits for the next end.
-  if (action && mActionStepping) action->DeInit();
-  mActionStepping = false;
+  // The wait's step leaves the updater until the next end with a delay puts it on again.
+  if (mDeadDelayOn) mDeadDelayStep->Remove();
+  mDeadDelayOn = false;
+  mDeadDelay = DeadDelay::None;
   BoxEnable(false);
   bbMoveEnable = false;
   TrailShow(false);

@@ -38,6 +38,7 @@ class BulletManager;
 class EntityManager;
 class BulletTransmit;
 class ConditionBase;
+class ConditionTime;
 struct WeaponStat;
 
 #define BulletBase_FIELDS(F) \
@@ -69,6 +70,9 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
       float endWidth = 0.0f;
     };
     explicit TrailCtrl(engine::Transform* trailRoot);
+    // A pooled bullet's next flight: the same renderers, their times, widths and layers read again as a
+    // new control would read them, without looking them up or allocating.
+    void Refresh();
     void TrailShow(bool show);
     void SetTrailTime(float ratio);
     float GetTrailTime() const;
@@ -293,6 +297,9 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   static EntityBase* EntityByChild(engine::GameObject* object);
 
   void Init_Model();
+  // The model's parts (shadow, child, rotate, trail) found once per model: a pooled bullet keeps its
+  // model, so later flights reuse what the first one found.
+  void FindModelParts();
   void CreateBulletEffect();
   void ThroughTrailShow(bool show);
   void TrailAttrShow(bool show);
@@ -316,10 +323,37 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
   // Set once the flight has ended and waits for its return: the map-bounds end must not end it again,
   // or each repeat would restart the wait and the bullet would never go back to its pool.
   bool mFlightEnded = false;
-  // The action queue's step is on the updater (from an end with a delay until the return).
-  bool mActionStepping = false;
+  // An end with a delay waits for its return on the updater, as a queue of a wait and a call would,
+  // without building one: the first step starts the wait, the step that finds it over makes the
+  // return due, and the next step returns the bullet. The step is made once and stays the bullet's.
+  enum class DeadDelay : uint8_t { None, Waiting, Started, Due };
+  void DeadDelayStep();
+  std::unique_ptr<class UpdaterRegistration> mDeadDelayStep;
+  bool mDeadDelayOn = false;  // the step is on the updater
+  DeadDelay mDeadDelay = DeadDelay::None;
+  float mDeadDelayWait = 0.0f;
+  float mDeadDelayStart = 0.0f;
   std::vector<engine::Collider*> mTouched;
   BulletManager* mSourcePool = nullptr;
   std::weak_ptr<int> mSourcePoolLife;
   std::unique_ptr<class UpdaterRegistration> mCatapultStep;
+  // mCondition given up; an alive-time clock is kept for the next flight.
+  void DropCondition();
+  std::unique_ptr<ConditionTime> mSpareTime;
+  bool mConditionIsTime = false;  // mCondition is the alive-time clock Init made
+  std::string mCreateEffectOf;    // the row's CreatePath that mCreateEffectPath was made from
+  std::string mCreateEffectPath;
+  // The model whose parts are in shadow, childMesh, rotateTran and mTrailCtrl.
+  engine::Ref<engine::GameObject> mPartsOf;
+  bool mPartsFound = false;
+  // What the shadow's place was last worked out from (its parent's height, turn and scale, the bullet's
+  // turn): while they stay, the shadow's local place stays too and it only moves with its parent.
+  struct ShadowKey {
+    const engine::Transform* above = nullptr;
+    float height = 0.0f;
+    float turn[4] = {};
+    float scale[3] = {};
+    float heading[4] = {};
+  };
+  std::optional<ShadowKey> mShadowKey;
 };

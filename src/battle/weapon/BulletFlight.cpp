@@ -68,7 +68,7 @@ void BulletBase::UpdateProcess() {
   RotateDeal();
   CheckFar();
   if (mCondition && mCondition->IsEnd()) {
-    mCondition.reset();
+    DropCondition();
     overDistance();
   }
 }
@@ -168,12 +168,35 @@ void BulletBase::OnBulletTrack() {
 }
 
 void BulletBase::ShadowUpdate() {
-  if (!shadow) return;
+  // A hidden shadow (an ended flight, stuck in what it hit) is left where it is: its local place still
+  // belongs to the key it was last worked out from, so the first update after it shows places it again
+  // if anything changed meanwhile.
+  if (!shadow || (shadowGameObject && !shadowGameObject->activeSelf())) return;
   // Under its parent's point at the shadow's height: placed once, not first at the point and then lifted.
   engine::Transform* above = shadow->parent();
-  engine::Vector3 p = above != nullptr ? above->position() : engine::Vector3::zero();
-  p.y = kShadowHeight;
-  shadow->SetPosition(p);
+  const engine::Vector3 p = above != nullptr ? above->position() : engine::Vector3::zero();
+  // The place below follows from the parent's height, turn and scale and the bullet's heading alone: while
+  // they are what they were at the last placing (a level flight), the shadow's local place is unchanged
+  // and moves with its parent, so it is not worked out again.
+  ShadowKey key;
+  key.above = above;
+  key.height = p.y;
+  const engine::Quaternion turn = above != nullptr ? above->rotation() : engine::Quaternion::identity();
+  const engine::Vector3 scale = above != nullptr ? above->lossyScale() : engine::Vector3::one();
+  const engine::Quaternion heading = transform()->rotation();
+  const float turns[4] = {turn.x, turn.y, turn.z, turn.w}, headings[4] = {heading.x, heading.y, heading.z, heading.w};
+  const float scales[3] = {scale.x, scale.y, scale.z};
+  std::copy(turns, turns + 4, key.turn);
+  std::copy(scales, scales + 3, key.scale);
+  std::copy(headings, headings + 4, key.heading);
+  if (mShadowKey && mShadowKey->above == key.above && mShadowKey->height == key.height &&
+      std::equal(turns, turns + 4, mShadowKey->turn) && std::equal(scales, scales + 3, mShadowKey->scale) &&
+      std::equal(headings, headings + 4, mShadowKey->heading))
+    return;
+  mShadowKey = key;
+  engine::Vector3 at = p;
+  at.y = kShadowHeight;
+  shadow->SetPosition(at);
   shadow->SetRotation(engine::Quaternion::Euler(90.0f, transform()->eulerAngles().y, 0.0f));
 }
 

@@ -79,6 +79,68 @@ TEST_F(FlightTest, ABulletBeyondTheBoundsEndsOnceAndGoesBackToItsPool) {
   EXPECT_FALSE(b->gameObject()->activeSelf()) << "back in its pool";
 }
 
+// An end with a delay returns the bullet on the updater: the first step after the end starts the wait on
+// game time, the step that finds it over makes the return due, and the next step makes it. A second end
+// while it waits starts the wait again. The delays fall between frames, so that rounding cannot move them.
+TEST_F(FlightTest, AnEndWithADelayReturnsTheBulletOneStepAfterItsWaitIsOver) {
+  struct Case {
+    float delayMs;
+    int againAt;  // the frame of a second end, or -1
+    int returnsAfter;  // frames after the first end
+  } cases[] = {
+      {105.0f, -1, 2 + 7},       // 6.3 frames: over at the 7th after the wait's start
+      {508.0f, -1, 2 + 31},      // 30.5 frames
+      {105.0f, 4, 4 + 2 + 7},    // the wait starts again at frame 4
+      {105.0f, 8, 8 + 2 + 7},    // the return was due: a second end still waits again
+  };
+  for (const Case& c : cases) {
+    BulletBase* b = Fire(nullptr, 3001, 0, -6, 0);
+    ASSERT_NE(b, nullptr);
+    b->mSpeed = 0;
+    b->DeInitDelay(c.delayMs);
+    int frames = 0;
+    while (b->GetInit() && frames < 100) {
+      if (frames == c.againAt) b->DeInitDelay(c.delayMs);
+      Frames(1);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.returnsAfter) << c.delayMs << " ms, again at " << c.againAt;
+    EXPECT_FALSE(b->gameObject()->activeSelf()) << "back in its pool";
+  }
+}
+
+// The alive time counts from each flight's start: a bullet taken from its pool again (the same object,
+// its clock kept from the last flight) flies its whole time again, and ends at it.
+TEST_F(FlightTest, APooledBulletsAliveTimeStartsAgainWithEachFlight) {
+  // The row read at each Init, made a bullet that ends by its alive time for this test.
+  auto* row = const_cast<WeaponStat*>(LocalModelManager::Instance().WeaponStatModel().GetBeanById(3001));
+  ASSERT_NE(row, nullptr);
+  const WeaponStat shipped = *row;
+  row->SpecialAttribute = 1;
+  row->AliveTime = 1000;
+  row->bInitSpecial = false;
+  struct Restore {
+    WeaponStat* row;
+    const WeaponStat& shipped;
+    ~Restore() { *row = shipped; }
+  } restore{row, shipped};
+  engine::GameObject* first = nullptr;
+  for (int flight = 0; flight < 2; ++flight) {
+    BulletBase* b = Fire(nullptr, 3001, 0, -6, 0);
+    ASSERT_NE(b, nullptr);
+    if (flight == 0) first = b->gameObject();
+    EXPECT_EQ(b->gameObject(), first) << "the pool hands the same object out again";
+    b->mSpeed = 0;
+    const int frames = static_cast<int>(std::ceil(b->m_Data->AliveTime / 1000.0f * 60.0f));
+    Frames(frames - 2);
+    EXPECT_TRUE(b->bMoveEnable()) << "flight " << flight;
+    Frames(4);
+    EXPECT_FALSE(b->bMoveEnable()) << "flight " << flight;
+    Frames(30);  // its DeadDelay, and back to the pool
+    EXPECT_FALSE(b->GetInit()) << "flight " << flight;
+  }
+}
+
 // The goblins' arrows are drawn along their heading, each shipped row of the model.
 TEST_F(FlightTest, AGoblinArrowPointsWhereItFlies) {
   for (int32_t id : {1038, 4003, 5004}) {

@@ -61,6 +61,7 @@ constexpr int64_t kUnkillable = 1'000'000'000'000;
 constexpr float kClearance = 1.0f;  // how far from every monster an arrow starts where the room allows
 constexpr size_t kTries = 32;       // cells tried for each arrow
 constexpr int64_t kCrowdFrames = 100;  // timed frames of each crowd with its arrows
+constexpr int kSettleFrames = 120;      // untimed frames after a crowd came, before the step without arrows
 
 std::vector<EntityBase*> Monsters() {
   std::vector<EntityBase*> list;
@@ -200,6 +201,9 @@ void BM_RoomCrowdArrows(benchmark::State& state) {
   Crowd& crowd = TheCrowd();
   crowd.Reach(static_cast<size_t>(state.range(0)));
   crowd.Retire();
+  // Monsters that just came cost more for a while (their arrival, their first moves): the room settles
+  // first, or a big crowd's arrival is counted as the step without arrows.
+  StepSeconds(kSettleFrames, 0);
   const double without = StepSeconds(60, 0);
   crowd.Refill(kArrows);
   StepSeconds(30, kArrows);

@@ -61,8 +61,9 @@ void SettleWorld() {
   uint32_t seen = 0;
   for (const Camera* camera : C().enabled) seen |= camera->cullingMask();
   if (seen == 0xFFFFFFFFu) {
-    // Every layer is seen (the usual case): the renderers' objects need not be read.
-    for (WorldRenderer* r : detail::EnabledRenderers()) r->SetVisible(true);
+    // Every layer is seen (the usual case): one stamp marks every enabled renderer (see VisibleClock).
+    detail::VisibleClock& clock = detail::Visibility();
+    clock.allSeenAt = ++clock.now;
     return;
   }
   for (WorldRenderer* r : detail::EnabledRenderers()) {

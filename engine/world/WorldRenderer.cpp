@@ -13,6 +13,10 @@ std::vector<WorldRenderer*>& EnabledRenderers() {
   static std::vector<WorldRenderer*> renderers;
   return renderers;
 }
+VisibleClock& Visibility() {
+  static VisibleClock clock;
+  return clock;
+}
 }  // namespace detail
 
 namespace {
@@ -80,16 +84,28 @@ const MaterialLook& WorldRenderer::look() const {
 
 Vector3 WorldRenderer::sortPoint() const { return transform()->position(); }
 
+bool WorldRenderer::isVisible() const {
+  if (listed_ != kNotListed && detail::Visibility().allSeenAt > visibleAt_) return true;
+  return visible_;
+}
+
+void WorldRenderer::SetVisible(bool visible) {
+  visible_ = visible;
+  visibleAt_ = detail::Visibility().now;
+}
+
 void WorldRenderer::OnEnable() {
   if (listed_ != kNotListed) return;
   auto& list = detail::EnabledRenderers();
   listed_ = list.size();
   list.push_back(this);
+  // Frames settled before it was enabled did not see it.
+  visibleAt_ = detail::Visibility().now;
 }
 
 void WorldRenderer::OnDisable() {
   Unlist();
-  visible_ = false;
+  SetVisible(false);
 }
 
 }  // namespace engine

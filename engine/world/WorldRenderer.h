@@ -49,7 +49,7 @@ class WorldRenderer : public Behaviour {
   const MaterialLook& look() const;
 
   // Drawn by some camera in the last frame.
-  bool isVisible() const { return visible_; }
+  bool isVisible() const;
 
   // Engine side: draws into the view; where the renderer stands for the depth sort (world point);
   // its footprint for the default shadow (world units across, deep).
@@ -58,7 +58,7 @@ class WorldRenderer : public Behaviour {
   virtual Vector2 footprint() const { return {1.0f, 1.0f}; }
   // The order renderers were made in (ties of the draw order).
   uint64_t serial() const { return serial_; }
-  void SetVisible(bool visible) { visible_ = visible; }
+  void SetVisible(bool visible);
 
  protected:
   void OnEnable() override;
@@ -74,6 +74,7 @@ class WorldRenderer : public Behaviour {
   MaterialPtr ownMaterial_;
   uint64_t serial_ = 0;
   bool visible_ = false;
+  uint64_t visibleAt_ = 0;  // the visibility clock when visible_ was written
   // Where this renderer sits in the list of enabled ones (kNotListed when disabled): the list's order
   // means nothing (the draw sorts by layer, order, height and serial), so leaving it is a swap.
   static constexpr size_t kNotListed = static_cast<size_t>(-1);

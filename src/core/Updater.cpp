@@ -15,12 +15,22 @@ engine::Ref<Updater> g_updater;
 bool g_bCreate = false;
 
 Updater* Live() { return g_bCreate ? g_updater.get() : nullptr; }
-std::weak_ptr<void> g_doomedLists;
+// The lists of updaters de-initialised or destroyed, the latest last: each may dispatch until its object
+// is gone at the end of the frame (or its running dispatch ends), and is dropped once freed.
+std::vector<std::weak_ptr<void>> g_doomedLists;
+
+void Doom(const std::shared_ptr<void>& lists) {
+  std::erase_if(g_doomedLists, [](const std::weak_ptr<void>& doomed) { return doomed.expired(); });
+  g_doomedLists.push_back(lists);
+}
 }  // namespace
 
 Updater::Lists* Updater::RemovalLists() {
   if (Updater* u = Live()) return u->lists_.get();
-  return static_cast<Lists*>(g_doomedLists.lock().get());
+  for (auto it = g_doomedLists.rbegin(); it != g_doomedLists.rend(); ++it) {
+    if (std::shared_ptr<void> lists = it->lock()) return static_cast<Lists*>(lists.get());
+  }
+  return nullptr;
 }
 
 Updater* Updater::GetUpdater() {
@@ -80,9 +90,10 @@ struct CallbackList {
     return it != list.end() && it->number == number ? &*it : nullptr;
   }
 
-  void RemoveLast(const Callback& callback) {
+  // False when the list holds no such callback.
+  bool RemoveLast(const Callback& callback) {
     auto found = byTarget.find(callback.target());
-    if (found == byTarget.end()) return;
+    if (found == byTarget.end()) return false;
     std::vector<uint64_t>& numbers = found->second;
     for (size_t k = numbers.size(); k-- > 0;) {
       const uint64_t number = numbers[k];
@@ -99,8 +110,9 @@ struct CallbackList {
         ++removedCount;
         if (dispatching == 0) Sweep();
       }
-      return;
+      return true;
     }
+    return false;
   }
 
   // The marked entries out once they are many; empty targets out once they are most of the map.
@@ -206,7 +218,7 @@ void Updater::UpdaterDeinit() {
   if (Updater* u = g_updater.get()) {
     // The object goes at the end of the frame and may dispatch until then: what registered with it and
     // is freed meanwhile still unregisters from its lists.
-    g_doomedLists = u->lists_;
+    Doom(u->lists_);
     engine::Object::Destroy(u->gameObject());
   }
   g_updater.Reset();
@@ -214,6 +226,8 @@ void Updater::UpdaterDeinit() {
 }
 
 void Updater::OnDestroy() {
+  // Destroyed at once in the middle of its own dispatch, its lists run on until that dispatch ends.
+  Doom(lists_);
   if (g_updater.get() == this) {
     g_updater.Reset();
     g_bCreate = false;
@@ -241,20 +255,28 @@ void Updater::FixedUpdate() {
   if (!GameLogic::Paused()) Keep(lists_)->onFixedUpdate.Dispatch();
 }
 
-namespace {
-const char kRegistrationStep = 0;
+void Updater::RemoveEverywhere(const UpdateCallback& callback) {
+  auto drop = [&callback](Lists& lists) {
+    while (lists.onUpdate.RemoveLast(callback)) {
+    }
+    while (lists.onUpdateIgnoreTime.RemoveLast(callback)) {
+    }
+  };
+  if (Updater* u = Live()) drop(*u->lists_);
+  for (const std::weak_ptr<void>& doomed : g_doomedLists) {
+    if (std::shared_ptr<void> lists = doomed.lock()) drop(*static_cast<Lists*>(lists.get()));
+  }
 }
 
 UpdaterRegistration::UpdaterRegistration(std::string name, std::function<void(float)> step)
-    : name_(std::move(name)), step_(std::move(step)) {
-  callback_ = UpdateCallback::Make(this, &kRegistrationStep, [alive = alive_, this](float delta) {
-    if (*alive) step_(delta);
-  });
-}
+    : name_(std::move(name)),
+      step_(std::move(step)),
+      callback_(UpdateCallback::Of<&UpdaterRegistration::Step>(this)) {}
 
 UpdaterRegistration::~UpdaterRegistration() {
-  *alive_ = false;
-  for (; count_ > 0; --count_) Updater::RemoveUpdate(name_, callback_);
+  // Every entry of this registration anywhere, not only count_ from the live lists: an updater
+  // de-initialised in this frame may still dispatch the entries it had.
+  if (count_ > 0 || !g_doomedLists.empty()) Updater::RemoveEverywhere(callback_);
 }
 
 void UpdaterRegistration::Add(bool IgnoreTimeScale) {

@@ -65,14 +65,19 @@ class Updater : public engine::Behaviour {
   // (its object is destroyed at the end of the frame and may still dispatch until then).
   static Lists* RemovalLists();
 
+  // Every occurrence of the callback out of every list that may still dispatch: the live updater's and
+  // those of updaters de-initialised or destroyed this frame (a registration that goes is never called).
+  static void RemoveEverywhere(const UpdateCallback& callback);
+  friend class UpdaterRegistration;
+
   // Shared with a running dispatch, so that the lists outlive an updater destroyed during one.
   std::shared_ptr<Lists> lists_;
   int32_t failedFrame_ = -1;  // a callback raised in this frame's Update: the late list is skipped
 };
 
 // One owner's step on the updater's scaled or unscaled list (an action queue, a repeat), held as a member
-// of the owner. Adds are counted and removed again when the owner goes; a life flag keeps a step whose
-// owner was destroyed during a dispatch from being called by the snapshot that dispatch walks.
+// of the owner. Adds are counted; when the registration goes, its entries leave every list that could
+// still call them, so that a dispatch reaches the step straight through the registration.
 class UpdaterRegistration {
  public:
   UpdaterRegistration(std::string name, std::function<void(float)> step);
@@ -85,9 +90,10 @@ class UpdaterRegistration {
   void Remove();
 
  private:
+  void Step(float delta) { step_(delta); }
+
   std::string name_;
   std::function<void(float)> step_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   UpdateCallback callback_;
   int32_t count_ = 0;
 };

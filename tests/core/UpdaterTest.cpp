@@ -220,6 +220,45 @@ TEST_F(UpdaterTest, DeinitDropsEveryRegistration) {
   EXPECT_EQ(Updater::GetUpdater()->gameObject()->name(), "updater");
 }
 
+// A registration that goes in the middle of a dispatch is never called by it: by the live updater's
+// lists, nor by those of an updater de-initialised in this frame while a fresh one already took over.
+TEST_F(UpdaterTest, ARegistrationGoneDuringADispatchIsNotCalledByAnyList) {
+  for (const bool replaceUpdater : {false, true}) {
+    SCOPED_TRACE(replaceUpdater ? "de-initialised and replaced" : "live updater");
+    Probe a = Make("a"), b = Make("b");
+    auto r = std::make_unique<UpdaterRegistration>("r", [this](float) { log.push_back("r"); });
+    Updater::AddUpdate("t", a.tick(), false);
+    r->Add(false);
+    r->Add(false);
+    a.onCall = [&] {
+      if (replaceUpdater) {
+        Updater::UpdaterDeinit();
+        Updater::AddUpdate("t", b.tick(), false);
+      }
+      r.reset();
+    };
+    EXPECT_EQ(Frame(), (Calls{"a"}));
+    a.onCall = nullptr;
+    EXPECT_EQ(Frame(), replaceUpdater ? Calls{"b"} : Calls{"a"});
+    Updater::UpdaterDeinit();
+    Frame();
+  }
+}
+
+TEST_F(UpdaterTest, ARegistrationCountsItsAddsAndTakesThemAllBackAsItGoes) {
+  auto r = std::make_unique<UpdaterRegistration>("r", [this](float) { log.push_back("r"); });
+  r->Add(false);
+  r->Add(false);
+  r->Add(true);
+  EXPECT_EQ(Frame(), (Calls{"r", "r", "r"}));
+  r->Remove();  // one from each list
+  EXPECT_EQ(Frame(), (Calls{"r"}));
+  r->Add(true);
+  r.reset();
+  EXPECT_EQ(Frame(), Calls{});
+  EXPECT_EQ(Updater::GetUpdater()->UpdateCount() + Updater::GetUpdater()->UpdateIgnoreTimeCount(), 0u);
+}
+
 TEST_F(UpdaterTest, AFailureEndsThatFramesDispatchOnly) {
   Probe a = Make("a"), b = Make("b"), ui = Make("ui");
   Updater::AddUpdate("t", a.tick(), false);

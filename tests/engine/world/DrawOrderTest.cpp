@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/world/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/world/MeshRenderer.h"
@@ -91,6 +92,51 @@ TEST_F(DrawOrderTest, TheCullingMaskLeavesOutOtherLayersAndCamerasDrawByDepth) {
   EXPECT_TRUE(worldtest::Near(PixelAt(*camera, Vector3()), Color32(255, 0, 0, 255)));
   EXPECT_TRUE(a->isVisible());
   EXPECT_EQ(engine::Camera::allCameras().back(), over);
+}
+
+// isVisible after frames drawn and frames only settled (headless): a settled frame counts what the
+// cameras would draw, for the renderers enabled at that frame; whatever was written since wins.
+TEST_F(DrawOrderTest, VisibilityFollowsTheLastFrameDrawnOrSettledWhileEnabled) {
+  engine::Camera* camera = MakeCamera();
+  engine::MeshRenderer* a = Box("A", Vector3(), Color::red(), "Player", 0);
+  engine::MeshRenderer* b = Box("B", Vector3(), Color::blue(), "Player", 0);
+  EXPECT_FALSE(a->isVisible());  // no frame yet
+  engine::Renderer::SettleFrame();
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_TRUE(b->isVisible());
+
+  // Written after the settled frame: the own value.
+  a->SetVisible(false);
+  EXPECT_FALSE(a->isVisible());
+  // Disabled: never visible, also through a later settled frame; enabled again, seen from the next one.
+  b->SetEnabled(false);
+  EXPECT_FALSE(b->isVisible());
+  engine::Renderer::SettleFrame();
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_FALSE(b->isVisible());
+  b->SetEnabled(true);
+  EXPECT_FALSE(b->isVisible());
+  engine::Renderer::SettleFrame();
+  EXPECT_TRUE(b->isVisible());
+
+  // A drawn frame answers for itself: B is off the camera's mask.
+  b->gameObject()->SetLayer(9);
+  camera->SetCullingMask(~(1u << 9));
+  Render();
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_FALSE(b->isVisible());
+  // A settled frame with a mask reads each renderer's layer.
+  engine::Renderer::SettleFrame();
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_FALSE(b->isVisible());
+  // Every layer seen again: B counts as drawn; a clone made later does not until the next frame.
+  camera->SetCullingMask(~0u);
+  engine::Renderer::SettleFrame();
+  EXPECT_TRUE(b->isVisible());
+  auto* copy = engine::Object::Instantiate(b);
+  EXPECT_FALSE(copy->isVisible());
+  engine::Renderer::SettleFrame();
+  EXPECT_TRUE(copy->isVisible());
 }
 
 TEST_F(DrawOrderTest, AShadowLiesUnderTheBodiesOfItsLayerOverTheFloorAndFadesWithHeight) {

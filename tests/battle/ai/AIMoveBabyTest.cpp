@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "src/battle/ai/moves/AIMoveBaby.h"
 #include "src/battle/entity/monster/EntityCallBase.h"
 #include "tests/battle/ai/PlacedMoveTestSupport.h"

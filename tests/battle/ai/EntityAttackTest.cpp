@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/EntityAttackBase.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/weapon/RedLinesCtrl.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/ai/moves/AIMoveBase.h"
 #include "src/battle/ai/moves/AIMoveFlight.h"
 #include "src/battle/entity/AnimationCtrlBase.h"

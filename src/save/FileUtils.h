@@ -151,8 +151,8 @@ class FileUtils {
 };
 
 // Out of the class, so that they are not inline: the save's root records are walked once, in
-// FileUtils_Roots.cpp, and every other file calls that copy (the walk of a root's whole record tree is
-// the heaviest template work of the save).
+// FileUtils_RootsWrite.cpp and FileUtils_RootsRead.cpp, and every other file calls that copy (the walk
+// of a root's whole record tree is the heaviest template work of the save).
 template <class T>
 std::optional<std::string> FileUtils::SerializeObject(const T& record) {
   JsonOut out;

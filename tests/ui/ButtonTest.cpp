@@ -6,8 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/save/SaveLinks.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/TipsUICtrl.h"
+#include "src/ui/TipsUIManager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // images and whitens its labels, and enabling brings back the colours it was made with.
 #include "UiWidgetTestEnv.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"

@@ -24,6 +24,7 @@
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletRedLineCtrl.h"
+#include "src/core/Utils.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITreeDescribe.h"
 

@@ -23,6 +23,7 @@
 #include "src/core/LayerManager.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
+#include "src/core/Utils.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/core/Registries.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/culture/Culture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/drop/DropManager.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/present/SoundManager.h"

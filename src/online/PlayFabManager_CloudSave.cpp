@@ -11,7 +11,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
-#include "engine/json/Json.h"
 #include "engine/scene/Application.h"
 #include "src/core/SdkManager.h"
 #include "src/online/AnalyticsManager.h"
@@ -110,10 +109,11 @@ Parsed<T> ParseSection(const CloudData& cloud, const char* key) {
   auto found = cloud.find(key);
   if (found == cloud.end() || found->second.empty()) return out;
   out.present = true;
-  engine::Json json = engine::Json::parse(found->second, nullptr, false);
-  if (json.is_discarded()) {
+  auto doc = JsonIn::Parse(found->second);
+  const JsonIn json = JsonIn::Root(doc);
+  if (!json.Present()) {
     out.error = std::string(key) + " is not JSON";
-  } else if (!json.is_null()) {
+  } else if (!json.IsNull()) {
     out.record = FileUtils::DeserializeObject<T>(found->second);
     if (!out.record) out.error = std::string(key) + " does not read as its record";
   }
@@ -223,10 +223,11 @@ void PlayFabManager::SetUserDataToServer(bool sw) {
     end();
     return;
   }
-  engine::Json data = engine::Json::object();
-  for (const auto& [key, value] : map) data[key] = value;
+  // {"data": {section: text, ...}}: the sections' texts as JSON strings, in key order.
+  JsonOut data;
+  data.Write(map);
   BackendClient::Call(
-      "/player-data/update", engine::Json{{"data", data}}.dump(),
+      "/player-data/update", "{\"data\":" + data.TakeText() + "}",
       [end](const std::string&) {
         LocalSave* s = LocalSave::Instance();
         s->mVersion()->SetSyncTime();

@@ -74,30 +74,11 @@ class FileUtils {
   // Compact JSON (a text member that is not UTF-8 is written with U+FFFD in place of its bad bytes);
   // nothing (reported) when a value cannot be written.
   template <class T>
-  static std::optional<std::string> SerializeObject(const T& record) {
-    JsonOut out;
-    out.Write(record);
-    if (!out.Ok()) {
-      ReportSerializeFailure(out.Error());
-      return std::nullopt;
-    }
-    return out.TakeText();
-  }
+  static std::optional<std::string> SerializeObject(const T& record);
   // The record the text describes, built by its constructor first; nothing for an empty text, and
   // nothing (reported) for a text that does not parse or does not fit the record.
   template <class T>
-  static std::unique_ptr<T> DeserializeObject(const std::string& text) {
-    if (text.empty()) return nullptr;
-    auto doc = JsonIn::Parse(text);
-    JsonIn root = JsonIn::Root(doc);
-    auto record = std::make_unique<T>();
-    if (root.IsObject()) root.Read(*record);
-    if (!root.IsObject() || root.Failed()) {
-      ReportParseFailure(text);
-      return nullptr;
-    }
-    return record;
-  }
+  static std::unique_ptr<T> DeserializeObject(const std::string& text);
   // The snapshot of the player's current server user id.
   static std::unique_ptr<LocalSave::BattleInBase> GetBattleIn();
   // Hands the snapshot to the save writer (superseding any pending write of it); it is written on the
@@ -168,3 +149,47 @@ class FileUtils {
   static void ReportSerializeFailure(const std::string& what);
   static void ReportParseFailure(const std::string& text);
 };
+
+// Out of the class, so that they are not inline: the save's root records are walked once, in
+// FileUtils_RootsWrite.cpp and FileUtils_RootsRead.cpp, and every other file calls that copy (the walk
+// of a root's whole record tree is the heaviest template work of the save).
+template <class T>
+std::optional<std::string> FileUtils::SerializeObject(const T& record) {
+  JsonOut out;
+  out.Write(record);
+  if (!out.Ok()) {
+    ReportSerializeFailure(out.Error());
+    return std::nullopt;
+  }
+  return out.TakeText();
+}
+
+template <class T>
+std::unique_ptr<T> FileUtils::DeserializeObject(const std::string& text) {
+  if (text.empty()) return nullptr;
+  auto doc = JsonIn::Parse(text);
+  JsonIn root = JsonIn::Root(doc);
+  auto record = std::make_unique<T>();
+  if (root.IsObject()) root.Read(*record);
+  if (!root.IsObject() || root.Failed()) {
+    ReportParseFailure(text);
+    return nullptr;
+  }
+  return record;
+}
+
+#define FILEUTILS_ROOT_RECORDS(X)          \
+  X(LocalSave::SaveData)                   \
+  X(LocalSave::LocalEventData)             \
+  X(LocalSave::HeroData)                   \
+  X(LocalSave::EquipData)                  \
+  X(LocalSave::BattleInBase)               \
+  X(BattlePassManager::BattlePassData)     \
+  X(DailyMissionData)                      \
+  X(RecurringEventData)
+
+#define FILEUTILS_EXTERN_ROOT(T)                                                           \
+  extern template std::optional<std::string> FileUtils::SerializeObject<T>(const T&);      \
+  extern template std::unique_ptr<T> FileUtils::DeserializeObject<T>(const std::string&);
+FILEUTILS_ROOT_RECORDS(FILEUTILS_EXTERN_ROOT)
+#undef FILEUTILS_EXTERN_ROOT

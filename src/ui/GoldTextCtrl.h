@@ -3,7 +3,6 @@
 // children once.
 #pragma once
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/ui/TextColorQor.h"
 #include <cstdint>
@@ -12,6 +11,10 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
 
 
 enum class CurrencyType : int32_t;

@@ -4,7 +4,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
 
 class HighLightMask : public engine::Graphic, public engine::RaycastFilter {
  public:

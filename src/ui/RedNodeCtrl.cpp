@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "src/core/GameTools.h"
 #include "src/ui/RedNodeOneCtrl.h"
 

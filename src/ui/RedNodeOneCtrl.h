@@ -4,7 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabFields.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include <cstdint>
 #include <string>
@@ -12,6 +11,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "src/ui/RedNodeType.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
 
 
 #define RedNodeOneCtrl_FIELDS(F) \

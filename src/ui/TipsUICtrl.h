@@ -1,18 +1,20 @@
 // One floating tip: a line of text on a background that pops, rises and fades on unscaled time, then
 // hides itself. TipsUIManager keeps one per distinct text and restarts it when the text comes again.
 #pragma once
-#include "engine/assets/PrefabFields.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include <string>
 
+#include "engine/assets/PrefabFields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+class Text;
+}  // namespace engine
 
 #define TipsUICtrl_FIELDS(F) \
   /* Template-set parts. */ \

@@ -2,8 +2,6 @@
 // text (it keeps the colour it was first shown in), the back key's one-second hint, tips for server
 // status codes and the small information box. A single instance for the whole run; main thread only.
 #pragma once
-#include "src/ui/TipsUICtrl.h"
-#include "src/ui/TipsWindowUICtrl.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,6 +13,9 @@
 #include "src/core/CInstance.h"
 #include "src/core/FormatArg.h"
 #include "src/ui/ETips.h"
+
+class TipsUICtrl;
+class TipsWindowUICtrl;
 
 namespace engine {
 class GameObject;

@@ -6,14 +6,16 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "src/battle/entity/EntityBase.h"
-#include "src/battle/entity/EntityData.h"
 #include "src/battle/BattleLinks.h"
 #include "src/battle/drop/DropRegistration.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/battle/run/RegisterRun.h"
-#include "src/tables/models/MapGoods.h"
 #include "src/core/GameLogic.h"
+#include "src/core/Registries.h"
 #include "src/core/Updater.h"
+#include "src/tables/models/MapGoods.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/core/DateTime.h"
+#include "src/core/Registries.h"
 #include "src/core/TimeSpan.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"

@@ -2,6 +2,7 @@
 // the level-up queue of skill choices, the boss bar, the gold, the level text, the wave counter and the
 // trial HUD that answers no query.
 #include "engine/base/Log.h"
+#include "src/core/GameNode.h"
 #include "src/screens/battle/BattleHudWidgets.h"
 #include "src/screens/battle/BattleLevelUICtrl.h"
 #include "src/screens/battle/ChooseSkillProxy.h"

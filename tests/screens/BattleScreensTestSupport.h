@@ -11,6 +11,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/ui/Text.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityHero.h"
@@ -20,11 +21,11 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/core/Registries.h"
 #include "src/core/Updater.h"
 #include "src/screens/battle/BattleModuleMediator.h"
 #include "src/screens/battle/BattleScreenLinks.h"
 #include "src/screens/battle/RegisterBattleScreens.h"
-#include "src/core/Registries.h"
 #include "src/screens/main/GuideManager.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 

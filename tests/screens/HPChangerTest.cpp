@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
+#include "src/core/GameNode.h"
 #include "src/screens/battle/HPChanger.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 

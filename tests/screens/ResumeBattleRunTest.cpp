@@ -12,11 +12,13 @@
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/run/RoomControlBase.h"
+#include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/screens/battle/BattleLevelUICtrl.h"
 #include "src/screens/battle/HPChanger.h"
+#include "src/ui/UiLinks.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 
 namespace {

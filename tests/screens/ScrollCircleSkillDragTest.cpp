@@ -3,6 +3,8 @@
 #include "tests/screens/BattleScreensTestSupport.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "src/core/GameNode.h"
 
 namespace {
 

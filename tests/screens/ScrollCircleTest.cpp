@@ -3,6 +3,8 @@
 // tap-only start, double taps by battle time, the take-over by a second finger and a hide during a drag.
 #include "engine/assets/Resources.h"
 #include "engine/base/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "src/core/GameNode.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 
 namespace {

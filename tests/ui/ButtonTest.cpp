@@ -3,11 +3,14 @@
 // images and whitens its labels, and enabling brings back the colours it was made with.
 #include "UiWidgetTestEnv.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/save/SaveLinks.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/TipsUICtrl.h"
+#include "src/ui/TipsUIManager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "UiWidgetTestEnv.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/tables/GameEnums.h"
 #include "src/ui/GrayColor.h"
 #include "src/ui/OutLineQor.h"
 #include "src/ui/SpriteManager.h"

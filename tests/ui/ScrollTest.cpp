@@ -3,6 +3,7 @@
 #include <map>
 
 #include "UiWidgetTestEnv.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "src/ui/InfinityBase.h"

@@ -4,8 +4,10 @@
 
 #include "UiWidgetTestEnv.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/save/LocalSave.h"
 #include "src/tables/models/DropModel.h"
 #include "src/ui/CountDownCtrl.h"
 #include "src/ui/GoldTextCtrl.h"

@@ -3,9 +3,16 @@
 #include <optional>
 
 #include "UiWidgetTestEnv.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
+#include "src/core/GameLogic.h"
+#include "src/save/LocalSave.h"
+#include "src/save/SaveLinks.h"
+#include "src/ui/ETips.h"
 #include "src/ui/TipsCtrl.h"
+#include "src/ui/TipsManager.h"
 #include "src/ui/TipsUICtrl.h"
+#include "src/ui/TipsUIManager.h"
 #include "src/ui/UiLinks.h"
 
 namespace {

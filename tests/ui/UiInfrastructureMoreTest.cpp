@@ -3,6 +3,7 @@
 // creator.
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"

@@ -1,95 +1,25 @@
 // Shared set-up of the widget tests: a fresh scene, clocks and hub, the toolkit's, the animation's and
 // the widgets' component classes registered, a canvas "Canvas" with an event system, and the tips'
 // single instances emptied. Texts come back as their ids (no holder, so no language manager).
+// The fixture's bodies are in UiWidgetTestEnv.cpp (the dorvelin_ui_test_support library), compiled once.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/anim/AnimComponents.h"
-#include "engine/assets/ComponentTypes.h"
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
-#include "engine/base/Preferences.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiComponents.h"
-#include "src/core/GameLogic.h"
-#include "src/core/GameNode.h"
-#include "src/save/LocalSave.h"
-#include "src/save/SaveLinks.h"
-#include "src/core/Registries.h"
-#include "src/ui/RegisterUi.h"
-#include "src/ui/TipsManager.h"
-#include "src/ui/TipsUIManager.h"
-#include "src/ui/UiLinks.h"
 
 class UiWidgetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // One data folder per test process, removed when the process ends.
-    struct DataDir {
-      std::filesystem::path path =
-          std::filesystem::temp_directory_path() / ("dorvelin-ui-" + std::to_string(::getpid()));
-      DataDir() { std::filesystem::create_directories(path); }
-      ~DataDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-      }
-    };
-    static const DataDir data;
-    const std::string dataDir = data.path.string();
-    engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
-    engine::Paths::SetDataDir(dataDir);
-    engine::Preferences::DeleteAll();
-    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    engine::FrameLoop::ResetForTest();
-    GameLogic::ResetForTest();
-    GameNode::ResetForTest();
-    SaveLinks::Reset();
-    // The widgets' sounds, texts and pools answer neutrally, as the hub's do before a holder and a battle exist;
-    // a test of them with the game's links installed is in tests/hub/ui.
-    UiLinks::Reset();
-    LocalSave::SetManualWriterForTest(true);
-    engine::RegisterSceneComponents();
-    engine::RegisterUiComponents();
-    engine::RegisterAnimComponents();
-    Registries::Game().Fill({RegisterUi});
-    TipsUIManager::Instance().ResetForTest();
-    TipsManager::Instance().tipsCount = 0;
-    TipsManager::Instance().mCacheList.clear();
-    canvas = MakeRect("Canvas", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {720, 1280});
-    canvas->gameObject()->AddComponent<engine::Canvas>();
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::Canvas::UpdateLayouts();
-  }
-  void TearDown() override {
-    TipsUIManager::Instance().ResetForTest();
-    engine::FrameLoop::ResetForTest();
-    LocalSave::ResetForTest();
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   static engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                         engine::Vector2 pivot, engine::Vector2 size, engine::Vector2 position = {}) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-  }
+                                         engine::Vector2 pivot, engine::Vector2 size, engine::Vector2 position = {});
   // Frames of the given length (scaled and unscaled alike at time scale 1).
-  static void Frames(int count, float delta = 1.0f / 60.0f) {
-    for (int i = 0; i < count; ++i) engine::FrameLoop::Step(delta);
-  }
+  static void Frames(int count, float delta = 1.0f / 60.0f);
 
   engine::RectTransform* canvas = nullptr;
 };

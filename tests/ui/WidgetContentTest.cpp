@@ -3,10 +3,13 @@
 #include "UiWidgetTestEnv.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/RedNodeOneCtrl.h"
 #include "src/ui/TipsCtrl.h"
+#include "src/ui/TipsManager.h"
 #include "src/ui/TipsUICtrl.h"
+#include "src/ui/TipsUIManager.h"
 #include "src/ui/TipsWindowUICtrl.h"
 
 namespace {

@@ -8,9 +8,11 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "src/core/Registries.h"
 #include "src/ui/Facade.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/Notification.h"

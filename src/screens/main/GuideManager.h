@@ -7,8 +7,11 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
-#include "engine/ui/RectTransform.h"
 #include "src/screens/main/GuideOneCtrl.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
 
 class GuideManager {
  public:

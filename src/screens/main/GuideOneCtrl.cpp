@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/ParticleSystem.h"
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"

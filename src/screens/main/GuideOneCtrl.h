@@ -6,9 +6,13 @@
 #include "engine/assets/PrefabFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/world/ParticleSystem.h"
 #include "src/ui/HighLightMask.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
 
 namespace engine {
 class Transform;

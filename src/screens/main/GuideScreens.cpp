@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/ParticleSystem.h"
 #include "src/battle/BattleLinks.h"
 #include "src/save/SaveLinks.h"

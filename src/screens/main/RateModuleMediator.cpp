@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/core/GameLogic.h"

@@ -8,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/crypto/Crypto.h"
-#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/core/SdkManager.h"
@@ -24,6 +23,7 @@
 #include "src/save/SaveLinks.h"
 #include "src/save/StandInRecords.h"
 #include "src/screens/battle/BattleScreensThin.h"
+#include "src/screens/shop/PurchaseBaskets.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/OfferModels.h"
 #include "src/tables/models/ShopModels.h"
@@ -70,35 +70,7 @@ void ShowPop(const std::string& titleId, const std::string& contentId) {
 // The failed list keeps no receipt (the list travels in the cloud save): the order id and a digest
 // of the receipt identify the purchase for support.
 std::string ReceiptTrace(const std::string& receipt) {
-  std::string orderId;
-  auto doc = engine::Json::parse(receipt, nullptr, false);
-  if (doc.is_object()) orderId = doc.value("orderId", std::string());
-  return orderId + ":" + engine::Crypto::ToHex(engine::Crypto::Md5(receipt));
-}
-
-std::string BasketPath() { return engine::Files::Join(engine::Paths::DataDir(), PurchaseManager::BasketFile); }
-
-engine::Json ReadBaskets() {
-  auto text = engine::Files::ReadAll(BasketPath());
-  if (!text) return engine::Json::object();
-  auto doc = engine::Json::parse(*text, nullptr, false);
-  return doc.is_object() ? doc : engine::Json::object();
-}
-
-void WriteBaskets(const engine::Json& doc) {
-  if (!engine::Files::WriteAtomic(BasketPath(), doc.dump())) {
-    SdkManager::Bugly_Report("PurchaseManager", "the kept personal-offer baskets could not be written");
-  }
-}
-
-std::vector<DropModel::DropData> ToDrops(const engine::Json& list) {
-  std::vector<DropModel::DropData> out;
-  if (!list.is_array()) return out;
-  for (const auto& e : list) {
-    if (!e.is_array() || e.size() != 3 || !e[0].is_number_integer() || !e[1].is_number_integer() || !e[2].is_number_integer()) continue;
-    out.emplace_back(static_cast<PropType>(e[0].get<int32_t>()), e[1].get<int32_t>(), e[2].get<int32_t>());
-  }
-  return out;
+  return PurchaseBaskets::ReceiptOrderId(receipt) + ":" + engine::Crypto::ToHex(engine::Crypto::Md5(receipt));
 }
 
 }  // namespace
@@ -210,13 +182,8 @@ void PurchaseManager::OnPurchaseClicked(const std::string& productId, Callback c
   if (isPersonalOffer(productId)) {
     // The basket bought is the one on display now, whenever the store hands the purchase over.
     if (const Shop* row = LocalModelManager::Instance().ShopModel().GetBeanByProductId(productId)) {
-      engine::Json list = engine::Json::array();
-      for (const auto& d : LocalSave::Instance()->mPersonalOffer()->GetPropertyByOfferID(row->ID).finalReward()) {
-        list.push_back({static_cast<int32_t>(d.type), d.id, d.count});
-      }
-      engine::Json doc = ReadBaskets();
-      doc[productId] = std::move(list);
-      WriteBaskets(doc);
+      PurchaseBaskets::Keep(productId,
+                            LocalSave::Instance()->mPersonalOffer()->GetPropertyByOfferID(row->ID).finalReward());
     }
   }
   SetProgress(true);
@@ -225,7 +192,7 @@ void PurchaseManager::OnPurchaseClicked(const std::string& productId, Callback c
   if (answer == 1 || answer == 2) SetProgress(false);
 }
 
-bool PurchaseManager::HasKeptBasket(const std::string& productId) { return ReadBaskets().contains(productId); }
+bool PurchaseManager::HasKeptBasket(const std::string& productId) { return PurchaseBaskets::Has(productId); }
 
 std::string PurchaseManager::GetProduct_localpricestring(const std::string& productId) const {
   IAPManager* iap = IAPManager::Instance();
@@ -393,12 +360,9 @@ void PurchaseManager::Rewarding(const std::string& productId, PurchaseType type,
     case PurchaseType::PersonalOffer: {
       if (saveRecord) save->mShopOffer()->MarkAsBuyed(id);
       // The basket kept at the click; the live offer's when none was kept (a purchase of an earlier build).
-      engine::Json doc = ReadBaskets();
       std::vector<DropModel::DropData> basket;
-      if (auto it = doc.find(productId); it != doc.end()) {
-        basket = ToDrops(*it);
-        doc.erase(productId);
-        WriteBaskets(doc);
+      if (std::optional<std::vector<DropModel::DropData>> kept = PurchaseBaskets::Take(productId)) {
+        basket = std::move(*kept);
       } else {
         basket = save->mPersonalOffer()->GetPropertyByOfferID(id).finalReward();
       }

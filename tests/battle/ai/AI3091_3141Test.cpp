@@ -14,16 +14,18 @@
 #include <iostream>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/ai/AIHangBase.h"
 #include "src/battle/ai/AITowerCallBase.h"
-#include "src/battle/ai/moves/AIMoveBomberman.h"
-#include "src/battle/room/BombDodgeGrid.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
+#include "src/battle/ai/moves/AIMoveBomberman.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
+#include "src/battle/room/BombDodgeGrid.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
+#include "tests/battle/RoomTestSupport.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITreeDescribe.h"
 

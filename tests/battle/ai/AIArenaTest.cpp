@@ -13,6 +13,7 @@
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/ThunderContinueMgr.h"
 #include "src/core/Updater.h"
+#include "src/core/Utils.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/entity/EntityData.h"
+#include "src/battle/room/GameManager.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"
 

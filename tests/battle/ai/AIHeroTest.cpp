@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/ai/AIHero.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityHeroAI.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"

@@ -5,8 +5,11 @@
 
 #include <cmath>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "src/battle/ai/moves/AIMoveBaby.h"
 #include "src/battle/entity/monster/EntityCallBase.h"
+#include "src/core/Utils.h"
 #include "tests/battle/ai/PlacedMoveTestSupport.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/anim/Animation.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"

@@ -5,6 +5,7 @@
 
 #include "src/battle/ai/moves/AIMoveCasts.h"
 #include "src/battle/weapon/RedLinesCtrl.h"
+#include "src/core/Utils.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 #include "tests/battle/ai/PlacedMoveTestSupport.h"

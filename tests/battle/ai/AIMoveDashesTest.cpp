@@ -13,15 +13,17 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "src/battle/EngineLinks.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/monster/EntityMove1007Ctrl.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/core/LayerManager.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
-#include "src/battle/EngineLinks.h"
+#include "src/core/Utils.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/world/Camera.h"
 #include "src/battle/ai/moves/AIMoveLeaps.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"

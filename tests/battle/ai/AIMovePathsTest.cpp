@@ -12,6 +12,8 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/core/LayerManager.h"
+#include "src/core/Utils.h"
+#include "tests/battle/RoomTestSupport.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {

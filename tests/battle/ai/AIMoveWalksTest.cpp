@@ -9,6 +9,7 @@
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/monster/EntityCallBase.h"
 #include "src/core/Updater.h"
+#include "src/core/Utils.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/present/RegisterPresent.h"
 #include "src/core/GameLogic.h"
+#include "src/core/Registries.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITestSupport.h"
 #include "tests/battle/ai/AITreeDescribe.h"

@@ -12,15 +12,20 @@
 #include <sstream>
 
 #include "engine/assets/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
+#include "engine/world/Camera.h"
+#include "src/battle/EngineLinks.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/entity/HeroSaveLinks.h"
+#include "src/battle/goods/GoodsRegistration.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/core/GameNode.h"
-#include "src/battle/EngineLinks.h"
+#include "src/core/Registries.h"
 #include "src/save/LocalSave.h"
 #include "tests/battle/ai/AITestSupport.h"
 

@@ -6,8 +6,12 @@
 #include "engine/base/Log.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/EntityAttackBase.h"
+#include "src/battle/ai/RegisterAI.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/weapon/RedLinesCtrl.h"
+#include "src/core/Registries.h"
 #include "src/core/Updater.h"
+#include "src/core/Utils.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {

@@ -7,15 +7,16 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/battle/EngineLinks.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHero.h"
-#include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/entity/HeroSaveLinks.h"
+#include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/GameNode.h"
 #include "src/core/MathQor.h"
-#include "src/battle/EngineLinks.h"
 #include "src/save/LocalSave.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 
 namespace {

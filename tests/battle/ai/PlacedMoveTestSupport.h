@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/ai/moves/AIMoveBase.h"
 #include "src/battle/ai/moves/AIMoveFlight.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
@@ -19,6 +20,7 @@
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "src/core/Registries.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"
 

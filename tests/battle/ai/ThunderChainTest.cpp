@@ -5,6 +5,7 @@
 
 #include "src/battle/ai/ThunderContinueMgr.h"
 #include "src/battle/room/BattlePools.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/core/Updater.h"
 #include "tests/battle/ai/AITestSupport.h"

@@ -2,7 +2,10 @@
 // clips, stun, skills, and the speed rules.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/core/SdkManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {

@@ -20,13 +20,15 @@
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHitCtrl.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/EntityStandIns.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
-#include "src/tables/LocalModelManager.h"
-#include "src/tables/models/EntityModels.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHitCtrl.h"
 #include "src/battle/entity/EntityStandIns.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
 #include "src/tables/LocalModelManager.h"

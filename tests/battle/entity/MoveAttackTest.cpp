@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/ScrollCircle.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 

@@ -10,6 +10,8 @@
 #include "src/battle/entity/HitEdit.h"
 #include "src/battle/entity/HpSlider.h"
 #include "src/core/Updater.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {

@@ -5,9 +5,12 @@
 #include <any>
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/BattleDropData.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/core/LayerManager.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/tables/models/PresentationModels.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 

@@ -12,6 +12,7 @@
 #include "src/battle/present/PresentSettings.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "tests/battle/RoomTestSupport.h"
 #include "tests/battle/present/PresentTestSupport.h"
 

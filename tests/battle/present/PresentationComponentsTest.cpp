@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "engine/world/MeshRenderer.h"
 #include "src/battle/entity/BattleLogic.h"
@@ -13,6 +14,8 @@
 #include "src/battle/present/BattleResourceCreator.h"
 #include "src/battle/present/EffectCtrls.h"
 #include "src/battle/present/ThunderLineCtrl.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/present/PresentTestSupport.h"
 
 namespace {

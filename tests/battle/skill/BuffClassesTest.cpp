@@ -2,9 +2,11 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/LineEffects.h"
 #include "src/battle/present/RegisterPresent.h"
 #include "src/battle/room/BattlePools.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/RegisterWeapon.h"

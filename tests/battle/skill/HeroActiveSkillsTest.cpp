@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
 #include "tests/battle/skill/HeroSkillTestSupport.h"
 

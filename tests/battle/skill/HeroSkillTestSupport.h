@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/scene/Time.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/ScrollCircle.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/SkillAloneHero.h"
 #include "src/battle/skill/effects/HeroSkillSupport.h"
 #include "src/battle/weapon/BulletManager.h"

@@ -8,12 +8,14 @@
 #include <functional>
 
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/skill/effects/HeroSkillSupport.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/BulletTransmit.h"
 #include "src/battle/weapon/RegisterWeapon.h"
+#include "src/core/Registries.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
 using skill_test::EffectDef;

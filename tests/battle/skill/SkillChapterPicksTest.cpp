@@ -5,11 +5,12 @@
 
 #include "engine/base/Log.h"
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"
+#include "src/battle/weapon/WeaponBase.h"
 #include "src/core/Registries.h"
-#include "src/ui/RegisterUi.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/tables/models/SkillModels.h"
+#include "src/ui/RegisterUi.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
 namespace {

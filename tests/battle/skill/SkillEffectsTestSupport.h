@@ -9,6 +9,7 @@
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/skill/SkillTestSupport.h"
 
 namespace skill_test {

@@ -9,18 +9,19 @@
 #include <sstream>
 
 #include "engine/tween/Tweens.h"
-#include "src/battle/entity/BattleLogic.h"
-#include "src/battle/room/BattleModuleData.h"
 #include "src/battle/BattleLinks.h"
-#include "src/core/TimeClock.h"
-#include "src/core/Updater.h"
-#include "src/battle/weapon/RegisterWeapon.h"
-#include "src/battle/weapon/WeaponBase.h"
-#include "src/battle/weapon/BulletManager.h"
+#include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityRotate.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/skill/SkillAloneGoodCtrlBase.h"
 #include "src/battle/skill/SkillCreateBase.h"
+#include "src/battle/weapon/BulletManager.h"
+#include "src/battle/weapon/RegisterWeapon.h"
+#include "src/battle/weapon/WeaponBase.h"
+#include "src/core/Registries.h"
+#include "src/core/TimeClock.h"
+#include "src/core/Updater.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
 using skill_test::EffectDef;

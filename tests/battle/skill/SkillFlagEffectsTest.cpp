@@ -8,6 +8,7 @@
 #include "src/battle/skill/SkillMasteryBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
+#include "src/core/Registries.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
 namespace {

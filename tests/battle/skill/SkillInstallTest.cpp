@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include "src/core/Registries.h"
+#include "src/tables/LocalModelManager.h"
 #include "tests/battle/skill/SkillTestSupport.h"
+#include "tests/tables/TablesTestSupport.h"
 
 using skill_test::Trace;
 

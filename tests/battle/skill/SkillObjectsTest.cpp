@@ -10,15 +10,18 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/skill/SkillAloneAttrGoodBase.h"
 #include "src/battle/skill/SkillAloneGoodCtrlBase.h"
 #include "src/battle/skill/SkillCreateBase.h"
 #include "src/battle/skill/SkillMasteryBase.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
+#include "src/tables/LocalModelManager.h"
 #include "tests/battle/skill/SkillTestSupport.h"
 
 namespace {

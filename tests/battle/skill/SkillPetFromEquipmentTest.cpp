@@ -12,6 +12,7 @@
 #include "src/tables/HeroTables.h"
 #include "src/tables/models/EquipModels.h"
 #include "tests/battle/skill/SkillTestSupport.h"
+#include "tests/tables/TablesTestSupport.h"
 
 namespace {
 

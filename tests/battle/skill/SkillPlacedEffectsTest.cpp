@@ -15,9 +15,10 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldSettings.h"
-#include "engine/scene/Time.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityRotate.h"
@@ -28,6 +29,7 @@
 #include "src/battle/skill/SkillCreateBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/core/LayerManager.h"
+#include "src/core/Registries.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
 using skill_test::EffectDef;

@@ -13,6 +13,7 @@
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/core/ActionBasic.h"
+#include "src/core/Registries.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
 #include "tests/battle/skill/SkillTestSupport.h"

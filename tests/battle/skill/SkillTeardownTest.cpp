@@ -14,8 +14,10 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/skill/SuperSkillBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"
+#include "src/core/Registries.h"
 #include "src/core/TimeClock.h"
 #include "src/core/Updater.h"
+#include "src/tables/LocalModelManager.h"
 #include "tests/battle/TeardownSupport.h"
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 

@@ -8,16 +8,21 @@
 
 #include "engine/base/ClassRegistry.h"
 #include "engine/base/Log.h"
+#include "src/battle/entity/RegisterEntityComponents.h"
 #include "src/battle/skill/BuffAloneBase.h"
 #include "src/battle/skill/BuffCtrl.h"
 #include "src/battle/skill/SkillAloneBase.h"
 #include "src/battle/skill/SkillBase.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/skill/SkillSettings.h"
+#include "src/core/Registries.h"
 #include "src/tables/BattleTables.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
 #include "src/tables/models/SkillModels.h"
 #include "tests/battle/entity/EntityTestSupport.h"
+#include "tests/tables/TablesTestSupport.h"
 
 namespace skill_test {
 

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/ClassRegistry.h"
-#include "src/battle/skill/GameFormManager.h"
 #include "engine/base/Log.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HeroSaveLinks.h"
+#include "src/battle/skill/GameFormManager.h"
 #include "src/battle/skill/SuperSkillBase.h"
 #include "src/core/CoreLinks.h"
 #include "src/core/GameNode.h"
 #include "tests/battle/skill/SkillTestSupport.h"
+#include "tests/tables/TablesTestSupport.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "src/core/GameNode.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/tables/GameConfig.h"

@@ -2,6 +2,7 @@
 // run record, the tower floor's row and the battle's room generator.
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/ReleaseManager.h"
+#include "src/core/GameLogic.h"
 #include "src/hub/GameLinks.h"
 #include "src/hub/HoldManager.h"
 #include "src/save/LocalSave.h"

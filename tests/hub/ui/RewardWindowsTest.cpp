@@ -6,6 +6,7 @@
 #include "engine/base/ClassRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "src/core/GameNode.h"
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/RewardUICtrls.h"

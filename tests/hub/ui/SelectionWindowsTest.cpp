@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "src/core/GameNode.h"
 #include "src/ui/SelectionUICtrls.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 

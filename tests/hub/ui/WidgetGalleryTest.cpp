@@ -1,15 +1,18 @@
 // The widget gallery: every widget of the fixture screen put in its states as screens use them, drawn
 // to a PNG (WidgetGallery.png beside the test program) and checked where the look matters.
-#include "tests/ui/UiWidgetTestEnv.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/sprite/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/hub/GameLinks.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
+#include "src/save/LocalSave.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/DropModel.h"
@@ -25,6 +28,8 @@
 #include "src/ui/RedNodeOneCtrl.h"
 #include "src/ui/TextColorCtrl.h"
 #include "src/ui/TipsCtrl.h"
+#include "src/ui/TipsUIManager.h"
+#include "tests/ui/UiWidgetTestEnv.h"
 
 namespace {
 

@@ -12,10 +12,11 @@
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 #include "src/ui/NotifyConst.h"
+#include "src/ui/UiLinks.h"
 #include "src/ui/UiTexts.h"
+#include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
-#include "tests/screens/AdvertsForTest.h"
 
 namespace {
 

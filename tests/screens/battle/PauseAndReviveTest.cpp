@@ -16,9 +16,10 @@
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Extra.h"
 #include <algorithm>
+#include "src/ui/UiLinks.h"
+#include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
-#include "tests/screens/AdvertsForTest.h"
 
 namespace {
 

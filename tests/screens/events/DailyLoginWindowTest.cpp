@@ -5,6 +5,8 @@
 
 #include "engine/base/Preferences.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/core/Registries.h"
+#include "src/core/Utils.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/save/DailyLoginRewardData.h"
 #include "src/save/LocalMail.h"
@@ -14,7 +16,6 @@
 #include "src/screens/events/DailyLoginRewardUICtrl.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/TipsUIManager.h"
-#include "src/core/Utils.h"
 #include "src/ui/UiTexts.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 

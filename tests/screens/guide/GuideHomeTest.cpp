@@ -3,6 +3,8 @@
 // nothing and pressing tab 1 ends step 0.
 #include <gtest/gtest.h>
 
+#include "src/core/GameLogic.h"
+#include "src/hub/HoldManager.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/screens/hero/HeroListUICtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"

@@ -8,6 +8,7 @@
 #include "engine/world/TextMesh.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RoomGenerators.h"
+#include "src/core/GameLogic.h"
 #include "src/ui/UiTexts.h"
 #include "tests/screens/guide/GuideTestEnv.h"
 

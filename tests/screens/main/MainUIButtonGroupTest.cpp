@@ -2,6 +2,7 @@
 // the closed height, the arrow, and the warning mark of a closed group.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "src/screens/main/MainUIButtonGroup.h"
 #include "tests/screens/main/MainScreenTestEnv.h"

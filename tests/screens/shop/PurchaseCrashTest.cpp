@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/base/Preferences.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 

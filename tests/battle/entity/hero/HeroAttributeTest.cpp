@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/entity/BattleLogic.h"
-#include "src/battle/entity/SelfAttributeData.h"
 #include "src/battle/entity/HeroSaveLinks.h"
+#include "src/battle/entity/SelfAttributeData.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"
-#include "src/tables/models/HeroModels.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLinks.h"
+#include "src/tables/models/EntityModels.h"
+#include "src/tables/models/HeroModels.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {

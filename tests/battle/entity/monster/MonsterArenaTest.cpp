@@ -18,8 +18,12 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/room/RoomGenerateBase.h"
 #include "src/core/LayerManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/entity/monster/MonsterTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 

@@ -9,9 +9,13 @@
 #include "engine/base/ClassRegistry.h"
 #include "engine/physics/Collision.h"
 #include "src/battle/ai/AIBase.h"
+#include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HittedData.h"
+#include "src/battle/room/GameManager.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/GameModeBase.h"
 #include "src/core/LayerManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/entity/monster/MonsterTestSupport.h"
 #include "tests/tables/TablesTestSupport.h"
 

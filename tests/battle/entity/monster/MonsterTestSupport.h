@@ -7,15 +7,16 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/drop/DeadGoodMgr.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/entity/monster/MonsterMapMaker.h"
 #include "src/battle/entity/monster/MonsterSettings.h"
 #include "src/battle/room/BattleModuleData.h"
 #include "src/battle/room/MapCreator.h"
 #include "src/battle/run/GameModeBase.h"
-#include "src/battle/BattleLinks.h"
-#include "src/battle/drop/DeadGoodMgr.h"
-#include "src/battle/entity/EntityHero.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace monster_test {

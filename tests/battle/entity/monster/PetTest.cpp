@@ -10,6 +10,7 @@
 #include "src/battle/entity/HittedData.h"
 #include "src/battle/entity/monster/EntityBabyBase.h"
 #include "src/battle/entity/monster/EntityPartBodyBase.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "tests/battle/entity/monster/MonsterTestSupport.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/ui/FieldEnums.h"
 
 #include <algorithm>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/render/Painter.h"
@@ -90,9 +91,9 @@ class Batches {
  public:
   Batches() {
     if (Spare().empty()) {
-      list_ = new std::vector<Batch>();
+      list_ = std::make_unique<std::vector<Batch>>();
     } else {
-      list_ = Spare().back();
+      list_ = std::move(Spare().back());
       Spare().pop_back();
     }
     const auto& all = TheRegistry().canvases;
@@ -107,7 +108,7 @@ class Batches {
   }
   ~Batches() {
     list_->clear();
-    Spare().push_back(list_);
+    Spare().push_back(std::move(list_));
   }
   Batches(const Batches&) = delete;
   Batches& operator=(const Batches&) = delete;
@@ -117,11 +118,11 @@ class Batches {
   std::vector<Batch>::const_reverse_iterator rend() const { return list_->rend(); }
 
  private:
-  static std::vector<std::vector<Batch>*>& Spare() {
-    static std::vector<std::vector<Batch>*> spare;
+  static std::vector<std::unique_ptr<std::vector<Batch>>>& Spare() {
+    static std::vector<std::unique_ptr<std::vector<Batch>>> spare;
     return spare;
   }
-  std::vector<Batch>* list_;
+  std::unique_ptr<std::vector<Batch>> list_;
 };
 
 void DrawNode(GameObject* go, UIDrawContext& ctx, bool batchRoot) {

@@ -213,6 +213,31 @@ void BM_SphereCastAll(benchmark::State& state) {
 }
 BENCHMARK(BM_SphereCastAll);
 
+// An arrow's hit test of one frame: a ray of its frame's flight and as much again behind it, among the
+// arena's walls and bodies, the query alone.
+void BM_ArrowRaycastAll(benchmark::State& state) {
+  SetUpWorld();
+  Arena();
+  Walkers(60);
+  for (int i = 0; i < 10; ++i) engine::FrameLoop::Step(kFrame);
+  long long before = g_allocations.load();
+  int64_t casts = 0, met = 0;
+  float x = -5.0f, z = -8.0f;  // across the rows of stones and bodies
+  for (auto _ : state) {
+    x += 0.01f;
+    if (x > 5.0f) x = -5.0f, z = z > 8.0f ? -8.0f : z + 0.37f;
+    const size_t hits = engine::Physics::RaycastAll({x, 0, z}, {0, 0, 1}, 0.6f, kBulletMask).size();
+    benchmark::DoNotOptimize(hits);
+    met += hits > 0 ? 1 : 0;
+    ++casts;
+  }
+  state.counters["allocs_per_cast"] = casts > 0 ? static_cast<double>(g_allocations.load() - before) / casts : 0.0;
+  state.counters["met_ratio"] = casts > 0 ? static_cast<double>(met) / static_cast<double>(casts) : 0.0;
+  engine::FrameLoop::ResetForTest();
+  engine::Time::SetFixedDeltaTime(0.02f);
+}
+BENCHMARK(BM_ArrowRaycastAll);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -19,6 +19,9 @@ namespace {
 constexpr float kFar = 1.0e5f;     // stands for an infinite cast
 constexpr float kTouch = 1.0e-5f;  // gaps this small count as touching
 constexpr float kSkin = 0.005f;    // a moved body stops this far before what blocks it
+// Rays up to this long take the fixtures in their box in one walk; a longer one's box would hold far
+// more fixtures than it meets, and Box2D's own ray walk passes those by.
+constexpr float kShortRay = 2.0f;
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
@@ -157,6 +160,29 @@ class QueryCollector : public b2QueryCallback {
   PhysicsWorld& world_;
 };
 
+namespace {
+
+// Every fixture whose box meets the query's, in the tree's order.
+class FixtureCollector : public b2QueryCallback {
+ public:
+  explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    out_.push_back(fixture);
+    return true;
+  }
+
+ private:
+  std::vector<b2Fixture*>& out_;
+};
+
+// The ray's found fixtures, kept between rays (main thread only).
+std::vector<b2Fixture*>& RayFixtures() {
+  static std::vector<b2Fixture*> found;
+  return found;
+}
+
+}  // namespace
+
 class RayCollector : public b2RayCastCallback {
  public:
   RayCollector(PhysicsWorld& world, float length, float height, int32_t mask, QueryTriggerInteraction triggers)
@@ -239,22 +265,58 @@ std::span<const RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction,
   Flatten(direction, dx, dz, dirLength);
   if (dirLength == 0.0f || !(maxDistance > 0.0f)) return {};
   const float length = std::min(maxDistance, kFar);
-  // A collider around the origin is met at once.
-  b2Vec2 o(origin.x, origin.z);
-  b2AABB box;
-  box.lowerBound = o - b2Vec2(1e-4f, 1e-4f);
-  box.upperBound = o + b2Vec2(1e-4f, 1e-4f);
-  CollectFor(box, mask, triggers);
-  for (Collider* c : candidates_) {
-    for (b2Fixture* f : c->fixtures_) {
-      if (f != nullptr && f->TestPoint(o)) {
-        AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
-        break;
+  const b2Vec2 o(origin.x, origin.z);
+  const b2Vec2 end = o + length * b2Vec2(dx, dz);
+  if (length > kShortRay) {
+    // A collider around the origin is met at once.
+    b2AABB box;
+    box.lowerBound = o - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = o + b2Vec2(1e-4f, 1e-4f);
+    CollectFor(box, mask, triggers);
+    for (Collider* c : candidates_) {
+      for (b2Fixture* f : c->fixtures_) {
+        if (f != nullptr && f->TestPoint(o)) {
+          AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
+          break;
+        }
       }
     }
+    RayCollector rays(*this, length, origin.y, mask, triggers);
+    world_->RayCast(&rays, o, end);
+    SortHits();
+    return hits_;
   }
-  RayCollector rays(*this, length, origin.y, mask, triggers);
-  world_->RayCast(&rays, o, o + length * b2Vec2(dx, dz));
+  // A short ray (a bullet's frame of flight) walks the tree once for both tests: the fixtures whose
+  // boxes meet the segment's box (the origin's small box inside it) are every fixture Box2D's own ray
+  // walk would test and every one that can hold the origin, found in the order that walk finds them.
+  b2AABB box;
+  box.lowerBound = b2Min(o, end) - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = b2Max(o, end) + b2Vec2(1e-4f, 1e-4f);
+  std::vector<b2Fixture*>& found = RayFixtures();
+  found.clear();
+  FixtureCollector collector(found);
+  world_->QueryAABB(&collector, box);
+  ++stamp_;
+  // A collider around the origin is met at once; these go first, so that a ray hit at the origin of the
+  // same collider does not replace them.
+  for (b2Fixture* f : found) {
+    Collider* c = ColliderOf(f);
+    if (Accept(c, mask, triggers) && f->TestPoint(o))
+      AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
+  }
+  b2RayCastInput input;
+  input.p1 = o;
+  input.p2 = end;
+  input.maxFraction = 1.0f;
+  for (b2Fixture* f : found) {
+    Collider* c = ColliderOf(f);
+    if (!Accept(c, mask, triggers)) continue;
+    b2RayCastOutput output;
+    if (!f->RayCast(&output, input, 0)) continue;
+    const float fraction = output.fraction;
+    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    AddHit(c, fraction * length, Vector3(point.x, origin.y, point.y), Vector3(output.normal.x, 0.0f, output.normal.y));
+  }
   SortHits();
   return hits_;
 }

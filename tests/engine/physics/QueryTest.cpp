@@ -129,6 +129,55 @@ TEST_F(QueryTest, HitsCarryPointNormalAndTheOriginsHeight) {
   EXPECT_NEAR(hit.point.x, 20.0f, 1e-5f);
 }
 
+// A ray of a bullet's frame of flight is found by another walk of the tree than a long one: across the
+// arena, starting in and around every shape, it must meet what the long ray meets within its length.
+TEST_F(QueryTest, AShortRayMeetsWhatALongOneMeetsWithinItsLength) {
+  Circle("Ball", {-5, 0, 0}, 0.8f);
+  Box("Older", {5, 0, 0}, {1, 1, 1});
+  Box("Newer", {5, 0, 0}, {1, 1, 1});
+  auto* log = Place("Log", {12, 0, 0})->AddComponent<engine::CapsuleCollider>();  // a stadium: three fixtures
+  log->SetDirection(2);
+  log->SetRadius(0.5f);
+  log->SetHeight(4.0f);
+  constexpr float kShort = 1.5f;
+  int32_t met = 0, inside = 0;
+  for (const int32_t mask : {Physics::kAllLayers, ~(1 << kStone)}) {
+    const QueryTriggerInteraction triggers = mask == Physics::kAllLayers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+    for (float x = -23.0f; x <= 23.0f; x += 0.55f) {
+      for (float z = -12.0f; z <= 12.0f; z += 0.55f) {
+        for (int32_t turn = 0; turn < 8; ++turn) {
+          const float angle = static_cast<float>(turn) * 45.0f + 10.0f;
+          const Vector3 origin(x, 1.0f, z), direction(std::sin(angle * engine::Mathf::Deg2Rad), 0.0f, std::cos(angle * engine::Mathf::Deg2Rad));
+          const std::span<const engine::RaycastHit> long_ = Physics::RaycastAll(origin, direction, 60.0f, mask, triggers);
+          const std::vector<engine::RaycastHit> whole(long_.begin(), long_.end());
+          std::vector<engine::RaycastHit> within;
+          bool edge = false;
+          for (const engine::RaycastHit& h : whole) {
+            if (std::fabs(h.distance - kShort) < 1e-3f) edge = true;
+            if (h.distance <= kShort) within.push_back(h);
+          }
+          if (edge) continue;  // a hit right at the short ray's end may fall either side of it
+          const std::span<const engine::RaycastHit> part = Physics::RaycastAll(origin, direction, kShort, mask, triggers);
+          ASSERT_EQ(Names(part), Names(within)) << "from " << x << "," << z << " at " << angle;
+          for (size_t i = 0; i < part.size(); ++i) {
+            EXPECT_NEAR(part[i].distance, within[i].distance, 1e-4f);
+            EXPECT_NEAR(part[i].point.x, within[i].point.x, 1e-4f);
+            EXPECT_NEAR(part[i].point.y, within[i].point.y, 1e-4f);
+            EXPECT_NEAR(part[i].point.z, within[i].point.z, 1e-4f);
+            EXPECT_NEAR(part[i].normal.x, within[i].normal.x, 1e-4f);
+            EXPECT_NEAR(part[i].normal.z, within[i].normal.z, 1e-4f);
+            inside += part[i].distance == 0.0f ? 1 : 0;
+          }
+          met += part.empty() ? 0 : 1;
+        }
+      }
+    }
+  }
+  // The sweep meets shapes from outside and from within.
+  EXPECT_GT(met, 100);
+  EXPECT_GT(inside, 20);
+}
+
 TEST_F(QueryTest, EqualDistancesGoToTheOlderCollider) {
   Box("Older", {40, 0, 5}, {2, 1, 1});
   Box("Newer", {40, 0, 5}, {2, 1, 1});

@@ -85,7 +85,9 @@ std::string BattleStylePrefix() {
 void InstallGameLogicLinks() {
   BattleLinks& battle = BattleLinks::Get();
   battle.CreateHPChanger = [](EntityBase* to, const HitStruct& hs) {
-    if (engine::GameObject* o = BattleLogic::EffectGet("Game/UI/HPChanger")) {
+    // The pool's key made once: every hit shows a number.
+    static const std::string kHPChanger = "Game/UI/HPChanger";
+    if (engine::GameObject* o = BattleLogic::EffectGet(kHPChanger)) {
       GameTools::SetParentNormal(o->transform(), GameNode::m_HP());
       HPChanger* changer = o->GetComponent<HPChanger>();
       if (changer == nullptr) changer = o->AddComponent<HPChanger>();

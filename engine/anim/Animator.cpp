@@ -214,7 +214,8 @@ void Animator::Tick(float deltaTime, float unscaledDeltaTime) {
 void Animator::Update(float dt) {
   const AnimatorController* m = machine();
   if (m == nullptr) return;
-  Ref<Animator> self(this);
+  // Watches for a handler destroying this animator; made only when a clip has events to raise.
+  Ref<Animator> self;
   for (int32_t li = 0; li < static_cast<int32_t>(layers_.size()); ++li) {
     Layer& layer = layers_[li];
     if (layer.state < 0) continue;
@@ -232,8 +233,11 @@ void Animator::Update(float dt) {
     layer.fresh = false;
     layer.time = to;
     if (clip) {
-      detail::RaiseEvents(*clip, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
-      if (self.get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return;
+      if (!clip->events().empty()) {
+        if (self.get() == nullptr) self = this;
+        detail::RaiseEvents(*clip, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
+        if (self.get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return;
+      }
       Sample(li);
     }
     // Transitions: from any state first, then from this state; the first that can go, goes.
@@ -274,8 +278,12 @@ void Animator::Update(float dt) {
         Enter(li, target, t.offset * nextLen + overflowSeconds * StateSpeed(next));
         if (overflowSeconds > 0.0 && nextClip) {
           layer.fresh = false;
-          detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true, [&](const AnimationEvent& e) { Raise(e); });
-          if (self.get() == nullptr || machine() != m) return;
+          if (!nextClip->events().empty()) {
+            if (self.get() == nullptr) self = this;
+            detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true,
+                                [&](const AnimationEvent& e) { Raise(e); });
+            if (self.get() == nullptr || machine() != m) return;
+          }
         }
         Sample(li);
         moved = true;

@@ -66,20 +66,22 @@ void SendToHandlers(GameObject* object, const AnimationEvent& e) {
   }
 }
 
+namespace {
+void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
+  setters.clip = clip;
+  setters.curves.clear();
+  setters.curves.reserve(clip->curves().size());
+  for (const ClipCurve& c : clip->curves()) {
+    setters.curves.push_back({AnimationBindings::Lookup(c.property), c.property.starts_with("local")});
+  }
+}
+}  // namespace
+
 void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localTime, CurveSetters& setters) {
   if (root == nullptr || !playing) return;
   const AnimationClipPtr clip = playing;  // the player may drop it while game code runs in a setter
   const std::vector<ClipCurve>& curves = clip->curves();
-  auto bind = [&] {
-    if (setters.clip == clip) return;
-    setters.clip = clip;
-    setters.curves.clear();
-    setters.curves.reserve(curves.size());
-    for (const ClipCurve& c : curves) {
-      setters.curves.push_back({AnimationBindings::Lookup(c.property), c.property.starts_with("local")});
-    }
-  };
-  bind();
+  if (setters.clip != clip) Bind(clip, setters);
   // Curves of one path come one after another: the path is looked up once for them, as long as what
   // was set in between only moved, turned or scaled the object (a setter that could run game code, such
   // as "active", may change the tree under root).
@@ -104,7 +106,7 @@ void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localT
     const AnimationBindings::Setter* setter = bound.setter ? bound.setter : AnimationBindings::Lookup(c.property);
     if (setter != nullptr) (*setter)(target, c.curve.Evaluate(localTime));
     // Game code run by the setter may have sampled another clip on this player.
-    if (!bound.movesOnly) bind();
+    if (!bound.movesOnly && setters.clip != clip) Bind(clip, setters);
   }
 }
 

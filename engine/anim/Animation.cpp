@@ -37,7 +37,10 @@ void Animation::AddClip(AnimationClipPtr clip, std::string name) {
 }
 
 void Animation::RemoveClip(const std::string& name) {
-  if (playing_ == name) playing_.clear();
+  if (playing_ == name) {
+    playing_.clear();
+    current_ = nullptr;
+  }
   states_.erase(name);
 }
 
@@ -56,7 +59,7 @@ AnimationState* Animation::GetState(const std::string& name) {
   return it == states_.end() ? nullptr : &it->second;
 }
 
-AnimationState* Animation::Current() { return playing_.empty() ? nullptr : GetState(playing_); }
+AnimationState* Animation::Current() { return current_; }
 
 bool Animation::Play() { return defaultClip_ && Play(defaultClip_->name()); }
 
@@ -69,6 +72,7 @@ bool Animation::Play(const std::string& name) {
     old->time_ = 0.0;
   }
   playing_ = name;
+  current_ = s;
   if (!s->enabled_) {
     if (s->speed_ < 0.0f && s->time_ <= 0.0) s->time_ = s->length();
     s->enabled_ = true;
@@ -102,6 +106,7 @@ bool Animation::StartQueued() {
       old->time_ = 0.0;
     }
     playing_ = name;
+    current_ = s;
     s->time_ = s->speed_ < 0.0f ? s->length() : 0.0;
     s->enabled_ = true;
     s->fresh_ = true;
@@ -124,6 +129,7 @@ void Animation::Stop() {
     s.time_ = 0.0;
   }
   playing_.clear();
+  current_ = nullptr;
 }
 
 void Animation::Stop(const std::string& name) {
@@ -133,21 +139,19 @@ void Animation::Stop(const std::string& name) {
   s->time_ = 0.0;
   if (playing_ == name) {
     playing_.clear();
+    current_ = nullptr;
     queue_.clear();
   }
 }
 
-bool Animation::isPlaying() const {
-  auto it = playing_.empty() ? states_.end() : states_.find(playing_);
-  return it != states_.end() && it->second.enabled_;
-}
+bool Animation::isPlaying() const { return current_ != nullptr && current_->enabled_; }
 
 bool Animation::IsPlaying(const std::string& name) const { return playing_ == name && isPlaying(); }
 
 void Animation::Sample() {
   AnimationState* s = Current();
   if (s == nullptr || !s->clip_) return;
-  detail::ApplyCurves(*s->clip_, gameObject(), s->clip_->LocalTime(s->time_));
+  detail::ApplyCurves(s->clip_, gameObject(), s->clip_->LocalTime(s->time_), setters_);
 }
 
 void Animation::Raise(const AnimationEvent& e) {
@@ -221,10 +225,10 @@ void Animation::Advance(float dt) {
       Ref<Animation> self(this);
       detail::RaiseEvents(*s->clip_, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
       if (self.get() == nullptr) return;
-      s = GetState(name);
-      if (s == nullptr || playing_ != name) return;
+      s = current_;  // the state now under that name, when it still plays
+      if (s == nullptr || s->name_ != name) return;
     }
-    detail::ApplyCurves(*s->clip_, gameObject(), s->clip_->LocalTime(s->time_));
+    detail::ApplyCurves(s->clip_, gameObject(), s->clip_->LocalTime(s->time_), setters_);
     if (handOver && StartQueued()) {
       frame = rest;
       continue;

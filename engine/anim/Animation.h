@@ -110,6 +110,8 @@ class Animation : public Behaviour, public detail::AnimationTicker {
   std::map<std::string, AnimationState> states_;
   AnimationClipPtr defaultClip_;
   std::string playing_;
+  AnimationState* current_ = nullptr;  // the state of playing_ (map nodes stay put)
+  detail::CurveSetters setters_;
   std::deque<std::string> queue_;
 };
 

@@ -48,6 +48,12 @@ bool AnimationBindings::Apply(GameObject* target, const std::string& property, f
   return true;
 }
 
+const AnimationBindings::Setter* AnimationBindings::Lookup(const std::string& property) {
+  auto& map = Bindings();
+  auto it = map.find(property);
+  return it == map.end() ? nullptr : &it->second;
+}
+
 bool AnimationBindings::Has(const std::string& property) { return Bindings().count(property) > 0; }
 
 }  // namespace engine

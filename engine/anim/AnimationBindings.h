@@ -16,6 +16,9 @@ class AnimationBindings {
   // False (and nothing set) for an unknown property or a null target.
   static bool Apply(GameObject* target, const std::string& property, float value);
   static bool Has(const std::string& property);
+  // The setter of a property, nullptr for an unknown one. The pointer stays valid for the program's
+  // life and sees a later Register of the same name, so players may keep it.
+  static const Setter* Lookup(const std::string& property);
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ constexpr double kEpsilon = 1e-5;
 
 Animator::Animator(const Animator& other)
     : Behaviour(other), updateMode(other.updateMode), speed(other.speed), controller_(other.controller_),
-      layers_(other.layers_), params_(other.params_) {}
+      layers_(other.layers_), params_(other.params_), index_(other.index_) {}
 
 Animator::~Animator() { AnimationTicker::Remove(this); }
 
@@ -28,6 +28,7 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
 void Animator::Rebind() {
   layers_.clear();
   params_.clear();
+  IndexMachine();
   const AnimatorController* m = machine();
   if (m == nullptr) return;
   for (const AnimatorParameter& p : m->parameters()) params_[p.name] = Param{p.type, p.defaultValue};
@@ -37,6 +38,22 @@ void Animator::Rebind() {
     int32_t state = l.FindState(l.defaultState);
     if (state < 0 && !l.states.empty()) state = 0;
     Enter(static_cast<int32_t>(i), state, 0.0);
+  }
+}
+
+void Animator::IndexMachine() {
+  index_.clear();
+  const AnimatorController* m = machine();
+  if (m == nullptr) return;
+  index_.resize(m->layers().size());
+  for (size_t i = 0; i < index_.size(); ++i) {
+    const AnimatorLayer& l = m->layers()[i];
+    LayerIndex& x = index_[i];
+    for (const AnimatorState& s : l.states) x.stateName.push_back(l.FindState(s.name));
+    for (const AnimatorTransition& t : l.transitions) {
+      x.from.push_back(t.from.empty() ? -1 : l.FindState(t.from));
+      x.to.push_back(l.FindState(t.to));
+    }
   }
 }
 
@@ -65,7 +82,9 @@ void Animator::Sample(int32_t layerIndex) {
   const Layer& layer = layers_[layerIndex];
   if (m == nullptr || layer.state < 0) return;
   AnimationClipPtr clip = ClipOf(m->layers()[layerIndex].states[layer.state]);
-  if (clip) detail::ApplyCurves(*clip, gameObject(), clip->LocalTime(layer.time));
+  if (!clip) return;
+  if (setters_.size() < layers_.size()) setters_.resize(layers_.size());
+  detail::ApplyCurves(clip, gameObject(), clip->LocalTime(layer.time), setters_[layerIndex]);
 }
 
 Animator::Param* Animator::FindParam(const std::string& name, AnimatorParameterType type, bool warn) {
@@ -195,13 +214,16 @@ void Animator::Tick(float deltaTime, float unscaledDeltaTime) {
 void Animator::Update(float dt) {
   const AnimatorController* m = machine();
   if (m == nullptr) return;
-  Ref<Animator> self(this);
+  // Watches for a handler destroying this animator; made only when a clip has events to raise.
+  Ref<Animator> self;
   for (int32_t li = 0; li < static_cast<int32_t>(layers_.size()); ++li) {
     Layer& layer = layers_[li];
     if (layer.state < 0) continue;
     if (dt <= 0.0f && !layer.fresh) continue;
     const AnimatorLayer& def = m->layers()[li];
+    const LayerIndex& ids = index_[li];
     const AnimatorState& state = def.states[layer.state];
+    const int32_t stateName = ids.stateName[layer.state];
     AnimationClipPtr clip = ClipOf(state);
     double len = clip && clip->length() > 0.0f ? clip->length() : 1.0;
     float stateSpeed = StateSpeed(state);
@@ -211,8 +233,11 @@ void Animator::Update(float dt) {
     layer.fresh = false;
     layer.time = to;
     if (clip) {
-      detail::RaiseEvents(*clip, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
-      if (self.get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return;
+      if (!clip->events().empty()) {
+        if (self.get() == nullptr) self = this;
+        detail::RaiseEvents(*clip, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
+        if (self.get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return;
+      }
       Sample(li);
     }
     // Transitions: from any state first, then from this state; the first that can go, goes.
@@ -220,11 +245,12 @@ void Animator::Update(float dt) {
     bool loops = clip && clip->isLooping();
     for (int pass = 0; pass < 2; ++pass) {
       bool moved = false;
-      for (const AnimatorTransition& t : def.transitions) {
+      for (size_t ti = 0; ti < def.transitions.size(); ++ti) {
+        const AnimatorTransition& t = def.transitions[ti];
         bool anyState = t.from.empty();
         if ((pass == 0) != anyState) continue;
-        if (!anyState && t.from != state.name) continue;
-        int32_t target = def.FindState(t.to);
+        if (!anyState && ids.from[ti] != stateName) continue;
+        int32_t target = ids.to[ti];
         if (target < 0) continue;
         if (anyState && target == layer.state && t.conditions.empty()) continue;
         double crossAt = 0.0;
@@ -252,8 +278,12 @@ void Animator::Update(float dt) {
         Enter(li, target, t.offset * nextLen + overflowSeconds * StateSpeed(next));
         if (overflowSeconds > 0.0 && nextClip) {
           layer.fresh = false;
-          detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true, [&](const AnimationEvent& e) { Raise(e); });
-          if (self.get() == nullptr || machine() != m) return;
+          if (!nextClip->events().empty()) {
+            if (self.get() == nullptr) self = this;
+            detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true,
+                                [&](const AnimationEvent& e) { Raise(e); });
+            if (self.get() == nullptr || machine() != m) return;
+          }
         }
         Sample(li);
         moved = true;

@@ -91,6 +91,14 @@ class Animator : public Behaviour, public detail::AnimationTicker {
     AnimatorParameterType type;
     float value;
   };
+  // A layer's states and transitions by index, found by name once per machine: per state the first
+  // state of its name (what a transition's "from" names), per transition its source (-1: any state)
+  // and destination.
+  struct LayerIndex {
+    std::vector<int32_t> stateName;
+    std::vector<int32_t> from;
+    std::vector<int32_t> to;
+  };
 
   const AnimatorController* machine() const { return controller_ ? controller_->machine() : nullptr; }
   AnimationClipPtr ClipOf(const AnimatorState& s) const;
@@ -100,12 +108,17 @@ class Animator : public Behaviour, public detail::AnimationTicker {
   bool ConditionsHold(const AnimatorTransition& t) const;
   void ConsumeTriggers(const AnimatorTransition& t);
   void Raise(const AnimationEvent& e);
+  void IndexMachine();
   Param* FindParam(const std::string& name, AnimatorParameterType type, bool warn);
   const Param* FindParam(const std::string& name) const;
 
   std::shared_ptr<const RuntimeAnimatorController> controller_;
   std::vector<Layer> layers_;
   std::unordered_map<std::string, Param> params_;
+  std::vector<LayerIndex> index_;
+  // Per layer; only ever grows, so a setter's game code that rebinds the machine mid-sample leaves the
+  // one being read in place.
+  std::vector<detail::CurveSetters> setters_;
 };
 
 }  // namespace engine

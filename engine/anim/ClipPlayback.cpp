@@ -66,14 +66,30 @@ void SendToHandlers(GameObject* object, const AnimationEvent& e) {
   }
 }
 
-void ApplyCurves(const AnimationClip& clip, GameObject* root, float localTime) {
-  if (root == nullptr) return;
+namespace {
+void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
+  setters.clip = clip;
+  setters.curves.clear();
+  setters.curves.reserve(clip->curves().size());
+  for (const ClipCurve& c : clip->curves()) {
+    setters.curves.push_back({AnimationBindings::Lookup(c.property), c.property.starts_with("local")});
+  }
+}
+}  // namespace
+
+void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localTime, CurveSetters& setters) {
+  if (root == nullptr || !playing) return;
+  const AnimationClipPtr clip = playing;  // the player may drop it while game code runs in a setter
+  const std::vector<ClipCurve>& curves = clip->curves();
+  if (setters.clip != clip) Bind(clip, setters);
   // Curves of one path come one after another: the path is looked up once for them, as long as what
   // was set in between only moved, turned or scaled the object (a setter that could run game code, such
   // as "active", may change the tree under root).
   const std::string* lastPath = nullptr;
   GameObject* lastTarget = nullptr;
-  for (const ClipCurve& c : clip.curves()) {
+  for (size_t i = 0; i < curves.size(); ++i) {
+    const ClipCurve& c = curves[i];
+    const CurveSetters::Curve bound = setters.curves[i];
     GameObject* target = root;
     if (!c.path.empty()) {
       if (lastPath != nullptr && *lastPath == c.path) {
@@ -83,11 +99,14 @@ void ApplyCurves(const AnimationClip& clip, GameObject* root, float localTime) {
         target = t != nullptr ? t->gameObject() : nullptr;
       }
     }
-    const bool movesOnly = c.property.starts_with("local");
-    lastPath = movesOnly ? &c.path : nullptr;
+    lastPath = bound.movesOnly ? &c.path : nullptr;
     lastTarget = target;
     if (target == nullptr) continue;
-    AnimationBindings::Apply(target, c.property, c.curve.Evaluate(localTime));
+    // A property unknown when the clip was bound may have been registered since.
+    const AnimationBindings::Setter* setter = bound.setter ? bound.setter : AnimationBindings::Lookup(c.property);
+    if (setter != nullptr) (*setter)(target, c.curve.Evaluate(localTime));
+    // Game code run by the setter may have sampled another clip on this player.
+    if (!bound.movesOnly && setters.clip != clip) Bind(clip, setters);
   }
 }
 

@@ -2,6 +2,7 @@
 // its curves at a moment, shared by the clip player and the state-machine animator.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 
@@ -18,8 +19,20 @@ void RaiseEvents(const AnimationClip& clip, double from, double to, bool include
                  const std::function<void(const AnimationEvent&)>& onEvent);
 // Hands an event to every enabled IAnimationEventHandler component of the object.
 void SendToHandlers(GameObject* object, const AnimationEvent& event);
-// Sets every curve's property at the clip's local time on the objects below root.
-void ApplyCurves(const AnimationClip& clip, GameObject* root, float localTime);
+// What a player keeps of the clip it last sampled: each curve's setter, looked up by its property's
+// name once rather than every frame.
+struct CurveSetters {
+  AnimationClipPtr clip;  // held, so that another clip at the same address is never taken for it
+  struct Curve {
+    const std::function<void(GameObject*, float)>* setter;  // nullptr: unknown when bound
+    bool movesOnly;  // moves, turns or scales the object, and runs no game code
+  };
+  std::vector<Curve> curves;
+};
+
+// Sets every curve's property at the clip's local time on the objects below root; setters stays the
+// player's between calls.
+void ApplyCurves(const AnimationClipPtr& clip, GameObject* root, float localTime, CurveSetters& setters);
 
 // The frame's animation step: every live player ticks after Update (PostUpdate).
 class AnimationTicker {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationBindings.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -294,6 +295,51 @@ TEST_F(AnimatorTest, PlayersChangedByAnEventHandlerMidPass) {
   events.clear();
   FrameLoop::Step(0.2f);
   EXPECT_EQ(events, (std::vector<std::string>{"First", "Last", "Late", "Blink"}));
+}
+
+// A player keeps what it looked up for its clip between frames; what it drives must still follow the
+// tree, the properties registered since, and game code run by a setter that samples another clip.
+TEST_F(AnimatorTest, CurvesFollowTheTreeLateSettersAndClipsSwappedMidSample) {
+  auto curve = [](std::string path, std::string property, float value) {
+    return ClipCurve{std::move(path), std::move(property), AnimationCurve::Constant(0.0f, 1.0f, value)};
+  };
+  GameObject* go = GameObject::Create("Model");
+  auto* player = go->AddComponent<Animation>();
+  GameObject* arm = GameObject::Create("Arm", go->transform());
+
+  auto pose = std::make_shared<AnimationClip>("Pose", 1.0f, WrapMode::Loop);
+  pose->AddCurve(curve("Arm", "localScale.x", 2.0f));
+  pose->AddCurve(curve("", "test.late", 7.0f));
+  pose->AddCurve(curve("", "test.swap", 1.0f));
+  pose->AddCurve(curve("", "localScale.y", 4.0f));
+  auto other = std::make_shared<AnimationClip>("Other", 1.0f, WrapMode::Loop);
+  other->AddCurve(curve("", "localScale.y", 5.0f));
+  other->AddCurve(curve("", "localPosition.z", 3.0f));
+  other->AddCurve(curve("", "localScale.z", 6.0f));
+  other->AddCurve(curve("", "localPosition.x", 9.0f));
+  player->AddClip(pose);
+  player->AddClip(other);
+
+  std::vector<float> late;
+  bool swapped = false;
+  AnimationBindings::Register("test.swap", [&](GameObject*, float) {
+    if (swapped) return;
+    swapped = true;
+    player->Play("Other");
+  });
+  player->Play("Pose");
+  // The rest of Pose's curves after the swap are its own, applied over what Other set.
+  EXPECT_EQ(go->transform()->localScale().y, 4.0f);
+  EXPECT_EQ(go->transform()->localPosition(), Vector3(9.0f, 0.0f, 3.0f));
+  EXPECT_EQ(arm->transform()->localScale().x, 2.0f);
+
+  player->Play("Pose");
+  AnimationBindings::Register("test.late", [&](GameObject*, float v) { late.push_back(v); });
+  Object::DestroyImmediate(arm);
+  GameObject* fresh = GameObject::Create("Arm", go->transform());
+  FrameLoop::Step(0.1f);
+  EXPECT_EQ(late, (std::vector<float>{7.0f}));
+  EXPECT_EQ(fresh->transform()->localScale().x, 2.0f);
 }
 
 TEST_F(AnimatorTest, BrokenDataIsReportedAndSkipped) {

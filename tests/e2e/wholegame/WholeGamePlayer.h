@@ -1009,21 +1009,23 @@ class Player : e2e::Joystick {
   }
   // Whether a component of this most-derived class is a T: answered once per class, so that a walk of
   // the scene casts only the components that are (most of a scene is other kinds). The classes are told
-  // apart by their type records, not by their names' hashes, and the last class asked is kept beside the
-  // map (a room's floor is one class after another of the same few).
+  // apart by their type records, kept in a small table by the record's address: a walk meets a few
+  // dozen classes in turn (an object's transform, renderer, collider, ...), and a table slot is a load
+  // where a map is a hash and a search. Two classes that share a slot only ask again.
   template <typename T>
   static T* As(engine::Component* c) {
-    static std::unordered_map<const std::type_info*, bool> is;
-    static const std::type_info* lastType = nullptr;
-    static bool lastIs = false;
+    struct Known {
+      const std::type_info* type = nullptr;
+      bool is = false;
+    };
+    static Known known[256];
     const std::type_info* type = &typeid(*c);
-    if (type != lastType) {
-      auto [it, added] = is.try_emplace(type, false);
-      if (added) it->second = dynamic_cast<T*>(c) != nullptr;
-      lastType = type;
-      lastIs = it->second;
+    Known& slot = known[(reinterpret_cast<uintptr_t>(type) >> 4) & 255];
+    if (slot.type != type) {
+      slot.type = type;
+      slot.is = dynamic_cast<T*>(c) != nullptr;
     }
-    return lastIs ? dynamic_cast<T*>(c) : nullptr;
+    return slot.is ? dynamic_cast<T*>(c) : nullptr;
   }
   // What searches of the whole scene (FindObjectsOfType) for each kind would find, each list in its
   // order, in one walk of the scene (depth first, children in order, below active objects only).

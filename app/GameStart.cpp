@@ -38,6 +38,7 @@
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/ConfigManager.h"
 #include "src/tables/TableLoadReport.h"
+#include "src/tables/TablesInBackground.h"
 #include "src/ui/RegisterUi.h"
 #ifdef DORVELIN_DEVTOOLS
 #include "src/tools/RegisterTools.h"
@@ -56,10 +57,11 @@ void AttachGameStart() {
       ~Prepared() { engine::Crypto::WaitPrepared(); }
     } prepared;
     // The tables load beside everything else the start does, from its beginning: their load is the
-    // longest step of a start, and the launcher waits for it when it first needs them. Content with no
-    // tables at all is refused below, before any of them is looked for.
+    // longest step of a start, and the launcher waits for it when it first needs them (the text model
+    // is built there too, as it reads nothing but its table). Content with no tables at all is refused
+    // below, before any of them is looked for.
     const bool tablesThere = TableLoadReport::CheckContentHoldsTables(engine::Paths::ContentDir()).empty();
-    if (tablesThere) ConfigManager::Instance().LoadAllConfigLocalInBackground();
+    if (tablesThere) LoadTablesInBackground();
     // Prefabs name their component types: every folder's types are known before anything loads.
     engine::RegisterSceneComponents();
     engine::RegisterUiComponents();

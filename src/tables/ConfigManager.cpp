@@ -44,10 +44,13 @@ void ConfigManager::LoadAllConfigLocal() {
   isLoadedConfigLocal = true;
 }
 
-void ConfigManager::LoadAllConfigLocalInBackground() {
+void ConfigManager::LoadAllConfigLocalInBackground(void (*thenOnThread)()) {
   if (isLoadedConfigLocal || Pending().joinable()) return;
   try {
-    Pending() = std::jthread([this] { LoadTables(); });
+    Pending() = std::jthread([this, thenOnThread] {
+      LoadTables();
+      if (thenOnThread != nullptr) thenOnThread();
+    });
   } catch (const std::system_error& e) {
     engine::Log::Warning(std::string("ConfigManager: no thread for the table load (") + e.what() +
                          "); the tables load when they are first needed");

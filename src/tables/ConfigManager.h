@@ -43,8 +43,9 @@ class ConfigManager {
   void LoadAllConfigLocal();
   // Starts that load on a thread of its own, so that the start builds its scene meanwhile. Nothing
   // reads a table before LoadAllConfigLocal has returned; a load that cannot start a thread is left
-  // to LoadAllConfigLocal. Does nothing when the tables are loaded or being loaded.
-  void LoadAllConfigLocalInBackground();
+  // to LoadAllConfigLocal. Does nothing when the tables are loaded or being loaded. thenOnThread, when
+  // given, runs on that thread after the load (work that reads only tables, taken over after the wait).
+  void LoadAllConfigLocalInBackground(void (*thenOnThread)() = nullptr);
 
   static bool IsLoadedConfigLocal() { return isLoadedConfigLocal; }
   static void SetIsLoadedConfigLocal(bool loaded) { isLoadedConfigLocal = loaded; }

@@ -1,7 +1,10 @@
 // Init: the tables loaded, then every table-built model filled in its fixed order.
 #include "src/tables/LocalModelManager.h"
 
+#include <memory>
+
 #include "src/tables/ConfigManager.h"
+#include "src/tables/TablesInBackground.h"
 #include "src/tables/models/ActivityModels.h"
 #include "src/tables/models/BattlePassModels.h"
 #include "src/tables/models/ChapterModel.h"
@@ -28,8 +31,41 @@
 #include "src/tables/models/SkillModels.h"
 #include "src/tables/models/TowerModels.h"
 
+namespace {
+
+// The text model the tables' thread built, with the table it was built from: written on that thread
+// before it ends, read by Init only after waiting for it.
+struct BuiltTexts {
+  std::unique_ptr<::LanguageModel> model;
+  const ConfigLanguage* from = nullptr;
+};
+BuiltTexts& Built() {
+  static BuiltTexts built;
+  return built;
+}
+
+void BuildTextsOnThread() {
+  BuiltTexts& built = Built();
+  built.from = ConfigManager::Instance().configLanguage.get();
+  built.model = std::make_unique<::LanguageModel>();
+  built.model->Init();
+}
+
+}  // namespace
+
+void LoadTablesInBackground() {
+  // Made before the thread (and so undone after it is joined at exit, if nothing waited for it).
+  Built();
+  ConfigManager::Instance().LoadAllConfigLocalInBackground(BuildTextsOnThread);
+}
+
 void LocalModelManager::Init() {
   ConfigManager::Instance().LoadAllConfigLocal();
+  BuiltTexts built = std::move(Built());
+  Built() = {};
+  // Taken over only when built from the table loaded now (tables loaded again since are read again).
+  const bool textsBuilt = built.model && built.from != nullptr &&
+                          built.from == ConfigManager::Instance().configLanguage.get();
   // While it is built each model reads only its own table, except the mystery shop, which also reads
   // the mystery-shop display rows built before it and opens the save.
   LogicModel().Init();
@@ -62,7 +98,7 @@ void LocalModelManager::Init() {
   TalentStatModel().Init();
   TalentUpgradeModel().Init();
   CurveModel().Init();
-  LanguageModel().Init();
+  if (!textsBuilt || !LanguageModel().TakeOver(*built.model)) LanguageModel().Init();
   BuffAloneModel().Init();
   FxModel().Init();
   SoundModel().Init();

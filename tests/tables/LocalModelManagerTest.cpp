@@ -1,6 +1,8 @@
 // The model owner and the language and experience models.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/base/Log.h"
 #include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
@@ -83,6 +85,46 @@ TEST(LanguageModel, QuotesAndRepeatedIds) {
   EXPECT_EQ(model.GetAllBeans()[0].EN, "Hello");
   EXPECT_EQ(model.GetAllBeans()[0].CN_s, "\"你好\"");
   EXPECT_EQ(model.GetBeanDic().at("hello")->EN, "Bye");
+}
+
+// The text model the tables' thread builds is taken over by the one the game already holds.
+TEST(LanguageModel, TakingOverABuiltModelKeepsTheHeldMapAndItsRows) {
+  tables_test::TempDir dir;
+  dir.Write("lang.txt",
+            "TID\tCN_s\tCN_t\tEN\tFR\tDE\tID\tJP\tKR\tPT_BR\tRU\tES_ES\tVN\tTH\n"
+            "a\ta\ta\t\"A\"\ta\ta\ta\ta\ta\ta\ta\ta\ta\ta\n"
+            "b\tb\tb\tB\tb\tb\tb\tb\tb\tb\tb\tb\tb\tb\n"
+            "a\tc\tc\tC\tc\tc\tc\tc\tc\tc\tc\tc\tc\tc\n");
+  ConfigLanguage table;
+  table.LoadFromAssetPath(dir / "lang.txt", false);
+
+  LanguageModel held;
+  const LanguageModel::BeanDic& heldMap = held.GetBeanDic();
+  auto built = std::make_unique<LanguageModel>();
+  built->Init(table);
+  const Language* firstRow = &built->GetAllBeans()[0];
+  ASSERT_TRUE(held.TakeOver(*built));
+  built.reset();  // what the thread built goes; the rows stay with the model that took them
+
+  LanguageModel inPlace;
+  inPlace.Init(table);
+  ASSERT_EQ(&heldMap, &held.GetBeanDic());
+  ASSERT_EQ(held.GetAllBeans().size(), inPlace.GetAllBeans().size());
+  EXPECT_EQ(&held.GetAllBeans()[0], firstRow);
+  for (size_t i = 0; i < inPlace.GetAllBeans().size(); ++i) {
+    EXPECT_EQ(held.GetAllBeans()[i].EN, inPlace.GetAllBeans()[i].EN);
+  }
+  ASSERT_EQ(heldMap.size(), 2u);
+  EXPECT_EQ(heldMap.at("a"), &held.GetAllBeans()[2]);  // the later row of an id, as an in-place build
+  EXPECT_EQ(heldMap.at("a")->EN, "C");
+  EXPECT_EQ(heldMap.at("b")->EN, "B");
+
+  // A model with rows of its own keeps them.
+  LanguageModel other;
+  other.Init(table);
+  EXPECT_FALSE(held.TakeOver(other));
+  EXPECT_EQ(held.GetAllBeans().size(), 3u);
+  EXPECT_EQ(other.GetAllBeans().size(), 3u);
 }
 
 TEST(ExpModel, FirstRowOfALevelAndTheInitFlag) {

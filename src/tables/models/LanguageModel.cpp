@@ -8,6 +8,9 @@ void LanguageModel::Init() {
 }
 
 void LanguageModel::Init(const ConfigLanguage& table) {
+  const size_t rows = table.GetAllConfig().size();
+  mKey.reserve(mKey.size() + rows);
+  mDict.reserve(mDict.size() + rows);
   for (const ConfigLanguageRecord& record : table.GetAllConfig()) {
     Language& bean = mList.emplace_back();
     bean.TID = record.TID;
@@ -27,4 +30,13 @@ void LanguageModel::Init(const ConfigLanguage& table) {
     mKey.push_back(bean.TID);
     mDict.insert_or_assign(bean.TID, &bean);
   }
+}
+
+bool LanguageModel::TakeOver(LanguageModel& built) {
+  if (!mList.empty() || !mKey.empty() || !mDict.empty()) return false;
+  // Swapping keeps every row where it is, so the map's pointers into the list stay good.
+  mList.swap(built.mList);
+  mKey.swap(built.mKey);
+  mDict.swap(built.mDict);
+  return true;
 }

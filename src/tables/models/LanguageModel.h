@@ -38,6 +38,10 @@ class LanguageModel {
   // the same text id replaces the earlier one in the map; the list keeps both.
   void Init();
   void Init(const ConfigLanguage& table);
+  // Takes over the rows of a model built by Init elsewhere (on the tables' thread), when this one holds
+  // none yet: the map stays the same object, so that those who keep it see the rows. false when this
+  // model already has rows (built is then left as it was).
+  bool TakeOver(LanguageModel& built);
 
   // The map itself, shared: text id to its row.
   const BeanDic& GetBeanDic() const { return mDict; }

@@ -162,10 +162,13 @@ class RayCollector : public b2RayCastCallback {
   RayCollector(PhysicsWorld& world, float length, float height, int32_t mask, QueryTriggerInteraction triggers)
       : world_(world), length_(length), height_(height), mask_(mask), triggers_(triggers) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    Collider* c = ColliderOf(fixture);
-    if (!world_.Accept(c, mask_, triggers_)) return -1.0f;
-    world_.AddHit(c, fraction * length_, Vector3(point.x, height_, point.y), Vector3(normal.x, 0.0f, normal.y));
-    return 1.0f;
+    bool accepted = false;
+    PhysicsWorld::ForCarried(ColliderOf(fixture), [&](Collider* c) {
+      if (!world_.Accept(c, mask_, triggers_)) return;
+      accepted = true;
+      world_.AddHit(c, fraction * length_, Vector3(point.x, height_, point.y), Vector3(normal.x, 0.0f, normal.y));
+    });
+    return accepted ? 1.0f : -1.0f;
   }
 
  private:
@@ -175,11 +178,13 @@ class RayCollector : public b2RayCastCallback {
   QueryTriggerInteraction triggers_;
 };
 
-void PhysicsWorld::Collect(Collider* c) {
-  if (c->queryStamp_ == stamp_) return;
-  c->queryStamp_ = stamp_;
-  if (queryFilters_ && !Accept(c, queryMask_, queryTriggers_)) return;
-  candidates_.push_back(c);
+void PhysicsWorld::Collect(Collider* host) {
+  ForCarried(host, [this](Collider* c) {
+    if (c->queryStamp_ == stamp_) return;
+    c->queryStamp_ = stamp_;
+    if (queryFilters_ && !Accept(c, queryMask_, queryTriggers_)) return;
+    candidates_.push_back(c);
+  });
 }
 
 void PhysicsWorld::CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers) {
@@ -246,7 +251,7 @@ std::span<const RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction,
   box.upperBound = o + b2Vec2(1e-4f, 1e-4f);
   CollectFor(box, mask, triggers);
   for (Collider* c : candidates_) {
-    for (b2Fixture* f : c->fixtures_) {
+    for (b2Fixture* f : (c->host_ != nullptr ? c->host_ : c)->fixtures_) {
       if (f != nullptr && f->TestPoint(o)) {
         AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
         break;

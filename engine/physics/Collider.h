@@ -63,6 +63,12 @@ class Collider : public Behaviour {
   Collider* nextInBody_ = nullptr;  // the body's colliders
   b2Body* body_ = nullptr;          // the rigidbody's, or its own static body
   b2Fixture* fixtures_[3] = {nullptr, nullptr, nullptr};
+  // Colliders of one body with the same shape and trigger flag share the first one's fixtures (an
+  // entity's ground copies ride on its body shape): Box2D pairs each fixture with each other one
+  // before any layer rejects them, so every extra copy multiplies the broad phase's work.
+  Collider* host_ = nullptr;       // whose fixtures carry this shape; nullptr: its own
+  Collider* nextGuest_ = nullptr;  // the host's list of the colliders it carries
+  Collider* guests_ = nullptr;
   int32_t layer_ = 0;  // as the fixtures were filtered
   // The shape in its body's frame, for queries: up to 4 points and a radius (circle: 1 point; stadium:
   // 2 points; box: 4 points, radius 0).

@@ -188,10 +188,13 @@ class RayCollector : public b2RayCastCallback {
   RayCollector(PhysicsWorld& world, float length, float height, int32_t mask, QueryTriggerInteraction triggers)
       : world_(world), length_(length), height_(height), mask_(mask), triggers_(triggers) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    Collider* c = ColliderOf(fixture);
-    if (!world_.Accept(c, mask_, triggers_)) return -1.0f;
-    world_.AddHit(c, fraction * length_, Vector3(point.x, height_, point.y), Vector3(normal.x, 0.0f, normal.y));
-    return 1.0f;
+    bool accepted = false;
+    PhysicsWorld::ForCarried(ColliderOf(fixture), [&](Collider* c) {
+      if (!world_.Accept(c, mask_, triggers_)) return;
+      accepted = true;
+      world_.AddHit(c, fraction * length_, Vector3(point.x, height_, point.y), Vector3(normal.x, 0.0f, normal.y));
+    });
+    return accepted ? 1.0f : -1.0f;
   }
 
  private:
@@ -201,11 +204,13 @@ class RayCollector : public b2RayCastCallback {
   QueryTriggerInteraction triggers_;
 };
 
-void PhysicsWorld::Collect(Collider* c) {
-  if (c->queryStamp_ == stamp_) return;
-  c->queryStamp_ = stamp_;
-  if (queryFilters_ && !Accept(c, queryMask_, queryTriggers_)) return;
-  candidates_.push_back(c);
+void PhysicsWorld::Collect(Collider* host) {
+  ForCarried(host, [this](Collider* c) {
+    if (c->queryStamp_ == stamp_) return;
+    c->queryStamp_ = stamp_;
+    if (queryFilters_ && !Accept(c, queryMask_, queryTriggers_)) return;
+    candidates_.push_back(c);
+  });
 }
 
 void PhysicsWorld::CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers) {
@@ -274,7 +279,7 @@ std::span<const RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction,
     box.upperBound = o + b2Vec2(1e-4f, 1e-4f);
     CollectFor(box, mask, triggers);
     for (Collider* c : candidates_) {
-      for (b2Fixture* f : c->fixtures_) {
+      for (b2Fixture* f : (c->host_ != nullptr ? c->host_ : c)->fixtures_) {
         if (f != nullptr && f->TestPoint(o)) {
           AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
           break;
@@ -300,22 +305,30 @@ std::span<const RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction,
   // A collider around the origin is met at once; these go first, so that a ray hit at the origin of the
   // same collider does not replace them.
   for (b2Fixture* f : found) {
-    Collider* c = ColliderOf(f);
-    if (Accept(c, mask, triggers) && f->TestPoint(o))
-      AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
+    if (!f->TestPoint(o)) continue;
+    ForCarried(ColliderOf(f), [&](Collider* c) {
+      if (Accept(c, mask, triggers)) AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
+    });
   }
   b2RayCastInput input;
   input.p1 = o;
   input.p2 = end;
   input.maxFraction = 1.0f;
   for (b2Fixture* f : found) {
-    Collider* c = ColliderOf(f);
-    if (!Accept(c, mask, triggers)) continue;
     b2RayCastOutput output;
-    if (!f->RayCast(&output, input, 0)) continue;
-    const float fraction = output.fraction;
-    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-    AddHit(c, fraction * length, Vector3(point.x, origin.y, point.y), Vector3(output.normal.x, 0.0f, output.normal.y));
+    bool cast = false, met = false;
+    ForCarried(ColliderOf(f), [&](Collider* c) {
+      if (!Accept(c, mask, triggers)) return;
+      // The fixture is tested once, for the first of its colliders the ray may meet.
+      if (!cast) {
+        cast = true;
+        met = f->RayCast(&output, input, 0);
+      }
+      if (!met) return;
+      const float fraction = output.fraction;
+      const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+      AddHit(c, fraction * length, Vector3(point.x, origin.y, point.y), Vector3(output.normal.x, 0.0f, output.normal.y));
+    });
   }
   SortHits();
   return hits_;

@@ -106,7 +106,11 @@ class KinematicCollector : public b2QueryCallback {
                        body->GetTransform())) {
       return true;
     }
-    world_.AddFound(a, b, nullptr, false);
+    PhysicsWorld::ForCarried(a, [&](Collider* x) {
+      PhysicsWorld::ForCarried(b, [&](Collider* y) {
+        if (world_.LayersMeet(x, y)) world_.AddFound(x, y, nullptr, false);
+      });
+    });
     return true;
   }
 
@@ -137,7 +141,16 @@ PhysicsWorld::PhysicsWorld() {
   FrameLoop::AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
 }
 
-bool PhysicsWorld::ShouldCollide(const Collider* a, const Collider* b) const { return Collides(a->layer_, b->layer_); }
+// A shared fixture meets another when any collider it carries meets any the other carries.
+bool PhysicsWorld::ShouldCollide(const Collider* a, const Collider* b) const {
+  if (a->guests_ == nullptr && b->guests_ == nullptr) return Collides(a->layer_, b->layer_);
+  for (const Collider* x = a; x != nullptr; x = x == a ? a->guests_ : x->nextGuest_) {
+    for (const Collider* y = b; y != nullptr; y = y == b ? b->guests_ : y->nextGuest_) {
+      if (Collides(x->layer_, y->layer_)) return true;
+    }
+  }
+  return false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Colliders
@@ -261,11 +274,64 @@ void PhysicsWorld::Detach(Collider* collider) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider* collider) {
+  collider->shapeCount_ = 0;
+  if (Collider* host = collider->host_) {
+    for (Collider** link = &host->guests_; *link != nullptr; link = &(*link)->nextGuest_) {
+      if (*link == collider) {
+        *link = collider->nextGuest_;
+        break;
+      }
+    }
+    collider->host_ = nullptr;
+    collider->nextGuest_ = nullptr;
+    Carried(host);
+    return;
+  }
   for (b2Fixture*& fixture : collider->fixtures_) {
     if (fixture != nullptr) collider->body_->DestroyFixture(fixture);
     fixture = nullptr;
   }
-  collider->shapeCount_ = 0;
+  // The shapes it carried go on in fixtures of their own, the first of them carrying the rest again.
+  Collider* guest = collider->guests_;
+  collider->guests_ = nullptr;
+  while (guest != nullptr) {
+    Collider* next = guest->nextGuest_;
+    guest->host_ = nullptr;
+    guest->nextGuest_ = nullptr;
+    BuildFixtures(guest);
+    guest = next;
+  }
+}
+
+Collider* PhysicsWorld::HostFor(const Collider* collider) const {
+  if (collider->rigidbody_ == nullptr) return nullptr;
+  const uint32_t row = matrix_[collider->layer_ & 31];
+  for (Collider* c = collider->rigidbody_->colliders_; c != nullptr; c = c->nextInBody_) {
+    if (c == collider || c->host_ != nullptr || c->fixtures_[0] == nullptr || c->body_ != collider->body_ ||
+        c->isTrigger_ != collider->isTrigger_ || c->shapeCount_ != collider->shapeCount_ ||
+        c->shapeRadius_ != collider->shapeRadius_) {
+      continue;
+    }
+    bool same = true;
+    for (int32_t i = 0; i < c->shapeCount_ && same; ++i)
+      same = c->shapeX_[i] == collider->shapeX_[i] && c->shapeY_[i] == collider->shapeY_[i];
+    // Carried colliders must not meet the same layer: one fixture makes one contact where separate
+    // ones would make one each, and the solver would push once where it pushed twice.
+    bool apart = true;
+    ForCarried(c, [&](Collider* m) { apart = apart && (matrix_[m->layer_ & 31] & row) == 0; });
+    if (same && apart) return c;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::Carried(Collider* host) {
+  float members = 0.0f;
+  ForCarried(host, [&](Collider*) { members += 1.0f; });
+  // As heavy as the separate fixtures were, so that the body's mass and centre stay where they were.
+  for (b2Fixture* fixture : host->fixtures_) {
+    if (fixture != nullptr) fixture->SetDensity(members);
+  }
+  if (host->body_ != nullptr) Refilter(host->body_);
 }
 
 void PhysicsWorld::Rebuild(Collider* collider) {
@@ -294,26 +360,16 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
   const float angle = std::atan2(-relF.x, relF.y);
   const float sx = std::fabs(scale.x), sy = std::fabs(scale.y), sz = std::fabs(scale.z);
 
-  b2FixtureDef def;
-  def.density = 1.0f;
-  def.friction = 0.0f;
-  def.restitution = 0.0f;
-  def.isSensor = collider->isTrigger_;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(collider);
+  // The fixtures are made once the shape is known: another collider's may carry it.
+  struct Part {
+    bool box = false;
+    b2Vec2 at{0.0f, 0.0f};
+    float hx = 0.0f, hy = 0.0f, angle = 0.0f;  // a circle's radius in hx
+  };
+  Part parts[3];
   int32_t made = 0;
-  auto addCircle = [&](b2Vec2 at, float radius) {
-    b2CircleShape circle;
-    circle.m_p = at;
-    circle.m_radius = std::max(radius, 1e-4f);
-    def.shape = &circle;
-    collider->fixtures_[made++] = collider->body_->CreateFixture(&def);
-  };
-  auto addBox = [&](b2Vec2 at, float hx, float hy, float boxAngle) {
-    b2PolygonShape box;
-    box.SetAsBox(std::max(hx, 1e-4f), std::max(hy, 1e-4f), at, boxAngle);
-    def.shape = &box;
-    collider->fixtures_[made++] = collider->body_->CreateFixture(&def);
-  };
+  auto addCircle = [&](b2Vec2 at, float radius) { parts[made++] = Part{false, at, radius, 0.0f, 0.0f}; };
+  auto addBox = [&](b2Vec2 at, float hx, float hy, float boxAngle) { parts[made++] = Part{true, at, hx, hy, boxAngle}; };
 
   if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
     float hx = std::fabs(box->size().x) * sx * 0.5f;
@@ -371,6 +427,34 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
       collider->shapeCount_ = 1;
     }
     collider->shapeRadius_ = radius;
+  }
+
+  if (Collider* host = HostFor(collider)) {
+    collider->host_ = host;
+    collider->nextGuest_ = host->guests_;
+    host->guests_ = collider;
+    Carried(host);
+    return;
+  }
+  b2FixtureDef def;
+  def.density = 1.0f;
+  def.friction = 0.0f;
+  def.restitution = 0.0f;
+  def.isSensor = collider->isTrigger_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(collider);
+  for (int32_t i = 0; i < made; ++i) {
+    const Part& part = parts[i];
+    b2CircleShape circle;
+    b2PolygonShape box;
+    if (part.box) {
+      box.SetAsBox(std::max(part.hx, 1e-4f), std::max(part.hy, 1e-4f), part.at, part.angle);
+      def.shape = &box;
+    } else {
+      circle.m_p = part.at;
+      circle.m_radius = std::max(part.hx, 1e-4f);
+      def.shape = &circle;
+    }
+    collider->fixtures_[i] = collider->body_->CreateFixture(&def);
   }
 }
 
@@ -527,7 +611,12 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
   int32_t layer = c->gameObject()->layer();
   if (layer != c->layer_) {
     c->layer_ = layer;
-    Refilter(c->body_);
+    // A shared fixture is shared again under the new layer, or split.
+    if (c->host_ != nullptr || c->guests_ != nullptr) {
+      Rebuild(c);
+    } else {
+      Refilter(c->body_);
+    }
   }
   // A shape whose place in its body, turn or scale changed is built again.
   const b2Transform& xf = c->body_->GetTransform();
@@ -610,6 +699,12 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::MatrixChanged() {
+  // Carried shapes are shared again by the new rows, or split.
+  std::vector<Collider*> guests;
+  for (Collider* c : live_) {
+    if (c->host_ != nullptr) guests.push_back(c);
+  }
+  for (Collider* c : guests) Rebuild(c);
   for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) Refilter(b);
 }
 
@@ -654,7 +749,16 @@ void PhysicsWorld::GatherContacts() {
     if (!contact->IsTouching() || !contact->IsEnabled()) continue;
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
-    if (a != b) AddFound(a, b, contact, false);
+    if (a->guests_ == nullptr && b->guests_ == nullptr) {
+      if (a != b) AddFound(a, b, contact, false);
+      continue;
+    }
+    // One contact of shared fixtures: a pair for each two colliders of them that meet.
+    ForCarried(a, [&](Collider* x) {
+      ForCarried(b, [&](Collider* y) {
+        if (x != y && Collides(x->layer_, y->layer_)) AddFound(x, y, contact, false);
+      });
+    });
   }
   for (Rigidbody* body : bodies_) {
     if (body->body_->GetType() != b2_kinematicBody) continue;

@@ -63,6 +63,7 @@ class PhysicsWorld {
 
   // Matrix
   bool ShouldCollide(const Collider* a, const Collider* b) const;
+  bool LayersMeet(const Collider* a, const Collider* b) const { return Collides(a->layer_, b->layer_); }
   bool Collides(int32_t layerA, int32_t layerB) const { return ((matrix_[layerA & 31] >> (layerB & 31)) & 1u) != 0; }
   uint32_t& MatrixRow(int32_t layer) { return matrix_[layer & 31]; }
   void MatrixChanged();
@@ -72,6 +73,13 @@ class PhysicsWorld {
 
   // The collider's query shape in world coordinates.
   void WorldShape(const Collider* collider, GroundShape& out) const;
+
+  // A fixture's collider and every collider it carries.
+  template <typename F>
+  static void ForCarried(Collider* host, F&& f) {
+    f(host);
+    for (Collider* guest = host->guests_; guest != nullptr; guest = guest->nextGuest_) f(guest);
+  }
 
  private:
   PhysicsWorld();
@@ -95,6 +103,9 @@ class PhysicsWorld {
   void Detach(Collider* collider);
   void BuildFixtures(Collider* collider);
   void DestroyFixtures(Collider* collider);
+  // A collider of the same body whose fixtures can carry this one's shape, or nullptr.
+  Collider* HostFor(const Collider* collider) const;
+  void Carried(Collider* host);  // its guests changed: its fixtures weigh them all and are filtered again
   static int TypeOf(const Rigidbody* body);  // a b2BodyType
   Rigidbody* NearestBody(Collider* collider, const Rigidbody* except) const;
   // Every body and shape at its transform (the step); only those whose transforms moved (SyncTransforms).

@@ -25,12 +25,18 @@ Store& Assets() {
 
 }  // namespace
 
-std::optional<std::string> Resources::FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) {
+std::optional<std::string> Resources::ContentPath(std::string_view path) {
   if (!Paths::IsSafeRelative(path)) {
     Log::Error("Resources: refused the path '" + std::string(path) + "'");
     return std::nullopt;
   }
-  const std::string base = Files::Join(Paths::ContentDir(), path);
+  return Files::Join(Paths::ContentDir(), path);
+}
+
+std::optional<std::string> Resources::FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) {
+  const std::optional<std::string> resolved = ContentPath(path);
+  if (!resolved) return std::nullopt;
+  const std::string& base = *resolved;
   auto usable = [](const std::string& file) { return Files::Exists(file) && !Files::IsDirectory(file); };
   if (extensions.size() == 0) {
     if (usable(base)) return base;

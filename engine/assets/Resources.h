@@ -33,6 +33,9 @@ class Resources {
   static int AddUnloadHandler(std::function<void()> handler);
   static void RemoveUnloadHandler(int id);
 
+  // The file below the content root for a resource path, not looked for: nullopt (with an error line)
+  // for an unsafe path.
+  static std::optional<std::string> ContentPath(std::string_view path);
   // The file below the content root for a resource path: the path as given when `extensions` is empty,
   // else the path with each extension appended in turn ("" allowed). nullopt for an unsafe path (with
   // an error line) or when no file exists (silently). For the other asset kinds' loaders.

@@ -144,12 +144,11 @@ PhysicsWorld::PhysicsWorld() {
 // A shared fixture meets another when any collider it carries meets any the other carries.
 bool PhysicsWorld::ShouldCollide(const Collider* a, const Collider* b) const {
   if (a->guests_ == nullptr && b->guests_ == nullptr) return Collides(a->layer_, b->layer_);
-  for (const Collider* x = a; x != nullptr; x = x == a ? a->guests_ : x->nextGuest_) {
-    for (const Collider* y = b; y != nullptr; y = y == b ? b->guests_ : y->nextGuest_) {
-      if (Collides(x->layer_, y->layer_)) return true;
-    }
-  }
-  return false;
+  bool met = false;
+  ForCarried(a, [&](const Collider* x) {
+    ForCarried(b, [&](const Collider* y) { met = met || Collides(x->layer_, y->layer_); });
+  });
+  return met;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -756,7 +755,7 @@ void PhysicsWorld::GatherContacts() {
     // One contact of shared fixtures: a pair for each two colliders of them that meet.
     ForCarried(a, [&](Collider* x) {
       ForCarried(b, [&](Collider* y) {
-        if (x != y && Collides(x->layer_, y->layer_)) AddFound(x, y, contact, false);
+        if (x != y && LayersMeet(x, y)) AddFound(x, y, contact, false);
       });
     });
   }

@@ -16,6 +16,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/sprite/SvgPicture.h"
@@ -337,12 +338,7 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
   for (size_t i = 0; i < requests.size(); ++i) {
     const Request& request = requests[i];
     // One stat per picture: it finds the file and gives the size and time the cache is checked by.
-    std::optional<std::string> file;
-    if (Paths::IsSafeRelative(request.svgPath)) {
-      file = Files::Join(Paths::ContentDir(), request.svgPath);
-    } else {
-      Log::Error("Resources: refused the path '" + request.svgPath + "'");
-    }
+    const std::optional<std::string> file = Resources::ContentPath(request.svgPath);
     struct stat info {};
     const bool found = file && ::stat(file->c_str(), &info) == 0 && S_ISREG(info.st_mode);
     std::optional<std::string> bytes;

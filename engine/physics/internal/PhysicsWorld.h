@@ -75,10 +75,10 @@ class PhysicsWorld {
   void WorldShape(const Collider* collider, GroundShape& out) const;
 
   // A fixture's collider and every collider it carries.
-  template <typename F>
-  static void ForCarried(Collider* host, F&& f) {
+  template <typename C, typename F>
+  static void ForCarried(C* host, F&& f) {
     f(host);
-    for (Collider* guest = host->guests_; guest != nullptr; guest = guest->nextGuest_) f(guest);
+    for (C* guest = host->guests_; guest != nullptr; guest = guest->nextGuest_) f(guest);
   }
 
  private:

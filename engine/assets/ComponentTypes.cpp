@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 struct Entry {
   ComponentTypes::Factory factory;
-  ComponentTypes::Reader reader;
+  ComponentTypes::AnyRead read;
+  ComponentTypes::Reader reader;  // nullptr for a class registered without a reader
   ComponentTypes::Matcher matcher;
 };
 std::map<std::string, Entry, std::less<>>& Registry() {
@@ -20,8 +21,8 @@ std::map<std::string, Entry, std::less<>>& Registry() {
 }
 }  // namespace
 
-void ComponentTypes::Add(const std::string& name, Factory factory, Reader reader, Matcher matcher) {
-  Registry()[name] = Entry{std::move(factory), std::move(reader), matcher};
+void ComponentTypes::Add(const std::string& name, Factory factory, AnyRead read, Reader reader, Matcher matcher) {
+  Registry()[name] = Entry{factory, read, reader, matcher};
 }
 
 bool ComponentTypes::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
@@ -33,7 +34,7 @@ Component* ComponentTypes::Create(std::string_view name, GameObject* object) {
 
 void ComponentTypes::Read(std::string_view name, Component& component, const FieldReader& fields) {
   auto it = Registry().find(name);
-  if (it != Registry().end() && it->second.reader) it->second.reader(component, fields);
+  if (it != Registry().end() && it->second.reader != nullptr) it->second.reader(it->second.read, component, fields);
 }
 
 Component* ComponentTypes::Find(std::string_view name, const GameObject* object) {

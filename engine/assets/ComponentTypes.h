@@ -2,7 +2,6 @@
 // fields. Registration is explicit, one function per folder (RegisterSceneComponents here; the UI,
 // physics and the game add theirs), so the linker drops nothing and only compiled classes are made.
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,9 +14,13 @@ namespace engine {
 
 class ComponentTypes {
  public:
-  using Factory = std::function<Component*(GameObject*)>;
-  using Reader = std::function<void(Component&, const FieldReader&)>;
+  // Plain function pointers, not std::function: a registration file registers dozens of classes, and
+  // three std::function instantiations per class made those files slow to compile.
+  using Factory = Component* (*)(GameObject*);
   using Matcher = bool (*)(const Component*);
+  // A class's reader with its type erased; its Reader casts it back to what it was.
+  using AnyRead = void (*)();
+  using Reader = void (*)(AnyRead read, Component&, const FieldReader&);
 
   // Registers T under name. read (may be nullptr) sets the fields from a prefab; it is usually the
   // ReadFields that PREFAB_FIELDS gives the class:
@@ -46,12 +49,15 @@ class ComponentTypes {
   template <typename T, typename Read>
   static void RegisterReadingAs(const std::string& name, void (*read)(Read&, const FieldReader&)) {
     static_assert(std::is_base_of_v<Component, T>, "component classes only");
-    Reader reader;
-    if (read != nullptr) reader = [read](Component& c, const FieldReader& f) { read(static_cast<T&>(c), f); };
-    Add(name, [](GameObject* object) -> Component* { return detail::AddComponentTo<T>(object); }, std::move(reader),
+    Add(name, [](GameObject* object) -> Component* { return detail::AddComponentTo<T>(object); },
+        reinterpret_cast<AnyRead>(read), read == nullptr ? nullptr : &ReadAs<T, Read>,
         [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
   }
-  static void Add(const std::string& name, Factory factory, Reader reader, Matcher matcher);
+  template <typename T, typename Read>
+  static void ReadAs(AnyRead read, Component& c, const FieldReader& f) {
+    reinterpret_cast<void (*)(Read&, const FieldReader&)>(read)(static_cast<T&>(c), f);
+  }
+  static void Add(const std::string& name, Factory factory, AnyRead read, Reader reader, Matcher matcher);
 };
 
 // The scene's own component classes ("Transform").

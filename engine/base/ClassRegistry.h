@@ -34,7 +34,7 @@ class ClassRegistry {
   // One class may be registered under several names (ids that differ only in the numbers of their row).
   template <typename Derived>
   bool Register(const std::string& name) {
-    return Register(name, [] { return std::make_unique<Derived>(); });
+    return Register(name, &Make<Derived>);
   }
 
   bool Has(const std::string& name) const { return factories_.count(name) > 0; }
@@ -86,10 +86,17 @@ class ClassRegistry {
 
   template <typename Derived>
   [[nodiscard]] std::unique_ptr<ScopedOverride> Override(const std::string& name) {
-    return std::make_unique<ScopedOverride>(*this, name, [] { return std::make_unique<Derived>(); });
+    return std::make_unique<ScopedOverride>(*this, name, &Make<Derived>);
   }
 
  private:
+  // A plain function per class, not a lambda: every Factory then holds the same function pointer type, and
+  // a file registering a hundred classes instantiates std::function once, not a hundred times.
+  template <typename Derived>
+  static std::unique_ptr<Base> Make() {
+    return std::make_unique<Derived>();
+  }
+
   std::unordered_map<std::string, Factory> factories_;
 };
 

@@ -208,11 +208,23 @@ class AIBase : public ActionBasic, public engine::RegisteredName {
   static engine::ClassRegistry<AIBase>& Registry() { return engine::ClassRegistry<AIBase>::Instance(); }
   template <typename T>
   static void RegisterClass(engine::ClassRegistry<AIBase>& registry, const std::string& name) {
-    registry.Register(name, [name] {
-      auto ai = std::make_unique<T>();
+    registry.Register(name, NamedMaker{name, &MakeAs<T>});
+  }
+
+  // One factory type for every behaviour class, so that a file registering twenty classes instantiates
+  // std::function once, not twenty times; the typed part is a plain function per class.
+  struct NamedMaker {
+    std::string name;
+    std::unique_ptr<AIBase> (*make)();
+    std::unique_ptr<AIBase> operator()() const {
+      std::unique_ptr<AIBase> ai = make();
       ai->SetClassName(name);
       return ai;
-    });
+    }
+  };
+  template <typename T>
+  static std::unique_ptr<AIBase> MakeAs() {
+    return std::make_unique<T>();
   }
 
   // The behaviour of an entity kind: the class "AI" + classId, reporting that name; none (one developer

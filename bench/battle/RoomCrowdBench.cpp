@@ -62,6 +62,7 @@ constexpr float kClearance = 1.0f;  // how far from every monster an arrow start
 constexpr size_t kTries = 32;       // cells tried for each arrow
 constexpr int64_t kCrowdFrames = 100;  // timed frames of each crowd with its arrows
 constexpr int kSettleFrames = 120;      // untimed frames after a crowd came, before the step without arrows
+constexpr int64_t kBuiltFrames = 3000;  // frames of the room as built: a count of its own, not one the timer picks
 
 std::vector<EntityBase*> Monsters() {
   std::vector<EntityBase*> list;
@@ -239,7 +240,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_room: the first start did not run\n");
     return 1;
   }
-  BENCHMARK(BM_RoomAsBuilt)->Unit(benchmark::kMicrosecond);
+  BENCHMARK(BM_RoomAsBuilt)->Iterations(kBuiltFrames)->Unit(benchmark::kMicrosecond);
   BENCHMARK(BM_RoomCrowdArrows)->Arg(15)->Arg(60)->Arg(240)->Iterations(kCrowdFrames)->Unit(benchmark::kMicrosecond);
   // The way into the room, with room to spare.
   const engine::AppOptions options = benchgame::Options(dir / "data", 60 * 300);

@@ -1,5 +1,8 @@
 #include "engine/ui/ComponentKinds.h"
 
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -25,25 +28,86 @@ bool Unchanged(const ComponentKinds& kinds, const std::vector<Component*>& compo
   return true;
 }
 
+// Where each kind sits in an object of one class: the distance from its Component to the kind's part, or
+// kNot. A class's parts sit at the same distances in every object of it, so the class tree is walked by
+// casts once per class, not once per object (a crowd's combat numbers are new objects by the hundred a
+// frame, and every cast that misses compares type names along the tree).
+constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
+struct Layout {
+  std::ptrdiff_t behaviour, graphic, group, mask, rectMask, canvas, effect, filter, layoutElement, layoutGroup,
+      controller, element;
+};
+
+template <typename To, typename From>
+std::ptrdiff_t Offset(From* c) {
+  To* to = dynamic_cast<To*>(c);
+  if (to == nullptr) return kNot;
+  return reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(c);
+}
+
+template <typename To>
+To* At(Component* c, std::ptrdiff_t offset) {
+  if (offset == kNot) return nullptr;
+  return reinterpret_cast<To*>(reinterpret_cast<char*>(c) + offset);
+}
+
+const Layout& LayoutOf(Component* c, const std::type_info& type) {
+  static std::unordered_map<const std::type_info*, Layout> known;
+  auto it = known.find(&type);
+  if (it != known.end()) return it->second;
+  Layout l{};
+  l.behaviour = Offset<const Behaviour>(c);
+  l.graphic = Offset<Graphic>(c);
+  l.group = Offset<CanvasGroup>(c);
+  l.mask = Offset<Mask>(c);
+  l.rectMask = Offset<RectMask2D>(c);
+  l.canvas = Offset<Canvas>(c);
+  l.effect = Offset<TextEffect>(c);
+  l.filter = Offset<const RaycastFilter>(c);
+  l.layoutElement = Offset<ILayoutElement>(c);
+  l.layoutGroup = Offset<LayoutGroup>(c);
+  l.controller = Offset<ILayoutController>(c);
+  l.element = Offset<LayoutElement>(c);
+  return known.emplace(&type, l).first->second;
+}
+
+// Emptied in place: a copy's lists (a clone's rectangle brings its original's) keep their room.
+void Empty(ComponentKinds& kinds) {
+  kinds.canvas = nullptr;
+  kinds.layoutElement = nullptr;
+  kinds.groups.clear();
+  kinds.masks.clear();
+  kinds.rectMasks.clear();
+  kinds.graphics.clear();
+  kinds.effects.clear();
+  kinds.filters.clear();
+  kinds.layoutElements.clear();
+  kinds.selfControllers.clear();
+  kinds.layoutGroups.clear();
+  kinds.seen.clear();
+}
+
 void Sort(ComponentKinds& kinds, const std::vector<Component*>& components) {
-  kinds = ComponentKinds();
+  Empty(kinds);
   for (Component* c : components) {
-    kinds.seen.push_back({c, &typeid(*c)});
-    auto* behaviour = dynamic_cast<const Behaviour*>(c);
-    if (auto* g = dynamic_cast<Graphic*>(c)) kinds.graphics.push_back(g);
-    if (auto* cg = dynamic_cast<CanvasGroup*>(c)) kinds.groups.push_back(cg);
-    if (auto* m = dynamic_cast<Mask*>(c)) kinds.masks.push_back(m);
-    if (auto* r = dynamic_cast<RectMask2D*>(c)) kinds.rectMasks.push_back(r);
-    if (auto* cv = dynamic_cast<Canvas*>(c)) kinds.canvas = cv;
-    if (auto* e = dynamic_cast<TextEffect*>(c)) kinds.effects.push_back(e);
-    if (auto* f = dynamic_cast<const RaycastFilter*>(c)) kinds.filters.push_back({f, behaviour});
-    if (auto* le = dynamic_cast<ILayoutElement*>(c)) kinds.layoutElements.push_back({le, behaviour});
-    if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
+    const std::type_info& type = typeid(*c);
+    kinds.seen.push_back({c, &type});
+    const Layout& l = LayoutOf(c, type);
+    auto* behaviour = At<const Behaviour>(c, l.behaviour);
+    if (auto* g = At<Graphic>(c, l.graphic)) kinds.graphics.push_back(g);
+    if (auto* cg = At<CanvasGroup>(c, l.group)) kinds.groups.push_back(cg);
+    if (auto* m = At<Mask>(c, l.mask)) kinds.masks.push_back(m);
+    if (auto* r = At<RectMask2D>(c, l.rectMask)) kinds.rectMasks.push_back(r);
+    if (auto* cv = At<Canvas>(c, l.canvas)) kinds.canvas = cv;
+    if (auto* e = At<TextEffect>(c, l.effect)) kinds.effects.push_back(e);
+    if (auto* f = At<const RaycastFilter>(c, l.filter)) kinds.filters.push_back({f, behaviour});
+    if (auto* le = At<ILayoutElement>(c, l.layoutElement)) kinds.layoutElements.push_back({le, behaviour});
+    if (auto* lg = At<LayoutGroup>(c, l.layoutGroup)) {
       kinds.layoutGroups.push_back(lg);
-    } else if (auto* ctl = dynamic_cast<ILayoutController*>(c)) {
+    } else if (auto* ctl = At<ILayoutController>(c, l.controller)) {
       kinds.selfControllers.push_back({ctl, behaviour});
     }
-    if (auto* el = dynamic_cast<LayoutElement*>(c); el && kinds.layoutElement == nullptr) kinds.layoutElement = el;
+    if (auto* el = At<LayoutElement>(c, l.element); el && kinds.layoutElement == nullptr) kinds.layoutElement = el;
   }
 }
 

@@ -45,7 +45,20 @@ void ParticleSystem::Play() {
   }
   playing_ = true;
   emitting_ = true;
-  particles_.reserve(static_cast<size_t>(std::max(0, maxParticles)));
+  particles_.reserve(AliveAtMost());
+}
+
+size_t ParticleSystem::AliveAtMost() const {
+  // Room for what can live at once, not for the cap: a hit's burst of six asks for six places, not a
+  // hundred (a crowd's hits make new effects by the hundred a frame). Emit by hand grows it further.
+  const float lifetime = Mathf::Max(1e-3f, startLifetime);
+  double most = std::ceil(static_cast<double>(Mathf::Max(0.0f, rateOverTime)) * lifetime) + 1.0;
+  double burst = 0.0;
+  for (const Burst& b : bursts) burst += std::max(0, b.count);
+  // A looping system's bursts of the cycles a particle outlives.
+  const double cycles = loop && duration > 0.0f ? std::floor(static_cast<double>(lifetime / duration)) + 2.0 : 1.0;
+  most += burst * cycles;
+  return static_cast<size_t>(std::min(most, static_cast<double>(std::max(0, maxParticles))));
 }
 
 void ParticleSystem::Stop(bool clear) {

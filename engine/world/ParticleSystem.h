@@ -5,6 +5,7 @@
 // the game pauses) or on unscaled time; Simulate(dt) advances a paused system by hand, so a pause
 // screen can show an effect frozen at a chosen moment. Drawn as round dots, or as its sprite.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -92,6 +93,7 @@ class ParticleSystem : public WorldRenderer {
   };
   void Step(float dt);
   void Spawn();
+  size_t AliveAtMost() const;
   float Random01();
 
   std::vector<Particle> particles_;

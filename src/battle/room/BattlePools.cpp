@@ -25,25 +25,25 @@ EffectManager::EffectManager() {
 EffectManager::~EffectManager() { Release(); }
 
 engine::GameObject* EffectManager::Get(const std::string& key, engine::Transform* parent) {
-  auto& queue = mEffectList[key];
+  Path& path = mPaths[key];
+  path.lastTaken = engine::Time::time();
+  auto& queue = path.queue;
   while (!queue.empty()) {
     engine::GameObject* o = queue.front().get();
     queue.pop_front();
     if (o == nullptr) continue;
     mIdle.erase(o);
-    mTimeList[key] = engine::Time::time();
     o->SetActive(true);
     o->transform()->SetPosition(kParked);
     return o;
   }
-  auto clone = mCloneList.find(key);
-  if (clone == mCloneList.end()) {
-    clone = mCloneList.emplace(key, ResourceManager::Store().LoadPrefab(key)).first;
+  if (!path.cloneLoaded) {
+    path.clone = ResourceManager::Store().LoadPrefab(key);
+    path.cloneLoaded = true;
   }
-  mTimeList[key] = engine::Time::time();
   if (parent == nullptr) parent = GameNode::m_PoolParent();
-  engine::GameObject* o = clone->second != nullptr ? engine::Object::Instantiate(clone->second, parent)
-                                                   : engine::GameObject::Create(key, parent);
+  engine::GameObject* o = path.clone != nullptr ? engine::Object::Instantiate(path.clone, parent)
+                                                : engine::GameObject::Create(key, parent);
   o->SetName(key);
   o->transform()->SetPosition(kParked);
   o->SetActive(true);
@@ -52,7 +52,7 @@ engine::GameObject* EffectManager::Get(const std::string& key, engine::Transform
 
 void EffectManager::Cache(engine::GameObject* o, engine::Transform* parent) {
   if (o == nullptr) return;
-  auto& queue = mEffectList[o->name()];
+  auto& queue = mPaths[o->name()].queue;
   if (auto idle = mIdle.find(o); idle != mIdle.end() && idle->second.get() == o) return;
   if (static_cast<int32_t>(queue.size()) >= perCount) {
     engine::Object::Destroy(o);
@@ -69,10 +69,10 @@ void EffectManager::Cache(engine::GameObject* o, engine::Transform* parent) {
 }
 
 int EffectManager::IdleCount(const std::string& key) const {
-  auto it = mEffectList.find(key);
-  if (it == mEffectList.end()) return 0;
+  auto it = mPaths.find(key);
+  if (it == mPaths.end()) return 0;
   int n = 0;
-  for (const auto& ref : it->second) n += ref.get() != nullptr ? 1 : 0;
+  for (const auto& ref : it->second.queue) n += ref.get() != nullptr ? 1 : 0;
   return n;
 }
 
@@ -88,8 +88,9 @@ void EffectManager::Trim() {
   const float now = engine::Time::time();
   if (now - checkTime <= kTrimPass) return;
   checkTime = now;
-  for (auto& [key, queue] : mEffectList) {
-    const float idle = now - mTimeList[key];
+  for (auto& [key, path] : mPaths) {
+    auto& queue = path.queue;
+    const float idle = now - path.lastTaken;
     auto count = mEffectCounts.find(key);
     const int32_t keep = count != mEffectCounts.end() ? count->second : stCount;
     auto trimTo = [this, &queue](int32_t most) {
@@ -114,16 +115,14 @@ void EffectManager::Release() {
     Updater::RemoveUpdate("EffectManager.Trim", UpdateCallback::Of<&EffectManager::Tick>(this));
     timerOn_ = false;
   }
-  for (auto& [key, queue] : mEffectList)
-    for (const auto& ref : queue)
+  for (auto& [key, path] : mPaths)
+    for (const auto& ref : path.queue)
       if (engine::GameObject* o = ref.get()) engine::Object::Destroy(o);
   if (engine::Transform* node = GameNode::m_PoolParent()) {
     for (int i = node->childCount() - 1; i >= 0; --i) engine::Object::Destroy(node->GetChild(i)->gameObject());
   }
-  mEffectList.clear();
+  mPaths.clear();
   mIdle.clear();
-  mCloneList.clear();
-  mTimeList.clear();
 }
 
 // --- MapEffectManager ---

@@ -47,13 +47,19 @@ class EffectManager {
   void Tick(float delta);
   void Trim();
 
-  std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> mEffectList;
+  // What the pool keeps of one path, found by one look-up per take and per return (a crowd's hits take
+  // and return hundreds of numbers a frame).
+  struct Path {
+    std::deque<engine::Ref<engine::GameObject>> queue;  // the idle objects, oldest first
+    const engine::GameObject* clone = nullptr;          // the template, once looked for
+    bool cloneLoaded = false;
+    float lastTaken = 0.0f;                             // engine time of the last take
+  };
+  std::map<std::string, Path, std::less<>> mPaths;
   // The queued objects by address: a return finds at once whether its object waits already (a busy
   // path queues hundreds). An entry of an object destroyed while queued reads empty and is swept.
   std::unordered_map<const engine::GameObject*, engine::Ref<engine::GameObject>> mIdle;
   size_t mIdleSweepAt = 256;
-  std::map<std::string, const engine::GameObject*> mCloneList;
-  std::map<std::string, float> mTimeList;
   std::map<std::string, int32_t> mEffectCounts{{"Game/Food/3001", 20}};
   int32_t stCount = 5;
   int32_t perCount = 999;

@@ -115,4 +115,25 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameEffectAndTheCapHolds) {
   EXPECT_EQ(differing, 0);
 }
 
+TEST_F(ParticleSystemTest, ABurstsRoomIsNoCapEmitByHandAndARateFillUpToTheCap) {
+  // A burst of six makes room for six: more by hand, and a rate on top, still reach the cap and no further.
+  ParticleSystem* p = Make(0.0f, 6, 10.0f);
+  p->maxParticles = 50;
+  p->Play();
+  engine::UiTestDriver::Frames(1);
+  EXPECT_EQ(p->particleCount(), 6);
+  p->Emit(20);
+  EXPECT_EQ(p->particleCount(), 26);
+  p->Emit(40);
+  EXPECT_EQ(p->particleCount(), 50);
+
+  ParticleSystem* rate = Make(60.0f, 2, 10.0f);
+  rate->maxParticles = 40;
+  rate->Play();
+  engine::UiTestDriver::Frames(30);
+  EXPECT_EQ(rate->particleCount(), 32);  // the burst and half a second at 60 a second
+  rate->Emit(100);
+  EXPECT_EQ(rate->particleCount(), 40);
+}
+
 }  // namespace

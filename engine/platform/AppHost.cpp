@@ -135,7 +135,13 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   }
   // One run per log file; the run before stays beside it for a look after a crash.
   const std::string logFile = Files::Join(Paths::DataDir(), "log.txt");
-  if (Files::Exists(logFile)) Files::Move(logFile, Files::Join(Paths::DataDir(), "log-previous.txt"));
+  if (Files::Exists(logFile)) {
+    // The older log goes first: a file renamed over another has its data sent to the disk then and
+    // there (the file system's guard for replace-by-rename), and the start waited for that.
+    const std::string previous = Files::Join(Paths::DataDir(), "log-previous.txt");
+    Files::Remove(previous);
+    Files::Move(logFile, previous);
+  }
   Log::SetFile(logFile);
   if (int removed = Files::RemoveLeftoverTemporaries(Paths::DataDir())) {
     Log::Info("AppHost: removed " + std::to_string(removed) +

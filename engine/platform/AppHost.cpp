@@ -1,6 +1,7 @@
 #include "engine/platform/AppHost.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -67,6 +68,10 @@ class HeadlessPacer {
 
 // How long after a change of the preferences they are written: changes made together cost one write.
 constexpr int32_t kPreferencesDelayMs = 200;
+// How far the allocator grows a heap beyond what an allocation needs. Its default grows a thread's
+// heap by only what each allocation asks, one system call per few pages: the start's table load, on a
+// thread of its own, paid hundreds of them.
+constexpr int kHeapGrowthBytes = 8 << 20;
 
 float FixedDelta() {
   int32_t fps = Application::targetFrameRate();
@@ -87,6 +92,8 @@ void AppHost::FailStart(const std::string& line) {
 }
 
 int AppHost::Main(int argc, char** argv) {
+  // Before any thread has a heap of its own: a heap made later starts with this much room too.
+  mallopt(M_TOP_PAD, kHeapGrowthBytes);
   AppOptions options;
   std::string error;
   if (!AppOptions::Parse(argc, argv, &options, &error)) {
@@ -128,7 +135,13 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   }
   // One run per log file; the run before stays beside it for a look after a crash.
   const std::string logFile = Files::Join(Paths::DataDir(), "log.txt");
-  if (Files::Exists(logFile)) Files::Move(logFile, Files::Join(Paths::DataDir(), "log-previous.txt"));
+  if (Files::Exists(logFile)) {
+    // The older log goes first: a file renamed over another has its data sent to the disk then and
+    // there (the file system's guard for replace-by-rename), and the start waited for that.
+    const std::string previous = Files::Join(Paths::DataDir(), "log-previous.txt");
+    Files::Remove(previous);
+    Files::Move(logFile, previous);
+  }
   Log::SetFile(logFile);
   if (int removed = Files::RemoveLeftoverTemporaries(Paths::DataDir())) {
     Log::Info("AppHost: removed " + std::to_string(removed) +

@@ -40,6 +40,9 @@ constexpr const char* kAtlasFolder = "Atlas/";
 constexpr size_t kWarmLetters = 128;
 // The sizes of a best-fit text warmed, from its largest down.
 constexpr int32_t kBestFitSizes = 12;
+// The frame the reading was last asked in: the frame that asks is building its own windows (the start's
+// first frame is one), so the first read waits for the next frame.
+int32_t g_warmAskedFrame = -1;
 }  // namespace
 
 WindowMediator::WindowMediator(std::string className, std::string path)
@@ -219,6 +222,7 @@ void WindowMediator::Warm(std::string resourcePath) {
   }
   if (std::find(mWarming.begin(), mWarming.end(), resourcePath) == mWarming.end())
     mWarming.push_back(std::move(resourcePath));
+  g_warmAskedFrame = engine::Time::frameCount();
   // A tick killed with every tween (a teardown) leaves its queue to the next call.
   if (!mWarmTick.IsActive()) mWarmTick = engine::Tweens::DelayedCall(0.0001f, WarmNext, true);
 }
@@ -232,6 +236,10 @@ void WindowMediator::WarmAtlases(const std::vector<std::string>& atlasNames) {
 }
 
 void WindowMediator::WarmNext() {
+  if (engine::Time::frameCount() == g_warmAskedFrame) {
+    mWarmTick = engine::Tweens::DelayedCall(0.0001f, WarmNext, true);
+    return;
+  }
   if (!mWarming.empty()) {
     const std::string path = std::move(mWarming.front());
     mWarming.erase(mWarming.begin());
@@ -304,6 +312,7 @@ void WindowMediator::WarmFontsOf(const engine::GameObject& view) {
 
 void WindowMediator::ResetForTest() {
   mWarmTick.Kill();
+  g_warmAskedFrame = -1;
   mWarming.clear();
   mWarmed.clear();
   mWarmFonts.clear();

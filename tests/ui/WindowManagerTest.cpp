@@ -351,6 +351,26 @@ TEST_F(WindowManagerTest, WarmedTemplatesAreReadOneAFrameAndBuildNoView) {
   EXPECT_EQ(WindowMediator::WarmingCount(), 1u);
 }
 
+// Templates asked for inside a frame (the start's first frame, a battle's opening) are not read in that
+// frame, which is busy building windows already, but from the next one on.
+TEST_F(WindowManagerTest, TemplatesAskedForInAFrameAreReadFromTheNextFrame) {
+  engine::Time::SetTimeScale(0.0f);
+  bool asked = false;
+  const int hook = engine::FrameLoop::AddHook(engine::FramePhase::PreUpdate, [&asked] {
+    if (asked) return;
+    asked = true;
+    WindowMediator::WarmTemplates({"UIPanel/LoadingUIPanel", WindowMediator::PopUpParentPath});
+  });
+  Frames(1);
+  EXPECT_EQ(WindowMediator::WarmingCount(), 2u);
+  Frames(1);
+  EXPECT_EQ(WindowMediator::WarmingCount(), 1u);
+  Frames(1);
+  EXPECT_EQ(WindowMediator::WarmingCount(), 0u);
+  engine::FrameLoop::RemoveHook(hook);
+  engine::Time::SetTimeScale(1.0f);
+}
+
 // A window that keeps its view in the cache opens without its template: warming it reads nothing, shut
 // or open; once the trimmer has let the view go, the template is read again ahead of the next opening.
 TEST_F(WindowManagerTest, AWindowWhoseViewIsKeptIsNotWarmed) {

@@ -1,20 +1,13 @@
 #include "src/screens/shop/PurchaseBaskets.h"
 
 #include "engine/base/Files.h"
-#include "engine/json/Json.h"
 #include "src/core/SdkManager.h"
-#include "src/screens/shop/PurchaseManager.h"
+#include "src/screens/shop/PurchaseBasketsFile.h"
+
+using purchasebaskets::BasketPath;
+using purchasebaskets::ReadBaskets;
 
 namespace {
-
-std::string BasketPath() { return engine::Files::Join(engine::Paths::DataDir(), PurchaseManager::BasketFile); }
-
-engine::Json ReadBaskets() {
-  auto text = engine::Files::ReadAll(BasketPath());
-  if (!text) return engine::Json::object();
-  auto doc = engine::Json::parse(*text, nullptr, false);
-  return doc.is_object() ? doc : engine::Json::object();
-}
 
 void WriteBaskets(const engine::Json& doc) {
   if (!engine::Files::WriteAtomic(BasketPath(), doc.dump())) {
@@ -52,9 +45,4 @@ std::optional<std::vector<DropModel::DropData>> PurchaseBaskets::Take(const std:
   doc.erase(productId);
   WriteBaskets(doc);
   return basket;
-}
-
-std::string PurchaseBaskets::ReceiptOrderId(const std::string& receipt) {
-  auto doc = engine::Json::parse(receipt, nullptr, false);
-  return doc.is_object() ? doc.value("orderId", std::string()) : std::string();
 }

@@ -1,6 +1,6 @@
 // The personal-offer baskets kept from the click to the store's hand-over ("purchase_baskets.json" in the
 // data folder, product id to a list of [type, id, count]), and the order id of a store receipt. The JSON
-// work of the purchase flow lives in PurchaseBaskets.cpp alone.
+// work of the purchase flow lives in PurchaseBaskets.cpp and PurchaseBasketsFile.cpp alone.
 #pragma once
 #include <optional>
 #include <string>

@@ -48,8 +48,16 @@ void ForEachBehaviour(GameObject* object, F&& f) {
 // components are read on every cast, and a cast through the class tree costs more than the placing.
 enum class PhysicsKind : uint8_t { None, Body, Shape };
 PhysicsKind KindOf(Component* component) {
-  static std::unordered_map<const std::type_info*, PhysicsKind> known;
   const std::type_info* type = &typeid(*component);
+  // The few classes on moved objects answer from a small table before the map is asked.
+  struct Recent {
+    const std::type_info* type;
+    PhysicsKind kind;
+  };
+  static Recent recent[64];
+  Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+  if (slot.type == type) return slot.kind;
+  static std::unordered_map<const std::type_info*, PhysicsKind> known;
   auto [it, added] = known.try_emplace(type, PhysicsKind::None);
   if (added) {
     if (dynamic_cast<Rigidbody*>(component) != nullptr) {
@@ -58,6 +66,7 @@ PhysicsKind KindOf(Component* component) {
       it->second = PhysicsKind::Shape;
     }
   }
+  slot = {type, it->second};
   return it->second;
 }
 

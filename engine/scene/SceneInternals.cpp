@@ -108,9 +108,12 @@ void SceneInternals::AttachComponent(GameObject* object, Component* component, c
       fresh->eulerHint_ = old->eulerHint_;
       fresh->eulerHintValid_ = old->eulerHintValid_;
       fresh->watched_ = old->watched_;
+      old->LeaveCleanList();
       fresh->parent_ = old->parent_;
       ForgetHoles(&old->children_);
       fresh->children_.TakeFrom(old->children_);
+      fresh->cleanChildren_ = std::move(old->cleanChildren_);  // their slots stay as they were
+      old->cleanChildren_.clear();
       for (Transform* child : fresh->children_.items()) child->parent_ = fresh;
       if (!object->template_ || old->parent_ != nullptr) Siblings(old).Replace(old, fresh);
       object->components_[0] = fresh;
@@ -145,7 +148,11 @@ SiblingList& SceneInternals::Siblings(const Transform* transform) {
 
 void SceneInternals::Place(GameObject* object, Transform* parent, int32_t index) {
   Transform* transform = object->transform_;
+  transform->LeaveCleanList();
   transform->parent_ = parent;
+  // A clean cache stays what it was until the transform is invalidated, as a change of the new
+  // parent does.
+  transform->JoinCleanList();
   if (parent == nullptr && object->template_) return;  // a template root lives outside the scene
   SiblingList& siblings = Siblings(transform);
   if (index < 0 || index > static_cast<int32_t>(siblings.size())) {
@@ -167,6 +174,7 @@ void SceneInternals::Unplace(GameObject* object, bool punch) {
       if (!wasHoled && siblings.holed()) holed_.push_back(&siblings);
     }
   }
+  transform->LeaveCleanList();
   transform->parent_ = nullptr;
 }
 
@@ -540,6 +548,7 @@ void SceneInternals::FreeTree(GameObject* object) {
   ForgetHoles(&object->transform_->children_);
   while (Transform* last = object->transform_->children_.PopBack()) {
     GameObject* child = last->gameObject();
+    child->transform_->LeaveCleanList();
     child->transform_->parent_ = nullptr;
     FreeTree(child);
   }

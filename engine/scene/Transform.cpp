@@ -101,6 +101,24 @@ void MoveWatch::Touch(const Transform* transform) {
 
 Transform::~Transform() {
   if (movedIndex_ >= 0) detail::MovedList()[static_cast<size_t>(movedIndex_)] = nullptr;
+  LeaveCleanList();
+  for (Transform* child : cleanChildren_) child->cleanSlot_ = -1;
+}
+
+void Transform::LeaveCleanList() const {
+  if (cleanSlot_ < 0 || parent_ == nullptr) return;
+  std::vector<Transform*>& listed = parent_->cleanChildren_;
+  Transform* last = listed.back();
+  listed[static_cast<size_t>(cleanSlot_)] = last;
+  last->cleanSlot_ = cleanSlot_;
+  listed.pop_back();
+  cleanSlot_ = -1;
+}
+
+void Transform::JoinCleanList() const {
+  if (worldDirty_ || cleanSlot_ >= 0 || parent_ == nullptr) return;
+  cleanSlot_ = static_cast<int32_t>(parent_->cleanChildren_.size());
+  parent_->cleanChildren_.push_back(const_cast<Transform*>(this));
 }
 
 namespace detail {
@@ -529,9 +547,18 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int32_t>(detail
 
 void Transform::InvalidateWorld() const {
   if (worldDirty_) return;  // its descendants are dirty already
+  LeaveCleanList();
+  MarkDirty();
+}
+
+void Transform::MarkDirty() const {
   worldDirty_ = true;
   if (watched_) detail::MoveWatch::Touch(this);
-  for (Transform* child : children_.items()) child->InvalidateWorld();
+  for (Transform* child : cleanChildren_) {
+    child->cleanSlot_ = -1;
+    child->MarkDirty();
+  }
+  cleanChildren_.clear();
 }
 
 void Transform::UpdateWorld() const {
@@ -563,6 +590,7 @@ void Transform::UpdateWorld() const {
     }
   }
   worldDirty_ = false;
+  JoinCleanList();
 }
 
 }  // namespace engine

@@ -185,6 +185,11 @@ class Transform : public Component {
   friend class GameObject;
 
   void UpdateWorld() const;
+  // Turns this clean transform and its clean descendants dirty (it is out of its parent's clean list).
+  void MarkDirty() const;
+  // Out of the parent's clean list, before the parent changes; into it when clean, after.
+  void LeaveCleanList() const;
+  void JoinCleanList() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -196,8 +201,13 @@ class Transform : public Component {
   detail::SiblingList children_;
   int32_t siblingSlot_ = -1;  // in the parent's children or the roots (SiblingList); -1 when in neither
 
-  // World cache. Invariant: a dirty transform has only dirty descendants.
+  // World cache. Invariant: a dirty transform has only dirty descendants, and a clean one is listed in
+  // its parent's cleanChildren_ (at cleanSlot_). A change then walks only the children read since the
+  // last one, not those whose cache is stale already: most of a moving object's parts are read only
+  // when it is drawn.
   mutable bool worldDirty_ = true;
+  mutable int32_t cleanSlot_ = -1;
+  mutable std::vector<Transform*> cleanChildren_;
   // Under MoveWatch: a watched transform that turns dirty is listed (at movedIndex_) until the list is cleared.
   mutable bool watched_ = false;
   mutable int32_t movedIndex_ = -1;

@@ -1,6 +1,7 @@
 // World placement through parents (rotation and scale), re-parenting and sibling order.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,91 @@ TEST_F(TransformTest, ChildrenLeavingAPoolKeepTheOthersInOrder) {
   EXPECT_GT(room->childCount(), 0);
 }
 
+TEST_F(TransformTest, AMoveReachesEveryPartReadSinceTheLastOneAndNoOther) {
+  // A bullet's parts: some read every frame, some only now and then, some moved to another parent or
+  // destroyed while clean. Every read must give what the locals give now, however stale the part was.
+  Transform* pool = GameObject::Create("Pool")->transform();
+  Transform* other = GameObject::Create("Other")->transform();
+  other->SetPosition({100, 0, 0});
+  Transform* bullet = GameObject::Create("Bullet", pool)->transform();
+  Transform* model = GameObject::Create("Model", bullet)->transform();
+  model->SetLocalScale({2, 2, 2});
+  std::vector<Transform*> parts;
+  for (int i = 0; i < 5; ++i) {
+    parts.push_back(GameObject::Create("p" + std::to_string(i), model)->transform());
+    parts.back()->SetLocalPosition({0, 0, static_cast<float>(i)});
+  }
+  Transform* tip = GameObject::Create("Tip", parts[1])->transform();
+  tip->SetLocalPosition({1, 0, 0});
+  // Where a part must be: the bullet turned by yaw at at, the model doubling what is below it.
+  auto expect = [](Transform* t, Vector3 at, float yaw, Vector3 local, const char* when) {
+    SCOPED_TRACE(when);
+    const Vector3 want = at + Quaternion::Euler(0, yaw, 0) * (local * 2.0f);
+    ExpectNear(t->position(), want);
+    EXPECT_NEAR(Quaternion::Angle(t->rotation(), Quaternion::Euler(0, yaw, 0)), 0.0f, 0.05f) << when;
+  };
+  Vector3 at;
+  float yaw = 0;
+  for (int frame = 0; frame < 9; ++frame) {
+    at = {0.5f * static_cast<float>(frame), 1, -static_cast<float>(frame)};
+    bullet->SetPosition(at);
+    if (frame % 3 == 0) {
+      yaw = 20.0f * static_cast<float>(frame);
+      bullet->SetRotation(Quaternion::Euler(0, yaw, 0));
+    }
+    // A different part is read each frame, the tip every third frame only.
+    expect(parts[static_cast<size_t>(frame % 5)], at, yaw, {0, 0, static_cast<float>(frame % 5)}, "a part");
+    if (frame % 3 == 2) expect(tip, at, yaw, {1, 0, 1}, "the tip");
+  }
+  for (size_t i = 0; i < parts.size(); ++i) expect(parts[i], at, yaw, {0, 0, static_cast<float>(i)}, "every part");
+
+  // A clean part moved under another parent follows that one, not the bullet.
+  parts[2]->SetParent(other, false);
+  ExpectNear(parts[2]->position(), {100, 0, 2});
+  bullet->SetPosition({7, 0, 7});
+  ExpectNear(parts[2]->position(), {100, 0, 2});
+  other->SetPosition({50, 0, 0});
+  ExpectNear(parts[2]->position(), {50, 0, 2});
+  // And back, read, then the bullet moves again.
+  parts[2]->SetParent(model, false);
+  expect(parts[2], {7, 0, 7}, yaw, {0, 0, 2}, "back");
+  bullet->SetPosition({8, 0, 8});
+  expect(parts[2], {8, 0, 8}, yaw, {0, 0, 2}, "back and moved");
+
+  // Clean parts destroyed, now and at the end of the frame, while their siblings are read and moved.
+  expect(parts[3], {8, 0, 8}, yaw, {0, 0, 3}, "before it goes");
+  expect(tip, {8, 0, 8}, yaw, {1, 0, 1}, "before its parent goes");
+  engine::Object::DestroyImmediate(parts[3]->gameObject());
+  engine::Object::Destroy(parts[1]->gameObject());
+  engine::FrameLoop::Step(0.01f);
+  bullet->SetPosition({9, 0, 9});
+  for (size_t i : {0u, 2u, 4u}) expect(parts[i], {9, 0, 9}, yaw, {0, 0, static_cast<float>(i)}, "after");
+  bullet->SetPosition({10, 0, 10});
+  expect(parts[4], {10, 0, 10}, yaw, {0, 0, 4}, "after again");
+}
+
+TEST_F(TransformTest, AWatchedPartIsListedWhenAnAncestorMovesAfterItWasRead) {
+  Transform* bullet = GameObject::Create("Bullet")->transform();
+  Transform* model = GameObject::Create("Model", bullet)->transform();
+  Transform* box = GameObject::Create("Box", model)->transform();
+  GameObject::Create("Unread", model);
+  engine::detail::MoveWatch::Watch(box);
+  auto listed = [box] {
+    const std::vector<Transform*>& moved = engine::detail::MoveWatch::Moved();
+    return std::count(moved.begin(), moved.end(), box);
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    engine::detail::MoveWatch::Clear();
+    (void)box->position();
+    bullet->SetPosition({static_cast<float>(frame), 0, 0});
+    EXPECT_EQ(listed(), 1) << frame;
+    bullet->SetPosition({static_cast<float>(frame), 0, 1});  // already stale: listed once
+    EXPECT_EQ(listed(), 1) << frame;
+    ExpectNear(box->position(), {static_cast<float>(frame), 0, 1});
+  }
+  engine::detail::MoveWatch::Clear();
+}
+
 TEST_F(TransformTest, LookAtAndTranslate) {
   Transform* t = GameObject::Create("Monster")->transform();
   t->SetPosition({1, 0, 1});
@@ -206,6 +292,7 @@ TEST_F(TransformReplaceTest, DerivedTransformTakesOverPlaceParentAndChildren) {
   GameObject* label = GameObject::Create("Label", panel->transform());
   panel->transform()->SetLocalPosition({1, 2, 3});
   engine::Ref<Transform> old = panel->transform();
+  EXPECT_EQ(label->transform()->position(), Vector3(1, 2, 3));  // clean before the change
 
   auto* replaced = panel->AddComponent<PanelTransform>();
   EXPECT_EQ(panel->transform(), replaced);
@@ -217,6 +304,9 @@ TEST_F(TransformReplaceTest, DerivedTransformTakesOverPlaceParentAndChildren) {
   EXPECT_EQ(label->transform()->parent(), replaced);
   EXPECT_EQ(replaced->localPosition(), Vector3(1, 2, 3));
   EXPECT_EQ(label->transform()->position(), Vector3(1, 2, 3));
+  // The children read before the change still follow their new parent's moves.
+  canvas->SetPosition({10, 0, 0});
+  EXPECT_EQ(label->transform()->position(), Vector3(11, 2, 3));
 
   // Cloning keeps the derived kind and its fields.
   replaced->width = 40.0f;

@@ -10,6 +10,7 @@
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AI5001_5020.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 
 namespace engine {
 template <typename Base>
@@ -31,13 +32,8 @@ constexpr int32_t kNoLimit = INT_MAX;
 constexpr int32_t kPercent = 100;          // chances are drawn from R[0, 100)
 constexpr float kFullTurn = 360.0f;        // degrees
 
-// The family's tuning file, read at its first use, and the record registered under the behaviour's
-// class name.
-const AIDataFile& Family();
-template <typename T>
-const T& Tuning(const AIBase& ai) {
-  return Family().Get<T>(ai.ClassName());
-}
+// The family's tuning file (defined in AI5001_5020.cpp) and Tuning<T>(ai).
+AI_FAMILY_SHARED
 
 // A dash toward the target and its rest, again with a chance: the summoner's and the charger's move.
 // ratio: of the way to the target

@@ -10,6 +10,7 @@
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/behaviours/AI5001_5020.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 #include "src/core/WeightRandom.h"
 
 namespace engine {
@@ -28,13 +29,8 @@ using std::make_shared;
 
 constexpr int32_t kPercent = 100;  // chances are drawn from R[0, 100)
 
-// The family's tuning file, read at its first use, and the record registered under the behaviour's
-// class name.
-const AIDataFile& Family();
-template <typename T>
-const T& Tuning(const AIBase& ai) {
-  return Family().Get<T>(ai.ClassName());
-}
+// The family's tuning file (defined in AI5021_5040.cpp) and Tuning<T>(ai).
+AI_FAMILY_SHARED
 
 // An attack and the drawn rest after it.
 #define StrikeRest_FIELDS(F, O) F(int32_t, attack) F(AIRange, rest)

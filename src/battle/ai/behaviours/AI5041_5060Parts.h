@@ -12,6 +12,7 @@
 #include "src/battle/ai/AIBase.h"
 #include "src/battle/ai/AIData.h"
 #include "src/battle/ai/behaviours/AI5001_5020.h"
+#include "src/battle/ai/behaviours/AIFamily.h"
 
 namespace engine {
 class Transform;
@@ -30,12 +31,8 @@ using boss::CallRecord;
 
 constexpr int32_t kPercent = 100;  // chances are drawn from R[0, 100)
 
-// The family's tuning file, read at its first use, and the record registered under the behaviour's class name.
-const AIDataFile& Family();
-template <typename T>
-const T& Tuning(const AIBase& ai) {
-  return Family().Get<T>(ai.ClassName());
-}
+// The family's tuning file (defined in AI5041_5060.cpp) and Tuning<T>(ai).
+AI_FAMILY_SHARED
 
 // A build-time picker: streak is the longest run of one id; without weights the ids 0 to n - 1 weigh
 // alike, else ids (0, 1, ... when left out) weigh weights.

@@ -24,10 +24,18 @@ bool Elite(const EntityBase* e);
     return file;                            \
   }
 
-// AI_FAMILY_FILE, and Tuning<T>(ai): the record registered under the behaviour's class name.
-#define AI_FAMILY(path)                        \
-  AI_FAMILY_FILE(path)                         \
+// Tuning<T>(ai): the record registered under the behaviour's class name in Family().
+#define AI_FAMILY_TUNING                       \
   template <typename T>                        \
   const T& Tuning(const AIBase& ai) {          \
     return Family().Get<T>(ai.ClassName());    \
   }
+
+// AI_FAMILY_FILE and AI_FAMILY_TUNING, for a family in one file.
+#define AI_FAMILY(path) AI_FAMILY_FILE(path) AI_FAMILY_TUNING
+
+// For the shared header of a family split over several files: Family() declared (one of them has its
+// AI_FAMILY_FILE) and AI_FAMILY_TUNING.
+#define AI_FAMILY_SHARED          \
+  const AIDataFile& Family();     \
+  AI_FAMILY_TUNING

@@ -89,7 +89,7 @@ TEST_F(GuideOverlayTest, TheFloorArrowHidesWithinFiveUnitsAndShowsBeyondSix) {
   for (const Step& s : steps) {
     arrow->UpdateHero({at.x + s.d, at.y, at.z});
     EXPECT_EQ(arrow->bShow, s.shown) << s.d;
-    if (*s.clip != 0) EXPECT_TRUE(arrow->ani->IsPlaying(s.clip)) << s.d;
+    if (*s.clip != 0) { EXPECT_TRUE(arrow->ani->IsPlaying(s.clip)) << s.d; }
     changes += arrow->bShow != last;
     last = arrow->bShow;
   }

@@ -464,7 +464,7 @@ TEST_F(EquipInfoWindowTest, TheMysteryCellShowsDiscountFusionDotAndSoldStamp) {
     EXPECT_EQ(cell->discount->activeSelf(), c.badge) << c.discount;
     EXPECT_EQ(cell->objOriginal->activeSelf(), c.badge) << c.discount;
     EXPECT_EQ(cell->BgButton->sizeDelta().y, c.height) << c.discount;
-    if (c.badge) EXPECT_EQ(cell->textSale->text(), "-30%");
+    if (c.badge) { EXPECT_EQ(cell->textSale->text(), "-30%"); }
   }
   // One copy short of a fusion: the red dot lights and the owner hears 1.
   const EquipStat* stat = LocalModelManager::Instance().EquipStatModel().GetBeanById(offer.ProductId);

@@ -100,12 +100,12 @@ TEST_F(EquipWidgetsTest, ACellDrawsAPieceOrAStackByItsKind) {
     EquipOneCtrl* cell = Cell(&Add(c.id, c.level, c.count));
     ASSERT_NE(cell, nullptr) << c.what;
     EXPECT_EQ(Shown(cell->levelparent.get()), !c.level_text.empty()) << c.what;
-    if (!c.level_text.empty()) EXPECT_EQ(cell->Text_Level->text(), c.level_text) << c.what;
+    if (!c.level_text.empty()) { EXPECT_EQ(cell->Text_Level->text(), c.level_text) << c.what; }
     EXPECT_EQ(Shown(cell->Text_Count), !c.count_text.empty()) << c.what;
-    if (!c.count_text.empty()) EXPECT_EQ(cell->Text_Count->text(), c.count_text) << c.what;
+    if (!c.count_text.empty()) { EXPECT_EQ(cell->Text_Count->text(), c.count_text) << c.what; }
     EXPECT_EQ(SpriteName(cell->Image_BG.get()), c.frame) << c.what;
     EXPECT_EQ(cell->Image_Type->enabled(), !c.type.empty()) << c.what;
-    if (!c.type.empty()) EXPECT_EQ(SpriteName(cell->Image_Type.get()), c.type) << c.what;
+    if (!c.type.empty()) { EXPECT_EQ(SpriteName(cell->Image_Type.get()), c.type) << c.what; }
     EXPECT_EQ(Shown(cell->Image_Class), c.classBadge) << c.what;
     EXPECT_FLOAT_EQ(cell->Image_Icon->transform()->localScale().x, c.iconScale) << c.what;
     EXPECT_NE(SpriteName(cell->Image_Icon.get()), "") << c.what;
@@ -366,7 +366,7 @@ TEST_F(ItemInfoAttributesTest, EachRarityLineOpensAtItsQuality) {
       const auto& lock = c.index == 2 ? panel->LockLegend : panel->LockUltimate;
       const auto& lockText = c.index == 2 ? panel->TextLLegend : panel->TextLUltimate;
       EXPECT_EQ(Shown(lock), !c.open) << what;
-      if (!c.open) EXPECT_EQ(lockText->text(), c.lockText) << what;
+      if (!c.open) { EXPECT_EQ(lockText->text(), c.lockText) << what; }
     }
   }
 }

@@ -144,7 +144,7 @@ TEST(HeroShowcasePathTest, AModelIdFromATableMustNameAFileOfItsFolder) {
   for (const Case& c : cases) {
     const std::string path = CharUIHeroCtrl::ModelPath("Game/Models", c.id);
     EXPECT_EQ(!path.empty(), c.ok) << c.id;
-    if (c.ok) EXPECT_EQ(path, std::string("Game/Models/") + c.id);
+    if (c.ok) { EXPECT_EQ(path, std::string("Game/Models/") + c.id); }
   }
 }
 

@@ -61,6 +61,17 @@ AnimationClipPtr Animator::ClipOf(const AnimatorState& s) const {
   return controller_ ? controller_->ResolveClip(s.clip) : nullptr;
 }
 
+const AnimationClipPtr& Animator::StateClip(int32_t layerIndex) {
+  Layer& layer = layers_[layerIndex];
+  const uint64_t changed = RuntimeAnimatorController::clipsChanged();
+  if (layer.clipState != layer.state || layer.clipsChanged != changed) {
+    layer.clip = ClipOf(machine()->layers()[layerIndex].states[layer.state]);
+    layer.clipState = layer.state;
+    layer.clipsChanged = changed;
+  }
+  return layer.clip;
+}
+
 float Animator::StateSpeed(const AnimatorState& s) const {
   float v = s.speed * speed;
   if (!s.speedParameter.empty()) {
@@ -79,12 +90,11 @@ void Animator::Enter(int32_t layerIndex, int32_t state, double time) {
 
 void Animator::Sample(int32_t layerIndex) {
   const AnimatorController* m = machine();
-  const Layer& layer = layers_[layerIndex];
-  if (m == nullptr || layer.state < 0) return;
-  AnimationClipPtr clip = ClipOf(m->layers()[layerIndex].states[layer.state]);
+  if (m == nullptr || layers_[layerIndex].state < 0) return;
+  const AnimationClipPtr& clip = StateClip(layerIndex);  // ApplyCurves holds its own copy
   if (!clip) return;
   if (setters_.size() < layers_.size()) setters_.resize(layers_.size());
-  detail::ApplyCurves(clip, gameObject(), clip->LocalTime(layer.time), setters_[layerIndex]);
+  detail::ApplyCurves(clip, gameObject(), clip->LocalTime(layers_[layerIndex].time), setters_[layerIndex]);
 }
 
 Animator::Param* Animator::FindParam(const std::string& name, AnimatorParameterType type, bool warn) {
@@ -224,7 +234,7 @@ void Animator::Update(float dt) {
     const LayerIndex& ids = index_[li];
     const AnimatorState& state = def.states[layer.state];
     const int32_t stateName = ids.stateName[layer.state];
-    AnimationClipPtr clip = ClipOf(state);
+    AnimationClipPtr clip = StateClip(li);  // held: event handlers may change the layer
     double len = clip && clip->length() > 0.0f ? clip->length() : 1.0;
     float stateSpeed = StateSpeed(state);
     double from = layer.time;

@@ -86,6 +86,10 @@ class Animator : public Behaviour, public detail::AnimationTicker {
     int32_t state = -1;
     double time = 0.0;  // seconds of play in the state (state speed applied)
     bool fresh = true;
+    // The state's clip as last resolved, for that state and while no controller's clips changed.
+    AnimationClipPtr clip;
+    int32_t clipState = -1;
+    uint64_t clipsChanged = 0;
   };
   struct Param {
     AnimatorParameterType type;
@@ -102,6 +106,8 @@ class Animator : public Behaviour, public detail::AnimationTicker {
 
   const AnimatorController* machine() const { return controller_ ? controller_->machine() : nullptr; }
   AnimationClipPtr ClipOf(const AnimatorState& s) const;
+  // The clip of the layer's current state (the layer has one).
+  const AnimationClipPtr& StateClip(int32_t layerIndex);
   float StateSpeed(const AnimatorState& s) const;
   void Enter(int32_t layerIndex, int32_t state, double time);
   void Sample(int32_t layerIndex);

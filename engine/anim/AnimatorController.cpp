@@ -41,6 +41,7 @@ int32_t AnimatorLayer::FindState(std::string_view stateName) const {
 
 void AnimatorController::AddClip(AnimationClipPtr clip) {
   if (clip) clips_[clip->name()] = std::move(clip);
+  NoteClipsChanged();
 }
 
 AnimationClipPtr AnimatorController::ResolveClip(const std::string& clipName) const {
@@ -77,7 +78,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view j
           Log::Error(where + "clip \"" + clipName + "\" could not be loaded");
           continue;
         }
-        c->clips_[clipName] = clip;
+        c->clips_[clipName] = clip;  // a new controller: no player has resolved a clip of it yet
       }
     }
     for (const Json& l : root.value("layers", Json::array())) {
@@ -159,6 +160,7 @@ AnimationClipPtr AnimatorOverrideController::ResolveClip(const std::string& clip
 void AnimatorOverrideController::SetClip(const std::string& originalClipName, AnimationClipPtr clip) {
   if (clip) overrides_[originalClipName] = std::move(clip);
   else overrides_.erase(originalClipName);
+  NoteClipsChanged();
 }
 
 AnimationClipPtr AnimatorOverrideController::GetClip(const std::string& originalClipName) const {

@@ -4,6 +4,7 @@
 // with some clips replaced, the way each button style swaps its press and release clips. Read from
 // JSON in content/; shared and immutable once made.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +65,15 @@ class RuntimeAnimatorController {
   virtual const AnimatorController* machine() const = 0;
   // The clip played under a clip name (an override's replacement when it has one).
   virtual AnimationClipPtr ResolveClip(const std::string& clipName) const = 0;
+  // Changes whenever a clip is added to or replaced in any controller: a clip resolved under an
+  // older value may be stale.
+  static uint64_t clipsChanged() { return clipsChanged_; }
+
+ protected:
+  static void NoteClipsChanged() { ++clipsChanged_; }
+
+ private:
+  inline static uint64_t clipsChanged_ = 1;
 };
 
 class AnimatorController : public RuntimeAnimatorController {

@@ -70,12 +70,18 @@ class GameObject final : public Object {
 
   // Every component, the transform first, in the order added.
   const std::vector<Component*>& components() const { return components_; }
+  // Changes whenever a component is added, replaced or removed; never the same for two objects or two
+  // states of one, so a cache of what an object's components are (even one keyed by a reused address)
+  // is checked with one compare.
+  uint64_t componentStamp() const { return componentStamp_; }
 
  private:
   friend class detail::SceneInternals;
   friend class Transform;
   friend Component* detail::AttachNew(GameObject*, Component*, const detail::ComponentType&, bool);
-  explicit GameObject(std::string name) : name_(std::move(name)) {}
+  explicit GameObject(std::string name) : name_(std::move(name)), componentStamp_(NewComponentStamp()) {}
+  static uint64_t NewComponentStamp() { return ++lastComponentStamp_; }
+  void ComponentsChanged() { componentStamp_ = NewComponentStamp(); }
   void Attach(Component* component, const detail::ComponentType& type, bool isTransform);
 
   std::string name_;
@@ -88,6 +94,8 @@ class GameObject final : public Object {
   bool building_ = false;  // being cloned or loaded: no callbacks yet
   Transform* transform_ = nullptr;
   std::vector<Component*> components_;
+  uint64_t componentStamp_;
+  inline static uint64_t lastComponentStamp_ = 0;
 };
 
 template <typename T>

@@ -95,6 +95,7 @@ void SceneInternals::AttachComponent(GameObject* object, Component* component, c
                                      bool isTransform) {
   component->type_ = &type;
   component->gameObject_ = object;
+  object->ComponentsChanged();
   if (isTransform) {
     auto* fresh = static_cast<Transform*>(component);
     Transform* old = object->transform_;
@@ -531,6 +532,7 @@ void SceneInternals::DestroyNow(Component* component) {
   auto& list = object->components_;
   auto it = std::find(list.begin(), list.end(), component);
   if (it != list.end()) list.erase(it);
+  object->ComponentsChanged();
   FreeComponent(component);
 }
 

@@ -2,18 +2,33 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenCore.h"
 
 namespace engine {
 namespace {
 
+// Which value of its transform a shortcut's setter sets wholly (its x, y and z at once).
+enum Writes : int {
+  kSomePart = detail::TweenCore::kWritesUnknown,
+  kPosition,
+  kLocalPosition,
+  kLocalScale,
+  kRotation,
+  kLocalRotation,
+};
+
 // A tween that reads and writes through a transform that may be destroyed: the Ref check kills the
 // tween before it would touch a dead object, and a null transform makes an empty tween.
 template <typename Make>
-Tween Bound(Transform* t, Make make) {
+Tween Bound(Transform* t, Make make, Writes writes = kSomePart) {
   if (t == nullptr) return Tween();
   Ref<Transform> ref(t);
   Tween tween = make(ref);
   tween.SetTarget(t).SetLink([ref] { return ref.get() != nullptr; });
+  if (writes != kSomePart && tween.core()) {
+    tween.core()->writes = t;
+    tween.core()->writesWhat = writes;
+  }
   return tween;
 }
 
@@ -29,7 +44,7 @@ Tween& TransformTweens::Bind(Tween& tween, const Object* object) {
 Tween TransformTweens::Move(Transform* t, Vector3 to, float duration) {
   return Bound(t, [&](Ref<Transform> r) {
     return Tweens::To([r] { return r->position(); }, [r](Vector3 v) { r->SetPosition(v); }, to, duration);
-  });
+  }, kPosition);
 }
 Tween TransformTweens::MoveX(Transform* t, float to, float duration) {
   return Bound(t, [&](Ref<Transform> r) {
@@ -46,7 +61,7 @@ Tween TransformTweens::MoveY(Transform* t, float to, float duration) {
 Tween TransformTweens::LocalMove(Transform* t, Vector3 to, float duration) {
   return Bound(t, [&](Ref<Transform> r) {
     return Tweens::To([r] { return r->localPosition(); }, [r](Vector3 v) { r->SetLocalPosition(v); }, to, duration);
-  });
+  }, kLocalPosition);
 }
 Tween TransformTweens::LocalMoveX(Transform* t, float to, float duration) {
   return Bound(t, [&](Ref<Transform> r) {
@@ -63,7 +78,7 @@ Tween TransformTweens::LocalMoveY(Transform* t, float to, float duration) {
 Tween TransformTweens::Scale(Transform* t, Vector3 to, float duration) {
   return Bound(t, [&](Ref<Transform> r) {
     return Tweens::To([r] { return r->localScale(); }, [r](Vector3 v) { r->SetLocalScale(v); }, to, duration);
-  });
+  }, kLocalScale);
 }
 Tween TransformTweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vector3(to, to, to), duration); }
 Tween TransformTweens::ScaleX(Transform* t, float to, float duration) {
@@ -82,13 +97,13 @@ Tween TransformTweens::Rotate(Transform* t, Vector3 to, float duration, RotateMo
   return Bound(t, [&](Ref<Transform> r) {
     return Tweens::ToAngles([r] { return r->eulerAngles(); }, [r](Vector3 v) { r->SetEulerAngles(v); }, to, duration,
                             mode);
-  });
+  }, kRotation);
 }
 Tween TransformTweens::LocalRotate(Transform* t, Vector3 to, float duration, RotateMode mode) {
   return Bound(t, [&](Ref<Transform> r) {
     return Tweens::ToAngles([r] { return r->localEulerAngles(); }, [r](Vector3 v) { r->SetLocalEulerAngles(v); }, to,
                             duration, mode);
-  });
+  }, kLocalRotation);
 }
 Tween TransformTweens::PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
   return Bound(t, [&](Ref<Transform> r) {

@@ -197,6 +197,11 @@ void SequenceCore::ApplyAt(int loopIndex, double seconds, bool) {
       if (killed) return;
       Item& item = items[i];
       if (item.tween) {
+        // A finished child kept at its end writes its end value again each frame. Where a later child
+        // of the same object overwrites that value in this pass (the steps of an endless effect), the
+        // write is left out: the frame ends the same.
+        const TweenCore& t = *item.tween;
+        if (t.complete && !t.killed && local - item.at - t.delay >= t.NestedSpan() - t.delay && Overwritten(i)) continue;
         if (local >= item.at || item.tween->started) item.tween->GotoNested(local - item.at);
       } else if (!item.fired && local + kEpsilon >= item.at) {
         item.fired = true;
@@ -216,6 +221,22 @@ void SequenceCore::ApplyAt(int loopIndex, double seconds, bool) {
     }
   }
   lastLocal = local;
+}
+
+bool SequenceCore::Overwritten(size_t i) const {
+  const TweenCore& mine = *items[i].tween;
+  if (mine.writesWhat == kWritesUnknown || mine.onUpdate) return false;
+  for (size_t j = i + 1; j < items.size(); ++j) {
+    const Item& later = items[j];
+    // Only tweens already under way, on the same object, that run no game code on the way: they
+    // apply at once, and their writes read nothing this child's write changed.
+    if (!later.tween) return false;
+    const TweenCore& t = *later.tween;
+    if (t.killed || !t.started || t.writes != mine.writes || t.writesWhat == kWritesUnknown) return false;
+    if (t.writesWhat == mine.writesWhat) return true;
+    if (t.onUpdate || t.onStepComplete || t.onComplete) return false;
+  }
+  return false;
 }
 
 void SequenceCore::OnLoopRestart() {

@@ -63,6 +63,12 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   const void* target = nullptr;
   std::string id;
   std::function<bool()> link;
+  // What the setter sets, wholly and alone, every time the tween applies, when a shortcut knows it:
+  // the object and which of its values (kWritesUnknown: not known). It reads nothing of that object but
+  // what its parents give, so a write of it that a later one overwrites in the same pass is not seen.
+  static constexpr int kWritesUnknown = 0;
+  const void* writes = nullptr;
+  int writesWhat = kWritesUnknown;
 
   Tween::Callback onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete, onKill;
 
@@ -183,6 +189,13 @@ class SequenceCore : public TweenCore {
 
   std::vector<Item> items;
   double lastAppendAt = 0.0;
+
+ private:
+  // Whether item i, a finished child held at its end, can be left alone in this forward pass: its
+  // write would only be made again and be overwritten, with nothing run in between that could see it.
+  bool Overwritten(size_t i) const;
+
+ public:
   double lastLocal = 0.0;
 };
 

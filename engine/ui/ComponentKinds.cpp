@@ -20,14 +20,6 @@ namespace {
 
 using detail::AsRect;
 
-bool Unchanged(const ComponentKinds& kinds, const std::vector<Component*>& components) {
-  if (kinds.seen.size() != components.size()) return false;
-  for (size_t i = 0; i < components.size(); ++i) {
-    if (kinds.seen[i].component != components[i] || kinds.seen[i].type != &typeid(*components[i])) return false;
-  }
-  return true;
-}
-
 // Where each kind sits in an object of one class: the distance from its Component to the kind's part, or
 // kNot. A class's parts sit at the same distances in every object of it, so the class tree is walked by
 // casts once per class, not once per object (a crowd's combat numbers are new objects by the hundred a
@@ -84,14 +76,13 @@ void Empty(ComponentKinds& kinds) {
   kinds.layoutElements.clear();
   kinds.selfControllers.clear();
   kinds.layoutGroups.clear();
-  kinds.seen.clear();
 }
 
-void Sort(ComponentKinds& kinds, const std::vector<Component*>& components) {
+void Sort(ComponentKinds& kinds, const GameObject* go) {
   Empty(kinds);
-  for (Component* c : components) {
+  kinds.stamp = go->componentStamp();
+  for (Component* c : go->components()) {
     const std::type_info& type = typeid(*c);
-    kinds.seen.push_back({c, &type});
     const Layout& l = LayoutOf(c, type);
     auto* behaviour = At<const Behaviour>(c, l.behaviour);
     if (auto* g = At<Graphic>(c, l.graphic)) kinds.graphics.push_back(g);
@@ -114,18 +105,17 @@ void Sort(ComponentKinds& kinds, const std::vector<Component*>& components) {
 }  // namespace
 
 const ComponentKinds& KindsOf(const GameObject* go) {
-  const std::vector<Component*>& components = go->components();
   auto* rt = AsRect(static_cast<const Transform*>(go->transform()));
   if (rt == nullptr) {
-    // Objects without a RectTransform (rare under a canvas) keep theirs here. The sorting depends on
-    // nothing but the components seen, so an entry left by a destroyed object is only re-sorted.
+    // Objects without a RectTransform (rare under a canvas) keep theirs here. An entry left by a destroyed
+    // object is only re-sorted: its address's new object has a stamp of its own.
     static std::unordered_map<const GameObject*, ComponentKinds> plain;
     if (plain.size() > 4096) plain.clear();
     ComponentKinds& kinds = plain[go];
-    if (!Unchanged(kinds, components)) Sort(kinds, components);
+    if (kinds.stamp != go->componentStamp()) Sort(kinds, go);
     return kinds;
   }
-  if (!Unchanged(rt->kinds_, components)) Sort(rt->kinds_, components);
+  if (rt->kinds_.stamp != go->componentStamp()) Sort(rt->kinds_, go);
   return rt->kinds_;
 }
 

@@ -3,7 +3,6 @@
 // components change. Owned by the RectTransform; filled by KindsOf.
 #pragma once
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -24,12 +23,6 @@ class RectMask2D;
 class TextEffect;
 
 struct ComponentKinds {
-  // A component seen when the kinds were sorted: its address and its type (an address reused by a
-  // component of another type is noticed).
-  struct Seen {
-    const Component* component;
-    const std::type_info* type;
-  };
   template <typename T>
   struct Part {
     T* part;
@@ -48,7 +41,7 @@ struct ComponentKinds {
   std::vector<LayoutGroup*> layoutGroups;
   LayoutElement* layoutElement = nullptr;  // the first one
 
-  std::vector<Seen> seen;
+  uint64_t stamp = 0;  // the object's component stamp when sorted (stamps start at 1)
 };
 
 // The kinds of go's components, sorted again only when its components changed since last asked.

@@ -43,9 +43,11 @@ class ConfigManager {
   void LoadAllConfigLocal();
   // Starts that load on a thread of its own, so that the start builds its scene meanwhile. Nothing
   // reads a table before LoadAllConfigLocal has returned; a load that cannot start a thread is left
-  // to LoadAllConfigLocal. Does nothing when the tables are loaded or being loaded. thenOnThread, when
-  // given, runs on that thread after the load (work that reads only tables, taken over after the wait).
-  void LoadAllConfigLocalInBackground(void (*thenOnThread)() = nullptr);
+  // to LoadAllConfigLocal. Does nothing when the tables are loaded or being loaded. textsOnThread, when
+  // given, is work that reads only the text table (taken over after the wait): the text table then
+  // loads on a second thread beside the others' and that work runs there after it, so that neither
+  // thread waits for the other.
+  void LoadAllConfigLocalInBackground(void (*textsOnThread)() = nullptr);
 
   static bool IsLoadedConfigLocal() { return isLoadedConfigLocal; }
   static void SetIsLoadedConfigLocal(bool loaded) { isLoadedConfigLocal = loaded; }

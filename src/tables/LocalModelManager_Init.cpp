@@ -33,7 +33,7 @@
 
 namespace {
 
-// The text model the tables' thread built, with the table it was built from: written on that thread
+// The text model the text table's thread built, with the table it was built from: written on that thread
 // before it ends, read by Init only after waiting for it.
 struct BuiltTexts {
   std::unique_ptr<::LanguageModel> model;

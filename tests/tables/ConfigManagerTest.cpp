@@ -1,6 +1,7 @@
 // The registry over the shipped tables, the table-specific lookups and the record accessors.
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <type_traits>
 
 #include "engine/base/Log.h"
@@ -74,6 +75,54 @@ TEST(ConfigManager, ABackgroundLoadIsWaitedForAndReportsAsTheMainThreadWould) {
   manager.LoadAllConfigLocalInBackground();
   manager.LoadAllConfigLocal();
   EXPECT_EQ(manager.configLogic.get(), first);
+  ConfigManager::SetIsLoadedConfigLocal(false);
+}
+
+// What the text work saw of the text table, on its own thread.
+struct TextsSeen {
+  std::thread::id thread;
+  const ConfigLanguage* table = nullptr;
+  size_t rows = 0;
+};
+TextsSeen g_textsSeen;
+
+TEST(ConfigManager, TheTextTableLoadsOnItsOwnThreadOnceAndTheWorkSeesIt) {
+  TempDir data;
+  // A loose text table: the texts' thread lists the data folder as the other tables' thread does.
+  data.Write("Configs/ConfigLanguage.txt",
+             "TID\tCN_s\tCN_t\tEN\tFR\tDE\tID\tJP\tKR\tPT_BR\tRU\tES_ES\tVN\tTH\n"
+             "only\ts\tt\ten\tfr\tde\tid\tjp\tkr\tpt\tru\tes\tvn\tth\n");
+  engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
+  engine::Paths::SetDataDir(data.str());
+  ConfigManager::SetIsLoadedConfigLocal(false);
+  engine::LogCapture log;
+  ConfigManager manager;
+  static ConfigManager* seenBy;
+  seenBy = &manager;
+  g_textsSeen = {};
+  manager.LoadAllConfigLocalInBackground([] {
+    g_textsSeen.thread = std::this_thread::get_id();
+    g_textsSeen.table = seenBy->configLanguage.get();
+    g_textsSeen.rows = g_textsSeen.table != nullptr ? g_textsSeen.table->GetAllConfig().size() : 0;
+  });
+  manager.LoadAllConfigLocal();
+  EXPECT_NE(g_textsSeen.thread, std::this_thread::get_id());
+  EXPECT_NE(g_textsSeen.thread, std::thread::id());
+  // The work saw the table the registry keeps: loaded once, by that thread, from the loose file.
+  ASSERT_TRUE(manager.configLanguage && manager.configLogic && manager.configChapter16);
+  EXPECT_EQ(g_textsSeen.table, manager.configLanguage.get());
+  EXPECT_EQ(g_textsSeen.rows, 1u);
+  EXPECT_NE(manager.configLanguage->GetConfigByID("only"), nullptr);
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  // A load from scratch afterwards reads the text table again, on the calling thread.
+  ConfigManager::SetIsLoadedConfigLocal(false);
+  data.Write("Configs/ConfigLanguage.txt",
+             "TID\tCN_s\tCN_t\tEN\tFR\tDE\tID\tJP\tKR\tPT_BR\tRU\tES_ES\tVN\tTH\n"
+             "a\ts\tt\ten\tfr\tde\tid\tjp\tkr\tpt\tru\tes\tvn\tth\n"
+             "b\ts\tt\ten\tfr\tde\tid\tjp\tkr\tpt\tru\tes\tvn\tth\n");
+  manager.LoadAllConfigLocal();
+  ASSERT_TRUE(manager.configLanguage);
+  EXPECT_EQ(manager.configLanguage->GetAllConfig().size(), 2u);
   ConfigManager::SetIsLoadedConfigLocal(false);
 }
 

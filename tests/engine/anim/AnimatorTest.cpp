@@ -127,6 +127,21 @@ TEST_F(AnimatorTest, OverrideClipsChangeTheTimingOfTheSameMachine) {
   EXPECT_EQ(hits, std::vector<int>{2});
 }
 
+TEST_F(AnimatorTest, AClipOverriddenWhileItsStatePlaysTimesTheStateFromTheNextFrame) {
+  Animator* a = MakeFighter();
+  auto over = std::make_shared<AnimatorOverrideController>(a->runtimeAnimatorController(), "FighterLate");
+  a->SetController(over);
+  a->Play("Attack");
+  a->Update(0.05f);  // half a second of attack under way
+  over->SetClip("Attack", AnimationClips::Get("Anim/Samples/QuickAttack"));
+  a->Update(0.2f);  // past the quick clip's end, not the first one's
+  EXPECT_EQ(State(a), "Idle");
+  over->SetClip("Attack", nullptr);
+  a->Play("Attack");
+  a->Update(0.25f);
+  EXPECT_EQ(State(a), "Attack");
+}
+
 TEST_F(AnimatorTest, PlayJumpsToNormalizedTimeAndCurvesFollow) {
   Animator* a = MakeFighter();
   a->Play("Attack", -1, 0.5f);  // 0.25 s: the scale curve's peak

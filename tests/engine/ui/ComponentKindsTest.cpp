@@ -74,4 +74,37 @@ TEST_F(ComponentKindsTest, EveryObjectOfAClassListsItsOwnPartsAtTheirCastAddress
   }
 }
 
+// The kinds are kept until the components change: an added part shows at once, a removed one (its
+// address free for the next part of another class) is gone at once, and a copy lists its own parts.
+TEST_F(ComponentKindsTest, AddsRemovalsAndCopiesAreSeenAtTheNextAsk) {
+  RectTransform* canvas = uitest::MakeCanvas();
+  GameObject* go = GameObject::Create("Item", canvas);
+  go->AddComponent<RectTransform>();
+  auto* text = go->AddComponent<Text>();
+  EXPECT_EQ(KindsOf(go).graphics, std::vector<Graphic*>{text});
+  EXPECT_TRUE(KindsOf(go).groups.empty());
+
+  auto* group = go->AddComponent<CanvasGroup>();
+  EXPECT_EQ(KindsOf(go).groups, std::vector<CanvasGroup*>{group});
+
+  Object::DestroyImmediate(text);
+  EXPECT_TRUE(KindsOf(go).graphics.empty());
+  auto* element = go->AddComponent<LayoutElement>();
+  EXPECT_EQ(KindsOf(go).layoutElement, element);
+  EXPECT_TRUE(KindsOf(go).graphics.empty());
+
+  GameObject* copy = Object::Instantiate(go, canvas);
+  EXPECT_EQ(KindsOf(copy).groups, Casts<CanvasGroup>(copy));
+  EXPECT_EQ(KindsOf(copy).layoutElement, copy->GetComponent<LayoutElement>());
+  EXPECT_NE(KindsOf(copy).layoutElement, element);
+
+  // An object without a rectangle keeps its kinds elsewhere, by the same rule.
+  GameObject* plain = GameObject::Create("Plain", canvas);
+  EXPECT_TRUE(KindsOf(plain).groups.empty());
+  auto* plainGroup = plain->AddComponent<CanvasGroup>();
+  EXPECT_EQ(KindsOf(plain).groups, std::vector<CanvasGroup*>{plainGroup});
+  Object::DestroyImmediate(plainGroup);
+  EXPECT_TRUE(KindsOf(plain).groups.empty());
+}
+
 }  // namespace

@@ -326,6 +326,7 @@ void Transform::SetLocalPosition(Vector3 position) {
 void Transform::SetLocalRotation(Quaternion rotation) {
   localRotation_ = rotation.normalized();
   eulerHintValid_ = false;
+  linearDirty_ = true;
   InvalidateWorld();
 }
 
@@ -337,11 +338,13 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
   localRotation_ = Quaternion::Euler(degrees);
   eulerHint_ = WrapEuler(degrees);
   eulerHintValid_ = true;
+  linearDirty_ = true;
   InvalidateWorld();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
   localScale_ = scale;
+  linearDirty_ = true;
   InvalidateWorld();
 }
 
@@ -474,6 +477,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localScale_ = worldScale;
     }
     eulerHintValid_ = false;
+    linearDirty_ = true;
   }
   InvalidateWorld();
   OnParentChanged();
@@ -563,32 +567,39 @@ void Transform::MarkDirty() const {
 
 void Transform::UpdateWorld() const {
   if (!worldDirty_) return;
-  Matrix3 local;
-  RotationMatrix(localRotation_, local);
-  for (int r = 0; r < 3; ++r) {
-    local[r][0] *= localScale_.x;
-    local[r][1] *= localScale_.y;
-    local[r][2] *= localScale_.z;
-  }
-  if (parent_ != nullptr) {
-    parent_->UpdateWorld();
-    worldRotation_ = parent_->worldRotation_ * localRotation_;
-    worldPosition_ = parent_->worldPosition_ + Apply(parent_->worldLinear_, localPosition_);
-    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+  if (parent_ != nullptr) parent_->UpdateWorld();
+  const uint64_t from = parent_ != nullptr ? parent_->linearStamp_ : 0;
+  if (linearDirty_ || linearFrom_ != from) {
+    // Numbers every working-out of a turn and scale, so that a child sees whether its parent's changed.
+    static uint64_t lastStamp = 0;
+    Matrix3 local;
+    RotationMatrix(localRotation_, local);
     for (int r = 0; r < 3; ++r) {
-      for (int c = 0; c < 3; ++c) {
-        worldLinear_[r][c] = parent_->worldLinear_[r][0] * local[0][c] + parent_->worldLinear_[r][1] * local[1][c] +
-                             parent_->worldLinear_[r][2] * local[2][c];
+      local[r][0] *= localScale_.x;
+      local[r][1] *= localScale_.y;
+      local[r][2] *= localScale_.z;
+    }
+    if (parent_ != nullptr) {
+      worldRotation_ = parent_->worldRotation_ * localRotation_;
+      worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+      for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+          worldLinear_[r][c] = parent_->worldLinear_[r][0] * local[0][c] + parent_->worldLinear_[r][1] * local[1][c] +
+                               parent_->worldLinear_[r][2] * local[2][c];
+        }
+      }
+    } else {
+      worldRotation_ = localRotation_;
+      worldScale_ = localScale_;
+      for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) worldLinear_[r][c] = local[r][c];
       }
     }
-  } else {
-    worldRotation_ = localRotation_;
-    worldPosition_ = localPosition_;
-    worldScale_ = localScale_;
-    for (int r = 0; r < 3; ++r) {
-      for (int c = 0; c < 3; ++c) worldLinear_[r][c] = local[r][c];
-    }
+    linearDirty_ = false;
+    linearFrom_ = from;
+    linearStamp_ = ++lastStamp;
   }
+  worldPosition_ = parent_ != nullptr ? parent_->worldPosition_ + Apply(parent_->worldLinear_, localPosition_) : localPosition_;
   worldDirty_ = false;
   JoinCleanList();
 }

@@ -206,11 +206,18 @@ class Transform : public Component {
   // last one, not those whose cache is stale already: most of a moving object's parts are read only
   // when it is drawn.
   mutable bool worldDirty_ = true;
+  // The world turn, scale and linear part are worked out again only when the local turn or scale
+  // changed (linearDirty_) or the parent's were worked out again since (its linearStamp_, a number
+  // no other working-out gets, is not linearFrom_; 0 for a root): a moving part whose ancestors only
+  // move updates its world position alone.
+  mutable bool linearDirty_ = true;
   mutable int32_t cleanSlot_ = -1;
   mutable std::vector<Transform*> cleanChildren_;
   // Under MoveWatch: a watched transform that turns dirty is listed (at movedIndex_) until the list is cleared.
   mutable bool watched_ = false;
   mutable int32_t movedIndex_ = -1;
+  mutable uint64_t linearStamp_ = 0;
+  mutable uint64_t linearFrom_ = 0;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_ = Vector3::one();

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SceneTestSupport.h"
@@ -256,6 +258,86 @@ TEST_F(TransformTest, AWatchedPartIsListedWhenAnAncestorMovesAfterItWasRead) {
     ExpectNear(box->position(), {static_cast<float>(frame), 0, 1});
   }
   engine::detail::MoveWatch::Clear();
+}
+
+TEST_F(TransformTest, APartStaleFromAMoveStillFollowsATurnOrScaleAboveIt) {
+  // A part whose ancestors only moved keeps its world turn and scale: each step below changes a turn,
+  // a scale or a parent while parts are stale from a move, and every part must then read exactly what
+  // a tree given the same changes and read only at the end reads (the same bits, not merely close).
+  struct Tree {
+    Transform* room;
+    Transform* bullet;
+    Transform* model;
+    Transform* tip;
+    Transform* side;  // a second root the tip is moved under
+  };
+  using Change = std::function<void(Tree&)>;
+  auto build = [](const std::string& prefix) {
+    Tree t{};
+    t.room = GameObject::Create(prefix + "room")->transform();
+    t.bullet = GameObject::Create(prefix + "bullet", t.room)->transform();
+    t.model = GameObject::Create(prefix + "model", t.bullet)->transform();
+    t.tip = GameObject::Create(prefix + "tip", t.model)->transform();
+    t.side = GameObject::Create(prefix + "side")->transform();
+    return t;
+  };
+  std::vector<Change> done;
+  Tree live = build("live ");
+  auto apply = [&](const Change& change) {
+    change(live);
+    done.push_back(change);
+  };
+  auto expectSame = [&](const char* when) {
+    SCOPED_TRACE(when);
+    Tree fresh = build("fresh ");
+    for (const Change& change : done) change(fresh);
+    const Transform* livePart[] = {live.room, live.bullet, live.model, live.tip, live.side};
+    Transform* freshPart[] = {fresh.room, fresh.bullet, fresh.model, fresh.tip, fresh.side};
+    // Vector3's == allows for rounding: the bits are compared here.
+    auto bits = [](Vector3 v) { return std::vector<float>{v.x, v.y, v.z}; };
+    for (size_t i = 0; i < 5; ++i) {
+      const Quaternion q = livePart[i]->rotation(), fq = freshPart[i]->rotation();
+      EXPECT_THAT(bits(livePart[i]->position()), testing::ElementsAreArray(bits(freshPart[i]->position()))) << i;
+      EXPECT_THAT((std::vector<float>{q.x, q.y, q.z, q.w}), testing::ElementsAre(fq.x, fq.y, fq.z, fq.w)) << i;
+      EXPECT_THAT(bits(livePart[i]->lossyScale()), testing::ElementsAreArray(bits(freshPart[i]->lossyScale()))) << i;
+      EXPECT_THAT(bits(livePart[i]->TransformVector({1, 2, 3})),
+                  testing::ElementsAreArray(bits(freshPart[i]->TransformVector({1, 2, 3})))) << i;
+    }
+    std::vector<GameObject*> roots;  // a root takes its children with it
+    for (Transform* t : freshPart)
+      if (t->parent() == nullptr) roots.push_back(t->gameObject());
+    for (GameObject* root : roots) engine::Object::DestroyImmediate(root);
+  };
+  apply([](Tree& t) {
+    t.model->SetLocalPosition({0, 0.5f, 0});
+    t.tip->SetLocalPosition({0, 0, 0.35f});
+    t.side->SetLocalEulerAngles({0, 30, 0});
+  });
+  expectSame("built");
+  // Each step: the bullet moves first, so that every part below it is stale, then the change.
+  const std::pair<const char*, Change> steps[] = {
+      {"the room turns", [](Tree& t) { t.room->SetLocalRotation(Quaternion::Euler(0, 40, 0)); }},
+      {"the room grows", [](Tree& t) { t.room->SetLocalScale({2, 2, 3}); }},
+      {"the model turns by angles", [](Tree& t) { t.model->SetLocalEulerAngles({10, 0, 5}); }},
+      {"the bullet turns in the world", [](Tree& t) { t.bullet->SetRotation(Quaternion::Euler(0, 123, 0)); }},
+      {"the tip goes under the side, locals kept", [](Tree& t) { t.tip->SetParent(t.side, false); }},
+      {"the side turns", [](Tree& t) { t.side->Rotate({0, 15, 0}); }},
+      {"the tip comes back, world kept", [](Tree& t) { t.tip->SetParent(t.model, true); }},
+      {"the tip goes to the root", [](Tree& t) { t.tip->SetParent(nullptr, true); }},
+      {"the tip comes back under the model", [](Tree& t) { t.tip->SetParent(t.model, false); }},
+      {"only moves", [](Tree& t) { t.room->SetLocalPosition({1, 0, 1}); }},
+  };
+  float x = 0.0f;
+  for (const auto& [what, change] : steps) {
+    (void)live.tip->position();  // clean, so that the move reaches it
+    x += 0.25f;
+    apply([x](Tree& t) { t.bullet->SetPosition({x, 1, -x}); });
+    apply(change);
+    expectSame(what);
+    x += 0.25f;
+    apply([x](Tree& t) { t.bullet->SetPosition({x, 1, x}); });  // and a move after the change
+    expectSame(what);
+  }
 }
 
 TEST_F(TransformTest, LookAtAndTranslate) {

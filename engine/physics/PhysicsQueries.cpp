@@ -160,6 +160,21 @@ class QueryCollector : public b2QueryCallback {
   PhysicsWorld& world_;
 };
 
+// What a swept body can be stopped by: solid fixtures of static and kinematic bodies. Other dynamic
+// bodies are pushed by the step instead, and in a crowd they are most of what the swept box meets, each
+// fixture carrying an entity's several ground shapes.
+class BlockerCollector : public b2QueryCallback {
+ public:
+  BlockerCollector(PhysicsWorld& world) : world_(world) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (!fixture->IsSensor() && fixture->GetBody()->GetType() != b2_dynamicBody) world_.Collect(ColliderOf(fixture));
+    return true;
+  }
+
+ private:
+  PhysicsWorld& world_;
+};
+
 namespace {
 
 // Every fixture whose box meets the query's, in the tree's order.
@@ -411,16 +426,14 @@ Vector3 PhysicsWorld::MoveBy(Rigidbody* body, Vector3 offset) {
     box.upperBound += b2Vec2(kSkin, kSkin);
     ++stamp_;
     candidates_.clear();
-    QueryCollector collector(*this);
+    BlockerCollector collector(*this);
     world_->QueryAABB(&collector, box);
 
     float nearest = length;
     b2Vec2 normal(0.0f, 0.0f);
     bool blocked = false;
     for (Collider* c : candidates_) {
-      if (c->rigidbody_ == body || c->isTrigger_ || !c->inWorld_ || c->shapeCount_ == 0) continue;
-      // Other dynamic bodies are pushed by the step, not swept against.
-      if (c->body_->GetType() == b2_dynamicBody) continue;
+      if (c->rigidbody_ == body || !c->inWorld_ || c->shapeCount_ == 0) continue;
       bool shaped = false;
       for (const MovePart& part : moveParts_) {
         if (!Collides(part.collider->layer_, c->layer_)) continue;

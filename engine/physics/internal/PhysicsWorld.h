@@ -160,6 +160,7 @@ class PhysicsWorld {
   std::vector<MovePart> moveParts_;
 
   friend class QueryCollector;
+  friend class BlockerCollector;
   friend class KinematicCollector;
   friend class RayCollector;
 };

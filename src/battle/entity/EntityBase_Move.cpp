@@ -55,7 +55,7 @@ void EntityBase::SelfMoveBy(engine::Vector3 offset) {
 
 void EntityBase::SetPositionByInternal(engine::Vector3 offset) {
   // The rigid body's move is resolved against the walls: what the cast left slides along them.
-  if (engine::Rigidbody* body = gameObject()->GetComponent<engine::Rigidbody>()) {
+  if (engine::Rigidbody* body = rigid()) {
     body->MoveBy(offset);
   } else {
     transform()->SetPosition(transform()->position() + offset);
@@ -72,8 +72,7 @@ engine::Vector3 EntityBase::GetMoveDistance(engine::Vector3 offset) {
   const float move_dis = length + kMoveOffset;
   const engine::Vector3 dir = length > 0.00001f ? offset / length : engine::Vector3();
   if (mask == 0 || length <= 0.00001f) return offset;
-  const engine::CapsuleCollider* capsule = gameObject()->GetComponent<engine::CapsuleCollider>();
-  const float h = (capsule != nullptr ? capsule->height() : 0.0f) - 1.0f;
+  const float h = GetColliderHeight() - 1.0f;
   const engine::Vector3 up(0.0f, h * 0.5f, 0.0f);
   const engine::Vector3 back = dir * kMoveOffset;
   const engine::Vector3 p1 = position() + up - back;

@@ -1,6 +1,7 @@
 // Bodies on the ground: swept moves that slide along what blocks them, the game's layer matrix, pushes,
 // freezes, transform writes and the step on scaled time.
 #include <cmath>
+#include <string>
 
 #include "engine/base/Files.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -101,6 +102,44 @@ TEST_F(MoveTest, BodiesPushEachOtherButNotAFrozenOne) {
   frozen->SetVelocity({3, 0, 0});
   Frame();
   EXPECT_EQ(frozen->transform()->position(), Vector3(0, 0, 5));
+}
+
+TEST_F(MoveTest, ASweepStopsAtWhatStandsAndPassesWhatThePushesMove) {
+  // In the way of a body moving 4 units along x: a crowd of pushable bodies (passed through: the step
+  // pushes them), with one obstacle of the case's kind at x = 3.
+  enum class Kind { Dynamic, Frozen, Kinematic, Trigger, Wall };
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool blocks;
+  };
+  const Case cases[] = {
+      {"another dynamic body", Kind::Dynamic, false},
+      {"a frozen body", Kind::Frozen, true},
+      {"a kinematic body", Kind::Kinematic, true},
+      {"a standing trigger", Kind::Trigger, false},
+      {"a wall", Kind::Wall, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (int i = 0; i < 6; ++i) Body("Crowd" + std::to_string(i), {0.6f + 0.35f * static_cast<float>(i), 0, 0.3f}, 0.5f);
+    switch (c.kind) {
+      case Kind::Dynamic: Body("Obstacle", {3, 0, 0}, 0.5f); break;
+      case Kind::Frozen: Body("Obstacle", {3, 0, 0}, 0.5f)->SetFrozen(true); break;
+      case Kind::Kinematic: Body("Obstacle", {3, 0, 0}, 0.5f)->SetIsKinematic(true); break;
+      case Kind::Trigger: Circle("Obstacle", {3, 0, 0}, 0.5f, 0, true); break;
+      case Kind::Wall: Box("Obstacle", {3, 0, 0}, {1, 1, 1}); break;
+    }
+    engine::Rigidbody* mover = Body("Mover", {0, 0, 0}, 0.5f);
+    Frame();
+    mover->transform()->SetPosition({0, 0, 0});
+    const Vector3 applied = mover->MoveBy({4, 0, 0});
+    if (c.blocks) {
+      EXPECT_NEAR(applied.x, 2.0f, 0.02f) << c.name << ": stopped where it meets the obstacle";
+    } else {
+      EXPECT_EQ(applied, Vector3(4, 0, 0)) << c.name << ": passed through";
+    }
+  }
 }
 
 TEST_F(MoveTest, ATransformWritePlacesTheBody) {

@@ -1,10 +1,14 @@
 #include "engine/platform/AnalyticsSink.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <system_error>
-#include <filesystem>
 
 #include "engine/base/Files.h"
 #include "engine/base/WallClock.h"
@@ -15,17 +19,59 @@ namespace {
 std::mutex g_mutex;
 size_t g_maxBytes = AnalyticsSink::kMaxFileBytes;
 
+// The file stays open between lines: a start logs a dozen of them, and opening the file for each cost
+// more than writing it. Each line is one unbuffered write, so it is in the file as soon as it is logged,
+// whenever the process ends. The descriptor is used only while the path still names the same file: a
+// data folder changed, removed or made again, or the file set aside, opens the file at its path again.
+struct HeldFile {
+  std::string path;
+  int fd = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+HeldFile g_held;
+
+// The file at `path` ready for appends (`found` is what stat found there, null when nothing is): false
+// when the folder does not take it.
+bool Hold(const std::string& path, const struct stat* found) {
+  if (g_held.fd >= 0 && found != nullptr && g_held.path == path && g_held.device == found->st_dev &&
+      g_held.inode == found->st_ino) {
+    return true;
+  }
+  if (g_held.fd >= 0) ::close(g_held.fd);
+  g_held = HeldFile{};
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    ::close(fd);
+    return false;
+  }
+  g_held = HeldFile{path, fd, opened.st_dev, opened.st_ino};
+  return true;
+}
+
 void Append(const nlohmann::json& line) {
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::lock_guard lock(g_mutex);
   const std::string path = Files::Join(Paths::DataDir(), AnalyticsSink::kFile);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size + text.size() > g_maxBytes) {
+  struct stat found {};
+  bool there = ::stat(path.c_str(), &found) == 0;
+  if (there && S_ISREG(found.st_mode) && static_cast<size_t>(found.st_size) + text.size() > g_maxBytes) {
+    std::error_code ec;
     std::filesystem::rename(path, Files::Join(Paths::DataDir(), AnalyticsSink::kOlderFile), ec);
+    if (!ec) there = false;
   }
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (out) out << text;
+  if (!Hold(path, there ? &found : nullptr)) return;
+  const char* data = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(g_held.fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
 }
 
 }  // namespace
@@ -33,8 +79,9 @@ void Append(const nlohmann::json& line) {
 std::string AnalyticsSink::CheckDependencies() {
   std::lock_guard lock(g_mutex);
   const std::string path = Files::Join(Paths::DataDir(), kFile);
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (!out) return "the data folder does not take " + path;
+  struct stat found {};
+  const bool there = ::stat(path.c_str(), &found) == 0;
+  if (!Hold(path, there ? &found : nullptr)) return "the data folder does not take " + path;
   return "available";
 }
 

@@ -26,9 +26,11 @@ std::string FileUtils::GetFullPath(const std::string& name) {
   return Files::Join(folder, name);
 }
 
+std::string FileUtils::ReadPath(const std::string& name) { return Files::Join(GetPath(), name); }
+
 std::unique_ptr<LocalSave::BattleInBase> FileUtils::GetBattleIn() {
   const uint64_t id = LocalSave::Instance()->GetServerUserID();
-  return ReadXmlFile<LocalSave::BattleInBase>(GetFullPath(LocalSave::BattleInBase::GetFileName(id)));
+  return ReadXmlFile<LocalSave::BattleInBase>(ReadPath(LocalSave::BattleInBase::GetFileName(id)));
 }
 
 bool FileUtils::WriteBattleInThread(const LocalSave::BattleInBase& snapshot) {
@@ -89,7 +91,7 @@ bool FileUtils::WriteRecordText(const std::string& path, const std::string& json
 }
 
 std::string FileUtils::GetXmlFileString(const std::string& name) {
-  const std::string path = GetFullPath(name);
+  const std::string path = ReadPath(name);
   if (!Files::Exists(path)) return "";
   auto bytes = Files::ReadAll(path);
   if (!bytes) {

@@ -44,13 +44,16 @@ class FileUtils {
   static std::string GetPath();
   // "{save folder}/{name}"; the save folder is created when missing.
   static std::string GetFullPath(const std::string& name);
+  // "{save folder}/{name}" for a read: a missing folder holds no file to read, so it is not looked for
+  // (the start made it before anything loads, and every write makes it again when it is gone).
+  static std::string ReadPath(const std::string& name);
 
   // ---- Record files ----
   // Reads a record; never fails: a missing or empty file gives a fresh record, and a file that does not
   // read is reported and kept aside under a new name (never overwritten later) before a fresh record is given.
   template <class T>
   static std::unique_ptr<T> GetXml(const std::string& name) {
-    return ReadXmlFile<T>(GetFullPath(name));
+    return ReadXmlFile<T>(ReadPath(name));
   }
   template <class T>
   static std::unique_ptr<T> ReadXmlFile(const std::string& path) {

@@ -64,7 +64,7 @@ std::string SaveStartCheck::CheckFolder() {
 }
 
 void SaveStartCheck::InitSave() {
-  const std::string mainFile = FileUtils::GetFullPath(FileUtils::File_LocalSave);
+  const std::string mainFile = FileUtils::ReadPath(FileUtils::File_LocalSave);
   LocalSave::Instance()->InitData();
   // A main file that did not read was kept aside by the load: this is then a new save too.
   if (g_hadMainFile && Files::IsRegularFile(mainFile)) {

@@ -58,7 +58,7 @@ void ConfigManager::LoadAllConfigLocal() {
   g_textsAside = false;
 }
 
-void ConfigManager::LoadAllConfigLocalInBackground(void (*textsOnThread)()) {
+void ConfigManager::LoadAllConfigLocalInBackground(void (*textsOnThread)(), void (*tablesOnThread)()) {
   if (isLoadedConfigLocal || Pending().joinable() || PendingTexts().joinable()) return;
   if (textsOnThread != nullptr) {
     try {
@@ -73,8 +73,9 @@ void ConfigManager::LoadAllConfigLocalInBackground(void (*textsOnThread)()) {
     }
   }
   try {
-    Pending() = std::jthread([this] {
+    Pending() = std::jthread([this, tablesOnThread] {
       LoadTables();
+      if (tablesOnThread != nullptr) tablesOnThread();
     });
   } catch (const std::system_error& e) {
     engine::Log::Warning(std::string("ConfigManager: no thread for the table load (") + e.what() +

@@ -46,8 +46,9 @@ class ConfigManager {
   // to LoadAllConfigLocal. Does nothing when the tables are loaded or being loaded. textsOnThread, when
   // given, is work that reads only the text table (taken over after the wait): the text table then
   // loads on a second thread beside the others' and that work runs there after it, so that neither
-  // thread waits for the other.
-  void LoadAllConfigLocalInBackground(void (*textsOnThread)() = nullptr);
+  // thread waits for the other. tablesOnThread, when given, runs on the other tables' thread once they
+  // are loaded (the text table may still be loading then), with the same rule: it reads only those tables.
+  void LoadAllConfigLocalInBackground(void (*textsOnThread)() = nullptr, void (*tablesOnThread)() = nullptr);
 
   static bool IsLoadedConfigLocal() { return isLoadedConfigLocal; }
   static void SetIsLoadedConfigLocal(bool loaded) { isLoadedConfigLocal = loaded; }

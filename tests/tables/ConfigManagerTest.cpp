@@ -86,7 +86,7 @@ struct TextsSeen {
 };
 TextsSeen g_textsSeen;
 
-TEST(ConfigManager, TheTextTableLoadsOnItsOwnThreadOnceAndTheWorkSeesIt) {
+TEST(ConfigManager, TheTextTableLoadsOnItsOwnThreadOnceAndEachThreadsWorkSeesItsTables) {
   TempDir data;
   // A loose text table: the texts' thread lists the data folder as the other tables' thread does.
   data.Write("Configs/ConfigLanguage.txt",
@@ -100,14 +100,28 @@ TEST(ConfigManager, TheTextTableLoadsOnItsOwnThreadOnceAndTheWorkSeesIt) {
   static ConfigManager* seenBy;
   seenBy = &manager;
   g_textsSeen = {};
-  manager.LoadAllConfigLocalInBackground([] {
-    g_textsSeen.thread = std::this_thread::get_id();
-    g_textsSeen.table = seenBy->configLanguage.get();
-    g_textsSeen.rows = g_textsSeen.table != nullptr ? g_textsSeen.table->GetAllConfig().size() : 0;
-  });
+  static std::thread::id tablesThread;
+  static bool tablesLoaded;
+  tablesThread = {};
+  tablesLoaded = false;
+  manager.LoadAllConfigLocalInBackground(
+      [] {
+        g_textsSeen.thread = std::this_thread::get_id();
+        g_textsSeen.table = seenBy->configLanguage.get();
+        g_textsSeen.rows = g_textsSeen.table != nullptr ? g_textsSeen.table->GetAllConfig().size() : 0;
+      },
+      [] {
+        tablesThread = std::this_thread::get_id();
+        tablesLoaded = seenBy->configLogic && seenBy->configChapter16;
+      });
   manager.LoadAllConfigLocal();
   EXPECT_NE(g_textsSeen.thread, std::this_thread::get_id());
   EXPECT_NE(g_textsSeen.thread, std::thread::id());
+  // The other tables' work ran on their thread, after them, and was waited for too.
+  EXPECT_NE(tablesThread, std::this_thread::get_id());
+  EXPECT_NE(tablesThread, g_textsSeen.thread);
+  EXPECT_NE(tablesThread, std::thread::id());
+  EXPECT_TRUE(tablesLoaded);
   // The work saw the table the registry keeps: loaded once, by that thread, from the loose file.
   ASSERT_TRUE(manager.configLanguage && manager.configLogic && manager.configChapter16);
   EXPECT_EQ(g_textsSeen.table, manager.configLanguage.get());

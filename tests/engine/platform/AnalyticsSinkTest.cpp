@@ -60,6 +60,35 @@ TEST_F(AnalyticsSinkTest, EventsAreJsonLinesAndTheFileIsSetAsideAtItsCap) {
   EXPECT_EQ(current.back()["params"]["i"], 9);  // the newest line is never the one set aside
 }
 
+// The file is kept open between lines: a line still goes to whatever file the path names by then.
+TEST_F(AnalyticsSinkTest, ALineGoesToTheFileThePathNamesNow) {
+  AnalyticsSink::LogEvent("first", {});
+  // The folder removed and made again (a new file at the same path).
+  fs::remove_all(folder_);
+  fs::create_directories(folder_);
+  AnalyticsSink::LogEvent("second", {});
+  auto lines = Lines(AnalyticsSink::kFile);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["event"], "second");
+
+  // The file replaced under the same name, then another data folder.
+  ASSERT_TRUE(engine::Files::WriteAtomic((folder_ / AnalyticsSink::kFile).string(), ""));
+  AnalyticsSink::LogEvent("third", {});
+  lines = Lines(AnalyticsSink::kFile);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["event"], "third");
+  fs::create_directories(folder_ / "other");
+  engine::Paths::SetDataDir((folder_ / "other").string());
+  AnalyticsSink::LogEvent("fourth", {});
+  engine::Paths::SetDataDir(folder_.string());
+  AnalyticsSink::LogEvent("fifth", {});
+  lines = Lines(AnalyticsSink::kFile);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1]["event"], "fifth");
+  EXPECT_NE(engine::Files::ReadAll((folder_ / "other" / AnalyticsSink::kFile).string()).value_or("").find("fourth"),
+            std::string::npos);
+}
+
 TEST_F(AnalyticsSinkTest, AFolderThatTakesNoFileIsNotAvailable) {
   // A file where the folder should be (a permission would not stop a test run as root).
   ASSERT_TRUE(engine::Files::WriteAtomic((folder_ / "blocked").string(), "a file"));

@@ -27,11 +27,14 @@ const Table& LoadTable(const std::string& path) {
 // The fixture tables' models, built once per test process (SaveRulesEnv.cpp: the tables' readers are
 // instantiated there once instead of in every test file).
 LocalModelManager& FixtureTables();
-// Its three parts, in this order, each in a file of its own (SaveRulesEnvProgress.cpp, SaveRulesEnvHeroes.cpp,
-// SaveRulesEnvShop.cpp): one file reading every table took long to compile.
+// Its parts, in this order, each in a file of its own (SaveRulesEnv<Part>.cpp): one file reading every
+// table took long to compile.
 void FixtureProgressTables(LocalModelManager& m);
+void FixtureTalentsTables(LocalModelManager& m);
 void FixtureHeroTables(LocalModelManager& m);
+void FixtureDropTables(LocalModelManager& m);
 void FixtureShopTables(LocalModelManager& m);
+void FixtureQuestTables(LocalModelManager& m);
 // The personal offers of the fixture tables (the model's segment is per test: PersonalOfferTest starts it over).
 const ConfigPersonalOffer& PersonalOfferTable();
 

@@ -19,8 +19,11 @@ LocalModelManager& FixtureTables() {
     auto* m = new LocalModelManager();
     LocalModelManager::SetInstanceForTest(m);  // models that consult others find these
     FixtureProgressTables(*m);
+    FixtureTalentsTables(*m);
     FixtureHeroTables(*m);
+    FixtureDropTables(*m);
     FixtureShopTables(*m);
+    FixtureQuestTables(*m);
     LocalModelManager::SetInstanceForTest(nullptr);
     return m;
   }();

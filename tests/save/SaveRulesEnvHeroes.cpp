@@ -1,5 +1,4 @@
-// The fixture tables of the heroes, pieces, artifacts, drops, chests and account levels (a part of
-// FixtureTables).
+// The fixture tables of the heroes and pieces (a part of FixtureTables).
 #include "tests/save/SaveFixtureTables.h"
 
 #include "src/tables/models/ActivityModels.h"
@@ -25,12 +24,6 @@ void FixtureHeroTables(LocalModelManager& m) {
   m.EquipStatModel().Init(LoadTable<ConfigEquipStat>(TablePath("ConfigEquipStat")));
   m.EquipUpgradeModel().Init(LoadTable<ConfigEquipUpgrade>(TablePath("ConfigEquipUpgrade")));
   m.HeroRarityBonusModel().Init(LoadTable<ConfigHeroRarityBonus>(TablePath("ConfigHeroRarityBonus")));
-  m.ArtifactModel().Init(LoadTable<ConfigArtifact>(TablePath("ConfigArtifact")));
-  m.ArtifactUpgradeModel().Init(LoadTable<ConfigArtifactUpgrade>(TablePath("ConfigArtifactUpgrade")));
-  m.DropModel().Init(LoadTable<ConfigDrop>(TablePath("ConfigDrop")));
-  m.DropFakeModel().Init(LoadTable<ConfigDropFake>(TablePath("ConfigDropFake")));
-  m.ChestEpicModel().Init(LoadTable<ConfigChestEpic>(TablePath("ConfigChestEpic")));
-  m.AccountLevelModel().Init(LoadTable<ConfigAccountLevel>(TablePath("ConfigAccountLevel")));
 }
 
 }  // namespace save_test

@@ -1,5 +1,4 @@
-// The fixture tables of the stages, chapters, tower, activities, talents and idle rewards (the first part of
-// FixtureTables).
+// The fixture tables of the stages, chapters and tower (the first part of FixtureTables).
 #include "tests/save/SaveFixtureTables.h"
 
 #include "src/tables/models/ActivityModels.h"
@@ -26,10 +25,6 @@ void FixtureProgressTables(LocalModelManager& m) {
   m.ChapterStatModel().Init(LoadTable<ConfigChapterStat>(TablePath("ConfigChapterStat")));
   m.BoxChapterModel().Init(LoadTable<ConfigBoxChapter>(TablePath("ConfigBoxChapter")));
   m.TowerModel().Init(LoadTable<ConfigTower>(TablePath("ConfigTower")));
-  m.ActivityModel().Init(LoadTable<ConfigActivity>(TablePath("ConfigActivity")));
-  m.TalentUpgradeModel().Init(LoadTable<ConfigTalentUpgrade>(TablePath("ConfigTalentUpgrade")));
-  m.TalentStatModel().Init(LoadTable<ConfigTalentStat>(TablePath("ConfigTalentStat")));
-  m.AfkRewardModel().Init(LoadTable<ConfigAfkReward>(TablePath("ConfigAfkReward")));
 }
 
 }  // namespace save_test

@@ -1,5 +1,4 @@
-// The fixture tables of the shop, the personal offers, the funding passes, the quests, the login
-// calendar, the daily modes and the endless steps (the last part of FixtureTables).
+// The fixture tables of the shop, the personal offers and the funding passes (a part of FixtureTables).
 #include "tests/save/SaveFixtureTables.h"
 
 #include "src/tables/models/ActivityModels.h"
@@ -27,11 +26,6 @@ void FixtureShopTables(LocalModelManager& m) {
   m.PersonalOfferModel().Init(PersonalOfferTable());
   m.GemFundingModel().InitData(LoadTable<ConfigGemFunding>(TablePath("ConfigGemFunding")));
   m.ShardFundingModel().InitData(LoadTable<ConfigShardFunding>(TablePath("ConfigShardFunding")));
-  m.QuestModel().Init(LoadTable<ConfigQuest>(TablePath("ConfigQuest")));
-  m.QuestRewardModel().Init(LoadTable<ConfigQuestReward>(TablePath("ConfigQuestReward")));
-  m.DailyLoginRewardModel().Init(LoadTable<ConfigDailyLoginReward>(TablePath("ConfigDailyLoginReward")));
-  m.DailyTypeModel().Init(LoadTable<ConfigDailyType>(TablePath("ConfigDailyType")));
-  m.EndlessRewardModel().Init(LoadTable<ConfigEndlessReward>(TablePath("ConfigEndlessReward")));
 }
 
 }  // namespace save_test

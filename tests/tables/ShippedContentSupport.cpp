@@ -1,7 +1,5 @@
 #include "tests/tables/ShippedContentSupport.h"
 
-#include <regex>
-
 #include "engine/base/Files.h"
 #include "engine/json/Json.h"
 
@@ -14,13 +12,12 @@ bool AtlasHas(const std::string& atlas, const std::string& sprite) {
 
 void ForEachKeyedInteger(const std::string& text, const std::string& keyPattern,
                          const std::function<void(const std::string& key, int32_t value, const std::string& written)>& each) {
-  const std::regex keys(keyPattern);
   std::function<void(const engine::Json&, const std::string&)> walk = [&](const engine::Json& node, const std::string& key) {
     if (node.is_object()) {
       for (const auto& [k, v] : node.items()) walk(v, k);
     } else if (node.is_array()) {
       for (const engine::Json& v : node) walk(v, key);
-    } else if (node.is_number_integer() && std::regex_search(key, keys)) {
+    } else if (node.is_number_integer() && KeyFound(key, keyPattern)) {
       each(key, node.get<int32_t>(), node.dump());
     }
   };

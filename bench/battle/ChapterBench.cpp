@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/battle/BenchGame.h"
+#include "bench/battle/BenchPlayer.h"
 #include "bench/common/AllocationCount.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
@@ -23,7 +24,6 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
-#include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
 
@@ -59,9 +59,8 @@ Run PlayChapter(bool pictures) {
   if (child == 0) {
     ::close(pipe[0]);
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    wholegame::Record record;
-    wholegame::Player player(record, [&dir](const std::string& name) { return (dir / name).string(); });
-    player.recklessAfterChoice = false;
+    benchgame::PlayerRun player(dir.string());
+    player.RecklessAfterChoice(false);
     Run mine;
     // The thread's clock is read where the timed stretch begins and ends, and around what is left out
     // of it (a read is a system call: once a frame it would be a good part of a frame's cost).
@@ -71,7 +70,7 @@ Run PlayChapter(bool pictures) {
     AttachGameStart();
     engine::AppHost::Run(benchgame::Options(dir / "data", kLimit), [&](float delta) {
       const int64_t frame = engine::AppHost::frameCount();
-      if (begin < 0.0 && player.phase() != wholegame::Player::Phase::kHome) {
+      if (begin < 0.0 && !player.AtHome()) {
         begin = benchsupport::ThreadSeconds();
         first = frame;
       }
@@ -105,9 +104,9 @@ Run PlayChapter(bool pictures) {
       }
       if (over) engine::Application::Quit();
     });
-    mine.rooms = player.room();
-    mine.cleared = !record.Has("revive offered") &&
-                   record.Int("run.layer") == LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(1);
+    mine.rooms = player.Room();
+    mine.cleared = !player.Saw("revive offered") &&
+                   player.Value("run.layer") == LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(1);
     mine.ok = true;
     const std::string line = std::to_string(mine.cpu) + " " + std::to_string(mine.frames) + " " +
                              std::to_string(mine.pictures) + " " + std::to_string(mine.rooms) + " " +

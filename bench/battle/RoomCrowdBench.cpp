@@ -19,6 +19,7 @@
 
 #include "app/GameStart.h"
 #include "bench/battle/BenchGame.h"
+#include "bench/battle/BenchPlayer.h"
 #include "bench/common/AllocationCount.h"
 #include "engine/base/Log.h"
 #include "engine/math/Color.h"
@@ -48,7 +49,6 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowUI.h"
 #include "tests/e2e/BattleRun.h"
-#include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
 
@@ -246,10 +246,9 @@ int main(int argc, char** argv) {
   const engine::AppOptions options = benchgame::Options(dir / "data", 60 * 300);
   AttachGameStart();
   // The whole-game player walks the hero out of the first room into the next, which has monsters.
-  wholegame::Record record;
-  wholegame::Player player(record, [&dir](const std::string& name) { return (dir / name).string(); });
-  player.maxRooms = 1;
-  player.recklessAfterChoice = false;
+  benchgame::PlayerRun player(dir.string());
+  player.MaxRooms(1);
+  player.RecklessAfterChoice(false);
   int64_t arrived = -1;
   bool ran = false;
   const int code = engine::AppHost::Run(options, [&](float delta) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "bench/battle/BenchGame.h"
+#include "bench/battle/BenchPlayer.h"
 #include "bench/common/AllocationCount.h"
 #include "engine/base/Log.h"
 #include "engine/math/Color.h"
@@ -30,7 +31,6 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowID.h"
 #include "src/ui/WindowUI.h"
-#include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
 
@@ -78,8 +78,7 @@ bool PlayUntilGameOver(Openings& openings) {
   if (child == 0) {
     ::close(pipe[0]);
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    wholegame::Record record;
-    wholegame::Player player(record, [&dir](const std::string& name) { return (dir / name).string(); });
+    benchgame::PlayerRun player(dir.string());
     Openings mine = FiveWindows();
     int64_t lastOpened = -1;
     AttachGameStart();

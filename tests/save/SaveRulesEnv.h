@@ -36,25 +36,10 @@
 #include "src/tables/models/ShopDailyModels.h"
 #include "src/tables/models/ShopModels.h"
 #include "src/tables/models/TowerModels.h"
+#include "tests/save/SaveFixtureTables.h"
 #include "tests/save/SaveTestEnv.h"
 
 namespace save_test {
-
-std::string TablePath(const std::string& name);
-
-template <class Table>
-const Table& LoadTable(const std::string& path) {
-  static std::deque<Table> tables;  // kept: the models read their records for the whole run
-  Table& table = tables.emplace_back();
-  table.LoadFromAssetPath(path, false);
-  return table;
-}
-
-// The fixture tables' models, built once per test process (SaveRulesEnv.cpp: the tables' readers are
-// instantiated there once instead of in every test file).
-LocalModelManager& FixtureTables();
-// The personal offers of the fixture tables (the model's segment is per test: PersonalOfferTest starts it over).
-const ConfigPersonalOffer& PersonalOfferTable();
 
 // A reward as (type, id, count), for comparing lists.
 struct Triple {

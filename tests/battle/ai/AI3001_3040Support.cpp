@@ -11,6 +11,18 @@ std::string Join(const std::vector<Step>& steps) {
   return s;
 }
 
+FamilyTest::FamilyTest() = default;
+FamilyTest::~FamilyTest() = default;
+
+void FamilyTest::TearDown() {
+  BattleLinks::Get().GetFlowerAttack = BattleLinks().GetFlowerAttack;
+  AITest::TearDown();
+}
+void FamilyTest::SetUp() {
+  AITest::SetUp();
+  RegisterAI3001_3040(behaviours);
+}
+
 EntityMonsterBase* FamilyTest::Monster(int32_t id, engine::Vector3 at, bool elite) {
   auto* m = Spawn<EntityMonsterBase>("Game/Soldier/SoldierNode" + std::to_string(id), id, at, elite);
   if (m == nullptr) return nullptr;

@@ -28,14 +28,11 @@ std::string Join(const std::vector<Step>& steps);
 
 class FamilyTest : public AITest {
  protected:
-  void TearDown() override {
-    BattleLinks::Get().GetFlowerAttack = BattleLinks().GetFlowerAttack;
-    AITest::TearDown();
-  }
-  void SetUp() override {
-    AITest::SetUp();
-    RegisterAI3001_3040(behaviours);
-  }
+  // Out of line (AI3001_3040Support.cpp), with the fixture's members.
+  FamilyTest();
+  ~FamilyTest() override;
+  void TearDown() override;
+  void SetUp() override;
   // A shipped monster with its kind's behaviour bound as its model creation binds it; the behaviours
   // sit in a registry of the test's own so that other tests' shipped monsters keep standing.
   EntityMonsterBase* Monster(int32_t id, engine::Vector3 at, bool elite = false);

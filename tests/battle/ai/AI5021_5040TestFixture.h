@@ -1,5 +1,5 @@
 // The fixture of the AI5021_5040 boss tests, shared by AI5021_5040Test.cpp and AI5021_5040MoreTest.cpp:
-// one file for all of the tests took too long to compile.
+// one file for all of the tests took too long to compile. Its bodies are in AI5021_5040TestFixture.cpp.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -38,28 +38,11 @@ class AI5021_5040Test : public boss_test::BossTest {
   AI5021_5040Test() : BossTest(RegisterAI5021_5040) {}
 
   // The first top-level node whose row begins with start.
-  static Node Find(const AIBase* ai, const std::string& start) {
-    for (const Node& n : ai->actionList) {
-      if (Row(n).rfind(start, 0) == 0) return n;
-    }
-    return nullptr;
-  }
+  static Node Find(const AIBase* ai, const std::string& start);
   // The bullets of an id out in the arena.
-  static std::vector<BulletBase*> Bullets(int32_t id) {
-    std::vector<BulletBase*> out;
-    for (BulletBase* b : engine::Object::FindObjectsOfType<BulletBase>()) {
-      if (b->BulletID() == id) out.push_back(b);
-    }
-    return out;
-  }
+  static std::vector<BulletBase*> Bullets(int32_t id);
   // The effects of a path out of the battle's effect pool.
-  static std::vector<engine::GameObject*> Effects(const std::string& path) {
-    std::vector<engine::GameObject*> out;
-    for (engine::Transform* t : GameNode::m_PoolParent()->children()) {
-      if (t->gameObject()->name() == path && t->gameObject()->activeSelf()) out.push_back(t->gameObject());
-    }
-    return out;
-  }
+  static std::vector<engine::GameObject*> Effects(const std::string& path);
   // The warning marks lying on the floor.
   static std::vector<engine::GameObject*> Marks() { return Effects("Game/PrevEffect/prev_circle"); }
 };

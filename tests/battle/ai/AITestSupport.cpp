@@ -36,6 +36,9 @@
 
 namespace ai_test {
 
+AITest::AITest() = default;
+AITest::~AITest() = default;
+
 void AITest::SetUp() {
   MonsterTest::SetUp();
   // The monsters get their behaviours from each test's own registry: the families stay out of the game's.

@@ -128,6 +128,9 @@ struct Frame {
 
 class AITest : public monster_test::MonsterTest {
  protected:
+  // Out of line: the fixture's members are many, and every test file built them.
+  AITest();
+  ~AITest() override;
   void SetUp() override;
   void TearDown() override;
 

@@ -67,6 +67,43 @@ std::string Row(const AIBase* ai) {
   return s;
 }
 
+BossTest::BossTest(Fill fill) : fill_(fill) {}
+BossTest::~BossTest() = default;
+
+void BossTest::SetUp() {
+  AITest::SetUp();
+  fill_(behaviours);
+  Hero(Cell(5, 12));
+}
+void BossTest::TearDown() {
+  GameLogic::ScriptedRange = nullptr;
+  GameLogic::ScriptedFloat = nullptr;
+  AITest::TearDown();
+}
+
+void BossTest::Script(Draws queues) {
+  script = std::move(queues);
+  GameLogic::ScriptedRange = [this](int32_t min, int32_t max) {
+    auto it = script.find({min, max});
+    if (it == script.end() || it->second.empty()) return min;
+    const int32_t v = it->second.front();
+    it->second.pop_front();
+    return v;
+  };
+}
+
+void BossTest::Rebuild(AIBase* ai) {
+  ASSERT_FALSE(ai->actionList.empty());
+  const Node last = ai->actionList.back();
+  ASSERT_EQ(Row(last), "Rebuild");
+  last->Init();
+}
+
+void BossTest::Done(AIBase* ai) {
+  Drop(ai);
+  boss->gameObject()->SetActive(false);
+}
+
 AIBase* BossTest::Boss(int32_t id, int64_t hp, engine::Vector3 at) {
   boss = Walker(at == engine::Vector3() ? Cell(5, 4) : at);
   for (const auto& [name, length] : clips) animations[boss]->AddClip(std::make_shared<engine::AnimationClip>(name, length));
@@ -76,6 +113,16 @@ AIBase* BossTest::Boss(int32_t id, int64_t hp, engine::Vector3 at) {
   if (ai == nullptr) return nullptr;
   ai->SetClassName("AI" + std::to_string(id));
   return Bind(std::move(ai), boss);
+}
+
+BossArenaTest::BossArenaTest(Fill fill) : fill_(fill) {}
+BossArenaTest::~BossArenaTest() = default;
+
+void BossArenaTest::SetUp() {
+  FamilyTest::SetUp();
+  fill_(behaviours);
+  // The looks some bosses put on (the coloured ground base).
+  Registries::Game().Fill({RegisterPresent});
 }
 
 EntityMonsterBase* BossArenaTest::BossOf(int32_t id, engine::Vector3 at, int32_t hpPercent) {

@@ -45,42 +45,19 @@ using Draws = std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>>;
 
 class BossTest : public ai_test::AITest {
  protected:
-  explicit BossTest(Fill fill) : fill_(fill) {}
-  void SetUp() override {
-    AITest::SetUp();
-    fill_(behaviours);
-    Hero(Cell(5, 12));
-  }
-  void TearDown() override {
-    GameLogic::ScriptedRange = nullptr;
-    GameLogic::ScriptedFloat = nullptr;
-    AITest::TearDown();
-  }
+  explicit BossTest(Fill fill);
+  ~BossTest() override;
+  void SetUp() override;
+  void TearDown() override;
 
   // The boss: a walker with every clip, HP hp of 100, its class bound as model creation binds it.
   AIBase* Boss(int32_t id, int64_t hp = 100, engine::Vector3 at = {});
-  void Script(Draws queues) {
-    script = std::move(queues);
-    GameLogic::ScriptedRange = [this](int32_t min, int32_t max) {
-      auto it = script.find({min, max});
-      if (it == script.end() || it->second.empty()) return min;
-      const int32_t v = it->second.front();
-      it->second.pop_front();
-      return v;
-    };
-  }
+  // The whole-number draws from now on.
+  void Script(Draws queues);
   // Ends the pass: the rebuild step at the list's end runs now, as it does when the pass is over.
-  static void Rebuild(AIBase* ai) {
-    ASSERT_FALSE(ai->actionList.empty());
-    const Node last = ai->actionList.back();
-    ASSERT_EQ(Row(last), "Rebuild");
-    last->Init();
-  }
+  static void Rebuild(AIBase* ai);
   // Lays the boss down again for the next case.
-  void Done(AIBase* ai) {
-    Drop(ai);
-    boss->gameObject()->SetActive(false);
-  }
+  void Done(AIBase* ai);
 
   engine::ClassRegistry<AIBase> behaviours;
   // Clips (name, seconds) the next bosses' bodies have besides the walker's.
@@ -105,13 +82,9 @@ struct ArenaCase {
 
 class BossArenaTest : public ai_test::FamilyTest {
  protected:
-  explicit BossArenaTest(Fill fill) : fill_(fill) {}
-  void SetUp() override {
-    FamilyTest::SetUp();
-    fill_(behaviours);
-    // The looks some bosses put on (the coloured ground base).
-    Registries::Game().Fill({RegisterPresent});
-  }
+  explicit BossArenaTest(Fill fill);
+  ~BossArenaTest() override;
+  void SetUp() override;
   // From its template and rows, with its behaviour bound as its model creation binds it.
   EntityMonsterBase* BossOf(int32_t id, engine::Vector3 at, int32_t hpPercent);
   // Every step the boss runs is one its row allows (waits within their bounds), and it gets round to

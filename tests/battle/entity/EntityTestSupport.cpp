@@ -29,6 +29,9 @@
 #include "src/tables/models/EntityModels.h"
 #include "tests/tables/TablesTestSupport.h"
 
+EntityTest::EntityTest() = default;
+EntityTest::~EntityTest() = default;
+
 void EntityTest::SetUp() {
   HubTest::SetUp();
   tables_test::LoadShippedTables();

@@ -83,6 +83,8 @@ inline int32_t Attacks(EntityBase* e) { return static_cast<CountingWeapon*>(e->m
 
 class EntityTest : public HubTest {
  protected:
+  EntityTest();
+  ~EntityTest() override;
   void SetUp() override;
   void TearDown() override;
 

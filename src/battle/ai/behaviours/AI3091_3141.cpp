@@ -22,7 +22,7 @@
 #include "src/battle/ai/AITree.h"
 #include "src/battle/ai/ThunderContinueMgr.h"
 #include "src/battle/ai/behaviours/AI3001_3040.h"
-#include "src/battle/ai/behaviours/AIFamily.h"
+#include "src/battle/ai/behaviours/AI3091_3141Parts.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBomberman.h"
 #include "src/battle/ai/moves/AIMoveBurrows.h"
@@ -56,14 +56,9 @@ void ai::Turret3097Look(EntityBase* e, const std::string& colour) {
   if (Entity3097BaseCtrl* base = BattleResourceCreator::Instance().Get3097Base(under)) base->SetTexture("3097_" + colour);
 }
 
-namespace {
+namespace lastfamily {
 
-using Node = AIBase::Node;
-using std::make_shared;
-
-AI_FAMILY("settings/ai/AI3091_3141.json")
-using ai::WeaponID;
-using ai::Elite;
+AI_FAMILY_FILE("settings/ai/AI3091_3141.json")
 
 engine::Vector3 LeftBulletAt(EntityBase* e) {
   return e->m_Body != nullptr && e->m_Body->LeftBullet.get() != nullptr ? e->m_Body->LeftBullet->position() : e->position();
@@ -79,12 +74,6 @@ void Ring(EntityBase* e, int32_t bullet, int32_t count, float startYaw, const en
   }
 }
 
-// A skill every entity of the kind (or only its elites) takes at set-up, and an elite's own attribute
-// change ("MoveSpeed%" 7000 is +70 %); none when left out.
-#define SetUpData_FIELDS(F, O) O(int32_t, eliteSkill) O(std::string, eliteAttribute) O(int32_t, eliteValue)
-struct SetUpData {
-  AI_RECORD(SetUpData_FIELDS)
-};
 void SetUp(EntityBase* e, const SetUpData& d) {
   if (!Elite(e)) return;
   if (d.eliteSkill != 0) e->AddSkill(d.eliteSkill);
@@ -109,6 +98,11 @@ void SplitAt(EntityBase* e, int32_t entityid, int32_t count, bool soldiers) {
     child->DivideAction(MathQor::Cos(angle), MathQor::Sin(angle));
   }
 }
+}  // namespace lastfamily
+
+using namespace lastfamily;
+
+namespace {
 
 // --- AI3091, AI3114, AI3136: a walk or a shot, as often ---
 // moveWait: [elite, other] ms after the walk; attack: an elite's shot; rest, eliteRest: the wait after
@@ -261,417 +255,6 @@ class AI3097 : public AIBase {
   }
 };
 
-// --- AI3098, AI3099, AI3102: the coloured turrets ---
-// blue: a stream of shots from tweens that turns a step each shot; red: a ring every few seconds; yellow:
-// a thunder series every few seconds at a phase of its own.
-#define TurretData_FIELDS(F, O)                                                                                \
-  F(std::string, colour) O(int32_t, steps) O(float, step) O(float, firstMin) O(float, firstMax) O(float, beat) \
-  O(float, ahead) O(int32_t, before) O(int32_t, after) O(int32_t, count) O(int32_t, eliteBullet) O(float, elitePrevScale) \
-  O(int32_t, period) O(AIRange, phase) O(float, delay)
-struct TurretData {
-  AI_RECORD(TurretData_FIELDS)
-};
-class AI3098 : public AIBase {
- public:
-  SequencePool mSeqPool;
-  int32_t index = 0;
-  float startangle = 0.0f;
-
-  // One bullet at the stream's heading, from a little ahead of the bullet anchor along it.
-  void Shot() {
-    if (m_Entity == nullptr) return;
-    const TurretData& d = Tuning<TurretData>(*this);
-    const float a = startangle + d.step * static_cast<float>(index);
-    ai::FireOne(m_Entity, WeaponID(m_Entity), LeftBulletAt(m_Entity) + engine::Vector3(d.ahead * MathQor::Sin(a), 0, d.ahead * MathQor::Cos(a)), a);
-    ++index;
-  }
-
- protected:
-  // Without the base's set-up: the look and the stream, which no tree drives.
-  void OnInitOnce() override {
-    const TurretData& d = Tuning<TurretData>(*this);
-    ai::Turret3097Look(m_Entity, d.colour);
-    startangle = d.step * static_cast<float>(AITree::R(0, d.steps));
-    mSeqPool.Clear();
-    engine::Sequence first = mSeqPool.Get();
-    first.AppendInterval(AITree::F(d.firstMin, d.firstMax));
-    first.AppendCallback([this, beat = d.beat] {
-      engine::Sequence stream = mSeqPool.Get();
-      stream.AppendCallback([this] { Shot(); });
-      stream.AppendInterval(beat);
-      stream.SetLoops(-1);
-    });
-  }
-  void OnInit() override {}
-  void OnAIDeInit() override { mSeqPool.Clear(); }
-};
-class AI3099 : public AIBase {
- public:
-  int32_t bulletid = 0;
-
- protected:
-  void OnInitOnce() override {
-    AIBase::OnInitOnce();
-    const TurretData& d = Tuning<TurretData>(*this);
-    ai::Turret3097Look(m_Entity, d.colour);
-    bulletid = Elite(m_Entity) ? d.eliteBullet : WeaponID(m_Entity);
-  }
-  void OnInit() override {
-    const TurretData& d = Tuning<TurretData>(*this);
-    AITree t(*this);
-    t.Loop({t.Wait(d.before), t.Do([this, count = d.count] {
-              if (m_Entity != nullptr) Ring(m_Entity, bulletid, count, AITree::F(0.0f, 360.0f), LeftBulletAt(m_Entity), false);
-            }),
-            t.Wait(d.after)});
-  }
-};
-class AI3102 : public AIBase {
- public:
-  int32_t bulletid = 0;
-  float prev_scale = 1.0f;
-  int32_t count = 0;
-  float delay = 0.0f;
-  std::shared_ptr<ThunderContinueMgr::ThunderContinueReceive> receive;
-
- protected:
-  void OnInitOnce() override {
-    AIBase::OnInitOnce();
-    const TurretData& d = Tuning<TurretData>(*this);
-    ai::Turret3097Look(m_Entity, d.colour);
-    bulletid = Elite(m_Entity) ? d.eliteBullet : WeaponID(m_Entity);
-    prev_scale = Elite(m_Entity) ? d.elitePrevScale : 1.0f;
-    count = d.count;
-    delay = d.delay;
-  }
-  void OnInit() override {
-    const TurretData& d = Tuning<TurretData>(*this);
-    AITree t(*this);
-    const int32_t phase = AITree::R(d.phase.min, d.phase.max);
-    t.Loop({t.Wait(phase), t.Do([this] { Thunder(); }), t.Wait(d.period - phase)});
-  }
-  void Thunder() {
-    if (receive != nullptr) receive.reset();
-    ThunderContinueMgr::ThunderContinueData data;
-    data.entity = m_Entity;
-    data.bulletid = bulletid;
-    data.count = count;
-    data.delay = delay;
-    data.prev_scale = prev_scale;
-    receive = ThunderContinueMgr::GetThunderContinue(data);
-  }
-  void OnAIDeInit() override {
-    if (receive != nullptr) receive->Deinit();
-  }
-};
-
-// --- AI3100: walks, and about every second pass fires a summoning shot while its summons allow ---
-#define BulletSummonData_FIELDS(F, O) \
-  F(int32_t, callid) F(int32_t, alive) F(int32_t, per) F(AIRange, rings) F(int32_t, shot) F(AIRange, walks) F(AIRange, walk) F(int32_t, chance)
-struct BulletSummonData {
-  AI_RECORD(BulletSummonData_FIELDS)
-};
-class AI3100 : public AIBase {
- public:
-  bool call = false;
-  int32_t callid = 0;
-
- protected:
-  void OnInitOnce() override {
-    AIBase::OnInitOnce();
-    const BulletSummonData& d = Tuning<BulletSummonData>(*this);
-    callid = d.callid;
-    InitCallData(callid, d.alive, std::numeric_limits<int32_t>::max(), d.per, d.rings.min, d.rings.max);
-  }
-  void OnInit() override {
-    const BulletSummonData& d = Tuning<BulletSummonData>(*this);
-    AITree t(*this);
-    const int32_t n = AITree::R(d.walks.min, d.walks.max);
-    for (int32_t i = 0; i < n; ++i) AddAction(make_shared<AIMove1002>(m_Entity, d.walk.min, d.walk.max));
-    call = AITree::R(0, 100) < d.chance;
-    if (call && GetCanCall(callid)) t.BulletCall(callid, d.shot);
-    bLoopOnInit = true;
-  }
-};
-
-// --- AI3101, AI3138: chases near, then a timed shot; an elite runs faster ---
-#define ChaseShotData_FIELDS(F, O) \
-  F(float, near) F(float, eliteNear) F(int32_t, wait) F(int32_t, eliteWait) O(SetUpData, setUp)
-struct ChaseShotData {
-  AI_RECORD(ChaseShotData_FIELDS)
-};
-class AIChaseShot : public AIFirstFamily {
- protected:
-  void OnInitOnce() override {
-    AIBase::OnInitOnce();
-    SetUp(m_Entity, Family().Get<ChaseShotData>(RecordName()).setUp);
-  }
-  void OnInit() override {
-    const ChaseShotData& d = Family().Get<ChaseShotData>(RecordName());
-    AITree t(*this);
-    const int32_t wait = t.Elite(d.eliteWait, d.wait);
-    t.Loop({make_shared<AIMove1022>(m_Entity, t.Elite(d.eliteNear, d.near)), t.AttackWait(WeaponID(m_Entity), wait, wait)});
-  }
-};
-class AI3138 : public AIChaseShot {
- public:
-  AI3138() { treeOf = "AI3101"; }
-};
-
-// --- AI3103, AI3141: bounces for ever; AI3141 summons its small ones and bursts as it dies ---
-#define DeathSummonData_FIELDS(F, O) F(int32_t, entity) F(int32_t, count) F(int32_t, bullet) F(int32_t, bullets) F(float, height)
-struct DeathSummonData {
-  AI_RECORD(DeathSummonData_FIELDS)
-};
-class AIBouncing : public AIBase {
- protected:
-  void OnInit() override {
-    AITree t(*this);
-    t.Loop({make_shared<AIMove1007>(m_Entity)});
-  }
-};
-class AI3141 : public AIBouncing {
- public:
-  // Makes count ordinary monsters of entityid where the entity stands, pushed apart.
-  void DeathSummon(int32_t entityid, int32_t count) {
-    if (m_Entity == nullptr) return;
-    m_Entity->PlayEffect(3100009);
-    SplitAt(m_Entity, entityid, count, true);
-  }
-
- protected:
-  void OnDeadBefore() override {
-    const DeathSummonData& d = Tuning<DeathSummonData>(*this);
-    DeathSummon(d.entity, d.count);
-    AIBase::OnDeadBefore();
-    if (m_Entity != nullptr) Ring(m_Entity, d.bullet, d.bullets, 0.0f, m_Entity->position() + engine::Vector3(0, d.height, 0), false);
-  }
-};
-
-// --- AI3104: four hops and a rest; an elite takes its skill ---
-#define HopsData_FIELDS(F, O) F(int32_t, hops) F(int32_t, rest) O(SetUpData, setUp)
-struct HopsData {
-  AI_RECORD(HopsData_FIELDS)
-};
-class AI3104 : public AIBase {
- protected:
-  void OnInitOnce() override {
-    AIBase::OnInitOnce();
-    SetUp(m_Entity, Tuning<HopsData>(*this).setUp);
-  }
-  void OnInit() override {
-    const HopsData& d = Tuning<HopsData>(*this);
-    AITree t(*this);
-    for (int32_t i = 0; i < d.hops; ++i) AddAction(make_shared<AIMove1034>(m_Entity));
-    t.Loop({t.Wait(d.rest)});
-  }
-};
-
-// --- AI3105: walk, shoot, walk, rest ---
-#define WalkShootWalkData_FIELDS(F, O) F(AIRange, walk) F(AIRange, rest)
-struct WalkShootWalkData {
-  AI_RECORD(WalkShootWalkData_FIELDS)
-};
-class AI3105 : public AIBase {
- protected:
-  void OnInit() override {
-    const WalkShootWalkData& d = Tuning<WalkShootWalkData>(*this);
-    AITree t(*this);
-    t.Loop({make_shared<AIMove1002>(m_Entity, d.walk.min, d.walk.max), t.Attack(WeaponID(m_Entity)),
-            make_shared<AIMove1002>(m_Entity, d.walk.min, d.walk.max), t.WaitRandom(d.rest.min, d.rest.max)});
-  }
-};
-
-// --- AI3106: in the bomb-dodging mode, walks out of the blast lines and rests ---
-#define BombDodgeData_FIELDS(F, O) F(int32_t, range) F(int32_t, rest)
-struct BombDodgeData {
-  AI_RECORD(BombDodgeData_FIELDS)
-};
-class AI3106 : public AIBase {
- protected:
-  void OnInit() override {
-    const BombDodgeData& d = Tuning<BombDodgeData>(*this);
-    AITree t(*this);
-    t.Loop({t.Seq({make_shared<AIMoveBomberman>(m_Entity, d.range), t.Wait(d.rest)})});
-  }
-};
-
-// --- AI3108, AI3110: towers that call one monster a wave ---
-using AITowerKind = AITowerOfKind<Family>;
-
-// --- AI3123: never acts ---
-class AI3123 : public AIBase {
- protected:
-  void OnInit() override {}
-};
-
-// --- AI3126: a buzzing flyer that splits in two and fires a ring at the hero as it dies ---
-#define SelfSplitData_FIELDS(F, O) F(float, flytime) F(int32_t, callid) F(int32_t, count) F(int32_t, bullet) F(int32_t, bullets)
-struct SelfSplitData {
-  AI_RECORD(SelfSplitData_FIELDS)
-};
-class AI3126 : public AIBeeBase {
- public:
-  int32_t callid = 0;
-  // Makes count entities of entityid where the entity stands, of its split group, pushed apart.
-  void SelfDevide(int32_t entityid, int32_t count) {
-    if (m_Entity == nullptr) return;
-    const engine::Vector3 fx = m_Entity->m_Body != nullptr && m_Entity->m_Body->EffectMask.get() != nullptr
-                                   ? m_Entity->m_Body->EffectMask->position()
-                                   : m_Entity->position();
-    m_Entity->PlayEffect(3100009, fx);
-    SplitAt(m_Entity, entityid, count, false);
-  }
-
- protected:
-  void OnInitOnce() override {
-    callid = Tuning<SelfSplitData>(*this).callid;
-    AIBeeBase::OnInitOnce();
-  }
-  void OnInit() override {
-    AITree t(*this);
-    t.Loop({make_shared<AIMove1031>(m_Entity, Tuning<SelfSplitData>(*this).flytime)});
-  }
-  void OnDeadBefore() override {
-    const SelfSplitData& d = Tuning<SelfSplitData>(*this);
-    SelfDevide(callid, d.count);
-    AIBeeBase::OnDeadBefore();
-    if (m_Entity != nullptr) Ring(m_Entity, d.bullet, d.bullets, AITree::F(0.0f, 360.0f), LeftBulletAt(m_Entity), true);
-  }
-};
-
-// --- AI3127: chases and attacks ---
-class AI3127 : public AIBase {
- protected:
-  void OnInit() override {
-    AITree t(*this);
-    t.Loop({make_shared<AIMove1044>(m_Entity), t.Attack(WeaponID(m_Entity))});
-  }
-};
-
-// --- AI3134: three leaps of growing reach, then a ring ---
-#define LeapStepData_FIELDS(F, O) F(float, reach) F(AIRange, rest)
-struct LeapStepData {
-  AI_RECORD(LeapStepData_FIELDS)
-};
-#define LeapsRingData_FIELDS(F, O) F(std::vector<LeapStepData>, leaps) F(int32_t, count)
-struct LeapsRingData {
-  AI_RECORD(LeapsRingData_FIELDS)
-};
-class AI3134 : public AIBase {
- public:
-  void CreateBullets() {
-    if (m_Entity != nullptr) Ring(m_Entity, WeaponID(m_Entity), Tuning<LeapsRingData>(*this).count, 0.0f, LeftBulletAt(m_Entity), false);
-  }
-
- protected:
-  void OnInit() override {
-    const LeapsRingData& d = Tuning<LeapsRingData>(*this);
-    AITree t(*this);
-    std::vector<Node> leaps;
-    for (const LeapStepData& l : d.leaps) {
-      leaps.push_back(make_shared<AIMove1045>(m_Entity, l.reach));
-      leaps.push_back(t.WaitRandom(l.rest.min, l.rest.max));
-    }
-    t.Loop({t.Seq(leaps), t.Do([this] { CreateBullets(); })});
-  }
-};
-
-// --- AI3135, AI3139: runners that blow themselves up, dropping a bullet on the hero ---
-#define BoomData_FIELDS(F, O) F(float, near) O(float, leap) O(float, blastRange) F(float, height)
-struct BoomData {
-  AI_RECORD(BoomData_FIELDS)
-};
-class AISelfDestruct : public AIBase {
- public:
-  // Appends the end: the list cleared, then the entity killed by itself through the ordinary death.
-  void DoSelfDestruction() {
-    AITree t(*this);
-    AddAction(t.Seq({t.Do([this] {
-      ActionClear();
-      if (m_Entity != nullptr) m_Entity->ChangeHPMust(m_Entity, -9999999);
-    })}));
-  }
-  // One bullet a little above `at` that takes the hero as its target.
-  void CreateBoom(const engine::Vector3& at) {
-    const BoomData& d = Tuning<BoomData>(*this);
-    BulletBase* b = ai::FireOne(m_Entity, WeaponID(m_Entity), at + engine::Vector3(0, d.height, 0), 0.0f);
-    if (b == nullptr) return;
-    b->transform()->SetRotation(engine::Quaternion::identity());
-    b->SetTarget(BattleLogic::Self(), 1);
-  }
-
- protected:
-  void OnDeadBefore() override {
-    AIBase::OnDeadBefore();
-    if (m_Entity != nullptr) CreateBoom(m_Entity->position());
-  }
-};
-class AI3135 : public AISelfDestruct {
- protected:
-  void OnInit() override {
-    AITree t(*this);
-    t.Loop({t.Seq({make_shared<AIMove1022>(m_Entity, Tuning<BoomData>(*this).near)})});
-    DoSelfDestruction();
-  }
-};
-class AI3139 : public AISelfDestruct {
- protected:
-  void OnInit() override {
-    const BoomData& d = Tuning<BoomData>(*this);
-    AITree t(*this);
-    t.Loop({make_shared<AIMove1022>(m_Entity, d.near), make_shared<AIMove1045>(m_Entity, d.leap)});
-  }
-  // The hero's distance is measured every tick, also while the tree stands; without a hero there is
-  // nothing to measure and the run goes on.
-  void OnUpdate(float delta) override {
-    const std::weak_ptr<int> alive = Life();
-    AIBase::OnUpdate(delta);
-    if (alive.expired() || armed_ || m_Entity == nullptr) return;
-    EntityHero* hero = BattleLogic::Self();
-    if (hero == nullptr) return;
-    if ((static_cast<EntityBase*>(hero)->position() - m_Entity->position()).magnitude() >= Tuning<BoomData>(*this).blastRange) return;
-    armed_ = true;
-    ActionClear();
-    DoSelfDestruction();
-  }
-
- private:
-  bool armed_ = false;
-};
-
-// --- AI3137: burrows with a ring as it goes down and as it comes up, or shoots, by turns ---
-#define BurrowRingData_FIELDS(F, O) F(int32_t, burrowCells) F(AIRange, rest) F(int32_t, count) F(float, height)
-struct BurrowRingData {
-  AI_RECORD(BurrowRingData_FIELDS)
-};
-class AI3137 : public AIGroundBase {
- public:
-  int32_t ran = 0;
-  WeightRandomCount weight{1};
-  void onCreateBullets() {
-    const BurrowRingData& d = Tuning<BurrowRingData>(*this);
-    if (m_Entity != nullptr)
-      Ring(m_Entity, WeaponID(m_Entity), d.count, AITree::F(0.0f, 360.0f), m_Entity->position() + engine::Vector3(0, d.height, 0), false);
-  }
-
- protected:
-  void OnInitOnce() override {
-    AIGroundBase::OnInitOnce();
-    weight.Add(0, 10);
-    weight.Add(1, 10);
-  }
-  void OnInit() override {
-    const BurrowRingData& d = Tuning<BurrowRingData>(*this);
-    AITree t(*this);
-    auto burrow = make_shared<AIMove1026>(m_Entity, d.burrowCells);
-    burrow->onDown = [this] { onCreateBullets(); };
-    burrow->onUp = [this] { onCreateBullets(); };
-    ran = t.Pick(weight, {[&] { AddAction(t.Seq({t.Attack(WeaponID(m_Entity)), t.WaitRandom(d.rest.min, d.rest.max)})); },
-                          [&] { AddAction(burrow); }});
-    bLoopOnInit = true;
-  }
-};
-
 // A kind registered under `name` that takes over the first-family kind `kind` whole.
 template <typename Base>
 void RegisterTreeOf(engine::ClassRegistry<AIBase>& registry, const std::string& name, const char* kind) {
@@ -692,19 +275,8 @@ void RegisterAI3091_3141(engine::ClassRegistry<AIBase>& registry) {
   AIBase::RegisterClass<AIWalkOrShot>(registry, "AI3095");
   AIBase::RegisterClass<AIWalkOrShot>(registry, "AI3096");
   AIBase::RegisterClass<AI3097>(registry, "AI3097");
-  AIBase::RegisterClass<AI3098>(registry, "AI3098");
-  AIBase::RegisterClass<AI3099>(registry, "AI3099");
-  AIBase::RegisterClass<AI3100>(registry, "AI3100");
-  AIBase::RegisterClass<AIChaseShot>(registry, "AI3101");
-  AIBase::RegisterClass<AI3102>(registry, "AI3102");
-  AIBase::RegisterClass<AIBouncing>(registry, "AI3103");
-  AIBase::RegisterClass<AI3104>(registry, "AI3104");
-  AIBase::RegisterClass<AI3105>(registry, "AI3105");
-  AIBase::RegisterClass<AI3106>(registry, "AI3106");
   RegisterTreeOf<AISlime>(registry, "AI3107", "AI3001");
-  AIBase::RegisterClass<AITowerKind>(registry, "AI3108");
   RegisterTreeOf<AI3005>(registry, "AI3109", "AI3005");
-  AIBase::RegisterClass<AITowerKind>(registry, "AI3110");
   AIBase::RegisterClass<AIWalkOrShot>(registry, "AI3111");
   RegisterTreeOf<AI3007>(registry, "AI3112", "AI3007");
   RegisterTreeOf<AI3032>(registry, "AI3113", "AI3032");
@@ -717,16 +289,9 @@ void RegisterAI3091_3141(engine::ClassRegistry<AIBase>& registry) {
   RegisterTreeOf<AI3007>(registry, "AI3120", "AI3007");
   RegisterTreeOf<AILeaper>(registry, "AI3121", "AI3013");
   RegisterTreeOf<AILeaper>(registry, "AI3122", "AI3022");
-  AIBase::RegisterClass<AI3123>(registry, "AI3123");
-  AIBase::RegisterClass<AI3126>(registry, "AI3126");
-  AIBase::RegisterClass<AI3127>(registry, "AI3127");
   RegisterTreeOf<AISlime>(registry, "AI3128", "AI3001");
-  AIBase::RegisterClass<AI3134>(registry, "AI3134");
-  AIBase::RegisterClass<AI3135>(registry, "AI3135");
   AIBase::RegisterClass<AI3136>(registry, "AI3136");
-  AIBase::RegisterClass<AI3137>(registry, "AI3137");
-  AIBase::RegisterClass<AI3138>(registry, "AI3138");
-  AIBase::RegisterClass<AI3139>(registry, "AI3139");
   AIBase::RegisterClass<AIWalkVolley>(registry, "AI3140");
-  AIBase::RegisterClass<AI3141>(registry, "AI3141");
+  RegisterAI3098_3106(registry);
+  RegisterAI3108_3141(registry);
 }

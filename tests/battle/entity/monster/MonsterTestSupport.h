@@ -1,6 +1,6 @@
 // Shared set-up of the monster tests: the entity tests' small battle, the drop scatter watched (the drop
 // stand-in), the run data fresh, monsters made from their shipped templates, and a hero whose MP a test
-// can watch.
+// can watch. The fixture's set-up is in MonsterTestSupport.cpp, compiled once.
 #pragma once
 #include <string>
 #include <vector>
@@ -36,20 +36,11 @@ inline int32_t CountOf(const std::vector<BattleDropData>& list, FoodType type, i
 
 class MonsterTest : public entity_test::EntityTest {
  protected:
-  void SetUp() override {
-    EntityTest::SetUp();
-    MonsterSettings::Reload();
-    BattleLinks::Get().BattleDataReset();
-    // The mode driver hands a dead monster's list to the drops.
-    dropToken = BattleDeadGoods().OnStartDrop += [this](engine::Vector3 p, const std::vector<BattleDropData>& list,
-                                                        int32_t radius) { scatters.push_back({p, list, radius}); };
-  }
-  void TearDown() override {
-    BattleDeadGoods().OnStartDrop -= dropToken;
-    Data().mModeData.reset();
-    BattleLinks::Get().BattleDataReset();
-    EntityTest::TearDown();
-  }
+  // Out of line (MonsterTestSupport.cpp), with the fixture's members.
+  MonsterTest();
+  ~MonsterTest() override;
+  void SetUp() override;
+  void TearDown() override;
 
   static BattleModuleData& Data() { return *BattleLinks::Get().BattleData(); }
 

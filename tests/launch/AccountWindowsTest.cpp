@@ -505,7 +505,7 @@ TEST_F(AccountWindowsTest, EverySevenWindowReadsWholeInEachLanguageOnBothScreens
         Settle();
         ASSERT_TRUE(WindowUI::IsWindowOpened(window.id));
         EXPECT_EQ(UiTestDriver::TextsThatDoNotFit(), std::vector<std::string>{});
-        if (!window.panel.empty()) EXPECT_EQ(LooksOff(window.panel), std::vector<std::string>{});
+        if (!window.panel.empty()) { EXPECT_EQ(LooksOff(window.panel), std::vector<std::string>{}); }
         for (const auto& [path, id] : window.labels) EXPECT_EQ(UiTestDriver::ReadText(window.panel + "/" + path), UiTexts::Get(id)) << path;
         const std::string code = language;
         if (code == "EN" || code == "DE" || code == "RU")

@@ -63,7 +63,7 @@ TEST(ShippedContent, EffectsTheTablesNameHaveTheirTemplates) {
         << "effect " << row.FxID << " " << row.Path;
   }
   auto expectEffect = [&](int32_t fx, const std::string& where) {
-    if (fx != 0) EXPECT_NE(m.FxModel().GetBeanById(fx), nullptr) << where << ": effect " << fx;
+    if (fx != 0) { EXPECT_NE(m.FxModel().GetBeanById(fx), nullptr) << where << ": effect " << fx; }
   };
   for (const CharacterStat& c : m.CharacterStatModel().GetAllBeans())
     expectEffect(c.HittedEffectID, "character " + std::to_string(c.CharID));

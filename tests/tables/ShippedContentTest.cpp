@@ -249,7 +249,7 @@ TEST(ShippedContent, FundingPassStepsMatchTheChaptersAndTheTower) {
                             [floorId](const Tower& floor) { return floor.ID == floorId; }))
         << row.Level;
     ExpectGrantable(row.FreeReward, "shards fund");
-    if (row.isSpecialShard) EXPECT_GT(row.SpecialShardNum, 0) << row.Level;
+    if (row.isSpecialShard) { EXPECT_GT(row.SpecialShardNum, 0) << row.Level; }
   }
 }
 

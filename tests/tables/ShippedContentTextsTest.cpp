@@ -188,7 +188,7 @@ TEST(ShippedContent, HeroAndEquipmentRowsHaveTheirTextsPicturesAndCosts) {
     EXPECT_TRUE(start->Class == 0 || start->Class == hero.Class) << hero.Name << " cannot wear its starting piece";
     for (int32_t level = 1; level <= 5; ++level) {
       EXPECT_NE(m.SkillBattleModel().GetBeanById(9000000 + hero.ID * 10 + level), nullptr) << hero.Name << " passive " << level;
-      if (level <= 4) EXPECT_NE(m.SkillBattleModel().GetBeanById(9100000 + hero.ID * 10 + level), nullptr) << hero.Name << " active " << level;
+      if (level <= 4) { EXPECT_NE(m.SkillBattleModel().GetBeanById(9100000 + hero.ID * 10 + level), nullptr) << hero.Name << " active " << level; }
     }
   }
   int32_t topLevel = 0;
@@ -210,7 +210,7 @@ TEST(ShippedContent, HeroAndEquipmentRowsHaveTheirTextsPicturesAndCosts) {
         EXPECT_TRUE(hasText("技能描述" + std::to_string(*id))) << piece.Id << " " << *id;  // its line on the piece
       }
     }
-    if (piece.Position == EquipStat::kPetPosition) EXPECT_NE(m.SkillBattleModel().GetBeanById(piece.Id), nullptr) << piece.Id;
+    if (piece.Position == EquipStat::kPetPosition) { EXPECT_NE(m.SkillBattleModel().GetBeanById(piece.Id), nullptr) << piece.Id; }
   }
   EXPECT_EQ(qualities, (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_TRUE(classes.count(0) && classes.size() > 1) << "pieces for every hero and pieces of one class";

@@ -134,9 +134,9 @@ TEST_F(BadgeTest, EachStyleShowsItsImagesTextAndMotion) {
     RedNodeOneCtrl* badge = node->existingBadge();
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->image->gameObject()->activeSelf(), c.main != nullptr);
-    if (c.main) EXPECT_EQ(badge->image->sprite()->name(), c.main);
+    if (c.main) { EXPECT_EQ(badge->image->sprite()->name(), c.main); }
     EXPECT_EQ(badge->image_icon->gameObject()->activeSelf(), c.icon != nullptr);
-    if (c.icon) EXPECT_EQ(badge->image_icon->sprite()->name(), c.icon);
+    if (c.icon) { EXPECT_EQ(badge->image_icon->sprite()->name(), c.icon); }
     EXPECT_EQ(badge->text_count->gameObject()->activeSelf(), c.count);
     EXPECT_EQ(badge->ani->enabled(), c.animated);
   }

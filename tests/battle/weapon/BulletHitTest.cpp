@@ -86,7 +86,7 @@ TEST_F(HitTest, AnInvincibleEnemyStopsABulletButNotAPassThroughOne) {
     Frames(10);
     EXPECT_TRUE(monster->hits.empty());
     EXPECT_EQ(b->bMoveEnable(), through);
-    if (through) EXPECT_GT(b->transform()->position().z, 0.5f);
+    if (through) { EXPECT_GT(b->transform()->position().z, 0.5f); }
     else EXPECT_LT(b->transform()->position().z, 0.0f);
     engine::Object::Destroy(monster->gameObject());
     if (b->GetInit()) b->DeInit();

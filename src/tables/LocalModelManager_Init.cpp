@@ -191,7 +191,7 @@ void LocalModelManager::Init() {
                           built.from == ConfigManager::Instance().configLanguage.get();
   const bool modelsBuilt = models.into == this && models.from == LoadedTables();
   // While it is built each model reads only its own table, except the mystery shop, which also reads
-  // the mystery-shop display rows built before it and opens the save.
+  // the mystery-shop display rows built before it, through the manager's instance.
   if (!modelsBuilt) BuildFirstRun(*this);
   ShopMysticModel().Init();
   if (!modelsBuilt) BuildSecondRun(*this);

@@ -106,12 +106,11 @@ class FixtureTextures {
 
 class BuffTest : public EntityTest {
  protected:
-  void TearDown() override {
-    for (BuffCtrl* ctrl : handlers) ctrl->OnRemove();
-    handlers.clear();
-    models.reset();
-    EntityTest::TearDown();
-  }
+  // Out of line, with Rows: the table's templates are instantiated once in the support file, not in
+  // every buff test.
+  BuffTest();
+  ~BuffTest() override;
+  void TearDown() override;
 
   // A monster of the entity type at x with 1000 HP, in the registry, its buff handler started.
   ArenaEntity* Make(float x = 0, int32_t type = 11) {
@@ -137,16 +136,7 @@ class BuffTest : public EntityTest {
 
   // Loads the rows ("|" between cells, header implied) as the battle's BuffAlone table; every other table
   // is the shipped one.
-  void Rows(const std::vector<std::string>& rows) {
-    std::vector<std::string> lines = {
-        "BuffID|Notes|FxId|OverType|BuffType|DizzyChance|Attribute|FirstEffects|Effects|Attributes|Args|ArgsContent|"
-        "Time|Delay_time"};
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    table = tables_test::TableFrom<ConfigBuffAlone>(lines);
-    models = std::make_unique<tables_test::OwnModels>();
-    (*models)->BuffAloneModel().Init(*table);  // first: a model is built once
-    (*models)->Init();
-  }
+  void Rows(const std::vector<std::string>& rows);
 
   static void Send(EntityBase* target, int32_t id, EntityBase* source = nullptr, std::vector<float> args = {}) {
     BattleLogic::SendBuff(target, source, id, args);

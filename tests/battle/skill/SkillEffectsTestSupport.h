@@ -30,62 +30,24 @@ class SkillEffectsTest : public SkillTest {
  protected:
   static constexpr int32_t kFirstSkill = 9700000;
 
-  void TearDown() override {
-    GameLogic::ScriptedRange = nullptr;
-    SkillTest::TearDown();
-  }
+  // Out of line, with the helpers below: compiled once in the support file, not in every effect test.
+  void TearDown() override;
 
   // Skill kFirstSkill + i grants defs[i]; two defs of one effect share its SkillAlone row (the first's).
-  void Define(const std::vector<skill_test::EffectDef>& defs) {
-    std::vector<std::string> battle, alone;
-    std::vector<int32_t> seen;
-    for (size_t i = 0; i < defs.size(); ++i) {
-      const skill_test::EffectDef& d = defs[i];
-      battle.push_back(std::to_string(kFirstSkill + static_cast<int32_t>(i)) + "|0|1||" + std::to_string(d.effect) +
-                       "|||0|" + d.s + "|");
-      if (std::find(seen.begin(), seen.end(), d.effect) != seen.end()) continue;
-      seen.push_back(d.effect);
-      alone.push_back(std::to_string(d.effect) + "|test|" + d.attrs + "||0|" + d.e + "|");
-    }
-    own.reset();  // the models of an earlier Define go before the new ones take their place
-    Rows(battle, alone);
-    (*own)->WeaponStatModel().Init();
-  }
+  void Define(const std::vector<skill_test::EffectDef>& defs);
   // Grants skill i (each call a new install); the grant, none when nothing was installed.
-  SkillBase* Grant(EntityBase* e, size_t i, const SkillArgs& args = {}) {
-    const size_t before = e->skillsOverlyingList.size();
-    e->AddSkillOverLying(kFirstSkill + static_cast<int32_t>(i), args);
-    return e->skillsOverlyingList.size() > before ? e->skillsOverlyingList.back().get() : nullptr;
-  }
+  SkillBase* Grant(EntityBase* e, size_t i, const SkillArgs& args = {});
   template <typename T = SkillAloneBase>
   static T* EffectOf(SkillBase* skill) {
     return skill != nullptr && !skill->Effects().empty() ? dynamic_cast<T*>(skill->Effects().front().get()) : nullptr;
   }
 
   // GameLogic.Random answers these in order (then 0).
-  void Draws(std::deque<int32_t> draws) {
-    mDraws = std::move(draws);
-    GameLogic::ScriptedRange = [this](int32_t min, int32_t) {
-      if (mDraws.empty()) return min;
-      const int32_t r = mDraws.front();
-      mDraws.pop_front();
-      return r;
-    };
-  }
+  void Draws(std::deque<int32_t> draws);
 
   // The hero placed in the next room: the skill objects' registry hears it first, as in the battle.
-  void EnterRoom(int32_t id, RoomGenerateBase::RoomType type = RoomGenerateBase::RoomType::eNormal) {
-    SkillAloneAttrGoodBase::OnGotoNextRoom();
-    RoomGenerateBase::Room room;
-    room.RoomID = id;
-    room.roomType = type;
-    release->Mode()->OnGotoNextRoom(room);
-  }
-  void OpenDoor(int32_t id = 1) {
-    RoomGenerateBase::Room room;
-    room.RoomID = id;
-    release->Mode()->OnOpenDoor(room);
-  }
+  void EnterRoom(int32_t id, RoomGenerateBase::RoomType type = RoomGenerateBase::RoomType::eNormal);
+  void OpenDoor(int32_t id = 1);
   // The hit handler, so that hits sent to e land.
   template <typename T>
   static T* Hittable(T* e) {

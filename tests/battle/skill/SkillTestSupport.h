@@ -51,38 +51,16 @@ class ArgsAlone : public TraceAlone {
 
 class SkillTest : public EntityTest {
  protected:
-  void SetUp() override {
-    EntityTest::SetUp();
-    Registries::Game().Fill({RegisterEntity, RegisterSkill});
-    Fake<skill_test::TraceAlone>("SkillAlone9900001");
-    Fake<skill_test::TraceAlone>("SkillAlone9900002");
-    Fake<skill_test::ArgsAlone>("SkillAlone9900003");
-    skill_test::Trace().clear();
-  }
-  void TearDown() override {
-    fakes.clear();
-    own.reset();
-    EntityTest::TearDown();
-  }
+  // Out of line: the table members' types stay incomplete here, and their templates are instantiated
+  // once in the support file, not in every skill test.
+  SkillTest();
+  ~SkillTest() override;
+  void SetUp() override;
+  void TearDown() override;
 
   // The test's SkillBattle and SkillAlone rows ("|" between cells, headers implied); the other tables
   // are the shipped ones.
-  void Rows(const std::vector<std::string>& battle, const std::vector<std::string>& alone) {
-    own = std::make_unique<tables_test::OwnModels>();
-    std::vector<std::string> b = {"SkillID|Show|SkillIcon|Attributes|Effects|Buffs|Debuffs|LearnEffectID|Args|AttsLang"};
-    b.insert(b.end(), battle.begin(), battle.end());
-    std::vector<std::string> a = {"SkillID|Notes|Attributes|DeBuffs|CreateEffectID|Args|ArgsNote"};
-    a.insert(a.end(), alone.begin(), alone.end());
-    battleTable = tables_test::TableFrom<ConfigSkillBattle>(b);
-    aloneTable = tables_test::TableFrom<ConfigSkillAlone>(a);
-    LocalModelManager& m = *(*own).operator->();
-    m.SkillBattleModel().Init(*battleTable);
-    m.SkillAloneModel().Init(*aloneTable);
-    m.BuffAloneModel().Init();
-    m.FxModel().Init();
-    m.CharacterStatModel().Init();
-    m.SoundModel().Init();
-  }
+  void Rows(const std::vector<std::string>& battle, const std::vector<std::string>& alone);
 
   // A monster (or, with type 1, the battle's hero) with a buff handler.
   template <typename T = entity_test::TestEntity>

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string_view>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -16,6 +16,20 @@ namespace {
 
 using engine::InstallIdentity;
 namespace fs = std::filesystem;
+
+// Whether text has the shape: each 'x' a lower-case hex digit, each 'y' one of 8, 9, a, b, any other
+// character itself. (A hand matcher: std::regex costs this file more to compile than all its tests.)
+bool HasShape(std::string_view text, std::string_view shape) {
+  if (text.size() != shape.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    if (shape[i] == 'x' ? !hex : shape[i] == 'y' ? std::string_view("89ab").find(c) == std::string_view::npos
+                                                  : c != shape[i])
+      return false;
+  }
+  return true;
+}
 
 class InstallIdentityTest : public ::testing::Test {
  protected:
@@ -41,10 +55,8 @@ class InstallIdentityTest : public ::testing::Test {
 TEST_F(InstallIdentityTest, AFirstStartMakesAnOwnerOnlyIdentityThatLaterStartsRead) {
   const InstallIdentity first = InstallIdentity::Get();
   EXPECT_TRUE(first.persisted());
-  EXPECT_TRUE(std::regex_match(first.installId(),
-                               std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-      << first.installId();
-  EXPECT_TRUE(std::regex_match(first.installSecret(), std::regex("[0-9a-f]{64}")));
+  EXPECT_TRUE(HasShape(first.installId(), "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx")) << first.installId();
+  EXPECT_TRUE(HasShape(first.installSecret(), std::string(64, 'x'))) << first.installSecret();
   struct stat info {};
   ASSERT_EQ(stat(File().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);

@@ -3,7 +3,8 @@
 // while the display catches up as they land, and the current floor's rules stacked by their heights.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "src/battle/BattleLinks.h"
 #include "src/hub/HoldManager.h"
@@ -23,6 +24,14 @@ namespace {
 
 using engine::UiTestDriver;
 constexpr int32_t kFloor1 = 10010001;
+
+// A countdown as the window shows it: hh:mm:ss, two digits each.
+bool IsClock(std::string_view text) {
+  if (text.size() != 8) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (i % 3 == 2 ? text[i] != ':' : !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  return true;
+}
 
 class TowerWindowTest : public BattlePageTest {
  protected:
@@ -61,7 +70,7 @@ TEST_F(TowerWindowTest, TheTowerButtonOpensTheFloorsAroundTheCurrentOne) {
   auto* window = engine::Object::FindObjectOfType<TowerUICtrl>();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->txtTicket->text(), "2/" + std::to_string(GameConfig::GetTowerMaxTicketCount()));
-  EXPECT_TRUE(std::regex_match(window->txtTime->text(), std::regex("\\d\\d:\\d\\d:\\d\\d")));
+  EXPECT_TRUE(IsClock(window->txtTime->text())) << window->txtTime->text();
   WindowUI::CloseWindow(WindowID::WindowID_Tower);
   UiTestDriver::Frames(2);
 

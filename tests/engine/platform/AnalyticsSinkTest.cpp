@@ -4,15 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/base/Files.h"
 #include "engine/platform/AnalyticsSink.h"
+#include "tests/engine/platform/JsonProbe.h"
 
 namespace {
 
 using engine::AnalyticsSink;
+using platform_test::JsonAt;
 namespace fs = std::filesystem;
 
 class AnalyticsSinkTest : public ::testing::Test {
@@ -29,10 +30,14 @@ class AnalyticsSinkTest : public ::testing::Test {
     engine::Paths::SetDataDir(previous_);
     fs::remove_all(folder_);
   }
-  std::vector<nlohmann::json> Lines(const char* file) const {
-    std::vector<nlohmann::json> lines;
+  // The file's lines, each of which must be JSON.
+  std::vector<std::string> Lines(const char* file) const {
+    std::vector<std::string> lines;
     std::istringstream text(engine::Files::ReadAll((folder_ / file).string()).value_or(""));
-    for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(text, line);) {
+      EXPECT_NE(JsonAt(line, ""), "<unreadable>") << line;
+      lines.push_back(line);
+    }
     return lines;
   }
 
@@ -46,9 +51,9 @@ TEST_F(AnalyticsSinkTest, EventsAreJsonLinesAndTheFileIsSetAsideAtItsCap) {
   AnalyticsSink::SetUserProperty("behaviour_login", "P-1");
   auto lines = Lines(AnalyticsSink::kFile);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0]["event"], "app_start");
-  EXPECT_EQ(lines[0]["params"], (nlohmann::json{{"reason", "timeout"}, {"level", 3}, {"ratio", 0.5}}));
-  EXPECT_EQ(lines[1]["userProperty"], "behaviour_login");
+  EXPECT_EQ(JsonAt(lines[0], "/event"), "\"app_start\"");
+  EXPECT_EQ(JsonAt(lines[0], "/params"), R"({"level":3,"ratio":0.5,"reason":"timeout"})");
+  EXPECT_EQ(JsonAt(lines[1], "/userProperty"), "\"behaviour_login\"");
 
   AnalyticsSink::SetMaxFileBytesForTest(200);
   for (int i = 0; i < 10; ++i) AnalyticsSink::LogEvent("tick", {{"i", int64_t{i}}});
@@ -57,7 +62,7 @@ TEST_F(AnalyticsSinkTest, EventsAreJsonLinesAndTheFileIsSetAsideAtItsCap) {
   EXPECT_LE(fs::file_size(folder_ / AnalyticsSink::kFile), 200u);
   ASSERT_FALSE(current.empty());
   ASSERT_FALSE(older.empty());
-  EXPECT_EQ(current.back()["params"]["i"], 9);  // the newest line is never the one set aside
+  EXPECT_EQ(JsonAt(current.back(), "/params/i"), "9");  // the newest line is never the one set aside
 }
 
 // The file is kept open between lines: a line still goes to whatever file the path names by then.
@@ -69,14 +74,14 @@ TEST_F(AnalyticsSinkTest, ALineGoesToTheFileThePathNamesNow) {
   AnalyticsSink::LogEvent("second", {});
   auto lines = Lines(AnalyticsSink::kFile);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]["event"], "second");
+  EXPECT_EQ(JsonAt(lines[0], "/event"), "\"second\"");
 
   // The file replaced under the same name, then another data folder.
   ASSERT_TRUE(engine::Files::WriteAtomic((folder_ / AnalyticsSink::kFile).string(), ""));
   AnalyticsSink::LogEvent("third", {});
   lines = Lines(AnalyticsSink::kFile);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]["event"], "third");
+  EXPECT_EQ(JsonAt(lines[0], "/event"), "\"third\"");
   fs::create_directories(folder_ / "other");
   engine::Paths::SetDataDir((folder_ / "other").string());
   AnalyticsSink::LogEvent("fourth", {});
@@ -84,7 +89,7 @@ TEST_F(AnalyticsSinkTest, ALineGoesToTheFileThePathNamesNow) {
   AnalyticsSink::LogEvent("fifth", {});
   lines = Lines(AnalyticsSink::kFile);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1]["event"], "fifth");
+  EXPECT_EQ(JsonAt(lines[1], "/event"), "\"fifth\"");
   EXPECT_NE(engine::Files::ReadAll((folder_ / "other" / AnalyticsSink::kFile).string()).value_or("").find("fourth"),
             std::string::npos);
 }

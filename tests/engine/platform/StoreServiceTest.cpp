@@ -3,16 +3,17 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/platform/StoreService.h"
+#include "tests/engine/platform/JsonProbe.h"
 
 namespace {
 
+using platform_test::JsonString;
 using engine::StoreService;
 using Kind = StoreService::Outcome::Kind;
 
@@ -71,13 +72,14 @@ TEST_F(StoreServiceTest, OnlyListedProductsAreSoldAndReceiptsAreSigned) {
 
   StoreService::InitiatePurchase("com.game.gems");
   ASSERT_EQ(delivered.size(), 1u);
-  const auto receipt = nlohmann::json::parse(delivered[0].receipt);
-  EXPECT_EQ(receipt["Store"], "GooglePlay");
-  EXPECT_EQ(receipt["TransactionID"], delivered[0].transactionID);
-  const auto payload = nlohmann::json::parse(receipt["Payload"].get<std::string>());
-  const std::string json = payload["json"];
-  EXPECT_EQ(payload["signature"], engine::Crypto::Base64Encode(engine::Crypto::HmacSha256("k3y", json)));
-  EXPECT_EQ(nlohmann::json::parse(json)["productId"], "com.game.gems");
+  const std::string& receipt = delivered[0].receipt;
+  EXPECT_EQ(JsonString(receipt, "/Store"), "GooglePlay");
+  EXPECT_EQ(JsonString(receipt, "/TransactionID"), delivered[0].transactionID);
+  const std::string payload = JsonString(receipt, "/Payload").value_or("");
+  const std::optional<std::string> json = JsonString(payload, "/json");
+  ASSERT_TRUE(json.has_value()) << payload;
+  EXPECT_EQ(JsonString(payload, "/signature"), engine::Crypto::Base64Encode(engine::Crypto::HmacSha256("k3y", *json)));
+  EXPECT_EQ(JsonString(*json, "/productId"), "com.game.gems");
 }
 
 TEST_F(StoreServiceTest, AnUnconfirmedPurchaseComesBackAtEveryStartUntilConfirmed) {
@@ -154,9 +156,10 @@ TEST_F(StoreServiceTest, BrokenReceiptsAndFailures) {
   for (int i = 0; i < 4; ++i) StoreService::InitiatePurchase("com.game.gems");
   ASSERT_EQ(delivered.size(), 2u);
   EXPECT_FALSE(delivered[0].hasReceipt);
-  const auto payload = nlohmann::json::parse(nlohmann::json::parse(delivered[1].receipt)["Payload"].get<std::string>());
-  EXPECT_NE(payload["signature"],
-            engine::Crypto::Base64Encode(engine::Crypto::HmacSha256("k3y", payload["json"].get<std::string>())));
+  const std::string payload = JsonString(delivered[1].receipt, "/Payload").value_or("");
+  const std::optional<std::string> json = JsonString(payload, "/json");
+  ASSERT_TRUE(json.has_value()) << payload;
+  EXPECT_NE(JsonString(payload, "/signature"), engine::Crypto::Base64Encode(engine::Crypto::HmacSha256("k3y", *json)));
   EXPECT_EQ(events.back(), "failed com.game.gems PaymentDeclined");
   EXPECT_EQ(StoreService::OutcomeFromName("DuplicateTransaction")->reason, StoreService::FailureReason::DuplicateTransaction);
   EXPECT_FALSE(StoreService::OutcomeFromName("maybe").has_value());

@@ -9,6 +9,8 @@ CoreLinks& CoreLinks::Get() {
   return links;
 }
 
+void CoreLinks::Reset() { Get() = {}; }
+
 std::string CoreLinks::NoLanguage(const std::string& tid) {
   SdkManager::Bugly_Report("Utils", "language texts asked for before the holder exists");
   return std::string();

@@ -58,7 +58,7 @@ struct CoreLinks {
 
   static CoreLinks& Get();
   // Every link back to its neutral answer (tests).
-  static void Reset() { Get() = {}; }
+  static void Reset();  // out of line: assigning every link is much code, built once
   // The names of the links still answering neutrally.
   std::vector<std::string> NeutralLinks() const;
 

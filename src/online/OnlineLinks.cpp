@@ -24,6 +24,8 @@ OnlineLinks& OnlineLinks::Get() {
   return links;
 }
 
+void OnlineLinks::Reset() { Get() = {}; }
+
 void OnlineLinks::LogLine(const std::string& line) { engine::Log::Info(line); }
 
 std::vector<std::string> OnlineLinks::NeutralLinks() const {

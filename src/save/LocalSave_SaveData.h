@@ -18,6 +18,14 @@
 
 class LocalSave::SaveData {
  public:
+  // Built and dropped in LocalSave_SaveData.cpp: with every record inside, these are much code.
+  SaveData();
+  ~SaveData();
+  SaveData(const SaveData&);
+  SaveData(SaveData&&);
+  SaveData& operator=(const SaveData&);
+  SaveData& operator=(SaveData&&);
+
   bool bInit = false;  // no rule reads or changes it
   UserInfo userInfo;
   CardData mCardData;
@@ -94,6 +102,14 @@ class LocalSave::SaveData {
 
 class LocalSave::LocalEventData {
  public:
+  // Built and dropped in LocalSave_SaveData.cpp: with every record inside, these are much code.
+  LocalEventData();
+  ~LocalEventData();
+  LocalEventData(const LocalEventData&);
+  LocalEventData(LocalEventData&&);
+  LocalEventData& operator=(const LocalEventData&);
+  LocalEventData& operator=(LocalEventData&&);
+
   LocalEventManager::LocalEventInfo mLocalEventInfo;
   LocalEventManager::EventDealData mEventDealData;
   LocalEventManager::EventDailyLoginData mEventDailyLoginData;

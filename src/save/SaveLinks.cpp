@@ -9,6 +9,8 @@ SaveLinks& SaveLinks::Get() {
   return links;
 }
 
+void SaveLinks::Reset() { Get() = {}; }
+
 bool SaveLinks::DefaultIsNetConnect() { return engine::Preferences::GetString("ServerTimestamp", "") != "-1"; }
 
 void SaveLinks::LogLine(const std::string& line) { engine::Log::Info(line); }

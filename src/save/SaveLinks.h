@@ -194,7 +194,7 @@ struct SaveLinks {
 
   static SaveLinks& Get();
   // Every link back to its neutral answer.
-  static void Reset() { Get() = {}; }
+  static void Reset();  // out of line: assigning every link is much code, built once
   // The names of the links still answering neutrally.
   std::vector<std::string> NeutralLinks() const;
 

@@ -7,6 +7,8 @@ TableLinks& TableLinks::Get() {
   return links;
 }
 
+void TableLinks::Reset() { Get() = {}; }
+
 std::vector<std::string> TableLinks::NeutralLinks() const {
   const TableLinks fresh;
   std::vector<std::string> neutral;

@@ -138,7 +138,7 @@ struct TableLinks {
 
   static TableLinks& Get();
   // Every link back to its neutral answer (tests start each case from nothing).
-  static void Reset() { Get() = {}; }
+  static void Reset();  // out of line: assigning every link is much code, built once
   // The names of the links still answering neutrally.
   std::vector<std::string> NeutralLinks() const;
 };

@@ -14,6 +14,7 @@
 
 #include "backend/BackendConfig.h"
 #include "backend/BackendServer.h"
+#include "backend/BackendService.h"
 #include "backend/BackendStore.h"
 #include "tests/backend/BackendTestClient.h"
 

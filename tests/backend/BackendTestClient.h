@@ -1,12 +1,14 @@
 // A client of the in-process backend for the tests: posts a JSON object to a route, with or without a
-// ticket, and reads the answer's status and JSON.
+// ticket, and reads the answer's status and JSON. The HTTP client is in BackendTestClient.cpp, so that
+// the route tests do not each compile it.
 #pragma once
-#include <httplib.h>
-
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "backend/BackendService.h"
+namespace httplib {
+class Client;
+}
 
 struct BackendAnswer {
   int status = 0;  // 0: no answer at all
@@ -16,25 +18,13 @@ struct BackendAnswer {
 
 class BackendTestClient {
  public:
-  explicit BackendTestClient(int port) : client_("127.0.0.1", port) {
-    client_.set_connection_timeout(2, 0);
-    client_.set_read_timeout(5, 0);
-    client_.set_write_timeout(5, 0);
-  }
-  BackendAnswer PostText(const std::string& route, const std::string& body, const std::string& ticket = "") {
-    httplib::Headers headers;
-    if (!ticket.empty()) headers.emplace(backend::BackendService::kTicketHeader, ticket);
-    auto result = client_.Post(route.c_str(), headers, body, "application/json");
-    BackendAnswer answer;
-    if (!result) return answer;
-    answer.status = result->status;
-    answer.body = nlohmann::json::parse(result->body, nullptr, false);
-    return answer;
-  }
+  explicit BackendTestClient(int port);
+  ~BackendTestClient();
+  BackendAnswer PostText(const std::string& route, const std::string& body, const std::string& ticket = "");
   BackendAnswer Post(const std::string& route, const nlohmann::json& body, const std::string& ticket = "") {
     return PostText(route, body.dump(), ticket);
   }
 
  private:
-  httplib::Client client_;
+  std::unique_ptr<httplib::Client> client_;
 };

@@ -3,9 +3,7 @@
 // recorded. Settle() delivers every answer, and the answers those answers asked for, until none is due.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,43 +26,9 @@ class OnlineTest : public SaveTestEnv {
   // 2026-12-29 06:00:00 UTC, the backend's clock.
   static constexpr int64_t kServerMs = 1798524000000;
 
-  void SetUp() override {
-    SaveTestEnv::SetUp();
-    engine::InstallIdentity::ResetForTest();  // this test's data folder is a new install
-    store_ = std::make_unique<backend::BackendStore>();
-    std::string error;
-    ASSERT_TRUE(store_->Open((dir_ / "backend.sqlite").string(), &error)) << error;
-    service_ = std::make_unique<backend::BackendService>(*store_, ServerConfig(), [] { return kServerMs; });
-    server_ = std::make_unique<backend::BackendServer>(*service_);
-    ASSERT_TRUE(server_->Start({}, &error)) << error;
-    BackendClient::ResetForTest();
-    BackendClient::SetEndpoint(server_->Url(), "dorvelin");
-    PlayFabManager::ResetForTest();
-    FirebaseManager::ResetForTest();
-    engine::SignInServices::ResetForTest();
-    OnlineLinks::Reset();
-    OnlineLinks& links = OnlineLinks::Get();
-    links.LauncherGame = [this](const std::string& reason, const std::string& local, const std::string& cloud) {
-      starts.push_back(reason + "|" + local + "|" + cloud);
-    };
-    links.BannedGame = [this](const std::string& reason, const std::string& time) {
-      bans.push_back(reason + "|" + time);
-    };
-    links.SetUIDShow = [this](const std::string& id) { shownIds.push_back(id); };
-    links.bInit = [this] { return launched; };
-    links.ShowTip = [this](const std::string& id) { tips.push_back(id); };
-  }
-  void TearDown() override {
-    engine::HttpClient::Stop();
-    BackendClient::ResetForTest();
-    OnlineLinks::Reset();
-    server_.reset();
-    service_.reset();
-    store_.reset();
-    PlayFabManager::ResetForTest();
-    FirebaseManager::ResetForTest();
-    SaveTestEnv::TearDown();
-  }
+  // Built once in OnlineTestSupport.cpp.
+  void SetUp() override;
+  void TearDown() override;
 
   // The operator settings the test's server runs with.
   virtual backend::BackendConfig ServerConfig() const { return {}; }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/base/Preferences.h"
 #include "engine/base/WallClock.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/LocalSave_UserInfo.h"

@@ -1,6 +1,7 @@
 // The save object: the start-up load, what each save step marks, the version record, quitting, and the
 // cloud import.
 #include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/base/Log.h"

@@ -2,6 +2,7 @@
 #include <locale>
 
 #include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
 #include "engine/json/Json.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalPrefsMgr.h"

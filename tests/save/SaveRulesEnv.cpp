@@ -30,6 +30,25 @@ LocalModelManager& FixtureTables() {
   return *manager;
 }
 
+void SaveRulesEnv::SetUp() {
+  SaveTestEnv::SetUp();
+  LocalModelManager::SetInstanceForTest(&FixtureTables());
+  GameLogic::ScriptedRange = [this](int32_t min, int32_t max) { return NextDraw(min, max); };
+  SaveLinks& links = SaveLinks::Get();
+  links.SendNotification = [this](const std::string& name) { notifications.push_back(name); };
+  links.ShowWindow = [this](int32_t id) { windows.push_back(id); };
+  links.ShowPushNotiReward = [this](const std::vector<DropModel::DropData>& rewards, const std::string&,
+                                    const std::string& title) {
+    pushShown.push_back({title, rewards});
+  };
+}
+
+void SaveRulesEnv::TearDown() {
+  SaveTestEnv::TearDown();
+  GameLogic::ScriptedRange = nullptr;
+  LocalModelManager::SetInstanceForTest(nullptr);
+}
+
 std::unique_ptr<LocalSave::SaveData> SaveRulesEnv::MainFileAfterWriter() {
   DrainWriter();
   return FileUtils::GetXml<LocalSave::SaveData>("localsave.txt");

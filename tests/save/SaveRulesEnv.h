@@ -61,24 +61,9 @@ constexpr int64_t kNow = 1719878400;  // 2024-07-02 00:00:00 UTC
 
 class SaveRulesEnv : public SaveTestEnv {
  protected:
-  void SetUp() override {
-    SaveTestEnv::SetUp();
-    LocalModelManager::SetInstanceForTest(&FixtureTables());
-    GameLogic::ScriptedRange = [this](int32_t min, int32_t max) { return NextDraw(min, max); };
-    SaveLinks& links = SaveLinks::Get();
-    links.SendNotification = [this](const std::string& name) { notifications.push_back(name); };
-    links.ShowWindow = [this](int32_t id) { windows.push_back(id); };
-    links.ShowPushNotiReward = [this](const std::vector<DropModel::DropData>& rewards, const std::string&,
-                                      const std::string& title) {
-      pushShown.push_back({title, rewards});
-    };
-  }
-
-  void TearDown() override {
-    SaveTestEnv::TearDown();
-    GameLogic::ScriptedRange = nullptr;
-    LocalModelManager::SetInstanceForTest(nullptr);
-  }
+  // Built once in SaveRulesEnv.cpp: the links' handlers are much code.
+  void SetUp() override;
+  void TearDown() override;
 
   // A fresh save through its start-up load.
   LocalSave& Start() {

@@ -1,20 +1,17 @@
 // A fresh, empty data folder per test, the real save settings, the links at their defaults and the save
-// writer run by hand; the save object is dropped after each test.
+// writer run by hand; the save object is dropped after each test. The steps are in SaveTestEnv.cpp, built once
+// for every program that uses them.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/base/Files.h"
-#include "engine/base/Preferences.h"
 #include "engine/base/WallClock.h"
-#include "src/online/OnlineLinks.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
-#include "src/save/SaveSettings.h"
 #include "src/tables/TableLinks.h"
 
 // The save's clock in the tests: Unix seconds the device clock is frozen at. With no server time stored
@@ -36,54 +33,18 @@ class TestClock {
 
 class SaveTestEnv : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static int counter = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("dorvelin-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    engine::Paths::SetDataDir(dir_.string());
-    engine::Paths::SetContentDir(DORVELIN_CONTENT_DIR);
-    engine::Preferences::Reload();
-    SaveSettings::Reload();
-    SaveLinks::Reset();
-    TableLinks::Reset();
-    LocalSave::InstallTableLinks();
-    // The save's analytics events and server time reach the online services, as in the game.
-    InstallOnlineLinks();
-    LocalSave::SetManualWriterForTest(true);
-    // The server clock counts on from the stored stamp by the process's run time: each test is a fresh start.
-    engine::RestartRealtimeForTest();
-  }
-
-  void TearDown() override {
-    LocalSave::ResetForTest();
-    LocalSave::SetManualWriterForTest(false);
-    SaveLinks::Reset();
-    TableLinks::Reset();
-    engine::Preferences::Reload();
-    engine::WallClock::SetFixedUtcMs(std::nullopt);
-    engine::Files::SetFailAfterBytesForTest(-1);
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   std::string SaveFile(const std::string& name) const { return (dir_ / "Save" / name).string(); }
   std::string Raw(const std::string& name) const { return engine::Files::ReadAll(SaveFile(name)).value_or(""); }
   // The JSON a record file holds.
   std::string Json(const std::string& name) const { return FileUtils::GetXmlFileString(name); }
   // Runs the writer until nothing is due.
-  void DrainWriter() {
-    while (LocalSave::Instance()->WriterPassForTest() >= 0) {
-    }
-  }
+  void DrainWriter();
   // A restart: what is waiting is lost, the next Instance() reads the files again.
   // The next start of the game, as a new process: the save read again, the run time from 0.
-  void Restart() {
-    LocalSave::ResetForTest();
-    engine::Preferences::Save();
-    engine::Preferences::Reload();
-    engine::RestartRealtimeForTest();
-  }
+  void Restart();
 
   std::filesystem::path dir_;
 };

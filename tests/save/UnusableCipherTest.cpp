@@ -3,8 +3,10 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_UserInfo.h"
+#include "src/save/SaveSettings.h"
 #include "tests/save/SaveTestEnv.h"
 
 namespace {

@@ -90,11 +90,12 @@ void ButtonCtrl::BuildAnimator() {
   auto over = std::make_shared<engine::AnimatorOverrideController>(base, "ButtonPlayCtrlRunTime_" + style);
   const std::string downPath = kButtonRoot + style + "_Down";
   const std::string upPath = kButtonRoot + style + "_Up";
-  over->SetClip(ButtonCtrl_DownString, engine::AnimationClip::Load(downPath));
+  // Every button of every window builds its animator on waking: the three clips are read once and shared.
+  over->SetClip(ButtonCtrl_DownString, engine::AnimationClips::Get(downPath));
   ButtonCtrl_DownString = downPath;
-  over->SetClip(ButtonCtrl_UpString, engine::AnimationClip::Load(upPath));
+  over->SetClip(ButtonCtrl_UpString, engine::AnimationClips::Get(upPath));
   ButtonCtrl_UpString = upPath;
-  over->SetClip(kDisableClip, engine::AnimationClip::Load(std::string(kButtonRoot) + kDisableClip));
+  over->SetClip(kDisableClip, engine::AnimationClips::Get(std::string(kButtonRoot) + kDisableClip));
   animator->SetController(over);
   animator->updateMode = engine::Animator::UpdateMode::UnscaledTime;
 }

@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
-#include "src/save/LocalSave_Guide.h"
+#include "src/battle/BattleLinks.h"
 #include "src/save/FileUtils.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave_Guide.h"
+#include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/tables/models/ProgressModels.h"
-#include "src/save/LocalPrefsEncrypt.h"
-#include "src/screens/main/GuideManager.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"

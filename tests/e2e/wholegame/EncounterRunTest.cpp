@@ -7,15 +7,18 @@
 // in the save files while the run goes on.
 #include <gtest/gtest.h>
 
+#include "src/battle/BattleLinks.h"
+#include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/StandInRecords.h"
 #include "src/screens/battle/encounters/BlackItemOnectrl.h"
 #include "src/screens/battle/encounters/EncountersThin.h"
 #include "src/screens/battle/encounters/EventBlackShopUICtrl.h"
+#include "src/screens/battle/encounters/EventWindowCtrl.h"
 #include "src/screens/hero/EquipInfoUICtrl.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/models/ShopMysticModel.h"
-#include "src/save/LocalPrefsEncrypt.h"
+#include "tests/e2e/BattleRun.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 

@@ -8,21 +8,22 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/world/TextMesh.h"
-#include "src/save/LocalSave.h"
-#include "src/save/LocalSave_Extra.h"
-#include "src/save/LocalSave_Guide.h"
 #include "src/battle/run/RoomGenerators.h"
+#include "src/core/Utils.h"
+#include "src/hub/HoldManager.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_Extra.h"
+#include "src/save/LocalSave_Guide.h"
 #include "src/screens/hero/EquipOneCtrl.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/GuideOneCtrl.h"
 #include "src/screens/main/MainDownCtrl.h"
 #include "src/screens/main/MainModuleMediator.h"
-#include "src/core/Utils.h"
-#include "src/hub/HoldManager.h"
 #include "src/ui/UiTexts.h"
+#include "tests/e2e/BattleRun.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
@@ -30,6 +31,7 @@
 namespace {
 
 using namespace wholegame;
+using e2e::Rooms;
 
 class GuidedRunTest : public GameFolderTest {
  protected:

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "src/battle/entity/ProgressAniManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave_Hero.h"
 #include "src/screens/main/GuideManager.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"

@@ -7,6 +7,7 @@
 // The games run in forked children, several at once, each on its own copy of a data folder.
 #include <gtest/gtest.h>
 
+#include "src/battle/BattleLinks.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/Files.h"
+#include "src/battle/BattleLinks.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
 #include "src/save/LocalPrefsEncrypt.h"

@@ -16,33 +16,41 @@
 #include <set>
 
 #include "engine/input/Input.h"
-#include "engine/render/TextLayout.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "engine/world/TextMesh.h"
+#include "src/battle/BattleLinks.h"
 #include "src/battle/entity/ProgressAniManager.h"
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/core/GameNode.h"
 #include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Guide.h"
+#include "src/save/RecurringEventData.h"
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 #include "src/screens/main/GuideManager.h"
-#include "src/tables/models/ChapterModel.h"
-#include "src/tables/models/ChapterStatModel.h"
+#include "src/screens/main/MainModuleMediator.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/screens/main/StageListOneCtrl.h"
-#include "src/save/LocalSave.h"
-#include "src/save/RecurringEventData.h"
+#include "src/tables/models/ChapterModel.h"
+#include "src/tables/models/ChapterStatModel.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/WindowUI.h"
-#include "src/save/LocalPrefsEncrypt.h"
+#include "tests/e2e/BattleRun.h"
+#include "tests/e2e/ScreenLook.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
 
 using namespace wholegame;
+using e2e::Mode;
+using e2e::Rooms;
 
 class ScreenLookRunTest : public GameFolderTest {
  protected:

@@ -1,0 +1,994 @@
+#include "tests/e2e/wholegame/WholeGamePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unistd.h>
+#include <unordered_map>
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/MeshRenderer.h"
+#include "src/battle/BattleLinks.h"
+#include "src/battle/ai/moves/AIMoveWalks.h"
+#include "src/battle/drop/EquipBase.h"
+#include "src/battle/drop/FoodBase.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityBase.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/ScrollCircle.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/FindPath.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/room/RoomGenerateBase.h"
+#include "src/battle/run/RoomControlBase.h"
+#include "src/battle/weapon/BulletBase.h"
+#include "src/core/GameLogic.h"
+#include "src/core/GameNode.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/LocalSave_UserInfo.h"
+#include "src/screens/battle/encounters/EventWindowCtrl.h"
+#include "src/screens/main/GuideOneCtrl.h"
+#include "src/screens/main/MainModuleMediator.h"
+#include "src/ui/PropOneEquip.h"
+#include "src/ui/WindowUI.h"
+#include "tests/e2e/BattleRun.h"
+#include "tests/e2e/ScreenLook.h"
+
+namespace wholegame {
+
+using e2e::Enemies;
+using e2e::Mode;
+using e2e::Rooms;
+
+inline bool DoorPosition(engine::Vector3* at) {
+  RoomGenerateBase* rooms = Rooms();
+  RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr;
+  engine::Transform* door = ctrl != nullptr ? ctrl->transform()->Find("Collider/door") : nullptr;
+  if (door == nullptr) return false;
+  *at = door->position();
+  return true;
+}
+
+
+template <typename T>
+T* Player::As(engine::Component* c) {
+  struct Known {
+    const std::type_info* type = nullptr;
+    bool is = false;
+  };
+  static Known known[256];
+  const std::type_info* type = &typeid(*c);
+  Known& slot = known[(reinterpret_cast<uintptr_t>(type) >> 4) & 255];
+  if (slot.type != type) {
+    slot.type = type;
+    slot.is = dynamic_cast<T*>(c) != nullptr;
+  }
+  return slot.is ? dynamic_cast<T*>(c) : nullptr;
+}
+
+template <typename... T>
+void Player::FindInScene(std::vector<T*>&... lists) {
+  (lists.clear(), ...);
+  const engine::GameObject* skip = InertFloor<T...>();
+  static std::vector<engine::GameObject*> stack;
+  stack.clear();
+  const std::vector<engine::Transform*>& roots = engine::Scene::roots();
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+    if ((*root)->gameObject()->activeSelf()) stack.push_back((*root)->gameObject());
+  while (!stack.empty()) {
+    engine::GameObject* o = stack.back();
+    stack.pop_back();
+    if (o == skip) continue;
+    for (engine::Component* c : o->components()) {
+      auto add = [c](auto& list) {
+        using Kind = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
+        if (Kind* found = As<Kind>(c)) list.push_back(found);
+      };
+      (add(lists), ...);
+    }
+    const std::vector<engine::Transform*>& children = o->transform()->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if ((*child)->gameObject()->activeSelf()) stack.push_back((*child)->gameObject());
+  }
+}
+
+template <typename... T>
+const engine::GameObject* Player::InertFloor() {
+  RoomGenerateBase* rooms = Rooms();
+  RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr;
+  engine::Transform* floor = ctrl != nullptr ? ctrl->transform()->Find("Floor") : nullptr;
+  if (floor == nullptr) return nullptr;
+  struct Learnt {
+    engine::Ref<engine::GameObject> floor;
+    bool inert = false;
+  };
+  static std::vector<Learnt> learnt;
+  std::erase_if(learnt, [](const Learnt& l) { return l.floor.get() == nullptr; });
+  for (const Learnt& l : learnt)
+    if (l.floor.get() == floor->gameObject()) return l.inert ? l.floor.get() : nullptr;
+  bool any = false;
+  std::vector<engine::Transform*> below{floor};
+  while (!below.empty() && !any) {
+    engine::Transform* t = below.back();
+    below.pop_back();
+    for (engine::Component* c : t->gameObject()->components()) any = any || ((As<T>(c) != nullptr) || ...);
+    below.insert(below.end(), t->children().begin(), t->children().end());
+  }
+  learnt.push_back({floor->gameObject(), !any});
+  return any ? nullptr : floor->gameObject();
+}
+
+void Player::Tick(int64_t frame) {
+  lastFrame_ = frame;
+  if (LiftTap()) return;
+  // A stick that does not follow the finger (it went down on something else) never takes it while it
+  // stays down: it is lifted this frame (a lift and a touch in one frame are no touch), and the next
+  // hold puts it down again.
+  holdFrames_ = Holding() ? holdFrames_ + 1 : 0;
+  if (Holding() && !StickHasFinger()) {
+    r_.Add("the stick did not take the finger: lifted");
+    Release();
+    return;
+  }
+  if (Windows(frame)) return;
+  if (pendingEnter_) {
+    if (frame < waitUntil_) return;
+    pendingEnter_ = false;
+    EnterRoom(frame);
+  }
+  switch (phase_) {
+    case Phase::kHome: Home(frame); break;
+    case Phase::kWaitBattle: WaitBattle(frame); break;
+    case Phase::kFight: Fight(frame); break;
+    case Phase::kWalk: Walk(frame); break;
+    case Phase::kGameOver: break;
+    case Phase::kBackHome: BackHome(frame); break;
+    case Phase::kDone: break;
+  }
+}
+
+void Player::AfterFrame(int64_t frame) {
+  for (auto it = shots_.begin(); it != shots_.end();) {
+    if (it->first <= frame) {
+      engine::UiTestDriver::SaveScreenshot(file_(it->second));
+      r_.Add("shot " + it->second);
+      for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) unreadable.push_back(it->second + ": " + text);
+      for (const std::string& mark : e2e::WorldMarksOverWindows()) overWindows.push_back(it->second + ": " + mark);
+      const std::string choice = Panel("ChooseSkillUIPanel");
+      if (engine::GameObject* cards = choice.empty() ? nullptr : engine::GameObject::Find(choice + "/offset/skills"))
+        for (const std::string& tip : e2e::TipsOver(cards->transform())) overWindows.push_back(it->second + ": " + tip);
+      it = shots_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+bool Player::ShotDue(int64_t frame) const {
+  return std::any_of(shots_.begin(), shots_.end(), [frame](const auto& shot) { return shot.first <= frame; });
+}
+
+bool Player::LiftTap() {
+  if (!tapUp_) return false;
+  engine::UiTestDriver::FingerUp(kTapFinger, tapAt_);
+  tapUp_ = false;
+  return true;
+}
+
+bool Player::Tap(const std::string& path) {
+  std::optional<engine::Vector2> at = engine::UiTestDriver::PointOf(path);
+  if (!at) return false;
+  tapAt_ = *at;
+  engine::UiTestDriver::FingerDown(kTapFinger, tapAt_);
+  tapUp_ = true;
+  r_.Add("tapped " + path);
+  return true;
+}
+
+bool Player::AnswerLoginCalendar() {
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_DailyLoginReward)) {
+    const std::string claim = FindActive(Panel("DailyLoginRewardUIPanel"), "Button_Claim");
+    if (!claim.empty() && Tap(claim)) r_.Add("the day's login reward claimed");
+    return true;
+  }
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_RewardSimple)) {
+    const std::string close = FindActive(Panel("RewardSimpleUIPanel"), "Button_Close");
+    if (!close.empty()) Tap(close);
+    return true;
+  }
+  return false;
+}
+
+bool Player::Windows(int64_t frame) {
+  if (phase_ == Phase::kHome || phase_ == Phase::kDone || phase_ == Phase::kBackHome) return false;
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_ChooseSkill)) return ChooseSkill(frame);
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn)) return Reborn(frame);
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_Rate)) return Rate(frame);
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_LevelUp)) return AccountLevelUp(frame);
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_GameOver)) return GameOver(frame);
+  if (leaveAtPause && WindowUI::IsWindowOpened(WindowID::WindowID_PopWindow)) return LeaveBattle();
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_Pause)) return Pause(frame);
+  pauseAt_ = 0;
+  if (Encounter(frame)) return true;
+  encounterAt_ = 0;
+  return false;
+}
+
+bool Player::Encounter(int64_t frame) {
+  static const std::vector<std::pair<const char*, std::vector<const char*>>> kEncounters = {
+      {"EventAngelUIPanel", {"Option0", "Option1", "Button_Cancel"}},
+      {"EventDemonUIPanel", {"Button_Ok"}},
+      {"EventBlackShopUIPanel", {"Button_Close"}},
+      {"EventFirstShopUIPanel", {"Button_Close"}},
+      {"EventFirstGoldUIPanel", {"Button_Start"}},
+      {"EventMagicianUIPanel", {"Button_Accept"}},
+      {"EventUselessSifuUIPanel", {"Button_Ok"}},
+      {"GameTurnTableUIPanel", {"Button_Start", "Button_Close"}},
+      {"EventAdTurnTableUIPanel", {"Button_Cancel"}},
+      {"EventRewardTurnUIPanel", {"Button_Start"}},
+      // The tower's and the boss event's skill picks: a test picks, the player confirms.
+      {"TowerChooseSkillUIPanel", {"Button_Battle"}},
+      {"EventChooseSkillUIPanel", {"Button_Battle"}},
+  };
+  // Asked every frame of a battle: one walk of the windows says whether any encounter shows. A window's
+  // view sits in a layer of the UI root (UIRoot/InGame/GameUI2/...), in its pop-up frame at the
+  // deepest, so the walk stops there rather than going through every view's own tree.
+  static const e2e::NameSet kNames = [] {
+    std::vector<const char*> names;
+    for (const auto& e : kEncounters) names.push_back(e.first);
+    return e2e::NameSet(names);
+  }();
+  if (!e2e::AnyActive(kUiRoot, kNames, kWindowDepth)) return false;
+  for (const auto& [name, buttons] : kEncounters) {
+    const std::string panel = Panel(name);
+    if (panel.empty()) continue;
+    Release();
+    if (encounterAt_ == 0) {
+      encounterAt_ = frame;
+      r_.Add(std::string("encounter ") + name + " in room " + std::to_string(room_));
+    }
+    if (onEncounter && onEncounter(name, panel, frame)) return true;
+    if ((frame - encounterAt_) % 45 != 30) return true;
+    for (const char* button : buttons) {
+      const std::string path = FindActive(panel, button);
+      if (!path.empty() && Tap(path)) break;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Player::UntouchedEncounter() {
+  for (EventWindowCtrl* e : engine::Object::FindObjectsOfType<EventWindowCtrl>())
+    if (!e->bEvent && e->gameObject()->activeInHierarchy()) return true;
+  return false;
+}
+
+bool Player::AccountLevelUp(int64_t frame) {
+  const std::string panel = Panel("LevelUpUIPanel");
+  if (panel.empty()) return true;
+  if (levelUpAt_ == 0) {
+    levelUpAt_ = frame;
+    r_.Add("account level-up window");
+    Shot(frame + 40, "levelup.png");
+  }
+  const std::string close = FindActive(panel, "Button_Close");
+  if (!close.empty() && frame - levelUpAt_ >= 60 && frame - levelUpTap_ > 30) {
+    levelUpTap_ = frame;
+    Tap(close);
+  }
+  return true;
+}
+
+bool Player::Pause(int64_t frame) {
+  Release();
+  const std::string panel = Panel("PauseUIPanel");
+  if (panel.empty()) return true;
+  if (pauseAt_ == 0) {
+    pauseAt_ = frame;
+    r_.Add("pause window in room " + std::to_string(room_));
+  }
+  if (frame - pauseAt_ == 30) {
+    const std::string button = FindActive(panel, leaveAtPause ? "Button_Home" : "Button_Continue");
+    if (!button.empty()) Tap(button);
+  }
+  return true;
+}
+
+bool Player::LeaveBattle() {
+  Release();
+  const std::string panel = Panel("PopWindowUIPanel");
+  const std::string sure = panel.empty() ? "" : FindActive(panel, "Button_Sure");
+  if (sure.empty() || leaveTapped_) return true;
+  if (Tap(sure)) {
+    leaveTapped_ = true;
+    r_.Add("left the battle from the pause window");
+    phase_ = Phase::kBackHome;
+  }
+  return true;
+}
+
+bool Player::ChooseSkill(int64_t frame) {
+  Release();
+  const std::string panel = Panel("ChooseSkillUIPanel");
+  if (panel.empty()) return true;
+  // The next level-up's choice can open before a frame of play came between (a double level-up):
+  // its reels spin again behind their blocker.
+  if (waitingClose_ && Active(panel + "/offset/cantclick")) {
+    r_.Add("the next level-up choice followed at once");
+    if (choices_ == 1) r_.Set("choice.skills_after", SkillCount());
+    waitingClose_ = false;
+  }
+  if (waitingClose_) return true;
+  if (choiceSeen_ != choices_ + 1) {
+    choiceSeen_ = choices_ + 1;
+    choiceAt_ = frame;
+    r_.Add("level-up choice opened at hero level " + std::to_string(HeroLevel()));
+  }
+  // The reels spin behind a blocker; the choice is made once it has gone.
+  if (Active(panel + "/offset/cantclick")) return true;
+  if (frame - choiceAt_ < 30) return true;
+  // The reels in turn; with fewer skills left than reels the last ones are empty (no name), skipped.
+  std::string k = std::to_string(choices_ % 3);
+  std::string name = Text(panel + "/offset/skills/" + k + "/Text_Name");
+  for (int32_t step = 1; step < 3 && name.empty(); ++step) {
+    k = std::to_string((choices_ + step) % 3);
+    name = Text(panel + "/offset/skills/" + k + "/Text_Name");
+  }
+  if (choices_ == 0 && !firstShot_) {
+    firstShot_ = true;
+    for (const char* i : {"0", "1", "2"})
+      r_.Set(std::string("choice.offer") + i, Text(panel + "/offset/skills/" + i + "/Text_Name"));
+    r_.Set("choice.title", Text(panel + "/offset/title/Text_Content"));
+    r_.Set("choice.skills_before", SkillCount());
+    std::string ids;
+    if (std::optional<std::vector<int32_t>> drawn = LocalSave::Instance()->BattleIn_GetSelectableSkills())
+      for (int32_t id : *drawn) ids += std::to_string(id) + " ";
+    r_.Set("choice.drawn", ids);
+    Shot(frame, "choice.png");
+    shotPending_ = true;
+    return true;  // the picture first, the tap the next frame
+  }
+  return PickSkill(panel, k, name);
+}
+
+bool Player::PickSkill(const std::string& panel, const std::string& k, const std::string& name) {
+  if (shotPending_ && !shots_.empty()) return true;
+  shotPending_ = false;
+  if (!Tap(panel + "/offset/skills/" + k)) return true;
+  if (choices_ == 0) r_.Set("choice.picked", name);
+  r_.Add("picked skill " + k + " \"" + name + "\"");
+  ++choices_;
+  waitingClose_ = true;
+  return true;
+}
+
+bool Player::Reborn(int64_t frame) {
+  Release();
+  const std::string panel = Panel("BattleRebornUIPanel");
+  if (panel.empty()) return true;
+  if (!rebornSeen_) {
+    rebornSeen_ = true;
+    rebornAt_ = frame;
+    r_.Add("revive offered in room " + std::to_string(room_));
+    Shot(frame + 10, "revive.png");
+    return true;
+  }
+  if (frame - rebornAt_ < 40 || rebornTapped_) return true;
+  const std::string close = FindActive(panel, "Button_Close");
+  if (close.empty()) return true;
+  if (Tap(close)) {
+    rebornTapped_ = true;
+    r_.Add("revive declined");
+  }
+  return true;
+}
+
+bool Player::Rate(int64_t frame) {
+  Release();
+  const std::string panel = Panel("RateUIPanel");
+  if (panel.empty() || rateTapped_) return true;
+  if (rateAt_ == 0) {
+    rateAt_ = frame;
+    r_.Add("rating asked");
+  }
+  if (frame - rateAt_ < 40) return true;
+  if (Tap(panel + "/Middle/cancel/Button_Cancel")) {
+    rateTapped_ = true;
+    r_.Add("rating cancelled");
+  }
+  return true;
+}
+
+bool Player::GameOver(int64_t frame) {
+  Release();
+  if (phase_ != Phase::kGameOver) {
+    phase_ = Phase::kGameOver;
+    gameOverAt_ = frame;
+    r_.Add("game over screen in room " + std::to_string(room_));
+    BattleModuleData* data = BattleLinks::Get().BattleData();
+    if (data != nullptr) {
+      r_.Set("run.gold", static_cast<int64_t>(data->GetGold()));
+      r_.Set("run.loot", static_cast<int64_t>(data->GetEquips().size()));
+      int64_t pieces = 0, total = 0;
+      for (const LocalSave::EquipOne& e : data->GetEquips()) {
+        total += e.Count;
+        if (!e.Overlying()) ++pieces;
+      }
+      r_.Set("run.loot_pieces", pieces);
+      r_.Set("run.loot_total", total);
+      r_.Set("run.layer", data->layer);
+    }
+  }
+  const std::string panel = Panel("GameOverUI");
+  if (panel.empty()) return true;
+  const std::string close = FindActive(panel, "Button_Close");
+  if (close.empty()) {
+    if (frame - gameOverAt_ > 60 * 20 && !timedOut_) {
+      timedOut_ = true;
+      r_.Add("the game-over screen showed no close button in 20 s");
+    }
+    return true;
+  }
+  if (!gameOverReady_) {
+    gameOverReady_ = true;
+    for (const char* name : {"Text_Stage", "Text_Layer", "Text_ReachLevel", "Text_Beat", "Text_Get", "Text_Close"})
+      r_.Set(std::string("over.") + name, Text(FindActive(panel, name)));
+    int64_t cells = 0;
+    if (engine::GameObject* o = engine::GameObject::Find(panel))
+      for (PropOneEquip* cell : o->GetComponentsInChildren<PropOneEquip>(false))
+        if (cell->gameObject()->activeInHierarchy()) ++cells;
+    r_.Set("over.cells", cells);
+    r_.Add("game over can be closed after " + std::to_string((frame - gameOverAt_) / 60) + " s");
+    RecordSave(r_, "settled.");
+    Shot(frame + 5, "gameover.png");
+    closeAt_ = frame + 30;
+    if (onGameOverShown) onGameOverShown(frame);
+    return true;
+  }
+  if (stopAtGameOver || frame < closeAt_ || closeTapped_) return true;
+  if (Tap(close)) {
+    closeTapped_ = true;
+    phase_ = Phase::kBackHome;
+  }
+  return true;
+}
+
+void Player::BackHome(int64_t frame) {
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_GameOver) || !WindowUI::IsWindowOpened(WindowID::WindowID_Main))
+    return;
+  if (homeAgainAt_ == 0) {
+    if (!HomeShows()) return;
+    homeAgainAt_ = frame;
+    r_.Add("home again");
+    RecordSave(r_, "home.");
+    if (playAgain) {
+      playPath = FindPlay();
+      if (!playPath.empty() && Tap(playPath)) {
+        r_.Add("pressed the battle button on the first frame home showed");
+        phase_ = Phase::kWaitBattle;
+        return;
+      }
+    }
+    Shot(frame + 120, "home-after.png");
+  }
+  // Something stood over the button (a guide's dim, another page): what a person does next, a tap
+  // in turn, until the battle begins.
+  if (playAgain) {
+    if ((frame - homeAgainAt_) % 45 == 44) HomeToBattle();
+    return;
+  }
+  if (frame - homeAgainAt_ > 150) phase_ = Phase::kDone;
+}
+
+void Player::HomeToBattle() {
+  // The free-chest guide ends in a chest opened: its result window is closed once it offers closing.
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_BoxOpenSingle)) {
+    const std::string close = FindActive(Panel("BoxOpenSingleUIPanel"), "Button_Close");
+    if (!close.empty() && Tap(close)) {
+      r_.Add("closed the opened chest");
+      // The chest's piece came before the battle: the run's accounts start from here, once on disk.
+      for (int i = 0; i < 5000 && !SaveWritten(); ++i) {
+      }
+      RecordSave(r_, "before.");
+    }
+    return;
+  }
+  for (GuideOneCtrl* overlay : engine::Object::FindObjectsOfType<GuideOneCtrl>()) {
+    engine::RectTransform* target = overlay->target.get();
+    if (target == nullptr || !target->gameObject()->activeInHierarchy()) continue;
+    const std::string path = PathOf(target);
+    r_.Add("follows the home screen's guide to " + path);
+    Tap(path);
+    return;
+  }
+  // A guide that ended in the hero list leaves it open over the home screen: closed, as a person would.
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_HeroList)) {
+    const std::string close = FindActive(Panel("HeroListUIPanel"), "BtnClose");
+    if (!close.empty() && Tap(close)) r_.Add("closed the hero list");
+    return;
+  }
+  MainModuleMediator* home = MainModuleMediator::Current();
+  const auto& battleTab = MainModuleMediator::mPageDatas[MainModuleMediator::kStartPage];
+  if (home != nullptr && home->currentPage != MainModuleMediator::kStartPage && battleTab && battleTab->buttonrect) {
+    Tap(PathOf(battleTab->buttonrect.get()));
+    return;
+  }
+  playPath = FindPlay();
+  if (!playPath.empty() && Tap(playPath)) {
+    r_.Add("pressed the battle button");
+    phase_ = Phase::kWaitBattle;
+  }
+}
+
+std::string Player::PathOf(engine::Transform* t) {
+  std::string path;
+  for (; t != nullptr; t = t->parent()) path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+bool Player::HomeShows() {
+  if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main)) return false;
+  if (!WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad)) return true;
+  engine::GameObject* cover = engine::GameObject::Find(FindActive(kUiRoot, "BattleLoadUIPanel") + "/offset");
+  const engine::CanvasGroup* group = cover != nullptr ? cover->GetComponent<engine::CanvasGroup>() : nullptr;
+  return group != nullptr && group->alpha() < 1.0f;
+}
+
+bool Player::StickHasFinger() const {
+  engine::GameObject* joy = Mode() != nullptr ? Mode()->GetMoveJoy() : nullptr;
+  ScrollCircle* stick = joy != nullptr ? joy->GetComponentInChildren<ScrollCircle>(true) : nullptr;
+  if (stick == nullptr || !stick->gameObject()->activeInHierarchy() || stick->isDisable) return true;
+  return holdFrames_ < 4 || (stick->isTouchDown && stick->mTouchID == 0);
+}
+
+void Player::Home(int64_t frame) {
+  // A new player's very first start goes from the intro straight into a battle.
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) {
+    r_.Add("a battle began without the home screen");
+    phase_ = Phase::kWaitBattle;
+    return;
+  }
+  if (!WindowUI::IsWindowOpened(WindowID::WindowID_Main) || frame < 90) return;
+  // The login calendar comes over the resume dialog: answered first.
+  if (AnswerLoginCalendar()) return;
+  // A battle left unfinished last time is offered for resuming: this player starts afresh.
+  if (WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn)) {
+    // A tap while the calendar's rewards were still fading out may not reach it: tried again.
+    const std::string refuse = FindActive(Panel("CheckBattleInUIPanel"), "Button_Refuse");
+    if (frame >= refuseAgainAt_ && !refuse.empty() && Tap(refuse)) {
+      refuseAgainAt_ = frame + 30;
+      if (!resumeRefused_) r_.Add("resuming the last battle refused");
+      resumeRefused_ = true;
+    }
+    return;
+  }
+  if (homeAt_ == 0) {
+    homeAt_ = frame;
+    Shot(frame, "home.png");
+    RecordSave(r_, "before.");
+  }
+  if (startFromHome) {
+    if (startFromHome(frame)) phase_ = Phase::kWaitBattle;
+    return;
+  }
+  playPath = FindPlay();
+  if (playPath.empty() || !Tap(playPath)) return;
+  r_.Add("pressed the battle button");
+  phase_ = Phase::kWaitBattle;
+}
+
+void Player::WaitBattle(int64_t frame) {
+  // A press that started nothing for a long while (a guide's dim took it): home still shows and
+  // nothing loads.
+  if (waitFrom_ == 0) waitFrom_ = frame;
+  if (!WindowUI::IsWindowOpened(WindowID::WindowID_Battle) && !WindowUI::IsWindowOpened(WindowID::WindowID_BattleLoad) &&
+      WindowUI::IsWindowOpened(WindowID::WindowID_Main) && frame - waitFrom_ >= 600 && (frame - waitFrom_) % 45 == 0) {
+    HomeToBattle();
+    return;
+  }
+  RoomGenerateBase* rooms = Rooms();
+  if (rooms == nullptr || BattleLogic::Self() == nullptr || !WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) return;
+  if (Mode()->GetMoveJoy() == nullptr || !Mode()->GetMoveJoy()->activeInHierarchy()) return;  // still dropping in
+  room_ = rooms->GetCurrentRoomID();
+  waitFrom_ = 0;
+  // A new battle's windows are answered anew (a battle after the first: the revive, the rating and
+  // the game-over screen come again).
+  rebornSeen_ = rebornTapped_ = rateTapped_ = gameOverReady_ = closeTapped_ = timedOut_ = leaveTapped_ = false;
+  rateAt_ = closeAt_ = homeAgainAt_ = 0;
+  r_.Add("landed in room " + std::to_string(room_));
+  if (EntityHero* hero = BattleLogic::Self()) {
+    r_.Set("landed.hero", hero->ClassID);
+    r_.Set("landed.weapon", hero->m_Weapon != nullptr ? 1 : 0);
+  }
+  Shot(frame, "room0.png");
+  EnterRoom(frame);
+}
+
+void Player::EnterRoom(int64_t frame) {
+  const int32_t enemies = Enemies();
+  r_.Add("room " + std::to_string(room_) + " with " + std::to_string(enemies) + " monsters");
+  roomStart_ = frame;
+  detour_ = blocked_ = evadeFor_ = 0;
+  lanes_.clear();
+  if (onRoom) onRoom(frame);
+  if (enemies > 0) approach_ = 30;
+  phase_ = Phase::kFight;
+}
+
+void Player::Fight(int64_t frame) {
+  if (Rooms() == nullptr) return;
+  if (waitingClose_ && choices_ == 1) r_.Set("choice.skills_after", SkillCount());
+  waitingClose_ = false;
+  if (Enemies() > 0) {
+    if (frame - roomStart_ > 60 * 90) {
+      if (!stuckReported_) r_.Add("room " + std::to_string(room_) + " not ended in 90 s");
+      stuckReported_ = true;
+      return;
+    }
+    if (onFight && onFight(frame)) return;
+    if (recklessAfterChoice && choices_ > 0) return Charge();
+    Approach(frame);
+    return;
+  }
+  if (approach_ > 0) approach_ = 0;
+  detour_ = blocked_ = 0;
+  Release();
+  // A room whose door waits for its encounter (the tower's skill pick) is cleared for a visitor too.
+  if (!Rooms()->IsDoorOpen() && !(visitEncounters && UntouchedEncounter())) return;
+  r_.Add("room " + std::to_string(room_) + " cleared after " + std::to_string((frame - roomStart_) / 60) + " s");
+  walkStart_ = frame;
+  path_.clear();
+  straight_ = pickingUp_ = false;
+  phase_ = Phase::kWalk;
+}
+
+void Player::Walk(int64_t frame) {
+  RoomGenerateBase* rooms = Rooms();
+  if (rooms == nullptr) return;
+  if (rooms->GetCurrentRoomID() != room_ || rooms != lastRooms_) {
+    if (lastRooms_ != nullptr && rooms != lastRooms_) r_.Add("a new room sequence");
+    lastRooms_ = rooms;
+    if (rooms->GetCurrentRoomID() != room_) {
+      Release();
+      room_ = rooms->GetCurrentRoomID();
+      ++roomsEntered_;
+      r_.Add("walked through the door into room " + std::to_string(room_));
+      if (maxRooms > 0 && roomsEntered_ >= maxRooms) {
+        phase_ = Phase::kDone;
+        return;
+      }
+      waitUntil_ = frame + 90;
+      pendingEnter_ = true;
+      return;
+    }
+  }
+  if (onWalk) onWalk(frame);
+  engine::Vector3 door;
+  EntityHero* hero = BattleLogic::Self();
+  // A room may show its door only once its encounter is met (the tower's skill pick).
+  if (hero == nullptr || (!DoorPosition(&door) && !(visitEncounters && UntouchedEncounter()))) return;
+  const engine::Vector3 at = hero->transform()->position();
+  // The drops first, for a while: what lies on the floor of the cleared room.
+  if (Careful() && frame - walkStart_ < kPickUpFrames) {
+    engine::Vector3 drop;
+    if (NearestDrop(at, &drop, frame)) {
+      if (!pickingUp_) r_.Add("picking up the drops of room " + std::to_string(room_));
+      pickingUp_ = true;
+      return WalkTo(at, drop, frame);
+    }
+  }
+  if (pickingUp_) {
+    pickingUp_ = false;
+    path_.clear();
+  }
+  // An encounter the room holds, not yet touched: into it (it can be touched once armed).
+  if (visitEncounters) {
+    for (EventWindowCtrl* e : engine::Object::FindObjectsOfType<EventWindowCtrl>()) {
+      if (e->bEvent || !e->gameObject()->activeInHierarchy()) continue;
+      if (visiting_ != e) r_.Add("walks to encounter " + e->gameObject()->name() + " in room " + std::to_string(room_));
+      visiting_ = e;
+      // Beside it until its trigger is on (a fresh one cannot be touched), then into it.
+      engine::Vector3 to = e->transform()->position();
+      const bool armed = e->mSphere && e->mSphere->enabled();
+      if (!armed) to.z -= 2.0f;
+      if (std::hypot(to.x - at.x, to.z - at.z) < 0.2f) return Release();
+      return WalkTo(at, to, frame);
+    }
+    if (visiting_ != nullptr) path_.clear();
+    visiting_ = nullptr;
+  }
+  // Then by the room's paths to the cell before the door, and straight through it.
+  const engine::Vector3 before(door.x, at.y, door.z - 1.0f);
+  if (Careful() && !straight_ && std::hypot(before.x - at.x, before.z - at.z) > 0.6f) {
+    if (path_.empty() || frame - pathAt_ >= kPathEvery) {
+      path_ = AIMoveSearchPath(at, before);
+      pathAt_ = frame;
+    }
+    while (!path_.empty() && std::hypot(path_.front().x - at.x, path_.front().z - at.z) < kWaypointReach)
+      path_.erase(path_.begin());
+    if (!path_.empty()) return HoldToward(path_.front().x - at.x, path_.front().z - at.z);
+  } else {
+    straight_ = true;
+  }
+  float dx = door.x - at.x, dz = door.z + 1.0f - at.z;
+  if ((frame - walkStart_) % 120 == 119) {
+    if (std::hypot(at.x - lastPos_.x, at.z - lastPos_.z) < 0.5f && sidestep_ == 0) {
+      sidestep_ = 180;
+      detourX_ = at.x > 0 ? -3.5f : 3.5f;
+      straight_ = false;
+    }
+    lastPos_ = at;
+  }
+  if (sidestep_ > 0) {
+    --sidestep_;
+    dx = detourX_ - at.x;
+    dz = std::fabs(dx) > 0.5f ? 0.0f : 1.0f;
+  }
+  HoldToward(dx, dz);
+}
+
+void Player::WalkTo(const engine::Vector3& at, const engine::Vector3& to, int64_t frame) {
+  if (path_.empty() || frame - pathAt_ >= kPathEvery) {
+    path_ = AIMoveSearchPath(at, to);
+    pathAt_ = frame;
+  }
+  while (!path_.empty() && std::hypot(path_.front().x - at.x, path_.front().z - at.z) < kWaypointReach)
+    path_.erase(path_.begin());
+  const engine::Vector3 next = path_.empty() ? to : path_.front();
+  HoldToward(next.x - at.x, next.z - at.z);
+}
+
+bool Player::NearestDrop(const engine::Vector3& at, engine::Vector3* drop, int64_t frame) {
+  if (frame >= nextDropLook_) {
+    nextDropLook_ = frame + kLookEvery;
+    drops_.clear();
+    std::vector<FoodBase*> foods;
+    std::vector<EquipBase*> equips;
+    FindInScene(foods, equips);
+    for (FoodBase* f : foods)
+      if (f->gameObject()->activeInHierarchy() && !f->GetAbsorbing()) drops_.push_back(f->transform()->position());
+    for (EquipBase* e : equips)
+      if (e->gameObject()->activeInHierarchy() && !e->GetAbsorbing()) drops_.push_back(e->transform()->position());
+  }
+  float best = 1e9f;
+  for (const engine::Vector3& d : drops_) {
+    const float dist = std::hypot(d.x - at.x, d.z - at.z);
+    if (dist < best && !Blocked(d)) {
+      best = dist;
+      *drop = d;
+    }
+  }
+  return best < 1e9f;
+}
+
+void Player::Look(EntityHero* hero) {
+  lanes_.clear();
+  if (engine::GameObject* pool = engine::GameObject::Find("PoolParent")) {
+    engine::Transform* t = pool->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+      engine::Transform* c = t->GetChild(i);
+      if (!c->gameObject()->activeInHierarchy() || c->gameObject()->name().find("RedLine") == std::string::npos) continue;
+      engine::Vector3 f = c->forward();
+      f.y = 0;
+      const float len = f.magnitude();
+      if (len < 1e-3f) continue;
+      // The strip's drawn length is the line's reach (to its first wall).
+      float reach = 12.0f;
+      if (engine::Transform* line = c->Find("line"))
+        if (auto* strip = line->gameObject()->GetComponent<engine::MeshRenderer>()) reach = strip->body.size.y;
+      lanes_.push_back({c->position(), f / len, reach, kLineWidth});
+    }
+  }
+  std::vector<BulletBase*> bullets;
+  FindInScene(bullets);
+  for (BulletBase* b : bullets) {
+    EntityBase* owner = b->GetEntity();
+    if (owner == nullptr || owner == hero || owner->IsSelf() || owner->Type() == EntityType::Baby) continue;
+    engine::Vector3 d = b->moveDirection;
+    d.y = 0;
+    const float len = d.magnitude();
+    if (len < 1e-3f) continue;
+    // The way it goes in the next moment, from a little behind it.
+    const float reach = std::clamp(b->mSpeed * b->mSpeedRatio * kBulletLookAhead, 2.0f, 9.0f);
+    const engine::Vector3 dir = d / len;
+    lanes_.push_back({b->transform()->position() - dir * 0.5f, dir, reach + 0.5f, kBulletWidth});
+  }
+}
+
+float Player::Danger(const engine::Vector3& p, EntityManager* registry) const {
+  float danger = 0;
+  for (const Lane& l : lanes_) {
+    const float ax = p.x - l.from.x, az = p.z - l.from.z;
+    const float along = ax * l.dir.x + az * l.dir.z;
+    if (along < 0 || along > l.length) continue;
+    const float side = std::fabs(ax * l.dir.z - az * l.dir.x);
+    if (side < l.width) danger += 4.0f + 4.0f * (1.0f - side / l.width);
+  }
+  for (const engine::Ref<engine::Behaviour>& ref : registry->GetEntities()) {
+    auto* e = static_cast<EntityBase*>(ref.get());
+    if (e == nullptr || e->IsSelf() || e->GetIsDead() || e->Type() == EntityType::Baby) continue;
+    const engine::Vector3 m = e->transform()->position();
+    const float dist = std::hypot(m.x - p.x, m.z - p.z);
+    if (dist < kKeep) danger += (kKeep - dist) * 2.0f;
+  }
+  return danger;
+}
+
+bool Player::Blocked(const engine::Vector3& p) {
+  FindPath* finder = AIMovePathLinks::Get().Path ? AIMovePathLinks::Get().Path() : nullptr;
+  if (finder == nullptr || finder->width() == 0) return false;
+  Grid::NodeItem* n = finder->grid.getItem(p);
+  return n == nullptr || finder->grid.at(n->x, n->y) != n || n->isWall;
+}
+
+bool Player::Evade(EntityHero* hero, EntityManager* registry, int64_t frame) {
+  if (frame >= nextLook_) {
+    Look(hero);
+    nextLook_ = frame + kLookEvery;
+  }
+  const engine::Vector3 at = hero->transform()->position();
+  if (evadeFor_ > 0) {
+    --evadeFor_;
+    HoldToward(evadeX_, evadeZ_);
+    if (evadeFor_ == 0) Release();
+    return true;
+  }
+  const float here = Danger(at, registry);
+  if (here <= 0) return false;
+  float best = here, bx = 0, bz = 0;
+  for (int32_t i = 0; i < 16; ++i) {
+    const float a = static_cast<float>(i) * 3.14159265f / 8.0f;
+    const float dx = std::cos(a), dz = std::sin(a);
+    const engine::Vector3 p1(at.x + dx * kStep, at.y, at.z + dz * kStep);
+    const engine::Vector3 p2(at.x + dx * kStep * 2, at.y, at.z + dz * kStep * 2);
+    if (Blocked(p1) || Blocked(p2)) continue;
+    const float score = Danger(p1, registry) * 0.5f + Danger(p2, registry);
+    if (score < best) {
+      best = score;
+      bx = dx;
+      bz = dz;
+    }
+  }
+  if (bx == 0 && bz == 0) return false;  // nowhere better: stand and shoot
+  if (!evadedOnce_) r_.Add("steps out of danger in room " + std::to_string(room_));
+  evadedOnce_ = true;
+  evadeX_ = bx;
+  evadeZ_ = bz;
+  evadeFor_ = kEvadeFrames;
+  idle_ = 0;
+  HoldToward(bx, bz);
+  return true;
+}
+
+void Player::Approach(int64_t frame) {
+  EntityHero* hero = BattleLogic::Self();
+  if (hero == nullptr) return;
+  EntityManager* registry = GameLogic::Release()->Entity();
+  if (Careful() && Evade(hero, registry, frame)) {
+    detour_ = approach_ = 0;
+    return;
+  }
+  if (detour_ > 0) return Detour(hero, registry, frame);
+  if (approach_ > 0) {
+    if (EntityBase* near = registry->GetNearTarget(hero)) {
+      const engine::Vector3 d = near->transform()->position() - hero->transform()->position();
+      HoldToward(d.x, d.z);
+    }
+    if (--approach_ == 0) Release();
+    return;
+  }
+  const int64_t hp = EnemyHP(registry);
+  if (hp < lastHP_) idle_ = 0;
+  lastHP_ = hp;
+  // Blocked for a second on end (time enough to turn and aim): walk round.
+  blocked_ = InLineOfFire(hero, registry) != nullptr ? 0 : blocked_ + 1;
+  if (blocked_ > 60) {
+    blocked_ = 0;
+    idle_ = 0;
+    detour_ = kDetourFrames;
+    path_.clear();
+    pathAt_ = 0;
+    clear_ = 0;
+    const engine::Vector3 at = hero->transform()->position();
+    r_.Add("no monster in a line of fire from (" + Coord(at.x) + ", " + Coord(at.z) + ") in room " +
+           std::to_string(room_) + ": walking round");
+    return;
+  }
+  if (hero->m_HatredTargetRaw() != nullptr && idle_ < 180) {
+    ++idle_;
+    return;
+  }
+  if (++idle_ < 240) return;
+  idle_ = 0;
+  approach_ = 40;
+}
+
+EntityBase* Player::InLineOfFire(EntityHero* hero, EntityManager* registry) {
+  for (const engine::Ref<engine::Behaviour>& ref : registry->GetEntities()) {
+    auto* e = static_cast<EntityBase*>(ref.get());
+    if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && BattleLogic::GetCanHit(hero, e)) return e;
+  }
+  return nullptr;
+}
+
+void Player::Detour(EntityHero* hero, EntityManager* registry, int64_t frame) {
+  EntityBase* near = registry->GetNearTarget(hero);
+  if (--detour_ == 0 || near == nullptr) return EndDetour();
+  clear_ = InLineOfFire(hero, registry) != nullptr ? clear_ + 1 : 0;
+  if (clear_ >= kClearFrames) {
+    const engine::Vector3 at = hero->transform()->position();
+    r_.Add("a monster in a line of fire from (" + Coord(at.x) + ", " + Coord(at.z) + ")");
+    return EndDetour();
+  }
+  const engine::Vector3 at = hero->transform()->position();
+  if (path_.empty() || frame - pathAt_ >= kPathEvery) {
+    path_ = AIMoveSearchPath(at, near->transform()->position());
+    pathAt_ = frame;
+  }
+  while (!path_.empty() && std::hypot(path_.front().x - at.x, path_.front().z - at.z) < kWaypointReach)
+    path_.erase(path_.begin());
+  const engine::Vector3 to = path_.empty() ? near->transform()->position() : path_.front();
+  HoldToward(to.x - at.x, to.z - at.z);
+}
+
+void Player::EndDetour() {
+  detour_ = 0;
+  path_.clear();
+  Release();
+}
+
+std::string Player::Coord(float v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+void Player::Charge() {
+  EntityHero* hero = BattleLogic::Self();
+  if (hero == nullptr || hero->GetIsDead()) return Release();
+  EntityBase* near = GameLogic::Release()->Entity()->GetNearTarget(hero);
+  if (near == nullptr) return;
+  const engine::Vector3 d = near->transform()->position() - hero->transform()->position();
+  if (!charging_) r_.Add("walks into the monsters of room " + std::to_string(room_));
+  charging_ = true;
+  HoldToward(d.x, d.z);
+}
+
+int64_t Player::EnemyHP(EntityManager* registry) {
+  int64_t hp = 0;
+  for (const engine::Ref<engine::Behaviour>& ref : registry->GetEntities()) {
+    auto* e = static_cast<EntityBase*>(ref.get());
+    if (e != nullptr && !e->IsSelf() && !e->GetIsDead() && e->m_EntityData != nullptr) hp += e->m_EntityData->CurrentHP;
+  }
+  return hp;
+}
+
+int32_t Player::HeroLevel() {
+  EntityHero* hero = BattleLogic::Self();
+  return hero != nullptr && hero->m_EntityData != nullptr ? hero->m_EntityData->GetLevel() : 0;
+}
+
+int64_t Player::SkillCount() {
+  EntityHero* hero = BattleLogic::Self();
+  return hero != nullptr ? static_cast<int64_t>(hero->GetSkillList().size()) : 0;
+}
+
+std::string Player::FindPlay() {
+  for (const char* name : {"Button_Start", "btnStart"}) {
+    std::string p = FindActive("Game/UIRoot/Main/MainUIPanel", name);
+    if (!p.empty()) return p;
+  }
+  return "";
+}
+
+}  // namespace wholegame

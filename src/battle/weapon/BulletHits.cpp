@@ -73,7 +73,6 @@ void BulletBase::TriggerTest_Base() {
   if (mLastSweepFrame == frame) return;
   mTouched.clear();
   engine::Transform* t = transform();
-  const engine::Vector3 P = t->position();
   float b = mTestStarted ? d : 0.0f;
   mTestStarted = true;
   const int32_t mask = BulletLayerMask();
@@ -82,6 +81,7 @@ void BulletBase::TriggerTest_Base() {
   engine::Physics::SyncTransforms();
   if (m_Data->Ballistic == 1) {
     if (!bbMoveEnable) return;
+    const engine::Vector3 P = t->position();
     b = std::clamp(d, 0.0f, kRayLookBack);
     const float len = moveDirection.magnitude();
     const engine::Vector3 n = len > 0.00001f ? moveDirection / len : engine::Vector3::zero();
@@ -98,11 +98,13 @@ void BulletBase::TriggerTest_Base() {
     hits = joined;
   } else if (!sphereList.empty()) {
     if (!bBoxEnable) return;
+    const engine::Vector3 P = t->position();
     const float r = t->localScale().x * sphereList[0]->radius();
     hits = engine::Physics::SphereCastAll(P - moveDirection * b, r, moveDirection, d + b, mask);
   } else if (!capsuleList.empty()) {
     engine::CapsuleCollider* c = capsuleList[0];
     if (!bBoxEnable) return;
+    const engine::Vector3 P = t->position();
     const engine::Vector3 up(0.0f, (c->height() - 1.0f) / 2.0f, 0.0f);
     const engine::Vector3 back = moveDirection * b;
     hits = engine::Physics::CapsuleCastAll(P + up - back, P - up - back, t->localScale().x * c->radius(), moveDirection, d + b,

@@ -122,15 +122,13 @@ void HPChanger::Init(EntityBase* entity, const HitStruct& hit) {
 
 void HPChanger::LateUpdate() {
   if (!mFlying) return;
-  // The handles are read together, so that their objects' life records (one cache miss each, with
-  // thousands of numbers in flight) are fetched at the same time; nothing below destroys any of them.
-  engine::Transform* placed = mTransform.get();
+  // The number's own transform lives as long as the number runs: it is read from the component, not
+  // through its handle, since with thousands of numbers in flight every life record read is a cache
+  // miss. The entity's and the canvas group's handles are read together, so that their misses overlap;
+  // nothing below destroys either.
+  engine::Transform* placed = transform();
   EntityBase* entity = m_Entity.get();
   engine::CanvasGroup* group = mCanvasGroup.get();
-  if (placed == nullptr) {
-    Despawn();
-    return;
-  }
   const float life = LifeTime(mHitType);
   percent = MathQor::Clamp01((Updater::AliveTime() - starttime) / life);
   if (percent >= 1.0f) {

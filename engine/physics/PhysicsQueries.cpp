@@ -160,9 +160,7 @@ class QueryCollector : public b2QueryCallback {
   PhysicsWorld& world_;
 };
 
-// What a swept body can be stopped by: solid fixtures of static and kinematic bodies. Other dynamic
-// bodies are pushed by the step instead, and in a crowd they are most of what the swept box meets, each
-// fixture carrying an entity's several ground shapes.
+// What a swept body can be stopped by in Box2D's tree: solid fixtures of static and kinematic bodies.
 class BlockerCollector : public b2QueryCallback {
  public:
   BlockerCollector(PhysicsWorld& world) : world_(world) {}
@@ -173,6 +171,23 @@ class BlockerCollector : public b2QueryCallback {
 
  private:
   PhysicsWorld& world_;
+};
+
+// The static colliders of the standing tree whose boxes meet the query's (solid ones only, if asked).
+class StandingCollector {
+ public:
+  StandingCollector(PhysicsWorld& world, const b2DynamicTree& tree, bool solidOnly)
+      : world_(world), tree_(tree), solidOnly_(solidOnly) {}
+  bool QueryCallback(int32 proxy) {
+    auto* c = static_cast<Collider*>(tree_.GetUserData(proxy));
+    if (!solidOnly_ || !PhysicsWorld::IsTrigger(c)) world_.Collect(c);
+    return true;
+  }
+
+ private:
+  PhysicsWorld& world_;
+  const b2DynamicTree& tree_;
+  bool solidOnly_;
 };
 
 namespace {
@@ -238,6 +253,38 @@ void PhysicsWorld::CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInter
   world_->QueryAABB(&collector, box);
   queryFilters_ = false;
   ++stamp_;
+}
+
+void PhysicsWorld::CollectStanding(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers) {
+  ++stamp_;
+  candidates_.clear();
+  queryFilters_ = true;
+  queryMask_ = mask;
+  queryTriggers_ = triggers;
+  StandingCollector collector(*this, *standing_, false);
+  standing_->Query(&collector, box);
+  queryFilters_ = false;
+  ++stamp_;
+}
+
+// Other dynamic bodies are pushed by the step instead: in a crowd they are most of what the swept box
+// meets, so the blockers come from the standing tree and the few kinematic bodies, not Box2D's tree.
+void PhysicsWorld::CollectBlockers(const b2AABB& box) {
+  ++stamp_;
+  candidates_.clear();
+  StandingCollector collector(*this, *standing_, true);
+  standing_->Query(&collector, box);
+  for (Rigidbody* body : kinematic_) {
+    for (Collider* c = body->colliders_; c != nullptr; c = c->nextInBody_) {
+      if (c->host_ != nullptr || c->isTrigger_) continue;
+      for (b2Fixture* f : c->fixtures_) {
+        if (f != nullptr && b2TestOverlap(f->GetAABB(0), box)) {
+          Collect(c);
+          break;
+        }
+      }
+    }
+  }
 }
 
 bool PhysicsWorld::Accept(const Collider* c, int32_t mask, QueryTriggerInteraction triggers) const {
@@ -357,7 +404,13 @@ std::span<const RaycastHit> PhysicsWorld::Cast(const GroundShape& shape, float h
   if (dirLength == 0.0f || !(maxDistance > 0.0f)) return {};
   const float length = std::min(maxDistance, kFar);
   const b2Vec2 dir(dx, dz);
-  CollectFor(Swept(BoundsOf(shape), length * dir), mask, triggers);
+  // Hits are sorted by distance and collider, so where the candidates come from does not change them.
+  const b2AABB swept = Swept(BoundsOf(shape), length * dir);
+  if ((static_cast<uint32_t>(mask) & movingLayers_) == 0) {
+    CollectStanding(swept, mask, triggers);
+  } else {
+    CollectFor(swept, mask, triggers);
+  }
   Proxy mover(shape);
   GroundShape target;
   for (Collider* c : candidates_) {
@@ -424,36 +477,53 @@ Vector3 PhysicsWorld::MoveBy(Rigidbody* body, Vector3 offset) {
     box = Swept(box, length * dir);
     box.lowerBound -= b2Vec2(kSkin, kSkin);
     box.upperBound += b2Vec2(kSkin, kSkin);
-    ++stamp_;
-    candidates_.clear();
-    BlockerCollector collector(*this);
-    world_->QueryAABB(&collector, box);
-
+    // The nearest blocker; of two colliders met at the same distance, the one Box2D's tree gives first.
     float nearest = length;
     b2Vec2 normal(0.0f, 0.0f);
     bool blocked = false;
-    for (Collider* c : candidates_) {
-      if (c->rigidbody_ == body || !c->inWorld_ || c->shapeCount_ == 0) continue;
-      bool shaped = false;
-      for (const MovePart& part : moveParts_) {
-        if (!Collides(part.collider->layer_, c->layer_)) continue;
-        if (!shaped) {
-          WorldShape(c, target);
-          shaped = true;
-        }
-        Impact impact = TimeOfImpact(Proxy(target), Proxy(part.shape, moved), dir, length);
-        if (impact.meet == Meet::Miss) continue;
-        if (impact.meet == Meet::Overlap) {
-          // Already inside: moving deeper is refused, moving out is free.
-          if (impact.normal.LengthSquared() == 0.0f || b2Dot(dir, impact.normal) >= 0.0f) continue;
-          impact.distance = 0.0f;
-        }
-        if (!blocked || impact.distance < nearest) {
-          nearest = impact.distance;
-          normal = impact.normal;
-          blocked = true;
+    bool tied = false;
+    auto meet = [&] {
+      nearest = length;
+      blocked = tied = false;
+      const Collider* first = nullptr;
+      for (Collider* c : candidates_) {
+        if (c->rigidbody_ == body || !c->inWorld_ || c->shapeCount_ == 0) continue;
+        bool shaped = false;
+        for (const MovePart& part : moveParts_) {
+          if (!Collides(part.collider->layer_, c->layer_)) continue;
+          if (!shaped) {
+            WorldShape(c, target);
+            shaped = true;
+          }
+          Impact impact = TimeOfImpact(Proxy(target), Proxy(part.shape, moved), dir, length);
+          if (impact.meet == Meet::Miss) continue;
+          if (impact.meet == Meet::Overlap) {
+            // Already inside: moving deeper is refused, moving out is free.
+            if (impact.normal.LengthSquared() == 0.0f || b2Dot(dir, impact.normal) >= 0.0f) continue;
+            impact.distance = 0.0f;
+          }
+          if (!blocked || impact.distance < nearest) {
+            nearest = impact.distance;
+            normal = impact.normal;
+            blocked = true;
+            tied = false;
+            first = c;
+          } else if (impact.distance == nearest && c != first) {
+            tied = true;
+          }
         }
       }
+    };
+    CollectBlockers(box);
+    meet();
+    if (tied) {
+      // The standing tree finds the blockers in an order of its own: a tie is settled in the order
+      // Box2D's tree gives them, as the crowd left it.
+      ++stamp_;
+      candidates_.clear();
+      BlockerCollector collector(*this);
+      world_->QueryAABB(&collector, box);
+      meet();
     }
     if (!blocked) {
       moved += remaining;

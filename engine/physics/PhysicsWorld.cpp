@@ -137,6 +137,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
   std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
   world_ = new b2World(b2Vec2(0.0f, 0.0f));
+  standing_ = new b2DynamicTree;
   // Sleeping bodies would stop reporting their contacts.
   world_->SetAllowSleeping(false);
   filter_ = new LayerFilter(*this);
@@ -242,6 +243,7 @@ void PhysicsWorld::LeaveQuietly(Collider* collider) {
 void PhysicsWorld::Attach(Collider* collider, Rigidbody* body) {
   if (body != nullptr) {
     collider->rigidbody_ = body;
+    CountMoving(collider->layer_, 1);
     collider->body_ = body->body_;
     collider->nextInBody_ = body->colliders_;
     body->colliders_ = collider;
@@ -274,6 +276,7 @@ void PhysicsWorld::Detach(Collider* collider) {
     }
     collider->nextInBody_ = nullptr;
     collider->rigidbody_ = nullptr;
+    CountMoving(collider->layer_, -1);
     if (body->body_ != nullptr) Configure(body);
   } else {
     world_->DestroyBody(collider->body_);
@@ -283,6 +286,7 @@ void PhysicsWorld::Detach(Collider* collider) {
 
 void PhysicsWorld::DestroyFixtures(Collider* collider) {
   collider->shapeCount_ = 0;
+  StandingGone(collider);
   if (Collider* host = collider->host_) {
     for (Collider** link = &host->guests_; *link != nullptr; link = &(*link)->nextGuest_) {
       if (*link == collider) {
@@ -464,6 +468,7 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
     }
     collider->fixtures_[i] = collider->body_->CreateFixture(&def);
   }
+  if (collider->rigidbody_ == nullptr) StandingPlaced(collider);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -525,11 +530,13 @@ void PhysicsWorld::Leave(Rigidbody* body) {
     body->colliders_ = c->nextInBody_;
     c->nextInBody_ = nullptr;
     c->rigidbody_ = nullptr;
+    CountMoving(c->layer_, -1);
     c->body_ = nullptr;
     if (!subtreeGoes) Attach(c, NearestBody(c, body));
   }
   world_->DestroyBody(body->body_);
   body->body_ = nullptr;
+  KinematicChanged(body);
   int32_t index = body->liveIndex_;
   Rigidbody* last = bodies_.back();
   bodies_[index] = last;
@@ -543,6 +550,7 @@ void PhysicsWorld::Configure(Rigidbody* body) {
   if (b == nullptr) return;
   auto type = static_cast<b2BodyType>(TypeOf(body));
   if (b->GetType() != type) b->SetType(type);
+  KinematicChanged(body);
   b->SetFixedRotation(body->freezeRotation_);
   b->SetLinearDamping(body->isKinematic_ ? 0.0f : body->drag_);
   if (body->frozen_) {
@@ -614,10 +622,15 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
       c->syncedPos_[0] = p.x;
       c->syncedPos_[1] = p.z;
       StoreRotation(c->syncedRot_, q);
+      StandingPlaced(c);
     }
   }
   int32_t layer = c->gameObject()->layer();
   if (layer != c->layer_) {
+    if (c->rigidbody_ != nullptr) {
+      CountMoving(c->layer_, -1);
+      CountMoving(layer, 1);
+    }
     c->layer_ = layer;
     // A shared fixture is shared again under the new layer, or split.
     if (c->host_ != nullptr || c->guests_ != nullptr) {
@@ -720,6 +733,59 @@ void PhysicsWorld::Refilter(b2Body* body) {
   for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
   // Box2D 2.4.1's Refilter does not tell the world to look for new pairs; placing the body does.
   body->SetTransform(body->GetPosition(), body->GetAngle());
+}
+
+// One proxy per static collider, over the boxes of its fixtures as Box2D placed them.
+void PhysicsWorld::StandingPlaced(Collider* c) {
+  b2AABB box;
+  bool any = false;
+  for (b2Fixture* f : c->fixtures_) {
+    if (f == nullptr) continue;
+    if (any) {
+      box.Combine(f->GetAABB(0));
+    } else {
+      box = f->GetAABB(0);
+      any = true;
+    }
+  }
+  if (!any) {
+    StandingGone(c);
+    return;
+  }
+  // Static colliders seldom move: a moved one is put in again, its box fitted to where it stands.
+  StandingGone(c);
+  c->standingProxy_ = standing_->CreateProxy(box, c);
+}
+
+void PhysicsWorld::StandingGone(Collider* c) {
+  if (c->standingProxy_ < 0) return;
+  standing_->DestroyProxy(c->standingProxy_);
+  c->standingProxy_ = -1;
+}
+
+void PhysicsWorld::CountMoving(int32_t layer, int32_t delta) {
+  const int32_t l = layer & 31;
+  movingCount_[l] += delta;
+  if (movingCount_[l] > 0) {
+    movingLayers_ |= 1u << l;
+  } else {
+    movingLayers_ &= ~(1u << l);
+  }
+}
+
+void PhysicsWorld::KinematicChanged(Rigidbody* body) {
+  const bool kinematic = body->body_ != nullptr && body->body_->GetType() == b2_kinematicBody;
+  if (kinematic == (body->kinematicIndex_ >= 0)) return;
+  if (kinematic) {
+    body->kinematicIndex_ = static_cast<int32_t>(kinematic_.size());
+    kinematic_.push_back(body);
+    return;
+  }
+  Rigidbody* last = kinematic_.back();
+  kinematic_[body->kinematicIndex_] = last;
+  last->kinematicIndex_ = body->kinematicIndex_;
+  kinematic_.pop_back();
+  body->kinematicIndex_ = -1;
 }
 
 // ---------------------------------------------------------------------------------------------

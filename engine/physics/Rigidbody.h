@@ -68,6 +68,7 @@ class Rigidbody : public Behaviour {
   // Runtime state, owned by the physics world.
   b2Body* body_ = nullptr;
   int32_t liveIndex_ = -1;
+  int32_t kinematicIndex_ = -1;    // in the world's list of bodies Box2D moves as kinematic
   Collider* colliders_ = nullptr;  // linked through Collider::nextInBody_
   float syncedPos_[2] = {};        // the place last written or read, to notice transform writes
   float syncedRot_[4] = {};        // the transform rotation then (quaternion)

@@ -17,6 +17,7 @@ class b2World;
 class b2ContactFilter;
 class b2Contact;
 class b2Body;
+class b2DynamicTree;
 struct b2AABB;
 
 namespace engine::detail {
@@ -114,6 +115,12 @@ class PhysicsWorld {
   void PlaceCollider(Collider* collider);
   void ReadBack();
   void Refilter(b2Body* body);  // after a layer or matrix change
+  // The standing tree: a static collider's fixtures made, moved or gone.
+  void StandingPlaced(Collider* collider);
+  void StandingGone(Collider* collider);
+  // A collider of a rigidbody came (+1) or went (-1) under a layer.
+  void CountMoving(int32_t layer, int32_t delta);
+  void KinematicChanged(Rigidbody* body);  // after its Box2D type was set, or as it leaves (body_ gone)
   void AddFound(Collider* a, Collider* b, b2Contact* contact, bool flip);
   void GatherContacts();
   void Dispatch();
@@ -122,8 +129,14 @@ class PhysicsWorld {
   void Deliver(const Pair& pair, Collider* a, Collider* b);
   // Queries
   void Collect(Collider* collider);  // a candidate, once per query
+  static bool IsTrigger(const Collider* collider) { return collider->isTrigger_; }
   // The colliders of the mask whose fixtures' boxes overlap box, each once, into candidates_.
   void CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers);
+  // The same from the standing tree alone, when no collider of a rigidbody is on a layer of the mask.
+  void CollectStanding(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers);
+  // What a swept body can be stopped by: the solid static colliders and the solid shapes of kinematic
+  // bodies whose boxes overlap box, each once, into candidates_.
+  void CollectBlockers(const b2AABB& box);
   bool Accept(const Collider* collider, int32_t mask, QueryTriggerInteraction triggers) const;
   void AddHit(Collider* collider, float distance, Vector3 point, Vector3 normal);
   void SortHits();
@@ -136,6 +149,12 @@ class PhysicsWorld {
   std::vector<int32_t> freeSlots_;
   std::vector<Collider*> live_;     // colliders in the world
   std::vector<Rigidbody*> bodies_;  // rigidbodies in the world
+  std::vector<Rigidbody*> kinematic_;  // bodies Box2D moves as kinematic (frozen or kinematic solid ones)
+  // Static colliders only: the ground casts and the swept moves ask it, so that their cost does not
+  // grow with the crowd of bodies in Box2D's own tree.
+  b2DynamicTree* standing_ = nullptr;
+  int32_t movingCount_[32] = {};  // colliders of rigidbodies by layer
+  uint32_t movingLayers_ = 0;     // the layers of movingCount_ that are not zero
   std::vector<Rigidbody*> movedBodies_;  // PlaceMoved's lists
   std::vector<Collider*> movedColliders_;
 
@@ -161,6 +180,7 @@ class PhysicsWorld {
 
   friend class QueryCollector;
   friend class BlockerCollector;
+  friend class StandingCollector;
   friend class KinematicCollector;
   friend class RayCollector;
 };

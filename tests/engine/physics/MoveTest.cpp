@@ -1,6 +1,7 @@
 // Bodies on the ground: swept moves that slide along what blocks them, the game's layer matrix, pushes,
 // freezes, transform writes and the step on scaled time.
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/base/Files.h"
@@ -140,6 +141,59 @@ TEST_F(MoveTest, ASweepStopsAtWhatStandsAndPassesWhatThePushesMove) {
       EXPECT_EQ(applied, Vector3(4, 0, 0)) << c.name << ": passed through";
     }
   }
+}
+
+// The moves and the casts of layers no body is on look at the static colliders alone: those must be
+// found where they stand now, and a body that stops being kinematic or frozen must stop blocking.
+TEST_F(MoveTest, SweepsAndCastsSeeStaticCollidersWhereTheyStandNow) {
+  const int32_t stone = 20;
+  const int32_t stoneMask = 1 << stone;
+  engine::BoxCollider* wall = Box("Wall", {3, 0, 0}, {1, 1, 4}, 0.0f, stone);
+  engine::Rigidbody* mover = Body("Mover", {0, 0, 0}, 0.5f);
+  auto sweep = [&] {  // from the start along x, as far as 8
+    Frame();
+    mover->transform()->SetPosition({0, 0, 0});
+    return mover->MoveBy({8, 0, 0}).x;
+  };
+  auto cast = [&] {  // the first stone along x, or -1
+    std::span<const engine::RaycastHit> hits = Physics::SphereCastAll({0, 0, -3}, 0.5f, {1, 0, 0}, 20.0f, stoneMask);
+    return hits.empty() ? -1.0f : hits[0].distance;
+  };
+  EXPECT_NEAR(sweep(), 2.0f, 0.02f);
+
+  wall->transform()->SetPosition({6, 0, -3});
+  EXPECT_NEAR(sweep(), 8.0f, 1e-4f) << "moved out of the way";
+  EXPECT_NEAR(cast(), 5.0f, 0.02f) << "found at its new place";
+  wall->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(cast(), -1.0f) << "disabled";
+  wall->SetEnabled(true);
+  Frame();
+  EXPECT_NEAR(cast(), 5.0f, 0.02f) << "enabled again";
+  engine::Object::Destroy(wall->gameObject());
+  Frame();
+  EXPECT_EQ(cast(), -1.0f) << "destroyed";
+
+  // A body on the cast's layer is found; once it leaves the layer, only the static colliders are asked.
+  engine::Rigidbody* rock = Body("Rock", {4, 0, -3}, 0.5f, stone);
+  Frame();
+  EXPECT_NEAR(cast(), 3.0f, 0.02f) << "a dynamic body on the layer";
+  rock->gameObject()->SetLayer(0);
+  Frame();
+  EXPECT_EQ(cast(), -1.0f) << "off the layer";
+
+  // In the mover's way: blocking while kinematic or frozen, passed through once dynamic again.
+  engine::Rigidbody* post = Body("Post", {3, 0, 0}, 0.5f);
+  post->SetIsKinematic(true);
+  EXPECT_NEAR(sweep(), 2.0f, 0.02f) << "kinematic";
+  post->SetIsKinematic(false);
+  post->transform()->SetPosition({3, 0, 0});
+  EXPECT_NEAR(sweep(), 8.0f, 1e-4f) << "dynamic again";
+  post->SetFrozen(true);
+  EXPECT_NEAR(sweep(), 2.0f, 0.02f) << "frozen";
+  post->SetFrozen(false);
+  post->transform()->SetPosition({3, 0, 0});
+  EXPECT_NEAR(sweep(), 8.0f, 1e-4f) << "thawed";
 }
 
 TEST_F(MoveTest, ATransformWritePlacesTheBody) {

@@ -25,50 +25,11 @@
 
 class UiWindowTest : public UiWidgetTest {
  protected:
-  void SetUp() override {
-    UiWidgetTest::SetUp();
-    engine::Object::Destroy(canvas->gameObject());
-    engine::Object::Destroy(engine::GameObject::Find("EventSystem"));
-    engine::UiTestDriver::Frames(1);
-    ASSERT_NE(engine::Resources::Instantiate("Scene/UIRoot"), nullptr);
-    GameNode::ResetForTest();
-    static const bool tables = [] {
-      LocalModelManager::Instance().Init();
-      return true;
-    }();
-    (void)tables;
-    static ConfigLanguage table;  // the shipped texts
-    static const bool loaded = [] {
-      auto text = engine::Resources::LoadText("Configs/ConfigLanguage.txt");
-      if (text) table.LoadFromTextAsset("ConfigLanguage", *text);
-      return text.has_value();
-    }();
-    ASSERT_TRUE(loaded);
-    LocalModelManager::Instance().LanguageModel().Init(table);
-    engine::GameObject::Create("GameRoot")->AddComponent<HoldManager>();
-    // The world's components (sounds, the in-house video) and the run's and the drops' templates come
-    // with some windows' views.
-    engine::RegisterWorldComponents();
-    Registries::Game().Fill({RegisterRun, RegisterDrop});
-    InstallGameLinks();
-    WindowUI::ResetForTest();
-    LocalSave::Instance()->InitData();
-  }
-  void TearDown() override {
-    WindowUI::ResetForTest();
-    engine::Time::SetTimeScale(1.0f);
-    engine::WallClock::SetFixedUtcMs(std::nullopt);
-    UiWidgetTest::TearDown();
-  }
+  // The steps are in UiWindowTestEnv.cpp (dorvelin_window_test_support), built once: the shipped texts'
+  // table reader and the links' handlers are much code.
+  void SetUp() override;
+  void TearDown() override;
   // The object's path from its root, for the test driver.
-  static std::string PathOf(const engine::GameObject* o) {
-    std::string path;
-    for (const engine::Transform* t = o != nullptr ? o->transform() : nullptr; t != nullptr; t = t->parent()) {
-      path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-    }
-    return path;
-  }
-  static void Shot(const std::string& name) {
-    EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(std::string(DORVELIN_UI_OUTPUT_DIR) + "/" + name + ".png"));
-  }
+  static std::string PathOf(const engine::GameObject* o);
+  static void Shot(const std::string& name);
 };

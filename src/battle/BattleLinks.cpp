@@ -23,6 +23,8 @@ BattleLinks& BattleLinks::Get() {
   return links;
 }
 
+void BattleLinks::Reset() { Get() = {}; }
+
 BattleModuleData* BattleLinks::NeutralBattleData() {
   static BattleModuleData data;
   return &data;

@@ -67,7 +67,7 @@ struct BattleLinks {
   static BattleLinks& Get();
   // The members that still hold their neutral answer (logged at start-up).
   std::vector<std::string> NeutralLinks() const;
-  static void Reset() { Get() = {}; }
+  static void Reset();  // out of line: assigning every link is much code, built once
 
  private:
   static BattleModuleData* NeutralBattleData();

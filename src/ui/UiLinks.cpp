@@ -18,6 +18,8 @@ UiLinks& UiLinks::Get() {
   return links;
 }
 
+void UiLinks::Reset() { Get() = {}; }
+
 void UiLinks::NoEffectPool(engine::GameObject* o) {
   if (o != nullptr) engine::Object::Destroy(o);
 }

@@ -53,7 +53,7 @@ struct UiLinks {
   std::function<bool()> BattleNeedGuide = [] { return false; };
 
   static UiLinks& Get();
-  static void Reset() { Get() = {}; }
+  static void Reset();  // out of line: assigning every link is much code, built once
   std::vector<std::string> NeutralLinks() const;
 
  private:

@@ -10,6 +10,8 @@ BattleScreenLinks& BattleScreenLinks::Get() {
   return links;
 }
 
+void BattleScreenLinks::Reset() { Get() = {}; }
+
 void BattleScreenLinks::InstallFlowLinks() {
   BattleLinks::Get().OpenChooseSkill = [](int32_t type) {
     ChooseSkillProxy::Register(type);

@@ -12,5 +12,5 @@ struct BattleScreenLinks {
   static BattleScreenLinks& Get();
   // Fills the battle's links that open its flow windows (the skill choice at the hero's drop-in).
   static void InstallFlowLinks();
-  static void Reset() { Get() = {}; }
+  static void Reset();  // out of line: assigning every link is much code, built once
 };

@@ -38,7 +38,7 @@ struct MainScreenLinks {
   std::function<void(const std::string& code)> ChangeLanguage = [](const std::string&) {};
 
   static MainScreenLinks& Get();
-  static void Reset() { Get() = {}; }
+  static void Reset();  // out of line: assigning every link is much code, built once
 
  private:
   static float NoLevelBar(engine::GameObject* bar, int32_t addexp, engine::Sequence* parent);

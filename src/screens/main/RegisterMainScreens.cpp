@@ -45,6 +45,8 @@ MainScreenLinks& MainScreenLinks::Get() {
   return links;
 }
 
+void MainScreenLinks::Reset() { Get() = {}; }
+
 float MainScreenLinks::NoLevelBar(engine::GameObject* bar, int32_t addexp, engine::Sequence* parent) {
   SdkManager::Bugly_Report("MainScreenLinks", "no account-level bar to play " + std::to_string(addexp) + " experience");
   return 0.0f;

@@ -1,4 +1,5 @@
 #include "tests/battle/ai/AITestSupport.h"
+#include "tests/battle/ArenaCamera.h"
 
 #include <fstream>
 #include <functional>
@@ -9,9 +10,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
-#include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
 #include "src/battle/ai/AIBase.h"
@@ -142,16 +141,7 @@ Counters AITest::CountersOf(EntityBase* e) {
 }
 
 void AITest::DrawArena() {
-  engine::Screen::SetSize(720, 1280);
-  engine::WorldSettings::Reload();
-  GameLogic::InitDesignMetrics();
-  engine::GameObject* cam = engine::GameObject::Create("Camera");
-  cam->SetTag("MainCamera");
-  const engine::Vector3 centre = (Cell(0, 0) + Cell(10, 14)) * 0.5f;
-  cam->transform()->SetPosition({centre.x, 20, centre.z});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(10.5f);
-  camera->SetBackgroundColor(engine::Color(0.18f, 0.2f, 0.15f, 1));
+  battle_test::PhoneCamera((Cell(0, 0) + Cell(10, 14)) * 0.5f, 10.5f, engine::Color(0.18f, 0.2f, 0.15f, 1));
   for (int32_t y = 0; y < 15; ++y) {
     for (int32_t x = 0; x < 11; ++x) {
       const int32_t goods = creator.GetFindPathRect().at(x, y);

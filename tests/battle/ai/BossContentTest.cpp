@@ -12,11 +12,9 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/anim/Animation.h"
 #include "engine/assets/Resources.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
-#include "engine/world/Camera.h"
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/core/GameLogic.h"
@@ -30,6 +28,7 @@
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
 #include "src/tables/models/SkillModels.h"
+#include "tests/battle/ArenaCamera.h"
 #include "tests/tables/TablesTestSupport.h"
 
 namespace {
@@ -120,15 +119,7 @@ TEST(BossContent, EveryIdTheBossBehavioursNameHasItsRow) {
 TEST(BossContent, EveryBossModelHasItsAnchorsAndClipsAndIsDrawn) {
   LoadShipped();
   LocalModelManager& m = LocalModelManager::Instance();
-  engine::Screen::SetSize(720, 1280);
-  engine::WorldSettings::Reload();
-  GameLogic::InitDesignMetrics();
-  engine::GameObject* cam = engine::GameObject::Create("Camera");
-  cam->SetTag("MainCamera");
-  cam->transform()->SetPosition({0, 20, 0});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(9.0f);
-  camera->SetBackgroundColor(engine::Color(0.32f, 0.4f, 0.28f, 1));
+  battle_test::PhoneCamera(engine::Vector3::zero(), 9.0f, engine::Color(0.32f, 0.4f, 0.28f, 1));
   for (int32_t id = kFirstBoss; id <= kLastDrawn; ++id) {
     SCOPED_TRACE(id);
     const CharacterStat* row = m.CharacterStatModel().GetBeanById(id);

@@ -12,10 +12,8 @@
 #include <sstream>
 
 #include "engine/assets/Resources.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiTestDriver.h"
-#include "engine/world/Camera.h"
 #include "src/battle/EngineLinks.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/entity/BattleLogic.h"
@@ -27,6 +25,7 @@
 #include "src/core/GameNode.h"
 #include "src/core/Registries.h"
 #include "src/save/LocalSave.h"
+#include "tests/battle/ArenaCamera.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {
@@ -162,15 +161,7 @@ TEST_F(ButtonRoomTest, WalkingOntoTheButtonFiresEveryGunsBurstInItsOwnDirection)
   ASSERT_EQ(guns.size(), 4u);
   ASSERT_EQ(goodsParent->transform()->childCount(), 1);
   EXPECT_FALSE(ButtonDown());
-  engine::Screen::SetSize(720, 1280);
-  engine::WorldSettings::Reload();
-  GameLogic::InitDesignMetrics();
-  engine::GameObject* cam = engine::GameObject::Create("Camera");
-  cam->SetTag("MainCamera");
-  cam->transform()->SetPosition({creator.GetWorldPosition(5, 5).x, 20, creator.GetWorldPosition(5, 5).z});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(9.0f);
-  camera->SetBackgroundColor(engine::Color(0.32f, 0.4f, 0.28f, 1));
+  battle_test::PhoneCamera(creator.GetWorldPosition(5, 5), 9.0f, engine::Color(0.32f, 0.4f, 0.28f, 1));
   EntityHero* me = SavesHero(Cell(5, 10));
   ASSERT_NE(me, nullptr);
   Draw(me->gameObject(), engine::DrawnBody::Shape::Circle, {0.8f, 1, 0.8f}, engine::Color(0.3f, 0.7f, 1, 1), "Effect");

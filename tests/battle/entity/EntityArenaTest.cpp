@@ -6,7 +6,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/UiTestDriver.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
@@ -19,6 +18,7 @@
 #include "src/core/LayerManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
+#include "tests/battle/ArenaCamera.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -28,15 +28,7 @@ class EntityArenaTest : public entity_test::EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    engine::WorldSettings::Reload();
-    GameLogic::InitDesignMetrics();
-    engine::GameObject* go = engine::GameObject::Create("Camera");
-    go->SetTag("MainCamera");
-    go->transform()->SetPosition({0, 20, 0});
-    camera = go->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(8.0f);
-    camera->SetBackgroundColor(engine::Color(0.16f, 0.2f, 0.14f, 1));
+    camera = battle_test::PhoneCamera(engine::Vector3::zero(), 8.0f, engine::Color(0.16f, 0.2f, 0.14f, 1));
     canvas = uitest::MakeCanvas("HP");
   }
 

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Screen.h"
 #include "engine/ui/UiTestDriver.h"
-#include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
 #include "src/core/GameNode.h"
+#include "tests/battle/ArenaCamera.h"
 #include "tests/battle/weapon/WeaponTestSupport.h"
 
 namespace weapon_test {
@@ -61,15 +60,7 @@ class BasesTest : public WeaponTest {
 
   // A phone-sized camera over the fixture room, its floor and walls drawn.
   void DrawRoom() {
-    engine::Screen::SetSize(720, 1280);
-    engine::WorldSettings::Reload();
-    GameLogic::InitDesignMetrics();
-    engine::GameObject* cam = engine::GameObject::Create("Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 20, 0});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(9.5f);
-    camera->SetBackgroundColor(engine::Color(0.15f, 0.14f, 0.13f, 1));
+    battle_test::PhoneCamera(engine::Vector3::zero(), 9.5f, engine::Color(0.15f, 0.14f, 0.13f, 1));
     Paint(engine::GameObject::Create("Floor"), {12, 16}, engine::Color(0.32f, 0.4f, 0.28f, 1), "Ground");
     for (engine::Transform* t : walls) {
       auto* box = t->gameObject()->GetComponent<engine::BoxCollider>();

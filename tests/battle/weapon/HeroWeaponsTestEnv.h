@@ -9,9 +9,7 @@
 #include <sstream>
 #include <typeinfo>
 
-#include "engine/render/Screen.h"
 #include "engine/ui/UiTestDriver.h"
-#include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
@@ -22,6 +20,7 @@
 #include "src/battle/weapon/Bullet8001.h"
 #include "src/battle/weapon/BulletRedLineCtrl.h"
 #include "src/battle/BattleLinks.h"
+#include "tests/battle/ArenaCamera.h"
 #include "tests/battle/RoomTestSupport.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 #include "tests/battle/weapon/WeaponTestSupport.h"
@@ -98,15 +97,7 @@ class HeroWeaponsTest : public WeaponTest {
     // As Room(), keeping the walls to draw them.
     std::vector<engine::GameObject*> walls = {Wall(0, 8.5f, 14, 1), Wall(0, -8.5f, 14, 1), Wall(6.5f, 0, 1, 18),
                                               Wall(-6.5f, 0, 1, 18), Wall(3, 3, 1, 1.23f, LayerManager::Bullet2Map)};
-    engine::Screen::SetSize(720, 1280);
-    engine::WorldSettings::Reload();
-    GameLogic::InitDesignMetrics();
-    engine::GameObject* cam = engine::GameObject::Create("Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 20, 0});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(12.5f);
-    camera->SetBackgroundColor(engine::Color(0.18f, 0.2f, 0.15f, 1));
+    battle_test::PhoneCamera(engine::Vector3::zero(), 12.5f, engine::Color(0.18f, 0.2f, 0.15f, 1));
     for (engine::GameObject* o : walls) {
       const engine::Vector3 size = o->GetComponent<engine::BoxCollider>()->size();
       Draw(o, engine::DrawnBody::Shape::Box, size.x, size.z, engine::Color(0.45f, 0.42f, 0.4f, 1), "Goods");

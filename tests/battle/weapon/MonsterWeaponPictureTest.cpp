@@ -2,11 +2,10 @@
 // three rebounding streams in flight, and the warning fan shown while the attack winds up.
 #include <iostream>
 
-#include "engine/render/Screen.h"
 #include "engine/ui/UiTestDriver.h"
-#include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
+#include "tests/battle/ArenaCamera.h"
 #include "tests/battle/weapon/WeaponTestSupport.h"
 
 namespace weapon_test {
@@ -25,15 +24,7 @@ class MonsterWeaponPictureTest : public WeaponTest {
   }
   // A phone-sized view of the fixture room, its floor and walls drawn.
   void Stage() {
-    engine::Screen::SetSize(720, 1280);
-    engine::WorldSettings::Reload();
-    GameLogic::InitDesignMetrics();
-    engine::GameObject* cam = engine::GameObject::Create("Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 20, 0});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(10.8f);
-    camera->SetBackgroundColor(engine::Color(0.16f, 0.17f, 0.2f, 1));
+    battle_test::PhoneCamera(engine::Vector3::zero(), 10.8f, engine::Color(0.16f, 0.17f, 0.2f, 1));
     Room();
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     Draw(floor, engine::DrawnBody::Shape::Box, 12, 16, engine::Color(0.3f, 0.36f, 0.28f, 1), "Ground");

@@ -5,9 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/UiTestDriver.h"
-#include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
 #include "src/battle/EngineLinks.h"
@@ -25,6 +23,7 @@
 #include "src/save/LocalSave.h"
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
+#include "tests/battle/ArenaCamera.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -34,15 +33,7 @@ class HeroArenaTest : public entity_test::EntityTest {
  protected:
   void SetUp() override {
     EntityTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    engine::WorldSettings::Reload();
-    GameLogic::InitDesignMetrics();
-    engine::GameObject* go = engine::GameObject::Create("Camera");
-    go->SetTag("MainCamera");
-    go->transform()->SetPosition({0, 20, 0});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(7.0f);
-    camera->SetBackgroundColor(engine::Color(0.16f, 0.2f, 0.14f, 1));
+    battle_test::PhoneCamera(engine::Vector3::zero(), 7.0f, engine::Color(0.16f, 0.2f, 0.14f, 1));
     uitest::MakeCanvas("HP");
     // Fixed rolls: every chance roll comes out high (no crit, dodge or block), every spread in the middle.
     GameLogic::ScriptedFloat = [](float min, float max) { return min + (max - min) * 0.999f; };

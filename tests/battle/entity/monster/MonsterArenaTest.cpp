@@ -10,11 +10,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
-#include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BattleLogic.h"
@@ -24,6 +22,7 @@
 #include "src/core/LayerManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
+#include "tests/battle/ArenaCamera.h"
 #include "tests/battle/entity/monster/MonsterTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -48,15 +47,7 @@ class MonsterArenaTest : public monster_test::MonsterTest {
  protected:
   void SetUp() override {
     MonsterTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    engine::WorldSettings::Reload();
-    GameLogic::InitDesignMetrics();
-    engine::GameObject* go = engine::GameObject::Create("Camera");
-    go->SetTag("MainCamera");
-    go->transform()->SetPosition({0, 20, 0});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(8.0f);
-    camera->SetBackgroundColor(engine::Color(0.18f, 0.2f, 0.15f, 1));
+    battle_test::PhoneCamera(engine::Vector3::zero(), 8.0f, engine::Color(0.18f, 0.2f, 0.15f, 1));
     // The bars' anchor.
     engine::RectTransform* ui = uitest::MakeCanvas("UIRoot");
     engine::GameObject* inGame = engine::GameObject::Create("InGame", ui);

@@ -43,7 +43,6 @@ void HPChanger::Awake() { Wake(); }
 void HPChanger::Wake() {
   if (mAwake) return;
   mAwake = true;
-  mTransform = transform();
   mCanvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
   if (engine::Transform* t = transform()->Find("Text")) text = t->gameObject()->GetComponent<engine::Text>();
   if (text) FontSize = text->fontSize();

@@ -35,7 +35,6 @@ class HPChanger : public engine::Behaviour {
   void Init(EntityBase* entity, const HitStruct& hit);
   void Despawn();
 
-  engine::Ref<engine::Transform> mTransform;
   engine::Ref<engine::CanvasGroup> mCanvasGroup;
   engine::Ref<engine::Text> text;
   int32_t FontSize = 0;
@@ -64,7 +63,7 @@ class HPChanger : public engine::Behaviour {
 
  private:
   void Wake();
-  // mTransform (now) as a rectangle, asked again only when mTransform is another transform.
+  // The number's transform (now) as a rectangle, asked again only when it is another transform.
   engine::RectTransform* Rect(engine::Transform* now);
   const engine::Transform* mRectFor = nullptr;
   engine::RectTransform* mRect = nullptr;

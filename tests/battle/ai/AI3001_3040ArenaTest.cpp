@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -14,6 +13,7 @@
 #include "src/battle/entity/monster/EntityMonsterBase.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletManager.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITreeDescribe.h"
 
@@ -206,9 +206,7 @@ TEST_F(AI3001_3040ArenaTest, ThePictureOfEightKindsMidFight) {
     ++i;
   }
   Frames(150);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AI3001_3040Fight.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("AI3001_3040Fight.png"));
 }
 
 }  // namespace

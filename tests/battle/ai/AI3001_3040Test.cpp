@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -22,6 +21,7 @@
 #include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 #include "tests/battle/ai/AITestSupport.h"
 #include "tests/battle/ai/AITreeDescribe.h"
@@ -281,9 +281,7 @@ TEST_F(AI3001_3040Test, ThePictureOfTheFirstFourMonstersMidFight) {
     Draw(m->gameObject(), engine::DrawnBody::Shape::Circle, {0.7f, 1, 0.7f}, colors[i], "Effect");
   }
   Frames(200);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AI3001_3004Fight.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("AI3001_3004Fight.png"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The second monster family in the arena as its monsters die and its towers call (the rest are in
 // AI3041_3090Test.cpp and AI3041_3090MoreTest.cpp): the death bursts, the split chains, the towers'
 // waves and the picture mid-fight.
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AI3041_3090TestFixture.h"
 
 namespace {
@@ -149,9 +150,7 @@ TEST_F(AI3041_3090Test, ThePictureOfTheSecondFamilyMidFight) {
     ++i;
   }
   Frames(60 * 3 + 20);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AI3041_3090Fight.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("AI3041_3090Fight.png"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The last monster family in the arena, the runs the trees alone do not show (the rest are in
 // AI3091_3141Test.cpp): the coloured turrets' patterns, the summoner's cap, the picture mid-fight and
 // the bomb dodger's cells.
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AI3091_3141TestFixture.h"
 
 namespace {
@@ -120,9 +121,7 @@ TEST_F(AI3091_3141Test, ThePictureOfTheLastFamilyMidFight) {
     ++i;
   }
   Frames(60 * 3 + 10);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AI3091_3141Fight.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("AI3091_3141Fight.png"));
 }
 
 // The bomb-dodging mode's room: the arena's size with nothing on the floor (a dodge map carries no

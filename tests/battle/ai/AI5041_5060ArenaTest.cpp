@@ -5,7 +5,6 @@
 #include <cmath>
 #include <deque>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +21,7 @@
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/weapon/BulletBase.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AI5041_5060TestFixture.h"
 #include "tests/battle/ai/BossTestSupport.h"
 
@@ -83,9 +83,7 @@ TEST_F(AI5041_5060ArenaTest, ThePictureOfTheColourAndTowerBosses) {
   ASSERT_NE(BossOf(5041, Cell(3, 4), 100), nullptr);
   ASSERT_NE(BossOf(5042, Cell(7, 8), 100), nullptr);
   Frames(60 * 2 + 20);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AI5041_5060Fight.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("AI5041_5060Fight.png"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // (elite or not) runs a tree bound as its model creation binds it, and its death freezes it.
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 #include "engine/render/Screen.h"
 #include "engine/ui/UiTestDriver.h"
@@ -14,6 +13,7 @@
 #include "src/battle/ai/ThunderContinueMgr.h"
 #include "src/core/Updater.h"
 #include "src/core/Utils.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {
@@ -36,9 +36,7 @@ TEST_F(AIArenaTest, ThePictureOfTheArenaWithAThunderChainInFlight) {
   auto chain = ThunderContinueMgr::GetThunderContinue(d);
   Frames(75);  // four markers out, the first strike still to come
   EXPECT_EQ(chain->prev_effects.size(), 4u);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AIArenaThunder.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("AIArenaThunder.png"));
 }
 
 TEST_F(AIArenaTest, WaitThenAttackAttacksInTheFrameAfterTheWaitAndWaitsAgainAfterTheAttack) {

@@ -3,7 +3,6 @@
 // attack comes only once it stands with a target, and in the arena it wanders and shoots with no report.
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -12,6 +11,7 @@
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/EntityHeroAI.h"
 #include "src/core/Updater.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {
@@ -145,9 +145,7 @@ TEST_F(AIHeroTest, InTheArenaItWandersAndShootsWithNoReport) {
   EXPECT_TRUE(attacked);
   const GridCell at = creator.GetRoomXY(e->position());
   EXPECT_TRUE(at.x >= 0 && at.x <= 10 && at.y >= 0 && at.y <= 14) << at.x << "," << at.y;
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AIHeroWanders.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("AIHeroWanders.png"));
   EXPECT_EQ(capture.ErrorCount(), 0) << capture.Text();
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 
 #include "engine/anim/Animation.h"
@@ -18,6 +17,7 @@
 #include "src/battle/ai/moves/AIMoveBurrows.h"
 #include "src/battle/ai/moves/AIMoveLeaps.h"
 #include "src/battle/entity/monster/EntityMonsterBase.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/PlacedMoveTestSupport.h"
 
 namespace {
@@ -265,9 +265,7 @@ TEST_F(AIMoveBurrowsTest, ThePictureOfABurrowUnderTheFloorAndItsWayUp) {
   mark->transform()->SetPosition(burrow.endpos);
   Draw(mark, engine::DrawnBody::Shape::Circle, {0.5f, 1, 0.5f}, engine::Color(0.95f, 0.85f, 0.2f, 1), "Effect");
   EXPECT_EQ(e->position().y, -5.0f);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/AIArenaBurrow.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("AIArenaBurrow.png"));
 }
 
 }  // namespace

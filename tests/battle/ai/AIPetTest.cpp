@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -34,6 +33,7 @@
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/SkillModels.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AITestSupport.h"
 #include "tests/battle/ai/AITreeDescribe.h"
 #include "tests/battle/ai/ArenaDoor.h"
@@ -425,9 +425,7 @@ TEST_F(AIPetTest, ThePictureOfAPetAndPartBodiesBesideTheHero) {
   ASSERT_NE(Body(10010, Cell(3, 9)), nullptr);
   ASSERT_NE(Body(1804, Cell(7, 9)), nullptr);
   Frames(90);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/PetsAndPartBodies.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("PetsAndPartBodies.png"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "tests/battle/ai/AITestSupport.h"
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
 
 #include <fstream>
 #include <functional>

@@ -28,7 +28,7 @@
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
 #include "src/tables/models/SkillModels.h"
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/tables/TablesTestSupport.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "src/core/GameNode.h"
 #include "src/core/Registries.h"
 #include "src/save/LocalSave.h"
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AITestSupport.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // back by its kind's behaviour; its death is counted, pays the hero's MP and drops its list.
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 #include "engine/assets/Resources.h"
 #include "engine/ui/UiTestDriver.h"
@@ -17,6 +16,7 @@
 #include "src/core/MathQor.h"
 #include "src/save/LocalSave.h"
 #include "src/tables/models/EntityModels.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/ai/AI3001_3040Support.h"
 
 namespace {
@@ -100,9 +100,7 @@ TEST_F(HeroAgainstEliteTest, TheSavesHeroShootsDownAnEliteArcherThatShootsBack) 
   EXPECT_FALSE(me->GetIsDead());
 
   engine::UiTestDriver::Frames(1);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/HeroAgainstElite3003.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("HeroAgainstElite3003.png"));
 
 }
 

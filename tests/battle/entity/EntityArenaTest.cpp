@@ -18,7 +18,7 @@
 #include "src/core/LayerManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -138,9 +138,7 @@ TEST_F(EntityArenaTest, AMonsterSlidesAlongAWallAndTheHeroShootsTheMonsterItCanH
   hero->m_MoveCtrl.footDirection->SetActive(true);
   hero->m_MoveCtrl.footDirection->transform()->SetLocalPosition(MoveControl::FootMarkerPosition(drag));
   engine::UiTestDriver::Frames(3);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/EntityArena.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("EntityArena.png"));
 }
 
 }  // namespace

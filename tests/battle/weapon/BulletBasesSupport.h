@@ -10,7 +10,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
 #include "src/core/GameNode.h"
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/weapon/WeaponTestSupport.h"
 
 namespace weapon_test {

@@ -20,7 +20,7 @@
 #include "src/battle/weapon/Bullet8001.h"
 #include "src/battle/weapon/BulletRedLineCtrl.h"
 #include "src/battle/BattleLinks.h"
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/RoomTestSupport.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 #include "tests/battle/weapon/WeaponTestSupport.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/WorldSettings.h"
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/weapon/WeaponTestSupport.h"
 
 namespace weapon_test {

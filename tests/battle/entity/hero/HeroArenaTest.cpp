@@ -23,7 +23,7 @@
 #include "src/save/LocalSave.h"
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -98,9 +98,7 @@ TEST_F(HeroArenaTest, TheSelectedHeroStandsTargetsAndHitsByTheFormula) {
   EXPECT_FALSE(hero->GetIsDead());
 
   engine::UiTestDriver::Frames(1);
-  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/HeroArena.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-  std::cout << "hero arena picture: " << png << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("HeroArena.png"));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,7 +21,7 @@
 #include "src/core/LayerManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
 #include "tests/battle/entity/monster/MonsterTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -121,9 +120,7 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
   WatchMP(hero);
   Frames(2);
   EXPECT_EQ(Registry()->GetActiveEntityCount(), 2);
-  const std::string start = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/MonsterArenaStart.png";
-  EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(start));
-  std::cout << "arena picture: " << start << "\n";
+  EXPECT_TRUE(battle_test::SaveArenaPicture("MonsterArenaStart.png"));
 
   // The shots: the hero's weapon row, an attack of 70. Every reduction of the elite's numbers is 0
   // here, so each hit is the attack, the last one what is left.
@@ -188,9 +185,7 @@ TEST_F(MonsterArenaTest, TheEliteDiesOfItsComputedHitsDropsItsListAndTheSoldierH
     }
     if (frame == 60 * 4) {
       hero->rigid()->SetVelocity({});
-      const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/MonsterArena.png";
-      EXPECT_TRUE(engine::UiTestDriver::SaveScreenshot(png));
-      std::cout << "arena picture: " << png << "\n";
+      EXPECT_TRUE(battle_test::SaveArenaPicture("MonsterArena.png"));
     }
   }
   ASSERT_GE(hitTimes.size(), 3u);

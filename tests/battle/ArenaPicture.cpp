@@ -1,4 +1,6 @@
-#include "tests/battle/ArenaCamera.h"
+#include "tests/battle/ArenaPicture.h"
+
+#include <iostream>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -6,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiTestDriver.h"
 #include "engine/world/WorldSettings.h"
 #include "src/core/GameLogic.h"
 
@@ -22,6 +25,13 @@ engine::Camera* PhoneCamera(const engine::Vector3& over, float orthographicSize,
   camera->SetOrthographicSize(orthographicSize);
   camera->SetBackgroundColor(background);
   return camera;
+}
+
+bool SaveArenaPicture(const std::string& name) {
+  const std::string png = std::string(DORVELIN_BATTLE_OUTPUT_DIR) + "/" + name;
+  if (!engine::UiTestDriver::SaveScreenshot(png)) return false;
+  std::cout << "arena picture: " << png << "\n";
+  return true;
 }
 
 }  // namespace battle_test

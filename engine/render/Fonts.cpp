@@ -128,11 +128,15 @@ class Warmer {
 
   Warmer() {
     // A process forked while sizes are readied has no warmer thread: the locks are held across the fork,
-    // so that the child finds them free and its font library whole, and the child starts afresh.
+    // so that the child finds them free and its font library whole, and the child starts afresh. The fork
+    // also waits for the job under way: the thread allocates all through it, and an allocator without
+    // fork handlers of its own (a sanitizer's) would leave the child its locks held for good.
     static Warmer* self = this;
     static const int registered = pthread_atfork(
         [] {
-          self->lock_.lock();
+          std::unique_lock<std::mutex> hold(self->lock_);
+          self->done_.wait(hold, [] { return !self->working_; });
+          hold.release();
           FaceListLock().lock();
         },
         [] {
@@ -229,8 +233,7 @@ class Warmer {
     return nullptr;
   }
 
-  // In a forked child, under the lock: the thread is not there. Lent handles go back as ready ones;
-  // the one being readied at the fork stays with the parent.
+  // In a forked child, under the lock: the thread is not there. Lent handles go back as ready ones.
   void ForgetThread() {
     new (&thread_) std::thread();  // the parent's thread object, not joinable here
     for (Job& job : queue_) {

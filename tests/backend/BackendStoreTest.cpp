@@ -1,12 +1,14 @@
 // The backend's store on its file: migrations at open, refusal of what it cannot read, and the answered
 // writes that outlive a server killed in the middle of writing.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -115,6 +117,9 @@ TEST(BackendStoreTest, AServerKilledMidWriteKeepsEveryAnsweredWrite) {
   }
   close(ports[1]);
   int port = 0;
+  // A child stuck before it serves fails the test rather than hanging it.
+  pollfd said{ports[0], POLLIN, 0};
+  ASSERT_EQ(poll(&said, 1, 60000), 1) << "the server child never said its port";
   ASSERT_EQ(read(ports[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
   close(ports[0]);
 
@@ -146,10 +151,12 @@ TEST(BackendStoreTest, AServerKilledMidWriteKeepsEveryAnsweredWrite) {
       }
     });
   }
-  while (count < 150) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (count < 150 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   kill(child, SIGKILL);
   killed = true;
   for (auto& writer : writers) writer.join();
+  ASSERT_GE(count.load(), 150) << "the server stopped answering before the kill";
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextLayout.h"
+#include "tests/ChildWait.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using engine::Color;
@@ -386,7 +388,7 @@ TEST(Fonts, AProcessForkedWhileSizesAreReadiedLaysOutItsTexts) {
   }
   ASSERT_GT(child, 0);
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(test_support::WaitChild(child, std::chrono::seconds(60), &status)) << "the forked child never ended";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   engine::Fonts::WaitWarmed();
   EXPECT_FALSE(engine::Fonts::WarmingInBackground());

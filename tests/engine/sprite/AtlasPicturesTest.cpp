@@ -13,6 +13,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/sprite/SpriteAtlas.h"
+#include "tests/ChildWait.h"
 
 using namespace engine;
 
@@ -109,7 +110,7 @@ TEST_F(AtlasPicturesTest, AnAtlasReadWholeFromItsCacheLeavesThePictureLibraryUnl
   const pid_t child = ::fork();
   if (child == 0) ::_exit(Two() && Two()->picturesFromCache() == 2 ? 0 : 1);
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(test_support::WaitChild(child, std::chrono::seconds(60), &status)) << "the forked child never ended";
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   auto atlas = Two();
   ASSERT_TRUE(atlas);

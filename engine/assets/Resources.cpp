@@ -1,6 +1,12 @@
 #include "engine/assets/Resources.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/internal/PrefabLoader.h"
@@ -23,6 +29,87 @@ Store& Assets() {
   return *store;
 }
 
+
+// What a folder of the content held when it was last read, so that asking for a path, and for each of
+// its extensions in turn, costs one status call on the folder instead of one or two per name (the game
+// asks again and again for names that are not there: a good's model, a clip kind). The listing is trusted
+// while the folder's identity and change time are the same, and only once its change time lies well
+// before the listing was read: the file system stamps changes with a coarse clock, so a folder read
+// within that tick of a change may change again without a new stamp.
+constexpr int64_t kRacyNs = 2'000'000'000;
+
+enum class Entry : uint8_t { kFile, kFolder, kOther };
+
+struct Listing {
+  dev_t device = 0;
+  ino_t inode = 0;
+  int64_t changedNs = 0;
+  std::unordered_map<std::string, Entry> names;
+};
+
+std::unordered_map<std::string, Listing>& Listings() {
+  static auto* listings = new std::unordered_map<std::string, Listing>();  // never destroyed, like the store
+  return *listings;
+}
+
+int64_t ChangedNs(const struct stat& status) {
+  return static_cast<int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+bool ReadListing(const std::string& folder, Listing& listing) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return false;
+  listing.names.clear();
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    // Links and kinds the listing does not tell are asked of the disk by name.
+    const Entry kind = entry->d_type == DT_REG ? Entry::kFile : entry->d_type == DT_DIR ? Entry::kFolder : Entry::kOther;
+    listing.names.emplace(name, kind);
+  }
+  ::closedir(dir);
+  return true;
+}
+
+// A file usable as an asset: there, and not a folder.
+bool UsableOnDisk(const std::string& file) { return Files::Exists(file) && !Files::IsDirectory(file); }
+
+// The listing of a folder when it can be trusted; nullptr when the names are to be asked one by one.
+// missing is set when the folder is not there at all (then no name below it is).
+const Listing* TrustedListing(const std::string& folder, bool& missing) {
+  missing = false;
+  struct stat status{};
+  if (::stat(folder.c_str(), &status) != 0) {
+    missing = errno == ENOENT || errno == ENOTDIR;
+    return nullptr;
+  }
+  if (!S_ISDIR(status.st_mode)) {
+    missing = true;
+    return nullptr;
+  }
+  const int64_t changed = ChangedNs(status);
+  auto& listings = Listings();
+  auto it = listings.find(folder);
+  if (it != listings.end() && it->second.device == status.st_dev && it->second.inode == status.st_ino &&
+      it->second.changedNs == changed) {
+    return &it->second;
+  }
+  const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::system_clock::now().time_since_epoch()).count();
+  if (changed >= now - kRacyNs) {
+    if (it != listings.end()) listings.erase(it);
+    return nullptr;
+  }
+  Listing fresh;
+  fresh.device = status.st_dev;
+  fresh.inode = status.st_ino;
+  fresh.changedNs = changed;
+  if (!ReadListing(folder, fresh)) return nullptr;
+  Listing& kept = listings[folder];
+  kept = std::move(fresh);
+  return &kept;
+}
+
 }  // namespace
 
 std::optional<std::string> Resources::ContentPath(std::string_view path) {
@@ -36,25 +123,41 @@ std::optional<std::string> Resources::ContentPath(std::string_view path) {
 std::optional<std::string> Resources::FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) {
   const std::optional<std::string> resolved = ContentPath(path);
   if (!resolved) return std::nullopt;
-  const std::string& base = *resolved;
-  auto usable = [](const std::string& file) { return Files::Exists(file) && !Files::IsDirectory(file); };
-  if (extensions.size() == 0) {
-    if (usable(base)) return base;
-    return std::nullopt;
-  }
-  for (std::string_view extension : extensions) {
-    std::string file = base + std::string(extension);
-    if (usable(file)) return file;
+  return FindBelowContent(*resolved, extensions);
+}
+
+std::optional<std::string> Resources::FindBelowContent(const std::string& base,
+                                                        std::initializer_list<std::string_view> extensions) {
+  static constexpr std::string_view kAsGiven[] = {""};
+  const std::string_view* first = extensions.size() == 0 ? std::begin(kAsGiven) : extensions.begin();
+  const std::string_view* last = extensions.size() == 0 ? std::end(kAsGiven) : extensions.end();
+  const size_t slash = base.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : base.substr(0, slash);
+  const std::string_view stem = slash == std::string::npos ? std::string_view(base) : std::string_view(base).substr(slash + 1);
+  bool missing = false;
+  const Listing* listing = stem.empty() ? nullptr : TrustedListing(folder, missing);
+  if (missing && !stem.empty()) return std::nullopt;
+  std::string name;
+  for (const std::string_view* extension = first; extension != last; ++extension) {
+    std::string file = base + std::string(*extension);
+    if (listing == nullptr || extension->find('/') != std::string_view::npos) {
+      if (UsableOnDisk(file)) return file;
+      continue;
+    }
+    name.assign(stem);
+    name += *extension;
+    auto it = listing->names.find(name);
+    if (it == listing->names.end()) continue;
+    if (it->second == Entry::kFile || (it->second == Entry::kOther && UsableOnDisk(file))) return file;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-  if (!Paths::IsSafeRelative(path)) {
-    Log::Error("Resources: refused the path '" + std::string(path) + "'");
-    return std::nullopt;
-  }
-  std::optional<std::string> file = FindFile(path, {"", ".txt", ".json", ".xml"});
+  // ContentPath refuses (and reports) a bad path once; a missing file is reported here.
+  const std::optional<std::string> resolved = ContentPath(path);
+  if (!resolved) return std::nullopt;
+  std::optional<std::string> file = FindBelowContent(*resolved, {"", ".txt", ".json", ".xml"});
   if (!file) {
     Log::Error("Resources: no text asset '" + std::string(path) + "'");
     return std::nullopt;

@@ -43,6 +43,11 @@ class Resources {
 
   // Tests: forgets every cached prefab template (freeing them).
   static void ClearForTest();
+
+ private:
+  // FindFile for a path already resolved below the content root.
+  static std::optional<std::string> FindBelowContent(const std::string& base,
+                                                     std::initializer_list<std::string_view> extensions);
 };
 
 }  // namespace engine

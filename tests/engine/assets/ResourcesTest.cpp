@@ -1,6 +1,9 @@
 // The asset store: text assets by resource path, prefab templates with their references, bad paths.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
@@ -202,6 +205,48 @@ TEST_F(ResourcesTest, TreesNestedPastTheLimitKeepTheirTopAndAreReported) {
   ASSERT_NE(copy, nullptr);
   engine::Object::DestroyImmediate(copy);
   engine::Files::Remove(content + "/Prefabs/Deep.prefab");
+}
+
+// Folders whose listing is kept (changed long ago) and folders just changed (asked name by name) must
+// answer alike, also for a file written after a miss, one removed after a hit, a folder that has the
+// asset's name and a link to the asset.
+TEST_F(ResourcesTest, FilesAddedOrRemovedWhileRunningAreSeenInSettledAndFreshFolders) {
+  namespace fs = std::filesystem;
+  for (const bool settled : {true, false}) {
+    SCOPED_TRACE(settled ? "settled folder" : "fresh folder");
+    const fs::path content = fs::path(::testing::TempDir()) / ("dorvelin-late-files-" + std::to_string(settled));
+    fs::remove_all(content);
+    fs::create_directories(content / "Texts" / "Shelf");
+    ASSERT_TRUE(engine::Files::WriteAtomic((content / "Texts" / "Shelf.txt").string(), "shelf"));
+    fs::create_symlink("Shelf.txt", content / "Texts" / "Linked.json");
+    const fs::path folder = content / "Texts";
+    // A folder's change stamp an hour back: the store may keep what it lists there.
+    auto settle = [&] {
+      if (settled) fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    settle();
+    engine::Paths::SetContentDir(content.string());
+    engine::LogCapture log;
+
+    EXPECT_EQ(Resources::LoadText("Texts/Shelf"), "shelf");  // the folder of that name is not the asset
+    EXPECT_EQ(Resources::LoadText("Texts/Linked"), "shelf");
+    EXPECT_FALSE(Resources::Exists("Texts/Late"));
+    EXPECT_FALSE(Resources::Exists("Texts/Shelf/Inner"));
+    EXPECT_FALSE(Resources::Exists("Gone/Late"));
+
+    ASSERT_TRUE(engine::Files::WriteAtomic((folder / "Late.json").string(), "late"));
+    EXPECT_EQ(Resources::LoadText("Texts/Late"), "late");
+    settle();
+    EXPECT_TRUE(Resources::Exists("Texts/Late"));
+
+    fs::remove(folder / "Late.json");
+    EXPECT_FALSE(Resources::Exists("Texts/Late"));
+    settle();
+    EXPECT_FALSE(Resources::FindFile("Texts/Late", {"", ".json"}).has_value());
+    EXPECT_EQ(Resources::FindFile("Texts/Shelf.txt", {}), (folder / "Shelf.txt").string());
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    fs::remove_all(content);
+  }
 }
 
 }  // namespace

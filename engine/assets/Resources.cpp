@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,6 @@ Store& Assets() {
   return *store;
 }
 
-
 // What a folder of the content held when it was last read, so that asking for a path, and for each of
 // its extensions in turn, costs one status call on the folder instead of one or two per name (the game
 // asks again and again for names that are not there: a good's model, a clip kind). The listing is trusted
@@ -46,6 +46,13 @@ struct Listing {
   int64_t changedNs = 0;
   std::unordered_map<std::string, Entry> names;
 };
+
+// The table loads ask on threads of their own while the main thread builds: the listings are shared
+// under this lock.
+std::mutex& ListingsLock() {
+  static auto* lock = new std::mutex();
+  return *lock;
+}
 
 std::unordered_map<std::string, Listing>& Listings() {
   static auto* listings = new std::unordered_map<std::string, Listing>();  // never destroyed, like the store
@@ -135,6 +142,7 @@ std::optional<std::string> Resources::FindBelowContent(const std::string& base,
   const std::string folder = slash == std::string::npos ? std::string(".") : base.substr(0, slash);
   const std::string_view stem = slash == std::string::npos ? std::string_view(base) : std::string_view(base).substr(slash + 1);
   bool missing = false;
+  std::lock_guard<std::mutex> hold(ListingsLock());
   const Listing* listing = stem.empty() ? nullptr : TrustedListing(folder, missing);
   if (missing && !stem.empty()) return std::nullopt;
   std::string name;

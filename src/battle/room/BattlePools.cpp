@@ -203,11 +203,15 @@ void MapEffectManager::Cache(engine::GameObject* o, engine::Transform* parent, b
   if (parent == nullptr) parent = GameNode::m_PoolMapParent();
   o->transform()->SetParent(parent);
   o->SetActive(false);
-  if (useremove) UseRemove(o);
-  auto& queue = mEffectList[o->name()];
+  // The path's in-use list is looked up once for the whole return.
+  const std::string& key = o->name();
+  auto use = mUse->paths.find(key);
+  if (useremove && use != mUse->paths.end()) use->second.objects.erase(o);
+  const int32_t inPlay = use != mUse->paths.end() ? static_cast<int32_t>(use->second.objects.size()) : 0;
+  auto& queue = mEffectList[key];
   // While a path has more objects in play than the cap (a volley's hit sparks), returns wait for the
   // next takes instead of being destroyed and built again; a room change trims the surplus.
-  if (static_cast<int32_t>(queue.size()) >= std::max(perCount, InPlay(o->name()))) {
+  if (static_cast<int32_t>(queue.size()) >= std::max(perCount, inPlay)) {
     engine::Object::Destroy(o);
     return;
   }
@@ -217,11 +221,6 @@ void MapEffectManager::Cache(engine::GameObject* o, engine::Transform* parent, b
     std::erase_if(mUse->idle, [](const auto& entry) { return entry.second.get() == nullptr; });
     mUse->idleSweepAt = std::max<size_t>(256, 2 * mUse->idle.size());
   }
-}
-
-int32_t MapEffectManager::InPlay(const std::string& key) const {
-  auto it = mUse->paths.find(key);
-  return it != mUse->paths.end() ? static_cast<int32_t>(it->second.objects.size()) : 0;
 }
 
 void MapEffectManager::UseSet(const std::string& key, engine::GameObject* o) {

@@ -106,8 +106,6 @@ class MapEffectManager {
 
  private:
   bool IsIdle(const engine::GameObject* o) const;
-  // Objects of the path handed out and not back (an entry of one destroyed meanwhile may still count).
-  int32_t InPlay(const std::string& key) const;
 
   std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> mEffectList;
   std::map<std::string, engine::Ref<engine::GameObject>> mCloneList;

@@ -238,3 +238,33 @@ void TableText::ReportMissingField(const std::string& fieldName) {
 void TableText::ReportIndexType(const std::string& fieldName) {
   SdkManager::Bugly_Report("ConfigDataTable", "Field [" + fieldName + "] is not of the key's type");
 }
+
+namespace {
+
+template <typename TIndex>
+void BuildIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count,
+                const TIndex* (*key)(const void* context, size_t i), const void* context) {
+  TableIndexField<TIndex> index;
+  index.keys.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const auto [at, fresh] = index.keys.try_emplace(*key(context, i), TableKeyPositions{i, i, 1});
+    if (fresh) continue;
+    if (index.next.empty()) index.next.resize(count);
+    index.next[at->second.last] = i;
+    at->second.last = i;
+    ++at->second.count;
+  }
+  indexes.insert_or_assign(fieldName, TableIndex(std::move(index)));
+}
+
+}  // namespace
+
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count,
+                     const int32_t* (*key)(const void* context, size_t i), const void* context) {
+  BuildIndex(indexes, fieldName, count, key, context);
+}
+
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count,
+                     const std::string* (*key)(const void* context, size_t i), const void* context) {
+  BuildIndex(indexes, fieldName, count, key, context);
+}

@@ -118,12 +118,12 @@ TableKeyFound FindTableKey(const TableIndexMap& indexes, std::string_view fieldN
   return {&found->second, &field->next};
 }
 
-// Builds (anew) the index fieldName over count records, the key of record i being *key(context, i).
-// Compiled once per key type rather than once per table class.
-void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count,
-                     const int32_t* (*key)(const void* context, size_t i), const void* context);
-void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count,
-                     const std::string* (*key)(const void* context, size_t i), const void* context);
+// Builds (anew) the index fieldName over count records in a row, stride bytes apart, whose first key is
+// *first. Compiled once per key type rather than once per table class.
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const int32_t* first,
+                     size_t stride);
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const std::string* first,
+                     size_t stride);
 
 // The readers of a table class (its constructor, which lists the record's columns, and its loads,
 // which convert every cell in place) are defined in ConfigTableRead.h and compiled once per record
@@ -139,7 +139,8 @@ class ConfigDataTable {
   using IndexField = TableIndexField<TIndex>;
 
   ConfigDataTable();
-  virtual ~ConfigDataTable() = default;
+  // Out of line with the readers: the records' destruction is compiled once per record type too.
+  virtual ~ConfigDataTable();
   ConfigDataTable(const ConfigDataTable&) = delete;
   ConfigDataTable& operator=(const ConfigDataTable&) = delete;
 
@@ -172,18 +173,10 @@ class ConfigDataTable {
       TableText::ReportIndexType(fieldName);
       return;
     }
-    struct Keys {
-      const TDataRecord* records;
-      const void* (*get)(const TDataRecord& record);
-    };
-    const Keys keys{records.data(), column->get};
-    BuildTableIndex(
-        rebuildIndex, fieldName, records.size(),
-        [](const void* context, size_t i) {
-          const Keys& from = *static_cast<const Keys*>(context);
-          return static_cast<const TIndex*>(from.get(from.records[i]));
-        },
-        &keys);
+    // Every record holds the key at the same place: the first record's key and the records' size
+    // give them all.
+    const TIndex* first = records.empty() ? nullptr : static_cast<const TIndex*>(column->get(records.front()));
+    BuildTableIndex(rebuildIndex, fieldName, records.size(), first, sizeof(TDataRecord));
   }
 
   // The first record in file order whose column equals the value; nullptr when the column has no index

@@ -13,6 +13,9 @@ template <typename TDataRecord>
 ConfigDataTable<TDataRecord>::ConfigDataTable() : fields(ReadFieldInfo()) {}
 
 template <typename TDataRecord>
+ConfigDataTable<TDataRecord>::~ConfigDataTable() = default;
+
+template <typename TDataRecord>
 const std::vector<TableColumn<TDataRecord>>& ConfigDataTable<TDataRecord>::ReadFieldInfo() {
   return TDataRecord::Columns();
 }

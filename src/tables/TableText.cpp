@@ -242,12 +242,13 @@ void TableText::ReportIndexType(const std::string& fieldName) {
 namespace {
 
 template <typename TIndex>
-void BuildIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count,
-                const TIndex* (*key)(const void* context, size_t i), const void* context) {
+void BuildIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const TIndex* first,
+                size_t stride) {
   TableIndexField<TIndex> index;
   index.keys.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    const auto [at, fresh] = index.keys.try_emplace(*key(context, i), TableKeyPositions{i, i, 1});
+  const char* key = reinterpret_cast<const char*>(first);
+  for (size_t i = 0; i < count; ++i, key += stride) {
+    const auto [at, fresh] = index.keys.try_emplace(*reinterpret_cast<const TIndex*>(key), TableKeyPositions{i, i, 1});
     if (fresh) continue;
     if (index.next.empty()) index.next.resize(count);
     index.next[at->second.last] = i;
@@ -259,12 +260,12 @@ void BuildIndex(TableIndexMap& indexes, const std::string& fieldName, size_t cou
 
 }  // namespace
 
-void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count,
-                     const int32_t* (*key)(const void* context, size_t i), const void* context) {
-  BuildIndex(indexes, fieldName, count, key, context);
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const int32_t* first,
+                     size_t stride) {
+  BuildIndex(indexes, fieldName, count, first, stride);
 }
 
-void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count,
-                     const std::string* (*key)(const void* context, size_t i), const void* context) {
-  BuildIndex(indexes, fieldName, count, key, context);
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const std::string* first,
+                     size_t stride) {
+  BuildIndex(indexes, fieldName, count, first, stride);
 }

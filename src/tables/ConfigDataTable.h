@@ -2,7 +2,6 @@
 // tab-separated text file by column position. Each table class derives from it with its record type;
 // the registry ConfigManager owns one object per table file for the life of the app.
 #pragma once
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -119,39 +118,39 @@ TableKeyFound FindTableKey(const TableIndexMap& indexes, std::string_view fieldN
   return {&found->second, &field->next};
 }
 
+// Builds (anew) the index fieldName over count records in a row, stride bytes apart, whose first key is
+// *first. Compiled once per key type rather than once per table class.
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const int32_t* first,
+                     size_t stride);
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const std::string* first,
+                     size_t stride);
+
+// The readers of a table class (its constructor, which lists the record's columns, and its loads,
+// which convert every cell in place) are defined in ConfigTableRead.h and compiled once per record
+// type, beside the table's loader in ConfigManager_<unit>.cpp: code that only reads a table's records
+// links to them.
+
 template <typename TDataRecord>
 class ConfigDataTable {
  public:
+  using Record = TDataRecord;
   using Positions = TableKeyPositions;
   template <typename TIndex>
   using IndexField = TableIndexField<TIndex>;
 
-  ConfigDataTable() : fields(ReadFieldInfo()) {}
-  virtual ~ConfigDataTable() = default;
+  ConfigDataTable();
+  // Out of line with the readers: the records' destruction is compiled once per record type too.
+  virtual ~ConfigDataTable();
   ConfigDataTable(const ConfigDataTable&) = delete;
   ConfigDataTable& operator=(const ConfigDataTable&) = delete;
 
   // Reads one table file and appends its records; path is a resource path without extension such as
   // "Configs/ConfigLogic". The first line is a header; the first empty line ends the table.
-  virtual void LoadFromAssetPath(const std::string& path, bool useAppDataPath) {
-    if (fields.empty()) return;
-    std::string text;
-    if (!TableText::Read(path, useAppDataPath, text)) {
-      TableText::ReportNotFound(path);
-      return;
-    }
-    const size_t before = records.size();
-    ReadLines(text, path, false);
-    TableText::ReportLoaded(path, text, records.size() - before);
-    RebuildIndex();
-  }
+  virtual void LoadFromAssetPath(const std::string& path, bool useAppDataPath);
 
   // The same for text the caller has loaded already: an empty line does not end the table, and a cell
   // that does not convert drops its whole record with an error line.
-  void LoadFromTextAsset(const std::string& name, std::string_view text) {
-    ReadLines(text, name, true);
-    RebuildIndex();
-  }
+  void LoadFromTextAsset(const std::string& name, std::string_view text);
 
   virtual void Clear() {
     records.clear();
@@ -174,18 +173,10 @@ class ConfigDataTable {
       TableText::ReportIndexType(fieldName);
       return;
     }
-    IndexField<TIndex> index;
-    index.keys.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-      const TIndex& key = *static_cast<const TIndex*>(column->get(records[i]));
-      const auto [at, fresh] = index.keys.try_emplace(key, Positions{i, i, 1});
-      if (fresh) continue;
-      if (index.next.empty()) index.next.resize(records.size());
-      index.next[at->second.last] = i;
-      at->second.last = i;
-      ++at->second.count;
-    }
-    rebuildIndex.insert_or_assign(fieldName, Index(std::move(index)));
+    // Every record holds the key at the same place: the first record's key and the records' size
+    // give them all.
+    const TIndex* first = records.empty() ? nullptr : static_cast<const TIndex*>(column->get(records.front()));
+    BuildTableIndex(rebuildIndex, fieldName, records.size(), first, sizeof(TDataRecord));
   }
 
   // The first record in file order whose column equals the value; nullptr when the column has no index
@@ -219,7 +210,7 @@ class ConfigDataTable {
 
  private:
   // The record type's columns in declaration order, listed once per record type (TABLE_RECORD).
-  static const std::vector<TableColumn<TDataRecord>>& ReadFieldInfo() { return TDataRecord::Columns(); }
+  static const std::vector<TableColumn<TDataRecord>>& ReadFieldInfo();
 
   const TableColumn<TDataRecord>* FindColumn(std::string_view name) const {
     for (const TableColumn<TDataRecord>& column : fields) {
@@ -248,36 +239,5 @@ class ConfigDataTable {
   }
 
   // fromAsset: the rules of LoadFromTextAsset instead of those of a table file.
-  void ReadLines(std::string_view text, const std::string& name, bool fromAsset) {
-    TableText::LineReader reader(text);
-    std::string_view line;
-    if (!reader.Next(line)) return;  // the header
-    std::vector<std::string_view> cells;
-    // The table's name in reports: the file name without its folders and extension.
-    std::string_view table = name;
-    if (const size_t slash = table.find_last_of("/\\"); slash != std::string_view::npos) table.remove_prefix(slash + 1);
-    if (const size_t dot = table.find('.'); dot != std::string_view::npos) table = table.substr(0, dot);
-    if (const size_t most = records.size() + TableText::CountLinesAfterHeader(text); most > records.capacity()) {
-      records.reserve(std::max(most, 2 * records.capacity()));
-    }
-    int counter = 0;
-    bool escapes = true;
-    size_t count = 0;
-    while (reader.NextCells(cells, count, escapes)) {
-      ++counter;
-      if (count == 1 && cells[0].empty() && !fromAsset) break;  // an empty line
-      if (count < fields.size()) {
-        TableText::ReportShortLine(fromAsset ? "textasset" : "config", name, counter, count, fields.size());
-        continue;
-      }
-      // Filled in place: a record is never moved or copied while loading.
-      TDataRecord& record = records.emplace_back();
-      const bool converted = TDataRecord::ReadRow(record, cells.data(), table, escapes);
-      if (!converted && fromAsset) {
-        records.pop_back();
-        TableText::ReportBadCell(name, counter);
-        continue;
-      }
-    }
-  }
+  void ReadLines(std::string_view text, const std::string& name, bool fromAsset);
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "src/tables/ConfigManager.h"
+#include "src/tables/ConfigTableRead.h"
 
 template <typename TTable>
 void TableDelete<TTable>::operator()(TTable* table) const {
@@ -18,9 +19,11 @@ void LoadConfigTable(TablePtr<TTable>& member, const char* fileName) {
   member->LoadFromAssetPath(ConfigManager::CONFIG_PATH + fileName, true);
 }
 
-// The rows of this file's unit compile their class's loader; the other units' rows expand to nothing.
-#define DORVELIN_TABLE_LOADER(Table)   \
-  template struct TableDelete<Table>; \
+// The rows of this file's unit compile their class's loader and readers; the other units' rows expand to
+// nothing.
+#define DORVELIN_TABLE_LOADER(Table)               \
+  template class ConfigDataTable<Table::Record>; \
+  template struct TableDelete<Table>;            \
   template void LoadConfigTable<Table>(TablePtr<Table>&, const char*);
 #define DORVELIN_TABLE_OF_UNIT(unit, Table, member, file) DORVELIN_UNIT_##unit(Table)
 #define DORVELIN_UNIT_Again(Table)

@@ -238,3 +238,34 @@ void TableText::ReportMissingField(const std::string& fieldName) {
 void TableText::ReportIndexType(const std::string& fieldName) {
   SdkManager::Bugly_Report("ConfigDataTable", "Field [" + fieldName + "] is not of the key's type");
 }
+
+namespace {
+
+template <typename TIndex>
+void BuildIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const TIndex* first,
+                size_t stride) {
+  TableIndexField<TIndex> index;
+  index.keys.reserve(count);
+  const char* key = reinterpret_cast<const char*>(first);
+  for (size_t i = 0; i < count; ++i, key += stride) {
+    const auto [at, fresh] = index.keys.try_emplace(*reinterpret_cast<const TIndex*>(key), TableKeyPositions{i, i, 1});
+    if (fresh) continue;
+    if (index.next.empty()) index.next.resize(count);
+    index.next[at->second.last] = i;
+    at->second.last = i;
+    ++at->second.count;
+  }
+  indexes.insert_or_assign(fieldName, TableIndex(std::move(index)));
+}
+
+}  // namespace
+
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const int32_t* first,
+                     size_t stride) {
+  BuildIndex(indexes, fieldName, count, first, stride);
+}
+
+void BuildTableIndex(TableIndexMap& indexes, const std::string& fieldName, size_t count, const std::string* first,
+                     size_t stride) {
+  BuildIndex(indexes, fieldName, count, first, stride);
+}

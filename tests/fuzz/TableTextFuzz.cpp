@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/Files.h"
-#include "src/tables/ConfigDataTable.h"
+#include "src/tables/ConfigTableRead.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
 #include "src/tables/BattleTables.h"
+#include "src/tables/ConfigTableRead.h"
 #include "src/tables/KeyedConfigTable.h"
 #include "tests/tables/TablesTestSupport.h"
 

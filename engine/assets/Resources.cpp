@@ -144,7 +144,7 @@ std::optional<std::string> Resources::FindBelowContent(const std::string& base,
   bool missing = false;
   std::lock_guard<std::mutex> hold(ListingsLock());
   const Listing* listing = stem.empty() ? nullptr : TrustedListing(folder, missing);
-  if (missing && !stem.empty()) return std::nullopt;
+  if (missing) return std::nullopt;
   std::string name;
   for (const std::string_view* extension = first; extension != last; ++extension) {
     std::string file = base + std::string(*extension);

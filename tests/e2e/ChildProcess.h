@@ -10,8 +10,9 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/ChildWait.h"
 
 extern char** environ;
 
@@ -66,23 +67,11 @@ class ChildProcess {
   // The exit code, or -1 when it was killed by a signal or did not end in time (it is then killed).
   int Wait(std::chrono::seconds limit = std::chrono::seconds(120)) {
     if (pid_ <= 0) return -1;
-    auto until = std::chrono::steady_clock::now() + limit;
-    while (!done_) {
+    if (!done_) {
       int status = 0;
-      pid_t r = waitpid(pid_, &status, WNOHANG);
-      if (r == pid_) {
-        done_ = true;
-        code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        break;
-      }
-      if (std::chrono::steady_clock::now() > until) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, &status, 0);
-        done_ = true;
-        code_ = -1;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const bool ended = test_support::WaitChild(pid_, limit, &status);
+      done_ = true;
+      code_ = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     return code_;
   }

@@ -9,6 +9,7 @@
 
 #include "engine/base/WallClock.h"
 #include "src/save/LocalSave_Shop.h"
+#include "tests/e2e/wholegame/SaveFiles.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {

@@ -5,8 +5,10 @@
 // game-over screen restarts with the run's gold and loot kept once.
 #include <gtest/gtest.h>
 
+#include "engine/base/Files.h"
 #include "engine/json/Json.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_Guide.h"

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/BattleLinks.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/StandInRecords.h"
@@ -20,6 +21,7 @@
 #include "src/tables/models/ShopMysticModel.h"
 #include "tests/e2e/BattleRun.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
+#include "tests/e2e/wholegame/SaveFiles.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {

@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/scene/FrameLoop.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/ProgressAniManager.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/core/GameLogic.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/screens/main/GuideManager.h"

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/BattleLinks.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Equip.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterStatModel.h"

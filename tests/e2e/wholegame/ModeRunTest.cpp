@@ -16,6 +16,7 @@
 
 #include "engine/base/Files.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/core/GameLogic.h"
 #include "src/hub/HoldManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
@@ -26,6 +27,7 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/screens/main/GuideOneCtrl.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
+#include "tests/e2e/wholegame/SaveFiles.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextLayout.h"
@@ -22,6 +23,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/TextMesh.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/ProgressAniManager.h"
 #include "src/battle/present/CameraControlM.h"
 #include "src/battle/room/MapCreator.h"
@@ -37,6 +40,7 @@
 #include "src/screens/main/MainModuleMediator.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/screens/main/StageListOneCtrl.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChapterModel.h"
 #include "src/tables/models/ChapterStatModel.h"
 #include "src/ui/ButtonCtrl.h"

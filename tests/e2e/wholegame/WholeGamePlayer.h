@@ -18,35 +18,22 @@
 
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "app/GameStart.h"
-#include "engine/base/Files.h"
-#include "engine/json/Json.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AppHost.h"
-#include "engine/platform/AppOptions.h"
-#include "engine/scene/Application.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UiTestDriver.h"
-#include "src/tables/LocalModelManager.h"
-#include "src/tables/models/ProgressModels.h"
-#include "src/save/LocalSave_BattleIn.h"
-#include "src/save/FileUtils.h"
-#include "src/save/LocalSave.h"
-#include "src/save/LocalSave_Extra.h"
-#include "src/save/LocalSave_Stage.h"
 #include "tests/e2e/ForkedGame.h"
 #include "tests/e2e/Joystick.h"
-#include "tests/e2e/SeedTrace.h"
 
 class EntityBase;
 class EntityHero;
@@ -138,83 +125,18 @@ struct Record {
 };
 
 // --- The save files ---
-
-// A save file of the data folder as the game deciphers it, parsed (null when missing or unreadable).
-inline engine::Json SaveFile(const std::string& name) {
-  engine::Json j = engine::Json::parse(FileUtils::GetXmlFileString(name), nullptr, false);
-  return j.is_discarded() ? engine::Json() : j;
-}
-
-inline int64_t IntAt(const engine::Json& j, std::initializer_list<const char*> path) {
-  const engine::Json* at = &j;
-  for (const char* key : path) {
-    if (!at->is_object() || !at->contains(key)) return -1;
-    at = &(*at)[key];
-  }
-  if (at->is_boolean()) return at->get<bool>() ? 1 : 0;
-  return at->is_number() ? at->get<int64_t>() : -1;
-}
-
-// The bag file's entries: summed counts by equipment id (a piece counts 1, a stack its count).
-inline std::map<int64_t, int64_t> BagCounts(const engine::Json& bag) {
-  std::map<int64_t, int64_t> counts;
-  if (!bag.is_object() || !bag.contains("list") || !bag["list"].is_structured()) return counts;
-  for (const engine::Json& e : bag["list"]) {
-    if (!e.is_object() || !e.contains("EquipID") || !e["EquipID"].is_number()) continue;
-    counts[e["EquipID"].get<int64_t>()] += e.contains("Count") && e["Count"].is_number() ? e["Count"].get<int64_t>() : 1;
-  }
-  return counts;
-}
-inline int64_t BagTotal(const engine::Json& bag) {
-  int64_t n = 0;
-  for (const auto& [id, count] : BagCounts(bag)) n += count;
-  return n;
-}
+// (The files themselves, parsed, are read through SaveFiles.h.)
 
 // What the files on disk hold now, under `prefix`.
-inline void RecordFiles(Record& r, const std::string& prefix) {
-  const engine::Json local = SaveFile("localsave.txt");
-  r.Set(prefix + "gold", IntAt(local, {"userInfo", "Gold"}));
-  r.Set(prefix + "level", IntAt(local, {"userInfo", "Level"}));
-  r.Set(prefix + "exp", IntAt(local, {"userInfo", "Exp"}));
-  r.Set(prefix + "best", IntAt(local, {"mStage", "TotalStageCleared"}));
-  r.Set(prefix + "overopen", IntAt(local, {"mExtra", "overopencount"}));
-  r.Set(prefix + "guidebattle", IntAt(local, {"mExtra", "guidebattleProcess"}));
-  const engine::Json bag = SaveFile("localequip.txt");
-  r.Set(prefix + "bag_total", BagTotal(bag));
-  if (LocalSave* save = LocalSave::InstanceIfExists()) {
-    const engine::Json battle = SaveFile(LocalSave::BattleInBase::GetFileName(save->GetServerUserID()));
-    r.Set(prefix + "snapshot", battle.is_null() ? 0 : IntAt(battle, {"bHaveBattle"}));
-  }
-}
+void RecordFiles(Record& r, const std::string& prefix);
 
 // True when every save file the game has changed is on disk.
 // While a change is unwritten, a millisecond of wall time passes per ask: the writer's gaps between two
 // writes of a file are wall time, and a headless run draws no frame and runs far faster than real time.
-inline bool SaveWritten() {
-  LocalSave* save = LocalSave::InstanceIfExists();
-  if (save == nullptr) return false;
-  for (int32_t t = 0; t < LocalSave::kWriteTypeCount; ++t) {
-    if (save->IsDirty(static_cast<LocalSave::EThreadWriteType>(t))) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return false;
-    }
-  }
-  return true;
-}
+bool SaveWritten();
 
 // The save as the player sees it now.
-inline void RecordSave(Record& r, const std::string& prefix) {
-  LocalSave* save = LocalSave::InstanceIfExists();
-  if (save == nullptr) return;
-  r.Set(prefix + "gold", save->GetGold());
-  r.Set(prefix + "pieces", static_cast<int64_t>(save->GetHaveEquips(true).size()));
-  r.Set(prefix + "level", save->GetMainLevel());
-  r.Set(prefix + "exp", save->GetExp());
-  r.Set(prefix + "best", save->mStage()->TotalStageCleared);
-  r.Set(prefix + "overopen", save->SaveExtra()->overopencount);
-  r.Set(prefix + "bag_total", BagTotal(SaveFile("localequip.txt")));
-}
+void RecordSave(Record& r, const std::string& prefix);
 
 // --- Running the game ---
 
@@ -229,48 +151,13 @@ struct RunOptions {
 
 // One game in this process: `tick` before each frame, `after` once it has been stepped; true from
 // either ends the run (the quit path runs: the save is written as a player leaving would).
-inline int RunGame(const RunOptions& o, const std::function<bool(int64_t)>& tick,
-                   const std::function<bool(int64_t)>& after = nullptr) {
-  engine::AppOptions options;
-  options.headless = true;
-  options.frames = o.frames;
-  options.seed = o.seed;
-  options.dataDir = o.dataDir;
-  if (o.width > 0 && o.height > 0) {
-    options.screenWidth = o.width;
-    options.screenHeight = o.height;
-    options.sizeGiven = true;
-  }
-  engine::AppHost::SetDefaultContentDir(DORVELIN_CONTENT_DIR);
-  AttachGameStart();
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  static int32_t runs = 0;
-  e2e::SeedTrace seed(std::string(test != nullptr ? test->name() : "run") + "-" + std::to_string(++runs));
-  const int code = engine::AppHost::Run(options, [&](float delta) {
-    const int64_t frame = engine::AppHost::frameCount();
-    bool quit = tick(frame);
-    engine::FrameLoop::Step(delta);
-    seed.Sample(frame);
-    if (after && after(frame)) quit = true;
-    if (quit) engine::Application::Quit();
-  });
-  seed.Finish(o.dataDir);
-  return code;
-}
+int RunGame(const RunOptions& o, const std::function<bool(int64_t)>& tick,
+            const std::function<bool(int64_t)>& after = nullptr);
 
 using e2e::ForkedGame;
 
 // Where the account stands after `gain` experience, by the account level table.
-inline std::pair<int64_t, int64_t> AfterExp(int64_t level, int64_t exp, int64_t gain) {
-  const AccountLevelModel& levels = LocalModelManager::Instance().AccountLevelModel();
-  if (level >= levels.GetMaxLevel()) return {level, exp};
-  exp += gain;
-  while (level < levels.GetMaxLevel() && exp >= levels.GetExp(static_cast<int32_t>(level))) {
-    exp -= levels.GetExp(static_cast<int32_t>(level));
-    ++level;
-  }
-  return {level, exp};
-}
+std::pair<int64_t, int64_t> AfterExp(int64_t level, int64_t exp, int64_t gain);
 
 // True once `file` exists; false after `limit`, or at once when the child that would write it has ended.
 inline bool WaitForFile(const std::string& file, std::chrono::seconds limit, ForkedGame* writer = nullptr) {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/InstallIdentity.h"
 #include "engine/scene/Time.h"
@@ -100,7 +100,7 @@ void FirebaseManager::PollPushes() {
       [self](const std::string& result) {
         if (!self) return;
         self->mPollInFlight = false;
-        engine::Json answer = engine::Json::parse(result, nullptr, false);
+        engine::Json answer = engine::ParseJson(result);
         if (!answer.is_object() || !answer.contains("messages") || !answer["messages"].is_array()) return;
         for (const auto& message : answer["messages"]) {
           if (!message.is_object()) continue;
@@ -146,10 +146,10 @@ void FirebaseManager::Claim(const Payload& data) {
   engine::Ref<FirebaseManager> self(this);
   engine::Json body = {{"offerId", Get(data, "OfferId")}};
   BackendClient::Call(
-      "/push/claim", body.dump(),
+      "/push/claim", engine::DumpJson(body),
       [self, data](const std::string& result) {
         if (!self) return;
-        engine::Json answer = engine::Json::parse(result, nullptr, false);
+        engine::Json answer = engine::ParseJson(result);
         auto text = [&](const char* name) {
           return answer.is_object() && answer.contains(name) && answer[name].is_string()
                      ? answer[name].get<std::string>()
@@ -238,12 +238,12 @@ void FirebaseManager::FetchDataAsync() {
       "/switches/read", "{}",
       [self](const std::string& result) {
         if (!self) return;
-        engine::Json answer = engine::Json::parse(result, nullptr, false);
+        engine::Json answer = engine::ParseJson(result);
         std::map<std::string, std::string> values;
         std::string fetchTime;
         if (answer.is_object() && answer.contains("values") && answer["values"].is_object()) {
           for (const auto& [key, value] : answer["values"].items())
-            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+            values[key] = value.is_string() ? value.get<std::string>() : engine::DumpJson(value);
           if (answer.contains("fetchTime") && answer["fetchTime"].is_string()) fetchTime = answer["fetchTime"];
           self->FetchComplete(true, values, fetchTime);
         } else {

@@ -4,7 +4,7 @@
 #include "src/online/MailClient.h"
 
 #include "engine/base/Log.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "src/online/BackendClient.h"
 #include "src/save/SaveLinks.h"
 
@@ -16,7 +16,7 @@ using Answer = SaveLinks::MailClaimAnswer;
 constexpr const char* kAlreadyClaimed = "already claimed";
 
 std::string FunctionBody(const char* name, const engine::Json& parameter, bool logEvent) {
-  return engine::Json{{"functionName", name}, {"functionParameter", parameter}, {"logEvent", logEvent}}.dump();
+  return engine::DumpJson(engine::Json{{"functionName", name}, {"functionParameter", parameter}, {"logEvent", logEvent}});
 }
 
 void FetchMail(std::function<void(const SaveLinks::MailFetchAnswer&)> onAnswer) {
@@ -25,7 +25,7 @@ void FetchMail(std::function<void(const SaveLinks::MailFetchAnswer&)> onAnswer) 
       [onAnswer](const std::string& resultJson) {
         SaveLinks::MailFetchAnswer answer;
         answer.ok = true;
-        const engine::Json result = engine::Json::parse(resultJson, nullptr, false);
+        const engine::Json result = engine::ParseJson(resultJson);
         auto data = result.is_object() ? result.find("data") : result.end();
         answer.hasData = result.is_object() && data != result.end() && data->is_object();
         if (answer.hasData) {
@@ -53,11 +53,11 @@ void ClaimMail(int32_t mailId, std::function<void(const Answer&)> onAnswer) {
       "/function", FunctionBody("ClaimMail", engine::Json{{"id", mailId}}, true),
       [onAnswer](const std::string& resultJson) {
         Answer answer;
-        const engine::Json result = engine::Json::parse(resultJson, nullptr, false);
+        const engine::Json result = engine::ParseJson(resultJson);
         const engine::Json* claim = result.is_object() && result.contains("functionResult") ? &result["functionResult"] : nullptr;
         if (claim != nullptr && claim->is_object() && claim->contains("error")) {
           const engine::Json& error = (*claim)["error"];
-          answer.error = error.is_string() ? error.get<std::string>() : error.dump();
+          answer.error = error.is_string() ? error.get<std::string>() : engine::DumpJson(error);
           answer.result = answer.error == kAlreadyClaimed ? Answer::Result::AlreadyClaimed : Answer::Result::Refused;
           return onAnswer(answer);
         }

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "engine/platform/InstallIdentity.h"
 #include "engine/platform/SignInServices.h"
 #include "src/core/SdkManager.h"
@@ -26,7 +26,7 @@ std::unique_ptr<PlayFabManager>& TheInstance() {
   return instance;
 }
 
-engine::Json Parse(const std::string& text) { return engine::Json::parse(text, nullptr, false); }
+engine::Json Parse(const std::string& text) { return engine::ParseJson(text); }
 
 std::string Text(const engine::Json& object, const char* name) {
   auto found = object.find(name);
@@ -41,7 +41,7 @@ void Close(int32_t windowId) { OnlineLinks::Get().CloseWindow(windowId); }
 
 void Post(const std::string& route, const engine::Json& body, BackendClient::OnResult onResult,
           BackendClient::OnError onError) {
-  BackendClient::Call(route, body.dump(), std::move(onResult), std::move(onError));
+  BackendClient::Call(route, engine::DumpJson(body), std::move(onResult), std::move(onError));
 }
 
 void LogError(const std::string& what, const BackendClient::Error& error) {
@@ -222,7 +222,7 @@ void PlayFabManager::ExecuteCloudScript(const std::string& name, const std::map<
                                         std::function<void(bool ok, const std::string& result)> callback) {
   engine::Json parameter = engine::Json::object();
   for (const auto& [key, value] : parameters) parameter[key] = value;
-  engine::Log::Info("ExecuteCloudScript param " + parameter.dump());
+  engine::Log::Info("ExecuteCloudScript param " + engine::DumpJson(parameter));
   Post(
       "/function", {{"functionName", name}, {"functionParameter", parameter}, {"revision", "latest"}},
       [callback](const std::string& result) {
@@ -230,7 +230,7 @@ void PlayFabManager::ExecuteCloudScript(const std::string& name, const std::map<
         const engine::Json function = answer.is_object() && answer.contains("functionResult")
                                           ? answer["functionResult"]
                                           : engine::Json();
-        if (callback) callback(true, function.is_null() ? std::string() : function.dump());
+        if (callback) callback(true, function.is_null() ? std::string() : engine::DumpJson(function));
       },
       [name, callback](const BackendClient::Error& error) {
         LogError("server-side function " + name, error);

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/culture/Culture.h"
+#include "engine/json/JsonText.h"
 #include "src/core/SdkManager.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalEventInfo.h"
@@ -51,7 +52,7 @@ bool WriteOutOffsets(engine::Json& value, int64_t todayStart, int* replaced, std
         return false;
       }
       if (!offset->is_number_integer() || offset->get<int64_t>() < -kMaxOffsetDays || offset->get<int64_t>() > kMaxOffsetDays) {
-        *error = "the offset " + offset->dump() + " is not a whole number of days within " + std::to_string(kMaxOffsetDays);
+        *error = "the offset " + engine::DumpJson(*offset) + " is not a whole number of days within " + std::to_string(kMaxOffsetDays);
         return false;
       }
       value = engine::Culture::ToLongDate(todayStart + offset->get<int64_t>() * 86400);
@@ -68,7 +69,7 @@ bool WriteOutOffsets(engine::Json& value, int64_t todayStart, int* replaced, std
 // The shipped document with its day offsets counted from today; nullopt (reported) for a bad offset. A
 // document that is no JSON is handed on as it is: its owner reports it.
 std::optional<std::string> WithTodaysDates(const char* key, const std::string& text) {
-  engine::Json json = engine::Json::parse(text, nullptr, false);
+  engine::Json json = engine::ParseJson(text);
   if (json.is_discarded()) return text;
   const int64_t now = engine::WallClock::UtcNowSeconds();
   const int64_t todayStart = now - (now % 86400 + 86400) % 86400;
@@ -78,7 +79,7 @@ std::optional<std::string> WithTodaysDates(const char* key, const std::string& t
     SdkManager::Bugly_Report("TitleData", std::string("document \"") + key + "\" has a bad day offset (" + error + "): skipped");
     return std::nullopt;
   }
-  return replaced == 0 ? text : json.dump();
+  return replaced == 0 ? text : engine::DumpJson(json);
 }
 
 std::string DocumentPath(const std::string& key) {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "src/core/SdkManager.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/GrowthFundingData.h"
@@ -52,7 +52,7 @@ std::vector<std::string> WellFormed(const std::vector<std::string>& elements, in
 }  // namespace
 
 std::optional<std::vector<MailManager::PLayfabMailData>> MailManager::PLayfabMailData::ParseList(const std::string& text) {
-  const engine::Json doc = engine::Json::parse(text, nullptr, false);
+  const engine::Json doc = engine::ParseJson(text);
   if (doc.is_discarded() || !doc.is_array()) return std::nullopt;
   std::vector<PLayfabMailData> list;
   for (const engine::Json& item : doc) {

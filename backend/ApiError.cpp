@@ -1,6 +1,6 @@
 #include "backend/ApiError.h"
 
-#include <nlohmann/json.hpp>
+#include "backend/JsonText.h"
 
 namespace backend {
 
@@ -35,7 +35,7 @@ std::string ApiError::ToJson() const {
   for (const auto& [key, texts] : details) details_[key] = texts;
   nlohmann::json answer = {{"code", static_cast<int>(code)}, {"message", message}, {"details", details_}};
   if (!playerId.empty()) answer["playerId"] = playerId;
-  return answer.dump();
+  return DumpJson(answer);
 }
 
 }  // namespace backend

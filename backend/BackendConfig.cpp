@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "backend/JsonText.h"
 #include "backend/TitleDates.h"
 
 namespace backend {
@@ -26,7 +26,7 @@ bool BackendConfig::Load(const std::string& folder, BackendConfig* config, std::
   auto path = std::filesystem::path(folder) / "server.json";
   if (!ReadFile(path, &text)) return true;
   try {
-    auto json = nlohmann::json::parse(text);
+    auto json = ParseJson(text);
     if (!json.is_object()) throw std::runtime_error("not a JSON object");
     config->titleId = json.value("title_id", config->titleId);
     config->ticketLifetimeSeconds = json.value("ticket_lifetime_seconds", config->ticketLifetimeSeconds);
@@ -75,10 +75,10 @@ bool OperatorData::Load(const std::string& folder, OperatorData* data, std::stri
   fs::path switches = fs::path(folder) / "switches.json";
   if (ReadFile(switches, &text)) {
     try {
-      auto json = nlohmann::json::parse(text);
+      auto json = ParseJson(text);
       if (!json.is_object()) throw std::runtime_error("not a JSON object");
       for (const auto& [name, value] : json.items())
-        data->switches[name] = value.is_string() ? value.get<std::string>() : value.dump();
+        data->switches[name] = value.is_string() ? value.get<std::string>() : DumpJson(value);
     } catch (const std::exception& e) {
       *error = switches.string() + ": " + e.what();
       return false;

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <ctime>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "backend/ApiError.h"
 #include "backend/BackendStore.h"
 #include "backend/Credentials.h"
 #include "backend/GiftCodeRoutes.h"
+#include "backend/JsonText.h"
 #include "backend/MailRoutes.h"
 #include "backend/ReceiptRoutes.h"
 #include "backend/TitleDates.h"
@@ -147,7 +147,7 @@ class Operations {
   json TokenPayload(const std::string& token, const std::string& key, int64_t now) {
     auto payload = Credentials::VerifyToken(token, key);
     if (!payload) Fail(ErrorCode::InvalidCredentials, "the token is not valid");
-    json parsed = json::parse(*payload, nullptr, false);
+    json parsed = ParseJsonOrDiscarded(*payload);
     if (!parsed.is_object() || !parsed.contains("id") || !parsed["id"].is_string() ||
         parsed["id"].get<std::string>().empty() || !parsed.contains("expires") ||
         !parsed["expires"].is_number_integer())
@@ -254,13 +254,13 @@ class Operations {
         json result;
         if (name == "GetServerTimestamp") {
           result = {{"Timestamp", call.nowMs}};
-        } else if (std::string mail; MailRoutes::Function(o.store_, call.accountId, name, parameter.dump(), call.now(), &mail)) {
-          result = json::parse(mail);
-        } else if (std::string gift; GiftCodeRoutes::Function(o.store_, call.accountId, name, parameter.dump(), call.now(), &gift)) {
-          result = json::parse(gift);
+        } else if (std::string mail; MailRoutes::Function(o.store_, call.accountId, name, DumpJson(parameter), call.now(), &mail)) {
+          result = ParseJson(mail);
+        } else if (std::string gift; GiftCodeRoutes::Function(o.store_, call.accountId, name, DumpJson(parameter), call.now(), &gift)) {
+          result = ParseJson(gift);
         } else if (std::string receipt;
-                   ReceiptRoutes::Function(o.store_, o.config_, call.accountId, name, parameter.dump(), call.now(), &receipt)) {
-          result = json::parse(receipt);
+                   ReceiptRoutes::Function(o.store_, o.config_, call.accountId, name, DumpJson(parameter), call.now(), &receipt)) {
+          result = ParseJson(receipt);
         } else if (name == "RemovePlayerMailData") {
           // Only the mails the player has been handed go: a mail the operators added since stays for the next read.
           result = {{"Removed", o.store_.RemoveReadOnlyDataSeen(call.accountId, "Mail")}};
@@ -268,7 +268,7 @@ class Operations {
           Fail(ErrorCode::UnknownFunction, "no server-side function \"" + name + "\"");
         }
         // A receipt is never kept among the player's events.
-        if (Flag(call.body, "logEvent", false) && name != "ValidateReceipt") o.store_.LogEvent(call.accountId, name, parameter.dump(), call.now());
+        if (Flag(call.body, "logEvent", false) && name != "ValidateReceipt") o.store_.LogEvent(call.accountId, name, DumpJson(parameter), call.now());
         return json{{"functionResult", result}};
       };
       t["/server-time"] = [](Operations& o, Call& call) -> json { return json{{"time", IsoTime(call.nowMs)}}; };
@@ -295,7 +295,7 @@ class Operations {
             Fail(ErrorCode::InvalidRequest, "the value of \"" + key + "\" is too long");
           // Only the form is checked: what the records hold is the game's (purchases, codes and mail are
           // checked on their own routes).
-          if (!NestsAtMost(text, 64) || !json::parse(text, nullptr, false).is_object())
+          if (!NestsAtMost(text, 64) || !ParseJsonOrDiscarded(text).is_object())
             Fail(ErrorCode::InvalidRequest, "the value of \"" + key + "\" is not a JSON object");
           values[key] = text;
         }
@@ -434,7 +434,7 @@ BackendService::Answer BackendService::Handle(const std::string& route, const st
     auto handler = table.find(route);
     if (handler == table.end()) Fail(ErrorCode::InvalidRequest, "no such route");
     if (!NestsAtMost(body, 64)) Fail(ErrorCode::InvalidRequest, "the body is nested too deep");
-    call.body = json::parse(body, nullptr, false);
+    call.body = ParseJsonOrDiscarded(body);
     if (call.body.is_discarded() || !call.body.is_object())
       Fail(ErrorCode::InvalidRequest, "the body is not a JSON object");
     if (NeedsTicket(route)) {
@@ -445,7 +445,7 @@ BackendService::Answer BackendService::Handle(const std::string& route, const st
       call.accountId = found->accountId;
       operations.RefuseBanned(call.accountId);
     }
-    answer.body = handler->second(operations, call).dump();
+    answer.body = DumpJson(handler->second(operations, call));
     outcome = "ok";
   } catch (const Failure& failure) {
     answer.status = failure.error.HttpStatus();

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "backend/BackendStore.h"
+#include "backend/JsonText.h"
 
 namespace backend {
 namespace {
@@ -89,7 +89,7 @@ std::string GiftCodeRoutes::Normalize(const std::string& code) {
 bool GiftCodeRoutes::Function(BackendStore& store, const std::string& accountId, const std::string& name,
                               const std::string& parameterJson, int64_t now, std::string* resultJson) {
   if (name != "RedeemGiftCode") return false;
-  const json parameter = json::parse(parameterJson, nullptr, false);
+  const json parameter = ParseJsonOrDiscarded(parameterJson);
   json result = json::object();
   auto code = parameter.is_object() ? parameter.find("code") : parameter.end();
   if (!parameter.is_object() || code == parameter.end() || !code->is_string() || !WellFormedCode(code->get<std::string>())) {
@@ -112,7 +112,7 @@ bool GiftCodeRoutes::Function(BackendStore& store, const std::string& accountId,
       case BackendStore::RedeemResult::AlreadyRedeemed: result["error"] = kAlreadyRedeemed; break;
     }
   }
-  *resultJson = result.dump();
+  *resultJson = DumpJson(result);
   return true;
 }
 
@@ -122,7 +122,7 @@ bool GiftCodeRoutes::ImportSeed(BackendStore& store, const std::string& path, st
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  const json seed = json::parse(text.str(), nullptr, false);
+  const json seed = ParseJsonOrDiscarded(text.str());
   if (!in || !seed.is_array()) {
     *error = path + ": not a JSON list of gift codes";
     return false;

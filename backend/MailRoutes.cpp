@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "backend/BackendStore.h"
+#include "backend/JsonText.h"
 
 namespace backend {
 namespace {
@@ -29,7 +29,7 @@ json ReadBox(BackendStore& store, const std::string& accountId) {
   auto data = store.ReadOnlyData(accountId);
   auto found = data.find(kBoxKey);
   if (found == data.end()) return json::array();
-  json box = json::parse(found->second.value, nullptr, false);
+  json box = ParseJsonOrDiscarded(found->second.value);
   return box.is_array() ? box : json::array();
 }
 
@@ -41,8 +41,8 @@ void WriteBox(BackendStore& store, const std::string& accountId, const json& box
     copy.erase("state");
     pending.push_back(copy);
   }
-  store.SetReadOnlyData(accountId, kBoxKey, box.dump(), now);
-  store.SetReadOnlyData(accountId, kMailKey, pending.dump(), now);
+  store.SetReadOnlyData(accountId, kBoxKey, DumpJson(box), now);
+  store.SetReadOnlyData(accountId, kMailKey, DumpJson(pending), now);
 }
 
 bool IsWholeNumber(const std::string& text) {
@@ -94,7 +94,7 @@ bool InRefundRanges(int64_t id) {
 bool MailRoutes::Function(BackendStore& store, const std::string& accountId, const std::string& name,
                           const std::string& parameterJson, int64_t now, std::string* resultJson) {
   if (name != "RemovePlayerMailData" && name != "ClaimMail") return false;
-  const json parameter = json::parse(parameterJson, nullptr, false);
+  const json parameter = ParseJsonOrDiscarded(parameterJson);
   // A removal naming no ids is the plain read-only entry's (the mails an operator set as one text).
   if (name == "RemovePlayerMailData" && !(parameter.is_object() && parameter.contains("ids"))) return false;
   std::lock_guard lock(BoxMutex());
@@ -145,7 +145,7 @@ bool MailRoutes::Function(BackendStore& store, const std::string& accountId, con
       result["rewards"] = rewards;
     }
   }
-  *resultJson = result.dump();
+  *resultJson = DumpJson(result);
   return true;
 }
 
@@ -163,7 +163,7 @@ int MailRoutes::AdminMail(BackendStore& store, const std::vector<std::string>& p
   }
   std::ostringstream text;
   text << in.rdbuf();
-  const json mails = json::parse(text.str(), nullptr, false);
+  const json mails = ParseJsonOrDiscarded(text.str());
   if (!mails.is_array()) {
     err << prefix << positional[0] << " is not a JSON list of mails\n";
     return 1;
@@ -176,7 +176,7 @@ int MailRoutes::AdminMail(BackendStore& store, const std::vector<std::string>& p
   json box = ReadBox(store, player);
   for (const json& mail : mails) {
     auto refuse = [&](const std::string& why) {
-      err << prefix << "mail " << (mail.is_object() ? mail.value("pMailID", json()).dump() : mail.dump()) << ": " << why
+      err << prefix << "mail " << (mail.is_object() ? DumpJson(mail.value("pMailID", json())) : DumpJson(mail)) << ": " << why
           << "; nothing added\n";
       return 1;
     };

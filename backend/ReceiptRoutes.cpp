@@ -1,11 +1,11 @@
 #include "backend/ReceiptRoutes.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "backend/BackendConfig.h"
 #include "backend/BackendStore.h"
 #include "backend/Credentials.h"
+#include "backend/JsonText.h"
 
 namespace backend {
 namespace {
@@ -28,7 +28,7 @@ std::string CheckedTransaction(const BackendConfig& config, const json& paramete
   const std::string productId = Member(parameter, "productId");
   if (receipt.empty() || receipt.size() > kMaxReceiptBytes || productId.empty()) return {};
   if (!Credentials::StoreSignatureMatches(receipt, signature, config.storeSigningKey)) return {};
-  const json record = json::parse(receipt, nullptr, false);
+  const json record = ParseJsonOrDiscarded(receipt);
   if (!record.is_object() || Member(record, "productId") != productId) return {};
   const auto& sold = config.storeProducts;
   if (std::find(sold.begin(), sold.end(), productId) == sold.end()) return {};
@@ -46,7 +46,7 @@ bool ReceiptRoutes::Function(BackendStore& store, const BackendConfig& config, c
                              const std::string& name, const std::string& parameterJson, int64_t now,
                              std::string* resultJson) {
   if (name != "ValidateReceipt") return false;
-  const json parameter = json::parse(parameterJson, nullptr, false);
+  const json parameter = ParseJsonOrDiscarded(parameterJson);
   json result = json::object();
   const std::string transaction = parameter.is_object() ? CheckedTransaction(config, parameter) : std::string();
   if (transaction.empty()) {
@@ -61,7 +61,7 @@ bool ReceiptRoutes::Function(BackendStore& store, const BackendConfig& config, c
       case BackendStore::ReceiptResult::OtherAccount: result["error"] = kInvalid; break;
     }
   }
-  *resultJson = result.dump();
+  *resultJson = DumpJson(result);
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "engine/json/JsonText.h"
 #include "src/core/SdkManager.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/GrowthFundingData.h"
@@ -50,37 +49,6 @@ std::vector<std::string> WellFormed(const std::vector<std::string>& elements, in
 }
 
 }  // namespace
-
-std::optional<std::vector<MailManager::PLayfabMailData>> MailManager::PLayfabMailData::ParseList(const std::string& text) {
-  const engine::Json doc = engine::ParseJson(text);
-  if (doc.is_discarded() || !doc.is_array()) return std::nullopt;
-  std::vector<PLayfabMailData> list;
-  for (const engine::Json& item : doc) {
-    if (!item.is_object()) return std::nullopt;
-    PLayfabMailData mail;
-    auto number = [&](const char* key, auto& out) {
-      auto it = item.find(key);
-      if (it == item.end() || it->is_null()) return true;
-      if (!it->is_number_integer()) return false;
-      out = it->template get<std::decay_t<decltype(out)>>();
-      return true;
-    };
-    auto text = [&](const char* key, std::string& out) {
-      auto it = item.find(key);
-      if (it == item.end() || it->is_null()) return true;
-      if (!it->is_string()) return false;
-      out = it->get<std::string>();
-      return true;
-    };
-    if (!number("pMailID", mail.pMailID) || !number("pMailType", mail.pMailType) ||
-        !number("pRefundPackID", mail.pRefundPackID) || !text("pMailReward", mail.pMailReward) ||
-        !text("PMailTitle", mail.PMailTitle) || !text("pMailContent", mail.pMailContent)) {
-      return std::nullopt;
-    }
-    list.push_back(std::move(mail));
-  }
-  return list;
-}
 
 std::optional<RefundType> MailManager::LocalMail::RefundKindOf(int32_t shopId) {
   for (const RefundRange& range : kRefundRanges) {

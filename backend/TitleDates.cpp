@@ -1,8 +1,7 @@
 #include "backend/TitleDates.h"
 
 #include <cstdio>
-
-#include "backend/JsonText.h"
+#include <nlohmann/json.hpp>
 
 namespace backend {
 namespace {
@@ -39,7 +38,7 @@ bool ResolveIn(json& value, int64_t today, int* replaced, std::string* error) {
       }
       if (!offset->is_number_integer() || offset->get<int64_t>() < -TitleDates::kMaxOffsetDays ||
           offset->get<int64_t>() > TitleDates::kMaxOffsetDays) {
-        *error = std::string("the offset ") + DumpJson(*offset) + " is not a whole number of days within " +
+        *error = std::string("the offset ") + offset->dump() + " is not a whole number of days within " +
                  std::to_string(TitleDates::kMaxOffsetDays);
         return false;
       }
@@ -69,14 +68,14 @@ std::string TitleDates::Format(int64_t unixSeconds) {
 }
 
 bool TitleDates::Resolve(const std::string& document, int64_t nowSeconds, std::string* resolved, std::string* error) {
-  json value = ParseJsonOrDiscarded(document);
+  json value = json::parse(document, nullptr, false);
   if (value.is_discarded()) {
     *error = "not a JSON document";
     return false;
   }
   int replaced = 0;
   if (!ResolveIn(value, FloorDiv(nowSeconds, kDay), &replaced, error)) return false;
-  *resolved = replaced == 0 ? document : DumpJson(value);
+  *resolved = replaced == 0 ? document : value.dump();
   return true;
 }
 

@@ -7,11 +7,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "backend/BackendServer.h"
 #include "backend/BackendService.h"
 #include "backend/BackendStore.h"
+#include "backend/JsonText.h"
 
 namespace {
 
@@ -37,16 +37,16 @@ void BM_SevenSectionUpdateAgainstEmptyCall(benchmark::State& state) {
     httplib::Client client("127.0.0.1", server.port());
     auto login = client.Post(
         "/login/install",
-        json{{"titleId", "dorvelin"}, {"installId", "bench"}, {"installSecret", std::string(40, 's')}}.dump(),
+        backend::DumpJson(json{{"titleId", "dorvelin"}, {"installId", "bench"}, {"installSecret", std::string(40, 's')}}),
         "application/json");
-    std::string ticket = json::parse(login->body)["ticket"];
+    std::string ticket = backend::ParseJson(login->body)["ticket"];
     httplib::Headers headers = {{backend::BackendService::kTicketHeader, ticket}};
 
     json sections = json::object();
     for (const char* key : {"localequip", "localhero", "localsave", "localbattlepass", "localdailymission",
                             "localevent", "localrecurringevent"})
       sections[key] = std::string(static_cast<size_t>(state.range(0)) * 1024, 'x');
-    const std::string update = json{{"data", sections}}.dump();
+    const std::string update = backend::DumpJson(json{{"data", sections}});
 
     using Clock = std::chrono::steady_clock;
     Clock::duration updates{}, empties{};

@@ -1,6 +1,6 @@
 #include "src/online/BackendClient.h"
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "engine/net/HttpClient.h"
 
 namespace {
@@ -22,7 +22,7 @@ BackendClient::Error ErrorOf(const engine::HttpAnswer& answer) {
     error.message = answer.failure;
     return error;
   }
-  auto body = engine::Json::parse(answer.body, nullptr, false);
+  auto body = engine::ParseJson(answer.body);
   if (!body.is_object() || !body.contains("code") || !body["code"].is_number_integer()) {
     error.message = "the backend answered " + std::to_string(answer.status) + " without an error of its form";
     return error;
@@ -68,7 +68,7 @@ void BackendClient::Call(const std::string& route, const std::string& bodyJson, 
           if (onError) onError(ErrorOf(answer));
           return;
         }
-        auto body = engine::Json::parse(answer.body, nullptr, false);
+        auto body = engine::ParseJson(answer.body);
         if (!body.is_object()) {
           Error error;
           error.message = "the backend's answer is no JSON object";

@@ -2,7 +2,7 @@
 // its rewards, or a refusal. What the game grants is the server's answer, never a list it holds.
 #include "src/online/GiftCodeClient.h"
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "src/online/BackendClient.h"
 #include "src/tables/TableLinks.h"
 
@@ -13,17 +13,17 @@ using Answer = TableLinks::GiftCodeAnswer;
 void RedeemGiftCode(const std::string& code, std::function<void(const Answer&)> onAnswer) {
   const engine::Json body{{"functionName", "RedeemGiftCode"}, {"functionParameter", {{"code", code}}}, {"logEvent", true}};
   BackendClient::Call(
-      "/function", body.dump(),
+      "/function", engine::DumpJson(body),
       [onAnswer](const std::string& resultJson) {
         Answer answer;
-        const engine::Json result = engine::Json::parse(resultJson, nullptr, false);
+        const engine::Json result = engine::ParseJson(resultJson);
         const engine::Json* redeem = result.is_object() && result.contains("functionResult") ? &result["functionResult"] : nullptr;
         answer.result = Answer::Result::Refused;
         if (redeem == nullptr || !redeem->is_object()) {
           answer.error = "the redemption's answer is not understood";
         } else if (redeem->contains("error")) {
           const engine::Json& error = (*redeem)["error"];
-          answer.error = error.is_string() ? error.get<std::string>() : error.dump();
+          answer.error = error.is_string() ? error.get<std::string>() : engine::DumpJson(error);
         } else if (!redeem->value("code", engine::Json()).is_string() || !redeem->value("rewards", engine::Json()).is_array()) {
           answer.error = "the redemption's answer is not understood";
         } else {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/base/Files.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "src/core/SdkManager.h"
 #include "src/online/IAPManager.h"
 
@@ -18,7 +18,7 @@ std::string ContentText(const std::string& path) {
 }  // namespace
 
 std::optional<IAPSettingInfo> IAPSettingInfo::FromJson(const std::string& text) {
-  auto doc = engine::Json::parse(text, nullptr, false);
+  auto doc = engine::ParseJson(text);
   if (!doc.is_object()) {
     SdkManager::Bugly_Report("IAPManager", "the purchase settings are not a JSON object");
     return std::nullopt;
@@ -56,12 +56,12 @@ std::optional<IAPSettingInfo> IAPSettingInfo::FromJson(const std::string& text) 
 }
 
 std::optional<IAPManager::PayloadData> IAPManager::PayloadData::FromJson(const std::string& text) {
-  auto doc = engine::Json::parse(text, nullptr, false);
+  auto doc = engine::ParseJson(text);
   if (!doc.is_object()) return std::nullopt;
   PayloadData p;
   p.json = doc.value("json", std::string());
   p.signature = doc.value("signature", std::string());
-  auto record = engine::Json::parse(p.json, nullptr, false);
+  auto record = engine::ParseJson(p.json);
   if (record.is_object()) {
     p.jsonData.orderId = record.value("orderId", std::string());
     p.jsonData.packageName = record.value("packageName", std::string());
@@ -74,7 +74,7 @@ std::optional<IAPManager::PayloadData> IAPManager::PayloadData::FromJson(const s
 }
 
 std::optional<IAPManager::GooglePurchase> IAPManager::GooglePurchase::FromJson(const std::string& text) {
-  auto doc = engine::Json::parse(text, nullptr, false);
+  auto doc = engine::ParseJson(text);
   if (!doc.is_object()) return std::nullopt;
   GooglePurchase g;
   g.Store = doc.value("Store", std::string());
@@ -88,7 +88,7 @@ std::optional<IAPManager::GooglePurchase> IAPManager::GooglePurchase::FromJson(c
 
 std::string IAPManager::GetCurrencySymbol(const std::string& isoCode) {
   static const engine::Json table = [] {
-    auto doc = engine::Json::parse(ContentText("settings/currency_symbols.json"), nullptr, false);
+    auto doc = engine::ParseJson(ContentText("settings/currency_symbols.json"));
     if (!doc.is_object()) SdkManager::Bugly_Report("IAPManager", "settings/currency_symbols.json is not readable");
     return doc.is_object() ? doc : engine::Json::object();
   }();

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/base/Files.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
 #include "src/online/OnlineSettings.h"
@@ -50,7 +50,7 @@ const Settings& Get() {
   Settings settings;
   const std::string path = engine::Files::Join(engine::Paths::ContentDir(), OnlineSettings::kPath);
   auto text = engine::Files::ReadAll(path);
-  const engine::Json doc = text ? engine::Json::parse(*text, nullptr, false) : engine::Json(nullptr);
+  const engine::Json doc = text ? engine::ParseJson(*text) : engine::Json(nullptr);
   if (!doc.is_object()) {
     Report("missing or does not read: the API server has no address");
   } else {

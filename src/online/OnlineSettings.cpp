@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/base/Files.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "src/core/SdkManager.h"
 
 namespace {
@@ -26,7 +26,7 @@ const OnlineSettings& OnlineSettings::Get() {
   OnlineSettings settings;
   const std::string path = engine::Files::Join(engine::Paths::ContentDir(), kPath);
   auto text = engine::Files::ReadAll(path);
-  auto doc = text ? engine::Json::parse(*text, nullptr, false) : engine::Json(nullptr);
+  auto doc = text ? engine::ParseJson(*text) : engine::Json(nullptr);
   if (!doc.is_object()) {
     SdkManager::Bugly_Report("OnlineSettings", path + " is missing or does not read: the game plays offline");
   } else {

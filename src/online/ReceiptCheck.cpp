@@ -6,7 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/Crypto.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "engine/platform/StoreService.h"
 #include "engine/scene/Time.h"
 #include "src/online/BackendClient.h"
@@ -46,7 +46,7 @@ std::optional<std::string> Verify(const ReceiptCheck::Request& request) {
   if (SigningKey().empty() || !ReceiptCheck::SignatureMatches(request.receiptJson, request.signature, SigningKey())) {
     return std::string(ReceiptCheck::InvalidReceipt);
   }
-  auto record = engine::Json::parse(request.receiptJson, nullptr, false);
+  auto record = engine::ParseJson(request.receiptJson);
   if (!record.is_object() || record.value("productId", std::string()) != request.productId) {
     return std::string(ReceiptCheck::InvalidReceipt);
   }
@@ -61,9 +61,9 @@ void AskBackend(const ReceiptCheck::Request& request, ReceiptCheck::Done done) {
   // No "logEvent": a receipt is never kept among the player's events.
   const engine::Json body{{"functionName", "ValidateReceipt"}, {"functionParameter", parameter}};
   BackendClient::Call(
-      "/function", body.dump(),
+      "/function", engine::DumpJson(body),
       [done](const std::string& resultJson) {
-        const engine::Json result = engine::Json::parse(resultJson, nullptr, false);
+        const engine::Json result = engine::ParseJson(resultJson);
         const engine::Json answer = result.is_object() ? result.value("functionResult", engine::Json()) : engine::Json();
         std::optional<std::string> error = std::string(ReceiptCheck::InvalidReceipt);
         if (answer.is_object() && answer.value("valid", false) == true) error.reset();

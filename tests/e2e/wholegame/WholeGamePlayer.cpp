@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -79,6 +80,20 @@ template <typename... T>
 void Player::FindInScene(std::vector<T*>&... lists) {
   (lists.clear(), ...);
   const engine::GameObject* skip = InertFloor<T...>();
+  // While the tree keeps its shape the walk would find the same components in the same order: the
+  // last walk's lists are given again (a fight's looks, a few frames apart, often see no change).
+  struct Found {
+    bool valid = false;
+    uint64_t shape = 0;
+    const engine::GameObject* skip = nullptr;
+    std::tuple<std::vector<T*>...> lists;
+  };
+  static Found last;
+  const uint64_t shape = engine::Scene::shapeVersion();
+  if (last.valid && last.shape == shape && last.skip == skip) {
+    ((lists = std::get<std::vector<T*>>(last.lists)), ...);
+    return;
+  }
   static std::vector<engine::GameObject*> stack;
   stack.clear();
   const std::vector<engine::Transform*>& roots = engine::Scene::roots();
@@ -99,6 +114,10 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     for (auto child = children.rbegin(); child != children.rend(); ++child)
       if ((*child)->gameObject()->activeSelf()) stack.push_back((*child)->gameObject());
   }
+  last.valid = true;
+  last.shape = shape;
+  last.skip = skip;
+  ((std::get<std::vector<T*>>(last.lists) = lists), ...);
 }
 
 template <typename... T>

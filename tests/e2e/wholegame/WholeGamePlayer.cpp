@@ -793,9 +793,7 @@ bool Player::NearestDrop(const engine::Vector3& at, engine::Vector3* drop, int64
 void Player::Look(EntityHero* hero) {
   lanes_.clear();
   if (engine::GameObject* pool = engine::GameObject::Find("PoolParent")) {
-    engine::Transform* t = pool->transform();
-    for (int32_t i = 0; i < t->childCount(); ++i) {
-      engine::Transform* c = t->GetChild(i);
+    for (engine::Transform* c : pool->transform()->children()) {
       if (!c->gameObject()->activeInHierarchy() || c->gameObject()->name().find("RedLine") == std::string::npos) continue;
       engine::Vector3 f = c->forward();
       f.y = 0;

@@ -219,12 +219,13 @@ void HttpClient::Put(const std::string& url, std::string body, const std::string
 
 void HttpClient::DeliverAnswers() {
   State& s = TheState();
+  // Asked every frame, and most frames have no answer: an empty queue costs a look under the lock.
+  std::unique_lock lock(s.mutex);
+  if (s.answers.empty()) return;
   std::deque<Finished> ready;
-  {
-    std::lock_guard lock(s.mutex);
-    ready.swap(s.answers);
-    s.pending -= ready.size();
-  }
+  ready.swap(s.answers);
+  s.pending -= ready.size();
+  lock.unlock();
   for (auto& finished : ready) {
     if (!finished.done) continue;
     try {

@@ -19,6 +19,7 @@ void Walk(GameObject* object, void (*call)(const void*, GameObject*), const void
 const std::vector<Transform*>& Scene::roots() { return detail::SceneInternals::Get().roots.items(); }
 
 size_t Scene::objectCount() { return detail::SceneInternals::Get().objectCount; }
+uint64_t Scene::shapeVersion() { return detail::SceneInternals::ShapeVersion(); }
 
 void Scene::Clear() { detail::SceneInternals::Get().Clear(); }
 

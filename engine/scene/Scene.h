@@ -2,6 +2,7 @@
 // tools walk it from its roots; tests and shutdown clear it.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -26,6 +27,11 @@ class Scene {
   }
   // Number of live objects in the scene.
   static size_t objectCount();
+  // Changes whenever the shape of the tree may have: an object made, placed, moved among its siblings
+  // or freed, switched on or off by its own flag, or a component added or removed. While it stays the
+  // same, a walk of the tree (which objects are there, active, in what order, with what components)
+  // finds what it found before; names, fields and positions are not part of it.
+  static uint64_t shapeVersion();
   // Destroys every object at once (OnDisable and OnDestroy run) and forgets pending destroys.
   static void Clear();
 

@@ -193,6 +193,7 @@ void SceneInternals::ForgetHoles(SiblingList* list) {
 void SceneInternals::SetActive(GameObject* object, bool active) {
   if (object->activeSelf_ == active) return;
   object->activeSelf_ = active;
+  ++shapeChanges;
   if (object->template_ || object->building_ || object->destroying_) return;
   RefreshHierarchy(object);
 }
@@ -546,6 +547,7 @@ void SceneInternals::FreeComponent(Component* component) {
 }
 
 void SceneInternals::FreeTree(GameObject* object) {
+  ++shapeChanges;
   object->destroying_ = true;
   ForgetHoles(&object->transform_->children_);
   while (Transform* last = object->transform_->children_.PopBack()) {

@@ -226,11 +226,13 @@ void SiblingList::Compact() const {
 }
 
 void SiblingList::Append(Transform* transform) {
+  ++SceneInternals::shapeChanges;
   transform->siblingSlot_ = nextSlot_++;
   items_.push_back(transform);
 }
 
 void SiblingList::Insert(Transform* transform, int32_t index) {
+  ++SceneInternals::shapeChanges;
   Compact();
   const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int32_t>(items_.size())));
   if (at == items_.size()) {
@@ -242,6 +244,7 @@ void SiblingList::Insert(Transform* transform, int32_t index) {
 }
 
 void SiblingList::Erase(Transform* transform) {
+  ++SceneInternals::shapeChanges;
   Compact();
   const int32_t at = Locate(transform);
   if (at < 0) return;
@@ -259,6 +262,7 @@ void SiblingList::Erase(Transform* transform) {
 }
 
 void SiblingList::Punch(Transform* transform) {
+  ++SceneInternals::shapeChanges;
   const int32_t at = Locate(transform);
   if (at < 0) return;
   const int32_t slot = transform->siblingSlot_;
@@ -274,6 +278,7 @@ void SiblingList::Punch(Transform* transform) {
 }
 
 void SiblingList::Replace(Transform* old, Transform* fresh) {
+  ++SceneInternals::shapeChanges;
   const int32_t at = Locate(old);
   if (at < 0) return;
   items_[static_cast<size_t>(at)] = fresh;
@@ -287,6 +292,7 @@ int32_t SiblingList::IndexOf(const Transform* transform) const {
 }
 
 void SiblingList::TakeFrom(SiblingList& other) {
+  ++SceneInternals::shapeChanges;
   other.Compact();
   items_ = std::move(other.items_);
   freed_ = std::move(other.freed_);
@@ -296,6 +302,7 @@ void SiblingList::TakeFrom(SiblingList& other) {
 }
 
 Transform* SiblingList::PopBack() {
+  ++SceneInternals::shapeChanges;
   while (!items_.empty()) {
     Transform* t = items_.back();
     items_.pop_back();

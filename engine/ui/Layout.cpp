@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ComponentKinds.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -96,7 +97,7 @@ void LayoutWatch::StopWatching() {
 
 void LayoutWatch::MarkOwner() const {
   if (owner_ == nullptr) return;
-  if (auto* rt = dynamic_cast<RectTransform*>(owner_->transform())) rt->MarkLayoutDirty();
+  if (auto* rt = detail::AsRect(owner_->transform())) rt->MarkLayoutDirty();
 }
 
 void LayoutWatch::CheckAll() {
@@ -124,7 +125,7 @@ void LayoutGroup::WriteLayoutState(LookKey& key) const {
   key.Add(childAlignment);
   // Children come, go, switch on and off, reorder or start ignoring the layout without telling it.
   for (Transform* t : transform()->children()) {
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = detail::AsRect(t);
     if (rt == nullptr || !rt->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(rt)) continue;
     key.Add(static_cast<const void*>(rt));
   }
@@ -187,12 +188,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   root->ClearLayoutDirtySubtree();
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return detail::AsRect(transform()); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> out;
   for (Transform* t : transform()->children()) {
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = detail::AsRect(t);
     if (rt == nullptr || !rt->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(rt)) continue;
     out.push_back(rt);
   }
@@ -421,7 +422,7 @@ void GridLayoutGroup::SetLayout(int axis) {
 void ContentSizeFitter::SetLayout(int axis) {
   FitMode mode = axis == 0 ? horizontalFit : verticalFit;
   if (mode == FitMode::Unconstrained) return;
-  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* rt = detail::AsRect(transform());
   if (rt == nullptr) return;
   float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
   rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);

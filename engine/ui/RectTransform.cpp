@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectCast.h"
 
@@ -16,6 +17,10 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 // Exactly equal (Vector2's == allows a small difference; a setter that skips must skip only no change).
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 int32_t layoutMarksHeld = 0;
+// Counts the changes of any rectangle's size, anchors or pivot; with the scene's shape version (a
+// parent changed) it stamps what rect() works out.
+uint64_t sizeChanges = 1;
+uint64_t RectStamp() { return sizeChanges + Scene::shapeVersion(); }
 
 using detail::AsRect;
 
@@ -82,6 +87,7 @@ void RectTransform::SyncFromLocal() const {
 }
 
 void RectTransform::Apply(bool sizeChanged) {
+  if (sizeChanged) ++sizeChanges;
   Vector2 ref = AnchorReference();
   Vector3 local = localPosition();
   Vector3 wanted(ref.x + anchored_.x, ref.y + anchored_.y, local.z);
@@ -172,9 +178,13 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Rect RectTransform::rect() const {
+  const uint64_t stamp = RectStamp();
+  if (rectMemo_.stamp == stamp) return rectMemo_.rect;
   Rect pr = ParentRect();
   Vector2 size = Mul(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-  return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+  rectMemo_.rect = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+  rectMemo_.stamp = stamp;
+  return rectMemo_.rect;
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

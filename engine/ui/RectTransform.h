@@ -106,6 +106,20 @@ class RectTransform : public Transform {
   mutable const Transform* appliedParent_ = nullptr;
   bool layoutDirty_ = true;
   bool layoutRoot_ = true;
+  // rect() as last worked out, and when: it stays right while no rectangle's size, anchors or pivot
+  // changed and the tree kept its shape (a raycast or a layout asks it of a whole chain of parents).
+  // A copy works its own out anew.
+  struct RectMemo {
+    Rect rect;
+    uint64_t stamp = 0;
+    RectMemo() = default;
+    RectMemo(const RectMemo&) {}
+    RectMemo& operator=(const RectMemo&) {
+      stamp = 0;
+      return *this;
+    }
+  };
+  mutable RectMemo rectMemo_;
   mutable ComponentKinds kinds_;  // the object's components by kind (a copy re-sorts: its components differ)
 };
 

@@ -39,9 +39,16 @@ void Notifier::SendNotification(const std::string& name, std::any body, std::opt
 }
 
 Facade& Facade::GetInstance(const std::string& key) {
+  // The game asks for its one facade many times a frame: the slot of the last key asked for is kept
+  // (a map's entries stay where they are, and a slot is only ever refilled, never erased).
+  static std::string lastKey;
+  static std::unique_ptr<Facade>* lastSlot = nullptr;
+  if (lastSlot != nullptr && *lastSlot && key == lastKey) return **lastSlot;
   auto it = Facades().find(key);
-  if (it != Facades().end()) return *it->second;
-  return Create<Facade>(key);
+  if (it == Facades().end()) return Create<Facade>(key);
+  lastKey = key;
+  lastSlot = &it->second;
+  return *it->second;
 }
 
 bool Facade::HasCore(const std::string& key) { return Facades().count(key) > 0; }

@@ -52,8 +52,7 @@ class Joystick {
 // Players ask this for several windows every frame: the walk compares names only, and the path is spelt
 // out once, for the object found.
 inline engine::Transform* FindActiveBelow(engine::Transform* t, const std::string& name) {
-  for (int32_t i = 0; i < t->childCount(); ++i) {
-    engine::Transform* c = t->GetChild(i);
+  for (engine::Transform* c : t->children()) {
     if (!c->gameObject()->activeInHierarchy()) continue;
     if (c->gameObject()->name() == name) return c;
     if (engine::Transform* found = FindActiveBelow(c, name)) return found;
@@ -79,8 +78,7 @@ struct NameSet {
 // Whether any active object below the object at `root`, at most `depth` levels down, bears one of
 // `names` (one walk for them all).
 inline bool AnyActiveBelow(engine::Transform* t, const NameSet& names, int32_t left) {
-  for (int32_t i = 0; i < t->childCount(); ++i) {
-    engine::Transform* c = t->GetChild(i);
+  for (engine::Transform* c : t->children()) {
     if (!c->gameObject()->activeInHierarchy()) continue;
     if (names.Has(c->gameObject()->name())) return true;
     if (left > 1 && AnyActiveBelow(c, names, left - 1)) return true;

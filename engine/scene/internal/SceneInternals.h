@@ -84,6 +84,10 @@ class SceneInternals {
 
   SiblingList roots;
   size_t objectCount = 0;
+  // Bumped by every change of a sibling list (roots and children alike), of an object's own active
+  // flag and by every object freed; with the component stamps it makes Scene::shapeVersion.
+  static inline uint64_t shapeChanges = 0;
+  static uint64_t ShapeVersion() { return shapeChanges + GameObject::lastComponentStamp_; }
 
  private:
   void ActivateTree(GameObject* object);    // became active in the hierarchy

@@ -60,7 +60,8 @@ void EntityManager::Compact() {
   }
 }
 
-EntityHero* EntityManager::Self() const { return dynamic_cast<EntityHero*>(Ent(_Self)); }
+// Only SetSelf fills the slot, always with a hero: asked many times a frame, it needs no type check.
+EntityHero* EntityManager::Self() const { return static_cast<EntityHero*>(Ent(_Self)); }
 
 void EntityManager::SetSelf(EntityHero* hero) {
   _Self = hero;

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -68,6 +69,20 @@ template <typename... T>
 void Player::FindInScene(std::vector<T*>&... lists) {
   (lists.clear(), ...);
   const engine::GameObject* skip = InertFloor<T...>();
+  // While the tree keeps its shape the walk would find the same components in the same order: the
+  // last walk's lists are given again (a fight's looks, a few frames apart, often see no change).
+  struct Found {
+    bool valid = false;
+    uint64_t shape = 0;
+    const engine::GameObject* skip = nullptr;
+    std::tuple<std::vector<T*>...> lists;
+  };
+  static Found last;
+  const uint64_t shape = engine::Scene::shapeVersion();
+  if (last.valid && last.shape == shape && last.skip == skip) {
+    ((lists = std::get<std::vector<T*>>(last.lists)), ...);
+    return;
+  }
   static std::vector<engine::GameObject*> stack;
   stack.clear();
   const std::vector<engine::Transform*>& roots = engine::Scene::roots();
@@ -88,6 +103,10 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     for (auto child = children.rbegin(); child != children.rend(); ++child)
       if ((*child)->gameObject()->activeSelf()) stack.push_back((*child)->gameObject());
   }
+  last.valid = true;
+  last.shape = shape;
+  last.skip = skip;
+  ((std::get<std::vector<T*>>(last.lists) = lists), ...);
 }
 
 template <typename... T>
@@ -305,9 +324,7 @@ bool Player::NearestDrop(const engine::Vector3& at, engine::Vector3* drop, int64
 void Player::Look(EntityHero* hero) {
   lanes_.clear();
   if (engine::GameObject* pool = engine::GameObject::Find("PoolParent")) {
-    engine::Transform* t = pool->transform();
-    for (int32_t i = 0; i < t->childCount(); ++i) {
-      engine::Transform* c = t->GetChild(i);
+    for (engine::Transform* c : pool->transform()->children()) {
       if (!c->gameObject()->activeInHierarchy() || c->gameObject()->name().find("RedLine") == std::string::npos) continue;
       engine::Vector3 f = c->forward();
       f.y = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/battle/BattleLinks.h"
@@ -325,7 +326,18 @@ bool Player::GameOver(int64_t frame) {
 
 bool Player::StickHasFinger() const {
   engine::GameObject* joy = Mode() != nullptr ? Mode()->GetMoveJoy() : nullptr;
-  ScrollCircle* stick = joy != nullptr ? joy->GetComponentInChildren<ScrollCircle>(true) : nullptr;
+  // Asked every frame the stick is held: the search below the joystick is done again only once the
+  // tree changed shape.
+  static const engine::GameObject* searched = nullptr;
+  static uint64_t searchedShape = 0;
+  static ScrollCircle* found = nullptr;
+  const uint64_t shape = engine::Scene::shapeVersion();
+  if (joy != searched || shape != searchedShape) {
+    found = joy != nullptr ? joy->GetComponentInChildren<ScrollCircle>(true) : nullptr;
+    searched = joy;
+    searchedShape = shape;
+  }
+  ScrollCircle* stick = found;
   if (stick == nullptr || !stick->gameObject()->activeInHierarchy() || stick->isDisable) return true;
   return holdFrames_ < 4 || (stick->isTouchDown && stick->mTouchID == 0);
 }

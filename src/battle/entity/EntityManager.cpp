@@ -60,7 +60,8 @@ void EntityManager::Compact() {
   }
 }
 
-EntityHero* EntityManager::Self() const { return dynamic_cast<EntityHero*>(Ent(_Self)); }
+// Only SetSelf sets it, with a hero: asked by every bullet on every frame, it needs no cast by type.
+EntityHero* EntityManager::Self() const { return static_cast<EntityHero*>(Ent(_Self)); }
 
 void EntityManager::SetSelf(EntityHero* hero) {
   _Self = hero;

@@ -149,19 +149,6 @@ b2AABB Swept(b2AABB box, b2Vec2 move) {
 
 }  // namespace
 
-// Each collider once per query, by the world's stamp.
-class QueryCollector : public b2QueryCallback {
- public:
-  QueryCollector(PhysicsWorld& world) : world_(world) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    world_.Collect(ColliderOf(fixture));
-    return true;
-  }
-
- private:
-  PhysicsWorld& world_;
-};
-
 // What a swept body can be stopped by in Box2D's tree: solid fixtures of static and kinematic bodies.
 class BlockerCollector : public b2QueryCallback {
  public:
@@ -238,8 +225,11 @@ void PhysicsWorld::CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInter
   queryFilters_ = true;
   queryMask_ = mask;
   queryTriggers_ = triggers;
-  QueryCollector collector(*this);
-  world_->QueryAABB(&collector, box);
+  // Every caller sorts what it finds, so the order the boxes come in does not matter.
+  std::vector<b2Fixture*>& found = RayFixtures();
+  found.clear();
+  FixturesMeeting(box, found);
+  for (b2Fixture* f : found) Collect(ColliderOf(f));
   queryFilters_ = false;
   ++stamp_;
 }

@@ -197,7 +197,6 @@ class PhysicsWorld {
   };
   std::vector<MovePart> moveParts_;
 
-  friend class QueryCollector;
   friend class BlockerCollector;
   friend class StandingCollector;
   friend class KinematicCollector;

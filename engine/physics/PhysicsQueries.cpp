@@ -162,23 +162,6 @@ class BlockerCollector : public b2QueryCallback {
   PhysicsWorld& world_;
 };
 
-// The static colliders of the standing tree whose boxes meet the query's (solid ones only, if asked).
-class StandingCollector {
- public:
-  StandingCollector(PhysicsWorld& world, const b2DynamicTree& tree, bool solidOnly)
-      : world_(world), tree_(tree), solidOnly_(solidOnly) {}
-  bool QueryCallback(int32 proxy) {
-    auto* c = static_cast<Collider*>(tree_.GetUserData(proxy));
-    if (!solidOnly_ || !PhysicsWorld::IsTrigger(c)) world_.Collect(c);
-    return true;
-  }
-
- private:
-  PhysicsWorld& world_;
-  const b2DynamicTree& tree_;
-  bool solidOnly_;
-};
-
 namespace {
 
 // The ray's found fixtures, kept between rays (main thread only).
@@ -234,14 +217,23 @@ void PhysicsWorld::CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInter
   ++stamp_;
 }
 
+void PhysicsWorld::CollectStandingBoxes(const b2AABB& box, bool solidOnly) {
+  for (const StandingBox& b : standingBoxes_) {
+    if (b.lowerX > box.upperBound.x || b.upperX < box.lowerBound.x || b.lowerY > box.upperBound.y ||
+        b.upperY < box.lowerBound.y) {
+      continue;
+    }
+    if (!solidOnly || !b.collider->isTrigger_) Collect(b.collider);
+  }
+}
+
 void PhysicsWorld::CollectStanding(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers) {
   ++stamp_;
   candidates_.clear();
   queryFilters_ = true;
   queryMask_ = mask;
   queryTriggers_ = triggers;
-  StandingCollector collector(*this, *standing_, false);
-  standing_->Query(&collector, box);
+  CollectStandingBoxes(box, false);
   queryFilters_ = false;
   ++stamp_;
 }
@@ -251,8 +243,7 @@ void PhysicsWorld::CollectStanding(const b2AABB& box, int32_t mask, QueryTrigger
 void PhysicsWorld::CollectBlockers(const b2AABB& box) {
   ++stamp_;
   candidates_.clear();
-  StandingCollector collector(*this, *standing_, true);
-  standing_->Query(&collector, box);
+  CollectStandingBoxes(box, true);
   for (Rigidbody* body : kinematic_) {
     for (Collider* c = body->colliders_; c != nullptr; c = c->nextInBody_) {
       if (c->host_ != nullptr || c->isTrigger_) continue;

@@ -137,7 +137,6 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
   std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
   world_ = new b2World(b2Vec2(0.0f, 0.0f));
-  standing_ = new b2DynamicTree;
   // Sleeping bodies would stop reporting their contacts.
   world_->SetAllowSleeping(false);
   filter_ = new LayerFilter(*this);
@@ -769,12 +768,19 @@ void PhysicsWorld::StandingPlaced(Collider* c) {
   }
   // Static colliders seldom move: a moved one is put in again, its box fitted to where it stands.
   StandingGone(c);
-  c->standingProxy_ = standing_->CreateProxy(box, c);
+  // Grown as Box2D grows its own, so that a query meets the same colliders it would meet there.
+  const float grow = b2_aabbExtension;
+  c->standingProxy_ = static_cast<int32_t>(standingBoxes_.size());
+  standingBoxes_.push_back({box.lowerBound.x - grow, box.lowerBound.y - grow, box.upperBound.x + grow,
+                            box.upperBound.y + grow, c});
 }
 
 void PhysicsWorld::StandingGone(Collider* c) {
   if (c->standingProxy_ < 0) return;
-  standing_->DestroyProxy(c->standingProxy_);
+  const int32_t slot = c->standingProxy_;
+  standingBoxes_[slot] = standingBoxes_.back();
+  standingBoxes_[slot].collider->standingProxy_ = slot;
+  standingBoxes_.pop_back();
   c->standingProxy_ = -1;
 }
 

@@ -18,7 +18,6 @@ class b2ContactFilter;
 class b2Contact;
 class b2Body;
 class b2Fixture;
-class b2DynamicTree;
 struct b2AABB;
 
 namespace engine::detail {
@@ -158,9 +157,17 @@ class PhysicsWorld {
   std::vector<Collider*> live_;     // colliders in the world
   std::vector<Rigidbody*> bodies_;  // rigidbodies in the world
   std::vector<Rigidbody*> kinematic_;  // bodies Box2D moves as kinematic (frozen or kinematic solid ones)
-  // Static colliders only: the ground casts and the swept moves ask it, so that their cost does not
-  // grow with the crowd of bodies in Box2D's own tree.
-  b2DynamicTree* standing_ = nullptr;
+  // Static colliders' boxes (their fixtures' together, grown as Box2D grows its own), for the ground
+  // casts and the swept moves: their cost does not grow with the crowd of bodies in Box2D's tree, and a
+  // flat list beats a tree that mixes room-long walls with small stones. Each collider's standingProxy_
+  // is its place in it.
+  struct StandingBox {
+    float lowerX, lowerY, upperX, upperY;
+    Collider* collider;
+  };
+  std::vector<StandingBox> standingBoxes_;
+  // Each static collider whose standing box meets box, once, into candidates_ (solid ones only, if asked).
+  void CollectStandingBoxes(const b2AABB& box, bool solidOnly);
   int32_t movingCount_[32] = {};  // colliders of rigidbodies by layer
   uint32_t movingLayers_ = 0;     // the layers of movingCount_ that are not zero
   std::vector<Rigidbody*> movedBodies_;  // PlaceMoved's lists
@@ -198,7 +205,6 @@ class PhysicsWorld {
   std::vector<MovePart> moveParts_;
 
   friend class BlockerCollector;
-  friend class StandingCollector;
   friend class KinematicCollector;
   friend class RayCollector;
 };

@@ -1,5 +1,5 @@
 // Casts, overlaps and the swept moves of bodies. Candidates come from Box2D's tree (QueryAABB, its ray
-// cast); each collider is then tested once on its exact ground shape (a box, a circle, a stadium):
+// cast) or, for short rays, the standing tree and the bodies' own fixtures; each collider is then tested once on its exact ground shape (a box, a circle, a stadium):
 // b2ShapeCast finds the contact on Box2D's slightly grown shapes and a few distance steps bring it to
 // the true surface, so hits do not stop short by Box2D's skin.
 #include <box2d/b2_distance.h>
@@ -22,6 +22,8 @@ constexpr float kSkin = 0.005f;    // a moved body stops this far before what bl
 // Rays up to this long take the fixtures in their box in one walk; a longer one's box would hold far
 // more fixtures than it meets, and Box2D's own ray walk passes those by.
 constexpr float kShortRay = 2.0f;
+// Fixture boxes wider than this (walls along the room) are kept out of the list sorted along x.
+constexpr float kWideBox = 3.0f;
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
@@ -147,19 +149,6 @@ b2AABB Swept(b2AABB box, b2Vec2 move) {
 
 }  // namespace
 
-// Each collider once per query, by the world's stamp.
-class QueryCollector : public b2QueryCallback {
- public:
-  QueryCollector(PhysicsWorld& world) : world_(world) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    world_.Collect(ColliderOf(fixture));
-    return true;
-  }
-
- private:
-  PhysicsWorld& world_;
-};
-
 // What a swept body can be stopped by in Box2D's tree: solid fixtures of static and kinematic bodies.
 class BlockerCollector : public b2QueryCallback {
  public:
@@ -173,37 +162,7 @@ class BlockerCollector : public b2QueryCallback {
   PhysicsWorld& world_;
 };
 
-// The static colliders of the standing tree whose boxes meet the query's (solid ones only, if asked).
-class StandingCollector {
- public:
-  StandingCollector(PhysicsWorld& world, const b2DynamicTree& tree, bool solidOnly)
-      : world_(world), tree_(tree), solidOnly_(solidOnly) {}
-  bool QueryCallback(int32 proxy) {
-    auto* c = static_cast<Collider*>(tree_.GetUserData(proxy));
-    if (!solidOnly_ || !PhysicsWorld::IsTrigger(c)) world_.Collect(c);
-    return true;
-  }
-
- private:
-  PhysicsWorld& world_;
-  const b2DynamicTree& tree_;
-  bool solidOnly_;
-};
-
 namespace {
-
-// Every fixture whose box meets the query's, in the tree's order.
-class FixtureCollector : public b2QueryCallback {
- public:
-  explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    out_.push_back(fixture);
-    return true;
-  }
-
- private:
-  std::vector<b2Fixture*>& out_;
-};
 
 // The ray's found fixtures, kept between rays (main thread only).
 std::vector<b2Fixture*>& RayFixtures() {
@@ -249,10 +208,23 @@ void PhysicsWorld::CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInter
   queryFilters_ = true;
   queryMask_ = mask;
   queryTriggers_ = triggers;
-  QueryCollector collector(*this);
-  world_->QueryAABB(&collector, box);
+  // Every caller sorts what it finds, so the order the boxes come in does not matter.
+  std::vector<b2Fixture*>& found = RayFixtures();
+  found.clear();
+  FixturesMeeting(box, found);
+  for (b2Fixture* f : found) Collect(ColliderOf(f));
   queryFilters_ = false;
   ++stamp_;
+}
+
+void PhysicsWorld::CollectStandingBoxes(const b2AABB& box, bool solidOnly) {
+  for (const StandingBox& b : standingBoxes_) {
+    if (b.lowerX > box.upperBound.x || b.upperX < box.lowerBound.x || b.lowerY > box.upperBound.y ||
+        b.upperY < box.lowerBound.y) {
+      continue;
+    }
+    if (!solidOnly || !b.collider->isTrigger_) Collect(b.collider);
+  }
 }
 
 void PhysicsWorld::CollectStanding(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers) {
@@ -261,8 +233,7 @@ void PhysicsWorld::CollectStanding(const b2AABB& box, int32_t mask, QueryTrigger
   queryFilters_ = true;
   queryMask_ = mask;
   queryTriggers_ = triggers;
-  StandingCollector collector(*this, *standing_, false);
-  standing_->Query(&collector, box);
+  CollectStandingBoxes(box, false);
   queryFilters_ = false;
   ++stamp_;
 }
@@ -272,8 +243,7 @@ void PhysicsWorld::CollectStanding(const b2AABB& box, int32_t mask, QueryTrigger
 void PhysicsWorld::CollectBlockers(const b2AABB& box) {
   ++stamp_;
   candidates_.clear();
-  StandingCollector collector(*this, *standing_, true);
-  standing_->Query(&collector, box);
+  CollectStandingBoxes(box, true);
   for (Rigidbody* body : kinematic_) {
     for (Collider* c = body->colliders_; c != nullptr; c = c->nextInBody_) {
       if (c->host_ != nullptr || c->isTrigger_) continue;
@@ -284,6 +254,46 @@ void PhysicsWorld::CollectBlockers(const b2AABB& box) {
         }
       }
     }
+  }
+}
+
+void PhysicsWorld::ReadBoxes() {
+  narrowBoxes_.clear();
+  wideBoxes_.clear();
+  narrowWidth_ = 0.0f;
+  for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
+    for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+      const b2AABB& a = f->GetAABB(0);
+      const FixtureBox box{a.lowerBound.x, a.lowerBound.y, a.upperBound.x, a.upperBound.y, f};
+      const float width = a.upperBound.x - a.lowerBound.x;
+      if (width > kWideBox) {
+        wideBoxes_.push_back(box);
+      } else {
+        narrowBoxes_.push_back(box);
+        narrowWidth_ = std::max(narrowWidth_, width);
+      }
+    }
+  }
+  std::sort(narrowBoxes_.begin(), narrowBoxes_.end(),
+            [](const FixtureBox& x, const FixtureBox& y) { return x.lowerX < y.lowerX; });
+  boxesRead_ = true;
+}
+
+void PhysicsWorld::FixturesMeeting(const b2AABB& box, std::vector<b2Fixture*>& out) {
+  if (!boxesRead_) ReadBoxes();
+  auto meets = [&box](const FixtureBox& f) {
+    return f.lowerX <= box.upperBound.x && f.upperX >= box.lowerBound.x && f.lowerY <= box.upperBound.y &&
+           f.upperY >= box.lowerBound.y;
+  };
+  for (const FixtureBox& f : wideBoxes_) {
+    if (meets(f)) out.push_back(f.fixture);
+  }
+  // A narrow box meeting the query starts no further left than the widest one's width.
+  const float from = box.lowerBound.x - narrowWidth_;
+  auto it = std::lower_bound(narrowBoxes_.begin(), narrowBoxes_.end(), from,
+                             [](const FixtureBox& f, float x) { return f.lowerX < x; });
+  for (; it != narrowBoxes_.end() && it->lowerX <= box.upperBound.x; ++it) {
+    if (meets(*it)) out.push_back(it->fixture);
   }
 }
 
@@ -353,16 +363,16 @@ std::span<const RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction,
     SortHits();
     return hits_;
   }
-  // A short ray (a bullet's frame of flight) walks the tree once for both tests: the fixtures whose
+  // A short ray (a bullet's frame of flight) gathers its fixtures once for both tests: those whose
   // boxes meet the segment's box (the origin's small box inside it) are every fixture Box2D's own ray
-  // walk would test and every one that can hold the origin, found in the order that walk finds them.
+  // walk would test and every one that can hold the origin. Each is tested exactly and the hits are
+  // sorted, so the order they are found in does not change them.
   b2AABB box;
   box.lowerBound = b2Min(o, end) - b2Vec2(1e-4f, 1e-4f);
   box.upperBound = b2Max(o, end) + b2Vec2(1e-4f, 1e-4f);
   std::vector<b2Fixture*>& found = RayFixtures();
   found.clear();
-  FixtureCollector collector(found);
-  world_->QueryAABB(&collector, box);
+  FixturesMeeting(box, found);
   ++stamp_;
   // A collider around the origin is met at once; these go first, so that a ray hit at the origin of the
   // same collider does not replace them.
@@ -541,6 +551,7 @@ Vector3 PhysicsWorld::MoveBy(Rigidbody* body, Vector3 offset) {
   if (moveParts_.empty()) moved = remaining;
   b2Vec2 end = start + moved;
   body->body_->SetTransform(end, body->body_->GetAngle());
+  BoxesChanged();
   Vector3 now = t->position();
   t->SetPosition(Vector3(end.x, now.y + offset.y, end.y));
   Vector3 placed = t->position();

@@ -137,7 +137,6 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
   std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
   world_ = new b2World(b2Vec2(0.0f, 0.0f));
-  standing_ = new b2DynamicTree;
   // Sleeping bodies would stop reporting their contacts.
   world_->SetAllowSleeping(false);
   filter_ = new LayerFilter(*this);
@@ -256,6 +255,7 @@ void PhysicsWorld::Attach(Collider* collider, Rigidbody* body) {
     def.position.Set(p.x, p.z);
     def.angle = YawRadians(q);
     collider->body_ = world_->CreateBody(&def);
+    BoxesChanged();
     collider->syncedPos_[0] = p.x;
     collider->syncedPos_[1] = p.z;
     StoreRotation(collider->syncedRot_, q);
@@ -280,6 +280,7 @@ void PhysicsWorld::Detach(Collider* collider) {
     if (body->body_ != nullptr) Configure(body);
   } else {
     world_->DestroyBody(collider->body_);
+    BoxesChanged();
   }
   collider->body_ = nullptr;
 }
@@ -300,7 +301,10 @@ void PhysicsWorld::DestroyFixtures(Collider* collider) {
     return;
   }
   for (b2Fixture*& fixture : collider->fixtures_) {
-    if (fixture != nullptr) collider->body_->DestroyFixture(fixture);
+    if (fixture != nullptr) {
+      collider->body_->DestroyFixture(fixture);
+      BoxesChanged();
+    }
     fixture = nullptr;
   }
   // The shapes it carried go on in fixtures of their own, the first of them carrying the rest again.
@@ -467,6 +471,7 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
       def.shape = &circle;
     }
     collider->fixtures_[i] = collider->body_->CreateFixture(&def);
+    BoxesChanged();
   }
   if (collider->rigidbody_ == nullptr) StandingPlaced(collider);
 }
@@ -499,6 +504,7 @@ void PhysicsWorld::Enter(Rigidbody* body) {
   def.linearDamping = body->drag_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(body);
   body->body_ = world_->CreateBody(&def);
+  BoxesChanged();
   body->syncedPos_[0] = p.x;
   body->syncedPos_[1] = p.z;
   StoreRotation(body->syncedRot_, q);
@@ -535,6 +541,7 @@ void PhysicsWorld::Leave(Rigidbody* body) {
     if (!subtreeGoes) Attach(c, NearestBody(c, body));
   }
   world_->DestroyBody(body->body_);
+  BoxesChanged();
   body->body_ = nullptr;
   KinematicChanged(body);
   int32_t index = body->liveIndex_;
@@ -549,7 +556,10 @@ void PhysicsWorld::Configure(Rigidbody* body) {
   b2Body* b = body->body_;
   if (b == nullptr) return;
   auto type = static_cast<b2BodyType>(TypeOf(body));
-  if (b->GetType() != type) b->SetType(type);
+  if (b->GetType() != type) {
+    b->SetType(type);
+    BoxesChanged();
+  }
   KinematicChanged(body);
   b->SetFixedRotation(body->freezeRotation_);
   b->SetLinearDamping(body->isKinematic_ ? 0.0f : body->drag_);
@@ -592,6 +602,7 @@ void PhysicsWorld::PlaceBody(Rigidbody* body) {
   if (p.x == body->syncedPos_[0] && p.z == body->syncedPos_[1] && SameRotation(body->syncedRot_, q)) return;
   float angle = YawRadians(q);
   body->body_->SetTransform(b2Vec2(p.x, p.z), angle);
+  BoxesChanged();
   body->syncedPos_[0] = p.x;
   body->syncedPos_[1] = p.z;
   StoreRotation(body->syncedRot_, q);
@@ -619,6 +630,7 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
     Quaternion q = t->rotation();
     if (p.x != c->syncedPos_[0] || p.z != c->syncedPos_[1] || !SameRotation(c->syncedRot_, q)) {
       c->body_->SetTransform(b2Vec2(p.x, p.z), YawRadians(q));
+      BoxesChanged();
       c->syncedPos_[0] = p.x;
       c->syncedPos_[1] = p.z;
       StoreRotation(c->syncedRot_, q);
@@ -714,6 +726,7 @@ void PhysicsWorld::Step(float dt) {
   if (dt <= 0.0f) return;
   PlaceAll();
   world_->Step(dt, 8, 3);
+  BoxesChanged();
   ReadBack();
   GatherContacts();
   Dispatch();
@@ -733,6 +746,7 @@ void PhysicsWorld::Refilter(b2Body* body) {
   for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
   // Box2D 2.4.1's Refilter does not tell the world to look for new pairs; placing the body does.
   body->SetTransform(body->GetPosition(), body->GetAngle());
+  BoxesChanged();
 }
 
 // One proxy per static collider, over the boxes of its fixtures as Box2D placed them.
@@ -754,12 +768,19 @@ void PhysicsWorld::StandingPlaced(Collider* c) {
   }
   // Static colliders seldom move: a moved one is put in again, its box fitted to where it stands.
   StandingGone(c);
-  c->standingProxy_ = standing_->CreateProxy(box, c);
+  // Grown as Box2D grows its own, so that a query meets the same colliders it would meet there.
+  const float grow = b2_aabbExtension;
+  c->standingProxy_ = static_cast<int32_t>(standingBoxes_.size());
+  standingBoxes_.push_back({box.lowerBound.x - grow, box.lowerBound.y - grow, box.upperBound.x + grow,
+                            box.upperBound.y + grow, c});
 }
 
 void PhysicsWorld::StandingGone(Collider* c) {
   if (c->standingProxy_ < 0) return;
-  standing_->DestroyProxy(c->standingProxy_);
+  const int32_t slot = c->standingProxy_;
+  standingBoxes_[slot] = standingBoxes_.back();
+  standingBoxes_[slot].collider->standingProxy_ = slot;
+  standingBoxes_.pop_back();
   c->standingProxy_ = -1;
 }
 
@@ -940,6 +961,18 @@ GameObject* PhysicsWorld::BodyObject(Collider* collider) const {
 // Calls reach the behaviours of A's object, then of A's body's object, then B's, then B's body's.
 void PhysicsWorld::Deliver(const Pair& pair, Collider* a, Collider* b) {
   GameObject* objects[4] = {a->gameObject(), BodyObject(a), b->gameObject(), BodyObject(b)};
+  // A lasting contact is told on every step: when none of the behaviours takes the stay call, the
+  // calls and their contact data are left out.
+  if (pair.state == Pair::Stay) {
+    bool taken = false;
+    for (GameObject* object : objects) {
+      ForEachBehaviour(object, [&](Behaviour* behaviour) {
+        taken = taken || (pair.trigger ? behaviour->takesTriggerStay() : behaviour->takesCollisionStay());
+      });
+      if (taken) break;
+    }
+    if (!taken) return;
+  }
   if (pair.trigger) {
     for (int side = 0; side < 4; ++side) {
       Collider* other = side < 2 ? b : a;

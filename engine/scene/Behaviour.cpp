@@ -21,11 +21,14 @@ void Behaviour::StopAllCoroutines() { detail::RoutineTask::StopAll(this); }
 void Behaviour::Update() { skip_ |= kNoUpdate; }
 void Behaviour::LateUpdate() { skip_ |= kNoLateUpdate; }
 void Behaviour::FixedUpdate() { skip_ |= kNoFixedUpdate; }
+void Behaviour::OnTriggerStay(Collider*) { skip_ |= kNoTriggerStay; }
+void Behaviour::OnCollisionStay(const Collision&) { skip_ |= kNoCollisionStay; }
 
 void Behaviour::SendTriggerEnter(Collider* other) {
   GuardedCall(this, "OnTriggerEnter", [&] { OnTriggerEnter(other); });
 }
 void Behaviour::SendTriggerStay(Collider* other) {
+  if (!takesTriggerStay()) return;
   GuardedCall(this, "OnTriggerStay", [&] { OnTriggerStay(other); });
 }
 void Behaviour::SendTriggerExit(Collider* other) {
@@ -35,6 +38,7 @@ void Behaviour::SendCollisionEnter(const Collision& collision) {
   GuardedCall(this, "OnCollisionEnter", [&] { OnCollisionEnter(collision); });
 }
 void Behaviour::SendCollisionStay(const Collision& collision) {
+  if (!takesCollisionStay()) return;
   GuardedCall(this, "OnCollisionStay", [&] { OnCollisionStay(collision); });
 }
 void Behaviour::SendCollisionExit(const Collision& collision) {

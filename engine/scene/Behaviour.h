@@ -43,13 +43,17 @@ class Behaviour : public Component {
   void SendCollisionEnter(const Collision& collision);
   void SendCollisionStay(const Collision& collision);
   void SendCollisionExit(const Collision& collision);
+  // False once the behaviour was seen not to override the stay call: a contact that lasts calls it on
+  // every step, so the physics layer leaves out the calls (and the contact data) nobody takes.
+  bool takesTriggerStay() const { return (skip_ & kNoTriggerStay) == 0; }
+  bool takesCollisionStay() const { return (skip_ & kNoCollisionStay) == 0; }
 
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
   // The scene leaves out of its per-frame lists the behaviours that do not override these three, so
-  // an override never calls the empty Behaviour:: version.
+  // an override never calls the empty Behaviour:: version (nor that of the two stay calls below).
   virtual void Update();
   virtual void LateUpdate();
   virtual void FixedUpdate();
@@ -59,10 +63,10 @@ class Behaviour : public Component {
   virtual void OnApplicationFocus(bool focused) {}
   virtual void OnApplicationQuit() {}
   virtual void OnTriggerEnter(Collider* other) {}
-  virtual void OnTriggerStay(Collider* other) {}
+  virtual void OnTriggerStay(Collider* other);
   virtual void OnTriggerExit(Collider* other) {}
   virtual void OnCollisionEnter(const Collision& collision) {}
-  virtual void OnCollisionStay(const Collision& collision) {}
+  virtual void OnCollisionStay(const Collision& collision);
   virtual void OnCollisionExit(const Collision& collision) {}
   // After this object's transform got a new parent, or a child was added to / removed from it.
   virtual void OnTransformParentChanged() {}
@@ -76,6 +80,8 @@ class Behaviour : public Component {
     kNoUpdate = 1,  // Update not overridden
     kNoLateUpdate = 2,
     kNoFixedUpdate = 4,
+    kNoTriggerStay = 8,  // OnTriggerStay not overridden
+    kNoCollisionStay = 16,
   };
 
   bool enabled_ = true;

@@ -17,7 +17,7 @@ class b2World;
 class b2ContactFilter;
 class b2Contact;
 class b2Body;
-class b2DynamicTree;
+class b2Fixture;
 struct b2AABB;
 
 namespace engine::detail {
@@ -137,6 +137,13 @@ class PhysicsWorld {
   // What a swept body can be stopped by: the solid static colliders and the solid shapes of kinematic
   // bodies whose boxes overlap box, each once, into candidates_.
   void CollectBlockers(const b2AABB& box);
+  // Every fixture whose box in Box2D's tree meets the query's, in an order of their own. Box2D's tree
+  // mixes room-long walls with a crowd, so that a short query walks most of it: the boxes are read
+  // into a list sorted along x instead, read again only after something moved or changed.
+  void FixturesMeeting(const b2AABB& box, std::vector<b2Fixture*>& out);
+  void ReadBoxes();
+  // A fixture, its box or the set of them may have changed: the sorted boxes are read again.
+  void BoxesChanged() { boxesRead_ = false; }
   bool Accept(const Collider* collider, int32_t mask, QueryTriggerInteraction triggers) const;
   void AddHit(Collider* collider, float distance, Vector3 point, Vector3 normal);
   void SortHits();
@@ -150,13 +157,32 @@ class PhysicsWorld {
   std::vector<Collider*> live_;     // colliders in the world
   std::vector<Rigidbody*> bodies_;  // rigidbodies in the world
   std::vector<Rigidbody*> kinematic_;  // bodies Box2D moves as kinematic (frozen or kinematic solid ones)
-  // Static colliders only: the ground casts and the swept moves ask it, so that their cost does not
-  // grow with the crowd of bodies in Box2D's own tree.
-  b2DynamicTree* standing_ = nullptr;
+  // Static colliders' boxes (their fixtures' together, grown as Box2D grows its own), for the ground
+  // casts and the swept moves: their cost does not grow with the crowd of bodies in Box2D's tree, and a
+  // flat list beats a tree that mixes room-long walls with small stones. Each collider's standingProxy_
+  // is its place in it.
+  struct StandingBox {
+    float lowerX, lowerY, upperX, upperY;
+    Collider* collider;
+  };
+  std::vector<StandingBox> standingBoxes_;
+  // Each static collider whose standing box meets box, once, into candidates_ (solid ones only, if asked).
+  void CollectStandingBoxes(const b2AABB& box, bool solidOnly);
   int32_t movingCount_[32] = {};  // colliders of rigidbodies by layer
   uint32_t movingLayers_ = 0;     // the layers of movingCount_ that are not zero
   std::vector<Rigidbody*> movedBodies_;  // PlaceMoved's lists
   std::vector<Collider*> movedColliders_;
+
+  // The fixtures' boxes as Box2D's tree holds them: the narrow ones by their lower x, the few wide
+  // ones (room-long walls) apart, so that a query takes the narrow ones of a short run of x.
+  struct FixtureBox {
+    float lowerX, lowerY, upperX, upperY;
+    b2Fixture* fixture;
+  };
+  std::vector<FixtureBox> narrowBoxes_;
+  std::vector<FixtureBox> wideBoxes_;
+  float narrowWidth_ = 0.0f;  // the widest of narrowBoxes_
+  bool boxesRead_ = false;
 
   std::vector<Pair> pairs_;  // touching pairs, by (a, b, trigger)
   std::vector<Pair> found_;
@@ -178,9 +204,7 @@ class PhysicsWorld {
   };
   std::vector<MovePart> moveParts_;
 
-  friend class QueryCollector;
   friend class BlockerCollector;
-  friend class StandingCollector;
   friend class KinematicCollector;
   friend class RayCollector;
 };

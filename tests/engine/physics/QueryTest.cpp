@@ -1,6 +1,7 @@
 // Casts and overlaps against one small arena: two walls in a row, a disabled wall between them, a
 // stone, a turned box, a trigger and a box on a high layer.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,38 @@ TEST_F(SyncTest, ASyncPlacesWhatMovedSinceItWasLastPlaced) {
   EXPECT_EQ(ray(0), "Wall@20.000");
   Frame();
   EXPECT_EQ(ray(0), "Wall@20.000") << "the step places it where the syncs did";
+}
+
+// Short rays (a bullet's frame of flight) take their fixtures from boxes the world reads once and keeps
+// until something changes them: each way a body or shape moves, comes or goes is seen by the next ray.
+TEST_F(SyncTest, AShortRaySeesEveryChangeSinceTheLastOne) {
+  engine::Rigidbody* body = Body("Body", {0, 0, 1}, 0.5f);
+  engine::BoxCollider* stone = Box("Stone", {10, 0, 1}, {1, 1, 1});
+  Frame();
+  auto ray = [](float x) { return Names(Physics::RaycastAll({x, 0, 0}, {0, 0, 1}, 1.5f)); };
+  ASSERT_EQ(ray(0), "Body@0.500");
+  ASSERT_EQ(ray(10), "Stone@0.500");
+  struct Change {
+    const char* what;
+    std::function<void()> change;
+    float x;
+    const char* expected;
+  };
+  const Change changes[] = {
+      {"a transform write and a sync", [&] { body->transform()->SetPosition({3, 0, 1}); Physics::SyncTransforms(); }, 3, "Body@0.500"},
+      {"the old place is empty", [] {}, 0, ""},
+      {"a swept move", [&] { body->MoveBy({0, 0, 0.4f}); }, 3, "Body@0.900"},
+      {"a step's velocity", [&] { body->SetVelocity({0, 0, -0.4f / engine::Time::fixedDeltaTime()}); Frame(); body->SetVelocity({0, 0, 0}); }, 3, "Body@0.500"},
+      {"a static shape moved", [&] { stone->transform()->SetPosition({12, 0, 1}); Physics::SyncTransforms(); }, 12, "Stone@0.500"},
+      {"a shape added", [&] { Box("New", {-5, 0, 1}, {1, 1, 1}); }, -5, "New@0.500"},
+      {"a shape disabled", [&] { stone->SetEnabled(false); }, 12, ""},
+      {"a body's object deactivated", [&] { body->gameObject()->SetActive(false); }, 3, ""},
+  };
+  for (const Change& c : changes) {
+    ray(c.x);  // the boxes are read before the change
+    c.change();
+    EXPECT_EQ(ray(c.x), c.expected) << c.what;
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
-#include "engine/render/Renderer.h"
 #include "engine/sprite/HtmlColor.h"
 #include "engine/sprite/internal/AtlasPictures.h"
 
@@ -126,6 +125,11 @@ struct PendingPicture {
 int32_t& PictureScaleRef() {
   static int32_t scale = 1;
   return scale;
+}
+
+bool& PicturesAtLoadRef() {
+  static bool atLoad = false;
+  return atLoad;
 }
 
 // One sprite entry; an error text when it cannot be used.
@@ -257,9 +261,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, std::st
       }
       atlas->sprites_[Lower(picture.name)] = std::move(sprite);
     }
-    // A run that draws frames makes the pixels now, where loading already waits, so that the first frame
-    // showing them does not; a run that draws nothing never makes them.
-    if (Renderer::target() != nullptr) atlas->pictures_.Prepare();
+    // A window, drawing every frame, makes the pixels now, where loading already waits, so that the first
+    // frame showing them does not; a headless run makes them only if a frame it draws shows them.
+    if (PicturesAtLoadRef()) atlas->pictures_.Prepare();
   }
   return atlas;
 }
@@ -319,6 +323,8 @@ void SpriteAtlases::SetPictureScale(float framePixelsPerDesignPixel) {
 }
 
 int32_t SpriteAtlases::PictureScale() { return PictureScaleRef(); }
+
+void SpriteAtlases::SetPicturesAtLoad(bool atLoad) { PicturesAtLoadRef() = atLoad; }
 
 void SpriteAtlases::Drop(std::string_view atlasName) { TheCache().atlases.erase(Lower(atlasName)); }
 

@@ -4,7 +4,7 @@
 // ("shape"). Pictures are drawn once, packed into one image and cached in the data folder; a picture
 // whose file is missing or broken is reported once and shows the entry's shape instead. The sprites
 // and their places are known at load; the packed image's pixels are made when first drawn or read (at
-// load in a run that draws frames), so a headless run that draws nothing draws no picture.
+// load in a window), so a headless run that draws nothing draws no picture.
 // Sprite names are found whatever their case. The game's resource manager keeps atlases cached;
 // SpriteAtlases below is the engine's own cache for code that just wants a sprite.
 #pragma once
@@ -70,6 +70,9 @@ class SpriteAtlases {
   // (a dense screen drawn at its own resolution), else at their size. Atlases loaded later use it.
   static void SetPictureScale(float framePixelsPerDesignPixel);
   static int32_t PictureScale();
+  // Whether atlases loaded later make their pixels at load (a window, which draws every frame) or when a
+  // frame first shows them or something reads them (headless, the default: most runs never draw).
+  static void SetPicturesAtLoad(bool atLoad);
   static void Drop(std::string_view atlasName);
   static void Clear();
 };

@@ -207,11 +207,14 @@ void CopyFromCache(const CacheFile& cache, const Rect& rect, Picture& picture) {
   }
 }
 
+// The order pictures are packed in, and listed in the cache: tallest first, then by key.
+bool PackedBefore(const Picture* a, const Picture* b) {
+  return a->height != b->height ? a->height > b->height : a->key < b->key;
+}
+
 // Shelves of pictures, tallest first, in an image about as wide as it is tall.
 void Pack(std::vector<Picture*>& pictures, int32_t& width, int32_t& height) {
-  std::sort(pictures.begin(), pictures.end(), [](const Picture* a, const Picture* b) {
-    return a->height != b->height ? a->height > b->height : a->key < b->key;
-  });
+  std::sort(pictures.begin(), pictures.end(), PackedBefore);
   double area = 0.0;
   int32_t widest = 0;
   for (const Picture* p : pictures) {
@@ -402,6 +405,7 @@ Texture Planned::Make() {
     picture.pixels = {};
   }
   cacheFile.reset();
+  std::sort(kept.begin(), kept.end(), PackedBefore);
   if (!kept.empty()) WriteCache(cachePath, kept, sources, width, height, packed);
   return Texture::FromPixels(width, height, packed);
 }

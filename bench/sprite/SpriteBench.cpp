@@ -63,6 +63,8 @@ int64_t LoadAll(bool pictures) {
   int64_t sprites = 0;
   for (const AtlasText& atlas : Atlases()) {
     auto loaded = SpriteAtlas::Parse(atlas.name, pictures ? atlas.withPictures : atlas.shapesOnly);
+    // A window's start makes every atlas's pixels as it loads (a headless one only those a frame shows).
+    if (loaded) loaded->PreparePictures();
     sprites += loaded ? loaded->spriteCount() : 0;
   }
   // Glyph and image caches would carry work over from one start to the next.

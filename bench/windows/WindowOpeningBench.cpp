@@ -27,6 +27,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
+#include "engine/sprite/SpriteAtlas.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/screens/main/GuideManager.h"
 #include "src/ui/WindowID.h"
@@ -84,7 +85,11 @@ bool PlayUntilGameOver(Openings& openings) {
     AttachGameStart();
     engine::AppHost::Run(benchgame::Options(dir / "data", kLimit), [&](float delta) {
       const int64_t frame = engine::AppHost::frameCount();
-      if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+      if (frame == 0) {
+        LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
+        // These frames stand for a window's: atlases make their pictures as they load, as in a window.
+        engine::SpriteAtlases::SetPicturesAtLoad(true);
+      }
       player.Tick(frame);
       const double wall0 = WallSeconds();
       const double cpu0 = benchsupport::ThreadSeconds();

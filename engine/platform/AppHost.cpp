@@ -179,6 +179,8 @@ int AppHost::Run(const AppOptions& options, StepFunction step) {
   }
   // A dense screen draws the pictures from twice their size, so they stay sharp where they are enlarged.
   SpriteAtlases::SetPictureScale(Renderer::pixelScale());
+  // A window shows every frame: its atlases' pictures are made as they load, not in the frame that first shows them.
+  SpriteAtlases::SetPicturesAtLoad(windowed);
   if (!options.headless && !windowed) Log::Warning("AppHost: no display answers (" + noWindow + "), running headless");
   h.headless = !windowed;
   if (windowed) Renderer::SetPresenter([&window](const RenderTarget& frame) { window.Present(frame); });

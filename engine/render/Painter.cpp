@@ -457,7 +457,7 @@ bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_R
   constexpr int kLargest = 32767;
   const bool same = from.w == to.w && from.h == to.h;
   if (!same && (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest)) return false;
-  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
+  const SDL_Surface* source = gray ? image.Gray(from) : image.surface();
   if (!source || !surface || clipEmpty || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
   ClipRows(spans, to.x, to.y);
   if (spans.empty()) return true;
@@ -468,7 +468,7 @@ bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_R
   pixels::Block whole{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
   if (!same) {
     pixels::Stretch stretch{src, from.x, from.y, from.w, from.h, to.w, to.h};
-    pixels::StretchRows(whole, to.x, to.y, stretch, spans.data(), spans.size(), image.opaque, tint, &stretchScratch);
+    pixels::StretchRows(whole, to.x, to.y, stretch, spans.data(), spans.size(), image.opaque(), tint, &stretchScratch);
     return true;
   }
   auto* base = static_cast<uint8_t*>(surface->pixels);
@@ -476,7 +476,7 @@ bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_R
     auto* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(to.y + r.y) * surface->pitch) + to.x + r.x0;
     pixels::Block block{row, surface->pitch, r.x1 - r.x0, 1};
     int32_t x = from.x + r.x0, y = from.y + r.y;
-    if (tint.plain() && image.opaque) pixels::Copy(block, src, x, y);
+    if (tint.plain() && image.opaque()) pixels::Copy(block, src, x, y);
     else if (tint.plain()) pixels::BlendCopy(block, src, image.Spans(), x, y);
     else pixels::ModulatedBlendCopy(block, src, image.Spans(), x, y, tint);
   }
@@ -537,7 +537,7 @@ constexpr size_t kTurnedBytes = size_t{16} << 20;
 void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& src,
                                      const SDL_FRect& dst, float degrees, Vector2 pivot, bool flipX, bool flipY,
                                      SDL_Color mod) {
-  const SDL_Surface* source = gray ? image->Gray(src) : image->surface;
+  const SDL_Surface* source = gray ? image->Gray(src) : image->surface();
   if (!source || clipEmpty || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
   const SDL_Rect from = Intersect(src, SDL_Rect{0, 0, source->w, source->h});
   if (from.w <= 0 || from.h <= 0 || src.w <= 0 || src.h <= 0) return;
@@ -605,7 +605,7 @@ void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image
       found = turned.insert_or_assign(key, Turned{image, std::move(picture), bx, by}).first;
     }
     const Turned& t = found->second;
-    const SDL_Surface* picture = t.picture->surface;
+    const SDL_Surface* picture = t.picture->surface();
     CopyPixels(t.picture, false, SDL_Rect{0, 0, picture->w, picture->h},
                SDL_Rect{static_cast<int32_t>(left) + t.dx, static_cast<int32_t>(top) + t.dy, picture->w, picture->h}, mod);
     return;
@@ -670,7 +670,7 @@ void Painter::State::DeviceCopy(const std::shared_ptr<Texture::Data>& image, boo
 
 void Painter::State::CopyPixels(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from,
                                 const SDL_Rect& to, SDL_Color mod) {
-  const SDL_Surface* source = gray ? image->Gray(from) : image->surface;
+  const SDL_Surface* source = gray ? image->Gray(from) : image->surface();
   if (!source || !surface) return;
   const SDL_Rect c = Intersect(to, clipPixels);
   if (c.w <= 0 || c.h <= 0) return;
@@ -679,7 +679,7 @@ void Painter::State::CopyPixels(const std::shared_ptr<Texture::Data>& image, boo
   const int x = from.x + c.x - to.x, y = from.y + c.y - to.y;
   const pixels::Tint tint{mod.r, mod.g, mod.b, mod.a};
   using Kind = pixels::Deferred::Kind;
-  const Kind kind = !tint.plain() ? Kind::ModulatedCopy : image->opaque ? Kind::Copy : Kind::BlendCopy;
+  const Kind kind = !tint.plain() ? Kind::ModulatedCopy : image->opaque() ? Kind::Copy : Kind::BlendCopy;
   if (kind == Kind::Copy) CoverPixels(c);
   if (kind == Kind::BlendCopy && !gray && !image->reach.empty()) {
     deferred.Picture(kind, c.x, c.y, c.w, c.h, src, x, y, nullptr, tint, image->reach.data(), source->w);
@@ -694,7 +694,7 @@ bool Painter::State::StretchPixels(const std::shared_ptr<Texture::Data>& image, 
                                    const SDL_Rect& to, SDL_Color mod) {
   constexpr int kLargest = 32767;
   if (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest) return false;
-  const SDL_Surface* source = gray ? image->Gray(from) : image->surface;
+  const SDL_Surface* source = gray ? image->Gray(from) : image->surface();
   if (!source || !surface || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;
   pixels::Stretch stretch{pixels::ConstBlock{static_cast<const uint32_t*>(source->pixels), source->pitch}, from.x,
                           from.y, from.w, from.h, to.w, to.h};
@@ -707,7 +707,7 @@ bool Painter::State::StretchPixels(const std::shared_ptr<Texture::Data>& image, 
   SDL_RenderFlush(renderer);  // anything SDL still holds goes first
   // Held back with the other copies: a stretched panel under a picture that covers the frame later
   // is then never drawn.
-  deferred.Stretched(c.x, c.y, c.w, c.h, stretch, c.x - to.x, c.y - to.y, image->opaque,
+  deferred.Stretched(c.x, c.y, c.w, c.h, stretch, c.x - to.x, c.y - to.y, image->opaque(),
                      pixels::Tint{mod.r, mod.g, mod.b, mod.a});
   if (deferredImages.empty() || deferredImages.back() != image) deferredImages.push_back(image);
   if (deferred.full()) DrawDeferred();
@@ -760,7 +760,7 @@ uint8_t TimesOver255(uint32_t a, uint32_t b) { return static_cast<uint8_t>(a * b
 bool Painter::State::UniformCopy(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
                                  SDL_Color mod) {
   if (!surface || device()) return false;
-  const SDL_Surface* source = gray ? image.Gray(from) : image.surface;
+  const SDL_Surface* source = gray ? image.Gray(from) : image.surface();
   uint32_t p = 0;
   if (!source || !UniformPart(source, from, &p)) return false;
   // Stretched or not, every pixel of the picture is p (the filter mixes equal pixels into the same

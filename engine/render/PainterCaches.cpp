@@ -42,7 +42,7 @@ SDL_Texture* PainterCaches::TextureFor(const std::shared_ptr<Texture::Data>& dat
     upload = &uploads_.emplace(data.get(), PainterCaches::Upload{data, nullptr, nullptr}).first->second;
   }
   SDL_Texture*& slot = gray ? upload->gray : upload->normal;
-  if (!slot) slot = UploadSurface(renderer_, gray ? data->Gray() : data->surface);
+  if (!slot) slot = UploadSurface(renderer_, gray ? data->Gray() : data->surface());
   return slot;
 }
 

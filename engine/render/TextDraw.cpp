@@ -35,7 +35,7 @@ void Painter::DrawTextLayout(const TextLayout& layout, const Rect& box, const Te
       const std::shared_ptr<Texture::Data>* pixels = s.caches.RunPixels(run.text, run.face, k == 1.0f ? run.pixelSize : std::max(1, static_cast<int32_t>(std::lround(run.pixelSize * k))),
                                run.bold, run.italic);
       if (!pixels) continue;
-      const SDL_Surface* image = (*pixels)->surface;
+      const SDL_Surface* image = (*pixels)->surface();
       SDL_FRect dst{ox + (run.x + offset.x) * k, oy + (run.y + offset.y) * k, static_cast<float>(image->w), static_cast<float>(image->h)};
       Color c = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * style.color.a) : style.color;
       if (outlinePass) c = Color(style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a * c.a);

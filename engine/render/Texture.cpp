@@ -47,27 +47,59 @@ void ReportOnce(const std::string& path, const std::string& message) {
 std::shared_ptr<Texture::Data> Texture::Data::Adopt(SDL_Surface* argb, std::string path) {
   if (!argb) return nullptr;
   auto data = std::make_shared<Data>();
-  data->surface = argb;
+  data->surface_ = argb;
+  data->width = argb->w;
+  data->height = argb->h;
   data->path = std::move(path);
-  data->opaque = pixels::IsOpaque(pixels::ConstBlock{static_cast<const uint32_t*>(argb->pixels), argb->pitch}, argb->w,
-                                  argb->h);
+  data->opaque_ = pixels::IsOpaque(pixels::ConstBlock{static_cast<const uint32_t*>(argb->pixels), argb->pitch}, argb->w,
+                                   argb->h);
   return data;
 }
 
+std::shared_ptr<Texture::Data> Texture::Data::Later(int32_t width, int32_t height, std::unique_ptr<Texture::Source> source) {
+  auto data = std::make_shared<Data>();
+  data->width = width;
+  data->height = height;
+  data->source_ = std::move(source);
+  data->made_.store(false, std::memory_order_release);
+  return data;
+}
+
+void Texture::Data::Make() const {
+  std::call_once(makeOnce_, [this] {
+    std::unique_ptr<Texture::Source> source = std::move(source_);
+    Texture made = source ? source->Make() : Texture();
+    Data* from = made.data_.get();
+    if (from && from != this && from->width == width && from->height == height && from->surface()) {
+      // The made image's pixels become this one's; it keeps nothing of them.
+      surface_ = from->surface_;
+      opaque_ = from->opaque_;
+      pixelOwner = from->pixelOwner;
+      from->surface_ = nullptr;
+    } else {
+      if (from) Log::Error("Texture: a deferred image's pixels came at another size; it stays clear");
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);  // zero-filled
+      opaque_ = false;
+    }
+    made_.store(true, std::memory_order_release);
+  });
+}
+
 const pixels::AlphaSpans& Texture::Data::Spans() const {
-  if (spans_.empty() && surface) {
-    spans_ = pixels::AlphaSpans::Of(pixels::ConstBlock{static_cast<const uint32_t*>(surface->pixels), surface->pitch},
-                                    surface->w, surface->h);
+  const SDL_Surface* s = surface();
+  if (spans_.empty() && s) {
+    spans_ = pixels::AlphaSpans::Of(pixels::ConstBlock{static_cast<const uint32_t*>(s->pixels), s->pitch}, s->w, s->h);
   }
   return spans_;
 }
 
 Texture::Data::~Data() {
-  if (surface) SDL_FreeSurface(surface);
+  if (surface_) SDL_FreeSurface(surface_);
   if (graySurface_) SDL_FreeSurface(graySurface_);  // its pixels are grayPixels_'s
 }
 
 SDL_Surface* Texture::Data::Gray(const SDL_Rect& part) const {
+  const SDL_Surface* surface = this->surface();
   if (!surface) return nullptr;
   const int32_t w = surface->w, h = surface->h;
   const int32_t tilesX = (w + kGrayTile - 1) / kGrayTile, tilesY = (h + kGrayTile - 1) / kGrayTile;
@@ -108,7 +140,7 @@ SDL_Surface* Texture::Data::Gray(const SDL_Rect& part) const {
 }
 
 SDL_Surface* Texture::Data::Gray() const {
-  return surface ? Gray(SDL_Rect{0, 0, surface->w, surface->h}) : nullptr;
+  return surface() ? Gray(SDL_Rect{0, 0, width, height}) : nullptr;
 }
 
 Texture Texture::Load(const std::string& resourcePath) {
@@ -223,6 +255,11 @@ Texture Texture::FromArgb(int32_t width, int32_t height, const void* rows, int32
   return Texture(Data::Adopt(surface));
 }
 
+Texture Texture::Deferred(int32_t width, int32_t height, std::unique_ptr<Source> source) {
+  if (width <= 0 || height <= 0) return Texture();
+  return Texture(Data::Later(width, height, std::move(source)));
+}
+
 Texture Texture::White() {
   static Texture white = FromPixels(1, 1, {Color32(255, 255, 255, 255)});
   return white;
@@ -233,8 +270,8 @@ void Texture::ClearCache() {
   Cache().reported.clear();
 }
 
-int32_t Texture::width() const { return data_ ? data_->surface->w : 0; }
-int32_t Texture::height() const { return data_ ? data_->surface->h : 0; }
+int32_t Texture::width() const { return data_ ? data_->width : 0; }
+int32_t Texture::height() const { return data_ ? data_->height : 0; }
 
 const std::string& Texture::path() const {
   static const std::string none;
@@ -242,11 +279,16 @@ const std::string& Texture::path() const {
 }
 
 Color32 Texture::GetPixel(int32_t x, int32_t y) const {
-  if (!data_ || x < 0 || y < 0 || x >= data_->surface->w || y >= data_->surface->h) return {};
-  const SDL_Surface* s = data_->surface;
+  if (!data_ || x < 0 || y < 0 || x >= data_->width || y >= data_->height) return {};
+  const SDL_Surface* s = data_->surface();
+  if (!s) return {};
   uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
   return Color32(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
                  static_cast<uint8_t>(p >> 24));
+}
+
+void Texture::Prepare() const {
+  if (data_) data_->surface();
 }
 
 }  // namespace engine

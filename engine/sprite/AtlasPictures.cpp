@@ -19,6 +19,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/sprite/SvgPicture.h"
 
 namespace engine::atlas_pictures {
@@ -38,7 +39,7 @@ constexpr int32_t kPadding = 2;  // clear pixels around each picture, so filteri
 constexpr int64_t kRacyNs = 2'000'000'000;
 
 // A picture file as the cache last saw it: its size and change time, and the hash of its bytes then.
-struct Source {
+struct SourceFile {
   int64_t size = 0;
   int64_t mtimeNs = 0;
   uint64_t hash = 0;
@@ -62,7 +63,7 @@ struct CacheFile {
   int32_t width = 0;
   int32_t height = 0;
   std::unordered_map<std::string, Rect> rects;
-  std::unordered_map<std::string, Source> sources;  // by file path
+  std::unordered_map<std::string, SourceFile> sources;  // by file path
   int64_t writtenNs = 0;    // the cache file's own change time
   std::string_view pixels;  // into the bytes read
 };
@@ -174,7 +175,7 @@ bool ParseCache(std::string_view bytes, CacheFile& cache) {
     if (!ReadPod(bytes, at, length) || length <= 0 || static_cast<size_t>(length) > bytes.size() - at) return false;
     std::string path(bytes.substr(at, static_cast<size_t>(length)));
     at += static_cast<size_t>(length);
-    Source source;
+    SourceFile source;
     if (!ReadPod(bytes, at, source.size) || !ReadPod(bytes, at, source.mtimeNs) || !ReadPod(bytes, at, source.hash)) {
       return false;
     }
@@ -206,11 +207,14 @@ void CopyFromCache(const CacheFile& cache, const Rect& rect, Picture& picture) {
   }
 }
 
+// The order pictures are packed in, and listed in the cache: tallest first, then by key.
+bool PackedBefore(const Picture* a, const Picture* b) {
+  return a->height != b->height ? a->height > b->height : a->key < b->key;
+}
+
 // Shelves of pictures, tallest first, in an image about as wide as it is tall.
 void Pack(std::vector<Picture*>& pictures, int32_t& width, int32_t& height) {
-  std::sort(pictures.begin(), pictures.end(), [](const Picture* a, const Picture* b) {
-    return a->height != b->height ? a->height > b->height : a->key < b->key;
-  });
+  std::sort(pictures.begin(), pictures.end(), PackedBefore);
   double area = 0.0;
   int32_t widest = 0;
   for (const Picture* p : pictures) {
@@ -240,7 +244,7 @@ std::string SafeStem(const std::string& name) {
 }
 
 void WriteCache(const std::string& path, const std::vector<Picture*>& pictures,
-                const std::unordered_map<std::string, Source>& sources, int32_t width, int32_t height,
+                const std::unordered_map<std::string, SourceFile>& sources, int32_t width, int32_t height,
                 const std::vector<Color32>& packed) {
   std::vector<uint32_t> argb(packed.size());
   std::transform(packed.begin(), packed.end(), argb.begin(), ToArgb);
@@ -310,31 +314,130 @@ void DrawPictures(const std::vector<size_t>& toDraw, const std::vector<std::stri
   for (std::thread& helper : helpers) helper.join();
 }
 
+// Everything a deferred atlas needs to make its pixels: the pictures with their places, the bytes of
+// those to draw, the cache they were planned against. Made at load, used once.
+class Planned final : public Texture::Source {
+ public:
+  std::string atlasName;
+  std::string cachePath;
+  std::vector<Request> requests;
+  std::vector<size_t> pictureOf;  // by request: its picture, SIZE_MAX for one not found
+  std::vector<Picture> pictures;  // placed
+  std::vector<bool> cached;       // by picture: its pixels are in the cache
+  std::vector<std::optional<std::string>> bytesOf;
+  std::vector<std::string> fileOf;
+  std::vector<std::string> pathOf;
+  std::unordered_map<std::string, SourceFile> sources;
+  std::shared_ptr<const MappedFile> cacheFile;
+  CacheFile cache;
+  int32_t width = 0;
+  int32_t height = 0;
+  std::shared_ptr<Counts> counts;
+
+  Texture Make() override;
+};
+
+// A picture whose file would not draw keeps its place: its first entry's fallback shape is drawn there.
+void DrawFallback(const SpriteShape& fallback, Picture& picture) {
+  SpriteShape shape = fallback;
+  const float scale = shape.size.x > 0.0f ? static_cast<float>(picture.width) / shape.size.x : 1.0f;
+  shape.size = Vector2(static_cast<float>(picture.width), static_cast<float>(picture.height));
+  shape.radius *= scale;
+  shape.outlineWidth *= scale;
+  shape.glyphSize = static_cast<int32_t>(static_cast<float>(shape.glyphSize) * scale + 0.5f);
+  const Texture drawn = RasterizeShape(shape);
+  picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, Color32());
+  for (int32_t y = 0; y < picture.height; ++y) {
+    for (int32_t x = 0; x < picture.width; ++x) picture.pixels[static_cast<size_t>(y) * picture.width + x] = drawn.GetPixel(x, y);
+  }
+}
+
+Texture Planned::Make() {
+  std::vector<size_t> toDraw;
+  for (size_t p = 0; p < pictures.size(); ++p) {
+    if (!cached[p]) toDraw.push_back(p);
+  }
+  std::vector<std::string> errors(pictures.size());
+  std::vector<std::string> drawFrom(pictures.size());
+  for (size_t p : toDraw) {
+    if (!bytesOf[p]) bytesOf[p] = Files::ReadAll(fileOf[p]);
+    if (bytesOf[p]) {
+      drawFrom[p] = std::move(*bytesOf[p]);
+    } else {
+      errors[p] = "the file cannot be read";
+    }
+    bytesOf[p].reset();
+  }
+  DrawPictures(toDraw, drawFrom, pictures, errors);
+
+  std::vector<bool> drawable(pictures.size(), true);
+  for (size_t p : toDraw) {
+    if (!pictures[p].pixels.empty()) {
+      counts->drawn.fetch_add(1, std::memory_order_relaxed);
+      continue;
+    }
+    drawable[p] = false;
+    std::string users;
+    const Request* first = nullptr;
+    for (size_t i = 0; i < requests.size(); ++i) {
+      if (pictureOf[i] != p) continue;
+      if (!first) first = &requests[i];
+      users += (users.empty() ? "\"" : ", \"") + requests[i].spriteName + "\"";
+      counts->fallbacks.fetch_add(1, std::memory_order_relaxed);
+    }
+    Log::Error("SpriteAtlas " + atlasName + ": picture " + pathOf[p] + " does not draw (" + errors[p] +
+               "); the drawn shape of " + users + " is shown");
+    if (first) DrawFallback(first->fallback, pictures[p]);
+  }
+
+  std::vector<Color32> packed(static_cast<size_t>(width) * height, Color32());
+  std::vector<Picture*> kept;  // what the cache written now holds: not the fallbacks, drawn again next time
+  for (size_t p = 0; p < pictures.size(); ++p) {
+    Picture& picture = pictures[p];
+    if (cached[p]) CopyFromCache(cache, cache.rects.at(picture.key), picture);
+    if (drawable[p]) kept.push_back(&picture);
+    if (picture.pixels.empty()) continue;
+    auto x0 = static_cast<size_t>(picture.rect.x), y0 = static_cast<size_t>(picture.rect.y);
+    for (int32_t y = 0; y < picture.height; ++y) {
+      std::memcpy(&packed[(y0 + y) * width + x0], &picture.pixels[static_cast<size_t>(y) * picture.width],
+                  static_cast<size_t>(picture.width) * sizeof(Color32));
+    }
+    picture.pixels = {};
+  }
+  cacheFile.reset();
+  std::sort(kept.begin(), kept.end(), PackedBefore);
+  if (!kept.empty()) WriteCache(cachePath, kept, sources, width, height, packed);
+  return Texture::FromPixels(width, height, packed);
+}
+
 }  // namespace
 
 Result Load(const std::string& atlasName, const std::string& cacheName, const std::vector<Request>& requests) {
   Result result;
   result.ok.assign(requests.size(), false);
   result.rects.assign(requests.size(), Rect());
+  result.counts = std::make_shared<Counts>();
   if (requests.empty()) return result;
 
-  std::string cachePath = Files::Join(Files::Join(Paths::DataDir(), "atlas-cache"), SafeStem(cacheName) + ".bin");
-  CacheFile cache;
+  auto plan = std::make_unique<Planned>();
+  plan->atlasName = atlasName;
+  plan->cachePath = Files::Join(Files::Join(Paths::DataDir(), "atlas-cache"), SafeStem(cacheName) + ".bin");
+  plan->counts = result.counts;
+  CacheFile& cache = plan->cache;
   // Mapped, not read: a start that finds every picture in it makes the atlas over the mapped pixels.
-  const std::shared_ptr<const MappedFile> cacheFile = MappedFile::Open(cachePath);
+  std::shared_ptr<const MappedFile> cacheFile = MappedFile::Open(plan->cachePath);
   bool cacheRead = cacheFile && ParseCache(cacheFile->bytes(), cache);
   if (cacheRead) cache.writtenNs = cacheFile->mtimeNs();
 
   // One picture per distinct file content and size: entries that show the same file share its pixels. A
   // file the cache saw at its size and change time, long enough before it was written, is known by the
   // hash the cache keeps: a start reads only the files changed since (and those it must draw).
-  std::vector<Picture> pictures;
+  std::vector<Picture>& pictures = plan->pictures;
   std::unordered_map<std::string, size_t> byKey;
-  std::unordered_map<std::string, Source> sources;  // by file path: what the cache written now keeps
-  std::vector<size_t> pictureOf(requests.size(), SIZE_MAX);
-  std::vector<std::optional<std::string>> bytesOf;
-  std::vector<std::string> fileOf;
-  std::vector<std::string> pathOf;
+  std::unordered_map<std::string, SourceFile>& sources = plan->sources;  // by file path: what the cache written now keeps
+  std::vector<size_t>& pictureOf = plan->pictureOf;
+  pictureOf.assign(requests.size(), SIZE_MAX);
+  std::vector<std::optional<std::string>>& bytesOf = plan->bytesOf;
   for (size_t i = 0; i < requests.size(); ++i) {
     const Request& request = requests[i];
     // One stat per picture: it finds the file and gives the size and time the cache is checked by.
@@ -342,7 +445,7 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
     struct stat info {};
     const bool found = file && ::stat(file->c_str(), &info) == 0 && S_ISREG(info.st_mode);
     std::optional<std::string> bytes;
-    Source source;
+    SourceFile source;
     bool hashed = false;
     if (found) {
       source.size = static_cast<int64_t>(info.st_size);
@@ -372,86 +475,55 @@ Result Load(const std::string& atlasName, const std::string& cacheName, const st
     if (added) {
       pictures.push_back(Picture{key, request.width, request.height, {}, {}});
       bytesOf.push_back(std::move(bytes));
-      fileOf.push_back(*file);
-      pathOf.push_back(request.svgPath);
+      plan->fileOf.push_back(*file);
+      plan->pathOf.push_back(request.svgPath);
     } else if (!bytesOf[it->second] && bytes) {
       bytesOf[it->second] = std::move(bytes);
     }
     pictureOf[i] = it->second;
+    result.ok[i] = true;
   }
+  if (pictures.empty()) return result;
 
-  std::vector<size_t> toDraw;
+  std::vector<bool>& cached = plan->cached;
+  cached.assign(pictures.size(), false);
   for (size_t p = 0; p < pictures.size(); ++p) {
-    Picture& picture = pictures[p];
+    const Picture& picture = pictures[p];
     auto hit = cacheRead ? cache.rects.find(picture.key) : cache.rects.end();
     if (cacheRead && hit != cache.rects.end() && static_cast<int32_t>(hit->second.width) == picture.width &&
         static_cast<int32_t>(hit->second.height) == picture.height) {
-      picture.rect = hit->second;
+      cached[p] = true;
+      bytesOf[p].reset();  // not drawn: its bytes were only for its hash
       ++result.fromCache;
-      continue;
     }
-    toDraw.push_back(p);
-  }
-  std::vector<std::string> errors(pictures.size());
-  std::vector<std::string> drawFrom(pictures.size());
-  for (size_t p : toDraw) {
-    if (!bytesOf[p]) bytesOf[p] = Files::ReadAll(fileOf[p]);
-    if (bytesOf[p]) {
-      drawFrom[p] = std::move(*bytesOf[p]);
-    } else {
-      errors[p] = "the file cannot be read";
-    }
-  }
-  DrawPictures(toDraw, drawFrom, pictures, errors);
-
-  std::vector<bool> drawable(pictures.size(), true);
-  for (size_t p : toDraw) {
-    if (!pictures[p].pixels.empty()) {
-      ++result.drawn;
-      continue;
-    }
-    drawable[p] = false;
-    std::string users;
-    for (size_t i = 0; i < requests.size(); ++i) {
-      if (pictureOf[i] == p) users += (users.empty() ? "\"" : ", \"") + requests[i].spriteName + "\"";
-    }
-    Log::Error("SpriteAtlas " + atlasName + ": picture " + pathOf[p] + " does not draw (" + errors[p] +
-               "); the drawn shape of " + users + " is shown");
   }
 
-  std::vector<Picture*> kept;
-  for (size_t p = 0; p < pictures.size(); ++p) {
-    if (drawable[p]) kept.push_back(&pictures[p]);
-  }
-  if (kept.empty()) return result;
-
-  int32_t width = cache.width, height = cache.height;
-  bool sameAsCache = cacheRead && result.drawn == 0 && kept.size() == cache.rects.size();
+  int32_t& width = plan->width;
+  int32_t& height = plan->height;
+  const bool sameAsCache = cacheRead && result.fromCache == static_cast<int32_t>(pictures.size()) &&
+                           pictures.size() == cache.rects.size();
   if (sameAsCache) {
     // Every picture came from the cache and nothing else is in it: the cached image is the atlas as it is.
+    width = cache.width;
+    height = cache.height;
+    for (Picture& picture : pictures) picture.rect = cache.rects.at(picture.key);
     result.texture = Texture::OverArgb(width, height, cache.pixels.data(), width * static_cast<int32_t>(sizeof(uint32_t)),
                                        cacheFile);
   } else {
-    std::vector<Color32> packed;
-    for (Picture* picture : kept) {
-      if (picture->pixels.empty()) CopyFromCache(cache, picture->rect, *picture);
-    }
-    Pack(kept, width, height);
-    packed.assign(static_cast<size_t>(width) * height, Color32());
-    for (const Picture* picture : kept) {
-      auto x0 = static_cast<size_t>(picture->rect.x), y0 = static_cast<size_t>(picture->rect.y);
-      for (int32_t y = 0; y < picture->height; ++y) {
-        std::memcpy(&packed[(y0 + y) * width + x0], &picture->pixels[static_cast<size_t>(y) * picture->width],
-                    static_cast<size_t>(picture->width) * sizeof(Color32));
-      }
-    }
-    WriteCache(cachePath, kept, sources, width, height, packed);
-    result.texture = Texture::FromPixels(width, height, packed);
+    // The places come from the sizes and keys alone, so they are known now; the pixels are made (copied
+    // from the cache, drawn) when something first shows or reads them.
+    std::vector<Picture*> all;
+    for (Picture& picture : pictures) all.push_back(&picture);
+    Pack(all, width, height);
+    if (cacheRead && result.fromCache > 0) plan->cacheFile = std::move(cacheFile);
   }
   for (size_t i = 0; i < requests.size(); ++i) {
-    if (pictureOf[i] == SIZE_MAX || !drawable[pictureOf[i]]) continue;
-    result.ok[i] = true;
-    result.rects[i] = pictures[pictureOf[i]].rect;
+    if (result.ok[i]) result.rects[i] = pictures[pictureOf[i]].rect;
+  }
+  if (!sameAsCache) {
+    plan->requests = requests;
+    const int32_t w = width, h = height;
+    result.texture = Texture::Deferred(w, h, std::move(plan));
   }
   return result;
 }

@@ -61,8 +61,7 @@ bool ReadPlacement(const Json& entry, SliceBorder& border, Vector2& pivot, std::
 
 // The shape shown for a picture entry whose file is missing or broken and that describes no shape of
 // its own: a grey tile with the sprite's initial, plainly not art.
-SpritePtr PlainFallback(const std::string& atlas, const std::string& name, Vector2 size, SliceBorder border,
-                        Vector2 pivot) {
+SpriteShape PlainShape(const std::string& name, Vector2 size) {
   SpriteShape shape;
   shape.kind = SpriteShape::Kind::RoundedRect;
   shape.size = size;
@@ -71,23 +70,66 @@ SpritePtr PlainFallback(const std::string& atlas, const std::string& name, Vecto
   shape.outlineColor = Color(0.3f, 0.3f, 0.3f);
   shape.outlineWidth = 2.0f;
   shape.glyph = name.empty() ? std::string("?") : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
-  auto sprite = std::make_shared<Sprite>(name, RasterizeShape(shape), Rect(), border, pivot);
-  sprite->SetAtlas(atlas);
-  return sprite;
+  return shape;
 }
 
-// A picture entry waiting for the atlas's pictures to be drawn or read from the cache.
+// A shape entry's description; an error text when it cannot be used.
+bool ReadShape(const Json& entry, SpriteShape& shape, std::string& error) {
+  if (!entry["shape"].is_string() || !ReadShapeKind(entry["shape"].get<std::string>(), shape.kind)) {
+    error = "unknown shape";
+    return false;
+  }
+  if (entry.contains("size") && !ReadVec2(entry["size"], shape.size)) {
+    error = "size is not [width, height]";
+    return false;
+  }
+  if (entry.contains("color") && !ReadColor(entry["color"], shape.color)) {
+    error = "color is not #RRGGBB(AA)";
+    return false;
+  }
+  if (entry.contains("outlineColor") && !ReadColor(entry["outlineColor"], shape.outlineColor)) {
+    error = "outlineColor is not #RRGGBB(AA)";
+    return false;
+  }
+  if (entry.contains("glyphColor") && !ReadColor(entry["glyphColor"], shape.glyphColor)) {
+    error = "glyphColor is not #RRGGBB(AA)";
+    return false;
+  }
+  shape.radius = entry.value("radius", shape.radius);
+  shape.outlineWidth = entry.value("outlineWidth", shape.outlineWidth);
+  shape.glyph = entry.value("glyph", std::string());
+  shape.glyphSize = entry.value("glyphSize", 0);
+  return true;
+}
+
+// What a picture entry shows when its file cannot be used: its own shape, else a plain tile of its size.
+SpriteShape FallbackShape(const std::string& name, const Json& entry, Vector2 size) {
+  SpriteShape shape;
+  std::string error;
+  try {
+    if (entry.contains("shape") && ReadShape(entry, shape, error)) return shape;
+  } catch (const Json::exception&) {
+  }
+  return PlainShape(name, size);
+}
+
+// A picture entry waiting for the atlas's pictures to be placed.
 struct PendingPicture {
   std::string name;
-  const Json* entry = nullptr;
   Vector2 size;
   SliceBorder border;
   Vector2 pivot;
+  SpriteShape fallback;
 };
 
 int32_t& PictureScaleRef() {
   static int32_t scale = 1;
   return scale;
+}
+
+bool& PicturesAtLoadRef() {
+  static bool atLoad = false;
+  return atLoad;
 }
 
 // One sprite entry; an error text when it cannot be used.
@@ -98,30 +140,7 @@ SpritePtr ReadSprite(const std::string& atlas, const std::string& name, const Js
   if (!ReadPlacement(entry, border, pivot, error)) return nullptr;
   if (entry.contains("shape")) {
     SpriteShape shape;
-    if (!entry["shape"].is_string() || !ReadShapeKind(entry["shape"].get<std::string>(), shape.kind)) {
-      error = "unknown shape";
-      return nullptr;
-    }
-    if (entry.contains("size") && !ReadVec2(entry["size"], shape.size)) {
-      error = "size is not [width, height]";
-      return nullptr;
-    }
-    if (entry.contains("color") && !ReadColor(entry["color"], shape.color)) {
-      error = "color is not #RRGGBB(AA)";
-      return nullptr;
-    }
-    if (entry.contains("outlineColor") && !ReadColor(entry["outlineColor"], shape.outlineColor)) {
-      error = "outlineColor is not #RRGGBB(AA)";
-      return nullptr;
-    }
-    if (entry.contains("glyphColor") && !ReadColor(entry["glyphColor"], shape.glyphColor)) {
-      error = "glyphColor is not #RRGGBB(AA)";
-      return nullptr;
-    }
-    shape.radius = entry.value("radius", shape.radius);
-    shape.outlineWidth = entry.value("outlineWidth", shape.outlineWidth);
-    shape.glyph = entry.value("glyph", std::string());
-    shape.glyphSize = entry.value("glyphSize", 0);
+    if (!ReadShape(entry, shape, error)) return nullptr;
     auto sprite = std::make_shared<Sprite>(name, RasterizeShape(shape), Rect(), border, pivot);
     sprite->SetAtlas(atlas);
     return sprite;
@@ -188,16 +207,17 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, std::st
     SpritePtr sprite;
     try {
       if (entry.is_object() && entry.contains("svg")) {
-        PendingPicture picture{spriteName, &entry, {}, {}, {0.5f, 0.5f}};
+        PendingPicture picture{spriteName, {}, {}, {0.5f, 0.5f}, {}};
         if (!entry["svg"].is_string()) {
           error = "svg is not a resource path";
         } else if (!entry.contains("size") || !ReadVec2(entry["size"], picture.size) || picture.size.x < 1.0f ||
                    picture.size.y < 1.0f) {
           error = "a picture needs its size [width, height]";
         } else if (ReadPlacement(entry, picture.border, picture.pivot, error)) {
+          picture.fallback = FallbackShape(spriteName, entry, picture.size);
           requests.push_back({spriteName, entry["svg"].get<std::string>(),
                               static_cast<int32_t>(picture.size.x * scale + 0.5f),
-                              static_cast<int32_t>(picture.size.y * scale + 0.5f)});
+                              static_cast<int32_t>(picture.size.y * scale + 0.5f), picture.fallback});
           pending.push_back(std::move(picture));
           return;
         }
@@ -216,35 +236,44 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, std::st
   for (const auto& [spriteName, entry] : root["sprites"].items()) readOne(spriteName, entry);
 
   if (!pending.empty()) {
-    atlas_pictures::Result drawn =
+    atlas_pictures::Result placed =
         atlas_pictures::Load(name, name + "@" + std::to_string(scale) + "x", requests);
-    atlas->picturesDrawn_ = drawn.drawn;
-    atlas->picturesFromCache_ = drawn.fromCache;
+    atlas->pictures_ = placed.texture;
+    atlas->counts_ = placed.counts;
+    atlas->picturesFromCache_ = placed.fromCache;
     for (size_t i = 0; i < pending.size(); ++i) {
       const PendingPicture& picture = pending[i];
       SpritePtr sprite;
-      if (drawn.ok[i]) {
+      if (placed.ok[i]) {
         SliceBorder border{picture.border.left * scale, picture.border.top * scale, picture.border.right * scale,
                            picture.border.bottom * scale};
-        auto made = std::make_shared<Sprite>(picture.name, drawn.texture, drawn.rects[i], border, picture.pivot,
+        auto made = std::make_shared<Sprite>(picture.name, placed.texture, placed.rects[i], border, picture.pivot,
                                              static_cast<float>(scale));
         made->SetAtlas(name);
         sprite = std::move(made);
       } else {
         // The file was reported already; the entry's own shape (or a plain tile) keeps the screen readable.
         ++atlas->pictureFallbacks_;
-        std::string error;
-        try {
-          if (picture.entry->contains("shape")) sprite = ReadSprite(name, picture.name, *picture.entry, image, error);
-        } catch (const Json::exception& e) {
-          error = e.what();
-        }
-        if (!sprite) sprite = PlainFallback(name, picture.name, picture.size, picture.border, picture.pivot);
+        auto shown = std::make_shared<Sprite>(picture.name, RasterizeShape(picture.fallback), Rect(), picture.border,
+                                              picture.pivot);
+        shown->SetAtlas(name);
+        sprite = std::move(shown);
       }
       atlas->sprites_[Lower(picture.name)] = std::move(sprite);
     }
+    // A window, drawing every frame, makes the pixels now, where loading already waits, so that the first
+    // frame showing them does not; a headless run makes them only if a frame it draws shows them.
+    if (PicturesAtLoadRef()) atlas->pictures_.Prepare();
   }
   return atlas;
+}
+
+void SpriteAtlas::PreparePictures() const { pictures_.Prepare(); }
+
+int32_t SpriteAtlas::picturesDrawn() const { return counts_ ? counts_->drawn.load() : 0; }
+
+int32_t SpriteAtlas::pictureFallbacks() const {
+  return pictureFallbacks_ + (counts_ ? counts_->fallbacks.load() : 0);
 }
 
 SpritePtr SpriteAtlas::GetSprite(std::string_view spriteName) const {
@@ -294,6 +323,8 @@ void SpriteAtlases::SetPictureScale(float framePixelsPerDesignPixel) {
 }
 
 int32_t SpriteAtlases::PictureScale() { return PictureScaleRef(); }
+
+void SpriteAtlases::SetPicturesAtLoad(bool atLoad) { PicturesAtLoadRef() = atLoad; }
 
 void SpriteAtlases::Drop(std::string_view atlasName) { TheCache().atlases.erase(Lower(atlasName)); }
 

@@ -2,7 +2,9 @@
 // description in content/. An entry is a picture ("svg": "Art/ui/x.svg" with its "size" in design
 // pixels and, for sliced frames, its "border"), a part of the atlas image ("rect"), or a drawn shape
 // ("shape"). Pictures are drawn once, packed into one image and cached in the data folder; a picture
-// whose file is missing or broken is reported once and shows the entry's shape instead.
+// whose file is missing or broken is reported once and shows the entry's shape instead. The sprites
+// and their places are known at load; the packed image's pixels are made when first drawn or read (at
+// load in a window), so a headless run that draws nothing draws no picture.
 // Sprite names are found whatever their case. The game's resource manager keeps atlases cached;
 // SpriteAtlases below is the engine's own cache for code that just wants a sprite.
 #pragma once
@@ -17,6 +19,9 @@
 namespace engine {
 
 class FieldReader;
+namespace atlas_pictures {
+struct Counts;
+}
 
 class SpriteAtlas {
  public:
@@ -32,16 +37,20 @@ class SpriteAtlas {
   SpritePtr GetSprite(std::string_view spriteName) const;
   int32_t spriteCount() const { return static_cast<int32_t>(sprites_.size()); }
   std::vector<std::string> SpriteNames() const;
-  // Pictures of this load: drawn from their files, read from the cache of drawn atlases, and shown
-  // as their fallback shape because the file was missing or broken.
-  int32_t picturesDrawn() const { return picturesDrawn_; }
+  // Makes the packed pictures' pixels now (nothing when they are made already).
+  void PreparePictures() const;
+  // Pictures of this load: drawn from their files, found in the cache of drawn atlases, and shown as
+  // their fallback shape because the file was missing or broken. Drawn, and fallbacks for a file that
+  // does not draw, count once the pixels are made.
+  int32_t picturesDrawn() const;
   int32_t picturesFromCache() const { return picturesFromCache_; }
-  int32_t pictureFallbacks() const { return pictureFallbacks_; }
+  int32_t pictureFallbacks() const;
 
  private:
-  int32_t picturesDrawn_ = 0;
   int32_t picturesFromCache_ = 0;
-  int32_t pictureFallbacks_ = 0;
+  int32_t pictureFallbacks_ = 0;  // files found missing or unreadable at load
+  Texture pictures_;              // the packed pictures
+  std::shared_ptr<const atlas_pictures::Counts> counts_;
   std::string name_;
   std::unordered_map<std::string, SpritePtr> sprites_;  // by lower-cased name
 };
@@ -61,6 +70,9 @@ class SpriteAtlases {
   // (a dense screen drawn at its own resolution), else at their size. Atlases loaded later use it.
   static void SetPictureScale(float framePixelsPerDesignPixel);
   static int32_t PictureScale();
+  // Whether atlases loaded later make their pixels at load (a window, which draws every frame) or when a
+  // frame first shows them or something reads them (headless, the default: most runs never draw).
+  static void SetPicturesAtLoad(bool atLoad);
   static void Drop(std::string_view atlasName);
   static void Clear();
 };

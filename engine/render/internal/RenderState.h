@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,17 +23,19 @@
 
 namespace engine {
 
-// Pixels in SDL_PIXELFORMAT_ARGB8888, never changed once made. The gray copy is made where gray
+// Pixels in SDL_PIXELFORMAT_ARGB8888, never changed once made. A deferred image (Texture::Deferred)
+// knows its size from the start and makes its pixels the first time anything reads them: surface()
+// and opaque() make them, once, whichever thread asks first. The gray copy is made where gray
 // draws read it, a tile at a time: an atlas is large and a frame draws few of its pictures gray, so
 // the copy of the whole (and the memory behind it) is not paid at the first gray button. opaque
 // (every alpha 255, so for the gray copy too) is found when the pixels are made: such an image is
 // copied without blending. The alpha spans are found on the first blended copy.
 struct Texture::Data {
-  SDL_Surface* surface = nullptr;
   std::string path;
-  bool opaque = false;
+  int32_t width = 0;
+  int32_t height = 0;
   // What holds the surface's pixels when the surface does not own them (a mapped cache file).
-  std::shared_ptr<const void> pixelOwner;
+  mutable std::shared_ptr<const void> pixelOwner;
   // For a small turned picture (see Painter::State::TransformedCopy): each row's first pixel that is
   // not clear and one past its last, pairs by row, the width padded with clear pixels to a multiple of
   // four; its blended copies go by them. Empty for any other image.
@@ -39,7 +43,20 @@ struct Texture::Data {
 
   // Takes an ARGB8888 surface (nullptr stays nullptr).
   static std::shared_ptr<Data> Adopt(SDL_Surface* argb, std::string path = {});
+  // An image of that size whose pixels source makes when first read.
+  static std::shared_ptr<Data> Later(int32_t width, int32_t height, std::unique_ptr<Texture::Source> source);
+  Data() = default;
+  Data(const Data&) = delete;
+  Data& operator=(const Data&) = delete;
   ~Data();
+  SDL_Surface* surface() const {
+    if (!made_.load(std::memory_order_acquire)) Make();
+    return surface_;
+  }
+  bool opaque() const {
+    if (!made_.load(std::memory_order_acquire)) Make();
+    return opaque_;
+  }
   // The gray copy with at least the pixels of part (image pixels; cut to the image) made; the
   // rest of it is not to be read.
   SDL_Surface* Gray(const SDL_Rect& part) const;
@@ -48,7 +65,14 @@ struct Texture::Data {
   const pixels::AlphaSpans& Spans() const;
 
  private:
+  void Make() const;
+
   static constexpr int32_t kGrayTile = 64;
+  mutable SDL_Surface* surface_ = nullptr;
+  mutable bool opaque_ = false;
+  mutable std::atomic<bool> made_{true};
+  mutable std::once_flag makeOnce_;
+  mutable std::unique_ptr<Texture::Source> source_;  // until the pixels are made
   mutable SDL_Surface* graySurface_ = nullptr;
   mutable std::unique_ptr<uint32_t[]> grayPixels_;  // behind graySurface_, written only where made
   mutable std::vector<uint8_t> grayMade_;           // per tile, rows of tiles from the top left

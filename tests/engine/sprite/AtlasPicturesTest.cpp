@@ -43,12 +43,18 @@ class AtlasPicturesTest : public ::testing::Test {
   void Put(const std::string& path, const std::string& bytes) {
     ASSERT_TRUE(Files::WriteAtomic((root_ / "content" / path).string(), bytes));
   }
-  static std::shared_ptr<SpriteAtlas> Two() {
+  // An atlas's pixels are made when first needed: these tests ask for them at once, as drawing would.
+  static std::shared_ptr<SpriteAtlas> Drawn(std::shared_ptr<SpriteAtlas> atlas) {
+    if (atlas) atlas->PreparePictures();
+    return atlas;
+  }
+  static std::shared_ptr<SpriteAtlas> Placed() {
     return SpriteAtlas::Parse("pics", R"({"sprites": {
         "Red": {"svg": "Art/red.svg", "size": [20, 12], "border": [4, 4, 4, 4]},
         "Blue": {"svg": "Art/blue.svg", "size": [16, 16]},
         "BlueToo": {"svg": "Art/blue.svg", "size": [16, 16]}}})");
   }
+  static std::shared_ptr<SpriteAtlas> Two() { return Drawn(Placed()); }
   std::filesystem::path root_;
 };
 
@@ -90,10 +96,59 @@ TEST_F(AtlasPicturesTest, DrawsOnceThenReadsTheCacheAndRedrawsOnlyAChangedFile) 
   EXPECT_EQ(third->GetSprite("Red")->texture().GetPixel(static_cast<int32_t>(r3.x + 10), static_cast<int32_t>(r3.y + 6)),
             Color32(0, 255, 0, 255));
   // Another size of the same file is another picture.
-  auto bigger = SpriteAtlas::Parse("pics", R"({"sprites": {"Blue": {"svg": "Art/blue.svg", "size": [32, 32]}}})");
+  auto bigger = Drawn(SpriteAtlas::Parse("pics", R"({"sprites": {"Blue": {"svg": "Art/blue.svg", "size": [32, 32]}}})"));
   EXPECT_EQ(bigger->picturesDrawn(), 1);
   EXPECT_EQ(bigger->GetSprite("Blue")->size(), Vector2(32, 32));
   EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// A load places every picture (sizes, parts of the packed image) and draws none: the pixels are made,
+// the cache written and a picture that does not draw reported, once, when the image is first read.
+// The places are the same whichever start draws them, cached or not.
+TEST_F(AtlasPicturesTest, PicturesArePlacedAtLoadAndDrawnWhenFirstNeeded) {
+  Put("Art/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=");
+  auto parse = [] {
+    return SpriteAtlas::Parse("later", R"({"sprites": {
+        "Red": {"svg": "Art/red.svg", "size": [20, 12]},
+        "Blue": {"svg": "Art/blue.svg", "size": [16, 16]},
+        "Broken": {"svg": "Art/broken.svg", "size": [10, 10], "shape": "rect", "color": "#00FF00"}}})");
+  };
+  const std::string cache = Files::Join(Files::Join(Paths::DataDir(), "atlas-cache"), "later@1x.bin");
+  LogCapture log;
+  auto placed = parse();
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->picturesDrawn(), 0);
+  EXPECT_EQ(placed->pictureFallbacks(), 0);
+  EXPECT_FALSE(Files::Exists(cache));
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+  std::vector<Rect> places;
+  for (const char* name : {"Red", "Blue", "Broken"}) places.push_back(placed->GetSprite(name)->textureRect());
+  EXPECT_EQ(placed->GetSprite("Red")->size(), Vector2(20, 12));
+  EXPECT_EQ(placed->GetSprite("Broken")->texture(), placed->GetSprite("Red")->texture());
+
+  // The first pixel read draws them all; the broken picture's shape is drawn in its place.
+  const Rect& r = places[2];
+  EXPECT_EQ(placed->GetSprite("Broken")->texture().GetPixel(static_cast<int32_t>(r.x + 5), static_cast<int32_t>(r.y + 5)),
+            Color32(0, 255, 0, 255));
+  EXPECT_EQ(placed->picturesDrawn(), 2);
+  EXPECT_EQ(placed->pictureFallbacks(), 1);
+  EXPECT_TRUE(Files::Exists(cache));
+  placed->PreparePictures();
+  EXPECT_EQ(placed->picturesDrawn(), 2);
+  EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+  EXPECT_TRUE(log.Contains("Art/broken.svg")) << log.Text();
+
+  // The next start finds the two in the cache at the same places; the broken one is tried (and reported) again.
+  auto again = Drawn(parse());
+  EXPECT_EQ(again->picturesFromCache(), 2);
+  EXPECT_EQ(again->picturesDrawn(), 0);
+  EXPECT_EQ(again->pictureFallbacks(), 1);
+  EXPECT_EQ(log.ErrorCount(), 2) << log.Text();
+  int32_t i = 0;
+  for (const char* name : {"Red", "Blue", "Broken"}) EXPECT_EQ(again->GetSprite(name)->textureRect(), places[i++]) << name;
+  const Rect& red = places[0];
+  EXPECT_EQ(again->GetSprite("Red")->texture().GetPixel(static_cast<int32_t>(red.x + 10), static_cast<int32_t>(red.y + 6)),
+            Color32(255, 0, 0, 255));
 }
 
 // The picture library is loaded only when a picture must be drawn: a start that finds its atlases whole
@@ -200,22 +255,25 @@ TEST_F(AtlasPicturesTest, AMissingOrBrokenPictureShowsItsShapeWithOneReportNamin
   };
   for (const Case& c : cases) {
     LogCapture log;
-    auto atlas = SpriteAtlas::Parse("fallbacks", std::string(R"({"sprites": {"Pic": )") + c.entry +
-                                                     R"(, "Red": {"svg": "Art/red.svg", "size": [8, 8]}}})");
+    auto atlas = Drawn(SpriteAtlas::Parse("fallbacks", std::string(R"({"sprites": {"Pic": )") + c.entry +
+                                                           R"(, "Red": {"svg": "Art/red.svg", "size": [8, 8]}}})"));
     ASSERT_TRUE(atlas) << c.named;
     EXPECT_EQ(atlas->pictureFallbacks(), 1) << c.named;
     EXPECT_TRUE(log.Contains(c.named)) << log.Text();
     EXPECT_LE(log.ErrorCount(), 2) << log.Text();  // the bad path, and the picture that falls back
     SpritePtr pic = atlas->GetSprite("Pic");
     ASSERT_TRUE(pic) << c.named;
-    EXPECT_EQ(pic->texture().GetPixel(4, 4), Color32(0, 255, 0, 255)) << c.named;  // the shape
+    const Rect& r = pic->textureRect();
+    EXPECT_EQ(pic->size(), Vector2(8, 8)) << c.named;
+    EXPECT_EQ(pic->texture().GetPixel(static_cast<int32_t>(r.x + 4), static_cast<int32_t>(r.y + 4)), Color32(0, 255, 0, 255))
+        << c.named;  // the shape
     EXPECT_TRUE(atlas->GetSprite("Red"));  // the good picture beside it still draws
   }
   // No shape of its own: a plain tile of the entry's size. No size: the entry is skipped.
   LogCapture log;
-  auto atlas = SpriteAtlas::Parse("fallbacks", R"({"sprites": {
+  auto atlas = Drawn(SpriteAtlas::Parse("fallbacks", R"({"sprites": {
       "Plain": {"svg": "Art/none.svg", "size": [24, 16]},
-      "NoSize": {"svg": "Art/red.svg"}}})");
+      "NoSize": {"svg": "Art/red.svg"}}})"));
   ASSERT_TRUE(atlas);
   ASSERT_TRUE(atlas->GetSprite("Plain"));
   EXPECT_EQ(atlas->GetSprite("Plain")->size(), Vector2(24, 16));
@@ -239,7 +297,7 @@ TEST_F(AtlasPicturesTest, ManyPicturesDrawnAtOnceAreEachAsDrawnAloneAndABrokenOn
                "\", \"size\": [" + std::to_string(12 + i) + ", 14]}";
   }
   LogCapture log;
-  auto all = SpriteAtlas::Parse("many", "{\"sprites\": {" + sprites + "}}");
+  auto all = Drawn(SpriteAtlas::Parse("many", "{\"sprites\": {" + sprites + "}}"));
   ASSERT_TRUE(all);
   EXPECT_EQ(all->picturesDrawn(), kPictures - 1);
   EXPECT_EQ(all->pictureFallbacks(), 1);

@@ -47,11 +47,13 @@ TEST_F(PictureGalleryTest, EveryAtlasLoadsItsPicturesAndASecondStartDrawsNothing
     LogCapture log;
     auto atlas = SpriteAtlas::Load("Atlas/" + name);
     ASSERT_TRUE(atlas) << name;
+    atlas->PreparePictures();  // drawn as a frame showing them would
     EXPECT_GT(atlas->spriteCount(), 0) << name;
     EXPECT_EQ(atlas->pictureFallbacks(), 0) << name;
     EXPECT_EQ(atlas->picturesFromCache(), 0) << name;
     EXPECT_EQ(log.ErrorCount(), 0) << name << ": " << log.Text();
     auto again = SpriteAtlas::Load("Atlas/" + name);
+    again->PreparePictures();
     EXPECT_EQ(again->picturesDrawn(), 0) << name;
     EXPECT_EQ(again->picturesFromCache(), atlas->picturesDrawn()) << name;
   }

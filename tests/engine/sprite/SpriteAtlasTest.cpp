@@ -25,6 +25,7 @@ TEST_F(SpriteAtlasTest, EveryAtlasInContentLoadsWithoutErrors) {
     LogCapture log;
     auto atlas = SpriteAtlas::Load("Atlas/" + file.substr(0, file.size() - 5));
     ASSERT_TRUE(atlas) << file;
+    atlas->PreparePictures();  // a picture that does not draw is found when drawn
     EXPECT_GT(atlas->spriteCount(), 0) << file;
     EXPECT_EQ(log.ErrorCount(), 0) << file << ": " << log.Text();
     ++atlases;

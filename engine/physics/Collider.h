@@ -82,7 +82,7 @@ class Collider : public Behaviour {
   bool shapeDirty_ = true;
   float syncedPos_[2] = {};  // a static collider's body: its transform's place when last placed
   float syncedRot_[4] = {};
-  int32_t standingProxy_ = -1;  // a static collider's place in the world's tree of standing shapes
+  int32_t standingProxy_ = -1;  // a static collider's slot in the world's list of standing boxes
   uint32_t queryStamp_ = 0;  // last query that looked at this collider
   int32_t queryIndex_ = -1;  // its hit in that query
 };

@@ -229,6 +229,7 @@ void PhysicsWorld::Leave(Collider* collider, bool goingNow) {
 void PhysicsWorld::LeaveQuietly(Collider* collider) {
   Detach(collider);
   collider->inWorld_ = false;
+  MoveWatch::Unwatch(collider->transform());
   int32_t index = collider->liveIndex_;
   if (index >= 0) {
     Collider* last = live_.back();
@@ -543,6 +544,7 @@ void PhysicsWorld::Leave(Rigidbody* body) {
   world_->DestroyBody(body->body_);
   BoxesChanged();
   body->body_ = nullptr;
+  MoveWatch::Unwatch(body->transform());
   KinematicChanged(body);
   int32_t index = body->liveIndex_;
   Rigidbody* last = bodies_.back();

@@ -108,7 +108,7 @@ void SceneInternals::AttachComponent(GameObject* object, Component* component, c
       fresh->localScale_ = old->localScale_;
       fresh->eulerHint_ = old->eulerHint_;
       fresh->eulerHintValid_ = old->eulerHintValid_;
-      fresh->watched_ = old->watched_;
+      fresh->watchers_ = old->watchers_;
       old->LeaveCleanList();
       fresh->parent_ = old->parent_;
       ForgetHoles(&old->children_);

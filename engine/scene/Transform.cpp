@@ -78,7 +78,11 @@ std::vector<Transform*>& MovedList() {
 }
 }  // namespace
 
-void MoveWatch::Watch(const Transform* transform) { transform->watched_ = true; }
+void MoveWatch::Watch(const Transform* transform) { ++transform->watchers_; }
+
+void MoveWatch::Unwatch(const Transform* transform) {
+  if (transform->watchers_ > 0) --transform->watchers_;
+}
 
 const std::vector<Transform*>& MoveWatch::Moved() { return MovedList(); }
 
@@ -91,7 +95,7 @@ void MoveWatch::Clear() {
 }
 
 void MoveWatch::Touch(const Transform* transform) {
-  if (!transform->watched_ || transform->movedIndex_ >= 0) return;
+  if (transform->watchers_ == 0 || transform->movedIndex_ >= 0) return;
   std::vector<Transform*>& moved = MovedList();
   transform->movedIndex_ = static_cast<int32_t>(moved.size());
   moved.push_back(const_cast<Transform*>(transform));
@@ -564,7 +568,7 @@ void Transform::InvalidateWorld() const {
 
 void Transform::MarkDirty() const {
   worldDirty_ = true;
-  if (watched_) detail::MoveWatch::Touch(this);
+  if (watchers_ > 0) detail::MoveWatch::Touch(this);
   for (Transform* child : cleanChildren_) {
     child->cleanSlot_ = -1;
     child->MarkDirty();

@@ -21,12 +21,14 @@ namespace detail {
 class SceneInternals;
 
 // The transforms whose world place something outside the scene keeps a copy of (the physics world's
-// bodies and shapes). Once watched, a transform is listed once each time its world values change (its own
+// bodies and shapes). While watched, a transform is listed once each time its world values change (its own
 // or an ancestor's move, turn or scale, or its object's layer), until the list is cleared; whoever keeps
 // the copies then reads only those again. The list holds nullptr where a listed transform was destroyed.
+// Watches count: each keeper of a copy watches once and lets go once, when it drops its copy.
 class MoveWatch {
  public:
   static void Watch(const Transform* transform);
+  static void Unwatch(const Transform* transform);
   static const std::vector<Transform*>& Moved();
   static void Clear();
   // Lists a watched transform whose object changed in another way the copy depends on.
@@ -213,8 +215,9 @@ class Transform : public Component {
   mutable bool linearDirty_ = true;
   mutable int32_t cleanSlot_ = -1;
   mutable std::vector<Transform*> cleanChildren_;
-  // Under MoveWatch: a watched transform that turns dirty is listed (at movedIndex_) until the list is cleared.
-  mutable bool watched_ = false;
+  // Under MoveWatch: a watched transform (watchers_ above 0) that turns dirty is listed (at movedIndex_)
+  // until the list is cleared.
+  mutable uint16_t watchers_ = 0;
   mutable int32_t movedIndex_ = -1;
   mutable uint64_t linearStamp_ = 0;
   mutable uint64_t linearFrom_ = 0;

@@ -129,13 +129,14 @@ class Warmer {
   Warmer() {
     // A process forked while sizes are readied has no warmer thread: the locks are held across the fork,
     // so that the child finds them free and its font library whole, and the child starts afresh. The fork
-    // also waits for the job under way: the thread allocates all through it, and an allocator without
-    // fork handlers of its own (a sanitizer's) would leave the child its locks held for good.
+    // also waits for a thread just made to reach its loop and for the job under way: the thread
+    // allocates all through both, and an allocator without fork handlers of its own (a sanitizer's)
+    // would leave the child its locks held for good.
     static Warmer* self = this;
     static const int registered = pthread_atfork(
         [] {
           std::unique_lock<std::mutex> hold(self->lock_);
-          self->done_.wait(hold, [] { return !self->working_; });
+          self->done_.wait(hold, [] { return !self->working_ && (self->running_ || !self->thread_.joinable()); });
           hold.release();
           FaceListLock().lock();
         },
@@ -236,6 +237,7 @@ class Warmer {
   // In a forked child, under the lock: the thread is not there. Lent handles go back as ready ones.
   void ForgetThread() {
     new (&thread_) std::thread();  // the parent's thread object, not joinable here
+    running_ = false;
     for (Job& job : queue_) {
       if (job.lent) ready_.emplace_back(job.key, job.lent);
     }
@@ -245,9 +247,14 @@ class Warmer {
 
   void Run() {
     std::unique_lock<std::mutex> hold(lock_);
+    running_ = true;
+    done_.notify_all();
     for (;;) {
       wake_.wait(hold, [&] { return stop_ || !queue_.empty(); });
-      if (stop_) return;
+      if (stop_) {
+        running_ = false;
+        return;
+      }
       Job job = std::move(queue_.front());
       queue_.pop_front();
       working_ = job.key;
@@ -270,6 +277,7 @@ class Warmer {
   std::optional<HandleKey> working_;
   std::vector<std::pair<HandleKey, TTF_Font*>> ready_;
   std::thread thread_;
+  bool running_ = false;  // the thread is in its loop: past its start, which allocates
   bool stop_ = false;
 };
 

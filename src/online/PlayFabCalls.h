@@ -13,8 +13,6 @@ namespace playfab_calls {
 constexpr int32_t kWindowSwitchAccount = 87;
 constexpr int32_t kWindowLinkAccount = 105;
 
-// An answer's text as JSON (a discarded value when it is not JSON).
-engine::Json Parse(const std::string& text);
 // The string field of an object; "" when it is missing or no string.
 std::string Text(const engine::Json& object, const char* name);
 // The launcher goes on into the game.

@@ -22,8 +22,6 @@ std::unique_ptr<PlayFabManager>& TheInstance() {
 
 namespace playfab_calls {
 
-engine::Json Parse(const std::string& text) { return engine::ParseJson(text); }
-
 std::string Text(const engine::Json& object, const char* name) {
   auto found = object.find(name);
   return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
@@ -68,7 +66,7 @@ void PlayFabManager::SetPlayfabId(const std::string& id) {
 
 void PlayFabManager::GetUserDataFromServer(bool bStart) {
   ExecuteCloudScript("GetServerTimestamp", {}, [this, bStart](bool ok, const std::string& result) {
-    engine::Json parsed = ok ? Parse(result) : engine::Json();
+    engine::Json parsed = ok ? engine::ParseJson(result) : engine::Json();
     bool integers = parsed.is_object() && parsed.contains("Timestamp");
     if (integers) {
       for (const auto& [key, value] : parsed.items())
@@ -92,7 +90,7 @@ void PlayFabManager::GetUserDataFromServer(bool bStart) {
 }
 
 void PlayFabManager::OnPlayerData(bool bStart, const std::string& resultJson) {
-  engine::Json answer = Parse(resultJson);
+  engine::Json answer = engine::ParseJson(resultJson);
   engine::Json data = answer.is_object() && answer.contains("data") && answer["data"].is_object()
                           ? answer["data"]
                           : engine::Json::object();
@@ -127,7 +125,7 @@ void PlayFabManager::ExecuteCloudScript(const std::string& name, const std::map<
   Post(
       "/function", {{"functionName", name}, {"functionParameter", parameter}, {"revision", "latest"}},
       [callback](const std::string& result) {
-        engine::Json answer = Parse(result);
+        engine::Json answer = engine::ParseJson(result);
         const engine::Json function = answer.is_object() && answer.contains("functionResult")
                                           ? answer["functionResult"]
                                           : engine::Json();
@@ -154,7 +152,7 @@ void PlayFabManager::GetServerTime(std::function<void(const std::string& time)> 
   Post(
       "/server-time", engine::Json::object(),
       [callback](const std::string& result) {
-        if (callback) callback(Text(Parse(result), "time"));
+        if (callback) callback(Text(engine::ParseJson(result), "time"));
       },
       [](const BackendClient::Error& error) { engine::Log::Info("Error " + error.message); });
 }

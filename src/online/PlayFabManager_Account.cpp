@@ -2,6 +2,7 @@
 // account to them, and the switch from one account to another.
 #include "src/online/PlayFabManager.h"
 
+#include "engine/json/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/platform/InstallIdentity.h"
@@ -41,7 +42,7 @@ void PlayFabManager::LoginWithGoogle(bool bStart) {
       "/login/game-services", body,
       [this, bStart](const std::string& result) {
         Close(kWindowSwitchAccount);
-        SetPlayfabId(Text(Parse(result), "playerId"));
+        SetPlayfabId(Text(engine::ParseJson(result), "playerId"));
         RelinkAndroid();
         GetUserDataFromServer(bStart);
         RegisterForPush();
@@ -67,7 +68,7 @@ void PlayFabManager::LoginWithAndroid(bool bStart) {
   Post(
       "/login/install", body,
       [this, bStart](const std::string& result) {
-        SetPlayfabId(Text(Parse(result), "playerId"));
+        SetPlayfabId(Text(engine::ParseJson(result), "playerId"));
         GetUserDataFromServer(bStart);
         RegisterForPush();
       },
@@ -90,7 +91,7 @@ void PlayFabManager::LoginWithFacebook(bool bStart) {
       "/login/social", body,
       [this, bStart](const std::string& result) {
         Close(kWindowSwitchAccount);
-        SetPlayfabId(Text(Parse(result), "playerId"));
+        SetPlayfabId(Text(engine::ParseJson(result), "playerId"));
         if (!bStart) RelinkAndroid();
         GetUserDataFromServer(bStart);
         RegisterForPush();
@@ -115,7 +116,7 @@ void PlayFabManager::GetPlayerCombinedInfo_Account(std::function<void(const Acco
   Post(
       "/account/combined-info", {{"infoRequest", {{"account", true}}}},
       [callback, failed](const std::string& result) {
-        engine::Json answer = Parse(result);
+        engine::Json answer = engine::ParseJson(result);
         AccountInfo info;
         if (!answer.is_object()) {
           engine::Log::Error("[GetPlayerCombinedInfo_Account] the answer is no JSON object");
@@ -191,7 +192,7 @@ void PlayFabManager::GetPlayFabIDFromFacebook() {
   Post(
       "/account/ids-for-social", {{"socialIds", engine::Json::array({engine::SignInServices::SocialUserId()})}},
       [this](const std::string& result) {
-        engine::Json answer = Parse(result);
+        engine::Json answer = engine::ParseJson(result);
         std::string playerId;
         if (answer.is_object() && answer.contains("data") && answer["data"].is_array() && !answer["data"].empty() &&
             answer["data"][0].is_object())

@@ -1,6 +1,7 @@
 // The title data and the player's statistics, asked of the backend after the launch.
 #include "src/online/PlayFabManager.h"
 
+#include "engine/json/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "src/online/PlayFabCalls.h"
@@ -26,7 +27,7 @@ void PlayFabManager::GetTileDataAfterLaunch() {
   Post(
       "/statistics/read", engine::Json::object(),
       [](const std::string& result) {
-        engine::Json answer = Parse(result);
+        engine::Json answer = engine::ParseJson(result);
         if (!answer.is_object() || !answer.contains("statistics") || !answer["statistics"].is_array()) return;
         for (const auto& statistic : answer["statistics"]) {
           if (!statistic.is_object() || Text(statistic, "name") != "PersonalOfferTarget") continue;
@@ -46,7 +47,7 @@ void PlayFabManager::RequestTitleData(
   Post(
       "/title-data/read", engine::Json::object(),
       [callback](const std::string& result) {
-        engine::Json answer = Parse(result);
+        engine::Json answer = engine::ParseJson(result);
         std::map<std::string, std::string> data;
         if (answer.is_object() && answer.contains("data") && answer["data"].is_object()) {
           for (const auto& [key, value] : answer["data"].items())

@@ -523,9 +523,9 @@ void BulletBase::Cache() {
   EntityBase* owner = m_Entity;
   ReleaseManager* release = GameLogic::Release();
   if (owner != nullptr && owner->IsSelf() && release != nullptr) {
-    release->PlayerBullet()->Cache(id, gameObject());
+    release->PlayerBullet()->Cache(id, gameObject(), this);
   } else if (release != nullptr) {
-    BattleLogic::BulletCache(id, gameObject());
+    release->Bullet()->Cache(id, gameObject(), this);
   } else {
     gameObject()->SetActive(false);
   }

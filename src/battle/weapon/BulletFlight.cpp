@@ -171,33 +171,41 @@ void BulletBase::ShadowUpdate() {
   // A hidden shadow (an ended flight, stuck in what it hit) is left where it is: its local place still
   // belongs to the key it was last worked out from, so the first update after it shows places it again
   // if anything changed meanwhile.
-  if (!shadow || (shadowGameObject && !shadowGameObject->activeSelf())) return;
+  engine::Transform* const shade = shadow.get();
+  if (shade == nullptr) return;
+  if (const engine::GameObject* o = shadowGameObject.get(); o != nullptr && !o->activeSelf()) return;
   // Under its parent's point at the shadow's height: placed once, not first at the point and then lifted.
-  engine::Transform* above = shadow->parent();
-  const engine::Vector3 p = above != nullptr ? above->position() : engine::Vector3::zero();
+  const engine::Transform* above = shade->parent();
+  engine::Vector3 p = engine::Vector3::zero();
+  engine::Quaternion turn = engine::Quaternion::identity();
+  engine::Vector3 scale = engine::Vector3::one();
+  if (above != nullptr) {
+    p = above->position();
+    turn = above->rotation();
+    scale = above->lossyScale();
+  }
   // The place below follows from the parent's height, turn and scale and the bullet's heading alone: while
   // they are what they were at the last placing (a level flight), the shadow's local place is unchanged
   // and moves with its parent, so it is not worked out again.
-  ShadowKey key;
-  key.above = above;
-  key.height = p.y;
-  const engine::Quaternion turn = above != nullptr ? above->rotation() : engine::Quaternion::identity();
-  const engine::Vector3 scale = above != nullptr ? above->lossyScale() : engine::Vector3::one();
   const engine::Quaternion heading = transform()->rotation();
-  const float turns[4] = {turn.x, turn.y, turn.z, turn.w}, headings[4] = {heading.x, heading.y, heading.z, heading.w};
-  const float scales[3] = {scale.x, scale.y, scale.z};
-  std::copy(turns, turns + 4, key.turn);
-  std::copy(scales, scales + 3, key.scale);
-  std::copy(headings, headings + 4, key.heading);
-  if (mShadowKey && mShadowKey->above == key.above && mShadowKey->height == key.height &&
-      std::equal(turns, turns + 4, mShadowKey->turn) && std::equal(scales, scales + 3, mShadowKey->scale) &&
-      std::equal(headings, headings + 4, mShadowKey->heading))
-    return;
-  mShadowKey = key;
+  if (mShadowKey) {
+    const ShadowKey& k = *mShadowKey;
+    if (k.above == above && k.height == p.y && k.turn[0] == turn.x && k.turn[1] == turn.y && k.turn[2] == turn.z &&
+        k.turn[3] == turn.w && k.scale[0] == scale.x && k.scale[1] == scale.y && k.scale[2] == scale.z &&
+        k.heading[0] == heading.x && k.heading[1] == heading.y && k.heading[2] == heading.z && k.heading[3] == heading.w)
+      return;
+  }
+  ShadowKey& k = mShadowKey.emplace();
+  k.above = above;
+  k.height = p.y;
+  k.turn[0] = turn.x, k.turn[1] = turn.y, k.turn[2] = turn.z, k.turn[3] = turn.w;
+  k.scale[0] = scale.x, k.scale[1] = scale.y, k.scale[2] = scale.z;
+  k.heading[0] = heading.x, k.heading[1] = heading.y, k.heading[2] = heading.z, k.heading[3] = heading.w;
   engine::Vector3 at = p;
   at.y = kShadowHeight;
-  shadow->SetPosition(at);
-  shadow->SetRotation(engine::Quaternion::Euler(90.0f, transform()->eulerAngles().y, 0.0f));
+  shade->SetPosition(at);
+  // Placing the shadow leaves the bullet's own turn as it was.
+  shade->SetRotation(engine::Quaternion::Euler(90.0f, heading.eulerAngles().y, 0.0f));
 }
 
 void BulletBase::RotateDeal() {

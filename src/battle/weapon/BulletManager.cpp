@@ -132,10 +132,13 @@ engine::GameObject* BulletManager::Get(int32_t bulletID) {
 }
 
 void BulletManager::Cache(int32_t bulletID, engine::GameObject* o) {
+  Cache(bulletID, o, o != nullptr ? o->GetComponent<BulletBase>() : nullptr);
+}
+
+void BulletManager::Cache(int32_t bulletID, engine::GameObject* o, BulletBase* bullet) {
   if (o == nullptr) return;
   o->SetActive(false);
   o->transform()->SetParent(Parent(), false);
-  BulletBase* bullet = o->GetComponent<BulletBase>();
   std::deque<engine::Ref<engine::GameObject>>& queue = mBulletList[bulletID];
   if (auto idle = mIdle.find(o); idle != mIdle.end() && idle->second.get() == o) return;
   if (bullet != nullptr) Unhook(bullet);

@@ -37,6 +37,8 @@ class BulletManager {
   // Deactivates o under the parent and queues it; an object already queued stays once; past 99 queued
   // (or past the number still out, when more are out) it is destroyed.
   void Cache(int32_t bulletID, engine::GameObject* o);
+  // The same, for a bullet that hands itself back (its object is not searched for it).
+  void Cache(int32_t bulletID, engine::GameObject* o, BulletBase* bullet);
   // Every bullet taken from this pool and still out returns itself.
   void CacheAll();
   void Release();

@@ -210,5 +210,43 @@ TEST_F(FlightTest, AGrowingBulletsDamageFollowsItsCurrentSize) {
   EXPECT_NEAR(b->mBulletTransmit->attackratio, 1.0f, 1e-4);
 }
 
+// The arrow's shadow lies on the ground under the arrow's model and points where the arrow flies: after a
+// level frame, a turn, a climb and a hidden stretch in which the arrow moved on.
+TEST_F(FlightTest, AnArrowsShadowLiesUnderItAndPointsItsWay) {
+  BulletBase* b = Fire(nullptr, 1001, 0, -6, 90);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->shadow) << "the arrow's model has a shadow";
+  b->mSpeed = 3;  // 0.05 a frame: far from every wall for the frames below
+  auto under = [b](const char* when) {
+    const engine::Vector3 above = b->shadow->parent()->position();
+    const engine::Vector3 at = b->shadow->position();
+    EXPECT_NEAR(at.x, above.x, 1e-4) << when;
+    EXPECT_NEAR(at.z, above.z, 1e-4) << when;
+    EXPECT_NEAR(at.y, 0.1f, 1e-4) << when;
+    const engine::Vector3 turn = b->shadow->eulerAngles();
+    EXPECT_NEAR(turn.x, 90.0f, 1e-2) << when;
+    EXPECT_NEAR(std::fmod(turn.y - b->transform()->eulerAngles().y + 360.0f, 360.0f), 0.0f, 1e-2) << when;
+  };
+  Frames(2);
+  ASSERT_TRUE(b->bMoveEnable());
+  under("level");
+  b->bulletAngle = 200.0f;
+  b->UpdateMoveDirection();
+  Frames(1);
+  under("turned");
+  const engine::Vector3 p = b->transform()->position();
+  b->transform()->SetPosition({p.x, 2.0f, p.z});
+  Frames(1);
+  under("raised");
+  b->shadowGameObject->SetActive(false);
+  b->bulletAngle = 20.0f;
+  b->UpdateMoveDirection();
+  Frames(3);
+  b->shadowGameObject->SetActive(true);
+  Frames(1);
+  ASSERT_TRUE(b->bMoveEnable());
+  under("shown again");
+}
+
 }  // namespace
 }  // namespace weapon_test

@@ -100,6 +100,64 @@ class LayerFilter : public b2ContactFilter {
   const PhysicsWorld& world_;
 };
 
+// Box2D's pass for times of impact walks the whole contact list once for every impact it resolves
+// (a crowd pressed into the walls makes dozens a step), and it reads a contact between two dynamic
+// bodies, neither a bullet, only to pass over it. Such a contact is set aside (disabled) once the
+// solver is done with it, so that the pass passes over it at its first test, and the step enables it
+// again before anything else reads it: the bodies end where they would have. Nothing in the step
+// reads the flag of such a contact after that: an island is built before its contacts are reported
+// and takes no contact that does not touch, and an impact updates and solves only contacts with a
+// static or kinematic body.
+class SolvedContacts : public b2ContactListener {
+ public:
+  explicit SolvedContacts(b2World* world) : world_(world) { aside_.reserve(4096); }
+  void PreSolve(b2Contact*, const b2Manifold*) override {
+    // Before the solver's first report these calls come from the update of the contacts the solver is
+    // about to read: nothing is set aside then. After it they come from the impacts.
+    if (solved_) SetAsideNew();
+  }
+  void PostSolve(b2Contact* contact, const b2ContactImpulse*) override {
+    if (!solved_) {
+      // Every contact was updated before the solver began: one that does not touch now stays so
+      // until the step is over.
+      solved_ = true;
+      seen_ = nullptr;
+    }
+    SetAsideNew();
+    SetAside(contact);
+  }
+  // After the step: every contact set aside is enabled again, as Box2D left it.
+  void StepDone() {
+    for (b2Contact* c : aside_) c->SetEnabled(true);
+    aside_.clear();
+    solved_ = false;
+    seen_ = nullptr;
+  }
+
+ private:
+  static bool PassedOver(const b2Body* body) { return body->GetType() == b2_dynamicBody && !body->IsBullet(); }
+  void SetAside(b2Contact* c) {
+    if (!c->IsEnabled() || !PassedOver(c->GetFixtureA()->GetBody()) || !PassedOver(c->GetFixtureB()->GetBody()))
+      return;
+    c->SetEnabled(false);
+    aside_.push_back(c);
+  }
+  // The contacts that do not touch from the head of the list down to the head at the last call: no
+  // contact goes during a step, and the ones it makes (none touching yet) go in at the head.
+  void SetAsideNew() {
+    b2Contact* head = world_->GetContactList();
+    for (b2Contact* c = head; c != seen_; c = c->GetNext()) {
+      if (!c->IsTouching()) SetAside(c);
+    }
+    seen_ = head;
+  }
+
+  b2World* world_;
+  std::vector<b2Contact*> aside_;
+  bool solved_ = false;       // the solver's first report came
+  b2Contact* seen_ = nullptr;  // the list's head at the last call
+};
+
 // Fixtures of static and kinematic bodies overlapping a kinematic body's trigger: Box2D makes
 // contacts only where a dynamic body takes part.
 class KinematicCollector : public b2QueryCallback {
@@ -141,6 +199,8 @@ PhysicsWorld::PhysicsWorld() {
   world_->SetAllowSleeping(false);
   filter_ = new LayerFilter(*this);
   world_->SetContactFilter(filter_);
+  solved_ = new SolvedContacts(world_);
+  world_->SetContactListener(solved_);
   // Room for a busy battle's contacts and query results, so that steady frames allocate nothing.
   for (std::vector<Pair>* list : {&pairs_, &found_, &staging_}) list->reserve(2048);
   candidates_.reserve(512);
@@ -728,6 +788,7 @@ void PhysicsWorld::Step(float dt) {
   if (dt <= 0.0f) return;
   PlaceAll();
   world_->Step(dt, 8, 3);
+  solved_->StepDone();
   BoxesChanged();
   ReadBack();
   GatherContacts();

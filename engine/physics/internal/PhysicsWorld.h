@@ -35,6 +35,8 @@ struct GroundShape {
 float YawRadians(Quaternion rotation);  // Box2D angle of a rotation's flattened forward
 void Flatten(Vector3 direction, float& x, float& z, float& length);
 
+class SolvedContacts;
+
 class PhysicsWorld {
  public:
   static PhysicsWorld& Get();
@@ -150,6 +152,7 @@ class PhysicsWorld {
 
   b2World* world_ = nullptr;
   b2ContactFilter* filter_ = nullptr;
+  SolvedContacts* solved_ = nullptr;  // the contacts the step's impact pass need not look at
   uint32_t matrix_[32];
   uint64_t nextSerial_ = 1;
   std::vector<Collider*> slots_;

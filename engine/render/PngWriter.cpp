@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -47,38 +48,96 @@ struct Symbol {
   int32_t length = 0;
 };
 
-// Deflate's fixed Huffman codes: a literal byte, and a match's length (3 to 258 bytes) with its extra bits.
-struct FixedCodes {
-  Symbol literal[257];  // the bytes, and 256 for the end of the block
-  Symbol match[259];
-  FixedCodes() {
-    auto code = [](int v) {
-      if (v < 144) return Symbol{Reversed(0x30u + v, 8), 8};
-      if (v < 256) return Symbol{Reversed(0x190u + (v - 144), 9), 9};
-      if (v < 280) return Symbol{Reversed(static_cast<uint32_t>(v - 256), 7), 7};
-      return Symbol{Reversed(0xC0u + (v - 280), 8), 8};
-    };
-    for (int v = 0; v <= 256; ++v) literal[v] = code(v);
+// A deflate symbol with its extra bits: a match's length (257 to 285 for 3 to 258 bytes) or distance.
+struct Coded {
+  uint16_t symbol = 0;
+  uint16_t value = 0;  // of the extra bits
+  int32_t extra = 0;
+};
+
+struct LengthCodes {
+  Coded of[259];
+  LengthCodes() {
     static constexpr int kBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
     for (int n = 3; n <= 258; ++n) {
       int i = n == 258 ? 28 : 27;
       while (kBase[i] > n) --i;
-      const int extra = i < 8 || i == 28 ? 0 : i / 4 - 1;
-      const Symbol c = code(257 + i);
-      match[n] = {c.bits | (static_cast<uint32_t>(n - kBase[i]) << c.length), c.length + extra};
+      of[n] = {static_cast<uint16_t>(257 + i), static_cast<uint16_t>(n - kBase[i]), i < 8 || i == 28 ? 0 : i / 4 - 1};
     }
   }
 };
 
-// A match's distance (1 to 32768 bytes back) with its extra bits; the fixed distance codes are five bits.
-Symbol Distance(int32_t d) {
+// A match's distance, 1 to 32768 bytes back.
+Coded DistanceCode(int32_t d) {
   static constexpr int kBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
                                     193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
   int i = 29;
   while (kBase[i] > d) --i;
-  const int extra = i < 4 ? 0 : i / 2 - 1;
-  return {Reversed(static_cast<uint32_t>(i), 5) | (static_cast<uint32_t>(d - kBase[i]) << 5), 5 + extra};
+  return {static_cast<uint16_t>(i), static_cast<uint16_t>(d - kBase[i]), i < 4 ? 0 : i / 2 - 1};
+}
+
+// The fixed codes are made over 288 literal and length symbols, of which 286 and 287 are never sent.
+constexpr int kLitLen = 286, kLitLenFixed = 288, kDistances = 30, kLengthCodes = 19;
+
+// The codes of one block: for literal bytes, the block's end and match lengths, and for distances.
+struct Codes {
+  uint8_t litLen[kLitLenFixed] = {};  // code lengths in bits, 0 for a symbol not used
+  uint8_t distance[kDistances] = {};
+  Symbol litLenCode[kLitLenFixed];
+  Symbol distanceCode[kDistances];
+};
+
+// Canonical codes from their lengths, reversed for the bit order.
+void AssignCodes(const uint8_t* lengths, int n, Symbol* codes) {
+  int count[16] = {};
+  for (int i = 0; i < n; ++i) ++count[lengths[i]];
+  count[0] = 0;
+  uint32_t next[16] = {};
+  uint32_t code = 0;
+  for (int bits = 1; bits < 16; ++bits) {
+    code = (code + static_cast<uint32_t>(count[bits - 1])) << 1;
+    next[bits] = code;
+  }
+  for (int i = 0; i < n; ++i) {
+    codes[i] = lengths[i] ? Symbol{Reversed(next[lengths[i]]++, lengths[i]), lengths[i]} : Symbol{};
+  }
+}
+
+// Huffman code lengths for the counts, none longer than limit. At least two symbols must be counted
+// (a decoder takes only complete codes). Counts are halved until the longest code fits.
+void BuildLengths(const uint32_t* counts, int n, int limit, uint8_t* lengths) {
+  std::vector<uint64_t> weight(counts, counts + n);
+  std::vector<int> leaves, parent(2 * static_cast<size_t>(n)), depth(2 * static_cast<size_t>(n));
+  std::vector<uint64_t> node(2 * static_cast<size_t>(n));
+  while (true) {
+    leaves.clear();
+    for (int i = 0; i < n; ++i) {
+      lengths[i] = 0;
+      if (weight[i] > 0) leaves.push_back(i);
+    }
+    std::sort(leaves.begin(), leaves.end(), [&](int a, int b) { return weight[a] < weight[b]; });
+    const int m = static_cast<int>(leaves.size());
+    // Leaves first in order of weight, then the joined nodes, which come out in order of weight too.
+    for (int i = 0; i < m; ++i) node[i] = weight[leaves[i]];
+    int leaf = 0, joined = m, next = m;
+    auto lightest = [&] { return leaf < m && (joined >= next || node[leaf] <= node[joined]) ? leaf++ : joined++; };
+    while (next < 2 * m - 1) {
+      const int a = lightest(), b = lightest();
+      node[next] = node[a] + node[b];
+      parent[a] = parent[b] = next;
+      ++next;
+    }
+    int longest = 0;
+    depth[2 * m - 2] = 0;
+    for (int k = 2 * m - 3; k >= 0; --k) depth[k] = depth[parent[k]] + 1;
+    for (int i = 0; i < m; ++i) longest = std::max(longest, depth[i]);
+    if (longest <= limit) {
+      for (int i = 0; i < m; ++i) lengths[leaves[i]] = static_cast<uint8_t>(depth[i]);
+      return;
+    }
+    for (uint64_t& w : weight) w = (w + 1) / 2;
+  }
 }
 
 class BitWriter {
@@ -151,33 +210,86 @@ PackRow RowPacker() {
   return PackRowPlain;
 }
 
-// The filtered rows (each its filter byte 0, then its pixels) as a zlib stream of one deflate block with
-// the fixed codes. A frame is mostly runs of one colour and stretches that repeat the row above: each
-// pixel is either the pixel before it again, the one above it again, or written out. Matches only ever
-// reach the previous pixel or row, so they are found by comparing pixels, not searched for, which is
-// several times quicker than a general compressor for a file somewhat larger. Returns the stream's end.
+// Deflate's fixed codes.
+void FixedLengths(Codes& codes) {
+  for (int v = 0; v < kLitLenFixed; ++v) codes.litLen[v] = v < 144 ? 8 : v < 256 ? 9 : v < 280 ? 7 : 8;
+  for (uint8_t& d : codes.distance) d = 5;
+}
+
+// The code-length alphabet's order in a block's header.
+constexpr int kLengthOrder[kLengthCodes] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+// A block header's code lengths, run-length coded: (symbol, extra bits, their value) each.
+void LengthRuns(const uint8_t* lengths, int n, std::vector<Coded>& runs) {
+  runs.clear();
+  for (int i = 0; i < n;) {
+    const uint8_t v = lengths[i];
+    int run = 1;
+    while (i + run < n && lengths[i + run] == v) ++run;
+    i += run;
+    if (v == 0) {
+      for (; run >= 11; run -= std::min(run, 138)) {
+        runs.push_back({18, static_cast<uint16_t>(std::min(run, 138) - 11), 7});
+      }
+      if (run >= 3) {
+        runs.push_back({17, static_cast<uint16_t>(run - 3), 3});
+        run = 0;
+      }
+    } else {
+      runs.push_back({v, 0, 0});
+      --run;
+      for (; run >= 3; run -= std::min(run, 6)) runs.push_back({16, static_cast<uint16_t>(std::min(run, 6) - 3), 2});
+    }
+    for (; run > 0; --run) runs.push_back({v, 0, 0});
+  }
+}
+
+// What the encoder keeps from one frame to the next.
+struct Scratch {
+  std::vector<uint8_t> row;
+  // A literal byte, or kMatch | bytes << 1 | (1 for the row above). Room for a token a byte, left
+  // unwritten until used (a frame needs a tenth of it).
+  std::unique_ptr<uint16_t[]> tokens;
+  size_t tokenRoom = 0;
+  std::vector<Coded> runs;
+};
+constexpr uint16_t kMatch = 0x8000u;
+
+// The filtered rows (each its filter byte 0, then its pixels) as a zlib stream of one deflate block. A
+// frame is mostly runs of one colour and stretches that repeat the row above: each pixel is either the
+// pixel before it again, the one above it again, or written out. Matches only ever reach the previous
+// pixel or row, so they are found by comparing pixels, not searched for, which is several times quicker
+// than a general compressor, for a somewhat larger file. The block's codes are made for the frame, or
+// the fixed ones where those come out shorter. Returns the stream's end; out has room for the rows'
+// bytes at nine bits each.
 uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pitch, size_t pixelBytes,
-                 uint8_t* out, std::vector<uint8_t>& row) {
-  static const FixedCodes codes;
+                 uint8_t* out, Scratch& scratch) {
+  static const LengthCodes lengthCodes;
   static const PackRow pack = RowPacker();
   const size_t rowBytes = static_cast<size_t>(width) * pixelBytes;
   const uint32_t mask = pixelBytes == 3 ? 0x00FFFFFFu : 0xFFFFFFFFu;
   // The previous row is within deflate's window unless the rows are very wide.
   const bool reachUp = rowBytes + 1 <= 32768;
-  const Symbol left = Distance(static_cast<int32_t>(pixelBytes));
-  const Symbol up = reachUp ? Distance(static_cast<int32_t>(rowBytes + 1)) : Symbol{};
+  const Coded distances[2] = {DistanceCode(static_cast<int32_t>(pixelBytes)),
+                              DistanceCode(reachUp ? static_cast<int32_t>(rowBytes + 1) : 1)};
   const int32_t longest = static_cast<int32_t>(258 / pixelBytes);  // pixels in one match
+  std::vector<uint8_t>& row = scratch.row;
   row.resize(rowBytes + 1 + 16);
-
-  out[0] = 0x78;  // deflate, 32 KiB window
-  out[1] = 0x01;
-  BitWriter bits(out + 2);
-  bits.Put(0b011, 3);  // the last block, fixed codes
-  auto repeat = [&](int32_t count, const Symbol& distance) {
+  // A token a byte at the most.
+  if (scratch.tokenRoom < static_cast<size_t>(height) * (rowBytes + 1)) {
+    scratch.tokenRoom = static_cast<size_t>(height) * (rowBytes + 1);
+    scratch.tokens.reset(new uint16_t[scratch.tokenRoom]);
+  }
+  uint16_t* token = scratch.tokens.get();
+  uint32_t litLenCounts[kLitLen] = {};
+  uint32_t distanceCounts[kDistances] = {};
+  auto repeat = [&](int32_t count, uint32_t fromAbove) {
     while (count > 0) {
       const int32_t n = std::min(count, longest);
-      bits.Put(codes.match[static_cast<size_t>(n) * pixelBytes]);
-      bits.Put(distance);
+      const uint32_t bytes = static_cast<uint32_t>(n) * static_cast<uint32_t>(pixelBytes);
+      *token++ = static_cast<uint16_t>(kMatch | bytes << 1 | fromAbove);
+      ++litLenCounts[lengthCodes.of[bytes].symbol];
+      ++distanceCounts[distances[fromAbove].symbol];
       count -= n;
     }
   };
@@ -190,7 +302,8 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
     packed[0] = 0;  // no filter
     pack(src, width, pixelBytes, packed + 1);
     adler = libdeflate_adler32(adler, packed, rowBytes + 1);
-    bits.Put(codes.literal[0]);
+    *token++ = 0;
+    ++litLenCounts[0];
     int32_t x = 0;
     while (x < width) {
       int32_t sameLeft = 0, sameUp = 0;
@@ -203,22 +316,103 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
       }
       if (sameUp == 0 && sameLeft == 0) {
         const uint8_t* at = packed + 1 + static_cast<size_t>(x) * pixelBytes;
-        const Symbol& r = codes.literal[at[0]];
-        const Symbol& g = codes.literal[at[1]];
-        const Symbol& b = codes.literal[at[2]];
-        bits.Put(r.bits | (g.bits << r.length) | (b.bits << (r.length + g.length)), r.length + g.length + b.length);
-        if (pixelBytes == 4) bits.Put(codes.literal[at[3]]);
+        for (size_t i = 0; i < pixelBytes; ++i) {
+          *token++ = at[i];
+          ++litLenCounts[at[i]];
+        }
         ++x;
       } else if (sameUp >= sameLeft) {
-        repeat(sameUp, up);
+        repeat(sameUp, 1);
         x += sameUp;
       } else {
-        repeat(sameLeft, left);
+        repeat(sameLeft, 0);
         x += sameLeft;
       }
     }
   }
-  bits.Put(codes.literal[256]);
+  ++litLenCounts[256];  // the block's end
+
+  // The frame's own codes. Each alphabet needs two symbols at least for a complete code.
+  Codes dynamic, fixed;
+  FixedLengths(fixed);
+  for (int d = 0; std::count_if(distanceCounts, distanceCounts + kDistances, [](uint32_t c) { return c > 0; }) < 2; ++d) {
+    if (distanceCounts[d] == 0) distanceCounts[d] = 1;
+  }
+  BuildLengths(litLenCounts, kLitLen, 15, dynamic.litLen);
+  BuildLengths(distanceCounts, kDistances, 15, dynamic.distance);
+  int litLens = kLitLen, distanceLens = kDistances;
+  while (dynamic.litLen[litLens - 1] == 0) --litLens;
+  while (dynamic.distance[distanceLens - 1] == 0) --distanceLens;
+  uint8_t both[kLitLen + kDistances];
+  std::copy(dynamic.litLen, dynamic.litLen + litLens, both);
+  std::copy(dynamic.distance, dynamic.distance + distanceLens, both + litLens);
+  LengthRuns(both, litLens + distanceLens, scratch.runs);
+  uint32_t runCounts[kLengthCodes] = {};
+  for (const Coded& r : scratch.runs) ++runCounts[r.symbol];
+  for (int c = 0; std::count_if(runCounts, runCounts + kLengthCodes, [](uint32_t n) { return n > 0; }) < 2; ++c) {
+    if (runCounts[c] == 0) runCounts[c] = 1;
+  }
+  uint8_t runLengths[kLengthCodes] = {};
+  BuildLengths(runCounts, kLengthCodes, 7, runLengths);
+  int lengthCodesSent = kLengthCodes;
+  while (lengthCodesSent > 4 && runLengths[kLengthOrder[lengthCodesSent - 1]] == 0) --lengthCodesSent;
+
+  // Which codes write the block shorter (the extra bits are the same with either).
+  uint64_t header = 5 + 5 + 4 + 3 * static_cast<uint64_t>(lengthCodesSent);
+  for (const Coded& r : scratch.runs) header += static_cast<uint64_t>(runLengths[r.symbol]) + static_cast<uint64_t>(r.extra);
+  uint64_t dynamicBits = header, fixedBits = 0;
+  for (int v = 0; v < kLitLen; ++v) {
+    dynamicBits += static_cast<uint64_t>(litLenCounts[v]) * dynamic.litLen[v];
+    fixedBits += static_cast<uint64_t>(litLenCounts[v]) * fixed.litLen[v];
+  }
+  for (int d = 0; d < kDistances; ++d) {
+    dynamicBits += static_cast<uint64_t>(distanceCounts[d]) * dynamic.distance[d];
+    fixedBits += static_cast<uint64_t>(distanceCounts[d]) * fixed.distance[d];
+  }
+  const bool own = dynamicBits < fixedBits;
+  Codes& codes = own ? dynamic : fixed;
+  AssignCodes(codes.litLen, kLitLenFixed, codes.litLenCode);
+  AssignCodes(codes.distance, kDistances, codes.distanceCode);
+
+  out[0] = 0x78;  // deflate, 32 KiB window
+  out[1] = 0x01;
+  BitWriter bits(out + 2);
+  bits.Put(1, 1);  // the last block
+  bits.Put(own ? 2 : 1, 2);
+  if (own) {
+    Symbol runCodes[kLengthCodes];
+    AssignCodes(runLengths, kLengthCodes, runCodes);
+    bits.Put(static_cast<uint32_t>(litLens - 257), 5);
+    bits.Put(static_cast<uint32_t>(distanceLens - 1), 5);
+    bits.Put(static_cast<uint32_t>(lengthCodesSent - 4), 4);
+    for (int i = 0; i < lengthCodesSent; ++i) bits.Put(runLengths[kLengthOrder[i]], 3);
+    for (const Coded& r : scratch.runs) {
+      bits.Put(runCodes[r.symbol]);
+      if (r.extra > 0) bits.Put(r.value, r.extra);
+    }
+  }
+  // A match's length and distance as one run of bits each.
+  Symbol matchBits[259];
+  for (int n = 3; n <= 258; ++n) {
+    const Coded& c = lengthCodes.of[n];
+    const Symbol& code = codes.litLenCode[c.symbol];
+    matchBits[n] = {code.bits | static_cast<uint32_t>(c.value) << code.length, code.length + c.extra};
+  }
+  Symbol distanceBits[2];
+  for (int k = 0; k < 2; ++k) {
+    const Symbol& code = codes.distanceCode[distances[k].symbol];
+    distanceBits[k] = {code.bits | static_cast<uint32_t>(distances[k].value) << code.length,
+                       code.length + distances[k].extra};
+  }
+  for (const uint16_t* t = scratch.tokens.get(); t < token; ++t) {
+    if (*t & kMatch) {
+      bits.Put(matchBits[(*t >> 1) & 0x1FFu]);
+      bits.Put(distanceBits[*t & 1u]);
+    } else {
+      bits.Put(codes.litLenCode[*t]);
+    }
+  }
+  bits.Put(codes.litLenCode[256]);
   uint8_t* end = bits.Finish();
   for (int i = 3; i >= 0; --i) *end++ = static_cast<uint8_t>(adler >> (8 * i));
   return end;
@@ -238,16 +432,22 @@ bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, in
   const bool opaque = (all >> 24) == 0xFFu;
   const size_t pixelBytes = opaque ? 3 : 4;
   // The buffers are kept from one frame to the next (a frame is megabytes: fresh pages cost more than
-  // the work). A byte is at most nine bits, a match no more than the literals it stands for.
+  // the work). A byte is at most nine bits with the fixed codes, a match no more than the literals it
+  // stands for, and the frame's own codes are used only where they come out shorter.
   struct Buffers {
-    std::vector<uint8_t> row, packed;
+    std::unique_ptr<uint8_t[]> packed;
+    size_t room = 0;
+    Scratch scratch;
   };
   thread_local Buffers buffers;
   const size_t rawSize = static_cast<size_t>(height) * (static_cast<size_t>(width) * pixelBytes + 1);
   const size_t bound = rawSize / 8 * 9 + 64;
-  if (buffers.packed.size() < bound) buffers.packed.resize(bound);
-  const uint8_t* end = Deflate(base, width, height, pitch, pixelBytes, buffers.packed.data(), buffers.row);
-  const size_t packedSize = static_cast<size_t>(end - buffers.packed.data());
+  if (buffers.room < bound) {
+    buffers.room = bound;
+    buffers.packed.reset(new uint8_t[bound]);
+  }
+  const uint8_t* end = Deflate(base, width, height, pitch, pixelBytes, buffers.packed.get(), buffers.scratch);
+  const size_t packedSize = static_cast<size_t>(end - buffers.packed.get());
 
   std::string png;
   png.reserve(packedSize + 64);
@@ -260,7 +460,7 @@ bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, in
   header[8] = 8;   // bits per channel
   header[9] = opaque ? 2 : 6;  // RGB or RGBA
   PutChunk(png, "IHDR", header, sizeof header);
-  PutChunk(png, "IDAT", buffers.packed.data(), packedSize);
+  PutChunk(png, "IDAT", buffers.packed.get(), packedSize);
   PutChunk(png, "IEND", nullptr, 0);
   out = std::move(png);
   return true;

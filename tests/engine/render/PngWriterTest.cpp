@@ -77,8 +77,9 @@ TEST(PngWriter, DecodesToTheSamePixels) {
 TEST(PngWriter, RunsAndRepeatedRowsDecodeToTheSamePixels) {
   // Frames are mostly runs of one colour and rows that repeat the row above, in part or whole: runs
   // longer than one repeat can carry, a row that starts in the colour the row before ended in (its
-  // run must not reach back into that row), a row that differs from the one above only in one channel, in alpha only, or at its last
-  // pixel, and rows too wide for the row above to be in reach.
+  // run must not reach back into that row), a row that differs from the one above only in one channel,
+  // in alpha only, or at its last pixel, and rows too wide for the row above to be in reach; and
+  // pictures so small that a code of their own would cost more than it saves.
   struct Case {
     const char* name;
     int w, h;
@@ -86,6 +87,8 @@ TEST(PngWriter, RunsAndRepeatedRowsDecodeToTheSamePixels) {
   };
   const uint32_t kOpaque = 0xFF000000u;
   const Case cases[] = {
+      {"one pixel", 1, 1, [&](int, int) { return kOpaque | 0xC0FFEEu; }},
+      {"one translucent row", 3, 1, [&](int x, int) { return 0x7F000000u | static_cast<uint32_t>(x); }},
       {"one colour", 300, 4, [&](int, int) { return kOpaque | 0x123456u; }},
       {"bands a row", 301, 6, [&](int, int y) { return kOpaque | (y % 2 ? 0x0000FFu : 0xFF0000u); }},
       {"runs of every length",

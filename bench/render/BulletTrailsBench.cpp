@@ -4,10 +4,12 @@
 // shipped arrow model (shaft, head and fletching shapes, their shadows). Only the drawing is timed, in
 // the thread's CPU time; the frame steps that move the bullets and grow their trails run outside the
 // timing. Reported: the drawing of the whole frame in ms (the goal is at most 4), the empty arena's in
-// the same run, and the cost of one bullet with its trail.
+// the same run, and the cost of one bullet with its trail. Also the encoding of such a frame as a PNG
+// (what a capture costs after the drawing), with the file's size.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
 #include "bench/common/AllocationCount.h"
 #include "bench/common/TrailedBullet.h"
@@ -17,6 +19,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/math/Color.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Behaviour.h"
@@ -117,6 +121,23 @@ void BM_BulletsWithTrailsDrawn(benchmark::State& state) {
   engine::Renderer::Shutdown();
 }
 BENCHMARK(BM_BulletsWithTrailsDrawn)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One drawn frame of the arena with its arrows, encoded again and again.
+void BM_FramePngEncoded(benchmark::State& state) {
+  SetUpArena(kBullets, true);
+  DrawFrames(1);
+  const engine::RenderTarget* frame = engine::Renderer::target();
+  const void* pixels = frame->pixels();
+  std::string png;
+  for (auto _ : state) {
+    engine::PngWriter::EncodeArgb(pixels, frame->width(), frame->height(), frame->pitch(), png);
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["file_kb"] = static_cast<double>(png.size()) / 1024.0;
+  engine::FrameLoop::ResetForTest();
+  engine::Renderer::Shutdown();
+}
+BENCHMARK(BM_FramePngEncoded)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,8 +2,15 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define DORVELIN_PNG_SHUFFLE 1
+#endif
 
 namespace engine {
 namespace {
@@ -25,60 +32,422 @@ void PutChunk(std::string& out, const char type[4], const uint8_t* data, size_t 
   PutU32(out, crc);
 }
 
+// Deflate's bits go out least significant first; a Huffman code goes out from its first bit, so the
+// codes below are kept reversed.
+uint32_t Reversed(uint32_t code, int length) {
+  uint32_t r = 0;
+  for (int i = 0; i < length; ++i) {
+    r = (r << 1) | (code & 1u);
+    code >>= 1;
+  }
+  return r;
+}
+
+struct Symbol {
+  uint32_t bits = 0;  // the code, and the extra bits after it
+  int32_t length = 0;
+};
+
+// A deflate symbol with its extra bits: a match's length (257 to 285 for 3 to 258 bytes) or distance.
+struct Coded {
+  uint16_t symbol = 0;
+  uint16_t value = 0;  // of the extra bits
+  int32_t extra = 0;
+};
+
+struct LengthCodes {
+  Coded of[259];
+  LengthCodes() {
+    static constexpr int kBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                      31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    for (int n = 3; n <= 258; ++n) {
+      int i = n == 258 ? 28 : 27;
+      while (kBase[i] > n) --i;
+      of[n] = {static_cast<uint16_t>(257 + i), static_cast<uint16_t>(n - kBase[i]), i < 8 || i == 28 ? 0 : i / 4 - 1};
+    }
+  }
+};
+
+// A match's distance, 1 to 32768 bytes back.
+Coded DistanceCode(int32_t d) {
+  static constexpr int kBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+                                    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+  int i = 29;
+  while (kBase[i] > d) --i;
+  return {static_cast<uint16_t>(i), static_cast<uint16_t>(d - kBase[i]), i < 4 ? 0 : i / 2 - 1};
+}
+
+// The fixed codes are made over 288 literal and length symbols, of which 286 and 287 are never sent.
+constexpr int kLitLen = 286, kLitLenFixed = 288, kDistances = 30, kLengthCodes = 19;
+
+// The codes of one block: for literal bytes, the block's end and match lengths, and for distances.
+struct Codes {
+  uint8_t litLen[kLitLenFixed] = {};  // code lengths in bits, 0 for a symbol not used
+  uint8_t distance[kDistances] = {};
+  Symbol litLenCode[kLitLenFixed];
+  Symbol distanceCode[kDistances];
+};
+
+// Canonical codes from their lengths, reversed for the bit order.
+void AssignCodes(const uint8_t* lengths, int n, Symbol* codes) {
+  int count[16] = {};
+  for (int i = 0; i < n; ++i) ++count[lengths[i]];
+  count[0] = 0;
+  uint32_t next[16] = {};
+  uint32_t code = 0;
+  for (int bits = 1; bits < 16; ++bits) {
+    code = (code + static_cast<uint32_t>(count[bits - 1])) << 1;
+    next[bits] = code;
+  }
+  for (int i = 0; i < n; ++i) {
+    codes[i] = lengths[i] ? Symbol{Reversed(next[lengths[i]]++, lengths[i]), lengths[i]} : Symbol{};
+  }
+}
+
+// Huffman code lengths for the counts, none longer than limit. At least two symbols must be counted
+// (a decoder takes only complete codes). Counts are halved until the longest code fits.
+void BuildLengths(const uint32_t* counts, int n, int limit, uint8_t* lengths) {
+  std::vector<uint64_t> weight(counts, counts + n);
+  std::vector<int> leaves, parent(2 * static_cast<size_t>(n)), depth(2 * static_cast<size_t>(n));
+  std::vector<uint64_t> node(2 * static_cast<size_t>(n));
+  while (true) {
+    leaves.clear();
+    for (int i = 0; i < n; ++i) {
+      lengths[i] = 0;
+      if (weight[i] > 0) leaves.push_back(i);
+    }
+    std::sort(leaves.begin(), leaves.end(), [&](int a, int b) { return weight[a] < weight[b]; });
+    const int m = static_cast<int>(leaves.size());
+    // Leaves first in order of weight, then the joined nodes, which come out in order of weight too.
+    for (int i = 0; i < m; ++i) node[i] = weight[leaves[i]];
+    int leaf = 0, joined = m, next = m;
+    auto lightest = [&] { return leaf < m && (joined >= next || node[leaf] <= node[joined]) ? leaf++ : joined++; };
+    while (next < 2 * m - 1) {
+      const int a = lightest(), b = lightest();
+      node[next] = node[a] + node[b];
+      parent[a] = parent[b] = next;
+      ++next;
+    }
+    int longest = 0;
+    depth[2 * m - 2] = 0;
+    for (int k = 2 * m - 3; k >= 0; --k) depth[k] = depth[parent[k]] + 1;
+    for (int i = 0; i < m; ++i) longest = std::max(longest, depth[i]);
+    if (longest <= limit) {
+      for (int i = 0; i < m; ++i) lengths[leaves[i]] = static_cast<uint8_t>(depth[i]);
+      return;
+    }
+    for (uint64_t& w : weight) w = (w + 1) / 2;
+  }
+}
+
+class BitWriter {
+ public:
+  explicit BitWriter(uint8_t* at) : at_(at) {}
+  // length at most 32.
+  void Put(uint32_t bits, int32_t length) {
+    bits_ |= static_cast<uint64_t>(bits) << count_;
+    count_ += length;
+    if (count_ >= 32) {
+      at_[0] = static_cast<uint8_t>(bits_);
+      at_[1] = static_cast<uint8_t>(bits_ >> 8);
+      at_[2] = static_cast<uint8_t>(bits_ >> 16);
+      at_[3] = static_cast<uint8_t>(bits_ >> 24);
+      at_ += 4;
+      bits_ >>= 32;
+      count_ -= 32;
+    }
+  }
+  void Put(const Symbol& s) { Put(s.bits, s.length); }
+  // The last bits, padded to a whole byte; where the next byte goes.
+  uint8_t* Finish() {
+    while (count_ > 0) {
+      *at_++ = static_cast<uint8_t>(bits_);
+      bits_ >>= 8;
+      count_ -= 8;
+    }
+    count_ = 0;
+    return at_;
+  }
+
+ private:
+  uint8_t* at_;
+  uint64_t bits_ = 0;
+  int32_t count_ = 0;
+};
+
+// A row of the frame's pixels (little-endian B, G, R, A) in the file's order R, G, B (, A): blue and
+// red swap. Up to 16 bytes past the row's end may be written.
+void PackRowPlain(const uint32_t* src, int32_t width, size_t pixelBytes, uint8_t* dst) {
+  for (int32_t x = 0; x < width; ++x) {
+    const uint32_t p = src[x];
+    const uint32_t rgba = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    std::memcpy(dst + pixelBytes * static_cast<size_t>(x), &rgba, 4);
+  }
+}
+
+#ifdef DORVELIN_PNG_SHUFFLE
+__attribute__((target("ssse3"))) void PackRowShuffled(const uint32_t* src, int32_t width, size_t pixelBytes,
+                                                       uint8_t* dst) {
+  // Four pixels at a time, their bytes moved in one shuffle (the unused lanes are overwritten next).
+  const __m128i order = pixelBytes == 3 ? _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1)
+                                        : _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+  int32_t x = 0;
+  for (; x + 4 <= width; x += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + pixelBytes * static_cast<size_t>(x)),
+                     _mm_shuffle_epi8(four, order));
+  }
+  PackRowPlain(src + x, width - x, pixelBytes, dst + pixelBytes * static_cast<size_t>(x));
+}
+#endif
+
+using PackRow = void (*)(const uint32_t*, int32_t, size_t, uint8_t*);
+
+PackRow RowPacker() {
+#ifdef DORVELIN_PNG_SHUFFLE
+  if (__builtin_cpu_supports("ssse3")) return PackRowShuffled;
+#endif
+  return PackRowPlain;
+}
+
+// Deflate's fixed codes.
+void FixedLengths(Codes& codes) {
+  for (int v = 0; v < kLitLenFixed; ++v) codes.litLen[v] = v < 144 ? 8 : v < 256 ? 9 : v < 280 ? 7 : 8;
+  for (uint8_t& d : codes.distance) d = 5;
+}
+
+// The code-length alphabet's order in a block's header.
+constexpr int kLengthOrder[kLengthCodes] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+// A block header's code lengths, run-length coded: (symbol, extra bits, their value) each.
+void LengthRuns(const uint8_t* lengths, int n, std::vector<Coded>& runs) {
+  runs.clear();
+  for (int i = 0; i < n;) {
+    const uint8_t v = lengths[i];
+    int run = 1;
+    while (i + run < n && lengths[i + run] == v) ++run;
+    i += run;
+    if (v == 0) {
+      for (; run >= 11; run -= std::min(run, 138)) {
+        runs.push_back({18, static_cast<uint16_t>(std::min(run, 138) - 11), 7});
+      }
+      if (run >= 3) {
+        runs.push_back({17, static_cast<uint16_t>(run - 3), 3});
+        run = 0;
+      }
+    } else {
+      runs.push_back({v, 0, 0});
+      --run;
+      for (; run >= 3; run -= std::min(run, 6)) runs.push_back({16, static_cast<uint16_t>(std::min(run, 6) - 3), 2});
+    }
+    for (; run > 0; --run) runs.push_back({v, 0, 0});
+  }
+}
+
+// What the encoder keeps from one frame to the next.
+struct Scratch {
+  std::vector<uint8_t> row;
+  // A literal byte, or kMatch | bytes << 1 | (1 for the row above). Room for a token a byte, left
+  // unwritten until used (a frame needs a tenth of it).
+  std::unique_ptr<uint16_t[]> tokens;
+  size_t tokenRoom = 0;
+  std::vector<Coded> runs;
+};
+constexpr uint16_t kMatch = 0x8000u;
+
+// The filtered rows (each its filter byte 0, then its pixels) as a zlib stream of one deflate block. A
+// frame is mostly runs of one colour and stretches that repeat the row above: each pixel is either the
+// pixel before it again, the one above it again, or written out. Matches only ever reach the previous
+// pixel or row, so they are found by comparing pixels, not searched for, which is several times quicker
+// than a general compressor, for a somewhat larger file. The block's codes are made for the frame, or
+// the fixed ones where those come out shorter. Returns the stream's end; out has room for the rows'
+// bytes at nine bits each.
+uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pitch, size_t pixelBytes,
+                 uint8_t* out, Scratch& scratch) {
+  static const LengthCodes lengthCodes;
+  static const PackRow pack = RowPacker();
+  const size_t rowBytes = static_cast<size_t>(width) * pixelBytes;
+  const uint32_t mask = pixelBytes == 3 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+  // The previous row is within deflate's window unless the rows are very wide.
+  const bool reachUp = rowBytes + 1 <= 32768;
+  const Coded distances[2] = {DistanceCode(static_cast<int32_t>(pixelBytes)),
+                              DistanceCode(reachUp ? static_cast<int32_t>(rowBytes + 1) : 1)};
+  const int32_t longest = static_cast<int32_t>(258 / pixelBytes);  // pixels in one match
+  std::vector<uint8_t>& row = scratch.row;
+  row.resize(rowBytes + 1 + 16);
+  // A token a byte at the most.
+  if (scratch.tokenRoom < static_cast<size_t>(height) * (rowBytes + 1)) {
+    scratch.tokenRoom = static_cast<size_t>(height) * (rowBytes + 1);
+    scratch.tokens.reset(new uint16_t[scratch.tokenRoom]);
+  }
+  uint16_t* token = scratch.tokens.get();
+  uint32_t litLenCounts[kLitLen] = {};
+  uint32_t distanceCounts[kDistances] = {};
+  auto repeat = [&](int32_t count, uint32_t fromAbove) {
+    while (count > 0) {
+      const int32_t n = std::min(count, longest);
+      const uint32_t bytes = static_cast<uint32_t>(n) * static_cast<uint32_t>(pixelBytes);
+      *token++ = static_cast<uint16_t>(kMatch | bytes << 1 | fromAbove);
+      ++litLenCounts[lengthCodes.of[bytes].symbol];
+      ++distanceCounts[distances[fromAbove].symbol];
+      count -= n;
+    }
+  };
+  uint32_t adler = 1;
+  for (int32_t y = 0; y < height; ++y) {
+    const auto* src = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+    const uint32_t* above =
+        y > 0 && reachUp ? reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src) - pitch) : nullptr;
+    uint8_t* packed = row.data();
+    packed[0] = 0;  // no filter
+    pack(src, width, pixelBytes, packed + 1);
+    adler = libdeflate_adler32(adler, packed, rowBytes + 1);
+    *token++ = 0;
+    ++litLenCounts[0];
+    int32_t x = 0;
+    while (x < width) {
+      int32_t sameLeft = 0, sameUp = 0;
+      if (x > 0) {
+        const uint32_t before = src[x - 1] & mask;
+        while (x + sameLeft < width && (src[x + sameLeft] & mask) == before) ++sameLeft;
+      }
+      if (above) {
+        while (x + sameUp < width && ((src[x + sameUp] ^ above[x + sameUp]) & mask) == 0) ++sameUp;
+      }
+      if (sameUp == 0 && sameLeft == 0) {
+        const uint8_t* at = packed + 1 + static_cast<size_t>(x) * pixelBytes;
+        for (size_t i = 0; i < pixelBytes; ++i) {
+          *token++ = at[i];
+          ++litLenCounts[at[i]];
+        }
+        ++x;
+      } else if (sameUp >= sameLeft) {
+        repeat(sameUp, 1);
+        x += sameUp;
+      } else {
+        repeat(sameLeft, 0);
+        x += sameLeft;
+      }
+    }
+  }
+  ++litLenCounts[256];  // the block's end
+
+  // The frame's own codes. Each alphabet needs two symbols at least for a complete code.
+  Codes dynamic, fixed;
+  FixedLengths(fixed);
+  for (int d = 0; std::count_if(distanceCounts, distanceCounts + kDistances, [](uint32_t c) { return c > 0; }) < 2; ++d) {
+    if (distanceCounts[d] == 0) distanceCounts[d] = 1;
+  }
+  BuildLengths(litLenCounts, kLitLen, 15, dynamic.litLen);
+  BuildLengths(distanceCounts, kDistances, 15, dynamic.distance);
+  int litLens = kLitLen, distanceLens = kDistances;
+  while (dynamic.litLen[litLens - 1] == 0) --litLens;
+  while (dynamic.distance[distanceLens - 1] == 0) --distanceLens;
+  uint8_t both[kLitLen + kDistances];
+  std::copy(dynamic.litLen, dynamic.litLen + litLens, both);
+  std::copy(dynamic.distance, dynamic.distance + distanceLens, both + litLens);
+  LengthRuns(both, litLens + distanceLens, scratch.runs);
+  uint32_t runCounts[kLengthCodes] = {};
+  for (const Coded& r : scratch.runs) ++runCounts[r.symbol];
+  for (int c = 0; std::count_if(runCounts, runCounts + kLengthCodes, [](uint32_t n) { return n > 0; }) < 2; ++c) {
+    if (runCounts[c] == 0) runCounts[c] = 1;
+  }
+  uint8_t runLengths[kLengthCodes] = {};
+  BuildLengths(runCounts, kLengthCodes, 7, runLengths);
+  int lengthCodesSent = kLengthCodes;
+  while (lengthCodesSent > 4 && runLengths[kLengthOrder[lengthCodesSent - 1]] == 0) --lengthCodesSent;
+
+  // Which codes write the block shorter (the extra bits are the same with either).
+  uint64_t header = 5 + 5 + 4 + 3 * static_cast<uint64_t>(lengthCodesSent);
+  for (const Coded& r : scratch.runs) header += static_cast<uint64_t>(runLengths[r.symbol]) + static_cast<uint64_t>(r.extra);
+  uint64_t dynamicBits = header, fixedBits = 0;
+  for (int v = 0; v < kLitLen; ++v) {
+    dynamicBits += static_cast<uint64_t>(litLenCounts[v]) * dynamic.litLen[v];
+    fixedBits += static_cast<uint64_t>(litLenCounts[v]) * fixed.litLen[v];
+  }
+  for (int d = 0; d < kDistances; ++d) {
+    dynamicBits += static_cast<uint64_t>(distanceCounts[d]) * dynamic.distance[d];
+    fixedBits += static_cast<uint64_t>(distanceCounts[d]) * fixed.distance[d];
+  }
+  const bool own = dynamicBits < fixedBits;
+  Codes& codes = own ? dynamic : fixed;
+  AssignCodes(codes.litLen, kLitLenFixed, codes.litLenCode);
+  AssignCodes(codes.distance, kDistances, codes.distanceCode);
+
+  out[0] = 0x78;  // deflate, 32 KiB window
+  out[1] = 0x01;
+  BitWriter bits(out + 2);
+  bits.Put(1, 1);  // the last block
+  bits.Put(own ? 2 : 1, 2);
+  if (own) {
+    Symbol runCodes[kLengthCodes];
+    AssignCodes(runLengths, kLengthCodes, runCodes);
+    bits.Put(static_cast<uint32_t>(litLens - 257), 5);
+    bits.Put(static_cast<uint32_t>(distanceLens - 1), 5);
+    bits.Put(static_cast<uint32_t>(lengthCodesSent - 4), 4);
+    for (int i = 0; i < lengthCodesSent; ++i) bits.Put(runLengths[kLengthOrder[i]], 3);
+    for (const Coded& r : scratch.runs) {
+      bits.Put(runCodes[r.symbol]);
+      if (r.extra > 0) bits.Put(r.value, r.extra);
+    }
+  }
+  // A match's length and distance as one run of bits each.
+  Symbol matchBits[259];
+  for (int n = 3; n <= 258; ++n) {
+    const Coded& c = lengthCodes.of[n];
+    const Symbol& code = codes.litLenCode[c.symbol];
+    matchBits[n] = {code.bits | static_cast<uint32_t>(c.value) << code.length, code.length + c.extra};
+  }
+  Symbol distanceBits[2];
+  for (int k = 0; k < 2; ++k) {
+    const Symbol& code = codes.distanceCode[distances[k].symbol];
+    distanceBits[k] = {code.bits | static_cast<uint32_t>(distances[k].value) << code.length,
+                       code.length + distances[k].extra};
+  }
+  for (const uint16_t* t = scratch.tokens.get(); t < token; ++t) {
+    if (*t & kMatch) {
+      bits.Put(matchBits[(*t >> 1) & 0x1FFu]);
+      bits.Put(distanceBits[*t & 1u]);
+    } else {
+      bits.Put(codes.litLenCode[*t]);
+    }
+  }
+  bits.Put(codes.litLenCode[256]);
+  uint8_t* end = bits.Finish();
+  for (int i = 3; i >= 0; --i) *end++ = static_cast<uint8_t>(adler >> (8 * i));
+  return end;
+}
+
 }  // namespace
 
 bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, int32_t pitch, std::string& out) {
   if (pixels == nullptr || width <= 0 || height <= 0 || pitch < width * 4) return false;
   const auto* base = static_cast<const uint8_t*>(pixels);
-  // Each row: the filter byte (0: none), then the pixels as they are. Deflate's fastest level finds
-  // a frame's runs of one colour and its repeated rows quickest in the plain bytes, quicker than
-  // after a sub or up filter (their zeros and small numbers make more short matches), for a file
-  // of about the same size. The buffers are kept from one frame to the next (a frame is megabytes:
-  // fresh pages cost more than the copying).
+  // A frame drawn over a cleared background is opaque: then the file is RGB, a quarter fewer bytes.
+  uint32_t all = 0xFFFFFFFFu;
+  for (int32_t y = 0; y < height && (all >> 24) == 0xFFu; ++y) {
+    const auto* src = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+    for (int32_t x = 0; x < width; ++x) all &= src[x];
+  }
+  const bool opaque = (all >> 24) == 0xFFu;
+  const size_t pixelBytes = opaque ? 3 : 4;
+  // The buffers are kept from one frame to the next (a frame is megabytes: fresh pages cost more than
+  // the work). A byte is at most nine bits with the fixed codes, a match no more than the literals it
+  // stands for, and the frame's own codes are used only where they come out shorter.
   struct Buffers {
-    std::vector<uint8_t> raw, packed;
-    libdeflate_compressor* compressor = nullptr;
-    ~Buffers() {
-      if (compressor != nullptr) libdeflate_free_compressor(compressor);
-    }
+    std::unique_ptr<uint8_t[]> packed;
+    size_t room = 0;
+    Scratch scratch;
   };
   thread_local Buffers buffers;
-  if (buffers.compressor == nullptr) buffers.compressor = libdeflate_alloc_compressor(1);
-  if (buffers.compressor == nullptr) return false;
-  std::vector<uint8_t>& raw = buffers.raw;
-  // The rows packed pixelBytes to a pixel; the alpha of every pixel read, ANDed together. Packing
-  // without alpha stops at the first row with a pixel that is not opaque.
-  auto pack = [&](size_t pixelBytes) {
-    const size_t rowBytes = static_cast<size_t>(width) * pixelBytes;
-    raw.resize(static_cast<size_t>(height) * (rowBytes + 1) + 1);  // a pixel is stored as four bytes
-    uint32_t all = 0xFFFFFFFFu;
-    for (int32_t y = 0; y < height; ++y) {
-      const auto* src = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * static_cast<size_t>(pitch));
-      uint8_t* dst = raw.data() + static_cast<size_t>(y) * (rowBytes + 1);
-      *dst++ = 0;
-      for (int32_t x = 0; x < width; ++x) {
-        // The frame's little-endian bytes are B, G, R, A and the file's R, G, B (, A): blue and red swap.
-        const uint32_t p = src[x];
-        all &= p;
-        const uint32_t rgba = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-        std::memcpy(dst + pixelBytes * static_cast<size_t>(x), &rgba, 4);
-      }
-      if (pixelBytes == 3 && (all >> 24) != 0xFFu) break;
-    }
-    return all >> 24;
-  };
-  // A frame drawn over a cleared background is opaque: then the file is RGB, a quarter fewer bytes to
-  // pack, and the rows are read once. One pixel that is not keeps the alpha channel: packed again
-  // from the top.
-  const bool opaque = pack(3) == 0xFFu;
-  if (!opaque) pack(4);
-  const size_t pixelBytes = opaque ? 3 : 4;
   const size_t rawSize = static_cast<size_t>(height) * (static_cast<size_t>(width) * pixelBytes + 1);
-  std::vector<uint8_t>& packed = buffers.packed;
-  packed.resize(libdeflate_zlib_compress_bound(buffers.compressor, rawSize));
-  const size_t packedSize =
-      libdeflate_zlib_compress(buffers.compressor, raw.data(), rawSize, packed.data(), packed.size());
-  if (packedSize == 0) return false;
+  const size_t bound = rawSize / 8 * 9 + 64;
+  if (buffers.room < bound) {
+    buffers.room = bound;
+    buffers.packed.reset(new uint8_t[bound]);
+  }
+  const uint8_t* end = Deflate(base, width, height, pitch, pixelBytes, buffers.packed.get(), buffers.scratch);
+  const size_t packedSize = static_cast<size_t>(end - buffers.packed.get());
 
   std::string png;
   png.reserve(packedSize + 64);
@@ -91,7 +460,7 @@ bool PngWriter::EncodeArgb(const void* pixels, int32_t width, int32_t height, in
   header[8] = 8;   // bits per channel
   header[9] = opaque ? 2 : 6;  // RGB or RGBA
   PutChunk(png, "IHDR", header, sizeof header);
-  PutChunk(png, "IDAT", packed.data(), packedSize);
+  PutChunk(png, "IDAT", buffers.packed.get(), packedSize);
   PutChunk(png, "IEND", nullptr, 0);
   out = std::move(png);
   return true;

@@ -1,6 +1,8 @@
 // Encodes a frame's pixels as a PNG file's bytes, for screenshots and frame captures. Frames are
 // written often (a capture every few hundred frames of a headless run), so the encoder favours speed:
-// the fastest deflate level over the unfiltered rows, and no alpha channel when every pixel is opaque.
+// the unfiltered rows compressed as runs of a pixel and repeats of the row above (what a drawn frame is
+// mostly made of) under codes made for the frame, rather than by a general compressor, and no alpha
+// channel when every pixel is opaque.
 #pragma once
 #include <cstdint>
 #include <string>

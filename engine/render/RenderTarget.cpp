@@ -181,7 +181,12 @@ bool RenderTarget::SavePNG(const std::string& path) const {
     Log::Error("RenderTarget: cannot encode PNG for " + path);
     return false;
   }
-  return Files::WriteAtomic(path, bytes);
+  // Replaced whole (no reader sees half a picture) but not forced to the disk: a picture of a frame is
+  // not a record worth a stall for, and a run takes one every few hundred frames.
+  std::string error;
+  if (Files::WriteAtomicUnflushed(path, bytes, &error)) return true;
+  Log::Error("RenderTarget: " + error);
+  return false;
 }
 
 Color32 RenderTarget::GetPixel(int32_t x, int32_t y) const {

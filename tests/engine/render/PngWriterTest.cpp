@@ -1,10 +1,11 @@
 // The frame PNG writer: what it writes decodes, with a standard decoder, to exactly the pixels given
 // (every channel, alpha included, and rows read at their pitch), an opaque frame's as well as a
-// translucent one's; sizes it cannot write are refused.
+// translucent one's, whatever runs and repeated rows it is made of; sizes it cannot write are refused.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/PngWriter.h"
@@ -12,6 +13,29 @@
 namespace {
 
 using engine::PngWriter;
+
+// The file's pixels as ARGB, rows packed; empty when it does not decode.
+std::vector<uint32_t> Decoded(const std::string& png, int w, int h) {
+  SDL_Surface* decoded = IMG_LoadPNG_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
+  if (decoded == nullptr) {
+    ADD_FAILURE() << IMG_GetError();
+    return {};
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  if (argb == nullptr || argb->w != w || argb->h != h) {
+    ADD_FAILURE() << "decoded as " << (argb ? argb->w : 0) << "x" << (argb ? argb->h : 0);
+    if (argb) SDL_FreeSurface(argb);
+    return {};
+  }
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    std::copy(row, row + w, pixels.begin() + static_cast<ptrdiff_t>(y) * w);
+  }
+  SDL_FreeSurface(argb);
+  return pixels;
+}
 
 TEST(PngWriter, DecodesToTheSamePixels) {
   // Odd width, a pitch longer than a row (its padding, translucent, must not show nor count), runs of
@@ -42,18 +66,69 @@ TEST(PngWriter, DecodesToTheSamePixels) {
     std::string png;
     ASSERT_TRUE(PngWriter::EncodeArgb(pixels.data(), w, h, pitchPixels * 4, png));
 
-    SDL_Surface* decoded = IMG_LoadPNG_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
-    ASSERT_NE(decoded, nullptr) << IMG_GetError();
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    ASSERT_NE(argb, nullptr);
-    ASSERT_EQ(argb->w, w);
-    ASSERT_EQ(argb->h, h);
+    const std::vector<uint32_t> back = Decoded(png, w, h);
+    ASSERT_EQ(back.size(), static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-      for (int x = 0; x < w; ++x) EXPECT_EQ(row[x], pixels[y * pitchPixels + x]) << "at " << x << "," << y;
+      for (int x = 0; x < w; ++x) EXPECT_EQ(back[y * w + x], pixels[y * pitchPixels + x]) << "at " << x << "," << y;
     }
-    SDL_FreeSurface(argb);
+  }
+}
+
+TEST(PngWriter, RunsAndRepeatedRowsDecodeToTheSamePixels) {
+  // Frames are mostly runs of one colour and rows that repeat the row above, in part or whole: runs
+  // longer than one repeat can carry, a row that starts in the colour the row before ended in (its
+  // run must not reach back into that row), a row that differs from the one above only in one channel,
+  // in alpha only, or at its last pixel, and rows too wide for the row above to be in reach; and
+  // pictures so small that a code of their own would cost more than it saves.
+  struct Case {
+    const char* name;
+    int w, h;
+    std::function<uint32_t(int x, int y)> pixel;
+  };
+  const uint32_t kOpaque = 0xFF000000u;
+  const Case cases[] = {
+      {"one pixel", 1, 1, [&](int, int) { return kOpaque | 0xC0FFEEu; }},
+      {"one translucent row", 3, 1, [&](int x, int) { return 0x7F000000u | static_cast<uint32_t>(x); }},
+      {"one colour", 300, 4, [&](int, int) { return kOpaque | 0x123456u; }},
+      {"bands a row", 301, 6, [&](int, int y) { return kOpaque | (y % 2 ? 0x0000FFu : 0xFF0000u); }},
+      {"runs of every length",
+       173, 9,
+       [&](int x, int y) {
+         int run = 1 + y * 19, k = 0;
+         while (x >= run) x -= run++, ++k;
+         return kOpaque | (static_cast<uint32_t>(k * 0x3F1F0F) & 0xFFFFFFu);
+       }},
+      {"the row above but one channel", 97, 8,
+       [&](int x, int y) { return kOpaque | (static_cast<uint32_t>(x * 0x10203) + (x > 40 && y % 2 ? 1u : 0u)); }},
+      {"the row above but the last pixel", 129, 5,
+       [&](int x, int y) { return kOpaque | (x == 128 ? static_cast<uint32_t>(y) : 0x808080u + x); }},
+      {"the row above but alpha", 90, 6,
+       [&](int x, int y) { return ((y % 2 ? 0x80u : 0xFFu) << 24) | static_cast<uint32_t>(x / 7 * 0x050301); }},
+      {"translucent runs and repeats", 260, 7,
+       [&](int x, int y) { return (static_cast<uint32_t>(x / 65 * 60 + y / 3) << 24) | 0x00A0B0C0u; }},
+      {"every pixel new", 64, 64, [&](int x, int y) { return static_cast<uint32_t>((x * 2654435761u) ^ (y * 40503u)); }},
+      {"a row that starts as the row before ended", 50, 6,
+       [&](int x, int y) { return kOpaque | static_cast<uint32_t>((x < 25 ? y : y + 1) * 0x203040); }},
+      {"opaque rows out of reach", 11000, 3,
+       [&](int x, int y) { return kOpaque | static_cast<uint32_t>(x / 3000 + (x < 5000 ? 0 : y)); }},
+      {"translucent rows out of reach", 8200, 3,
+       [&](int x, int y) { return (static_cast<uint32_t>(x / 3000 + 1) << 28) | static_cast<uint32_t>(x < 5000 ? 0 : y); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint32_t> pixels(static_cast<size_t>(c.w) * c.h);
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) pixels[static_cast<size_t>(y) * c.w + x] = c.pixel(x, y);
+    }
+    std::string png;
+    ASSERT_TRUE(PngWriter::EncodeArgb(pixels.data(), c.w, c.h, c.w * 4, png));
+    const std::vector<uint32_t> back = Decoded(png, c.w, c.h);
+    ASSERT_EQ(back.size(), pixels.size());
+    size_t wrong = 0, first = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      if (back[i] != pixels[i] && wrong++ == 0) first = i;
+    }
+    EXPECT_EQ(wrong, 0u) << "first at " << first % c.w << "," << first / c.w;
   }
 }
 

@@ -86,6 +86,15 @@ TEST(PngWriter, RunsAndRepeatedRowsDecodeToTheSamePixels) {
     std::function<uint32_t(int x, int y)> pixel;
   };
   const uint32_t kOpaque = 0xFF000000u;
+  // Bytes whose counts double from one to the next (byte v, 0 to 17, 2^v times), shuffled: their best
+  // code would be longer than the 15 bits deflate allows.
+  std::vector<uint8_t> skewed;
+  for (uint32_t v = 0; v <= 17; ++v) skewed.insert(skewed.end(), size_t{1} << v, static_cast<uint8_t>(v));
+  for (size_t i = skewed.size() - 1, r = 12345; i > 0; --i) {
+    r = r * 6364136223846793005u + 1442695040888963407u;
+    std::swap(skewed[i], skewed[(r >> 33) % (i + 1)]);
+  }
+  const int skewedWidth = static_cast<int>(skewed.size() / 4);
   const Case cases[] = {
       {"one pixel", 1, 1, [&](int, int) { return kOpaque | 0xC0FFEEu; }},
       {"one translucent row", 3, 1, [&](int x, int) { return 0x7F000000u | static_cast<uint32_t>(x); }},
@@ -113,6 +122,12 @@ TEST(PngWriter, RunsAndRepeatedRowsDecodeToTheSamePixels) {
        [&](int x, int y) { return kOpaque | static_cast<uint32_t>(x / 3000 + (x < 5000 ? 0 : y)); }},
       {"translucent rows out of reach", 8200, 3,
        [&](int x, int y) { return (static_cast<uint32_t>(x / 3000 + 1) << 28) | static_cast<uint32_t>(x < 5000 ? 0 : y); }},
+      {"codes longer than deflate allows", skewedWidth, 1,
+       [&](int x, int) {
+         const uint8_t* rgba = &skewed[static_cast<size_t>(x) * 4];  // the file's byte order
+         return static_cast<uint32_t>(rgba[3]) << 24 | static_cast<uint32_t>(rgba[0]) << 16 |
+                static_cast<uint32_t>(rgba[1]) << 8 | rgba[2];
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -196,6 +196,65 @@ TEST_F(EventRoutingTest, TheTopMostTargetIsTheFirstOfAllHitsEverywhere) {
   EXPECT_EQ(Canvas::RaycastTop(onAgain), againImage);
 }
 
+// Which canvas is drawn in which turn follows every change at once: sorting fields written between
+// two raycasts, a parent canvas switched off and on, a nested canvas moved under another and out to
+// the top, a canvas's object switched off.
+TEST_F(EventRoutingTest, CanvasTurnsFollowEveryChangeAtOnce) {
+  auto root = [](const std::string& name, int32_t order) {
+    RectTransform* rt = MakeRect(name, nullptr, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {720, 1280});
+    rt->gameObject()->AddComponent<Canvas>()->SetSortingOrder(order);
+    return rt;
+  };
+  auto picture = [](const std::string& name, Transform* parent) {
+    return MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Image>();
+  };
+  RectTransform* low = root("Low", 0);
+  RectTransform* high = root("High", 2);
+  Image* lowImage = picture("LowImage", low);
+  Image* highImage = picture("HighImage", high);
+  RectTransform* holder = MakeRect("Nested", low, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {720, 1280});
+  auto* nested = holder->gameObject()->AddComponent<Canvas>();
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(5);
+  Image* nestedImage = picture("NestedImage", holder);
+  const Vector2 at(360, 640);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage);
+  nested->SetSortingOrder(1);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "an order written between two raycasts";
+  nested->SetOverrideSorting(false);
+  nested->SetSortingOrder(10);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "a nested canvas drawn in its parent's turn";
+  low->gameObject()->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "its parent canvas off, a canvas is drawn in its own turn";
+  low->gameObject()->GetComponent<Canvas>()->SetEnabled(true);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "its parent canvas on again";
+  holder->SetParent(high, false);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "moved under the higher canvas, last of its children";
+  high->gameObject()->SetActive(false);
+  EXPECT_EQ(Canvas::RaycastTop(at), lowImage) << "the higher canvas's object off";
+  high->gameObject()->SetActive(true);
+  holder->SetParent(nullptr, false);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "moved out to the top, a canvas of its own";
+  // A switched-off canvas between a nested canvas and its parent canvas, then destroyed.
+  holder->SetParent(low, false);
+  RectTransform* middle = MakeRect("Middle", low, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {720, 1280});
+  auto* off = middle->gameObject()->AddComponent<Canvas>();
+  off->SetEnabled(false);
+  holder->SetParent(middle, false);
+  nested->SetOverrideSorting(true);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "under a switched-off canvas";
+  Object::DestroyImmediate(off);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "the switched-off canvas destroyed";
+  nested->SetOverrideSorting(false);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "drawn in the lower canvas's turn again";
+  // Equal orders: the canvas switched on last is drawn last.
+  high->gameObject()->GetComponent<Canvas>()->SetSortingOrder(0);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "an equal order";
+  low->gameObject()->GetComponent<Canvas>()->SetEnabled(false);
+  low->gameObject()->GetComponent<Canvas>()->SetEnabled(true);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "an equal order, the lower canvas switched on again";
+}
+
 // Records every pointer event an object gets.
 class Recorder : public Behaviour,
                  public IPointerEnterHandler,

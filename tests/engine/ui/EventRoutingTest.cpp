@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiTweens.h"
@@ -368,6 +369,31 @@ TEST_F(EventRoutingTest, ClipCurvesDriveUiProperties) {
   FrameLoop::Step(0.1f);
   EXPECT_NEAR(group->alpha(), 0.5f, 1e-4f);
   EXPECT_NEAR(panel->anchoredPosition().y, -25.0f, 1e-3f);
+  // Without a group the first graphic takes the alpha, and the colour, as GetComponent finds it; a
+  // group added later takes the alpha from then on.
+  RectTransform* picture = MakeRect("Picture", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto* first = picture->gameObject()->AddComponent<Image>();
+  auto* second = picture->gameObject()->AddComponent<Text>();
+  const Color secondColor = second->color();
+  auto fade = std::make_shared<AnimationClip>("Fade", 1.0f);
+  fade->AddCurve(ClipCurve{"", "alpha", AnimationCurve::Linear(0, 0, 1.0f, 1)});
+  fade->AddCurve(ClipCurve{"", "color.r", AnimationCurve::Linear(0, 1, 1.0f, 0)});
+  auto fading = std::make_shared<AnimatorController>();
+  fading->AddClip(fade);
+  fading->AddLayer(AnimatorLayer{"Base", "Fade", {AnimatorState{"Fade", "Fade", 1.0f, ""}}, {}});
+  auto* fader = picture->gameObject()->AddComponent<Animator>();
+  fader->updateMode = Animator::UpdateMode::UnscaledTime;
+  fader->SetController(fading);
+  FrameLoop::Step(0.25f);
+  EXPECT_EQ(first->color().a, picture->gameObject()->GetComponent<Graphic>()->color().a);
+  EXPECT_NEAR(first->color().a, 0.25f, 1e-4f);
+  EXPECT_NEAR(first->color().r, 0.75f, 1e-4f);
+  EXPECT_EQ(second->color(), secondColor);
+  auto* later = picture->gameObject()->AddComponent<CanvasGroup>();
+  FrameLoop::Step(0.25f);
+  EXPECT_NEAR(later->alpha(), 0.5f, 1e-4f);
+  EXPECT_NEAR(first->color().a, 0.25f, 1e-4f);
+  EXPECT_NEAR(first->color().r, 0.5f, 1e-4f);
 }
 
 }  // namespace

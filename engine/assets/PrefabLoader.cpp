@@ -29,6 +29,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -363,7 +364,7 @@ GameObject* BuildPrefab(std::string_view path, const std::string& text) {
       return nullptr;
     }
   }
-  Json json = Json::parse(text, nullptr, false);
+  Json json = ParseJson(text);
   if (json.is_discarded() || !json.is_object()) {
     build.Error("not a JSON object");
     return nullptr;

@@ -2,12 +2,14 @@
 // file of their own, are most of that file's compile time.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/json/Json.h"
 
 namespace engine {
-// Json::parse(text, nullptr, false): a discarded value when the text is not JSON, never an exception.
-Json ParseJson(const std::string& text);
+// What Json::parse(text, nullptr, false) gives (a discarded value when the text is not JSON, never an
+// exception), read faster where the text is plain JSON.
+Json ParseJson(std::string_view text);
 // value.dump(indent).
 std::string DumpJson(const Json& value, int indent = -1);
 }  // namespace engine

@@ -43,11 +43,37 @@ void TweenCore::Update(float deltaTime, float unscaledDeltaTime) {
     d = std::max(0.0, delayElapsed - delay);
     delayDone = true;
   }
-  GotoFull(FullPosition() + d);
+  const double seconds = FullPosition() + d;
+  if (sleepy && CanSleep()) {
+    // GotoFull's clock for an endless tween, without the applying.
+    const double at = std::max(0.0, seconds);
+    const int loop = static_cast<int>(std::floor((at + kEpsilon) / duration));
+    completedLoops = loop;
+    position = std::max(0.0, at - static_cast<double>(loop) * duration);
+    complete = false;
+    stale = true;
+    return;
+  }
+  GotoFull(seconds);
+}
+
+bool TweenCore::CanSleep() const {
+  return loops < 0 && duration > 0.0f && started && !killed && !onUpdate && !onStepComplete && !onComplete &&
+         AppliesPlainly();
+}
+
+void TweenCore::Resync() {
+  if (!stale) return;
+  stale = false;
+  // The last frame's applying as it would have been: every loop starts from its children rewound,
+  // and a forward pass at a position leaves the same children and values whatever came before.
+  RewindChildren();
+  ApplyAt(completedLoops, position, true);
 }
 
 void TweenCore::GotoFull(double seconds) {
   if (killed) return;
+  Resync();
   if (!started) {
     started = true;
     Startup();
@@ -114,6 +140,7 @@ void TweenCore::Complete() {
   delayDone = true;
   if (loops < 0) {
     if (!started) GotoFull(0.0);
+    Resync();
     ApplyAt(completedLoops, duration, true);
     return;
   }
@@ -133,6 +160,7 @@ void TweenCore::Kill(bool completeFirst) {
 
 void TweenCore::Rewind() {
   if (killed) return;
+  Resync();
   if (started) {
     RewindChildren();
     completedLoops = 0;
@@ -221,6 +249,17 @@ void SequenceCore::ApplyAt(int loopIndex, double seconds, bool) {
     }
   }
   lastLocal = local;
+}
+
+bool SequenceCore::AppliesPlainly() const {
+  // Forward passes only (a linear timeline that never runs backwards), and no game code on the way.
+  if (customEase || ease != Ease::Linear || loopType == LoopType::Yoyo) return false;
+  for (const Item& item : items) {
+    if (!item.tween) return false;
+    const TweenCore& t = *item.tween;
+    if (t.killed || !t.started || t.onUpdate || t.onStepComplete || t.onComplete || !t.AppliesPlainly()) return false;
+  }
+  return true;
 }
 
 bool SequenceCore::Overwritten(size_t i) const {
@@ -394,6 +433,16 @@ void Tween::Kill(bool complete) {
     return;
   }
   core_->Kill(complete);
+}
+
+void Tween::Sleep() {
+  if (IsActive() && !core_->nested) core_->sleepy = true;
+}
+
+void Tween::Wake() {
+  if (!IsActive() || core_->nested) return;
+  core_->sleepy = false;
+  core_->Resync();
 }
 
 void Tween::Goto(float seconds, bool andPlay) {

@@ -85,6 +85,12 @@ class Tween {
   void Kill(bool complete = false);
   // Jumps to a time (seconds, loops included).
   void Goto(float seconds, bool andPlay = false);
+  // For a tween of something not shown (a hidden view's endless twinkle): from now on a frame moves
+  // only its clock, while the tween is endless, writes whole transform values and runs no game code
+  // (any other tween goes on as before). Wake puts its targets where the tween is now, as every
+  // frame's applying would have left them, and the tween goes on as before.
+  void Sleep();
+  void Wake();
 
   const std::shared_ptr<detail::TweenCore>& core() const { return core_; }
 

@@ -37,6 +37,11 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   void Restart();
   void Rewind();
   float EaseAt(float t) const;
+  // Asleep (see Tween::Sleep): whether this tween can keep only its clock and leave its targets alone
+  // without its targets or anything it runs ending up other than they would.
+  bool CanSleep() const;
+  // Puts the targets where the tween is now, after frames that only moved its clock.
+  void Resync();
 
   // What a subclass gives.
   // Start values are read here, on the first update that reaches the tween (after its delay).
@@ -48,6 +53,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual void RewindChildren() {}
   // Turns a value tween into one that runs from its given value to the current one.
   virtual void MakeFrom() {}
+  // Whether the tween's own applying reads nothing but its position and writes whole values of known
+  // objects, so that applying it once at a position leaves everything as every frame's applying would.
+  virtual bool AppliesPlainly() const { return writesWhat != kWritesUnknown; }
 
   // Settings.
   float duration = 0.0f;  // one loop, seconds
@@ -80,6 +88,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool delayDone = false;
   bool nested = false;
   bool registered = false;
+  bool sleepy = false;  // asked to sleep: only the clock moves while CanSleep()
+  bool stale = false;   // the clock moved without the targets
   double delayElapsed = 0.0;
   double position = 0.0;  // inside the current loop, seconds
   int completedLoops = 0;
@@ -183,6 +193,7 @@ class SequenceCore : public TweenCore {
   void Shift(double seconds);
 
   void Startup() override {}
+  bool AppliesPlainly() const override;
   void ApplyAt(int loopIndex, double seconds, bool forwardInTime) override;
   void OnLoopRestart() override;
   void RewindChildren() override;

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -24,6 +25,7 @@ namespace {
 
 struct Registry {
   std::vector<Canvas*> canvases;
+  uint64_t changes = 0;  // a canvas came or went
   Renderer::LayerToken layer = 0;
   bool hooked = false;
 };
@@ -71,6 +73,25 @@ struct Batch {
   bool root;  // no enabled canvas above it
 };
 
+// The canvases on an active canvas's parents, nearest first: whether any of them is enabled makes it a
+// nested canvas. Which canvases they are changes only with the scene's shape.
+void CanvasesAbove(const Canvas* c, std::vector<Canvas*>& above) {
+  for (const Transform* t = c->transform()->parent(); t != nullptr; t = t->parent()) {
+    const GameObject* go = t->gameObject();
+    if (KindsOf(go).canvas == nullptr) continue;  // no canvas at all: most of the parents
+    for (Component* part : go->components()) {
+      if (auto* other = dynamic_cast<Canvas*>(part); other != nullptr) above.push_back(other);
+    }
+  }
+}
+
+bool AnyEnabled(const std::vector<Canvas*>& canvases, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    if (canvases[i]->enabled()) return true;
+  }
+  return false;
+}
+
 // Whether an object of an enabled canvas's parents has an enabled canvas of its own (as isRootCanvas
 // asks it, without gathering the parents' canvases into a list).
 bool ParentCanvasEnabled(const Canvas* c) {
@@ -82,6 +103,45 @@ bool ParentCanvasEnabled(const Canvas* c) {
     }
   }
   return false;
+}
+
+// The live canvases with the canvases above each, as the scene's shape and the canvases that came and
+// went leave them: the walk up every canvas's parents is made again only when one of these changed.
+// Whether a canvas is live, which of those above it are enabled, and the sorting fields are read fresh.
+struct Candidates {
+  struct One {
+    Canvas* canvas;
+    size_t sequence;           // place in the registry
+    size_t aboveFrom, aboveTo;  // its canvases in `above`
+  };
+  uint64_t shape = 0;
+  uint64_t changes = 0;
+  bool known = false;
+  std::vector<One> list;
+  std::vector<Canvas*> above;
+
+  void Refresh() {
+    const Registry& r = TheRegistry();
+    const uint64_t nowShape = Scene::shapeVersion();
+    if (known && shape == nowShape && changes == r.changes) return;
+    known = true;
+    shape = nowShape;
+    changes = r.changes;
+    list.clear();
+    above.clear();
+    for (size_t i = 0; i < r.canvases.size(); ++i) {
+      Canvas* c = r.canvases[i];
+      if (!c->isActiveAndEnabled()) continue;
+      const size_t from = above.size();
+      CanvasesAbove(c, above);
+      list.push_back({c, i, from, above.size()});
+    }
+  }
+};
+
+Candidates& TheCandidates() {
+  static Candidates candidates;
+  return candidates;
 }
 
 // The canvases drawn in their own turn, lowest order first. Asked several times a frame (the layout
@@ -96,15 +156,24 @@ class Batches {
       list_ = std::move(Spare().back());
       Spare().pop_back();
     }
-    const auto& all = TheRegistry().canvases;
-    for (size_t i = 0; i < all.size(); ++i) {
-      Canvas* c = all[i];
+    Candidates& candidates = TheCandidates();
+    candidates.Refresh();
+    for (const Candidates::One& one : candidates.list) {
+      Canvas* c = one.canvas;
       if (!c->isActiveAndEnabled()) continue;
       // An active canvas has active parents: any enabled canvas above it makes it a nested one.
-      const bool root = !ParentCanvasEnabled(c);
-      if (root || c->overrideSorting()) list_->push_back({c, c->sortingOrder(), i, root});
+      const bool root = !AnyEnabled(candidates.above, one.aboveFrom, one.aboveTo);
+      if (root || c->overrideSorting()) list_->push_back({c, c->sortingOrder(), one.sequence, root});
     }
-    std::stable_sort(list_->begin(), list_->end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
+    // Lowest order first, equal orders in the registry's order: an insertion sort, for a handful of
+    // canvases, without the buffer a stable sort asks for.
+    std::vector<Batch>& list = *list_;
+    for (size_t i = 1; i < list.size(); ++i) {
+      const Batch b = list[i];
+      size_t j = i;
+      for (; j > 0 && list[j - 1].order > b.order; --j) list[j] = list[j - 1];
+      list[j] = b;
+    }
   }
   ~Batches() {
     list_->clear();
@@ -311,11 +380,13 @@ void Canvas::OnEnable() {
     r.layer = Renderer::AddLayer(kRenderOrder, [](Painter& p) { Canvas::DrawAll(p); }, [] { Canvas::UpdateLayouts(); });
   }
   r.canvases.push_back(this);
+  ++r.changes;
 }
 
 void Canvas::OnDisable() {
   Registry& r = TheRegistry();
   r.canvases.erase(std::remove(r.canvases.begin(), r.canvases.end(), this), r.canvases.end());
+  ++r.changes;
   if (r.canvases.empty() && r.layer != 0) {
     Renderer::RemoveLayer(r.layer);
     r.layer = 0;

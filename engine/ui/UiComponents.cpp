@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageBakery.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -27,7 +29,7 @@ namespace {
 
 // The UI properties animation clips can drive.
 void RegisterUiBindings() {
-  auto rect = [](GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); };
+  auto rect = [](GameObject* go) { return detail::AsRect(go->transform()); };
   for (int axis = 0; axis < 2; ++axis) {
     const std::string suffix = axis == 0 ? ".x" : ".y";
     AnimationBindings::Register("anchoredPosition" + suffix, [rect, axis](GameObject* go, float v) {
@@ -45,15 +47,18 @@ void RegisterUiBindings() {
       }
     });
   }
-  // A canvas group's alpha when the object has one, else its graphic's.
+  // A canvas group's alpha when the object has one, else its graphic's: the first of each, as
+  // GetComponent finds them, from the object's sorted kinds (a fading clip asks every frame).
   AnimationBindings::Register("alpha", [](GameObject* go, float v) {
-    if (auto* g = go->GetComponent<CanvasGroup>()) g->SetAlpha(v);
-    else if (auto* gr = go->GetComponent<Graphic>()) gr->SetAlpha(v);
+    const ComponentKinds& kinds = KindsOf(go);
+    if (!kinds.groups.empty()) kinds.groups.front()->SetAlpha(v);
+    else if (!kinds.graphics.empty()) kinds.graphics.front()->SetAlpha(v);
   });
   const char* const kChannels[] = {"color.r", "color.g", "color.b", "color.a"};
   for (int i = 0; i < 4; ++i) {
     AnimationBindings::Register(kChannels[i], [i](GameObject* go, float v) {
-      if (auto* gr = go->GetComponent<Graphic>()) {
+      const ComponentKinds& kinds = KindsOf(go);
+      if (Graphic* gr = kinds.graphics.empty() ? nullptr : kinds.graphics.front()) {
         Color c = gr->color();
         c[i] = v;
         gr->SetColor(c);

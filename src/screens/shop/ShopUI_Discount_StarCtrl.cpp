@@ -31,6 +31,16 @@ void ShopUI_Discount_StarCtrl::Update() {
       .SetLoops(-1);
 }
 
+// Nothing sees a star while its view is hidden: its twinkle keeps time without turning it, and it is
+// where it would have been when the view shows again.
+void ShopUI_Discount_StarCtrl::OnEnable() {
+  if (seq) seq.Wake();
+}
+
+void ShopUI_Discount_StarCtrl::OnDisable() {
+  if (seq) seq.Sleep();
+}
+
 void ShopUI_Discount_StarCtrl::OnDestroy() {
   if (seq) seq.Kill();
 }

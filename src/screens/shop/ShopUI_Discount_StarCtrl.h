@@ -18,5 +18,7 @@ class ShopUI_Discount_StarCtrl : public engine::Behaviour {
  protected:
   void Start() override;
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 };

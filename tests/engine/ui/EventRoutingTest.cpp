@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiTweens.h"
@@ -196,6 +197,65 @@ TEST_F(EventRoutingTest, TheTopMostTargetIsTheFirstOfAllHitsEverywhere) {
   EXPECT_EQ(Canvas::RaycastTop(onAgain), againImage);
 }
 
+// Which canvas is drawn in which turn follows every change at once: sorting fields written between
+// two raycasts, a parent canvas switched off and on, a nested canvas moved under another and out to
+// the top, a canvas's object switched off.
+TEST_F(EventRoutingTest, CanvasTurnsFollowEveryChangeAtOnce) {
+  auto root = [](const std::string& name, int32_t order) {
+    RectTransform* rt = MakeRect(name, nullptr, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {720, 1280});
+    rt->gameObject()->AddComponent<Canvas>()->SetSortingOrder(order);
+    return rt;
+  };
+  auto picture = [](const std::string& name, Transform* parent) {
+    return MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Image>();
+  };
+  RectTransform* low = root("Low", 0);
+  RectTransform* high = root("High", 2);
+  Image* lowImage = picture("LowImage", low);
+  Image* highImage = picture("HighImage", high);
+  RectTransform* holder = MakeRect("Nested", low, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {720, 1280});
+  auto* nested = holder->gameObject()->AddComponent<Canvas>();
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(5);
+  Image* nestedImage = picture("NestedImage", holder);
+  const Vector2 at(360, 640);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage);
+  nested->SetSortingOrder(1);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "an order written between two raycasts";
+  nested->SetOverrideSorting(false);
+  nested->SetSortingOrder(10);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "a nested canvas drawn in its parent's turn";
+  low->gameObject()->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "its parent canvas off, a canvas is drawn in its own turn";
+  low->gameObject()->GetComponent<Canvas>()->SetEnabled(true);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "its parent canvas on again";
+  holder->SetParent(high, false);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "moved under the higher canvas, last of its children";
+  high->gameObject()->SetActive(false);
+  EXPECT_EQ(Canvas::RaycastTop(at), lowImage) << "the higher canvas's object off";
+  high->gameObject()->SetActive(true);
+  holder->SetParent(nullptr, false);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "moved out to the top, a canvas of its own";
+  // A switched-off canvas between a nested canvas and its parent canvas, then destroyed.
+  holder->SetParent(low, false);
+  RectTransform* middle = MakeRect("Middle", low, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {720, 1280});
+  auto* off = middle->gameObject()->AddComponent<Canvas>();
+  off->SetEnabled(false);
+  holder->SetParent(middle, false);
+  nested->SetOverrideSorting(true);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "under a switched-off canvas";
+  Object::DestroyImmediate(off);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "the switched-off canvas destroyed";
+  nested->SetOverrideSorting(false);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "drawn in the lower canvas's turn again";
+  // Equal orders: the canvas switched on last is drawn last.
+  high->gameObject()->GetComponent<Canvas>()->SetSortingOrder(0);
+  EXPECT_EQ(Canvas::RaycastTop(at), highImage) << "an equal order";
+  low->gameObject()->GetComponent<Canvas>()->SetEnabled(false);
+  low->gameObject()->GetComponent<Canvas>()->SetEnabled(true);
+  EXPECT_EQ(Canvas::RaycastTop(at), nestedImage) << "an equal order, the lower canvas switched on again";
+}
+
 // Records every pointer event an object gets.
 class Recorder : public Behaviour,
                  public IPointerEnterHandler,
@@ -309,6 +369,31 @@ TEST_F(EventRoutingTest, ClipCurvesDriveUiProperties) {
   FrameLoop::Step(0.1f);
   EXPECT_NEAR(group->alpha(), 0.5f, 1e-4f);
   EXPECT_NEAR(panel->anchoredPosition().y, -25.0f, 1e-3f);
+  // Without a group the first graphic takes the alpha, and the colour, as GetComponent finds it; a
+  // group added later takes the alpha from then on.
+  RectTransform* picture = MakeRect("Picture", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto* first = picture->gameObject()->AddComponent<Image>();
+  auto* second = picture->gameObject()->AddComponent<Text>();
+  const Color secondColor = second->color();
+  auto fade = std::make_shared<AnimationClip>("Fade", 1.0f);
+  fade->AddCurve(ClipCurve{"", "alpha", AnimationCurve::Linear(0, 0, 1.0f, 1)});
+  fade->AddCurve(ClipCurve{"", "color.r", AnimationCurve::Linear(0, 1, 1.0f, 0)});
+  auto fading = std::make_shared<AnimatorController>();
+  fading->AddClip(fade);
+  fading->AddLayer(AnimatorLayer{"Base", "Fade", {AnimatorState{"Fade", "Fade", 1.0f, ""}}, {}});
+  auto* fader = picture->gameObject()->AddComponent<Animator>();
+  fader->updateMode = Animator::UpdateMode::UnscaledTime;
+  fader->SetController(fading);
+  FrameLoop::Step(0.25f);
+  EXPECT_EQ(first->color().a, picture->gameObject()->GetComponent<Graphic>()->color().a);
+  EXPECT_NEAR(first->color().a, 0.25f, 1e-4f);
+  EXPECT_NEAR(first->color().r, 0.75f, 1e-4f);
+  EXPECT_EQ(second->color(), secondColor);
+  auto* later = picture->gameObject()->AddComponent<CanvasGroup>();
+  FrameLoop::Step(0.25f);
+  EXPECT_NEAR(later->alpha(), 0.5f, 1e-4f);
+  EXPECT_NEAR(first->color().a, 0.25f, 1e-4f);
+  EXPECT_NEAR(first->color().r, 0.5f, 1e-4f);
 }
 
 }  // namespace

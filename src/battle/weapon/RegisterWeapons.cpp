@@ -30,5 +30,6 @@ void RegisterWeapon(Registries& registries) {
   RegisterWeapon4001_5131(registries.weapons);
   RegisterWeapon4004_5049(registries.weapons);
   RegisterWeapon5050_5131(registries.weapons);
+  RegisterWeapon5091_5126(registries.weapons);
   RegisterWeaponSprint5032_5099(registries.weapons);
 }

@@ -42,19 +42,6 @@ const char* EntityTypeName(EntityType type) {
   return "Invalid";
 }
 
-EntityBase::EntityBase() = default;
-
-EntityBase::EntityBase(const EntityBase& other)
-    : engine::Behaviour(other),
-      ClassName(other.ClassName),
-      HPSliderName(other.HPSliderName),
-      CantHitTarget(other.CantHitTarget),
-      HitTarget(other.HitTarget),
-      m_Type(other.m_Type),
-      m_bElite(other.m_bElite) {}
-
-EntityBase::~EntityBase() = default;
-
 // --- Build ---
 
 void EntityBase::Init(int32_t id) {

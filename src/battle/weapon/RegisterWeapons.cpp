@@ -21,11 +21,15 @@ void RegisterWeapon(Registries& registries) {
   if (!engine::ComponentTypes::Has("AutoDespawn")) {
     engine::ComponentTypes::Register<AutoDespawn>("AutoDespawn", &AutoDespawn::ReadFieldsRestarting);
   }
-  RegisterWeapon1001_1120(registries.weapons);
+  RegisterWeapon1001_1113(registries.weapons);
+  RegisterWeapon1021_1120(registries.weapons);
+  RegisterWeapon1024_1086(registries.weapons);
   RegisterWeapon1002_1116(registries.weapons);
+  RegisterWeapon1016_1116(registries.weapons);
   RegisterWeapon8001_8004(registries.weapons);
   RegisterWeapon4001_5131(registries.weapons);
   RegisterWeapon4004_5049(registries.weapons);
   RegisterWeapon5050_5131(registries.weapons);
+  RegisterWeapon5091_5126(registries.weapons);
   RegisterWeaponSprint5032_5099(registries.weapons);
 }

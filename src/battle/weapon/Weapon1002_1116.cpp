@@ -1,21 +1,17 @@
 // Hero and common-monster weapon classes whose only work is the pattern and timing of their shots, the
 // dash weapons, and the equipment variants of the weapon-change skills' weapons. Angles are yaw offsets
 // from the facing, positive to the right; each shot is a complete one (its own spread, the payload and
-// the target) unless it is a free bullet.
+// the target).
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Transform.h"
-#include "engine/tween/Tweens.h"
-#include "src/battle/room/MapCreator.h"
-#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/weapon/BulletBase.h"
-#include "src/battle/weapon/BulletManager.h"
 #include "src/battle/weapon/Weapon1004.h"
 #include "src/battle/weapon/Weapon1012.h"
 #include "src/battle/weapon/Weapon8001.h"
 #include "src/battle/weapon/WeaponClassNames.h"
+#include "src/battle/weapon/WeaponVolleys.h"
 #include "src/core/GameLogic.h"
 #include "src/core/MathQor.h"
 #include "src/core/Utils.h"
@@ -23,25 +19,7 @@
 
 namespace {
 
-constexpr float kFullTurn = 360.0f;
-
-// One complete shot at the offset, spawned `out` units along its own heading.
-BulletBase* ShotOut(WeaponBase& w, float angle, float out = 0.0f) {
-  const engine::Vector3 at(out * MathQor::Sin(angle), 0.0f, out * MathQor::Cos(angle));
-  return w.CreateBulletOverride(at, angle);
-}
-
-void Ring(WeaponBase& w, int32_t count, float turn = 0.0f) {
-  for (int32_t i = 0; i < count; ++i) w.CreateBulletOverride(engine::Vector3(), turn + kFullTurn / count * static_cast<float>(i));
-}
-
-void Fan(WeaponBase& w, int32_t count, float all, float turn = 0.0f, float out = 0.0f) {
-  for (int32_t i = 0; i < count; ++i) ShotOut(w, turn + Utils::GetBulletAngle(i, count, all), out);
-}
-
-void Set(WeaponBase& w, std::initializer_list<float> angles) {
-  for (float a : angles) w.CreateBulletOverride(engine::Vector3(), a);
-}
+using namespace weapon_volleys;
 
 // A class whose one attack fires the listed angles once.
 template <int32_t... Angles>
@@ -120,242 +98,28 @@ class WeaponDash : public WeaponSprintBase {
   }
 };
 
-// Elite and a coin: a fan of 4 over 90 once; otherwise three single shots 0.1 s apart. The coin is drawn
-// only for an elite.
-class Weapon1016 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    if (Entity() != nullptr && Entity()->IsElite() && MathQor::RandomBool()) {
-      Fan(*this, kFanCount, kFan);
-      return;
-    }
-    if (!action) return;
-    for (int32_t i = 0; i < kShots; ++i) {
-      if (i > 0) action->AddActionWait(kWait);
-      action->AddActionDelegate([this] { CreateBulletOverride(engine::Vector3(), 0.0f); });
-    }
-  }
+}  // namespace
 
- private:
-  static constexpr int32_t kFanCount = 4;
-  static constexpr float kFan = 90.0f;
-  static constexpr int32_t kShots = 3;
-  static constexpr float kWait = 0.1f;
-};
+namespace weapon_volleys {
 
-// The rotating cross: 36 steps, each a short wait and then four shots a quarter turn apart, turned by
-// 10 degrees more than the step before.
-class Weapon1030 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    if (!action) return;
-    for (int32_t i = 0; i < kSteps; ++i) {
-      action->AddActionWait(kWait);
-      action->AddActionDelegate([this, i] { Ring(*this, kArms, kTurn * static_cast<float>(i)); });
-    }
-  }
-
- private:
-  static constexpr int32_t kSteps = 36;
-  static constexpr int32_t kArms = 4;
-  static constexpr float kTurn = 10.0f;
-  static constexpr float kWait = 0.01f;
-};
-
-// Four along the world diagonals, whatever the facing.
-class Weapon1040 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    const float facing = Entity() != nullptr ? Entity()->eulerAngles().y : 0.0f;
-    for (int32_t i = 0; i < 4; ++i) CreateBulletOverride(engine::Vector3(), 90.0f * static_cast<float>(i) + 45.0f - facing);
-  }
-};
-
-// Three bullets, each with its own spawn offset and yaw offset.
-class Weapon1047 : public WeaponBase {
- public:
-  float startoffset = 0.5f;
-  float rotateoffset = 15.0f;
-
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    for (int32_t i = 0; i < kShots; ++i) {
-      const engine::Vector3 at(GameLogic::Random(-startoffset, startoffset), 0.0f, GameLogic::Random(-startoffset, startoffset));
-      CreateBulletOverride(at, GameLogic::Random(-rotateoffset, rotateoffset));
-    }
-  }
-
- private:
-  static constexpr int32_t kShots = 3;
-};
-
-// Shots of a tween sequence: each attack's sequence is its own; the uninstall kills only the latest, so an
-// earlier one still running fires on, as long as its weapon is there.
-class WeaponSequenced : public WeaponBase {
- public:
-  engine::Sequence seq;
-
- protected:
-  void OnUnInstall() override {
-    if (seq.IsActive()) seq.Kill(false);
-  }
-  struct Step {
-    float angle;  // for a spray: the low end of the range
-    float high;   // the high end (equal to angle for a fixed shot)
-    float out;
-    float interval;  // after the shot; 0 for none
-  };
-  void Play(const std::vector<Step>& steps) {
-    seq = engine::Tweens::NewSequence();
-    std::weak_ptr<int> life = mLife;
-    for (const Step& s : steps) {
-      seq.AppendCallback([this, life, s] {
-        if (life.expired() || Entity() == nullptr) return;
-        ShotOut(*this, s.high > s.angle ? GameLogic::Random(s.angle, s.high) : s.angle, s.out);
-      });
-      if (s.interval > 0.0f) seq.AppendInterval(s.interval);
-    }
-    seq.SetUpdate(false);
-  }
-
- private:
-  std::shared_ptr<int> mLife = std::make_shared<int>(0);
-};
-
-class Weapon1054 : public WeaponSequenced {
- protected:
-  void OnAttack(const std::vector<float>&) override { Play({{-30, -30, 1, 0.05f}, {-180, -180, 1, 0.03f}, {20, 20, 1, 0}}); }
-};
-
-class Weapon1071 : public WeaponSequenced {
- protected:
-  void OnAttack(const std::vector<float>&) override { Play({{-30, 0, 0, 0.33f}, {0, 30, 0, 0.33f}, {-15, 15, 0, 0.33f}}); }
-};
-
-class Weapon1097 : public WeaponSequenced {
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    Play({{-30, 0, 0, 0.22f}, {0, 30, 0, 0.22f}, {-15, 15, 0, 0.22f}, {-20, 20, 0, 0.22f}, {-30, 30, 0, 0.22f}});
-  }
-};
-
-// Elite, coin yes: four single shots 0.18 s apart; elite, coin no: the four diagonals; else the default.
-class Weapon1063 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>& args) override {
-    if (Entity() == nullptr || !Entity()->IsElite()) {
-      WeaponBase::OnAttack(args);
-      return;
-    }
-    if (!MathQor::RandomBool()) {
-      Set(*this, {45.0f, 135.0f, 225.0f, 315.0f});
-      return;
-    }
-    if (!action) return;
-    for (int32_t i = 0; i < kShots; ++i) {
-      action->AddActionDelegate([this] { CreateBulletOverride(engine::Vector3(), 0.0f); });
-      action->AddActionWait(kWait);
-    }
-  }
-
- private:
-  static constexpr int32_t kShots = 4;
-  static constexpr float kWait = 0.18f;
-};
-
-class Weapon1065 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>& args) override {
-    if (Entity() != nullptr && Entity()->IsElite()) Fan(*this, 3, 90.0f);
-    else WeaponBase::OnAttack(args);
-  }
-};
-
-// A fan of 3 over 120; an elite fires it three times 0.1 s apart (with the trailing wait).
-class Weapon1078 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    if (Entity() == nullptr || !Entity()->IsElite() || !action) {
-      Fan(*this, 3, 120.0f);
-      return;
-    }
-    for (int32_t i = 0; i < kShots; ++i) {
-      action->AddActionDelegate([this] { Fan(*this, 3, 120.0f); });
-      action->AddActionWait(kWait);
-    }
-  }
-
- private:
-  static constexpr int32_t kShots = 3;
-  static constexpr float kWait = 0.1f;
-};
-
-class Weapon1088 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override { Ring(*this, 8, GameLogic::Random(0.0f, kFullTurn)); }
-};
-
-template <int32_t Count, int32_t All, int32_t Out = 0>
-class WeaponFan : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override { Fan(*this, Count, static_cast<float>(All), 0.0f, static_cast<float>(Out)); }
-};
-
-class Weapon1060 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override { Fan(*this, 6, 125.0f); }
-};
-
-class Weapon1101 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override { Fan(*this, 3, 90.0f, GameLogic::Random(-20.0f, 20.0f)); }
-};
-
-// Free bullets: made straight from the other pool with the plain payload, not from the fire point.
-BulletBase* FreeBullet(WeaponBase& w, engine::Vector3 at, float yaw) {
-  ReleaseManager* release = GameLogic::Release();
-  EntityBase* entity = w.m_Entity.get();
-  if (release == nullptr || entity == nullptr) return nullptr;
-  return release->Bullet()->CreateBullet(entity, w.BulletID, at, yaw);
+BulletBase* ShotOut(WeaponBase& w, float angle, float out) {
+  const engine::Vector3 at(out * MathQor::Sin(angle), 0.0f, out * MathQor::Cos(angle));
+  return w.CreateBulletOverride(at, angle);
 }
 
-// A cross of four free bullets along the world axes, half a unit out and half a unit up.
-class Weapon1100 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    if (Entity() == nullptr) return;
-    const engine::Vector3 p = Entity()->transform()->position();
-    for (int32_t i = 0; i < 4; ++i) {
-      const float a = 90.0f * static_cast<float>(i);
-      FreeBullet(*this, p + engine::Vector3(kOut * MathQor::Sin(a), kUp, kOut * MathQor::Cos(a)), a);
-    }
-  }
+void Ring(WeaponBase& w, int32_t count, float turn) {
+  for (int32_t i = 0; i < count; ++i) w.CreateBulletOverride(engine::Vector3(), turn + kFullTurn / count * static_cast<float>(i));
+}
 
- private:
-  static constexpr float kOut = 0.5f;
-  static constexpr float kUp = 0.5f;
-};
+void Fan(WeaponBase& w, int32_t count, float all, float turn, float out) {
+  for (int32_t i = 0; i < count; ++i) ShotOut(w, turn + Utils::GetBulletAngle(i, count, all), out);
+}
 
-// From the walls: up to seven border cells shoot a free bullet each toward the entity.
-class Weapon1116 : public WeaponBase {
- protected:
-  void OnAttack(const std::vector<float>&) override {
-    MapCreator* map = MapCreator::Current();
-    if (Entity() == nullptr || map == nullptr || !map->HasGrid()) return;
-    const engine::Vector3 p = Entity()->transform()->position();
-    const std::vector<engine::Vector3> cells = map->GetQueries().RandomOutPositions(kCells);
-    for (size_t i = 0; i < cells.size() && i < static_cast<size_t>(kCells); ++i) {
-      const engine::Vector3 d = p - cells[i];
-      FreeBullet(*this, cells[i] + engine::Vector3(0.0f, kUp, 0.0f), Utils::getAngle(d.x, d.z));
-    }
-  }
+void Set(WeaponBase& w, std::initializer_list<float> angles) {
+  for (float a : angles) w.CreateBulletOverride(engine::Vector3(), a);
+}
 
- private:
-  static constexpr int32_t kCells = 7;
-  static constexpr float kUp = 1.0f;
-};
-
-}  // namespace
+}  // namespace weapon_volleys
 
 void Weapon1004::OnAttack(const std::vector<float>&) { Weapon1004Attack(*this); }
 
@@ -394,32 +158,13 @@ void RegisterWeapon1002_1116(engine::ClassRegistry<WeaponBase>& registry) {
   RegisterWeaponClass<WeaponDash<2, 4, 400, 100>>(registry, "Weapon1015");
   RegisterWeaponClass<WeaponDash<4, 4, 400, 100>>(registry, "Weapon1044");
   RegisterWeaponClass<WeaponDash<7, 7, 800, 200>>(registry, "Weapon1091");
-  RegisterWeaponClass<Weapon1016>(registry, "Weapon1016");
   RegisterWeaponClass<WeaponRing<12>>(registry, "Weapon1028");
-  RegisterWeaponClass<Weapon1030>(registry, "Weapon1030");
   RegisterWeaponClass<WeaponSet<-30, 0, 30>>(registry, "Weapon1033");
-  RegisterWeaponClass<Weapon1040>(registry, "Weapon1040");
-  RegisterWeaponClass<Weapon1047>(registry, "Weapon1047");
   RegisterWeaponClass<WeaponRing<6>>(registry, "Weapon1051");
   RegisterWeaponClass<WeaponRing<6>>(registry, "Weapon1052");
   RegisterWeaponClass<WeaponSet<0, 180>>(registry, "Weapon1053");
-  RegisterWeaponClass<Weapon1054>(registry, "Weapon1054");
   RegisterWeaponClass<WeaponSet<-20, 0, 20>>(registry, "Weapon1059");
-  RegisterWeaponClass<Weapon1060>(registry, "Weapon1060");
-  RegisterWeaponClass<Weapon1063>(registry, "Weapon1063");
-  RegisterWeaponClass<Weapon1065>(registry, "Weapon1065");
-  RegisterWeaponClass<Weapon1071>(registry, "Weapon1071");
-  RegisterWeaponClass<Weapon1071>(registry, "Weapon1105");
-  RegisterWeaponClass<Weapon1078>(registry, "Weapon1078");
   RegisterWeaponClass<WeaponCallBase>(registry, "Weapon1081");
-  RegisterWeaponClass<Weapon1088>(registry, "Weapon1088");
-  RegisterWeaponClass<WeaponFan<2, 50>>(registry, "Weapon1093");
-  RegisterWeaponClass<Weapon1097>(registry, "Weapon1097");
-  RegisterWeaponClass<WeaponFan<4, 90>>(registry, "Weapon1098");
-  RegisterWeaponClass<WeaponFan<4, 120, 2>>(registry, "Weapon1099");
-  RegisterWeaponClass<Weapon1100>(registry, "Weapon1100");
-  RegisterWeaponClass<Weapon1101>(registry, "Weapon1101");
-  RegisterWeaponClass<Weapon1116>(registry, "Weapon1116");
   // The equipment variants and the monster ids of the weapon-change skills' weapons.
   for (const char* name : {"Weapon10031", "Weapon10121", "Weapon1010201", "Weapon1010202", "Weapon1010203", "Weapon1010204"})
     RegisterWeaponClass<Weapon8003>(registry, name);

@@ -34,6 +34,9 @@ constexpr float kBackward = 180.0f;
 
 }  // namespace
 
+// Out of line: every weapon class would otherwise build and unwind all these members in its own constructor.
+WeaponBase::WeaponBase() : RegisteredName("WeaponBase") {}
+
 WeaponBase::~WeaponBase() {
   // A weapon dropped without its uninstall leaves nothing behind that could call it.
   mSeqPool.Clear();

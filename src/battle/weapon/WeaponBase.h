@@ -51,7 +51,7 @@ class WeaponBase : public engine::RegisteredName {
   static constexpr const char* kAttackPrev = "AttackPrev";
   static constexpr const char* kAttackEnd = "AttackEnd";
 
-  WeaponBase() : RegisteredName("WeaponBase") {}
+  WeaponBase();
   WeaponBase(const WeaponBase&) = delete;
   WeaponBase& operator=(const WeaponBase&) = delete;
   virtual ~WeaponBase();

@@ -259,4 +259,8 @@ Json ParseJson(std::string_view text) {
 
 std::string DumpJson(const Json& value, int indent) { return value.dump(indent); }
 
+std::string DumpJsonReplacingInvalid(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace engine

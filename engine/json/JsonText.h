@@ -12,4 +12,6 @@ namespace engine {
 Json ParseJson(std::string_view text);
 // value.dump(indent).
 std::string DumpJson(const Json& value, int indent = -1);
+// value.dump() on one line, text that is not UTF-8 written with replacement characters (never a throw).
+std::string DumpJsonReplacingInvalid(const Json& value);
 }  // namespace engine

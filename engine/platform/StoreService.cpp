@@ -2,12 +2,13 @@
 
 #include <deque>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 
 namespace engine {
 namespace {
@@ -42,13 +43,14 @@ StoreState& S() {
 std::string FilePath() { return Files::Join(Paths::DataDir(), StoreService::PurchasesFile); }
 
 void Store() {
-  nlohmann::json list = nlohmann::json::array();
+  // Keys in the order of their names, as the file has always been written.
+  Json list = Json::array();
   for (const Held& h : S().held) {
-    list.push_back({{"productId", h.productId}, {"transactionId", h.transactionId}, {"receipt", h.receipt},
-                    {"hasReceipt", h.hasReceipt}, {"deferred", h.deferred}, {"dueUtcMs", h.dueUtcMs}});
+    list.push_back({{"deferred", h.deferred}, {"dueUtcMs", h.dueUtcMs}, {"hasReceipt", h.hasReceipt},
+                    {"productId", h.productId}, {"receipt", h.receipt}, {"transactionId", h.transactionId}});
   }
-  nlohmann::json doc = {{"nextTransaction", S().nextTransaction}, {"purchases", std::move(list)}};
-  if (!Files::WriteAtomic(FilePath(), doc.dump(1))) Log::Error("StoreService: the purchase list could not be written");
+  Json doc = {{"nextTransaction", S().nextTransaction}, {"purchases", std::move(list)}};
+  if (!Files::WriteAtomic(FilePath(), DumpJson(doc, 1))) Log::Error("StoreService: the purchase list could not be written");
 }
 
 void Load() {
@@ -56,7 +58,7 @@ void Load() {
   S().loaded = true;
   auto text = Files::ReadAll(FilePath());
   if (!text) return;
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  const Json doc = ParseJson(*text);
   if (!doc.is_object()) {
     Log::Warning("StoreService: " + FilePath() + " is not readable; no purchase is held");
     return;
@@ -119,13 +121,13 @@ void Deliver(const std::string& transactionId) {
   }
 }
 
-nlohmann::json ReadSwitch() {
+Json ReadSwitch() {
   auto text = Files::ReadAll(Files::Join(Paths::DataDir(), StoreService::SwitchFile));
-  if (!text) return nlohmann::json::object();
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!text) return Json::object();
+  Json doc = ParseJson(*text);
   if (!doc.is_object()) {
     Log::Warning(std::string("StoreService: ") + StoreService::SwitchFile + " is not readable; purchases succeed");
-    return nlohmann::json::object();
+    return Json::object();
   }
   return doc;
 }
@@ -136,7 +138,7 @@ StoreService::Outcome NextOutcome() {
     S().queue.pop_front();
     return o;
   }
-  const nlohmann::json sw = ReadSwitch();
+  const Json sw = ReadSwitch();
   StoreService::Outcome o;
   if (auto it = sw.find("outcome"); it != sw.end() && it->is_string()) {
     if (auto named = StoreService::OutcomeFromName(it->get<std::string>())) {
@@ -199,7 +201,7 @@ StoreService::Settings StoreService::Settings::FromJson(const std::string& text,
   auto fail = [&](const std::string& why) {
     if (error != nullptr) *error += (error->empty() ? "" : "; ") + why;
   };
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  const Json doc = ParseJson(text);
   if (!doc.is_object()) {
     fail("the store settings are not a JSON object");
     return s;
@@ -244,7 +246,7 @@ void StoreService::Initialize(const Settings& settings,
     S().products.push_back(std::move(p));
   }
   if (!S().loaded) Load();
-  const nlohmann::json sw = ReadSwitch();
+  const Json sw = ReadSwitch();
   if (sw.value("initialize", std::string("ok")) == "fail" || S().products.empty()) {
     S().initialized = false;
     const auto reason = S().products.empty() ? InitializationFailureReason::NoProductsAvailable
@@ -361,13 +363,14 @@ int32_t StoreService::UnconfirmedCount() {
 
 std::string StoreService::MakeReceipt(const std::string& productId, const std::string& transactionId,
                                       const std::string& packageName, const std::string& key, int64_t purchaseTimeMs) {
-  const nlohmann::json record = {{"orderId", transactionId},       {"packageName", packageName},
-                                 {"productId", productId},         {"purchaseTime", purchaseTimeMs},
-                                 {"purchaseState", 0},             {"purchaseToken", Crypto::ToHex(Crypto::Md5(transactionId))}};
-  const std::string json = record.dump();
-  const nlohmann::json payload = {{"json", json}, {"signature", Crypto::Base64Encode(Crypto::HmacSha256(key, json))}};
-  const nlohmann::json receipt = {{"Store", "GooglePlay"}, {"TransactionID", transactionId}, {"Payload", payload.dump()}};
-  return receipt.dump();
+  // Keys in the order of their names, as receipts have always been written (the signature is over this text).
+  const Json record = {{"orderId", transactionId},  {"packageName", packageName},
+                       {"productId", productId},    {"purchaseState", 0},
+                       {"purchaseTime", purchaseTimeMs}, {"purchaseToken", Crypto::ToHex(Crypto::Md5(transactionId))}};
+  const std::string json = DumpJson(record);
+  const Json payload = {{"json", json}, {"signature", Crypto::Base64Encode(Crypto::HmacSha256(key, json))}};
+  const Json receipt = {{"Payload", DumpJson(payload)}, {"Store", "GooglePlay"}, {"TransactionID", transactionId}};
+  return DumpJson(receipt);
 }
 
 void StoreService::ResetForTest() { S() = StoreState{}; }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "engine/scene/Time.h"
 #include "src/core/GameLogic.h"
 #include "src/core/SdkManager.h"
@@ -162,7 +163,7 @@ std::string RecordText(uint64_t serveruserid, const std::vector<NetCacheOne>& li
   out["mList"] = ListToJson(list);
   out["ForceRefresh"] = forceRefresh;
   // Text that is not UTF-8 (a receipt is the store's) travels with replacement characters, never throws.
-  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return engine::DumpJsonReplacingInvalid(out);
 }
 
 }  // namespace
@@ -219,7 +220,7 @@ std::vector<NetCacheOne> NetCaches::LoadEntries(uint64_t serveruserid) {
 std::vector<NetCacheOne> NetCaches::ParseEntries(const std::string& json) {
   std::vector<NetCacheOne> entries;
   if (json.empty()) return entries;
-  const Json root = Json::parse(json, nullptr, false);
+  const Json root = engine::ParseJson(json);
   if (!root.is_object()) return entries;
   auto list = root.find("mList");
   if (list == root.end() || !list->is_array()) return entries;

@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ struct JsonIn::Document {
 
 std::shared_ptr<JsonIn::Document> JsonIn::Parse(std::string_view text) {
   auto doc = std::make_shared<Document>();
-  doc->root = engine::Json::parse(text.begin(), text.end(), nullptr, false);
+  doc->root = engine::ParseJson(text);
   doc->parsed = !doc->root.is_discarded();
   if (!doc->parsed) doc->error = "not JSON";
   return doc;

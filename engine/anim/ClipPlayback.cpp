@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
@@ -110,14 +109,19 @@ void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localT
   }
 }
 
+// The one place that reads and writes a player's slot.
+struct TickerSlot {
+  static size_t& Of(AnimationTicker* ticker) { return ticker->tickerSlot_; }
+  static constexpr size_t kUnlisted = AnimationTicker::kUnlisted;
+};
+
 namespace {
 // The players in the order they tick. A player that leaves leaves a hole (its slot cleared, never read
 // again: it may be freed), and the holes are closed between passes, keeping the order; where a player
 // stands is looked up only as it comes or goes, never per player per frame. An event handler may enable,
 // disable or destroy players mid-pass.
 struct Tickers {
-  std::vector<AnimationTicker*> list;
-  std::unordered_map<AnimationTicker*, size_t> slots;
+  std::vector<AnimationTicker*> list;  // each listed player's slot is kept on the player
   size_t holes = 0;
   bool hooked = false;
   bool inPass = false;
@@ -138,7 +142,7 @@ void CloseHoles(Tickers& t) {
   size_t kept = 0;
   for (AnimationTicker* p : t.list) {
     if (p == nullptr) continue;
-    t.slots[p] = kept;
+    TickerSlot::Of(p) = kept;
     t.list[kept++] = p;
   }
   t.list.resize(kept);
@@ -179,8 +183,9 @@ void AnimationTicker::Add(AnimationTicker* ticker) {
     t.hooked = true;
     FrameLoop::AddHook(FramePhase::PostUpdate, [] { RunPass(); });
   }
-  auto [it, added] = t.slots.try_emplace(ticker, t.list.size());
-  if (!added) return;
+  size_t& slot = TickerSlot::Of(ticker);
+  if (slot != TickerSlot::kUnlisted) return;
+  slot = t.list.size();
   t.list.push_back(ticker);
   if (!t.inPass) return;
   for (const auto& [who, slot] : t.left) {
@@ -193,10 +198,10 @@ void AnimationTicker::Add(AnimationTicker* ticker) {
 
 void AnimationTicker::Remove(AnimationTicker* ticker) {
   Tickers& t = TheTickers();
-  auto it = t.slots.find(ticker);
-  if (it == t.slots.end()) return;
-  const size_t slot = it->second;
-  t.slots.erase(it);
+  size_t& listed = TickerSlot::Of(ticker);
+  if (listed == TickerSlot::kUnlisted) return;
+  const size_t slot = listed;
+  listed = TickerSlot::kUnlisted;
   t.list[slot] = nullptr;
   ++t.holes;
   if (t.inPass) {

@@ -1,6 +1,7 @@
 // Inside of the animation players: raising a clip's events over a stretch of play time and applying
 // its curves at a moment, shared by the clip player and the state-machine animator.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -37,10 +38,21 @@ void ApplyCurves(const AnimationClipPtr& clip, GameObject* root, float localTime
 // The frame's animation step: every live player ticks after Update (PostUpdate).
 class AnimationTicker {
  public:
+  AnimationTicker() = default;
+  // A copy is a new player: it is not listed until it is added itself.
+  AnimationTicker(const AnimationTicker&) {}
+  AnimationTicker& operator=(const AnimationTicker&) { return *this; }
   virtual ~AnimationTicker() = default;
   virtual void Tick(float deltaTime, float unscaledDeltaTime) = 0;
   static void Add(AnimationTicker* ticker);
   static void Remove(AnimationTicker* ticker);
+
+ private:
+  friend struct TickerSlot;
+  static constexpr size_t kUnlisted = static_cast<size_t>(-1);
+  // Where the player stands in the tick order, kUnlisted while it is not listed: kept on the player
+  // so that coming, going and closing the order's holes look nothing up.
+  size_t tickerSlot_ = kUnlisted;
 };
 
 }  // namespace engine::detail

@@ -312,6 +312,50 @@ TEST_F(AnimatorTest, PlayersChangedByAnEventHandlerMidPass) {
   EXPECT_EQ(events, (std::vector<std::string>{"First", "Last", "Late", "Blink"}));
 }
 
+// Many players leaving and coming back between frames: the order closes its gaps and keeps the players'
+// order, those that come back tick last, and a copy of a listed player is a player of its own.
+TEST_F(AnimatorTest, PlayersKeepTheirOrderAsManyLeaveAndCopiesTickOnTheirOwn) {
+  std::vector<std::string> events;
+  auto beat = std::make_shared<AnimationClip>("Beat", 0.2f, WrapMode::Loop);
+  beat->AddEvent(At(0.1f, "Beat"));
+  auto listen = [&events](Animation* player, const std::string& name) {
+    player->onEvent += [&events, name](const AnimationEvent&) { events.push_back(name); };
+  };
+  std::vector<Animation*> players;
+  for (int i = 0; i < 100; ++i) {
+    GameObject* go = GameObject::Create("P" + std::to_string(i));
+    auto* player = go->AddComponent<Animation>();
+    player->AddClip(beat);
+    player->Play("Beat");
+    listen(player, go->name());
+    players.push_back(player);
+  }
+  // 80 leave: past half the list, so the gaps are closed before the next pass.
+  for (int i = 0; i < 100; ++i) {
+    if (i % 5 != 0) players[i]->gameObject()->SetActive(false);
+  }
+  players[3]->gameObject()->SetActive(true);
+  GameObject* copy = Object::Instantiate(players[10]->gameObject());
+  copy->SetName("Copy");
+  auto* copied = copy->GetComponent<Animation>();
+  ASSERT_NE(copied, nullptr);
+  copied->Play("Beat");
+  listen(copied, "Copy");
+  Object::DestroyImmediate(players[10]->gameObject());
+  FrameLoop::Step(0.15f);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 100; i += 5) {
+    if (i != 10) expected.push_back("P" + std::to_string(i));
+  }
+  expected.push_back("P3");
+  expected.push_back("Copy");
+  EXPECT_EQ(events, expected);
+  // The gaps closed and the order holds on the next frame too.
+  events.clear();
+  FrameLoop::Step(0.2f);
+  EXPECT_EQ(events, expected);
+}
+
 // A player keeps what it looked up for its clip between frames; what it drives must still follow the
 // tree, the properties registered since, and game code run by a setter that samples another clip.
 TEST_F(AnimatorTest, CurvesFollowTheTreeLateSettersAndClipsSwappedMidSample) {

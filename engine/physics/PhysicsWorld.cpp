@@ -199,8 +199,8 @@ PhysicsWorld::PhysicsWorld() {
   world_->SetAllowSleeping(false);
   filter_ = new LayerFilter(*this);
   world_->SetContactFilter(filter_);
-  solved_ = new SolvedContacts(world_);
-  world_->SetContactListener(solved_);
+  setAside_ = new SolvedContacts(world_);
+  world_->SetContactListener(setAside_);
   // Room for a busy battle's contacts and query results, so that steady frames allocate nothing.
   for (std::vector<Pair>* list : {&pairs_, &found_, &staging_}) list->reserve(2048);
   candidates_.reserve(512);
@@ -788,7 +788,7 @@ void PhysicsWorld::Step(float dt) {
   if (dt <= 0.0f) return;
   PlaceAll();
   world_->Step(dt, 8, 3);
-  solved_->StepDone();
+  setAside_->StepDone();
   BoxesChanged();
   ReadBack();
   GatherContacts();

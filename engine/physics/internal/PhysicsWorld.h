@@ -152,7 +152,7 @@ class PhysicsWorld {
 
   b2World* world_ = nullptr;
   b2ContactFilter* filter_ = nullptr;
-  SolvedContacts* solved_ = nullptr;  // the contacts the step's impact pass need not look at
+  SolvedContacts* setAside_ = nullptr;  // the contacts the step's impact pass need not look at
   uint32_t matrix_[32];
   uint64_t nextSerial_ = 1;
   std::vector<Collider*> slots_;

@@ -65,8 +65,12 @@ void BulletBase::UpdateProcess() {
   UpdateScale();
   TriggerTest();
   ShadowUpdate();
-  RotateDeal();
-  CheckFar();
+  // An ended flight that lingers (stuck in a wall or a body until its return) neither spins nor can leave
+  // the room again: both steps would return at once.
+  if (bbMoveEnable || !mFlightEnded) {
+    RotateDeal();
+    CheckFar();
+  }
   if (mCondition && mCondition->IsEnd()) {
     DropCondition();
     overDistance();

@@ -70,17 +70,23 @@ void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
   setters.clip = clip;
   setters.curves.clear();
   setters.curves.reserve(clip->curves().size());
+  setters.movesOnly = true;
   for (const ClipCurve& c : clip->curves()) {
-    setters.curves.push_back({AnimationBindings::Lookup(c.property), c.property.starts_with("local")});
+    const CurveSetters::Curve bound{AnimationBindings::Lookup(c.property), c.property.starts_with("local")};
+    setters.curves.push_back(bound);
+    if (!bound.movesOnly || bound.setter == nullptr) setters.movesOnly = false;
   }
 }
 }  // namespace
 
 void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localTime, CurveSetters& setters) {
   if (root == nullptr || !playing) return;
-  const AnimationClipPtr clip = playing;  // the player may drop it while game code runs in a setter
+  if (setters.clip != playing) Bind(playing, setters);
+  // The player may drop its clip while game code runs in a setter: then the clip is held here too. A clip
+  // that only moves, turns and scales runs no game code, and setters holds it for as long as this runs.
+  const AnimationClipPtr held = setters.movesOnly ? nullptr : playing;
+  const AnimationClip* const clip = playing.get();
   const std::vector<ClipCurve>& curves = clip->curves();
-  if (setters.clip != clip) Bind(clip, setters);
   // Curves of one path come one after another: the path is looked up once for them, as long as what
   // was set in between only moved, turned or scaled the object (a setter that could run game code, such
   // as "active", may change the tree under root).
@@ -105,7 +111,7 @@ void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localT
     const AnimationBindings::Setter* setter = bound.setter ? bound.setter : AnimationBindings::Lookup(c.property);
     if (setter != nullptr) (*setter)(target, c.curve.Evaluate(localTime));
     // Game code run by the setter may have sampled another clip on this player.
-    if (!bound.movesOnly && setters.clip != clip) Bind(clip, setters);
+    if (!bound.movesOnly && setters.clip.get() != clip) Bind(held, setters);
   }
 }
 

@@ -29,6 +29,7 @@ struct CurveSetters {
     bool movesOnly;  // moves, turns or scales the object, and runs no game code
   };
   std::vector<Curve> curves;
+  bool movesOnly = true;  // every curve has its setter and moves, turns or scales
 };
 
 // Sets every curve's property at the clip's local time on the objects below root; setters stays the

@@ -399,6 +399,23 @@ TEST_F(AnimatorTest, CurvesFollowTheTreeLateSettersAndClipsSwappedMidSample) {
   FrameLoop::Step(0.1f);
   EXPECT_EQ(late, (std::vector<float>{7.0f}));
   EXPECT_EQ(fresh->transform()->localScale().x, 2.0f);
+
+  // A setter that takes the playing clip away from its player and plays another: nothing else holds the
+  // clip then, and its remaining curves still apply.
+  {
+    auto gone = std::make_shared<AnimationClip>("Gone", 1.0f, WrapMode::Loop);
+    gone->AddCurve(curve("", "test.drop", 1.0f));
+    gone->AddCurve(curve("Arm", "localPosition.y", 8.0f));
+    player->AddClip(std::move(gone));
+  }
+  AnimationBindings::Register("test.drop", [&](GameObject*, float) {
+    player->RemoveClip("Gone");
+    player->Play("Other");
+  });
+  player->Play("Gone");
+  EXPECT_EQ(player->GetClip("Gone"), nullptr);
+  EXPECT_TRUE(player->IsPlaying("Other"));
+  EXPECT_EQ(fresh->transform()->localPosition().y, 8.0f);
 }
 
 TEST_F(AnimatorTest, BrokenDataIsReportedAndSkipped) {

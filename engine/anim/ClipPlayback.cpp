@@ -72,11 +72,27 @@ void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
   setters.curves.reserve(clip->curves().size());
   setters.movesOnly = true;
   for (const ClipCurve& c : clip->curves()) {
-    const CurveSetters::Curve bound{AnimationBindings::Lookup(c.property), c.property.starts_with("local")};
-    setters.curves.push_back(bound);
+    const bool oneStep = !c.path.empty() && c.path.find('/') == std::string::npos;
+    const CurveSetters::Curve& bound =
+        setters.curves.emplace_back(AnimationBindings::Lookup(c.property), c.property.starts_with("local"), oneStep);
     if (!bound.movesOnly || bound.setter == nullptr) setters.movesOnly = false;
   }
 }
+
+// What Find(path) gives under root: a child found before while it is still the root's first child and
+// still has that name (Find takes the first child of the name), else looked up again.
+Transform* Target(Transform* under, const std::string& path, CurveSetters::Curve& bound) {
+  if (bound.oneStep) {
+    if (Transform* was = bound.found.get(); was != nullptr && was->parent() == under) {
+      const std::vector<Transform*>& children = under->children();
+      if (!children.empty() && children.front() == was && was->gameObject()->name() == path) return was;
+    }
+  }
+  Transform* t = under->Find(path);
+  if (bound.oneStep) bound.found = t;
+  return t;
+}
+
 }  // namespace
 
 void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localTime, CurveSetters& setters) {
@@ -94,24 +110,26 @@ void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localT
   GameObject* lastTarget = nullptr;
   for (size_t i = 0; i < curves.size(); ++i) {
     const ClipCurve& c = curves[i];
-    const CurveSetters::Curve bound = setters.curves[i];
+    // Copied: game code run by a setter may bind the setters again.
+    const AnimationBindings::Setter* const boundSetter = setters.curves[i].setter;
+    const bool movesOnly = setters.curves[i].movesOnly;
     GameObject* target = root;
     if (!c.path.empty()) {
       if (lastPath != nullptr && *lastPath == c.path) {
         target = lastTarget;
       } else {
-        Transform* t = root->transform()->Find(c.path);
+        Transform* t = Target(root->transform(), c.path, setters.curves[i]);
         target = t != nullptr ? t->gameObject() : nullptr;
       }
     }
-    lastPath = bound.movesOnly ? &c.path : nullptr;
+    lastPath = movesOnly ? &c.path : nullptr;
     lastTarget = target;
     if (target == nullptr) continue;
     // A property unknown when the clip was bound may have been registered since.
-    const AnimationBindings::Setter* setter = bound.setter ? bound.setter : AnimationBindings::Lookup(c.property);
+    const AnimationBindings::Setter* setter = boundSetter ? boundSetter : AnimationBindings::Lookup(c.property);
     if (setter != nullptr) (*setter)(target, c.curve.Evaluate(localTime));
     // Game code run by the setter may have sampled another clip on this player.
-    if (!bound.movesOnly && setters.clip.get() != clip) Bind(held, setters);
+    if (!movesOnly && setters.clip.get() != clip) Bind(held, setters);
   }
 }
 

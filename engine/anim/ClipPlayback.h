@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace engine::detail {
@@ -27,6 +29,8 @@ struct CurveSetters {
   struct Curve {
     const std::function<void(GameObject*, float)>* setter;  // nullptr: unknown when bound
     bool movesOnly;  // moves, turns or scales the object, and runs no game code
+    bool oneStep;    // the path names a child of the root itself
+    Ref<Transform> found;  // what the path led to when it was last looked up
   };
   std::vector<Curve> curves;
   bool movesOnly = true;  // every curve has its setter and moves, turns or scales

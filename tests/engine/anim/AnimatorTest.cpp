@@ -400,6 +400,18 @@ TEST_F(AnimatorTest, CurvesFollowTheTreeLateSettersAndClipsSwappedMidSample) {
   EXPECT_EQ(late, (std::vector<float>{7.0f}));
   EXPECT_EQ(fresh->transform()->localScale().x, 2.0f);
 
+  // A child of the path's name put first takes the curve, and the next one does once the first is renamed.
+  GameObject* first = GameObject::Create("Arm", go->transform());
+  first->transform()->SetAsFirstSibling();
+  FrameLoop::Step(0.1f);
+  EXPECT_EQ(first->transform()->localScale().x, 2.0f);
+  first->SetName("Leg");
+  first->transform()->SetLocalScale(Vector3::one());
+  fresh->transform()->SetLocalScale(Vector3::one());
+  FrameLoop::Step(0.1f);
+  EXPECT_EQ(fresh->transform()->localScale().x, 2.0f);
+  EXPECT_EQ(first->transform()->localScale().x, 1.0f);
+
   // A setter that takes the playing clip away from its player and plays another: nothing else holds the
   // clip then, and its remaining curves still apply.
   {

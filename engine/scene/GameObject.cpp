@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/internal/CastMemo.h"
 #include "engine/scene/internal/SceneInternals.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ bool Searchable(const GameObject* object) {
 
 void* FindInTree(const GameObject* object, detail::ComponentCast cast, bool includeInactive) {
   for (Component* component : object->components()) {
-    if (void* found = cast(component)) return found;
+    if (void* found = detail::RememberedCast(cast, component)) return found;
   }
   for (Transform* child : object->transform()->children()) {
     const GameObject* childObject = child->gameObject();
@@ -56,7 +57,7 @@ void* FindInTree(const GameObject* object, detail::ComponentCast cast, bool incl
 void CollectInTree(const GameObject* object, detail::ComponentCast cast, bool includeInactive,
                    std::vector<void*>& out) {
   for (Component* component : object->components()) {
-    if (void* found = cast(component)) out.push_back(found);
+    if (void* found = detail::RememberedCast(cast, component)) out.push_back(found);
   }
   for (Transform* child : object->transform()->children()) {
     const GameObject* childObject = child->gameObject();
@@ -79,7 +80,7 @@ void* FindComponent(const GameObject* start, ComponentCast cast, Reach reach, bo
   switch (reach) {
     case Reach::Self:
       for (Component* component : start->components()) {
-        if (void* found = cast(component)) return found;
+        if (void* found = detail::RememberedCast(cast, component)) return found;
       }
       return nullptr;
     case Reach::Children:
@@ -90,7 +91,7 @@ void* FindComponent(const GameObject* start, ComponentCast cast, Reach reach, bo
         const GameObject* object = t->gameObject();
         if (!includeInactive && !Searchable(object)) continue;
         for (Component* component : object->components()) {
-          if (void* found = cast(component)) return found;
+          if (void* found = detail::RememberedCast(cast, component)) return found;
         }
       }
       return nullptr;
@@ -105,7 +106,7 @@ void CollectComponents(const GameObject* start, ComponentCast cast, Reach reach,
   switch (reach) {
     case Reach::Self:
       for (Component* component : start->components()) {
-        if (void* found = cast(component)) out.push_back(found);
+        if (void* found = detail::RememberedCast(cast, component)) out.push_back(found);
       }
       return;
     case Reach::Children:
@@ -117,7 +118,7 @@ void CollectComponents(const GameObject* start, ComponentCast cast, Reach reach,
         const GameObject* object = t->gameObject();
         if (!includeInactive && !Searchable(object)) continue;
         for (Component* component : object->components()) {
-          if (void* found = cast(component)) out.push_back(found);
+          if (void* found = detail::RememberedCast(cast, component)) out.push_back(found);
         }
       }
       return;

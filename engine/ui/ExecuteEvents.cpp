@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/internal/CastMemo.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine::detail {
@@ -18,7 +19,7 @@ bool ExecuteOnHandlers(GameObject* target, ComponentCast cast, HandlerInvoke inv
   Ref<GameObject> alive(target);
   for (Component* c : components) {
     if (alive.get() == nullptr) break;
-    void* handler = cast(c);
+    void* handler = RememberedCast(cast, c);
     if (handler == nullptr) continue;
     auto* b = dynamic_cast<Behaviour*>(c);
     if (b && !b->isActiveAndEnabled()) continue;
@@ -31,7 +32,7 @@ bool ExecuteOnHandlers(GameObject* target, ComponentCast cast, HandlerInvoke inv
 GameObject* FindEventHandler(GameObject* start, ComponentCast cast) {
   for (Transform* t = start ? start->transform() : nullptr; t != nullptr; t = t->parent()) {
     for (Component* c : t->gameObject()->components()) {
-      if (cast(c) == nullptr) continue;
+      if (RememberedCast(cast, c) == nullptr) continue;
       auto* b = dynamic_cast<Behaviour*>(c);
       if (b && !b->isActiveAndEnabled()) continue;
       return t->gameObject();

@@ -58,7 +58,9 @@ void Facade::Store(const std::string& key, std::unique_ptr<Facade> facade) {
   auto& slot = Facades()[key];
   if (slot) Retired().push_back(std::move(slot));
   slot = std::move(facade);
+  View::NoteChange();
   raw->InitializeFacade();
+  View::NoteChange();
 }
 
 void Facade::InitializeFacade() {
@@ -104,6 +106,7 @@ void View::RegisterMediator(std::shared_ptr<Mediator> mediator) {
   if (!mediator || m_mediatorMap.count(mediator->MediatorName()) > 0) return;
   mediator->InitializeNotifier(m_multitonKey);
   m_mediatorMap[mediator->MediatorName()] = mediator;
+  NoteChange();
   const Observer observer{"HandleNotification", mediator};
   for (const std::string& name : mediator->ListNotificationInterests()) RegisterObserver(name, observer);
   RegisterObserver("PUB_NOTIFICATION", Observer{"PublicNotification", mediator});
@@ -122,6 +125,7 @@ std::shared_ptr<Mediator> View::RemoveMediator(const std::string& name) {
   for (const std::string& interest : mediator->ListNotificationInterests()) RemoveObserver(interest, mediator.get());
   RemoveObserver("PUB_NOTIFICATION", mediator.get());
   m_mediatorMap.erase(it);
+  NoteChange();
   mediator->OnRemove();
   return mediator;
 }

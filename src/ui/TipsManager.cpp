@@ -1,8 +1,11 @@
 #include "src/ui/TipsManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameLogic.h"
@@ -66,10 +69,25 @@ void TipsManager::KeepClearOf(engine::RectTransform* area) { mKeepClear = area; 
 
 namespace {
 
+// The graphics below the area, asked for every frame a toast shows: while the scene keeps its shape
+// (no object made, freed, moved or switched, no component added or removed) they are the same ones.
+const std::vector<engine::Graphic*>& GraphicsBelow(const engine::GameObject* area) {
+  static const engine::GameObject* lastArea = nullptr;
+  static uint64_t lastShape = 0;
+  static std::vector<engine::Graphic*> graphics;
+  const uint64_t shape = engine::Scene::shapeVersion();
+  if (area != lastArea || shape != lastShape) {
+    graphics = area->GetComponentsInChildren<engine::Graphic>(false);
+    lastArea = area;
+    lastShape = shape;
+  }
+  return graphics;
+}
+
 // What a player sees of an area: the union of the shown graphics below it.
 bool ShownRect(engine::RectTransform* area, engine::Rect& out) {
   bool any = false;
-  for (engine::Graphic* g : area->gameObject()->GetComponentsInChildren<engine::Graphic>(false)) {
+  for (engine::Graphic* g : GraphicsBelow(area->gameObject())) {
     engine::RectTransform* rt = g->rectTransform();
     if (rt == nullptr || !g->gameObject()->activeInHierarchy()) continue;
     const engine::Rect r = rt->worldRect();

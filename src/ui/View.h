@@ -1,6 +1,7 @@
 // The mediator and observer registry of one key of the window system: which mediators are registered and,
 // per notification name, the ordered list of mediators that hear it. Lives for the process.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ class View {
   // delivery does not hear it, one removed during it still does.
   void NotifyObservers(const Notification& notification);
   size_t MediatorCount() const { return m_mediatorMap.size(); }
+  // Counts every mediator stored or removed in any view and every facade replaced: while it stays the
+  // same, no view's set of mediators has changed.
+  static uint64_t Changes() { return changes_; }
+  static void NoteChange() { ++changes_; }
 
   void RegisterObserver(const std::string& name, Observer observer);
   void RemoveObserver(const std::string& name, const Mediator* context);
@@ -38,4 +43,5 @@ class View {
   std::string m_multitonKey;
   std::unordered_map<std::string, std::shared_ptr<Mediator>> m_mediatorMap;
   std::unordered_map<std::string, std::vector<Observer>> m_observerMap;
+  static inline uint64_t changes_ = 0;
 };

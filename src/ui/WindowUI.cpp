@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <array>
 #include <memory>
 
 #include "engine/base/ClassRegistry.h"
@@ -19,6 +20,7 @@
 #include "src/ui/PopWindowProxy.h"
 #include "src/ui/UIResourceDefine.h"
 #include "src/ui/UiLinks.h"
+#include "src/ui/View.h"
 #include "src/ui/WindowMediator.h"
 
 namespace {
@@ -251,9 +253,33 @@ void WindowUI::AddCloseWindow(WindowID id, int32_t state) {
   if (state == kInBattle) EraseFirst(mInGameList, id);
 }
 
+namespace {
+// Whether a window is open is asked many times a frame (the game's own checks, the test players). The
+// answer only changes when a mediator comes or goes, a facade is replaced or a shared name is given, so
+// each window's last answer is kept with the counts it was found at.
+uint64_t gSharedNameChanges = 0;
+struct OpenAnswer {
+  uint64_t views = ~uint64_t{0};
+  uint64_t names = ~uint64_t{0};
+  bool open = false;
+};
+std::array<OpenAnswer, 256> gOpenAnswers;
+}  // namespace
+
+void WindowUI::ShareMediatorName(const std::string& className, const std::string& mediatorName) {
+  mSharedNames[className] = mediatorName;
+  ++gSharedNameChanges;
+}
+
 bool WindowUI::IsWindowOpened(WindowID id) {
+  const auto slot = static_cast<uint32_t>(id);
+  OpenAnswer* answer = slot < gOpenAnswers.size() ? &gOpenAnswers[slot] : nullptr;
+  if (answer != nullptr && answer->views == View::Changes() && answer->names == gSharedNameChanges) return answer->open;
   const UIResourceDefine::WindowData* row = UIResourceDefine::Get(id);
-  return row != nullptr && Facade::Instance().HasMediator(MediatorNameOf(*row));
+  // Asking may make the facade (and count that): the counts are read after it.
+  const bool open = row != nullptr && Facade::Instance().HasMediator(MediatorNameOf(*row));
+  if (answer != nullptr) *answer = OpenAnswer{View::Changes(), gSharedNameChanges, open};
+  return open;
 }
 
 bool WindowUI::isRootWindow() { return !mAllList.empty() && mAllList.back() == WindowID::WindowID_Main; }

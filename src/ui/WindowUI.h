@@ -81,9 +81,7 @@ class WindowUI {
 
   // Classes whose mediators register under another name than their class's (the window's row names
   // the class; the facade knows the name).
-  static void ShareMediatorName(const std::string& className, const std::string& mediatorName) {
-    mSharedNames[className] = mediatorName;
-  }
+  static void ShareMediatorName(const std::string& className, const std::string& mediatorName);
   static const std::map<std::string, std::string>& SharedMediatorNames() { return mSharedNames; }
 
   // No window open, counters at 0, the view cache forgotten (tests).

@@ -4,6 +4,7 @@
 
 #include "UiWidgetTestEnv.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
@@ -132,4 +133,35 @@ TEST_F(UiWidgetTest, TheSavesTipLinkShowsAFloatingTip) {
   SaveLinks::Get().ShowTip("Tips_GoldNotEnough");
   EXPECT_NE(TipsUIManager::Instance().Find("Tips_GoldNotEnough"), nullptr);
 }
+
+TEST_F(UiWidgetTest, AToastKeepsClearOfWhatTheChoiceShowsWhileItChanges) {
+  engine::RectTransform* area = MakeRect("Cards", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+  engine::RectTransform* card = MakeRect("Card", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 200});
+  card->gameObject()->AddComponent<engine::Image>();
+  engine::RectTransform* tip = MakeRect("Tip", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 100});
+  TipsManager& tips = TipsManager::Instance();
+  tips.KeepClearOf(area);
+  // Asked twice a step, as every frame asks: a kept answer from the step before would show.
+  auto place = [&] {
+    tips.Place(tip, 0.0f);
+    tips.Place(tip, 0.0f);
+    return tip->anchoredPosition().y;
+  };
+  const float below = place();
+  EXPECT_LT(below, 0.0f);
+  EXPECT_FALSE(tip->worldRect().Overlaps(card->worldRect()));
+  card->SetAnchoredPosition({0, 400});  // moved away, the scene's shape the same
+  EXPECT_EQ(place(), 0.0f);
+  engine::RectTransform* second = MakeRect("Second", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 100});
+  second->gameObject()->AddComponent<engine::Image>();
+  EXPECT_LT(place(), 0.0f);  // a card added over the toast's place
+  EXPECT_FALSE(tip->worldRect().Overlaps(second->worldRect()));
+  second->gameObject()->SetActive(false);
+  EXPECT_EQ(place(), 0.0f);
+  second->gameObject()->SetActive(true);
+  EXPECT_LT(place(), 0.0f);
+  tips.KeepClearOf(nullptr);
+  EXPECT_EQ(place(), 0.0f);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // back key, the view cache and its trimming, and the hooks a window gets per opening.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "src/core/Registries.h"
 #include "src/ui/Facade.h"
+#include "src/ui/Mediator.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/Notification.h"
 #include "src/ui/UIResourceDefine.h"
@@ -211,6 +213,30 @@ TEST_F(WindowManagerTest, OpeningAnOpenWindowRecordsNothingAndARowlessIdOpensNot
   EXPECT_TRUE(log.Contains("window 47 has no class ShopMediator"));
   EXPECT_FALSE(Open(47));
   EXPECT_EQ(Ids(WindowUI::AllList()), (std::vector<int32_t>{1}));
+}
+
+TEST_F(WindowManagerTest, WhetherAWindowIsOpenFollowsItsMediatorHoweverItComesOrGoes) {
+  // Each change is asked about just before and just after, so that a stale answer would show. A plain
+  // mediator, past the window manager, does nothing else when it comes or goes.
+  EXPECT_FALSE(Open(25));
+  Facade::Instance().RegisterMediator(std::make_shared<Mediator>(kRate));
+  EXPECT_TRUE(Open(25));
+  EXPECT_FALSE(Open(24));
+  Facade::Instance().RemoveMediator(kRate);
+  EXPECT_FALSE(Open(25));
+  Show(1);
+  Show(6);
+  EXPECT_TRUE(Open(6));
+  Close(6);
+  EXPECT_FALSE(Open(6));
+  // A row whose mediator registers under a shared name: open from the moment the name is shared.
+  Facade::Instance().RegisterMediator(std::make_shared<FakeWindow>("SharedRateMediator"));
+  EXPECT_FALSE(Open(25));
+  WindowUI::ShareMediatorName(kRate, "SharedRateMediator");
+  EXPECT_TRUE(Open(25));
+  WindowUI::ShareMediatorName(kRate, kRate);  // the row's own name again, for the other tests
+  EXPECT_FALSE(Open(25));
+  Facade::Instance().RemoveMediator("SharedRateMediator");
 }
 
 TEST_F(WindowManagerTest, TheCurrencyBarRestoresTheEarlierOneOneLevelDeep) {

@@ -14,6 +14,7 @@
 #include "src/battle/entity/EntityHero.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/HpSlider.h"
+#include "src/battle/entity/LineOfFireScope.h"
 #include "src/battle/entity/ScrollCircle.h"
 #include "src/battle/present/AttackCtrl_Bomberman.h"
 #include "src/battle/weapon/WeaponBase.h"
@@ -203,6 +204,8 @@ bool AttackControl::Challenge_AttackEnable() {
 void AttackControl::AutoAttackUpdate() {
   EntityBase* e = m_EntityHero;
   if (!Challenge_AttackEnable() || e->GetIsDead()) return;
+  // The same lines of fire are asked about several times below, and nothing here moves a wall.
+  const LineOfFireScope lines;
   if (e->m_MoveCtrl.GetMoving()) {
     MissTargetImage();
     ReSearchTarget();

@@ -4,16 +4,19 @@
 #include "src/battle/entity/BattleLogic.h"
 
 #include <array>
+#include <cstring>
 #include <map>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/BattleDropData.h"
 #include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/LineOfFireScope.h"
 #include "src/battle/room/ReleaseManager.h"
 #include "src/core/GameLogic.h"
 #include "src/core/LayerManager.h"
@@ -30,7 +33,31 @@ constexpr int32_t kCurveCrit = 100016;
 constexpr int32_t kCurveHeadShot = 100017;
 
 int32_t Bit(int32_t layer) { return layer >= 0 ? (1 << layer) : 0; }
+
+// The lines cast inside the open scopes. A change of the scene's shape (an object made, destroyed or
+// switched, a component added) forgets them too.
+struct CastLine {
+  engine::Vector3 from;
+  engine::Vector3 dir;
+  bool blocked = false;
+};
+struct CastLines {
+  int32_t depth = 0;
+  uint64_t shape = 0;
+  std::vector<CastLine> lines;
+};
+CastLines& Cast() {
+  static CastLines cast;
+  return cast;
+}
+bool SameBits(const engine::Vector3& a, const engine::Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
+
+LineOfFireScope::LineOfFireScope() { ++Cast().depth; }
+
+LineOfFireScope::~LineOfFireScope() {
+  if (--Cast().depth == 0) Cast().lines.clear();
+}
 
 int32_t BattleLogic::GetTeam(const EntityBase* entity) {
   if (entity == nullptr) return 0;
@@ -83,10 +110,25 @@ bool BattleLogic::GetCanHit(EntityBase* me, EntityBase* other) {
   dir.y = 0.0f;
   from.y = 0.0f;
   const int32_t mask = Bit(LayerManager::Bullet2Map) | Bit(LayerManager::MapOutWall);
+  CastLines& cast = Cast();
+  const CastLine* known = nullptr;
+  if (cast.depth > 0) {
+    if (cast.shape != engine::Scene::shapeVersion()) {
+      cast.lines.clear();
+      cast.shape = engine::Scene::shapeVersion();
+    }
+    for (const CastLine& line : cast.lines)
+      if (SameBits(line.from, from) && SameBits(line.dir, dir)) known = &line;
+  }
   bool blocked = false;
-  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, dir, dir.magnitude(), mask)) {
-    const int32_t layer = hit.collider->gameObject()->layer();
-    if (layer == LayerManager::Bullet2Map || layer == LayerManager::MapOutWall) blocked = true;
+  if (known != nullptr) {
+    blocked = known->blocked;
+  } else {
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, dir, dir.magnitude(), mask)) {
+      const int32_t layer = hit.collider->gameObject()->layer();
+      if (layer == LayerManager::Bullet2Map || layer == LayerManager::MapOutWall) blocked = true;
+    }
+    if (cast.depth > 0) cast.lines.push_back(CastLine{from, dir, blocked});
   }
   model->SetLocalEulerAngles(saved);
   other->SetCanHit(!blocked);

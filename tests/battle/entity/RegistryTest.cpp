@@ -9,6 +9,7 @@
 #include "src/battle/entity/BattleDropData.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/LineOfFireScope.h"
 #include "src/core/LayerManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/PresentationModels.h"
@@ -143,6 +144,33 @@ TEST_F(RegistryTest, LineOfFireThroughWallsAndBelowTheMap) {
   EXPECT_FALSE(BattleLogic::GetCanHit(hero, under));
   EXPECT_TRUE(under->bCanHit);  // no cast, the marker untouched
   // Behind the wall the camera search still falls back to the nearest on screen.
+}
+
+TEST_F(RegistryTest, ALineOfFireCastInAScopeIsAnsweredAgainUntilTheSceneOrTheLineChanges) {
+  EntityBase* near = Monster({0, 0, 4});
+  engine::GameObject* wall = nullptr;
+  {
+    const LineOfFireScope scope;
+    EXPECT_TRUE(BattleLogic::GetCanHit(hero, near));
+    near->bCanHit = false;
+    EXPECT_TRUE(BattleLogic::GetCanHit(hero, near));  // answered again, and told again
+    EXPECT_TRUE(near->bCanHit);
+    // A wall made on the way changes the scene's shape: the line is cast anew.
+    wall = engine::GameObject::Create("Wall");
+    wall->SetLayer(LayerManager::Bullet2Map);
+    wall->transform()->SetPosition({0, 0, 2});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 0.5f});
+    Frames(1);
+    EXPECT_FALSE(BattleLogic::GetCanHit(hero, near));
+    // Past the wall's end: another line, cast.
+    near->SetPosition({6, 0, 4});
+    EXPECT_TRUE(BattleLogic::GetCanHit(hero, near));
+    near->SetPosition({0, 0, 4});
+    EXPECT_FALSE(BattleLogic::GetCanHit(hero, near));
+  }
+  // Outside every scope each ask casts: a wall switched off (no change of shape) is seen at once.
+  wall->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  EXPECT_TRUE(BattleLogic::GetCanHit(hero, near));
 }
 
 }  // namespace

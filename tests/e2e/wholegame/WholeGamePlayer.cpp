@@ -323,7 +323,8 @@ bool Player::NearestDrop(const engine::Vector3& at, engine::Vector3* drop, int64
 
 void Player::Look(EntityHero* hero) {
   lanes_.clear();
-  if (engine::GameObject* pool = engine::GameObject::Find("PoolParent")) {
+  // The game's pool is a root of the scene: looked for among the roots, not through every tree.
+  if (engine::GameObject* pool = engine::GameObject::Find("/PoolParent")) {
     for (engine::Transform* c : pool->transform()->children()) {
       if (!c->gameObject()->activeInHierarchy() || c->gameObject()->name().find("RedLine") == std::string::npos) continue;
       engine::Vector3 f = c->forward();

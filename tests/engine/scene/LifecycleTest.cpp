@@ -144,6 +144,28 @@ TEST_F(LifecycleTest, ComponentsFoundByTypeAndInterface) {
   EXPECT_EQ(grandchild->GetComponentInParent<Crate>(), nullptr);
   EXPECT_EQ(engine::Object::FindObjectOfType<Crate>(), nullptr);
   EXPECT_EQ(engine::Object::FindObjectsOfType<Crate>(true).size(), 2u);
+
+  // Asked again and again, across classes that hold the interface at other places or not at all: each
+  // answer is the object's own.
+  struct Plain : engine::Behaviour {};
+  struct Padded : engine::Behaviour {
+    double pad[3] = {};
+  };
+  struct LateHittable : Padded, Hittable {};
+  GameObject* mixed = GameObject::Create("Mixed");
+  Plain* plain = mixed->AddComponent<Plain>();
+  LateHittable* late = mixed->AddComponent<LateHittable>();
+  GameObject* other = GameObject::Create("Other");
+  LateHittable* otherLate = other->AddComponent<LateHittable>();
+  Crate* crate = other->AddComponent<Crate>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(mixed->GetComponent<Hittable>(), static_cast<Hittable*>(late));
+    EXPECT_EQ(other->GetComponent<Hittable>(), static_cast<Hittable*>(otherLate));
+    EXPECT_EQ(other->GetComponents<Hittable>(),
+              (std::vector<Hittable*>{static_cast<Hittable*>(otherLate), static_cast<Hittable*>(crate)}));
+    EXPECT_EQ(mixed->GetComponent<Padded>(), late);
+    EXPECT_EQ(plain->GetComponent<Crate>(), nullptr);
+  }
 }
 
 TEST_F(LifecycleTest, ApplicationCallsReachLiveBehavioursAndQuitIsSentOnce) {

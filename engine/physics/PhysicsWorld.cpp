@@ -340,6 +340,7 @@ void PhysicsWorld::Detach(Collider* collider) {
     CountMoving(collider->layer_, -1);
     if (body->body_ != nullptr) Configure(body);
   } else {
+    Changing();
     world_->DestroyBody(collider->body_);
     BoxesChanged();
   }
@@ -347,6 +348,7 @@ void PhysicsWorld::Detach(Collider* collider) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider* collider) {
+  Changing();
   collider->shapeCount_ = 0;
   StandingGone(collider);
   if (Collider* host = collider->host_) {
@@ -587,6 +589,7 @@ void PhysicsWorld::Enter(Rigidbody* body) {
 
 void PhysicsWorld::Leave(Rigidbody* body) {
   if (body->body_ == nullptr) return;
+  Changing();
   b2Vec2 v = body->body_->GetLinearVelocity();
   body->velocity_ = Vector3(v.x, 0.0f, v.y);
   // When the object goes inactive its colliders leave right after; otherwise they find another body or
@@ -619,6 +622,7 @@ void PhysicsWorld::Configure(Rigidbody* body) {
   if (b == nullptr) return;
   auto type = static_cast<b2BodyType>(TypeOf(body));
   if (b->GetType() != type) {
+    Changing();
     b->SetType(type);
     BoxesChanged();
   }
@@ -663,6 +667,7 @@ void PhysicsWorld::PlaceBody(Rigidbody* body) {
   Quaternion q = t->rotation();
   if (p.x == body->syncedPos_[0] && p.z == body->syncedPos_[1] && SameRotation(body->syncedRot_, q)) return;
   float angle = YawRadians(q);
+  Changing();
   body->body_->SetTransform(b2Vec2(p.x, p.z), angle);
   BoxesChanged();
   body->syncedPos_[0] = p.x;
@@ -691,6 +696,7 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
     Vector3 p = t->position();
     Quaternion q = t->rotation();
     if (p.x != c->syncedPos_[0] || p.z != c->syncedPos_[1] || !SameRotation(c->syncedRot_, q)) {
+      Changing();
       c->body_->SetTransform(b2Vec2(p.x, p.z), YawRadians(q));
       BoxesChanged();
       c->syncedPos_[0] = p.x;
@@ -806,6 +812,7 @@ void PhysicsWorld::MatrixChanged() {
 }
 
 void PhysicsWorld::Refilter(b2Body* body) {
+  Changing();
   for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
   // Box2D 2.4.1's Refilter does not tell the world to look for new pairs; placing the body does.
   body->SetTransform(body->GetPosition(), body->GetAngle());
@@ -887,18 +894,33 @@ void PhysicsWorld::AddFound(Collider* a, Collider* b, b2Contact* contact, bool f
   pair.slotB = b->slot_;
   pair.trigger = a->isTrigger_ || b->isTrigger_;
   if (!pair.trigger && contact != nullptr) {
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    pair.points = std::min(contact->GetManifold()->pointCount, 2);
-    for (int32_t i = 0; i < pair.points; ++i) {
-      pair.px[i] = manifold.points[i].x;
-      pair.py[i] = manifold.points[i].y;
-      pair.sep[i] = manifold.separations[i];
-    }
-    pair.nx = flip ? -manifold.normal.x : manifold.normal.x;
-    pair.ny = flip ? -manifold.normal.y : manifold.normal.y;
+    pair.contact = contact;
+    pair.flip = flip;
+    pair.unread = true;
   }
   found_.push_back(pair);
+}
+
+void PhysicsWorld::ReadPoints(Pair& pair) {
+  if (!pair.unread) return;
+  pair.unread = false;
+  b2WorldManifold manifold;
+  pair.contact->GetWorldManifold(&manifold);
+  pair.points = std::min(pair.contact->GetManifold()->pointCount, 2);
+  for (int32_t i = 0; i < pair.points; ++i) {
+    pair.px[i] = manifold.points[i].x;
+    pair.py[i] = manifold.points[i].y;
+    pair.sep[i] = manifold.separations[i];
+  }
+  pair.nx = pair.flip ? -manifold.normal.x : manifold.normal.x;
+  pair.ny = pair.flip ? -manifold.normal.y : manifold.normal.y;
+}
+
+void PhysicsWorld::ReadAllPoints() {
+  unreadPoints_ = false;
+  for (Pair& pair : pairs_) {
+    if (!pair.removed) ReadPoints(pair);
+  }
 }
 
 void PhysicsWorld::GatherContacts() {
@@ -952,6 +974,7 @@ void PhysicsWorld::Dispatch() {
   std::swap(pairs_, staging_);
 
   dispatching_ = true;
+  unreadPoints_ = true;
   for (size_t k = 0; k < pairs_.size(); ++k) {
     Pair& pair = pairs_[k];
     if (pair.removed) continue;
@@ -982,10 +1005,15 @@ void PhysicsWorld::Dispatch() {
     EndContactsOfLeavers();
   }
   dispatching_ = false;
+  unreadPoints_ = false;
   pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(),
                               [](const Pair& p) { return p.removed || p.state == Pair::Exit; }),
                pairs_.end());
-  for (Pair& pair : pairs_) pair.state = Pair::Stay;
+  // The points nobody was told of stay unread: the contacts are the step's, the next step makes its own.
+  for (Pair& pair : pairs_) {
+    pair.state = Pair::Stay;
+    pair.unread = false;
+  }
 }
 
 void PhysicsWorld::EndContactsOfLeavers() {
@@ -1005,6 +1033,7 @@ void PhysicsWorld::EndContactsOfLeavers() {
       Pair exit = pair;
       exit.state = Pair::Exit;
       exit.points = 0;
+      exit.unread = false;
       Deliver(exit, a, b);
     }
   }
@@ -1021,21 +1050,46 @@ GameObject* PhysicsWorld::BodyObject(Collider* collider) const {
   return object == collider->gameObject() ? nullptr : object;
 }
 
+bool PhysicsWorld::TakesStay(Collider* collider, GameObject* object, bool trigger) {
+  if (object == nullptr) return false;
+  Rigidbody* body = collider->rigidbody_;
+  uint64_t* stamp = nullptr;
+  uint8_t* quiet = nullptr;
+  if (object == collider->gameObject()) {
+    stamp = &collider->quietStamp_;
+    quiet = &collider->quietCalls_;
+  } else if (body != nullptr && object == body->gameObject()) {
+    stamp = &body->quietStamp_;
+    quiet = &body->quietCalls_;
+  }
+  const uint8_t kind = trigger ? 1 : 2;
+  if (stamp != nullptr && *stamp == object->componentStamp() && (*quiet & kind) != 0) return false;
+  bool taken = false;
+  ForEachBehaviour(object, [&](Behaviour* behaviour) {
+    taken = taken || (trigger ? behaviour->takesTriggerStay() : behaviour->takesCollisionStay());
+  });
+  if (!taken && stamp != nullptr) {
+    if (*stamp != object->componentStamp()) {
+      *stamp = object->componentStamp();
+      *quiet = 0;
+    }
+    *quiet |= kind;
+  }
+  return taken;
+}
+
 // Calls reach the behaviours of A's object, then of A's body's object, then B's, then B's body's.
-void PhysicsWorld::Deliver(const Pair& pair, Collider* a, Collider* b) {
+void PhysicsWorld::Deliver(Pair& pair, Collider* a, Collider* b) {
   GameObject* objects[4] = {a->gameObject(), BodyObject(a), b->gameObject(), BodyObject(b)};
   // A lasting contact is told on every step: when none of the behaviours takes the stay call, the
   // calls and their contact data are left out.
   if (pair.state == Pair::Stay) {
-    bool taken = false;
-    for (GameObject* object : objects) {
-      ForEachBehaviour(object, [&](Behaviour* behaviour) {
-        taken = taken || (pair.trigger ? behaviour->takesTriggerStay() : behaviour->takesCollisionStay());
-      });
-      if (taken) break;
+    if (!TakesStay(a, objects[0], pair.trigger) && !TakesStay(a, objects[1], pair.trigger) &&
+        !TakesStay(b, objects[2], pair.trigger) && !TakesStay(b, objects[3], pair.trigger)) {
+      return;
     }
-    if (!taken) return;
   }
+  if (pair.state != Pair::Exit) ReadPoints(pair);
   if (pair.trigger) {
     for (int side = 0; side < 4; ++side) {
       Collider* other = side < 2 ? b : a;

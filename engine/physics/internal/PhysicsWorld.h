@@ -94,10 +94,15 @@ class PhysicsWorld {
     enum State : uint8_t { Enter, Stay, Exit } state = Enter;
     bool entered = false;  // its enter call went out
     bool removed = false;
-    // Contact points of a collision, from A toward B.
+    // Contact points of a collision, from A toward B. They are read from the contact only when a call
+    // that carries them goes out (most lasting contacts are told to nobody), or before anything moves a
+    // body or ends a contact during the calls, so that they are what the step left either way.
     int32_t points = 0;
     float px[2] = {}, py[2] = {}, sep[2] = {};
     float nx = 0.0f, ny = 0.0f;
+    b2Contact* contact = nullptr;  // valid while unread
+    bool flip = false;             // the contact's A is this pair's B
+    bool unread = false;
   };
 
   Collider* Live(int32_t slot, uint64_t serial) const;
@@ -128,7 +133,17 @@ class PhysicsWorld {
   void Dispatch();
   void EndContactsOfLeavers();
   GameObject* BodyObject(Collider* collider) const;
-  void Deliver(const Pair& pair, Collider* a, Collider* b);
+  void Deliver(Pair& pair, Collider* a, Collider* b);
+  static void ReadPoints(Pair& pair);
+  // Called before Box2D's world is changed (a body placed or moved, a fixture or body destroyed, a
+  // body's type set): during the calls of a step, every pair's points are read while the contacts
+  // still hold what the step left.
+  void Changing() {
+    if (unreadPoints_) ReadAllPoints();
+  }
+  void ReadAllPoints();
+  // Whether a behaviour of object (the collider's own or its body's) takes the stay call of the kind.
+  static bool TakesStay(Collider* collider, GameObject* object, bool trigger);
   // Queries
   void Collect(Collider* collider);  // a candidate, once per query
   static bool IsTrigger(const Collider* collider) { return collider->isTrigger_; }
@@ -192,6 +207,7 @@ class PhysicsWorld {
   std::vector<Pair> staging_;
   std::vector<Collider*> leavers_;  // left the world during a dispatch: their exits follow it
   bool dispatching_ = false;
+  bool unreadPoints_ = false;  // pairs_ holds pairs whose points are still in their contacts
 
   // Query buffers
   uint32_t stamp_ = 0;

@@ -203,6 +203,7 @@ PhysicsWorld::PhysicsWorld() {
   world_->SetContactListener(setAside_);
   // Room for a busy battle's contacts and query results, so that steady frames allocate nothing.
   for (std::vector<Pair>* list : {&pairs_, &found_, &staging_}) list->reserve(2048);
+  kept_.reserve(256);
   candidates_.reserve(512);
   hits_.reserve(512);
   overlaps_.reserve(512);
@@ -901,25 +902,26 @@ void PhysicsWorld::AddFound(Collider* a, Collider* b, b2Contact* contact, bool f
   found_.push_back(pair);
 }
 
-void PhysicsWorld::ReadPoints(Pair& pair) {
-  if (!pair.unread) return;
-  pair.unread = false;
+void PhysicsWorld::ReadPoints(const Pair& pair, Points& out) {
   b2WorldManifold manifold;
   pair.contact->GetWorldManifold(&manifold);
-  pair.points = std::min(pair.contact->GetManifold()->pointCount, 2);
-  for (int32_t i = 0; i < pair.points; ++i) {
-    pair.px[i] = manifold.points[i].x;
-    pair.py[i] = manifold.points[i].y;
-    pair.sep[i] = manifold.separations[i];
+  out.count = std::min(pair.contact->GetManifold()->pointCount, 2);
+  for (int32_t i = 0; i < out.count; ++i) {
+    out.px[i] = manifold.points[i].x;
+    out.py[i] = manifold.points[i].y;
+    out.sep[i] = manifold.separations[i];
   }
-  pair.nx = pair.flip ? -manifold.normal.x : manifold.normal.x;
-  pair.ny = pair.flip ? -manifold.normal.y : manifold.normal.y;
+  out.nx = pair.flip ? -manifold.normal.x : manifold.normal.x;
+  out.ny = pair.flip ? -manifold.normal.y : manifold.normal.y;
 }
 
 void PhysicsWorld::ReadAllPoints() {
   unreadPoints_ = false;
   for (Pair& pair : pairs_) {
-    if (!pair.removed) ReadPoints(pair);
+    if (pair.removed || !pair.unread) continue;
+    pair.kept = static_cast<int32_t>(kept_.size());
+    ReadPoints(pair, kept_.emplace_back());
+    pair.unread = false;
   }
 }
 
@@ -1006,6 +1008,7 @@ void PhysicsWorld::Dispatch() {
   }
   dispatching_ = false;
   unreadPoints_ = false;
+  kept_.clear();
   pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(),
                               [](const Pair& p) { return p.removed || p.state == Pair::Exit; }),
                pairs_.end());
@@ -1013,6 +1016,7 @@ void PhysicsWorld::Dispatch() {
   for (Pair& pair : pairs_) {
     pair.state = Pair::Stay;
     pair.unread = false;
+    pair.kept = -1;
   }
 }
 
@@ -1032,8 +1036,6 @@ void PhysicsWorld::EndContactsOfLeavers() {
       if (a == nullptr || b == nullptr) continue;
       Pair exit = pair;
       exit.state = Pair::Exit;
-      exit.points = 0;
-      exit.unread = false;
       Deliver(exit, a, b);
     }
   }
@@ -1079,7 +1081,7 @@ bool PhysicsWorld::TakesStay(Collider* collider, GameObject* object, bool trigge
 }
 
 // Calls reach the behaviours of A's object, then of A's body's object, then B's, then B's body's.
-void PhysicsWorld::Deliver(Pair& pair, Collider* a, Collider* b) {
+void PhysicsWorld::Deliver(const Pair& pair, Collider* a, Collider* b) {
   GameObject* objects[4] = {a->gameObject(), BodyObject(a), b->gameObject(), BodyObject(b)};
   // A lasting contact is told on every step: when none of the behaviours takes the stay call, the
   // calls and their contact data are left out.
@@ -1089,7 +1091,6 @@ void PhysicsWorld::Deliver(Pair& pair, Collider* a, Collider* b) {
       return;
     }
   }
-  if (pair.state != Pair::Exit) ReadPoints(pair);
   if (pair.trigger) {
     for (int side = 0; side < 4; ++side) {
       Collider* other = side < 2 ? b : a;
@@ -1102,6 +1103,15 @@ void PhysicsWorld::Deliver(Pair& pair, Collider* a, Collider* b) {
       });
     }
     return;
+  }
+  // An exit carries no points.
+  Points points;
+  if (pair.state != Pair::Exit) {
+    if (pair.unread) {
+      ReadPoints(pair, points);
+    } else if (pair.kept >= 0) {
+      points = kept_[pair.kept];
+    }
   }
   Vector3 va = a->rigidbody_ != nullptr ? a->rigidbody_->velocityBeforeStep_ : Vector3::zero();
   Vector3 vb = b->rigidbody_ != nullptr ? b->rigidbody_->velocityBeforeStep_ : Vector3::zero();
@@ -1117,14 +1127,14 @@ void PhysicsWorld::Deliver(Pair& pair, Collider* a, Collider* b) {
     // The pair's normal points from A toward B; each side gets it pointing at itself.
     float sign = half == 0 ? -1.0f : 1.0f;
     float height = self->transform()->position().y;
-    collision.contactCount = pair.state == Pair::Exit ? 0 : pair.points;
+    collision.contactCount = points.count;
     for (int32_t k = 0; k < collision.contactCount; ++k) {
       ContactPoint& point = collision.contacts[k];
-      point.point = Vector3(pair.px[k], height, pair.py[k]);
-      point.normal = Vector3(sign * pair.nx, 0.0f, sign * pair.ny);
+      point.point = Vector3(points.px[k], height, points.py[k]);
+      point.normal = Vector3(sign * points.nx, 0.0f, sign * points.ny);
       point.thisCollider = self;
       point.otherCollider = other;
-      point.separation = pair.sep[k];
+      point.separation = points.sep[k];
     }
     for (int side = half * 2; side < half * 2 + 2; ++side) {
       ForEachBehaviour(objects[side], [&](Behaviour* behaviour) {

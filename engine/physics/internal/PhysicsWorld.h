@@ -87,22 +87,27 @@ class PhysicsWorld {
  private:
   PhysicsWorld();
 
+  // A touching pair as a step found it. Kept small: the step sorts and merges a crowd's worth of them.
   struct Pair {
     uint64_t a = 0, b = 0;  // serials, a < b
     int32_t slotA = -1, slotB = -1;
+    // A collision's points are read from its contact only when a call that carries them goes out (most
+    // lasting contacts are told to nobody), or into kept_ before anything moves a body or ends a
+    // contact during the calls, so that they are what the step left either way.
+    b2Contact* contact = nullptr;  // valid while unread
+    int32_t kept = -1;             // its points in kept_, once read there
     bool trigger = false;
     enum State : uint8_t { Enter, Stay, Exit } state = Enter;
     bool entered = false;  // its enter call went out
     bool removed = false;
-    // Contact points of a collision, from A toward B. They are read from the contact only when a call
-    // that carries them goes out (most lasting contacts are told to nobody), or before anything moves a
-    // body or ends a contact during the calls, so that they are what the step left either way.
-    int32_t points = 0;
+    bool flip = false;  // the contact's A is this pair's B
+    bool unread = false;
+  };
+  // Contact points of a collision, from A toward B.
+  struct Points {
+    int32_t count = 0;
     float px[2] = {}, py[2] = {}, sep[2] = {};
     float nx = 0.0f, ny = 0.0f;
-    b2Contact* contact = nullptr;  // valid while unread
-    bool flip = false;             // the contact's A is this pair's B
-    bool unread = false;
   };
 
   Collider* Live(int32_t slot, uint64_t serial) const;
@@ -133,8 +138,8 @@ class PhysicsWorld {
   void Dispatch();
   void EndContactsOfLeavers();
   GameObject* BodyObject(Collider* collider) const;
-  void Deliver(Pair& pair, Collider* a, Collider* b);
-  static void ReadPoints(Pair& pair);
+  void Deliver(const Pair& pair, Collider* a, Collider* b);
+  static void ReadPoints(const Pair& pair, Points& out);
   // Called before Box2D's world is changed (a body placed or moved, a fixture or body destroyed, a
   // body's type set): during the calls of a step, every pair's points are read while the contacts
   // still hold what the step left.
@@ -208,6 +213,7 @@ class PhysicsWorld {
   std::vector<Collider*> leavers_;  // left the world during a dispatch: their exits follow it
   bool dispatching_ = false;
   bool unreadPoints_ = false;  // pairs_ holds pairs whose points are still in their contacts
+  std::vector<Points> kept_;
 
   // Query buffers
   uint32_t stamp_ = 0;

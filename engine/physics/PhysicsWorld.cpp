@@ -203,6 +203,7 @@ PhysicsWorld::PhysicsWorld() {
   world_->SetContactListener(setAside_);
   // Room for a busy battle's contacts and query results, so that steady frames allocate nothing.
   for (std::vector<Pair>* list : {&pairs_, &found_, &staging_}) list->reserve(2048);
+  order_.reserve(2048);
   kept_.reserve(256);
   candidates_.reserve(512);
   hits_.reserve(512);
@@ -949,10 +950,42 @@ void PhysicsWorld::GatherContacts() {
       world_->QueryAABB(&collector, f->GetAABB(0));
     }
   }
-  auto key = [](const Pair& p) { return std::tuple(p.a, p.b, p.trigger); };
-  std::sort(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) < key(y); });
-  found_.erase(std::unique(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) == key(y); }),
-               found_.end());
+  // By (a, b, trigger); of pairs found twice (two fixtures of one shape touching), the first after the
+  // sort is kept.
+  if (nextSerial_ >= (uint64_t{1} << 31)) {
+    auto key = [](const Pair& p) { return std::tuple(p.a, p.b, p.trigger); };
+    std::sort(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) < key(y); });
+    found_.erase(std::unique(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) == key(y); }),
+                 found_.end());
+    return;
+  }
+  // Serials below 2^31 pack the three into one number that orders as they do. The sort compares the
+  // same keys in the same places as a sort of the pairs themselves would, so it leaves them in the same
+  // order, duplicates too, while it moves small entries.
+  order_.clear();
+  for (size_t i = 0; i < found_.size(); ++i) {
+    const Pair& p = found_[i];
+    order_.push_back({p.a << 32 | p.b << 1 | static_cast<uint64_t>(p.trigger), static_cast<uint32_t>(i)});
+  }
+  std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
+  staging_.clear();
+  for (size_t i = 0; i < order_.size(); ++i) {
+    if (i > 0 && order_[i].key == order_[i - 1].key) continue;
+    staging_.push_back(found_[order_[i].index]);
+  }
+  std::swap(found_, staging_);
+}
+
+// What TakesStay found and kept for a collider in the world and its body, asked without a call: true
+// when neither object takes the stay call of the kind.
+inline bool PhysicsWorld::KnownQuiet(const Collider* collider, bool trigger) {
+  const uint8_t kind = trigger ? 1 : 2;
+  const GameObject* object = collider->gameObject();
+  if (collider->quietStamp_ != object->componentStamp() || (collider->quietCalls_ & kind) == 0) return false;
+  const Rigidbody* body = collider->rigidbody_;
+  if (body == nullptr) return true;
+  const GameObject* bodyObject = body->gameObject();
+  return bodyObject == object || (body->quietStamp_ == bodyObject->componentStamp() && (body->quietCalls_ & kind) != 0);
 }
 
 void PhysicsWorld::Dispatch() {
@@ -997,14 +1030,15 @@ void PhysicsWorld::Dispatch() {
         Deliver(pair, a, b);
         break;
       case Pair::Stay:
-        if (a->inWorld_ && b->inWorld_) Deliver(pair, a, b);
+        if (a->inWorld_ && b->inWorld_ && !(KnownQuiet(a, pair.trigger) && KnownQuiet(b, pair.trigger)))
+          Deliver(pair, a, b);
         break;
       case Pair::Exit:
         pair.removed = true;
         if (pair.entered) Deliver(pair, a, b);
         break;
     }
-    EndContactsOfLeavers();
+    if (!leavers_.empty()) EndContactsOfLeavers();
   }
   dispatching_ = false;
   unreadPoints_ = false;

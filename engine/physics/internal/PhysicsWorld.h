@@ -149,6 +149,7 @@ class PhysicsWorld {
   void ReadAllPoints();
   // Whether a behaviour of object (the collider's own or its body's) takes the stay call of the kind.
   static bool TakesStay(Collider* collider, GameObject* object, bool trigger);
+  static bool KnownQuiet(const Collider* collider, bool trigger);
   // Queries
   void Collect(Collider* collider);  // a candidate, once per query
   static bool IsTrigger(const Collider* collider) { return collider->isTrigger_; }
@@ -210,6 +211,11 @@ class PhysicsWorld {
   std::vector<Pair> pairs_;  // touching pairs, by (a, b, trigger)
   std::vector<Pair> found_;
   std::vector<Pair> staging_;
+  struct Order {
+    uint64_t key;
+    uint32_t index;  // in found_
+  };
+  std::vector<Order> order_;  // found_'s sort
   std::vector<Collider*> leavers_;  // left the world during a dispatch: their exits follow it
   bool dispatching_ = false;
   bool unreadPoints_ = false;  // pairs_ holds pairs whose points are still in their contacts

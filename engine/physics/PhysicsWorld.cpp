@@ -212,14 +212,13 @@ PhysicsWorld::PhysicsWorld() {
   FrameLoop::AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
 }
 
-// A shared fixture meets another when any collider it carries meets any the other carries.
+// A shared fixture meets another when any collider it carries meets any the other carries: when the
+// rows of A's layers together have a bit of one of B's layers.
 bool PhysicsWorld::ShouldCollide(const Collider* a, const Collider* b) const {
   if (a->guests_ == nullptr && b->guests_ == nullptr) return Collides(a->layer_, b->layer_);
-  bool met = false;
-  ForCarried(a, [&](const Collider* x) {
-    ForCarried(b, [&](const Collider* y) { met = met || Collides(x->layer_, y->layer_); });
-  });
-  return met;
+  const uint32_t meets = a->guests_ != nullptr ? carriedRows_[a->slot_] : matrix_[a->layer_ & 31];
+  const uint32_t layers = b->guests_ != nullptr ? carriedLayers_[b->slot_] : 1u << (b->layer_ & 31);
+  return (meets & layers) != 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -230,6 +229,8 @@ void PhysicsWorld::Register(Collider* collider) {
   if (freeSlots_.empty()) {
     collider->slot_ = static_cast<int32_t>(slots_.size());
     slots_.push_back(collider);
+    carriedRows_.push_back(0);
+    carriedLayers_.push_back(0);
   } else {
     collider->slot_ = freeSlots_.back();
     freeSlots_.pop_back();
@@ -407,7 +408,14 @@ Collider* PhysicsWorld::HostFor(const Collider* collider) const {
 
 void PhysicsWorld::Carried(Collider* host) {
   float members = 0.0f;
-  ForCarried(host, [&](Collider*) { members += 1.0f; });
+  uint32_t rows = 0, layers = 0;
+  ForCarried(host, [&](Collider* member) {
+    members += 1.0f;
+    rows |= matrix_[member->layer_ & 31];
+    layers |= 1u << (member->layer_ & 31);
+  });
+  carriedRows_[host->slot_] = rows;
+  carriedLayers_[host->slot_] = layers;
   // As heavy as the separate fixtures were, so that the body's mass and centre stay where they were.
   for (b2Fixture* fixture : host->fixtures_) {
     if (fixture != nullptr) fixture->SetDensity(members);

@@ -177,6 +177,10 @@ class PhysicsWorld {
   uint32_t matrix_[32];
   uint64_t nextSerial_ = 1;
   std::vector<Collider*> slots_;
+  // By slot, for a collider that carries others: its members' matrix rows and layer bits together, made
+  // again whenever its members or their layers change (Carried), for ShouldCollide.
+  std::vector<uint32_t> carriedRows_;
+  std::vector<uint32_t> carriedLayers_;
   std::vector<int32_t> freeSlots_;
   std::vector<Collider*> live_;     // colliders in the world
   std::vector<Rigidbody*> bodies_;  // rigidbodies in the world

@@ -84,6 +84,11 @@ class Collider : public Behaviour {
   float syncedRot_[4] = {};
   int32_t standingProxy_ = -1;  // a static collider's slot in the world's list of standing boxes
   uint32_t queryStamp_ = 0;  // last query that looked at this collider
+  // Lasting contacts ask on every step whether the object's behaviours take stay calls: the answer
+  // "none does" holds while its components stay as they were (quietStamp_), for the kinds of call in
+  // quietCalls_ (1: trigger, 2: collision). A behaviour never starts taking a call it once passed up.
+  uint64_t quietStamp_ = 0;
+  uint8_t quietCalls_ = 0;
   int32_t queryIndex_ = -1;  // its hit in that query
 };
 

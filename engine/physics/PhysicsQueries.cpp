@@ -550,6 +550,7 @@ Vector3 PhysicsWorld::MoveBy(Rigidbody* body, Vector3 offset) {
   }
   if (moveParts_.empty()) moved = remaining;
   b2Vec2 end = start + moved;
+  Changing();
   body->body_->SetTransform(end, body->body_->GetAngle());
   BoxesChanged();
   Vector3 now = t->position();

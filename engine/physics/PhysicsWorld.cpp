@@ -203,6 +203,8 @@ PhysicsWorld::PhysicsWorld() {
   world_->SetContactListener(setAside_);
   // Room for a busy battle's contacts and query results, so that steady frames allocate nothing.
   for (std::vector<Pair>* list : {&pairs_, &found_, &staging_}) list->reserve(2048);
+  order_.reserve(2048);
+  kept_.reserve(256);
   candidates_.reserve(512);
   hits_.reserve(512);
   overlaps_.reserve(512);
@@ -210,14 +212,13 @@ PhysicsWorld::PhysicsWorld() {
   FrameLoop::AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
 }
 
-// A shared fixture meets another when any collider it carries meets any the other carries.
+// A shared fixture meets another when any collider it carries meets any the other carries: when the
+// rows of A's layers together have a bit of one of B's layers.
 bool PhysicsWorld::ShouldCollide(const Collider* a, const Collider* b) const {
   if (a->guests_ == nullptr && b->guests_ == nullptr) return Collides(a->layer_, b->layer_);
-  bool met = false;
-  ForCarried(a, [&](const Collider* x) {
-    ForCarried(b, [&](const Collider* y) { met = met || Collides(x->layer_, y->layer_); });
-  });
-  return met;
+  const uint32_t meets = a->guests_ != nullptr ? carriedRows_[a->slot_] : matrix_[a->layer_ & 31];
+  const uint32_t layers = b->guests_ != nullptr ? carriedLayers_[b->slot_] : 1u << (b->layer_ & 31);
+  return (meets & layers) != 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -228,6 +229,8 @@ void PhysicsWorld::Register(Collider* collider) {
   if (freeSlots_.empty()) {
     collider->slot_ = static_cast<int32_t>(slots_.size());
     slots_.push_back(collider);
+    carriedRows_.push_back(0);
+    carriedLayers_.push_back(0);
   } else {
     collider->slot_ = freeSlots_.back();
     freeSlots_.pop_back();
@@ -340,6 +343,7 @@ void PhysicsWorld::Detach(Collider* collider) {
     CountMoving(collider->layer_, -1);
     if (body->body_ != nullptr) Configure(body);
   } else {
+    Changing();
     world_->DestroyBody(collider->body_);
     BoxesChanged();
   }
@@ -347,6 +351,7 @@ void PhysicsWorld::Detach(Collider* collider) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider* collider) {
+  Changing();
   collider->shapeCount_ = 0;
   StandingGone(collider);
   if (Collider* host = collider->host_) {
@@ -403,7 +408,14 @@ Collider* PhysicsWorld::HostFor(const Collider* collider) const {
 
 void PhysicsWorld::Carried(Collider* host) {
   float members = 0.0f;
-  ForCarried(host, [&](Collider*) { members += 1.0f; });
+  uint32_t rows = 0, layers = 0;
+  ForCarried(host, [&](Collider* member) {
+    members += 1.0f;
+    rows |= matrix_[member->layer_ & 31];
+    layers |= 1u << (member->layer_ & 31);
+  });
+  carriedRows_[host->slot_] = rows;
+  carriedLayers_[host->slot_] = layers;
   // As heavy as the separate fixtures were, so that the body's mass and centre stay where they were.
   for (b2Fixture* fixture : host->fixtures_) {
     if (fixture != nullptr) fixture->SetDensity(members);
@@ -587,6 +599,7 @@ void PhysicsWorld::Enter(Rigidbody* body) {
 
 void PhysicsWorld::Leave(Rigidbody* body) {
   if (body->body_ == nullptr) return;
+  Changing();
   b2Vec2 v = body->body_->GetLinearVelocity();
   body->velocity_ = Vector3(v.x, 0.0f, v.y);
   // When the object goes inactive its colliders leave right after; otherwise they find another body or
@@ -619,6 +632,7 @@ void PhysicsWorld::Configure(Rigidbody* body) {
   if (b == nullptr) return;
   auto type = static_cast<b2BodyType>(TypeOf(body));
   if (b->GetType() != type) {
+    Changing();
     b->SetType(type);
     BoxesChanged();
   }
@@ -663,6 +677,7 @@ void PhysicsWorld::PlaceBody(Rigidbody* body) {
   Quaternion q = t->rotation();
   if (p.x == body->syncedPos_[0] && p.z == body->syncedPos_[1] && SameRotation(body->syncedRot_, q)) return;
   float angle = YawRadians(q);
+  Changing();
   body->body_->SetTransform(b2Vec2(p.x, p.z), angle);
   BoxesChanged();
   body->syncedPos_[0] = p.x;
@@ -691,6 +706,7 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
     Vector3 p = t->position();
     Quaternion q = t->rotation();
     if (p.x != c->syncedPos_[0] || p.z != c->syncedPos_[1] || !SameRotation(c->syncedRot_, q)) {
+      Changing();
       c->body_->SetTransform(b2Vec2(p.x, p.z), YawRadians(q));
       BoxesChanged();
       c->syncedPos_[0] = p.x;
@@ -806,6 +822,7 @@ void PhysicsWorld::MatrixChanged() {
 }
 
 void PhysicsWorld::Refilter(b2Body* body) {
+  Changing();
   for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
   // Box2D 2.4.1's Refilter does not tell the world to look for new pairs; placing the body does.
   body->SetTransform(body->GetPosition(), body->GetAngle());
@@ -887,18 +904,34 @@ void PhysicsWorld::AddFound(Collider* a, Collider* b, b2Contact* contact, bool f
   pair.slotB = b->slot_;
   pair.trigger = a->isTrigger_ || b->isTrigger_;
   if (!pair.trigger && contact != nullptr) {
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    pair.points = std::min(contact->GetManifold()->pointCount, 2);
-    for (int32_t i = 0; i < pair.points; ++i) {
-      pair.px[i] = manifold.points[i].x;
-      pair.py[i] = manifold.points[i].y;
-      pair.sep[i] = manifold.separations[i];
-    }
-    pair.nx = flip ? -manifold.normal.x : manifold.normal.x;
-    pair.ny = flip ? -manifold.normal.y : manifold.normal.y;
+    pair.contact = contact;
+    pair.flip = flip;
+    pair.unread = true;
   }
   found_.push_back(pair);
+}
+
+void PhysicsWorld::ReadPoints(const Pair& pair, Points& out) {
+  b2WorldManifold manifold;
+  pair.contact->GetWorldManifold(&manifold);
+  out.count = std::min(pair.contact->GetManifold()->pointCount, 2);
+  for (int32_t i = 0; i < out.count; ++i) {
+    out.px[i] = manifold.points[i].x;
+    out.py[i] = manifold.points[i].y;
+    out.sep[i] = manifold.separations[i];
+  }
+  out.nx = pair.flip ? -manifold.normal.x : manifold.normal.x;
+  out.ny = pair.flip ? -manifold.normal.y : manifold.normal.y;
+}
+
+void PhysicsWorld::ReadAllPoints() {
+  unreadPoints_ = false;
+  for (Pair& pair : pairs_) {
+    if (pair.removed || !pair.unread) continue;
+    pair.kept = static_cast<int32_t>(kept_.size());
+    ReadPoints(pair, kept_.emplace_back());
+    pair.unread = false;
+  }
 }
 
 void PhysicsWorld::GatherContacts() {
@@ -925,10 +958,42 @@ void PhysicsWorld::GatherContacts() {
       world_->QueryAABB(&collector, f->GetAABB(0));
     }
   }
-  auto key = [](const Pair& p) { return std::tuple(p.a, p.b, p.trigger); };
-  std::sort(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) < key(y); });
-  found_.erase(std::unique(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) == key(y); }),
-               found_.end());
+  // By (a, b, trigger); of pairs found twice (two fixtures of one shape touching), the first after the
+  // sort is kept.
+  if (nextSerial_ >= (uint64_t{1} << 31)) {
+    auto key = [](const Pair& p) { return std::tuple(p.a, p.b, p.trigger); };
+    std::sort(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) < key(y); });
+    found_.erase(std::unique(found_.begin(), found_.end(), [&](const Pair& x, const Pair& y) { return key(x) == key(y); }),
+                 found_.end());
+    return;
+  }
+  // Serials below 2^31 pack the three into one number that orders as they do. The sort compares the
+  // same keys in the same places as a sort of the pairs themselves would, so it leaves them in the same
+  // order, duplicates too, while it moves small entries.
+  order_.clear();
+  for (size_t i = 0; i < found_.size(); ++i) {
+    const Pair& p = found_[i];
+    order_.push_back({p.a << 32 | p.b << 1 | static_cast<uint64_t>(p.trigger), static_cast<uint32_t>(i)});
+  }
+  std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
+  staging_.clear();
+  for (size_t i = 0; i < order_.size(); ++i) {
+    if (i > 0 && order_[i].key == order_[i - 1].key) continue;
+    staging_.push_back(found_[order_[i].index]);
+  }
+  std::swap(found_, staging_);
+}
+
+// What TakesStay found and kept for a collider in the world and its body, asked without a call: true
+// when neither object takes the stay call of the kind.
+inline bool PhysicsWorld::KnownQuiet(const Collider* collider, bool trigger) {
+  const uint8_t kind = trigger ? 1 : 2;
+  const GameObject* object = collider->gameObject();
+  if (collider->quietStamp_ != object->componentStamp() || (collider->quietCalls_ & kind) == 0) return false;
+  const Rigidbody* body = collider->rigidbody_;
+  if (body == nullptr) return true;
+  const GameObject* bodyObject = body->gameObject();
+  return bodyObject == object || (body->quietStamp_ == bodyObject->componentStamp() && (body->quietCalls_ & kind) != 0);
 }
 
 void PhysicsWorld::Dispatch() {
@@ -952,6 +1017,7 @@ void PhysicsWorld::Dispatch() {
   std::swap(pairs_, staging_);
 
   dispatching_ = true;
+  unreadPoints_ = true;
   for (size_t k = 0; k < pairs_.size(); ++k) {
     Pair& pair = pairs_[k];
     if (pair.removed) continue;
@@ -972,20 +1038,28 @@ void PhysicsWorld::Dispatch() {
         Deliver(pair, a, b);
         break;
       case Pair::Stay:
-        if (a->inWorld_ && b->inWorld_) Deliver(pair, a, b);
+        if (a->inWorld_ && b->inWorld_ && !(KnownQuiet(a, pair.trigger) && KnownQuiet(b, pair.trigger)))
+          Deliver(pair, a, b);
         break;
       case Pair::Exit:
         pair.removed = true;
         if (pair.entered) Deliver(pair, a, b);
         break;
     }
-    EndContactsOfLeavers();
+    if (!leavers_.empty()) EndContactsOfLeavers();
   }
   dispatching_ = false;
+  unreadPoints_ = false;
+  kept_.clear();
   pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(),
                               [](const Pair& p) { return p.removed || p.state == Pair::Exit; }),
                pairs_.end());
-  for (Pair& pair : pairs_) pair.state = Pair::Stay;
+  // The points nobody was told of stay unread: the contacts are the step's, the next step makes its own.
+  for (Pair& pair : pairs_) {
+    pair.state = Pair::Stay;
+    pair.unread = false;
+    pair.kept = -1;
+  }
 }
 
 void PhysicsWorld::EndContactsOfLeavers() {
@@ -1004,7 +1078,6 @@ void PhysicsWorld::EndContactsOfLeavers() {
       if (a == nullptr || b == nullptr) continue;
       Pair exit = pair;
       exit.state = Pair::Exit;
-      exit.points = 0;
       Deliver(exit, a, b);
     }
   }
@@ -1021,20 +1094,44 @@ GameObject* PhysicsWorld::BodyObject(Collider* collider) const {
   return object == collider->gameObject() ? nullptr : object;
 }
 
+bool PhysicsWorld::TakesStay(Collider* collider, GameObject* object, bool trigger) {
+  if (object == nullptr) return false;
+  Rigidbody* body = collider->rigidbody_;
+  uint64_t* stamp = nullptr;
+  uint8_t* quiet = nullptr;
+  if (object == collider->gameObject()) {
+    stamp = &collider->quietStamp_;
+    quiet = &collider->quietCalls_;
+  } else if (body != nullptr && object == body->gameObject()) {
+    stamp = &body->quietStamp_;
+    quiet = &body->quietCalls_;
+  }
+  const uint8_t kind = trigger ? 1 : 2;
+  if (stamp != nullptr && *stamp == object->componentStamp() && (*quiet & kind) != 0) return false;
+  bool taken = false;
+  ForEachBehaviour(object, [&](Behaviour* behaviour) {
+    taken = taken || (trigger ? behaviour->takesTriggerStay() : behaviour->takesCollisionStay());
+  });
+  if (!taken && stamp != nullptr) {
+    if (*stamp != object->componentStamp()) {
+      *stamp = object->componentStamp();
+      *quiet = 0;
+    }
+    *quiet |= kind;
+  }
+  return taken;
+}
+
 // Calls reach the behaviours of A's object, then of A's body's object, then B's, then B's body's.
 void PhysicsWorld::Deliver(const Pair& pair, Collider* a, Collider* b) {
   GameObject* objects[4] = {a->gameObject(), BodyObject(a), b->gameObject(), BodyObject(b)};
   // A lasting contact is told on every step: when none of the behaviours takes the stay call, the
   // calls and their contact data are left out.
   if (pair.state == Pair::Stay) {
-    bool taken = false;
-    for (GameObject* object : objects) {
-      ForEachBehaviour(object, [&](Behaviour* behaviour) {
-        taken = taken || (pair.trigger ? behaviour->takesTriggerStay() : behaviour->takesCollisionStay());
-      });
-      if (taken) break;
+    if (!TakesStay(a, objects[0], pair.trigger) && !TakesStay(a, objects[1], pair.trigger) &&
+        !TakesStay(b, objects[2], pair.trigger) && !TakesStay(b, objects[3], pair.trigger)) {
+      return;
     }
-    if (!taken) return;
   }
   if (pair.trigger) {
     for (int side = 0; side < 4; ++side) {
@@ -1048,6 +1145,15 @@ void PhysicsWorld::Deliver(const Pair& pair, Collider* a, Collider* b) {
       });
     }
     return;
+  }
+  // An exit carries no points.
+  Points points;
+  if (pair.state != Pair::Exit) {
+    if (pair.unread) {
+      ReadPoints(pair, points);
+    } else if (pair.kept >= 0) {
+      points = kept_[pair.kept];
+    }
   }
   Vector3 va = a->rigidbody_ != nullptr ? a->rigidbody_->velocityBeforeStep_ : Vector3::zero();
   Vector3 vb = b->rigidbody_ != nullptr ? b->rigidbody_->velocityBeforeStep_ : Vector3::zero();
@@ -1063,14 +1169,14 @@ void PhysicsWorld::Deliver(const Pair& pair, Collider* a, Collider* b) {
     // The pair's normal points from A toward B; each side gets it pointing at itself.
     float sign = half == 0 ? -1.0f : 1.0f;
     float height = self->transform()->position().y;
-    collision.contactCount = pair.state == Pair::Exit ? 0 : pair.points;
+    collision.contactCount = points.count;
     for (int32_t k = 0; k < collision.contactCount; ++k) {
       ContactPoint& point = collision.contacts[k];
-      point.point = Vector3(pair.px[k], height, pair.py[k]);
-      point.normal = Vector3(sign * pair.nx, 0.0f, sign * pair.ny);
+      point.point = Vector3(points.px[k], height, points.py[k]);
+      point.normal = Vector3(sign * points.nx, 0.0f, sign * points.ny);
       point.thisCollider = self;
       point.otherCollider = other;
-      point.separation = pair.sep[k];
+      point.separation = points.sep[k];
     }
     for (int side = half * 2; side < half * 2 + 2; ++side) {
       ForEachBehaviour(objects[side], [&](Behaviour* behaviour) {

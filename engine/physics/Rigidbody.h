@@ -74,6 +74,8 @@ class Rigidbody : public Behaviour {
   float syncedRot_[4] = {};        // the transform rotation then (quaternion)
   float bodyAt_[3] = {};           // the body's x, y and angle then, to notice the step's moves
   Vector3 velocityBeforeStep_;     // what contacts report: the step's solver may already have stopped it
+  uint64_t quietStamp_ = 0;        // as Collider's: whether the body's object takes stay calls
+  uint8_t quietCalls_ = 0;
 };
 
 }  // namespace engine

@@ -87,15 +87,25 @@ class PhysicsWorld {
  private:
   PhysicsWorld();
 
+  // A touching pair as a step found it. Kept small: the step sorts and merges a crowd's worth of them.
   struct Pair {
     uint64_t a = 0, b = 0;  // serials, a < b
     int32_t slotA = -1, slotB = -1;
+    // A collision's points are read from its contact only when a call that carries them goes out (most
+    // lasting contacts are told to nobody), or into kept_ before anything moves a body or ends a
+    // contact during the calls, so that they are what the step left either way.
+    b2Contact* contact = nullptr;  // valid while unread
+    int32_t kept = -1;             // its points in kept_, once read there
     bool trigger = false;
     enum State : uint8_t { Enter, Stay, Exit } state = Enter;
     bool entered = false;  // its enter call went out
     bool removed = false;
-    // Contact points of a collision, from A toward B.
-    int32_t points = 0;
+    bool flip = false;  // the contact's A is this pair's B
+    bool unread = false;
+  };
+  // Contact points of a collision, from A toward B.
+  struct Points {
+    int32_t count = 0;
     float px[2] = {}, py[2] = {}, sep[2] = {};
     float nx = 0.0f, ny = 0.0f;
   };
@@ -129,6 +139,17 @@ class PhysicsWorld {
   void EndContactsOfLeavers();
   GameObject* BodyObject(Collider* collider) const;
   void Deliver(const Pair& pair, Collider* a, Collider* b);
+  static void ReadPoints(const Pair& pair, Points& out);
+  // Called before Box2D's world is changed (a body placed or moved, a fixture or body destroyed, a
+  // body's type set): during the calls of a step, every pair's points are read while the contacts
+  // still hold what the step left.
+  void Changing() {
+    if (unreadPoints_) ReadAllPoints();
+  }
+  void ReadAllPoints();
+  // Whether a behaviour of object (the collider's own or its body's) takes the stay call of the kind.
+  static bool TakesStay(Collider* collider, GameObject* object, bool trigger);
+  static bool KnownQuiet(const Collider* collider, bool trigger);
   // Queries
   void Collect(Collider* collider);  // a candidate, once per query
   static bool IsTrigger(const Collider* collider) { return collider->isTrigger_; }
@@ -156,6 +177,10 @@ class PhysicsWorld {
   uint32_t matrix_[32];
   uint64_t nextSerial_ = 1;
   std::vector<Collider*> slots_;
+  // By slot, for a collider that carries others: its members' matrix rows and layer bits together, made
+  // again whenever its members or their layers change (Carried), for ShouldCollide.
+  std::vector<uint32_t> carriedRows_;
+  std::vector<uint32_t> carriedLayers_;
   std::vector<int32_t> freeSlots_;
   std::vector<Collider*> live_;     // colliders in the world
   std::vector<Rigidbody*> bodies_;  // rigidbodies in the world
@@ -190,8 +215,15 @@ class PhysicsWorld {
   std::vector<Pair> pairs_;  // touching pairs, by (a, b, trigger)
   std::vector<Pair> found_;
   std::vector<Pair> staging_;
+  struct Order {
+    uint64_t key;
+    uint32_t index;  // in found_
+  };
+  std::vector<Order> order_;  // found_'s sort
   std::vector<Collider*> leavers_;  // left the world during a dispatch: their exits follow it
   bool dispatching_ = false;
+  bool unreadPoints_ = false;  // pairs_ holds pairs whose points are still in their contacts
+  std::vector<Points> kept_;
 
   // Query buffers
   uint32_t stamp_ = 0;

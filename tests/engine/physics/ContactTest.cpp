@@ -25,7 +25,8 @@ std::vector<std::string>& Journal() {
 class Listener : public engine::Behaviour {
  public:
   std::function<void(Collider*)> onEnter;
-  engine::Collision lastCollision;
+  engine::Collision lastCollision;  // of the last enter call
+  engine::Collision lastStay;
 
  protected:
   void OnTriggerEnter(Collider* other) override {
@@ -39,7 +40,10 @@ class Listener : public engine::Behaviour {
     lastCollision = c;
     if (onEnter) onEnter(c.collider);
   }
-  void OnCollisionStay(const engine::Collision& c) override { Note("CollisionStay", c.collider); }
+  void OnCollisionStay(const engine::Collision& c) override {
+    Note("CollisionStay", c.collider);
+    lastStay = c;
+  }
   void OnCollisionExit(const engine::Collision& c) override { Note("CollisionExit", c.collider); }
 
  private:
@@ -226,6 +230,105 @@ TEST_F(ContactTest, ALayerThatNoLongerCollidesEndsTheContactAtTheNextStep) {
   thing->gameObject()->SetLayer(0);
   Frame();
   EXPECT_EQ(Calls(), (Lines{"Zone.TriggerEnter(Thing)"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Takes no contact calls at all: a lasting contact between two of these is told to nobody.
+class Bystander : public engine::Behaviour {};
+
+TEST_F(ContactTest, AStayTakerAddedDuringALastingContactIsToldFromTheNextStepWithThePoints) {
+  struct Case {
+    const char* name;
+    bool trigger;
+    bool onBodyObject;  // the listener goes on the body's object, the collider is on a child
+  };
+  const Case cases[] = {
+      {"collision, on the collider's object", false, false},
+      {"collision, on the body's object", false, true},
+      {"trigger, on the collider's object", true, false},
+      {"trigger, on the body's object", true, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Collider* wall = Box("Wall", {2, 0, 0}, {1, 1, 4});
+    wall->SetIsTrigger(c.trigger);
+    wall->gameObject()->AddComponent<Bystander>();
+    engine::GameObject* hero = Place("Hero", {1.2f, 0, 0});
+    auto* body = hero->AddComponent<engine::Rigidbody>();
+    body->SetFreezeRotation(true);
+    Collider* feet = Circle("Feet", {1.2f, 0, 0}, 0.5f, 0, false, hero->transform());
+    feet->gameObject()->AddComponent<Bystander>();
+    hero->AddComponent<Bystander>();
+    // Pressed into the wall on every step, so the contact lasts.
+    for (int frame = 0; frame < 10; ++frame) {
+      body->SetVelocity({1, 0, 0});
+      Frame();
+    }
+    Listener* late = (c.onBodyObject ? hero : feet->gameObject())->AddComponent<Listener>();
+    for (int frame = 0; frame < 3; ++frame) {
+      body->SetVelocity({1, 0, 0});
+      Frame();
+    }
+    const std::string who = c.onBodyObject ? "Hero" : "Feet";
+    const std::string stay = who + (c.trigger ? ".TriggerStay(Wall)" : ".CollisionStay(Wall)");
+    EXPECT_EQ(Journal(), (Lines{stay, stay, stay})) << c.name;
+    if (!c.trigger) {
+      // A stay call carries the step's contact: on the wall's face, its normal toward the feet.
+      const engine::Collision& told = late->lastStay;
+      ASSERT_GE(told.contactCount, 1) << c.name;
+      EXPECT_NEAR(told.GetContact(0).point.x, 1.5f, 0.02f) << c.name;
+      EXPECT_NEAR(told.GetContact(0).normal.x, -1.0f, 1e-4f) << c.name;
+      EXPECT_EQ(told.GetContact(0).thisCollider, feet) << c.name;
+    }
+    Journal().clear();
+    engine::Object::DestroyImmediate(late);
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_EQ(Journal(), Lines{}) << c.name << ": nobody takes stays once it is gone";
+  }
+}
+
+// Each side of a collision is told where the step left the contact, even when a call before it
+// moved or took away a body of its contact.
+TEST_F(ContactTest, ACollisionToldAfterACallbackChangedTheWorldCarriesTheStepsContact) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Rigidbody* second)> change;
+  };
+  const Case cases[] = {
+      {"moved at once", [](engine::Rigidbody* second) { second->MoveBy({-3, 0, 0}); }},
+      {"placed by a transform write and a sync",
+       [](engine::Rigidbody* second) {
+         second->transform()->SetPosition({-2, 0, 2});
+         engine::Physics::SyncTransforms();
+       }},
+      {"its body switched off", [](engine::Rigidbody* second) { second->SetEnabled(false); }},
+      {"made kinematic", [](engine::Rigidbody* second) { second->SetIsKinematic(true); }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Listener* wall = Listen(Box("Wall", {2, 0, 0}, {1, 1, 6}));
+    engine::Rigidbody* first = Body("First", {0, 0, -1}, 0.5f);
+    engine::Rigidbody* second = Body("Second", {0, 0, 1}, 0.5f);
+    Listener* told = Listen(second);
+    wall->onEnter = [&](Collider* other) {
+      if (other->gameObject() == first->gameObject()) c.change(second);
+    };
+    for (int frame = 0; frame < 30 && told->lastCollision.gameObject == nullptr; ++frame) {
+      first->SetVelocity({3, 0, 0});
+      if (second->enabled()) second->SetVelocity({3, 0, 0});
+      Frame();
+    }
+    EXPECT_EQ(Calls(), (Lines{"Wall.CollisionEnter(First)", "Wall.CollisionEnter(Second)", "Second.CollisionEnter(Wall)"}))
+        << c.name;
+    const engine::Collision& hit = told->lastCollision;
+    ASSERT_GE(hit.contactCount, 1) << c.name;
+    EXPECT_NEAR(hit.GetContact(0).point.x, 1.5f, 0.02f) << c.name;
+    EXPECT_NEAR(hit.GetContact(0).point.z, 1.0f, 0.02f) << c.name;
+    EXPECT_NEAR(hit.GetContact(0).normal.x, -1.0f, 1e-4f) << c.name;
+  }
 }
 
 }  // namespace

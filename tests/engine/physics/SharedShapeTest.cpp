@@ -1,6 +1,7 @@
 // Colliders of one body with the same shape share one Box2D fixture (an entity's ground copies ride on
 // its body shape). Each still meets only what its own layer meets, in contacts, pushes and queries,
 // and going away takes only its own part out.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,37 @@ TEST_F(SharedShapeTest, ASharedShapeIsStoppedByTheCopysWallAlone) {
     Frame();
   }
   EXPECT_GT(body->transform()->position().x, 4.0f) << "the body's own layer passes the wall";
+}
+
+// What a shared shape meets follows its sharers' layers and the matrix as they change.
+TEST_F(SharedShapeTest, ASharedShapeMeetsWhatItsSharersMeetAfterALayerOrMatrixChange) {
+  constexpr int32_t kLoner = 5;  // meets nothing
+  struct Case {
+    const char* name;
+    std::function<void(Collider* copy)> change;
+  };
+  const Case cases[] = {
+      {"the copy's layer and its wall no longer collide",
+       [](Collider*) { Physics::IgnoreLayerCollision(kCopyLayer, kCopyWall, true); }},
+      {"the copy moved to a layer that meets nothing",
+       [](Collider* copy) {
+         copy->gameObject()->SetLayer(kLoner);
+         Physics::SyncTransforms();
+       }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Entity({0, 0, 0});
+    Box("CopyWall", {3, 0, 0}, {1, 1, 4}, 0.0f, kCopyWall);
+    Frame();
+    c.change(copy);
+    for (int frame = 0; frame < 90; ++frame) {
+      body->SetVelocity({3, 0, 0});
+      Frame();
+    }
+    EXPECT_GT(body->transform()->position().x, 4.0f) << c.name << ": nothing of the body meets the wall now";
+    EXPECT_EQ(Calls(), Lines{}) << c.name;
+  }
 }
 
 }  // namespace

@@ -245,6 +245,11 @@ int32_t EntityAttributeBase::ValueRange::Value() const {
 }
 
 EntityAttributeBase::EntityAttributeBase() = default;
+EntityAttributeBase::EntityAttributeBase(const EntityAttributeBase&) = default;
+EntityAttributeBase::EntityAttributeBase(EntityAttributeBase&&) noexcept = default;
+EntityAttributeBase& EntityAttributeBase::operator=(const EntityAttributeBase&) = default;
+EntityAttributeBase& EntityAttributeBase::operator=(EntityAttributeBase&&) noexcept = default;
+EntityAttributeBase::~EntityAttributeBase() = default;
 
 EntityAttributeBase::EntityAttributeBase(int32_t CharID) {
   const CharacterStat* row = LocalModelManager::Instance().CharacterStatModel().GetBeanById(CharID);

@@ -124,6 +124,13 @@ class EntityAttributeBase {
   // Start values, then the CharacterStat row's speed, HP, turn speed and body damage. A missing row
   // is reported and leaves the start values.
   explicit EntityAttributeBase(int32_t CharID);
+  // Copied, moved and destroyed by code compiled once beside the loader: a hundred values and four
+  // events make each of these a long function in every file that assigns a set.
+  EntityAttributeBase(const EntityAttributeBase&);
+  EntityAttributeBase(EntityAttributeBase&&) noexcept;
+  EntityAttributeBase& operator=(const EntityAttributeBase&);
+  EntityAttributeBase& operator=(EntityAttributeBase&&) noexcept;
+  ~EntityAttributeBase();
 
   // Applies one key; false (and nothing changed) for a missing or unknown key.
   bool Excute(const std::string& type, int64_t value);

@@ -29,6 +29,7 @@ void RegisterWeapon(Registries& registries) {
   RegisterWeapon8001_8004(registries.weapons);
   RegisterWeapon4001_5131(registries.weapons);
   RegisterWeapon4004_5049(registries.weapons);
+  RegisterWeapon5005_5130(registries.weapons);
   RegisterWeapon5050_5131(registries.weapons);
   RegisterWeapon5091_5126(registries.weapons);
   RegisterWeaponSprint5032_5099(registries.weapons);

@@ -170,6 +170,7 @@ void RegisterWeapon1016_1116(engine::ClassRegistry<WeaponBase>& registry);
 void RegisterWeapon8001_8004(engine::ClassRegistry<WeaponBase>& registry);
 void RegisterWeapon4001_5131(engine::ClassRegistry<WeaponBase>& registry);
 void RegisterWeapon4004_5049(engine::ClassRegistry<WeaponBase>& registry);
+void RegisterWeapon5005_5130(engine::ClassRegistry<WeaponBase>& registry);
 void RegisterWeapon5050_5131(engine::ClassRegistry<WeaponBase>& registry);
 void RegisterWeapon5091_5126(engine::ClassRegistry<WeaponBase>& registry);
 void RegisterWeaponSprint5032_5099(engine::ClassRegistry<WeaponBase>& registry);

@@ -11,6 +11,8 @@ namespace monster_shots {
 
 inline constexpr int32_t kCry = WeaponMonsterBase::kSoundCry;
 inline constexpr int32_t kBurst = WeaponMonsterBase::kSoundBurst;
+// The skill the heavy shooters carry while their weapon is out.
+inline constexpr int32_t kHeldSkill = 1100003;
 
 // The yaw offset of shot i of count spread over allangle degrees.
 float Fan(int32_t i, int32_t count, float allangle);

@@ -1,0 +1,92 @@
+// The analytics of the player's progress: adverts for the watch-ads quest, the levels gained, the user
+// properties.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/platform/SignInServices.h"
+#include "src/online/AnalyticsManager.h"
+#include "src/online/FirebaseManager.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Equip.h"
+#include "src/save/QuestData.h"
+#include "src/tables/LocalModelManager.h"
+#include "tests/online/AnalyticsCatalogueTest.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace analytics_sink;
+
+// A rewarded advert counts for the daily watch-ads quest whether or not its event can be sent.
+TEST_F(AnalyticsCatalogueTest, EveryAdvertAdvancesTheWatchAdsQuestReadyOrNot) {
+  LocalSave::Instance()->InitData();
+  QuestManager::QuestData* quests = LocalSave::Instance()->mQuest();
+  ASSERT_NE(quests, nullptr);
+  const int32_t watchAds = static_cast<int32_t>(QuestProp::WatchAds);
+  quests->dataDic[watchAds] = QuestManager::QuestProperty("WatchAds", 0, 3, false, true);
+  quests->dataDic[watchAds].mProp = watchAds;
+  FirebaseManager::IsAvalable = false;
+  AnalyticsManager::LogEventAd("eKey", "IMPRESSION", 0, 0, "SUCCESS", "");
+  EXPECT_EQ(quests->dataDic[watchAds].mCurrentProgress, 1);
+  EXPECT_TRUE(TakeSink().empty());
+  FirebaseManager::IsAvalable = true;
+  AnalyticsManager::LogEventAd("eRevival", "IMPRESSION", 0, 0, "SUCCESS", "");
+  EXPECT_EQ(quests->dataDic[watchAds].mCurrentProgress, 2);
+  const std::vector<json> sent = TakeSink();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Marked(sent[0], {"ADSource"}), "ad ADSource=eRevival");
+  EXPECT_EQ(sent[0]["params"].size(), 1u) << "step, gold, gems, result and reason stay home";
+}
+
+TEST_F(AnalyticsCatalogueTest, LevelsGainedReportEachLevelAndTheConversionsOfThreeAndFive) {
+  bool socialReady = false;
+  engine::SignInServices::SocialInit([&] { socialReady = engine::SignInServices::SocialInitialized(); });
+  for (int32_t level = 3; level <= 6; ++level) AnalyticsManager::LogLevelUp(level);
+  std::vector<std::string> names;
+  for (const json& e : TakeSink()) names.push_back(e["event"].get<std::string>() + (e["params"].contains("level") ? "=" + e["params"]["level"].get<std::string>() : ""));
+  std::vector<std::string> expected;
+  for (int32_t level = 3; level <= 6; ++level) {
+    expected.push_back("level_up=" + std::to_string(level));
+    if (level == 3 || level == 5) {
+      expected.push_back("level_up" + std::to_string(level));
+      if (socialReady) expected.push_back("social:fb_mobile_level_achieved");
+    }
+    expected.push_back("attribution:af_level_achieved");
+  }
+  EXPECT_EQ(names, expected);
+}
+
+TEST_F(AnalyticsCatalogueTest, UserPropertiesCountScrollsSoulStonesGearAndHeroes) {
+  LocalModelManager::Instance().Init();
+  LocalSave* save = LocalSave::Instance();
+  save->InitData();
+  save->mEquip()->list.clear();
+  LocalSave::EquipOne scroll;
+  scroll.EquipID = 30101;
+  scroll.Count = 12;
+  save->mEquip()->list["s"] = scroll;
+  auto props = AnalyticsManager::GetProps();
+  std::map<std::string, std::string> byName(props.begin(), props.end());
+  EXPECT_EQ(byName["scroll"], "12");
+  EXPECT_EQ(byName["soulstone"], "0");
+  EXPECT_EQ(byName["gear"], "0");
+  EXPECT_EQ(props.size(), 9u);
+  EXPECT_EQ(props[0].first, "gold");
+  EXPECT_EQ(props[7].first, "playfabid");
+
+  // Before log-in "user_props" has eight parameters and no player id.
+  AnalyticsManager::SetUserProperties();
+  std::vector<json> events;
+  for (const json& e : TakeSink())
+    if (e.contains("event")) events.push_back(e);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["event"], "user_props");
+  EXPECT_EQ(events[0]["params"].size(), 8u);
+  EXPECT_FALSE(events[0]["params"].contains("playfabid"));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// Real-money purchases handed over late or at once: deferred and late payments, the account and network
+// checks, gems whatever callback is held, an expired personal offer, the price texts, and a
+// product in no list that stays with the store.
+#include <gtest/gtest.h>
+
+#include "engine/base/WallClock.h"
+#include "engine/json/Json.h"
+#include "src/save/LocalSave_Shop.h"
+#include "src/save/PersonalOfferData.h"
+#include "src/save/ProtocolMessages.h"
+#include "src/tables/models/OfferModels.h"
+#include "src/ui/TipsUIManager.h"
+#include "tests/screens/shop/PurchaseTestEnv.h"
+
+namespace {
+
+using engine::StoreService;
+using engine::UiTestDriver;
+using Kind = StoreService::Outcome::Kind;
+
+TEST_F(PurchaseTest, DeferredAndLatePaymentsAreGrantedWhenTheStoreHandsThemOver) {
+  const int64_t gems = Save()->GetDiamond();
+  engine::WallClock::SetFixedUtcMs(engine::WallClock::UtcNowMs());
+  StoreService::QueueOutcome({Kind::Defer, {}, 30});
+  Buy(Id("gempack1"));
+  EXPECT_FALSE(Coordinator().m_PurchaseInProgress) << "a deferred payment does not hold the Loading window";
+  EXPECT_EQ(Save()->GetDiamond(), gems);
+  engine::WallClock::AdvanceMs(31'000);
+  UiTestDriver::Frames(1);
+  EXPECT_EQ(Save()->GetDiamond(), gems + 100);
+
+  // Late: the wait lasts until the store answers; a second tap meanwhile does not reach the store.
+  StoreService::QueueOutcome({Kind::Late, {}, 5});
+  Buy(Id("gempack1"));
+  TipsUIManager::Instance().ResetForTest();
+  EXPECT_TRUE(Coordinator().m_PurchaseInProgress);
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_Loading));
+  Buy(Id("gempack2"));
+  EXPECT_EQ(TipsUIManager::Instance().TipCount(), 1u) << "the payment-running tip";
+  EXPECT_EQ(StoreService::UnconfirmedCount(), 1);
+  engine::WallClock::AdvanceMs(6'000);
+  UiTestDriver::Frames(1);
+  EXPECT_FALSE(Coordinator().m_PurchaseInProgress);
+  EXPECT_EQ(Save()->GetDiamond(), gems + 200);
+
+  // Deferred to the next start: granted then.
+  StoreService::QueueOutcome({Kind::Defer, {}, 0, true});
+  Buy(Id("gempack1"));
+  EXPECT_EQ(Save()->GetDiamond(), gems + 200);
+  Restart();
+  EXPECT_EQ(Save()->GetDiamond(), gems + 300);
+  EXPECT_EQ(StoreService::UnconfirmedCount(), 0);
+}
+
+TEST_F(PurchaseTest, AccountAndNetworkChecksComeFirst) {
+  const int64_t gems = Save()->GetDiamond();
+  online = false;
+  Buy(Id("gempack1"));
+  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_Loading));
+  EXPECT_EQ(StoreService::UnconfirmedCount(), 0);
+  EXPECT_FALSE(Coordinator().m_PurchaseInProgress);
+  EXPECT_EQ(Save()->GetDiamond(), gems);
+  online = true;
+  // No backend account: the player is told, and the purchase still goes through.
+  SaveLinks::Get().GetPlayFabId = [] { return std::string(); };
+  Buy(Id("gempack1"));
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_PopWindowOne));
+  EXPECT_EQ(Save()->GetDiamond(), gems + 100);
+}
+
+TEST_F(PurchaseTest, GemsArriveAtOnceWhateverCallbackIsHeld) {
+  const int64_t gems = Save()->GetDiamond();
+  std::vector<std::string> seen;
+  int64_t gemsInCallback = 0;
+  Buy(Id("gempack1"), [&](bool ok, const CRespInAppPurchase& reply) {
+    EXPECT_TRUE(ok);
+    seen.push_back(reply.product_id);
+    gemsInCallback = Save()->GetDiamond();
+  });
+  EXPECT_EQ(seen, std::vector<std::string>{Id("gempack1")});
+  EXPECT_EQ(gemsInCallback, gems + 100);
+  // A deal card's empty callback is held when a deferred gem pack is paid: the gems are still added.
+  engine::WallClock::SetFixedUtcMs(engine::WallClock::UtcNowMs());
+  StoreService::QueueOutcome({Kind::Defer, {}, 5});
+  Buy(Id("gempack2"), [&](bool, const CRespInAppPurchase& reply) { seen.push_back(reply.product_id); });
+  Buy(Id("dailygrowthpack"), [](bool, const CRespInAppPurchase&) {});
+  engine::WallClock::AdvanceMs(6'000);
+  UiTestDriver::Frames(1);
+  EXPECT_EQ(seen.size(), 1u);
+  Restart();
+  EXPECT_EQ(Save()->GetDiamond(), gems + 100 + 550 + 100);
+}
+
+TEST_F(PurchaseTest, APersonalOfferPaysTheBasketOfTheClickAfterItExpired) {
+  const PersonalOffer* row = LocalModelManager::Instance().PersonalOfferModel().GetBeanById(1);
+  ASSERT_NE(row, nullptr);
+  Save()->mPersonalOffer()->CreatePersonalOffer(*row);
+  const auto basket = Save()->mPersonalOffer()->GetPropertyByOfferID(1).finalReward();
+  ASSERT_FALSE(basket.empty());
+  StoreService::QueueOutcome({Kind::Late, {}, 0, true});
+  Buy(Id("welcomeoffer"));
+  Save()->mPersonalOffer()->RemoveOffer(1);  // ended before the store answered
+  const int64_t gems = Save()->GetDiamond();
+  Restart();
+  int64_t expected = gems;
+  for (const auto& d : basket)
+    if (d.type == static_cast<PropType>(1) && d.id == 2) expected += d.count;
+  EXPECT_EQ(Save()->GetDiamond(), expected);
+  EXPECT_TRUE(Save()->mShopOffer()->isPackPurchased(1));
+}
+
+TEST_F(PurchaseTest, PriceTexts) {
+  IAPManager& iap = *IAPManager::Instance();
+  EXPECT_EQ(iap.GetProductPriceString(Id("gempack1")), "$0.99");
+  EXPECT_EQ(iap.GetNonPromotionPrice(Id("gempack1"), 3), "$ 2.97");
+  // Not in the catalogue: the design table's price, "$" first.
+  EXPECT_EQ(iap.GetProductPriceString("event_free"), "$0");
+  WuxMobileUtils::SetInternetAvailable(false);
+  EXPECT_EQ(iap.GetProductPriceString(Id("gempack1")), "0.99$");
+  EXPECT_EQ(iap.GetNonPromotionPrice(Id("gempack2"), 2), "9.98$");
+  EXPECT_EQ(IAPManager::GetCurrencySymbol("eur"), "€");
+  EXPECT_EQ(IAPManager::ConvertReceipt(R"("{\"a\":1}")"), R"({"a":1})");
+}
+
+TEST_F(PurchaseTest, AProductInNoListIsNotGrantedAndStaysWithTheStore) {
+  // A purchase of a product the catalogue no longer classifies, left from an earlier build.
+  const std::string id = Id("eventdeal");
+  const std::string receipt = StoreService::MakeReceipt(id, "GPA.old-1", "com.dorvelin", "dorvelin-store-standin-7f3a91c2", 1);
+  engine::Json doc = {{"purchases", engine::Json::array({{{"productId", id}, {"transactionId", "GPA.old-1"}, {"receipt", receipt}}})}};
+  ASSERT_TRUE(engine::Files::WriteAtomic(engine::Files::Join(engine::Paths::DataDir(), StoreService::PurchasesFile), doc.dump()));
+  const size_t lines = Successes().size();
+  Restart();
+  EXPECT_EQ(Successes().size(), lines);
+  ASSERT_FALSE(Failures().empty());
+  EXPECT_EQ(Failures().back().rfind(id + ";GRANT_FAIL;GPA.old-1;", 0), 0u) << Failures().back();
+  EXPECT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_PopWindowOne));
+  EXPECT_EQ(StoreService::UnconfirmedCount(), 1);
+}
+
+}  // namespace

@@ -53,9 +53,9 @@ inline uint32_t ModulatedPixel(uint32_t s, uint32_t d, uint32_t mr, uint32_t mg,
 
 #if defined(__SSE2__)
 // Sixteen-bit lanes: two pixels per register, channels in memory order b, g, r, a.
-inline __m128i Div255(__m128i x) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
+// x / 255 rounded down as the one-lane Div255 gives it, for every x up to 65534 (products of two
+// channels are at most 255 * 255): x * 0x8081 >> 23, by the high half of the product.
+inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<int16_t>(0x8081))), 7); }
 inline __m128i AlphaOfEach(__m128i x) {
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
@@ -501,6 +501,30 @@ void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint
   for (size_t i = 0; i < count; ++i) BlendFillSpan(Row(surface, rows[i].y), rows[i].x0, rows[i].x1, surface.width, t);
 }
 
+namespace {
+
+// Opaque spans of a shape (short runs: no call per run). A span of four or more is stored in fours,
+// the last four overlapping the one before; the pixels are the same either way.
+void FillSpans(const Block& surface, const RowSpan* rows, size_t count, uint32_t argb) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(static_cast<int32_t>(argb));
+#endif
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t* d = Row(surface, rows[i].y) + rows[i].x0;
+    const int32_t n = rows[i].x1 - rows[i].x0;
+#if defined(__SSE2__)
+    if (n >= 4) {
+      for (int32_t x = 0; x + 4 <= n; x += 4) Store(d + x, v);
+      Store(d + n - 4, v);
+      continue;
+    }
+#endif
+    for (int32_t x = 0; x < n; ++x) d[x] = argb;
+  }
+}
+
+}  // namespace
+
 void AddFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   const uint32_t ar = r * a / 255u, ag = g * a / 255u, ab = b * a / 255u;
   const int32_t width = dst.width;
@@ -817,11 +841,7 @@ void Deferred::Draw(const Block& surface) {
                     op.b, op.a);
           }
         } else {
-          const uint32_t argb = Pack(op.a, op.r, op.g, op.b);
-          for (size_t i = 0; i < count; ++i) {
-            uint32_t* row = Row(surface, rows[i].y);
-            for (int32_t x = rows[i].x0; x < rows[i].x1; ++x) row[x] = argb;  // short runs: no call per run
-          }
+          FillSpans(surface, rows, count, Pack(op.a, op.r, op.g, op.b));
         }
         continue;
       }

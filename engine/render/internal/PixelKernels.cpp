@@ -139,13 +139,35 @@ void ModulatedRow(uint32_t* d, const uint32_t* s, int32_t n, Tint t) {
   // Premultiplying touches the colour lanes only; alpha lanes are multiplied by 255 (kept).
   const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
   const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-  x = ByFours(d, s, n, [&](__m128i s16, __m128i d16) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+  auto half = [&](__m128i s16, __m128i d16) {
     __m128i m = Div255(_mm_mullo_epi16(s16, mod));  // tinted and faded; lane 3 is the faded alpha
     __m128i sa = AlphaOfEach(m);
     __m128i premul = _mm_or_si128(_mm_and_si128(sa, colourLanes), alphaLanes);
     __m128i over = Div255(_mm_mullo_epi16(m, premul));
     return _mm_add_epi16(over, Div255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, sa))));
-  });
+  };
+  auto four = [&](const uint32_t* sp, uint32_t* dp) {
+    const __m128i sv = Load(sp);
+    // Four clear pixels keep what is there (the formula gives it back exactly).
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphaBits), zero)) == 0xFFFF) return;
+    const __m128i dv = Load(dp);
+    const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    Store(dp, _mm_packus_epi16(lo, hi));
+  };
+  for (; x + 4 <= n; x += 4) four(s + x, d + x);
+  if (x < n) {
+    // The last one to three pixels through a padded copy (the clear ones past n keep what is there).
+    uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
+    const size_t bytes = static_cast<size_t>(n - x) * 4;
+    std::memcpy(sp, s + x, bytes);
+    std::memcpy(dp, d + x, bytes);
+    four(sp, dp);
+    std::memcpy(d + x, dp, bytes);
+    x = n;
+  }
 #endif
   for (; x < n; ++x) d[x] = ModulatedPixel(s[x], d[x], r, g, b, a);
 }

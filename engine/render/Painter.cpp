@@ -149,7 +149,7 @@ void AnyRows(std::span<const Vector2> points, float top, float bottom, int32_t y
     Vector2 a = points[i], b = points[(i + 1) % n];
     if (a.y == b.y) continue;  // flat edges bound no row
     if (a.y > b.y) std::swap(a, b);
-    edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
+    edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), 0, 0});
   }
   const int32_t y0 = std::max(yBegin, FirstCentreFrom(top)), y1 = std::min(yEnd, FirstCentreFrom(bottom));
   for (int32_t y = y0; y < y1; ++y) {

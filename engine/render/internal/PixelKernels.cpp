@@ -849,7 +849,8 @@ void Deferred::Draw(const Block& surface) {
       Op& op = ops_[index];
       if (op.spans) {
         // This band's rows of the shape: its spans go down, so they start where the last band's ended.
-        uint32_t end = op.first;
+        // A shape ending in this band has all its rows left here.
+        uint32_t end = op.y + op.h <= bottom ? op.last : op.first;
         while (end < op.last && rows_[end].y < bottom) ++end;
         const RowSpan* rows = rows_.data() + op.first;
         const size_t count = end - op.first;

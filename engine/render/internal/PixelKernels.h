@@ -110,10 +110,12 @@ void StretchCopy(const Block& dst, const Stretch& stretch, int32_t x, int32_t y,
 
 // One row's run of pixels [x0, x1) of a picture, at row y, picture coordinates (shapes and filled images
 // are drawn as lists of these).
+// Left as it comes when made without values (shapes make room for their rows, then fill it); {} and
+// values left out are zero.
 struct RowSpan {
-  int32_t y = 0;
-  int32_t x0 = 0;
-  int32_t x1 = 0;
+  int32_t y;
+  int32_t x0;
+  int32_t x1;
 };
 // Asks for the cache lines of the spans (surface coordinates, inside it) ahead of drawing them: a
 // shape's rows lie a frame's row apart, on lines rarely cached, and asked for together their loads overlap.
@@ -211,9 +213,20 @@ void AlphaSpans::ForEach(int32_t y, int32_t x0, int32_t x1, F&& f) const {
   Band& band = bands_[static_cast<std::size_t>(y / kBandRows)];
   if (!band.made) Make(band, y - y % kBandRows);
   const std::size_t r = static_cast<std::size_t>(y % kBandRows);
-  for (uint32_t i = band.rowStart[r]; i < band.rowStart[r + 1]; ++i) {
+  // The first span reaching past x0, found by halving: a picture of an atlas starts far along rows
+  // that hold the spans of every picture left of it.
+  uint32_t i = band.rowStart[r], end = band.rowStart[r + 1];
+  for (uint32_t count = end - i; count > 0;) {
+    const uint32_t half = count / 2;
+    if (band.spans[i + half].end <= x0) {
+      i += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
+  for (; i < end; ++i) {
     const Span& s = band.spans[i];
-    if (s.end <= x0) continue;
     if (s.begin >= x1) break;
     f(s.kind, s.begin < x0 ? x0 : s.begin, s.end > x1 ? x1 : s.end);
   }

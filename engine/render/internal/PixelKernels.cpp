@@ -840,13 +840,34 @@ void Deferred::Discard() {
   bandsUsed_ = 0;
 }
 
+bool Deferred::FirstHidden(const std::vector<uint32_t>& list, int32_t top, int32_t bottom, int32_t width) {
+  if (list.size() < 2) return false;
+  auto allRows = [&](const Op& o) { return !o.spans && o.y <= top && o.y + o.h >= bottom; };
+  const Op& first = ops_[list[0]];
+  if (first.kind != Kind::Fill || !allRows(first) || first.x > 0 || first.x + first.w < width) return false;
+  // Rectangles over all the band's rows that replace what is under them, joined across.
+  covers_.clear();
+  for (size_t i = 1; i < list.size(); ++i) {
+    const Op& o = ops_[list[i]];
+    if ((o.kind == Kind::Fill || o.kind == Kind::Copy) && allRows(o)) covers_.emplace_back(o.x, o.x + o.w);
+  }
+  std::sort(covers_.begin(), covers_.end());
+  int32_t reach = 0;
+  for (const auto& [from, to] : covers_) {
+    if (from > reach) return false;
+    reach = std::max(reach, to);
+  }
+  return reach >= width;
+}
+
 void Deferred::Draw(const Block& surface) {
   if (ops_.empty()) return;
   for (int32_t band = 0; band < bandsUsed_; ++band) {
     std::vector<uint32_t>& list = bands_[static_cast<size_t>(band)];
     const int32_t top = band * kBandRows, bottom = std::min(top + kBandRows, surface.height);
-    for (uint32_t index : list) {
-      Op& op = ops_[index];
+    const size_t from = FirstHidden(list, top, bottom, surface.width) ? 1 : 0;
+    for (size_t at = from; at < list.size(); ++at) {
+      Op& op = ops_[list[at]];
       if (op.spans) {
         // This band's rows of the shape: its spans go down, so they start where the last band's ended.
         // A shape ending in this band has all its rows left here.

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine::pixels {
@@ -199,7 +200,11 @@ class Deferred {
     bool opaque;
   };
   void Keep(const Op& op);
+  // True when the band's first op fills all of it (the frame's clear, a camera's background) and later
+  // ops replace every pixel of it (the floor's cells and the walls over it): the first would not show.
+  bool FirstHidden(const std::vector<uint32_t>& list, int32_t top, int32_t bottom, int32_t width);
   std::vector<Op> ops_;
+  std::vector<std::pair<int32_t, int32_t>> covers_;  // columns replaced, while FirstHidden looks
   std::vector<RowSpan> rows_;
   std::vector<std::vector<uint32_t>> bands_;  // per band of rows, the ops touching it, in order
   StretchScratch scratch_;

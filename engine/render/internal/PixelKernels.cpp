@@ -93,25 +93,37 @@ void BlendRow(uint32_t* d, const uint32_t* s, int32_t n, int32_t room = 0) {
     __m128i ia16 = _mm_sub_epi16(full, a16);
     return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, a16), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, ia16), 8));
   };
-  auto four = [&](const uint32_t* sp, uint32_t* dp) {
-    __m128i sv = Load(sp), dv = Load(dp);
+  // The four pixels blended; clearBits and opaqueBits tell when all four are clear or opaque.
+  auto blend = [&](__m128i sv, __m128i dv, int* clearBits, int* opaqueBits) {
     __m128i alpha = _mm_and_si128(sv, alphaBits);
     __m128i opaque = _mm_cmpeq_epi32(alpha, alphaBits);
     __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-    // Four clear pixels keep, four opaque ones replace (common in stretched pictures).
-    int clearBits = _mm_movemask_epi8(clear), opaqueBits = _mm_movemask_epi8(opaque);
-    if (clearBits == 0xFFFF) return;
-    if (opaqueBits == 0xFFFF) {
-      Store(dp, sv);
-      return;
-    }
+    *clearBits = _mm_movemask_epi8(clear);
+    *opaqueBits = _mm_movemask_epi8(opaque);
+    if (*clearBits == 0xFFFF) return dv;
+    if (*opaqueBits == 0xFFFF) return sv;
     // The alpha channel blends as if the source alpha were 255 under its own alpha.
     __m128i so = _mm_or_si128(sv, alphaBits);
     __m128i lo = half(_mm_unpacklo_epi8(so, zero), _mm_unpacklo_epi8(dv, zero), AlphaOfEach(_mm_unpacklo_epi8(sv, zero)));
     __m128i hi = half(_mm_unpackhi_epi8(so, zero), _mm_unpackhi_epi8(dv, zero), AlphaOfEach(_mm_unpackhi_epi8(sv, zero)));
     __m128i out = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_and_si128(clear, dv));
-    Store(dp, _mm_or_si128(out, _mm_andnot_si128(_mm_or_si128(opaque, clear), _mm_packus_epi16(lo, hi))));
+    return _mm_or_si128(out, _mm_andnot_si128(_mm_or_si128(opaque, clear), _mm_packus_epi16(lo, hi)));
   };
+  auto four = [&](const uint32_t* sp, uint32_t* dp) {
+    int clearBits = 0, opaqueBits = 0;
+    const __m128i out = blend(Load(sp), Load(dp), &clearBits, &opaqueBits);
+    // Four clear pixels keep what is there (common in stretched pictures).
+    if (clearBits != 0xFFFF) Store(dp, out);
+  };
+  if (n % 4 != 0 && n > 4 && (n & ~3) + 4 > room) {
+    // The last four blended from the pixels as they are before the row is written, stored after it:
+    // the one to three pixels past the whole fours without a copy.
+    int clearBits = 0, opaqueBits = 0;
+    const __m128i last = blend(Load(s + n - 4), Load(d + n - 4), &clearBits, &opaqueBits);
+    for (; x + 4 <= n; x += 4) four(s + x, d + x);
+    Store(d + n - 4, last);
+    return;
+  }
   for (; x + 4 <= n; x += 4) four(s + x, d + x);
   if (x < n && x + 4 <= room) {
     four(s + x, d + x);  // the clear pixels past n keep what is there
@@ -119,11 +131,10 @@ void BlendRow(uint32_t* d, const uint32_t* s, int32_t n, int32_t room = 0) {
   } else if (x < n) {
     // The last one to three pixels through a padded copy (clear source pixels keep what is there).
     uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
-    const size_t bytes = static_cast<size_t>(n - x) * 4;
-    std::memcpy(sp, s + x, bytes);
-    std::memcpy(dp, d + x, bytes);
+    const int32_t left = n - x;
+    for (int32_t k = 0; k < left; ++k) sp[k] = s[x + k], dp[k] = d[x + k];
     four(sp, dp);
-    std::memcpy(d + x, dp, bytes);
+    for (int32_t k = 0; k < left; ++k) d[x + k] = dp[k];
     x = n;
   }
 #endif
@@ -148,24 +159,33 @@ void ModulatedRow(uint32_t* d, const uint32_t* s, int32_t n, Tint t) {
     __m128i over = Div255(_mm_mullo_epi16(m, premul));
     return _mm_add_epi16(over, Div255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, sa))));
   };
+  auto tinted = [&](__m128i sv, __m128i dv) {
+    const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    return _mm_packus_epi16(lo, hi);
+  };
   auto four = [&](const uint32_t* sp, uint32_t* dp) {
     const __m128i sv = Load(sp);
     // Four clear pixels keep what is there (the formula gives it back exactly).
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphaBits), zero)) == 0xFFFF) return;
-    const __m128i dv = Load(dp);
-    const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
-    const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
-    Store(dp, _mm_packus_epi16(lo, hi));
+    Store(dp, tinted(sv, Load(dp)));
   };
+  if (n % 4 != 0 && n > 4) {
+    // The last four tinted from the pixels as they are before the row is written, stored after it:
+    // the one to three pixels past the whole fours without a copy.
+    const __m128i last = tinted(Load(s + n - 4), Load(d + n - 4));
+    for (; x + 4 <= n; x += 4) four(s + x, d + x);
+    Store(d + n - 4, last);
+    return;
+  }
   for (; x + 4 <= n; x += 4) four(s + x, d + x);
   if (x < n) {
     // The last one to three pixels through a padded copy (the clear ones past n keep what is there).
     uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
-    const size_t bytes = static_cast<size_t>(n - x) * 4;
-    std::memcpy(sp, s + x, bytes);
-    std::memcpy(dp, d + x, bytes);
+    const int32_t left = n - x;
+    for (int32_t k = 0; k < left; ++k) sp[k] = s[x + k], dp[k] = d[x + k];
     four(sp, dp);
-    std::memcpy(d + x, dp, bytes);
+    for (int32_t k = 0; k < left; ++k) d[x + k] = dp[k];
     x = n;
   }
 #endif

@@ -218,10 +218,10 @@ void AlphaSpans::ForEach(int32_t y, int32_t x0, int32_t x1, F&& f) const {
   Band& band = bands_[static_cast<std::size_t>(y / kBandRows)];
   if (!band.made) Make(band, y - y % kBandRows);
   const std::size_t r = static_cast<std::size_t>(y % kBandRows);
-  // The first span reaching past x0, found by halving: a picture of an atlas starts far along rows
-  // that hold the spans of every picture left of it.
+  // Near the first span reaching past x0 by halving, while many are left: a picture of an atlas
+  // starts far along rows that hold the spans of every picture left of it.
   uint32_t i = band.rowStart[r], end = band.rowStart[r + 1];
-  for (uint32_t count = end - i; count > 0;) {
+  for (uint32_t count = end - i; count > 8;) {
     const uint32_t half = count / 2;
     if (band.spans[i + half].end <= x0) {
       i += half + 1;
@@ -232,6 +232,7 @@ void AlphaSpans::ForEach(int32_t y, int32_t x0, int32_t x1, F&& f) const {
   }
   for (; i < end; ++i) {
     const Span& s = band.spans[i];
+    if (s.end <= x0) continue;  // the last few before x0, when the halving stopped short of them
     if (s.begin >= x1) break;
     f(s.kind, s.begin < x0 ? x0 : s.begin, s.end > x1 ? x1 : s.end);
   }

@@ -111,8 +111,8 @@ void StretchCopy(const Block& dst, const Stretch& stretch, int32_t x, int32_t y,
 
 // One row's run of pixels [x0, x1) of a picture, at row y, picture coordinates (shapes and filled images
 // are drawn as lists of these).
-// Left as it comes when made without values (shapes make room for their rows, then fill it); {} and
-// values left out are zero.
+// Plain data with no initializers of its own: the room a shape makes for its rows is cleared in one
+// go, not row by row; {} and values left out are zero.
 struct RowSpan {
   int32_t y;
   int32_t x0;

@@ -149,7 +149,7 @@ void AnyRows(std::span<const Vector2> points, float top, float bottom, int32_t y
     Vector2 a = points[i], b = points[(i + 1) % n];
     if (a.y == b.y) continue;  // flat edges bound no row
     if (a.y > b.y) std::swap(a, b);
-    edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
+    edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), 0, 0});
   }
   const int32_t y0 = std::max(yBegin, FirstCentreFrom(top)), y1 = std::min(yEnd, FirstCentreFrom(bottom));
   for (int32_t y = y0; y < y1; ++y) {
@@ -206,6 +206,16 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
   // centres it holds (v - 0.5 is exact from a quarter up to far below any target's height, so for
   // every row that can be drawn), and each edge begins on the row where the one before it ended.
   const int32_t topRow = FirstCentreFrom(top);
+  // Each chain holds each edge at most once: the few edges of a trail's piece or a bullet's shape
+  // stay on the stack.
+  constexpr size_t kOnStack = 16;
+  Painter::State::Edge stack[kOnStack];
+  Painter::State::Edge* chains = stack;
+  if (2 * n > kOnStack) {
+    edges.resize(2 * n);
+    chains = edges.data();
+  }
+  size_t made = 0;
   auto chain = [&](bool forward) {
     size_t i = topAt;
     int32_t row = topRow;
@@ -215,16 +225,16 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
       if (b.y < a.y) break;  // past the bottom
       if (a.y != b.y) {
         const int32_t end = FirstCentreFrom(b.y);
-        edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), row, end});
+        chains[made++] = Painter::State::Edge{a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), row, end};
         row = end;
       }
       i = j;
     }
   };
   chain(true);
-  const size_t chainB = edges.size();
+  const size_t chainB = made;
   chain(false);
-  const size_t chainEnd = edges.size();
+  const size_t chainEnd = made;
   // Room for every row, cut back to the rows made at the end.
   const size_t start = rows.size();
   rows.resize(start + static_cast<size_t>(y1 - y0));
@@ -233,11 +243,11 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
   for (int32_t y = y0; y < y1;) {
     // Each chain's edge holding the row (rows go down, so each chain only moves on), then the rows
     // both hold, to where the first of them ends.
-    while (ea < chainB && edges[ea].r1 <= y) ++ea;
-    while (eb < chainEnd && edges[eb].r1 <= y) ++eb;
+    while (ea < chainB && chains[ea].r1 <= y) ++ea;
+    while (eb < chainEnd && chains[eb].r1 <= y) ++eb;
     if (ea == chainB || eb == chainEnd) break;
-    const Painter::State::Edge a = edges[ea];
-    const Painter::State::Edge b = edges[eb];
+    const Painter::State::Edge& a = chains[ea];
+    const Painter::State::Edge& b = chains[eb];
     const int32_t upto = std::min({y1, a.r1, b.r1});
     int32_t r = std::max({y, a.r0, b.r0});
 #if defined(__SSE2__)
@@ -252,12 +262,28 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
       const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
       alignas(16) int32_t x0s[4], x1s[4];
       for (; r < upto; r += 4) {
-        const __m128 c = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(r), lanes)), half);
+        const __m128i ys = _mm_add_epi32(_mm_set1_epi32(r), lanes);
+        const __m128 c = _mm_add_ps(_mm_cvtepi32_ps(ys), half);
         const __m128 xa = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(c, ay), as));
         const __m128 xb = _mm_add_ps(bx, _mm_mul_ps(_mm_sub_ps(c, by), bs));
         // (xb, xa) in this order: std::min and std::max of (xa, xb), even for a NaN.
         const __m128i x0 = MaxOf4(from, FirstCentresFrom4(_mm_min_ps(xb, xa)));
         const __m128i x1 = MinOf4(upTo, FirstCentresFrom4(_mm_max_ps(xb, xa)));
+        if (upto - r >= 4 && _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(x1, x0))) == 0xF) {
+          // Four rows, none empty: (y, x0, x1) four times over, interleaved in three stores.
+          static_assert(sizeof(pixels::RowSpan) == 12 && offsetof(pixels::RowSpan, x1) == 8);
+          const __m128 yv = _mm_castsi128_ps(ys), av = _mm_castsi128_ps(x0), bv = _mm_castsi128_ps(x1);
+          const __m128 ya = _mm_unpacklo_ps(yv, av);  // y0 a0 y1 a1
+          const __m128 out0 = _mm_shuffle_ps(ya, _mm_unpacklo_ps(bv, yv), _MM_SHUFFLE(3, 0, 1, 0));
+          const __m128 out1 = _mm_shuffle_ps(_mm_unpacklo_ps(av, bv), _mm_unpackhi_ps(yv, av), _MM_SHUFFLE(1, 0, 3, 2));
+          const __m128 out2 = _mm_shuffle_ps(_mm_unpackhi_ps(bv, yv), _mm_unpackhi_ps(av, bv), _MM_SHUFFLE(3, 2, 3, 0));
+          float* to = reinterpret_cast<float*>(out);
+          _mm_storeu_ps(to, out0);
+          _mm_storeu_ps(to + 4, out1);
+          _mm_storeu_ps(to + 8, out2);
+          out += 4;
+          continue;
+        }
         _mm_store_si128(reinterpret_cast<__m128i*>(x0s), x0);
         _mm_store_si128(reinterpret_cast<__m128i*>(x1s), x1);
         const int32_t used = std::min(4, upto - r);

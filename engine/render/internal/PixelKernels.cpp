@@ -53,9 +53,9 @@ inline uint32_t ModulatedPixel(uint32_t s, uint32_t d, uint32_t mr, uint32_t mg,
 
 #if defined(__SSE2__)
 // Sixteen-bit lanes: two pixels per register, channels in memory order b, g, r, a.
-inline __m128i Div255(__m128i x) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
+// x / 255 rounded down as the one-lane Div255 gives it, for every x up to 65534 (products of two
+// channels are at most 255 * 255): x * 0x8081 >> 23, by the high half of the product.
+inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<int16_t>(0x8081))), 7); }
 inline __m128i AlphaOfEach(__m128i x) {
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
@@ -93,25 +93,37 @@ void BlendRow(uint32_t* d, const uint32_t* s, int32_t n, int32_t room = 0) {
     __m128i ia16 = _mm_sub_epi16(full, a16);
     return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, a16), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, ia16), 8));
   };
-  auto four = [&](const uint32_t* sp, uint32_t* dp) {
-    __m128i sv = Load(sp), dv = Load(dp);
+  // The four pixels blended; clearBits and opaqueBits tell when all four are clear or opaque.
+  auto blend = [&](__m128i sv, __m128i dv, int* clearBits, int* opaqueBits) {
     __m128i alpha = _mm_and_si128(sv, alphaBits);
     __m128i opaque = _mm_cmpeq_epi32(alpha, alphaBits);
     __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-    // Four clear pixels keep, four opaque ones replace (common in stretched pictures).
-    int clearBits = _mm_movemask_epi8(clear), opaqueBits = _mm_movemask_epi8(opaque);
-    if (clearBits == 0xFFFF) return;
-    if (opaqueBits == 0xFFFF) {
-      Store(dp, sv);
-      return;
-    }
+    *clearBits = _mm_movemask_epi8(clear);
+    *opaqueBits = _mm_movemask_epi8(opaque);
+    if (*clearBits == 0xFFFF) return dv;
+    if (*opaqueBits == 0xFFFF) return sv;
     // The alpha channel blends as if the source alpha were 255 under its own alpha.
     __m128i so = _mm_or_si128(sv, alphaBits);
     __m128i lo = half(_mm_unpacklo_epi8(so, zero), _mm_unpacklo_epi8(dv, zero), AlphaOfEach(_mm_unpacklo_epi8(sv, zero)));
     __m128i hi = half(_mm_unpackhi_epi8(so, zero), _mm_unpackhi_epi8(dv, zero), AlphaOfEach(_mm_unpackhi_epi8(sv, zero)));
     __m128i out = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_and_si128(clear, dv));
-    Store(dp, _mm_or_si128(out, _mm_andnot_si128(_mm_or_si128(opaque, clear), _mm_packus_epi16(lo, hi))));
+    return _mm_or_si128(out, _mm_andnot_si128(_mm_or_si128(opaque, clear), _mm_packus_epi16(lo, hi)));
   };
+  auto four = [&](const uint32_t* sp, uint32_t* dp) {
+    int clearBits = 0, opaqueBits = 0;
+    const __m128i out = blend(Load(sp), Load(dp), &clearBits, &opaqueBits);
+    // Four clear pixels keep what is there (common in stretched pictures).
+    if (clearBits != 0xFFFF) Store(dp, out);
+  };
+  if (n % 4 != 0 && n > 4 && (n & ~3) + 4 > room) {
+    // The last four blended from the pixels as they are before the row is written, stored after it:
+    // the one to three pixels past the whole fours without a copy.
+    int clearBits = 0, opaqueBits = 0;
+    const __m128i last = blend(Load(s + n - 4), Load(d + n - 4), &clearBits, &opaqueBits);
+    for (; x + 4 <= n; x += 4) four(s + x, d + x);
+    Store(d + n - 4, last);
+    return;
+  }
   for (; x + 4 <= n; x += 4) four(s + x, d + x);
   if (x < n && x + 4 <= room) {
     four(s + x, d + x);  // the clear pixels past n keep what is there
@@ -119,11 +131,10 @@ void BlendRow(uint32_t* d, const uint32_t* s, int32_t n, int32_t room = 0) {
   } else if (x < n) {
     // The last one to three pixels through a padded copy (clear source pixels keep what is there).
     uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
-    const size_t bytes = static_cast<size_t>(n - x) * 4;
-    std::memcpy(sp, s + x, bytes);
-    std::memcpy(dp, d + x, bytes);
+    const int32_t left = n - x;
+    for (int32_t k = 0; k < left; ++k) sp[k] = s[x + k], dp[k] = d[x + k];
     four(sp, dp);
-    std::memcpy(d + x, dp, bytes);
+    for (int32_t k = 0; k < left; ++k) d[x + k] = dp[k];
     x = n;
   }
 #endif
@@ -139,13 +150,44 @@ void ModulatedRow(uint32_t* d, const uint32_t* s, int32_t n, Tint t) {
   // Premultiplying touches the colour lanes only; alpha lanes are multiplied by 255 (kept).
   const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
   const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-  x = ByFours(d, s, n, [&](__m128i s16, __m128i d16) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+  auto half = [&](__m128i s16, __m128i d16) {
     __m128i m = Div255(_mm_mullo_epi16(s16, mod));  // tinted and faded; lane 3 is the faded alpha
     __m128i sa = AlphaOfEach(m);
     __m128i premul = _mm_or_si128(_mm_and_si128(sa, colourLanes), alphaLanes);
     __m128i over = Div255(_mm_mullo_epi16(m, premul));
     return _mm_add_epi16(over, Div255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, sa))));
-  });
+  };
+  auto tinted = [&](__m128i sv, __m128i dv) {
+    const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    return _mm_packus_epi16(lo, hi);
+  };
+  auto four = [&](const uint32_t* sp, uint32_t* dp) {
+    const __m128i sv = Load(sp);
+    // Four clear pixels keep what is there (the formula gives it back exactly).
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphaBits), zero)) == 0xFFFF) return;
+    Store(dp, tinted(sv, Load(dp)));
+  };
+  if (n % 4 != 0 && n > 4) {
+    // The last four tinted from the pixels as they are before the row is written, stored after it:
+    // the one to three pixels past the whole fours without a copy.
+    const __m128i last = tinted(Load(s + n - 4), Load(d + n - 4));
+    for (; x + 4 <= n; x += 4) four(s + x, d + x);
+    Store(d + n - 4, last);
+    return;
+  }
+  for (; x + 4 <= n; x += 4) four(s + x, d + x);
+  if (x < n) {
+    // The last one to three pixels through a padded copy (the clear ones past n keep what is there).
+    uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
+    const int32_t left = n - x;
+    for (int32_t k = 0; k < left; ++k) sp[k] = s[x + k], dp[k] = d[x + k];
+    four(sp, dp);
+    for (int32_t k = 0; k < left; ++k) d[x + k] = dp[k];
+    x = n;
+  }
 #endif
   for (; x < n; ++x) d[x] = ModulatedPixel(s[x], d[x], r, g, b, a);
 }
@@ -501,6 +543,30 @@ void BlendFillRows(const Block& surface, const RowSpan* rows, size_t count, uint
   for (size_t i = 0; i < count; ++i) BlendFillSpan(Row(surface, rows[i].y), rows[i].x0, rows[i].x1, surface.width, t);
 }
 
+namespace {
+
+// Opaque spans of a shape (short runs: no call per run). A span of four or more is stored in fours,
+// the last four overlapping the one before; the pixels are the same either way.
+void FillSpans(const Block& surface, const RowSpan* rows, size_t count, uint32_t argb) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(static_cast<int32_t>(argb));
+#endif
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t* d = Row(surface, rows[i].y) + rows[i].x0;
+    const int32_t n = rows[i].x1 - rows[i].x0;
+#if defined(__SSE2__)
+    if (n >= 4) {
+      for (int32_t x = 0; x + 4 <= n; x += 4) Store(d + x, v);
+      Store(d + n - 4, v);
+      continue;
+    }
+#endif
+    for (int32_t x = 0; x < n; ++x) d[x] = argb;
+  }
+}
+
+}  // namespace
+
 void AddFill(const Block& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   const uint32_t ar = r * a / 255u, ag = g * a / 255u, ab = b * a / 255u;
   const int32_t width = dst.width;
@@ -794,16 +860,38 @@ void Deferred::Discard() {
   bandsUsed_ = 0;
 }
 
+bool Deferred::FirstHidden(const std::vector<uint32_t>& list, int32_t top, int32_t bottom, int32_t width) {
+  if (list.size() < 2) return false;
+  auto allRows = [&](const Op& o) { return !o.spans && o.y <= top && o.y + o.h >= bottom; };
+  const Op& first = ops_[list[0]];
+  if (first.kind != Kind::Fill || !allRows(first) || first.x > 0 || first.x + first.w < width) return false;
+  // Rectangles over all the band's rows that replace what is under them, joined across.
+  covers_.clear();
+  for (size_t i = 1; i < list.size(); ++i) {
+    const Op& o = ops_[list[i]];
+    if ((o.kind == Kind::Fill || o.kind == Kind::Copy) && allRows(o)) covers_.emplace_back(o.x, o.x + o.w);
+  }
+  std::sort(covers_.begin(), covers_.end());
+  int32_t reach = 0;
+  for (const auto& [from, to] : covers_) {
+    if (from > reach) return false;
+    reach = std::max(reach, to);
+  }
+  return reach >= width;
+}
+
 void Deferred::Draw(const Block& surface) {
   if (ops_.empty()) return;
   for (int32_t band = 0; band < bandsUsed_; ++band) {
     std::vector<uint32_t>& list = bands_[static_cast<size_t>(band)];
     const int32_t top = band * kBandRows, bottom = std::min(top + kBandRows, surface.height);
-    for (uint32_t index : list) {
-      Op& op = ops_[index];
+    const size_t from = FirstHidden(list, top, bottom, surface.width) ? 1 : 0;
+    for (size_t at = from; at < list.size(); ++at) {
+      Op& op = ops_[list[at]];
       if (op.spans) {
         // This band's rows of the shape: its spans go down, so they start where the last band's ended.
-        uint32_t end = op.first;
+        // A shape ending in this band has all its rows left here.
+        uint32_t end = op.y + op.h <= bottom ? op.last : op.first;
         while (end < op.last && rows_[end].y < bottom) ++end;
         const RowSpan* rows = rows_.data() + op.first;
         const size_t count = end - op.first;
@@ -817,11 +905,7 @@ void Deferred::Draw(const Block& surface) {
                     op.b, op.a);
           }
         } else {
-          const uint32_t argb = Pack(op.a, op.r, op.g, op.b);
-          for (size_t i = 0; i < count; ++i) {
-            uint32_t* row = Row(surface, rows[i].y);
-            for (int32_t x = rows[i].x0; x < rows[i].x1; ++x) row[x] = argb;  // short runs: no call per run
-          }
+          FillSpans(surface, rows, count, Pack(op.a, op.r, op.g, op.b));
         }
         continue;
       }

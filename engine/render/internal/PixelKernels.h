@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine::pixels {
@@ -110,10 +111,12 @@ void StretchCopy(const Block& dst, const Stretch& stretch, int32_t x, int32_t y,
 
 // One row's run of pixels [x0, x1) of a picture, at row y, picture coordinates (shapes and filled images
 // are drawn as lists of these).
+// Plain data with no initializers of its own: the room a shape makes for its rows is cleared in one
+// go, not row by row; {} and values left out are zero.
 struct RowSpan {
-  int32_t y = 0;
-  int32_t x0 = 0;
-  int32_t x1 = 0;
+  int32_t y;
+  int32_t x0;
+  int32_t x1;
 };
 // Asks for the cache lines of the spans (surface coordinates, inside it) ahead of drawing them: a
 // shape's rows lie a frame's row apart, on lines rarely cached, and asked for together their loads overlap.
@@ -197,7 +200,11 @@ class Deferred {
     bool opaque;
   };
   void Keep(const Op& op);
+  // True when the band's first op fills all of it (the frame's clear, a camera's background) and later
+  // ops replace every pixel of it (the floor's cells and the walls over it): the first would not show.
+  bool FirstHidden(const std::vector<uint32_t>& list, int32_t top, int32_t bottom, int32_t width);
   std::vector<Op> ops_;
+  std::vector<std::pair<int32_t, int32_t>> covers_;  // columns replaced, while FirstHidden looks
   std::vector<RowSpan> rows_;
   std::vector<std::vector<uint32_t>> bands_;  // per band of rows, the ops touching it, in order
   StretchScratch scratch_;
@@ -211,9 +218,21 @@ void AlphaSpans::ForEach(int32_t y, int32_t x0, int32_t x1, F&& f) const {
   Band& band = bands_[static_cast<std::size_t>(y / kBandRows)];
   if (!band.made) Make(band, y - y % kBandRows);
   const std::size_t r = static_cast<std::size_t>(y % kBandRows);
-  for (uint32_t i = band.rowStart[r]; i < band.rowStart[r + 1]; ++i) {
+  // Near the first span reaching past x0 by halving, while many are left: a picture of an atlas
+  // starts far along rows that hold the spans of every picture left of it.
+  uint32_t i = band.rowStart[r], end = band.rowStart[r + 1];
+  for (uint32_t count = end - i; count > 8;) {
+    const uint32_t half = count / 2;
+    if (band.spans[i + half].end <= x0) {
+      i += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
+  for (; i < end; ++i) {
     const Span& s = band.spans[i];
-    if (s.end <= x0) continue;
+    if (s.end <= x0) continue;  // the last few before x0, when the halving stopped short of them
     if (s.begin >= x1) break;
     f(s.kind, s.begin < x0 ? x0 : s.begin, s.end > x1 ? x1 : s.end);
   }

@@ -140,9 +140,10 @@ struct Painter::State {
   std::vector<pixels::RowSpan> rows;  // the spans of the shape being drawn
   // An edge of the convex polygon being drawn: y0 < y1, x at y0, dx per dy; the rows whose centres
   // it holds, [r0, r1).
+  // Left as it comes when made without values (a polygon's room for its edges); values left out are zero.
   struct Edge {
     float y0, y1, x0, slope;
-    int32_t r0 = 0, r1 = 0;
+    int32_t r0, r1;
   };
   std::vector<Edge> edges;
   std::vector<int> indices;  // the triangle list being drawn, checked

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -60,11 +61,30 @@ Image MakeImage(int w, int h, bool opaque, uint32_t seed) {
   return image;
 }
 
+// Random colours in runs of one to seven pixels each clear, opaque or soft: every run too short to be
+// skipped or copied on its own, so that tinted copies blend clear fours and odd ends pixel for pixel.
+Image MakeSpeckled(int w, int h, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Image image{w, h, std::vector<Color32>(static_cast<size_t>(w) * h)};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w;) {
+      const int kind = static_cast<int>(rng() % 3), run = 1 + static_cast<int>(rng() % 7);
+      for (int end = std::min(w, x + run); x < end; ++x) {
+        const uint32_t v = rng();
+        const uint8_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint8_t>(1 + (v >> 24) % 254);
+        image.pixels[static_cast<size_t>(y) * w + x] =
+            Color32(static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), a);
+      }
+    }
+  }
+  return image;
+}
+
 // SDL's software renderer set up as the painter sets its own up.
 class Reference {
  public:
-  Reference() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  explicit Reference(int w = kW, int h = kH) : w_(w), h_(h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -95,17 +115,17 @@ class Reference {
   SDL_Renderer* renderer() { return renderer_; }
   std::vector<uint32_t> Snapshot() {
     SDL_RenderFlush(renderer_);
-    std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
-    for (int y = 0; y < kH; ++y) std::memcpy(&pixels[static_cast<size_t>(y) * kW], Row(y), kW * 4);
+    std::vector<uint32_t> pixels(static_cast<size_t>(w_) * h_);
+    for (int y = 0; y < h_; ++y) std::memcpy(&pixels[static_cast<size_t>(y) * w_], Row(y), static_cast<size_t>(w_) * 4);
     return pixels;
   }
   // Puts back what was there (the snapshot) outside the clip.
   void RestoreOutside(const std::vector<uint32_t>& before, const SDL_Rect& clip) {
     SDL_RenderFlush(renderer_);
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x) {
+    for (int y = 0; y < h_; ++y) {
+      for (int x = 0; x < w_; ++x) {
         const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
-        if (!inside) Row(y)[x] = before[static_cast<size_t>(y) * kW + x];
+        if (!inside) Row(y)[x] = before[static_cast<size_t>(y) * w_ + x];
       }
     }
   }
@@ -116,6 +136,8 @@ class Reference {
   }
 
  private:
+  int w_ = kW;
+  int h_ = kH;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::vector<SDL_Texture*> textures_;
@@ -262,6 +284,7 @@ TEST(PainterAgreesWithSdl, FillsCopiesAndStretches) {
   nearlyOpaque.pixels[37].a = 254;  // one pixel keeps the image from being copied without blending
   const Image banded = RepeatRows(MakeImage(30, 20, false, 5), 4);
   const Image bandedOpaque = RepeatRows(MakeImage(24, 16, true, 6), 3);
+  const Image speckled = MakeSpeckled(37, 21, 7);
   const Draw ground = Copy(0, Rect(0, 0, kW, kH));
   const std::vector<Case> cases = {
       {"opaque fill at fractions", {backdrop}, {ground, Fill(Rect(3.7f, 2.2f, 10.6f, 5.9f), Color(0.9f, 0.2f, 0.4f))}},
@@ -305,6 +328,15 @@ TEST(PainterAgreesWithSdl, FillsCopiesAndStretches) {
       {"a strip of one pixel over repeated rows",
        {backdrop, banded},
        {ground, FromPart(Copy(1, Rect(6, 1, 30, 29)), Rect(20, 0, 1, 10))}},
+      // Tinted: clear fours keep what is there, and the last one to three pixels of a run blend as the rest.
+      {"short runs tinted", {backdrop, speckled}, {ground, Copy(1, Rect(3, 4, 37, 21), Color(0.9f, 0.3f, 0.5f, 0.85f))}},
+      {"short runs tinted, cut at every column",
+       {backdrop, speckled},
+       {ground, Clipped(Copy(1, Rect(2, 5, 37, 21), Color(0.4f, 1.0f, 0.7f)), SDL_Rect{5, 0, 3, 32}),
+        Clipped(Copy(1, Rect(6, 5, 37, 21), Color(0.4f, 1.0f, 0.7f)), SDL_Rect{14, 0, 1, 32}),
+        Clipped(Copy(1, Rect(9, 2, 37, 21), Color(1.0f, 0.2f, 0.2f, 0.5f)), SDL_Rect{21, 0, 2, 32})}},
+      {"short runs stretched and tinted", {backdrop, speckled}, {ground, Copy(1, Rect(1, 2, 45, 27), Color(0.2f, 0.5f, 1.0f, 0.9f))}},
+      {"short runs faded", {backdrop, speckled}, {ground, Copy(1, Rect(5, 6, 37, 21), Color::white(), 0.45f)}},
   };
   for (const Case& c : cases) ExpectSamePixels(c);
 }
@@ -386,8 +418,8 @@ constexpr float kPi = 3.14159265358979f;
 
 int CountDiffering(const std::string& name, const RenderTarget& target, const std::function<Color32(int, int)>& expected) {
   int differing = 0;
-  for (int y = 0; y < kH; ++y) {
-    for (int x = 0; x < kW; ++x) {
+  for (int y = 0; y < target.height(); ++y) {
+    for (int x = 0; x < target.width(); ++x) {
       Color32 a = target.GetPixel(x, y), b = expected(x, y);
       if (a != b && differing++ < 3) {
         ADD_FAILURE() << name << ": pixel " << x << "," << y << " painter " << int(a.r) << "," << int(a.g) << ","
@@ -430,12 +462,13 @@ std::function<bool(float, float)> InPolygon(std::vector<Vector2> points) {
 // Draws each case through the painter and SDL's pixels one by one over the same backdrop.
 void ExpectShapes(const std::vector<ShapeCase>& cases, const Image& backdrop) {
   for (const ShapeCase& c : cases) {
-    RenderTarget target(kW, kH);
+    const int w = backdrop.w, h = backdrop.h;
+    RenderTarget target(w, h);
     target.Clear(Color::clear());
-    Reference ref;
-    Texture ground = Texture::FromPixels(kW, kH, backdrop.pixels);
+    Reference ref(w, h);
+    Texture ground = Texture::FromPixels(w, h, backdrop.pixels);
     SDL_Texture* groundUpload = ref.Upload(backdrop);
-    target.painter().DrawTexture(ground, Rect(0, 0, kW, kH));
+    target.painter().DrawTexture(ground, Rect(0, 0, w, h));
     SDL_RenderCopy(ref.renderer(), groundUpload, nullptr, nullptr);
     if (c.clip) target.painter().PushClip(Rect(c.clip->x, c.clip->y, c.clip->w, c.clip->h));
     target.painter().PushAlpha(c.alpha);
@@ -444,8 +477,8 @@ void ExpectShapes(const std::vector<ShapeCase>& cases, const Image& backdrop) {
     SDL_Color sc = Sdl(c.color, c.alpha);
     SDL_SetRenderDrawColor(ref.renderer(), sc.r, sc.g, sc.b, sc.a);
     SDL_SetRenderDrawBlendMode(ref.renderer(), c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x) {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
         if (!c.holds(x + 0.5f, y + 0.5f)) continue;
         SDL_Rect pixel{x, y, 1, 1};
         SDL_RenderFillRect(ref.renderer(), &pixel);
@@ -511,6 +544,100 @@ TEST(PainterAgreesWithSdl, NeighbouringPolygonsMeetWithoutSeamOrOverlap) {
   once.Clear(Color::black());
   once.painter().FillConvexPolygon(whole, Color(0.2f, 0.2f, 0.2f), engine::Blend::Additive);
   EXPECT_EQ(CountDiffering("two triangles against their quad", target, [&](int x, int y) { return once.GetPixel(x, y); }), 0);
+}
+
+// Shapes taller than a band of the rows drawn held back (each band's spans made as the band is
+// drawn): every row of every band, under clips that cut bands in two, slivers of every width, pieces of
+// a trail in one call, outlines given out of order, and outlines of many corners.
+TEST(PainterAgreesWithSdl, ShapesOverManyBandsArePixelsWhoseCentresTheyHold) {
+  constexpr int kTallW = 56, kTallH = 150;
+  const Image backdrop = MakeImage(kTallW, kTallH, false, 31);
+  const std::vector<Vector2> tall = {{6.3f, 1.7f}, {49.2f, 20.4f}, {44.6f, 147.1f}, {3.1f, 118.3f}};
+  const std::vector<Vector2> slant = {{2.4f, 3.3f}, {5.9f, 2.6f}, {53.7f, 146.2f}, {50.1f, 147.4f}};
+  const std::vector<Vector2> bowTie = {{4.2f, 10.1f}, {50.3f, 120.4f}, {49.6f, 11.7f}, {5.5f, 131.2f}};
+  std::vector<Vector2> manyCorners;
+  for (int i = 0; i < 40; ++i) {
+    const float a = 2.0f * kPi * static_cast<float>(i) / 40.0f + 0.021f;
+    manyCorners.push_back(Vector2(28.2f + 25.1f * std::cos(a), 74.6f + 70.3f * std::sin(a)));
+  }
+  // Opaque slivers one to eight pixels across, each down several bands.
+  std::vector<std::vector<Vector2>> slivers;
+  for (int k = 1; k <= 8; ++k) {
+    const float x = 1.3f + static_cast<float>(k * (k + 1) / 2) * 1.25f;
+    const float width = static_cast<float>(k) - 0.1f;
+    slivers.push_back({{x, 5.2f + k}, {x + width, 5.2f + k}, {x + width + 0.6f, 140.7f - k}, {x + 0.6f, 140.7f - k}});
+  }
+  // A bending trail: pieces meeting edge to edge, so that each pixel is in one piece at most.
+  std::vector<Vector2> trail;
+  Vector2 left(8.1f, 2.3f), right(17.6f, 4.9f);
+  for (int i = 0; i < 9; ++i) {
+    const float t = static_cast<float>(i + 1);
+    const Vector2 nextLeft(8.1f + 14.0f * std::sin(t * 0.45f), 2.3f + t * 16.2f);
+    const Vector2 nextRight(nextLeft.x + 9.5f - 0.6f * t, nextLeft.y + 2.1f);
+    trail.insert(trail.end(), {left, right, nextRight, nextLeft});
+    left = nextLeft;
+    right = nextRight;
+  }
+  auto polygon = [](std::vector<Vector2> points, engine::Blend blend = engine::Blend::Normal) {
+    return [points, blend](Painter& p, Color c) { p.FillConvexPolygon(points, c, blend); };
+  };
+  auto inAny = [](std::vector<std::vector<Vector2>> shapes) {
+    std::vector<std::function<bool(float, float)>> tests;
+    for (const auto& s : shapes) tests.push_back(InPolygon(s));
+    return [tests](float x, float y) {
+      for (const auto& t : tests) {
+        if (t(x, y)) return true;
+      }
+      return false;
+    };
+  };
+  std::vector<std::vector<Vector2>> pieces;
+  for (size_t i = 0; i < trail.size(); i += 4) pieces.push_back({trail[i], trail[i + 1], trail[i + 2], trail[i + 3]});
+  // An outline given out of order holds, on each row, the centres between the leftmost and the
+  // rightmost of its sides crossing the row.
+  auto inBowTie = [&](float x, float y) {
+    float from = 1e9f, to = -1e9f;
+    for (size_t i = 0; i < bowTie.size(); ++i) {
+      Vector2 a = bowTie[i], b = bowTie[(i + 1) % bowTie.size()];
+      if (a.y > b.y) std::swap(a, b);
+      if (y < a.y || y >= b.y) continue;
+      const float at = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+      from = std::min(from, at);
+      to = std::max(to, at);
+    }
+    return x >= from && x < to;
+  };
+
+  const std::vector<ShapeCase> cases = {
+      {"translucent quad down five bands", polygon(tall), InPolygon(tall), Color(0.2f, 0.7f, 0.9f, 0.55f)},
+      {"opaque quad down five bands", polygon(tall), InPolygon(tall), Color(0.9f, 0.3f, 0.1f)},
+      {"quad under a clip cutting bands in two", polygon(tall), InPolygon(tall), Color(0.6f, 0.9f, 0.2f, 0.7f), 0.8f,
+       SDL_Rect{9, 21, 37, 77}},
+      {"thin slant across every band", polygon(slant), InPolygon(slant), Color(1.0f, 0.8f, 0.3f, 0.6f)},
+      {"added light across every band", polygon(slant, engine::Blend::Additive), InPolygon(slant),
+       Color(0.7f, 0.4f, 0.2f, 0.8f), 1.0f, std::nullopt, true},
+      {"forty corners", polygon(manyCorners), InPolygon(manyCorners), Color(0.5f, 0.5f, 0.1f, 0.9f)},
+      {"forty corners under a clip", polygon(manyCorners), InPolygon(manyCorners), Color(0.1f, 0.4f, 0.8f),
+       1.0f, SDL_Rect{0, 30, 40, 35}},
+      {"an outline out of order", polygon(bowTie), inBowTie, Color(0.8f, 0.2f, 0.7f, 0.5f)},
+      {"opaque slivers of every width",
+       [&](Painter& p, Color c) {
+         for (const auto& s : slivers) p.FillConvexPolygon(s, c);
+       },
+       inAny(slivers), Color(0.3f, 0.9f, 0.6f)},
+      {"translucent slivers of every width",
+       [&](Painter& p, Color c) {
+         for (const auto& s : slivers) p.FillConvexPolygon(s, c);
+       },
+       inAny(slivers), Color(0.9f, 0.6f, 0.3f, 0.4f)},
+      {"a trail's pieces in one call",
+       [&](Painter& p, Color c) { p.FillQuads(trail, std::vector<Color>(pieces.size(), c)); }, inAny(pieces),
+       Color(1.0f, 0.8f, 0.3f, 0.7f)},
+      {"a trail's pieces in one call under a clip",
+       [&](Painter& p, Color c) { p.FillQuads(trail, std::vector<Color>(pieces.size(), c), engine::Blend::Additive); },
+       inAny(pieces), Color(0.4f, 0.3f, 0.2f), 0.9f, SDL_Rect{11, 33, 30, 70}, true},
+  };
+  ExpectShapes(cases, backdrop);
 }
 
 TEST(PainterAgreesWithSdl, CirclesRingsAndEllipsesArePixelsWhoseCentresTheyHold) {

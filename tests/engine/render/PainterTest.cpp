@@ -331,6 +331,68 @@ TEST(Painter, HeldBackDrawingGivesThePictureOfDrawingEachStepAtOnce) {
   EXPECT_EQ(differing, 0);
 }
 
+// A frame's clear under a floor of cells and walls that replace all of it is left out where they do,
+// and drawn wherever they leave a pixel: a gap of one column, rows the cells do not reach, cells that
+// blend rather than replace. Held back or drawn step by step, the frame is the same.
+TEST(Painter, AClearCoveredByLaterCellsGivesThePictureOfDrawingEachStepAtOnce) {
+  constexpr int kW = 100, kH = 140;  // bands of rows, the last a short one
+  std::vector<Color32> opaque(12 * 12);
+  for (size_t i = 0; i < opaque.size(); ++i) {
+    opaque[i] = Color32(static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 3), 0x90, 255);
+  }
+  const Texture cell = Texture::FromPixels(12, 12, opaque);
+  struct Case {
+    const char* name;
+    std::function<void(Painter&)> floor;
+  };
+  const Case cases[] = {
+      {"cells replace every pixel of the middle bands",
+       [](Painter& p) {
+         for (int x = 0; x < kW; x += 25) p.FillRect(Rect(x, 10, 25, 120), Color(0.2f, 0.4f + x * 0.002f, 0.3f));
+       }},
+      {"a gap of one column down some rows",
+       [](Painter& p) {
+         p.FillRect(Rect(0, 0, 50, kH), Color(0.6f, 0.2f, 0.2f));
+         p.FillRect(Rect(51, 0, 49, kH), Color(0.2f, 0.6f, 0.2f));
+         p.FillRect(Rect(50, 0, 1, 40), Color(0.2f, 0.2f, 0.6f));
+         p.FillRect(Rect(50, 70, 1, 70), Color(0.2f, 0.2f, 0.6f));
+       }},
+      {"cells that blend, and pictures that replace",
+       [&](Painter& p) {
+         p.FillRect(Rect(0, 0, 60, kH), Color(0.9f, 0.9f, 0.1f, 0.5f));
+         p.FillRect(Rect(40, 0, 60, kH), Color(0.1f, 0.5f, 0.9f));
+         p.DrawTexture(cell, Rect(0, 33, 12, 12));
+         for (int x = 0; x < 60; x += 12) p.DrawTexture(cell, Rect(x, 64, 12, 12));
+       }},
+      {"walls over the cells, then shapes over both",
+       [](Painter& p) {
+         p.FillRect(Rect(0, 0, 20, kH), Color(0.3f, 0.3f, 0.3f));
+         p.FillRect(Rect(80, 0, 20, kH), Color(0.3f, 0.3f, 0.3f));
+         for (int x = 20; x < 80; x += 20) p.FillRect(Rect(x, 5, 20, 130), Color(0.5f, 0.4f, x * 0.01f));
+         const Vector2 quad[4] = {{3.2f, 2.5f}, {97.1f, 50.3f}, {93.4f, 61.8f}, {1.6f, 13.1f}};
+         p.FillConvexPolygon(quad, Color(1.0f, 0.8f, 0.3f, 0.6f));
+       }},
+  };
+  for (const Case& c : cases) {
+    auto draw = [&](RenderTarget& target, bool readEachStep) {
+      target.Clear(Color(0.1f, 0.2f, 0.3f, 0.5f));
+      if (readEachStep) target.GetPixel(0, 0);
+      Painter& p = target.painter();
+      p.FillRect(Rect(0, 0, kW, kH), Color(0.7f, 0.1f, 0.5f));  // a camera's background over the clear
+      if (readEachStep) target.GetPixel(0, 0);
+      c.floor(p);
+    };
+    RenderTarget held(kW, kH), atOnce(kW, kH);
+    draw(held, false);
+    draw(atOnce, true);
+    int differing = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) differing += held.GetPixel(x, y) != atOnce.GetPixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+}
+
 TEST(Painter, GeometryAndRoundedRect) {
   RenderTarget target(40, 40);
   target.Clear(Color::black());

@@ -62,6 +62,16 @@ inline __m128i AlphaOfEach(__m128i x) {
 inline __m128i Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline void Store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
+// The last one to three pixels of a row (s and d from them on) through padded copies of four: the
+// padding's clear source pixels keep what is there.
+template <typename Four>
+inline void PaddedTail(const uint32_t* s, uint32_t* d, int32_t left, Four&& four) {
+  uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
+  for (int32_t k = 0; k < left; ++k) sp[k] = s[k], dp[k] = d[k];
+  four(sp, dp);
+  for (int32_t k = 0; k < left; ++k) d[k] = dp[k];
+}
+
 // Four pixels at a time: half takes two source and two destination pixels in 16-bit lanes and
 // gives the two results. Returns how many pixels were done (the rest are left to the caller).
 template <typename Half>
@@ -129,12 +139,7 @@ void BlendRow(uint32_t* d, const uint32_t* s, int32_t n, int32_t room = 0) {
     four(s + x, d + x);  // the clear pixels past n keep what is there
     x = n;
   } else if (x < n) {
-    // The last one to three pixels through a padded copy (clear source pixels keep what is there).
-    uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
-    const int32_t left = n - x;
-    for (int32_t k = 0; k < left; ++k) sp[k] = s[x + k], dp[k] = d[x + k];
-    four(sp, dp);
-    for (int32_t k = 0; k < left; ++k) d[x + k] = dp[k];
+    PaddedTail(s + x, d + x, n - x, four);
     x = n;
   }
 #endif
@@ -180,12 +185,7 @@ void ModulatedRow(uint32_t* d, const uint32_t* s, int32_t n, Tint t) {
   }
   for (; x + 4 <= n; x += 4) four(s + x, d + x);
   if (x < n) {
-    // The last one to three pixels through a padded copy (the clear ones past n keep what is there).
-    uint32_t sp[4] = {0, 0, 0, 0}, dp[4] = {0, 0, 0, 0};
-    const int32_t left = n - x;
-    for (int32_t k = 0; k < left; ++k) sp[k] = s[x + k], dp[k] = d[x + k];
-    four(sp, dp);
-    for (int32_t k = 0; k < left; ++k) d[x + k] = dp[k];
+    PaddedTail(s + x, d + x, n - x, four);
     x = n;
   }
 #endif

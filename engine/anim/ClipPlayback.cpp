@@ -74,7 +74,7 @@ void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
   for (const ClipCurve& c : clip->curves()) {
     const bool oneStep = !c.path.empty() && c.path.find('/') == std::string::npos;
     const CurveSetters::Curve& bound =
-        setters.curves.emplace_back(AnimationBindings::Lookup(c.property), c.property.starts_with("local"), oneStep);
+        setters.curves.emplace_back(CurveSetters::Curve{AnimationBindings::Lookup(c.property), c.property.starts_with("local"), oneStep, {}});
     if (!bound.movesOnly || bound.setter == nullptr) setters.movesOnly = false;
   }
 }

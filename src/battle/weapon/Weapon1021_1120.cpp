@@ -14,7 +14,6 @@
 #include "src/battle/weapon/WeaponBase.h"
 #include "src/battle/weapon/WeaponClassNames.h"
 #include "src/core/GameLogic.h"
-#include "src/core/MathQor.h"
 #include "src/core/SdkManager.h"
 #include "src/core/Updater.h"
 #include "src/core/Utils.h"
@@ -65,13 +64,11 @@ class Weapon1082 : public WeaponBase {
     mSounded = false;
     percentbefore = 0.0f;
     starttime = Updater::AliveTime() + delaytime;
-    const float facing = entity->eulerAngles().y;
-    x = MathQor::Sin(facing);
-    y = MathQor::Cos(facing);
-    startpos = entity->transform()->position();
-    engine::Vector3 dir(x, 0.0f, y);
-    dir = dir.magnitude() > 0.00001f ? dir.normalized() : engine::Vector3::zero();
-    endpos = startpos + dir * distance;
+    const DashLine line = DashLineOf(*entity, distance);
+    x = line.x;
+    y = line.y;
+    startpos = line.from;
+    endpos = line.to;
   }
   void OnUpdate() {
     EntityBase* entity = Entity();

@@ -267,6 +267,18 @@ void WeaponBase::SetFlying(bool) {}
 
 // --- Dash weapons ---
 
+DashLine DashLineOf(EntityBase& entity, float distance) {
+  DashLine line;
+  const float facing = entity.eulerAngles().y;
+  line.x = MathQor::Sin(facing);
+  line.y = MathQor::Cos(facing);
+  line.from = entity.transform()->position();
+  engine::Vector3 dir(line.x, 0.0f, line.y);
+  dir = dir.magnitude() > 0.00001f ? dir.normalized() : engine::Vector3::zero();
+  line.to = line.from + dir * distance;
+  return line;
+}
+
 WeaponSprintBase::WeaponSprintBase() = default;
 WeaponSprintBase::~WeaponSprintBase() = default;
 
@@ -289,13 +301,11 @@ void WeaponSprintBase::DashStart() {
   bStart = true;
   percentbefore = 0.0f;
   starttime = Updater::AliveTime() + delaytime;
-  const float facing = entity->eulerAngles().y;
-  x = MathQor::Sin(facing);
-  y = MathQor::Cos(facing);
-  startpos = entity->transform()->position();
-  engine::Vector3 dir(x, 0.0f, y);
-  dir = dir.magnitude() > 0.00001f ? dir.normalized() : engine::Vector3::zero();
-  endpos = startpos + dir * distance;
+  const DashLine line = DashLineOf(*entity, distance);
+  x = line.x;
+  y = line.y;
+  startpos = line.from;
+  endpos = line.to;
 }
 
 void WeaponSprintBase::OnUpdate(float) {

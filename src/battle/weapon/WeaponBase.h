@@ -131,6 +131,14 @@ class WeaponBase : public engine::RegisteredName {
   bool mAttackEndHooked = false;
 };
 
+// The line a dash or a jump takes: from the entity's place, distance units along its facing (x and y
+// are the facing's sine and cosine).
+struct DashLine {
+  float x = 0.0f, y = 0.0f;
+  engine::Vector3 from, to;
+};
+DashLine DashLineOf(EntityBase& entity, float distance);
+
 // A dash during the wind-up: after delaytime the entity is pushed distance units along its facing over
 // updatetime seconds; the end of the wind-up stops a dash not yet done.
 class WeaponSprintBase : public WeaponBase {

@@ -2,9 +2,14 @@
 // the level-up queue of skill choices, the boss bar, the gold, the level text, the wave counter and the
 // trial HUD that answers no query.
 #include "engine/base/Log.h"
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/screens/battle/BattleHudWidgets.h"
 #include "src/screens/battle/BattleLevelUICtrl.h"
+#include "src/screens/battle/BattleModuleMediator.h"
 #include "src/screens/battle/ChooseSkillProxy.h"
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"

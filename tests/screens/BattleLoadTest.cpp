@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
+#include "src/core/GameLogic.h"
 #include "src/screens/battle/BattleLoadUICtrl.h"
 #include "src/ui/Facade.h"
 #include "tests/screens/BattleScreensTestSupport.h"

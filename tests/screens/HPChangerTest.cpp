@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "src/core/GameNode.h"
+#include "src/core/Updater.h"
 #include "src/screens/battle/HPChanger.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 

@@ -9,17 +9,21 @@
 #include "engine/input/Input.h"
 #include "engine/world/Camera.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/GameManager.h"
 #include "src/battle/room/MapCreator.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/run/RoomControlBase.h"
 #include "src/core/GameNode.h"
 #include "src/core/GameTools.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/screens/battle/BattleLevelUICtrl.h"
+#include "src/screens/battle/BattleModuleMediator.h"
 #include "src/screens/battle/HPChanger.h"
 #include "src/ui/UiLinks.h"
 #include "tests/screens/BattleScreensTestSupport.h"
+#include "tests/screens/NoEnemiesMaker.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 // level and experience bar it had.
 #include <filesystem>
 
+#include "src/battle/entity/EntityData.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 

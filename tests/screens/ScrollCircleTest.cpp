@@ -4,7 +4,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "src/battle/entity/ScrollCircle.h"
 #include "src/core/GameNode.h"
+#include "src/core/Updater.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 
 namespace {

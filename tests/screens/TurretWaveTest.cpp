@@ -12,6 +12,7 @@
 #include "src/battle/entity/monster/MonsterMapMaker.h"
 #include "src/battle/goods/GoodsRegistration.h"
 #include "src/battle/room/GameManager.h"
+#include "src/battle/room/ReleaseManager.h"
 #include "src/battle/skill/SkillRegistration.h"
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"

@@ -4,6 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/core/GameLogic.h"
 #include "src/screens/battle/encounters/EventChest1UICtrl.h"
 #include "src/ui/Facade.h"
 #include "tests/screens/battle/EncountersTestEnv.h"

@@ -9,7 +9,11 @@
 
 #include "engine/scene/Object.h"
 #include "src/battle/BattleLinks.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
+#include "src/screens/battle/BattleScreenLinks.h"
+#include "src/screens/battle/BattleScreensThin.h"
 #include "src/screens/battle/ChooseSkillUICtrl.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/UiLinks.h"

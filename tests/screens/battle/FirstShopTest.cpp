@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Object.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
 #include "src/save/SaveLinks.h"
 #include "src/screens/battle/encounters/EventFirstShopUICtrl.h"

@@ -3,6 +3,8 @@
 // and the won ladder challenge.
 #include <gtest/gtest.h>
 
+#include "src/battle/room/BattleModuleData.h"
+#include "src/screens/battle/BattleModuleMediator.h"
 #include "tests/screens/battle/ModeScreensTestEnv.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // score board.
 #include <gtest/gtest.h>
 
+#include "src/battle/room/BattleModuleData.h"
 #include "tests/screens/battle/ModeScreensTestEnv.h"
 
 namespace {

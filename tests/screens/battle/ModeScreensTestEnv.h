@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "src/battle/entity/EntityHero.h"
+#include "src/battle/room/BattleModuleData.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_SaveData.h"

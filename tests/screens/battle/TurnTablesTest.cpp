@@ -8,7 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/platform/AdvertService.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/skill/GameFormManager.h"
+#include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/encounters/GameTurnTableCtrl.h"
 #include "src/screens/battle/encounters/TurnTableWindows.h"
@@ -18,6 +22,7 @@
 #include "src/tables/models/ExpModel.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
+#include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battle/EncountersTestEnv.h"
 
 namespace {

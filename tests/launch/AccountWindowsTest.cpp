@@ -1,6 +1,8 @@
 // The account windows on their shipped views, with the real backend in the test process: the link
 // window's ticks and buttons, a switch that uploads the running game, signs another account in and imports
 // its copy, the change-account question, the confirm windows and the cloud import's error.
+#include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
 #include "tests/launch/AccountWindowsTestEnv.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The push-reward window and the server notice on their shipped views: the reward icons' places, the
 // notice's duration; pictures of the seven account windows in each language.
+#include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
 #include "tests/launch/AccountWindowsTestEnv.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "src/screens/battle/ChooseSkillProxy.h"
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 
 namespace {

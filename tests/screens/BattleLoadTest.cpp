@@ -10,6 +10,7 @@
 #include "src/core/GameLogic.h"
 #include "src/screens/battle/BattleLoadUICtrl.h"
 #include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "src/screens/battle/BattleModuleMediator.h"
 #include "src/screens/battle/HPChanger.h"
 #include "src/ui/UiLinks.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 #include "tests/screens/NoEnemiesMaker.h"
 

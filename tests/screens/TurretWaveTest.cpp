@@ -17,11 +17,13 @@
 #include "src/battle/weapon/BulletBase.h"
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/core/GameNode.h"
+#include "src/core/Registries.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/BattleScreensTestSupport.h"
 
 namespace {

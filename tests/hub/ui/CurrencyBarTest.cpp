@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/GameNode.h"
 #include "src/core/Utils.h"
@@ -10,8 +11,10 @@
 #include "src/tables/GameConfig.h"
 #include "src/ui/CurrencyFlyCtrl.h"
 #include "src/ui/CurrencyUICtrl.h"
+#include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/SpriteManager.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {

@@ -8,8 +8,10 @@
 #include "engine/tween/Tweens.h"
 #include "src/core/GameNode.h"
 #include "src/save/LocalSave_UserInfo.h"
+#include "src/ui/Facade.h"
 #include "src/ui/MediatorBase.h"
 #include "src/ui/RewardUICtrls.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {

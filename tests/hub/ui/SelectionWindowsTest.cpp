@@ -3,9 +3,12 @@
 // the reward texts and small icons.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "src/core/GameNode.h"
+#include "src/ui/Facade.h"
 #include "src/ui/SelectionUICtrls.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {

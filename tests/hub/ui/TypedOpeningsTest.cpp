@@ -8,7 +8,10 @@
 #include "src/save/LocalPrefsConst.h"
 #include "src/save/SaveLinks.h"
 #include "src/tables/TableLinks.h"
+#include "src/ui/Facade.h"
 #include "src/ui/UiLinks.h"
+#include "src/ui/WindowProxies.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {

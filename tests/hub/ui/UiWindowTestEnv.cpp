@@ -1,5 +1,24 @@
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/base/WallClock.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/UiTestDriver.h"
+#include "engine/world/WorldComponents.h"
+#include "src/battle/drop/DropRegistration.h"
+#include "src/battle/run/RegisterRun.h"
+#include "src/core/GameNode.h"
+#include "src/core/Registries.h"
+#include "src/hub/GameLinks.h"
+#include "src/hub/HoldManager.h"
+#include "src/save/LocalSave.h"
+#include "src/tables/HeroTables.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/LanguageModel.h"
+#include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
+
 void UiWindowTest::SetUp() {
   UiWidgetTest::SetUp();
   engine::Object::Destroy(canvas->gameObject());

@@ -18,6 +18,7 @@
 #include "src/ui/NotifyConst.h"
 #include "src/ui/UiLinks.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 #include "tests/ui/NoteRecorder.h"

@@ -25,6 +25,7 @@
 #include "src/ui/NotifyConst.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
 

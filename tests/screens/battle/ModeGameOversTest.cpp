@@ -5,6 +5,7 @@
 
 #include "src/battle/room/BattleModuleData.h"
 #include "src/screens/battle/BattleModuleMediator.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battle/ModeScreensTestEnv.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/room/BattleModuleData.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battle/ModeScreensTestEnv.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 
 namespace mode_screens {

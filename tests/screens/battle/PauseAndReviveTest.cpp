@@ -20,6 +20,7 @@
 #include "src/save/LocalSave_Extra.h"
 #include <algorithm>
 #include "src/ui/UiLinks.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 #include "tests/ui/NoteRecorder.h"

@@ -1,3 +1,6 @@
+#include "engine/assets/Resources.h"
+#include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
 void LevelUpWindowFake::OnRegisterEvery() {

@@ -12,9 +12,11 @@
 #include "src/save/PersonalOfferData.h"
 #include "src/screens/main/MainUIButtonGroup.h"
 #include "src/tables/models/ChapterStatModel.h"
+#include "src/ui/Facade.h"
 #include "src/ui/Notification.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // first entry of a chapter opening the chapter-unlocked window, and its play button.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "src/screens/main/UnlockStageUICtrl.h"
 #include "src/tables/GameConfig.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
 

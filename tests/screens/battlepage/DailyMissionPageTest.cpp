@@ -15,6 +15,7 @@
 #include "src/tables/models/DailyModels.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
 namespace {

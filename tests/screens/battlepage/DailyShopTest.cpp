@@ -15,10 +15,12 @@
 #include "src/screens/shop/ShopDailyUICtrl.h"
 #include "src/tables/models/HeroModels.h"
 #include "src/ui/ConfirmPopupProxy.h"
+#include "src/ui/Facade.h"
 #include "src/ui/PropOneEquip.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
 namespace {

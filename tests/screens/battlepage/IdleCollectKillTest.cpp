@@ -16,6 +16,7 @@
 #include "src/core/Utils.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/screens/shop/AdHarvestUICtrls.h"
+#include "src/ui/WindowUI.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 

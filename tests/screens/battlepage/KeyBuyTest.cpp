@@ -9,6 +9,7 @@
 #include "src/tables/models/LogicModel.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 #include "tests/screens/AdvertsForTest.h"
 

@@ -8,6 +8,7 @@
 #include "src/tables/GameConfig.h"
 #include "src/tables/models/ChestModels.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "src/tables/GameConfig.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiLinks.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
 

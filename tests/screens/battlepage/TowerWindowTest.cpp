@@ -18,6 +18,7 @@
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Preferences.h"
+#include "engine/base/WallClock.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
@@ -27,6 +28,7 @@
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 #include "tests/screens/AdvertsForTest.h"
 

@@ -22,6 +22,7 @@
 #include "src/ui/Facade.h"
 #include "src/ui/SpriteManager.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {

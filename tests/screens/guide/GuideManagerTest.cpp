@@ -10,6 +10,7 @@
 #include "src/battle/run/RoomGenerators.h"
 #include "src/core/GameLogic.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/guide/GuideTestEnv.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "src/core/GameNode.h"
 #include "src/core/Registries.h"
 #include "src/core/Utils.h"
+#include "src/hub/HoldManager.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Equip.h"
@@ -22,6 +23,7 @@
 #include "src/screens/main/GuideScreens.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/tables/GameConfig.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 // One more non-stackable piece in the bag (a copy of the start piece) through the bag's own way in.

@@ -16,6 +16,7 @@
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/Facade.h"
 #include "src/ui/WindowProxies.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // each on disk; the page as a window of its own.
 #include <gtest/gtest.h>
 
+#include "src/ui/WindowUI.h"
 #include "tests/screens/hero/CharScreenTestEnv.h"
 
 namespace {

@@ -4,6 +4,7 @@
 // window (and none while the bag still moves), and a drag scrolling the bag.
 #include <gtest/gtest.h>
 
+#include "src/ui/WindowUI.h"
 #include "tests/screens/hero/CharScreenTestEnv.h"
 
 namespace {

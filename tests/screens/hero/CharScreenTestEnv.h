@@ -34,6 +34,7 @@
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/hero/SaveFolderSnapshot.h"
 #include "tests/screens/main/MainScreenTestEnv.h"
 

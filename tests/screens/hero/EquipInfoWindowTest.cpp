@@ -39,6 +39,7 @@
 #include "src/ui/UiLinks.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 #include "tests/screens/hero/SaveFolderSnapshot.h"
 

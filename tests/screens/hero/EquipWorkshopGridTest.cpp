@@ -3,6 +3,9 @@
 // fuse whose groups were all removed.
 #include <gtest/gtest.h>
 
+#include "src/hub/HoldManager.h"
+#include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/hero/EquipWorkshopWindowsTestEnv.h"
 
 namespace {

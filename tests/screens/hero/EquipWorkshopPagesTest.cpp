@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include "src/tables/LocalModelManager.h"
+#include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/hero/EquipWorkshopWindowsTestEnv.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // during the shake, and the quick fuse; the save files read back after each step.
 #include <gtest/gtest.h>
 
+#include "src/ui/WindowUI.h"
 #include "tests/screens/hero/EquipWorkshopWindowsTestEnv.h"
 
 namespace {

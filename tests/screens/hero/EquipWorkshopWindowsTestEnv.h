@@ -28,6 +28,7 @@
 #include "src/tables/models/EquipModels.h"
 #include "src/hub/LanguageManager.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/hero/WorkshopTestSupport.h"
 
 namespace workshop_test {

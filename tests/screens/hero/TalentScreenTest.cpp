@@ -18,10 +18,12 @@
 #include "src/screens/hero/CardUICtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/tables/models/ProgressModels.h"
+#include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/UiLinks.h"
 #include "src/ui/WindowProxies.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/main/MainScreenTestEnv.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "src/screens/main/LevelUpPopupUICtrl.h"
 #include "src/screens/main/LevelUpUICtrl.h"
 #include "src/tables/GameConfig.h"
+#include "src/ui/Facade.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/main/MainScreenTestEnv.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/TipsUIManager.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/main/MainScreenTestEnv.h"
 
 namespace {

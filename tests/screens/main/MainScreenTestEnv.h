@@ -15,6 +15,7 @@
 #include "src/core/Registries.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/ui/Notification.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 // The fixture battle page's controller: every call it gets, in order.

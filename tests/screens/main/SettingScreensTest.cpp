@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
+#include "engine/base/WallClock.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/WebView.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -19,6 +22,7 @@
 #include "src/core/GameLogic.h"
 #include "src/core/GameNode.h"
 #include "src/core/Registries.h"
+#include "src/hub/HoldManager.h"
 #include "src/hub/LanguageManager.h"
 #include "src/launch/ApplicationEvent.h"
 #include "src/online/OnlineSettings.h"
@@ -41,11 +45,13 @@
 #include "src/tables/TableLinks.h"
 #include "src/tables/models/SeasonModels.h"
 #include "src/ui/Facade.h"
+#include "src/ui/Mediator.h"
 #include "src/ui/Notification.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/RedNodeCtrl.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 namespace {

@@ -8,8 +8,10 @@
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/PersonalOfferData.h"
 #include "src/save/ProtocolMessages.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/tables/models/OfferModels.h"
 #include "src/ui/TipsUIManager.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 
 namespace {

@@ -7,7 +7,9 @@
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/PersonalOfferData.h"
 #include "src/save/RecurringEventData.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ShopModels.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 #include "tests/ui/NoteRecorder.h"
 

@@ -16,6 +16,7 @@
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/SaveLinks.h"
 #include "src/screens/shop/PurchaseManager.h"
+#include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
 
 class PurchaseTest : public UiWindowTest {

@@ -1,5 +1,6 @@
 // The shop page: which sections show and where, scrolling to a section, and the chest section's cards
 // with their free chests, price ladders, videos and opening windows.
+#include "src/ui/WindowUI.h"
 #include "tests/screens/shop/ShopPageTestEnv.h"
 
 namespace {

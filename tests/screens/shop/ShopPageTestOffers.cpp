@@ -1,5 +1,6 @@
 // The shop page's packs, deals and offer windows: which packs show and where their cells sit, the deal
 // cards and their free deal, the limited, reset and chapter offers.
+#include "src/ui/WindowUI.h"
 #include "tests/screens/shop/ShopPageTestEnv.h"
 
 namespace {

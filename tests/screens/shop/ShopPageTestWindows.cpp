@@ -1,5 +1,7 @@
 // The shop page's windows and the rest of its page: what an opening changed, the chest choice and the
 // in-house video, the shop window's layout, the stars, every row's icon, and the gold section.
+#include "src/ui/WindowProxies.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/shop/ShopPageTestEnv.h"
 
 namespace {

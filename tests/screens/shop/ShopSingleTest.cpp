@@ -10,6 +10,7 @@
 #include "src/tables/models/ShopModels.h"
 #include "src/ui/Facade.h"
 #include "src/ui/UiTexts.h"
+#include "src/ui/WindowUI.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 
 namespace {

@@ -1,6 +1,18 @@
 // The shop page: which sections show and where, scrolling to a section, and the chest section's cards
 // with their free chests, price ladders, videos and opening windows.
+#include "engine/base/Log.h"
+#include "engine/platform/AdvertService.h"
+#include "src/core/Utils.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Guide.h"
+#include "src/screens/shop/BoxOpenUICtrls.h"
+#include "src/screens/shop/ShopOnePacks.h"
+#include "src/tables/models/ShopModels.h"
+#include "src/ui/Facade.h"
+#include "src/ui/Notification.h"
+#include "src/ui/NotifyConst.h"
 #include "src/ui/WindowUI.h"
+#include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/shop/ShopPageTestEnv.h"
 
 namespace {

@@ -1,5 +1,19 @@
 // The shop page's packs, deals and offer windows: which packs show and where their cells sit, the deal
 // cards and their free deal, the limited, reset and chapter offers.
+#include "engine/base/WallClock.h"
+#include "engine/platform/AdvertService.h"
+#include "src/core/Utils.h"
+#include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Shop.h"
+#include "src/save/LocalSave_Stage.h"
+#include "src/screens/shop/DealUICtrls.h"
+#include "src/screens/shop/OfferWindowUICtrls.h"
+#include "src/screens/shop/ShopOnePacks.h"
+#include "src/tables/models/OfferModels.h"
+#include "src/tables/models/ShopModels.h"
+#include "src/ui/Notification.h"
+#include "src/ui/NotifyConst.h"
+#include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/shop/ShopPageTestEnv.h"
 

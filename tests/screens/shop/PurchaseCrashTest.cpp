@@ -11,7 +11,9 @@
 #include <set>
 #include <thread>
 
+#include "engine/base/Files.h"
 #include "engine/base/Preferences.h"
+#include "src/save/LocalSave.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 

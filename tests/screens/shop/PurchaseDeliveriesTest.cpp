@@ -3,11 +3,15 @@
 // product in no list that stays with the store.
 #include <gtest/gtest.h>
 
+#include "engine/base/Files.h"
 #include "engine/base/WallClock.h"
 #include "engine/json/Json.h"
+#include "src/core/WuxMobileUtils.h"
+#include "src/online/IAPManager.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/PersonalOfferData.h"
 #include "src/save/ProtocolMessages.h"
+#include "src/save/SaveLinks.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/OfferModels.h"
 #include "src/ui/TipsUIManager.h"

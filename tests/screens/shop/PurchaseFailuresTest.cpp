@@ -3,7 +3,10 @@
 // outcome read back after a restart.
 #include <gtest/gtest.h>
 
+#include "engine/base/Files.h"
 #include "engine/json/Json.h"
+#include "src/online/ReceiptCheck.h"
+#include "src/save/LocalSave.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 

@@ -2,6 +2,7 @@
 // outcome read back from the save on disk after a restart.
 #include <gtest/gtest.h>
 
+#include "src/online/IAPManager.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/GrowthFundingData.h"
 #include "src/save/LocalSave_Shop.h"

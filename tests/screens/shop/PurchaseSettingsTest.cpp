@@ -2,6 +2,9 @@
 // read from the cache otherwise; a failed fetch serves the shipped document for that start only.
 #include <gtest/gtest.h>
 
+#include "src/core/WuxMobileUtils.h"
+#include "src/online/IAPManager.h"
+#include "src/online/ReceiptCheck.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 

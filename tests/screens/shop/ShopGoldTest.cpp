@@ -1,7 +1,9 @@
 // The shop page's gold section: three packs of idle gold, each confirmed in window 68 and paid in gems.
 #include "engine/base/Log.h"
+#include "src/core/FormatArg.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Card.h"
+#include "src/save/LocalSave_Extra.h"
 #include "src/screens/shop/BuyGoldSureUICtrl.h"
 #include "src/screens/shop/ShopOneGold.h"
 #include "src/tables/GameEnums.h"

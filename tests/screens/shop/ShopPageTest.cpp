@@ -4,6 +4,7 @@
 #include "engine/platform/AdvertService.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave.h"
+#include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_Guide.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
 #include "src/screens/shop/ShopOnePacks.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/core/Registries.h"
+#include "src/save/LocalSave.h"
 #include "src/screens/main/RegisterScreensMain.h"
 #include "src/screens/shop/PurChaseOKUICtrl.h"
 #include "src/screens/shop/ShopOneDiamond.h"

@@ -3,8 +3,17 @@
 // and the won ladder challenge.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/core/GameLogic.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/save/LocalSave_Stage.h"
+#include "src/screens/battle/BattleMatchDefenceTimeCtrl.h"
 #include "src/screens/battle/BattleModuleMediator.h"
+#include "src/screens/battle/GameOverModesCtrl.h"
+#include "src/ui/Facade.h"
+#include "src/ui/NotifyConst.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/battle/ModeScreensTestEnv.h"
 

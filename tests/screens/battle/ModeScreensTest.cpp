@@ -2,7 +2,15 @@
 // score board.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/math/Color.h"
+#include "src/battle/entity/EntityHero.h"
 #include "src/battle/room/BattleModuleData.h"
+#include "src/core/GameLogic.h"
+#include "src/screens/battle/BattleMatchDefenceTimeCtrl.h"
+#include "src/screens/battle/TestHeroSkillUICtrl.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/battle/ModeScreensTestEnv.h"
 

@@ -1,29 +1,19 @@
 // The fixture of the other modes' screen tests, shared by ModeScreensTest.cpp and ModeGameOversTest.cpp:
 // one file for all of the tests took too long to compile. The run's tower row is put back after each test.
+// Each of the two files includes the game's headers it uses.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
+#include <vector>
 
-#include "engine/assets/Resources.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Text.h"
-#include "src/battle/entity/EntityHero.h"
+#include "engine/ui/RectTransform.h"
 #include "src/battle/room/BattleModuleData.h"
-#include "src/save/LocalSave.h"
-#include "src/save/LocalSave_Equip.h"
-#include "src/save/LocalSave_SaveData.h"
-#include "src/save/LocalSave_Stage.h"
-#include "src/screens/battle/BattleMatchDefenceTimeCtrl.h"
-#include "src/screens/battle/GameOverModesCtrl.h"
-#include "src/screens/battle/TestHeroSkillUICtrl.h"
+#include "src/screens/battle/GameOverUICtrl.h"
 #include "src/screens/battle/TowerChooseSkillUICtrl.h"
-#include "src/tables/LocalModelManager.h"
-#include "src/tables/models/SkillModels.h"
 #include "src/tables/models/TowerModels.h"
-#include "src/ui/Facade.h"
-#include "src/ui/NotifyConst.h"
-#include "src/ui/UiTexts.h"
+#include "src/ui/ButtonCtrl.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/battle/FlowWindowsTestEnv.h"
 

@@ -1,7 +1,8 @@
 // Set-up of the battle page's tests: the window test scene with the page's classes and the stand-ins
 // registered, and three design tables replaced by small fixtures (sixteen chapters, a level table with
 // a top level of 10, a chapter that unlocks seven skills). The page is built from its template and
-// receives notifications as the Main window would pass them on.
+// receives notifications as the Main window would pass them on. Each test file includes the game's headers
+// it uses.
 #pragma once
 #include <memory>
 #include <mutex>
@@ -10,32 +11,16 @@
 #include <vector>
 
 #include "engine/base/ClassRegistry.h"
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/UiTestDriver.h"
-#include "src/screens/main/BattlePageData.h"
-#include "src/screens/main/BattlePageThin.h"
-#include "src/screens/main/LevelUpProxy.h"
-#include "src/screens/main/MainUIPageBattlePlusCtrl.h"
-#include "src/screens/main/RegisterBattlePage.h"
-#include "src/screens/main/RegisterScreensMain.h"
-#include "src/core/Registries.h"
-#include "src/battle/room/ReleaseManager.h"
-#include "src/core/GameLogic.h"
+#include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Stage.h"
-#include "src/tables/BattleTables.h"
-#include "src/tables/HeroTables.h"
-#include "src/tables/LocalModelManager.h"
-#include "src/tables/models/ChapterStatModel.h"
-#include "src/tables/models/ProgressModels.h"
-#include "src/tables/models/SkillModels.h"
-#include "src/ui/BattleLoadProxy.h"
-#include "src/ui/MediatorBase.h"
-#include "src/ui/UIResourceDefine.h"
+#include "src/screens/main/BattlePageData.h"
+#include "src/ui/WindowMediator.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
-#include "tests/screens/AdvertsForTest.h"
+
+class MainUIPageBattlePlusCtrl;
 
 // The level-up window until the level-up screens exist: records each level it is opened for, then
 // closes and runs its close action on the next frame.

@@ -11,6 +11,8 @@
 #include "src/screens/main/NextChapterUICtrl.h"
 #include "src/screens/main/UnlockStageSkillCtrl.h"
 #include "src/screens/main/UnlockStageUICtrl.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
 #include "src/ui/Facade.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"

@@ -9,6 +9,8 @@
 #include "src/screens/main/MainUIPageBattleCtrl.h"
 #include "src/screens/main/UnlockStageUICtrl.h"
 #include "src/tables/GameConfig.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ChapterStatModel.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"

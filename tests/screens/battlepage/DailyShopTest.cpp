@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/AdvertService.h"
+#include "src/core/Registries.h"
 #include "src/core/Utils.h"
 #include "src/save/FileUtils.h"
 #include "src/save/LocalSave_Equip.h"
@@ -11,6 +12,7 @@
 #include "src/save/LocalSave_Shop.h"
 #include "src/screens/hero/ItemInfoAttributes.h"
 #include "src/screens/hero/RegisterScreensHero.h"
+#include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/screens/shop/ItemInfoUICtrl.h"
 #include "src/screens/shop/ShopDailyUICtrl.h"
 #include "src/tables/models/HeroModels.h"
@@ -21,6 +23,7 @@
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
 #include "src/ui/WindowUI.h"
+#include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
+#include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
 namespace {

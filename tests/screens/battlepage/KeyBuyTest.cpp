@@ -5,6 +5,7 @@
 #include "src/save/LocalSave_Extra.h"
 #include "src/screens/shop/KeyBuyUICtrl.h"
 #include "src/tables/GameConfig.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/tables/TableLinks.h"
 #include "src/tables/models/LogicModel.h"
 #include "src/ui/TipsUIManager.h"

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "src/save/LocalSave_Extra.h"
+#include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/screens/progression/LayerBoxUICtrl.h"
 #include "src/tables/GameConfig.h"
+#include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChestModels.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"

@@ -11,9 +11,11 @@
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/RecurringEventData.h"
 #include "src/screens/events/LuckyWheelUICtrl.h"
+#include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
+#include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/battlepage/BattlePageTestEnv.h"
 
 namespace {

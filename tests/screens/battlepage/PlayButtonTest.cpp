@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "src/save/LocalSave_UserInfo.h"
+#include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/screens/shop/KeyBuyUICtrl.h"
 #include "src/tables/GameConfig.h"
 #include "src/ui/TipsUIManager.h"

@@ -7,6 +7,7 @@
 #include "src/save/QuestData.h"
 #include "src/save/RecurringEventData.h"
 #include "src/screens/events/RecurringEventUICtrl.h"
+#include "src/screens/main/MainUIPageBattlePlusCtrl.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -68,14 +71,23 @@ void SendToHandlers(GameObject* object, const AnimationEvent& e) {
 namespace {
 void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
   setters.clip = clip;
+  setters.registrations = AnimationBindings::registrations();
   setters.curves.clear();
   setters.curves.reserve(clip->curves().size());
   setters.movesOnly = true;
+  setters.axesOnly = true;
+  setters.sampled = false;
+  setters.held = false;
+  const std::string* previous = nullptr;
   for (const ClipCurve& c : clip->curves()) {
     const bool oneStep = !c.path.empty() && c.path.find('/') == std::string::npos;
-    const CurveSetters::Curve& bound =
-        setters.curves.emplace_back(CurveSetters::Curve{AnimationBindings::Lookup(c.property), c.property.starts_with("local"), oneStep, {}});
+    const bool asBefore = previous != nullptr && *previous == c.path;
+    previous = &c.path;
+    const CurveSetters::Curve& bound = setters.curves.emplace_back(CurveSetters::Curve{
+        AnimationBindings::Lookup(c.property), c.property.starts_with("local"), oneStep, asBefore,
+        AnimationBindings::AxisOf(c.property), {}});
     if (!bound.movesOnly || bound.setter == nullptr) setters.movesOnly = false;
+    if (bound.axis.channel == AnimationBindings::Channel::None) setters.axesOnly = false;
   }
 }
 
@@ -95,9 +107,120 @@ Transform* Target(Transform* under, const std::string& path, CurveSetters::Curve
 
 }  // namespace
 
+namespace {
+
+static_assert(sizeof(CurveSetters::Pose) == sizeof(Transform*) + 8 * sizeof(float), "a pose compares as bytes");
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// What a curve's axis reads and writes on its transform, as it stands.
+CurveSetters::Pose PoseOf(Transform* t, AnimationBindings::Channel channel) {
+  CurveSetters::Pose p{t, {}};
+  if (t == nullptr) return p;
+  Vector3 v;
+  switch (channel) {
+    case AnimationBindings::Channel::Position:
+      v = t->localPosition();
+      break;
+    case AnimationBindings::Channel::Scale:
+      v = t->localScale();
+      break;
+    case AnimationBindings::Channel::Euler: {
+      const Quaternion q = t->localRotation();
+      p.values[3] = q.x;
+      p.values[4] = q.y;
+      p.values[5] = q.z;
+      p.values[6] = q.w;
+      v = t->localEulerAngles();
+      break;
+    }
+    case AnimationBindings::Channel::None:
+      break;
+  }
+  p.values[0] = v.x;
+  p.values[1] = v.y;
+  p.values[2] = v.z;
+  return p;
+}
+
+bool SamePoses(const std::vector<CurveSetters::Pose>& a, const std::vector<CurveSetters::Pose>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+}
+
+void Capture(const CurveSetters& setters, std::vector<CurveSetters::Pose>& out) {
+  out.resize(setters.targets.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = PoseOf(setters.targets[i], setters.curves[i].axis.channel);
+}
+
+// What the built-in setter of the axis does.
+void SetAxis(Transform* t, AnimationBindings::TransformAxis a, float value) {
+  switch (a.channel) {
+    case AnimationBindings::Channel::Position: {
+      Vector3 v = t->localPosition();
+      v[a.axis] = value;
+      t->SetLocalPosition(v);
+      break;
+    }
+    case AnimationBindings::Channel::Scale: {
+      Vector3 v = t->localScale();
+      v[a.axis] = value;
+      t->SetLocalScale(v);
+      break;
+    }
+    case AnimationBindings::Channel::Euler: {
+      Vector3 v = t->localEulerAngles();
+      v[a.axis] = value;
+      t->SetLocalEulerAngles(v);
+      break;
+    }
+    case AnimationBindings::Channel::None:
+      break;
+  }
+}
+
+// A clip that only sets transform axes: it runs no game code, so every target is found before anything
+// is set, and a sample that would set what is already there is left out.
+void ApplyAxes(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters) {
+  const std::vector<ClipCurve>& curves = clip.curves();
+  const size_t n = curves.size();
+  setters.targets.resize(n);
+  Transform* const top = root->transform();
+  for (size_t i = 0; i < n; ++i) {
+    const ClipCurve& c = curves[i];
+    Transform*& target = setters.targets[i];
+    if (c.path.empty()) target = top;
+    else if (setters.curves[i].pathAsBefore) target = setters.targets[i - 1];
+    else target = Target(top, c.path, setters.curves[i]);
+  }
+  // Sampled at the same time as the last sample: the same values.
+  const bool again = setters.sampled && SameBits(setters.sampledAt, localTime);
+  if (again && setters.held) {
+    Capture(setters, setters.before);
+    if (SamePoses(setters.before, setters.pose)) return;
+  } else if (again) {
+    Capture(setters, setters.before);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (Transform* t = setters.targets[i]) SetAxis(t, setters.curves[i].axis, curves[i].curve.Evaluate(localTime));
+  }
+  setters.held = false;
+  if (again) {
+    Capture(setters, setters.pose);
+    setters.held = SamePoses(setters.before, setters.pose);
+  }
+  setters.sampled = true;
+  setters.sampledAt = localTime;
+}
+
+}  // namespace
+
 void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localTime, CurveSetters& setters) {
   if (root == nullptr || !playing) return;
-  if (setters.clip != playing) Bind(playing, setters);
+  if (setters.clip != playing || setters.registrations != AnimationBindings::registrations()) Bind(playing, setters);
+  if (setters.axesOnly) {
+    ApplyAxes(*playing, root, localTime, setters);
+    return;
+  }
   // The player may drop its clip while game code runs in a setter: then the clip is held here too. A clip
   // that only moves, turns and scales runs no game code, and setters holds it for as long as this runs.
   const AnimationClipPtr held = setters.movesOnly ? nullptr : playing;

@@ -54,6 +54,18 @@ void Animator::IndexMachine() {
       x.from.push_back(t.from.empty() ? -1 : l.FindState(t.from));
       x.to.push_back(l.FindState(t.to));
     }
+    x.outgoing.resize(l.states.size());
+    for (size_t s = 0; s < l.states.size(); ++s) {
+      for (int pass = 0; pass < 2; ++pass) {
+        for (size_t t = 0; t < l.transitions.size(); ++t) {
+          const bool anyState = l.transitions[t].from.empty();
+          if ((pass == 0) != anyState) continue;
+          if (!anyState && x.from[t] != x.stateName[s]) continue;
+          if (x.to[t] < 0) continue;
+          x.outgoing[s].push_back(static_cast<int32_t>(t));
+        }
+      }
+    }
   }
 }
 
@@ -92,7 +104,7 @@ void Animator::Sample(int32_t layerIndex) {
   const AnimatorController* m = machine();
   if (m == nullptr || layers_[layerIndex].state < 0) return;
   const AnimationClipPtr& clip = StateClip(layerIndex);  // ApplyCurves holds its own copy
-  if (!clip) return;
+  if (!clip || clip->curves().empty()) return;
   if (setters_.size() < layers_.size()) setters_.resize(layers_.size());
   detail::ApplyCurves(clip, gameObject(), clip->LocalTime(layers_[layerIndex].time), setters_[layerIndex]);
 }
@@ -233,7 +245,6 @@ void Animator::Update(float dt) {
     const AnimatorLayer& def = m->layers()[li];
     const LayerIndex& ids = index_[li];
     const AnimatorState& state = def.states[layer.state];
-    const int32_t stateName = ids.stateName[layer.state];
     AnimationClipPtr clip = StateClip(li);  // held: event handlers may change the layer
     double len = clip && clip->length() > 0.0f ? clip->length() : 1.0;
     float stateSpeed = StateSpeed(state);
@@ -253,53 +264,45 @@ void Animator::Update(float dt) {
     // Transitions: from any state first, then from this state; the first that can go, goes.
     double nFrom = from / len, nTo = to / len;
     bool loops = clip && clip->isLooping();
-    for (int pass = 0; pass < 2; ++pass) {
-      bool moved = false;
-      for (size_t ti = 0; ti < def.transitions.size(); ++ti) {
-        const AnimatorTransition& t = def.transitions[ti];
-        bool anyState = t.from.empty();
-        if ((pass == 0) != anyState) continue;
-        if (!anyState && ids.from[ti] != stateName) continue;
-        int32_t target = ids.to[ti];
-        if (target < 0) continue;
-        if (anyState && target == layer.state && t.conditions.empty()) continue;
-        double crossAt = 0.0;
-        if (t.hasExitTime) {
-          double e = t.exitTime;
-          if (loops && e < 1.0) {
-            // Each loop passes the exit time once.
-            double k = std::floor(nTo - e + kEpsilon);
-            if (k <= std::floor(nFrom - e + kEpsilon) && !(fresh && std::fabs(nFrom - e) < kEpsilon)) continue;
-            crossAt = k + e;
-          } else {
-            if (nTo + kEpsilon < e) continue;
-            crossAt = std::max(e, nFrom);
-          }
+    for (const int32_t ti : ids.outgoing[layer.state]) {
+      const AnimatorTransition& t = def.transitions[ti];
+      const bool anyState = t.from.empty();
+      const int32_t target = ids.to[ti];
+      if (anyState && target == layer.state && t.conditions.empty()) continue;
+      double crossAt = 0.0;
+      if (t.hasExitTime) {
+        double e = t.exitTime;
+        if (loops && e < 1.0) {
+          // Each loop passes the exit time once.
+          double k = std::floor(nTo - e + kEpsilon);
+          if (k <= std::floor(nFrom - e + kEpsilon) && !(fresh && std::fabs(nFrom - e) < kEpsilon)) continue;
+          crossAt = k + e;
+        } else {
+          if (nTo + kEpsilon < e) continue;
+          crossAt = std::max(e, nFrom);
         }
-        if (!ConditionsHold(t)) continue;
-        ConsumeTriggers(t);
-        const AnimatorState& next = def.states[target];
-        AnimationClipPtr nextClip = ClipOf(next);
-        double nextLen = nextClip && nextClip->length() > 0.0f ? nextClip->length() : 1.0;
-        // Time past the exit point carries into the next state, so chains of timed states keep
-        // exactly to the frame deltas.
-        double overflowSeconds = 0.0;
-        if (t.hasExitTime && stateSpeed != 0.0f) overflowSeconds = std::max(0.0, (nTo - crossAt) * len / stateSpeed);
-        Enter(li, target, t.offset * nextLen + overflowSeconds * StateSpeed(next));
-        if (overflowSeconds > 0.0 && nextClip) {
-          layer.fresh = false;
-          if (!nextClip->events().empty()) {
-            if (self.get() == nullptr) self = this;
-            detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true,
-                                [&](const AnimationEvent& e) { Raise(e); });
-            if (self.get() == nullptr || machine() != m) return;
-          }
-        }
-        Sample(li);
-        moved = true;
-        break;
       }
-      if (moved) break;
+      if (!ConditionsHold(t)) continue;
+      ConsumeTriggers(t);
+      const AnimatorState& next = def.states[target];
+      AnimationClipPtr nextClip = ClipOf(next);
+      double nextLen = nextClip && nextClip->length() > 0.0f ? nextClip->length() : 1.0;
+      // Time past the exit point carries into the next state, so chains of timed states keep
+      // exactly to the frame deltas.
+      double overflowSeconds = 0.0;
+      if (t.hasExitTime && stateSpeed != 0.0f) overflowSeconds = std::max(0.0, (nTo - crossAt) * len / stateSpeed);
+      Enter(li, target, t.offset * nextLen + overflowSeconds * StateSpeed(next));
+      if (overflowSeconds > 0.0 && nextClip) {
+        layer.fresh = false;
+        if (!nextClip->events().empty()) {
+          if (self.get() == nullptr) self = this;
+          detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true,
+                              [&](const AnimationEvent& e) { Raise(e); });
+          if (self.get() == nullptr || machine() != m) return;
+        }
+      }
+      Sample(li);
+      break;
     }
   }
 }

@@ -143,13 +143,19 @@ CurveSetters::Pose PoseOf(Transform* t, AnimationBindings::Channel channel) {
   return p;
 }
 
-bool SamePoses(const std::vector<CurveSetters::Pose>& a, const std::vector<CurveSetters::Pose>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
-}
+bool SamePose(const CurveSetters::Pose& a, const CurveSetters::Pose& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void Capture(const CurveSetters& setters, std::vector<CurveSetters::Pose>& out) {
   out.resize(setters.targets.size());
   for (size_t i = 0; i < out.size(); ++i) out[i] = PoseOf(setters.targets[i], setters.curves[i].axis.channel);
+}
+
+// Every curve's transform still holds what the last sample left there.
+bool StillPosed(const CurveSetters& setters) {
+  for (size_t i = 0; i < setters.pose.size(); ++i) {
+    if (!SamePose(PoseOf(setters.targets[i], setters.curves[i].axis.channel), setters.pose[i])) return false;
+  }
+  return true;
 }
 
 // What the built-in setter of the axis does.
@@ -183,6 +189,7 @@ void SetAxis(Transform* t, AnimationBindings::TransformAxis a, float value) {
 void ApplyAxes(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters) {
   const std::vector<ClipCurve>& curves = clip.curves();
   const size_t n = curves.size();
+  if (n == 0) return;
   setters.targets.resize(n);
   Transform* const top = root->transform();
   for (size_t i = 0; i < n; ++i) {
@@ -194,19 +201,15 @@ void ApplyAxes(const AnimationClip& clip, GameObject* root, float localTime, Cur
   }
   // Sampled at the same time as the last sample: the same values.
   const bool again = setters.sampled && SameBits(setters.sampledAt, localTime);
-  if (again && setters.held) {
-    Capture(setters, setters.before);
-    if (SamePoses(setters.before, setters.pose)) return;
-  } else if (again) {
-    Capture(setters, setters.before);
-  }
+  if (again && setters.held && StillPosed(setters)) return;
+  if (again) Capture(setters, setters.before);
   for (size_t i = 0; i < n; ++i) {
     if (Transform* t = setters.targets[i]) SetAxis(t, setters.curves[i].axis, curves[i].curve.Evaluate(localTime));
   }
   setters.held = false;
   if (again) {
     Capture(setters, setters.pose);
-    setters.held = SamePoses(setters.before, setters.pose);
+    setters.held = std::memcmp(setters.before.data(), setters.pose.data(), n * sizeof setters.pose[0]) == 0;
   }
   setters.sampled = true;
   setters.sampledAt = localTime;

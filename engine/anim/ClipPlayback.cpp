@@ -113,33 +113,34 @@ static_assert(sizeof(CurveSetters::Pose) == sizeof(Transform*) + 8 * sizeof(floa
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// What a curve's axis reads and writes on its transform, as it stands.
-CurveSetters::Pose PoseOf(Transform* t, AnimationBindings::Channel channel) {
+// What a curve's axis reads and writes on its transform, as it stands: the one component a position or
+// scale curve sets (its setter writes the others back as they are), or the Euler angles an Euler curve
+// reads and the rotation it writes.
+CurveSetters::Pose PoseOf(Transform* t, AnimationBindings::TransformAxis a) {
   CurveSetters::Pose p{t, {}};
   if (t == nullptr) return p;
-  Vector3 v;
-  switch (channel) {
+  switch (a.channel) {
     case AnimationBindings::Channel::Position:
-      v = t->localPosition();
+      p.values[0] = t->localPosition()[a.axis];
       break;
     case AnimationBindings::Channel::Scale:
-      v = t->localScale();
+      p.values[0] = t->localScale()[a.axis];
       break;
     case AnimationBindings::Channel::Euler: {
+      const Vector3 v = t->localEulerAngles();
       const Quaternion q = t->localRotation();
+      p.values[0] = v.x;
+      p.values[1] = v.y;
+      p.values[2] = v.z;
       p.values[3] = q.x;
       p.values[4] = q.y;
       p.values[5] = q.z;
       p.values[6] = q.w;
-      v = t->localEulerAngles();
       break;
     }
     case AnimationBindings::Channel::None:
       break;
   }
-  p.values[0] = v.x;
-  p.values[1] = v.y;
-  p.values[2] = v.z;
   return p;
 }
 
@@ -147,13 +148,28 @@ bool SamePose(const CurveSetters::Pose& a, const CurveSetters::Pose& b) { return
 
 void Capture(const CurveSetters& setters, std::vector<CurveSetters::Pose>& out) {
   out.resize(setters.targets.size());
-  for (size_t i = 0; i < out.size(); ++i) out[i] = PoseOf(setters.targets[i], setters.curves[i].axis.channel);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = PoseOf(setters.targets[i], setters.curves[i].axis);
 }
 
 // Every curve's transform still holds what the last sample left there.
 bool StillPosed(const CurveSetters& setters) {
   for (size_t i = 0; i < setters.pose.size(); ++i) {
-    if (!SamePose(PoseOf(setters.targets[i], setters.curves[i].axis.channel), setters.pose[i])) return false;
+    const CurveSetters::Pose& was = setters.pose[i];
+    Transform* const t = setters.targets[i];
+    if (t != was.target) return false;
+    if (t == nullptr) continue;
+    const AnimationBindings::TransformAxis a = setters.curves[i].axis;
+    switch (a.channel) {
+      case AnimationBindings::Channel::Position:
+        if (!SameBits(t->localPosition()[a.axis], was.values[0])) return false;
+        break;
+      case AnimationBindings::Channel::Scale:
+        if (!SameBits(t->localScale()[a.axis], was.values[0])) return false;
+        break;
+      default:
+        if (!SamePose(PoseOf(t, a), was)) return false;
+        break;
+    }
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -9,7 +10,15 @@
 namespace engine {
 namespace {
 constexpr double kEpsilon = 1e-5;
+
+// Samples a layer's clip at the layer's time (ApplyCurves holds its own copy of the clip).
+void SampleClip(const AnimationClipPtr& clip, GameObject* object, double time, std::vector<detail::CurveSetters>& setters,
+                size_t layers, int32_t layer) {
+  if (!clip || clip->curves().empty()) return;
+  if (setters.size() < layers) setters.resize(layers);
+  detail::ApplyCurves(clip, object, clip->LocalTime(time), setters[layer]);
 }
+}  // namespace
 
 Animator::Animator(const Animator& other)
     : Behaviour(other), updateMode(other.updateMode), speed(other.speed), controller_(other.controller_),
@@ -103,10 +112,7 @@ void Animator::Enter(int32_t layerIndex, int32_t state, double time) {
 void Animator::Sample(int32_t layerIndex) {
   const AnimatorController* m = machine();
   if (m == nullptr || layers_[layerIndex].state < 0) return;
-  const AnimationClipPtr& clip = StateClip(layerIndex);  // ApplyCurves holds its own copy
-  if (!clip || clip->curves().empty()) return;
-  if (setters_.size() < layers_.size()) setters_.resize(layers_.size());
-  detail::ApplyCurves(clip, gameObject(), clip->LocalTime(layers_[layerIndex].time), setters_[layerIndex]);
+  SampleClip(StateClip(layerIndex), gameObject(), layers_[layerIndex].time, setters_, layers_.size(), layerIndex);
 }
 
 Animator::Param* Animator::FindParam(const std::string& name, AnimatorParameterType type, bool warn) {
@@ -237,7 +243,7 @@ void Animator::Update(float dt) {
   const AnimatorController* m = machine();
   if (m == nullptr) return;
   // Watches for a handler destroying this animator; made only when a clip has events to raise.
-  Ref<Animator> self;
+  std::optional<Ref<Animator>> self;
   for (int32_t li = 0; li < static_cast<int32_t>(layers_.size()); ++li) {
     Layer& layer = layers_[li];
     if (layer.state < 0) continue;
@@ -255,11 +261,13 @@ void Animator::Update(float dt) {
     layer.time = to;
     if (clip) {
       if (!clip->events().empty()) {
-        if (self.get() == nullptr) self = this;
+        if (!self) self.emplace(this);
         detail::RaiseEvents(*clip, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
-        if (self.get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return;
+        if (self->get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return;
+        Sample(li);  // a handler may have moved the layer to another state
+      } else {
+        SampleClip(clip, gameObject(), layer.time, setters_, layers_.size(), li);
       }
-      Sample(li);
     }
     // Transitions: from any state first, then from this state; the first that can go, goes.
     double nFrom = from / len, nTo = to / len;
@@ -295,10 +303,10 @@ void Animator::Update(float dt) {
       if (overflowSeconds > 0.0 && nextClip) {
         layer.fresh = false;
         if (!nextClip->events().empty()) {
-          if (self.get() == nullptr) self = this;
+          if (!self) self.emplace(this);
           detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true,
                               [&](const AnimationEvent& e) { Raise(e); });
-          if (self.get() == nullptr || machine() != m) return;
+          if (self->get() == nullptr || machine() != m) return;
         }
       }
       Sample(li);

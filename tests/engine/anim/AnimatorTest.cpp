@@ -99,12 +99,14 @@ TEST_F(AnimatorTest, ParametersDriveTransitions) {
   a->SetBool("Moving", false);
   FrameLoop::Step(0.05f);
   EXPECT_EQ(State(a), "Idle");
-  // Any state: the death transition wins from anywhere, once.
+  // Any state: the death transition wins from anywhere, over the state's own transitions, once.
+  a->SetBool("Moving", true);
   a->SetInteger("Hp", 0);
   FrameLoop::Step(0.05f);
   EXPECT_EQ(State(a), "Dead");
   FrameLoop::Step(0.05f);
   EXPECT_EQ(State(a), "Dead");
+  a->SetBool("Moving", false);
   // Parameters it does not have change nothing.
   LogCapture log;
   a->SetBool("NoSuchFlag", true);

@@ -716,6 +716,13 @@ void Painter::State::CopyPixels(const std::shared_ptr<Texture::Data>& image, boo
   if (deferred.full()) DrawDeferred();
 }
 
+namespace {
+// Stretched pictures up to this many pixels are made once (a floor cell is a few thousand); the bound
+// on all of them together keeps a screen's worth with room to spare.
+constexpr int64_t kStretchedMost = 128 * 128;
+constexpr size_t kStretchedBytes = size_t{16} << 20;
+}  // namespace
+
 bool Painter::State::StretchPixels(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from,
                                    const SDL_Rect& to, SDL_Color mod) {
   constexpr int kLargest = 32767;
@@ -730,6 +737,32 @@ bool Painter::State::StretchPixels(const std::shared_ptr<Texture::Data>& image, 
   // empty, a seam through a panel where a scroll view or a mask cuts it.
   const SDL_Rect c = Intersect(to, clipPixels);
   if (c.w <= 0 || c.h <= 0) return true;
+  if (static_cast<int64_t>(to.w) * to.h <= kStretchedMost) {
+    // Small pictures are stretched to the same size again and again (a room's floor and wall cells, an
+    // icon in each slot of a list, every frame): each is stretched once into a picture of its own and
+    // copied from it, the same pixels as stretched in place (every stretched pixel depends only on
+    // where it lies in the whole stretched picture).
+    const StretchedKey key{image.get(), {gray ? 1 : 0, from.x, from.y, from.w, from.h, to.w, to.h}};
+    auto found = stretched.find(key);
+    const auto sameOwner = [&](const Stretched& t) { return !t.owner.owner_before(image) && !image.owner_before(t.owner); };
+    if (found == stretched.end() || !sameOwner(found->second)) {
+      SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!made) return true;
+      // Opaque and untinted, the stretch writes its samples as they are.
+      pixels::StretchCopy(pixels::Block{static_cast<uint32_t*>(made->pixels), made->pitch, to.w, to.h}, stretch, 0, 0,
+                          true, pixels::Tint{}, &stretchScratch);
+      const size_t bytes = static_cast<size_t>(made->pitch) * static_cast<size_t>(to.h);
+      if (stretchedBytes + bytes > kStretchedBytes) {
+        stretched.clear();
+        stretchedBytes = 0;
+      }
+      stretchedBytes += bytes;
+      found = stretched.insert_or_assign(key, Stretched{image, Texture::Data::Adopt(made)}).first;
+    }
+    const std::shared_ptr<Texture::Data> picture = found->second.picture;
+    CopyPixels(picture, false, SDL_Rect{0, 0, to.w, to.h}, to, mod);
+    return true;
+  }
   SDL_RenderFlush(renderer);  // anything SDL still holds goes first
   // Held back with the other copies: a stretched panel under a picture that covers the frame later
   // is then never drawn.

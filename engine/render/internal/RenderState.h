@@ -170,6 +170,26 @@ struct Painter::State {
   };
   std::unordered_map<TurnedKey, Turned, TurnedHash> turned;
   size_t turnedBytes = 0;
+  // Small pictures stretched once to a size (see StretchPixels), by picture, part and size; dropped all
+  // at once past a bound.
+  struct StretchedKey {
+    const Texture::Data* image;
+    std::array<int32_t, 7> values;
+    bool operator==(const StretchedKey&) const = default;
+  };
+  struct StretchedHash {
+    size_t operator()(const StretchedKey& k) const {
+      size_t h = std::hash<const void*>()(k.image);
+      for (int32_t v : k.values) h = h * 1000003u ^ static_cast<size_t>(static_cast<uint32_t>(v));
+      return h;
+    }
+  };
+  struct Stretched {
+    std::weak_ptr<Texture::Data> owner;
+    std::shared_ptr<Texture::Data> picture;
+  };
+  std::unordered_map<StretchedKey, Stretched, StretchedHash> stretched;
+  size_t stretchedBytes = 0;
   // Fills and copies in memory held back to be drawn a band at a time (see pixels::Deferred), with
   // the images they copy from kept alive until then.
   pixels::Deferred deferred;

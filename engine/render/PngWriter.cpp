@@ -11,6 +11,9 @@
 #include <immintrin.h>
 #define DORVELIN_PNG_SHUFFLE 1
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -210,6 +213,40 @@ PackRow RowPacker() {
   return PackRowPlain;
 }
 
+// How many pixels from the first on, at most n, equal those of other (as far as mask keeps), and how
+// many equal the pixel colour. A drawn frame is mostly long runs of both: they are compared four
+// pixels at a time.
+int32_t SameAsRow(const uint32_t* src, const uint32_t* other, int32_t n, uint32_t mask) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i keep = _mm_set1_epi32(static_cast<int32_t>(mask));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other + i));
+    const __m128i apart = _mm_and_si128(_mm_xor_si128(a, b), keep);
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(apart, _mm_setzero_si128())));
+    if (same != 0xF) return i + __builtin_ctz(static_cast<unsigned>(~same));
+  }
+#endif
+  while (i < n && ((src[i] ^ other[i]) & mask) == 0) ++i;
+  return i;
+}
+
+int32_t SameAsPixel(const uint32_t* src, uint32_t pixel, int32_t n, uint32_t mask) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i keep = _mm_set1_epi32(static_cast<int32_t>(mask));
+  const __m128i p = _mm_set1_epi32(static_cast<int32_t>(pixel & mask));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), keep);
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, p)));
+    if (same != 0xF) return i + __builtin_ctz(static_cast<unsigned>(~same));
+  }
+#endif
+  while (i < n && ((src[i] ^ pixel) & mask) == 0) ++i;
+  return i;
+}
+
 // Deflate's fixed codes.
 void FixedLengths(Codes& codes) {
   for (int v = 0; v < kLitLenFixed; ++v) codes.litLen[v] = v < 144 ? 8 : v < 256 ? 9 : v < 280 ? 7 : 8;
@@ -306,14 +343,8 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
     ++litLenCounts[0];
     int32_t x = 0;
     while (x < width) {
-      int32_t sameLeft = 0, sameUp = 0;
-      if (x > 0) {
-        const uint32_t before = src[x - 1] & mask;
-        while (x + sameLeft < width && (src[x + sameLeft] & mask) == before) ++sameLeft;
-      }
-      if (above) {
-        while (x + sameUp < width && ((src[x + sameUp] ^ above[x + sameUp]) & mask) == 0) ++sameUp;
-      }
+      const int32_t sameLeft = x > 0 ? SameAsPixel(src + x, src[x - 1], width - x, mask) : 0;
+      const int32_t sameUp = above ? SameAsRow(src + x, above + x, width - x, mask) : 0;
       if (sameUp == 0 && sameLeft == 0) {
         const uint8_t* at = packed + 1 + static_cast<size_t>(x) * pixelBytes;
         for (size_t i = 0; i < pixelBytes; ++i) {

@@ -343,16 +343,30 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
     ++litLenCounts[0];
     int32_t x = 0;
     while (x < width) {
-      const int32_t sameLeft = x > 0 ? SameAsPixel(src + x, src[x - 1], width - x, mask) : 0;
-      const int32_t sameUp = above ? SameAsRow(src + x, above + x, width - x, mask) : 0;
-      if (sameUp == 0 && sameLeft == 0) {
+      // A pixel like neither neighbour (most of a textured picture) is written out at once; the runs
+      // are measured only from a pixel that starts one.
+      const uint32_t here = src[x];
+      const bool left = x > 0 && ((here ^ src[x - 1]) & mask) == 0;
+      const bool up = above && ((here ^ above[x]) & mask) == 0;
+      if (!left && !up) {
         const uint8_t* at = packed + 1 + static_cast<size_t>(x) * pixelBytes;
-        for (size_t i = 0; i < pixelBytes; ++i) {
-          *token++ = at[i];
-          ++litLenCounts[at[i]];
+        token[0] = at[0];
+        token[1] = at[1];
+        token[2] = at[2];
+        ++litLenCounts[at[0]];
+        ++litLenCounts[at[1]];
+        ++litLenCounts[at[2]];
+        if (pixelBytes == 4) {
+          token[3] = at[3];
+          ++litLenCounts[at[3]];
         }
+        token += pixelBytes;
         ++x;
-      } else if (sameUp >= sameLeft) {
+        continue;
+      }
+      const int32_t sameLeft = left ? 1 + SameAsPixel(src + x + 1, here, width - x - 1, mask) : 0;
+      const int32_t sameUp = up ? 1 + SameAsRow(src + x + 1, above + x + 1, width - x - 1, mask) : 0;
+      if (sameUp >= sameLeft) {
         repeat(sameUp, 1);
         x += sameUp;
       } else {

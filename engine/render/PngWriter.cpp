@@ -146,10 +146,19 @@ void BuildLengths(const uint32_t* counts, int n, int limit, uint8_t* lengths) {
 class BitWriter {
  public:
   explicit BitWriter(uint8_t* at) : at_(at) {}
-  // length at most 32.
+  // length at most 32. Up to eight bytes past the last whole one may be written.
   void Put(uint32_t bits, int32_t length) {
     bits_ |= static_cast<uint64_t>(bits) << count_;
     count_ += length;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The whole bytes go out every time, without a branch on whether there are any: codes of every
+    // length come in no order a processor could guess.
+    std::memcpy(at_, &bits_, 8);
+    const int32_t whole = count_ >> 3;
+    at_ += whole;
+    bits_ >>= 8 * whole;
+    count_ &= 7;
+#else
     if (count_ >= 32) {
       at_[0] = static_cast<uint8_t>(bits_);
       at_[1] = static_cast<uint8_t>(bits_ >> 8);
@@ -159,6 +168,7 @@ class BitWriter {
       bits_ >>= 32;
       count_ -= 32;
     }
+#endif
   }
   void Put(const Symbol& s) { Put(s.bits, s.length); }
   // The last bits, padded to a whole byte; where the next byte goes.

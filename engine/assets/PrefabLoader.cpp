@@ -314,14 +314,16 @@ void ApplyTransform(const Value& node, GameObject* object, Build& build) {
     build.Error("'" + object->name() + "': transform is not an object");
     return;
   }
-  const std::string name = object->name();
-  const Where where = Where::OfObject(name, true);
+  const Where where = Where::OfObject(object->name(), true);
   JsonFields fields(*transform, build, where);
   ReadTransform(object->transform(), fields);
 }
 
 void ApplyObjectFields(const Value& node, GameObject* object, Build& build) {
-  const std::string name = object->name();  // the reports name the object as it was before
+  // The reports name the object as it was before: a copy of that name only where it changes.
+  std::string before;
+  std::string_view name = object->name();
+  if (build.tree->Find(node, "name") != nullptr) name = before = object->name();
   const Where where = Where::OfObject(name);
   JsonFields fields(node, build, where);
   if (fields.Has("name")) object->SetName(fields.String("name", object->name()));
@@ -362,8 +364,8 @@ void AddComponents(const Value& node, GameObject* object, Build& build) {
     }
     JsonFields fields(*entry, build, where);
     ComponentTypes::Read(typeName, *component, fields);
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour != nullptr && fields.Has("enabled")) {
-      behaviour->SetEnabled(fields.Bool("enabled", true));
+    if (fields.Has("enabled")) {
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->SetEnabled(fields.Bool("enabled", true));
     }
   }
 }

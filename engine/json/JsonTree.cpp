@@ -1,6 +1,8 @@
 #include "engine/json/JsonTree.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -8,6 +10,13 @@
 #include "engine/json/JsonText.h"
 
 namespace engine {
+
+namespace {
+// Keys are short and mostly differ in length or first letter: those are looked at first.
+bool SameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+}  // namespace
 
 // Reads plain JSON in one pass. A composite's members are read onto a scratch list shared by every depth
 // and moved to the tree's list in one piece when the composite closes, so that they lie side by side.
@@ -76,6 +85,13 @@ class JsonTreeBuilder {
  private:
   static constexpr int kMaxDepth = 256;
 
+  // The bytes a text runs over without a second look: printable ASCII but the quote and the backslash.
+  static constexpr auto kPlainByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+  }();
+
   void SkipSpace() {
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }
@@ -127,7 +143,7 @@ class JsonTreeBuilder {
         if (object) {
           // A key given twice keeps its first place and takes its last value, as the library does.
           for (size_t i = first; i < scratch_.size() && !again; ++i) {
-            if (scratch_[i].key == member.key) {
+            if (SameKey(scratch_[i].key, member.key)) {
               const std::string_view key = scratch_[i].key;
               scratch_[i] = member;
               scratch_[i].key = key;
@@ -177,9 +193,7 @@ class JsonTreeBuilder {
     std::string* copy = nullptr;
     for (;;) {
       const char* run = p_;
-      while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
-             static_cast<unsigned char>(*p_) < 0x80)
-        ++p_;
+      while (p_ != end_ && kPlainByte[static_cast<unsigned char>(*p_)]) ++p_;
       if (copy != nullptr) copy->append(run, p_);
       if (p_ == end_) return false;
       const auto c = static_cast<unsigned char>(*p_);
@@ -296,7 +310,7 @@ const JsonTree::Value* JsonTree::Find(const Value& v, std::string_view key) cons
   if (v.kind != Kind::kObject) return nullptr;
   const Value* member = values_.data() + v.first;
   for (const Value* last = member + v.count; member != last; ++member) {
-    if (member->key == key) return member;
+    if (SameKey(member->key, key)) return member;
   }
   return nullptr;
 }

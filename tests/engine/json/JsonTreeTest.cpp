@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,8 +18,13 @@ using engine::JsonTree;
 
 namespace {
 
-::testing::AssertionResult Same(const JsonTree& tree, const JsonTree::Value& v, const Json& j, const std::string& where) {
+// Below this depth a tree is only read, not compared (the comparison would run out of stack).
+constexpr int kComparedDepth = 2000;
+
+::testing::AssertionResult Same(const JsonTree& tree, const JsonTree::Value& v, const Json& j, const std::string& where,
+                                int depth = 0) {
   using Kind = JsonTree::Kind;
+  if (depth > kComparedDepth) return ::testing::AssertionSuccess();
   const auto fail = [&](const std::string& what) { return ::testing::AssertionFailure() << where << ": " << what; };
   switch (j.type()) {
     case Json::value_t::null:
@@ -43,7 +49,7 @@ namespace {
       for (auto it = j.begin(); it != j.end(); ++it, ++member) {
         const std::string key = object ? it.key() : std::to_string(member - tree.begin(v));
         if (object && member->key != it.key()) return fail("key " + std::string(member->key) + " / " + it.key());
-        if (auto r = Same(tree, *member, *it, where + "/" + key); !r) return r;
+        if (auto r = Same(tree, *member, *it, depth < 50 ? where + "/" + key : where, depth + 1); !r) return r;
         if (object && tree.Find(v, it.key()) != member) return fail("found another member for " + it.key());
       }
       return ::testing::AssertionSuccess();
@@ -99,19 +105,60 @@ TEST(JsonTreeTest, ReadsWhatTheLibraryReads) {
   EXPECT_TRUE(ReadsAsTheLibrary(deepObjects));
 }
 
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 TEST(JsonTreeTest, ReadsEveryShippedPrefabAsTheLibraryDoes) {
   namespace fs = std::filesystem;
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(DORVELIN_CONTENT_DIR)) {
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".json" && ext != ".prefab")) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_TRUE(ReadsAsTheLibrary(text.str())) << entry.path();
+    ASSERT_TRUE(ReadsAsTheLibrary(FileText(entry.path()))) << entry.path();
     ++files;
   }
   EXPECT_GT(files, 100);
+}
+
+// The loaders' fuzz seeds: what the fuzzers found once (deep trees, big numbers, broken texts) among them.
+TEST(JsonTreeTest, ReadsEveryFuzzSeedAsTheLibraryDoes) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(DORVELIN_FIXTURES_DIR) / ".." / "fuzz" / "corpus")) {
+    if (!entry.is_regular_file()) continue;
+    EXPECT_TRUE(ReadsAsTheLibrary(FileText(entry.path()))) << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 100);
+}
+
+// Texts a byte or a few away from real ones (the edges the reader must give up at or read as the
+// library does lie there): a fixed seed, so a failure is the same on every run.
+TEST(JsonTreeTest, ReadsNearMissesOfRealTextsAsTheLibraryDoes) {
+  const std::vector<std::string> seeds = {
+      FileText(std::filesystem::path(DORVELIN_FIXTURES_DIR) / "engine" / "Prefabs" / "Enemy.prefab"),
+      R"({"a":[1,-2,3.5e2,true,null,"x\"y\u00e9"],"a":{"b":[]},"c":"\n"})",
+  };
+  const std::string alphabet = "{}[]:,\"\\ 0123456789-+.eEtrufalsn\x01\xC3\xA9\xF0";
+  std::mt19937 random(52);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = seeds[round % seeds.size()];
+    const int edits = 1 + static_cast<int>(random() % 3);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+      const size_t at = random() % text.size();
+      const char c = alphabet[random() % alphabet.size()];
+      switch (random() % 3) {
+        case 0: text[at] = c; break;
+        case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+        default: text.erase(at, 1); break;
+      }
+    }
+    ASSERT_TRUE(ReadsAsTheLibrary(text)) << text;
+  }
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ BENCHMARK(BM_PhysicsBattleFrame)->Args({60, 600})->Unit(benchmark::kMicrosecond)
 void BM_StepStandingAndResting(benchmark::State& state) {
   const int standing = static_cast<int>(state.range(0));
   const int resting = static_cast<int>(state.range(1));
-  const int measured = 300;
+  const int measured = 1000;  // the figures are differences of frame times: long runs steady them
   SetUpWorld();
   Arena();
   Walkers(20);

@@ -309,10 +309,9 @@ Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked
 }
 
 // A root canvas covers the design canvas.
-void DriveRoot(Canvas* canvas) {
+void DriveRoot(Canvas* canvas, Vector2 size) {
   RectTransform* rt = canvas->rectTransform();
   if (rt == nullptr) return;
-  Vector2 size = Canvas::DesignSize();
   if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->SetAnchors(Vector2::zero(), Vector2::zero());
   if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot(Vector2(0.5f, 0.5f));
   if (rt->sizeDelta().x != size.x || rt->sizeDelta().y != size.y) rt->SetSizeDelta(size);
@@ -406,8 +405,9 @@ void Canvas::OnDisable() {
 
 void Canvas::UpdateLayouts() {
   LayoutWatch::CheckAll();
+  const Vector2 design = DesignSize();  // the same for every root canvas of the pass
   for (const Batch& b : Batches()) {
-    if (b.root) DriveRoot(b.canvas);
+    if (b.root) DriveRoot(b.canvas, design);
     LayoutSubtrees(b.canvas->gameObject());
   }
 }

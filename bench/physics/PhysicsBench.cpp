@@ -193,6 +193,55 @@ void BM_PhysicsBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsBattleFrame)->Args({60, 600})->Unit(benchmark::kMicrosecond);
 
+// What the step costs for what did not move: a room's standing walls and stones, and resting entities
+// (bodies with their parts, nothing written to their transforms), added to the arena with walkers in
+// it. Microseconds of the thread's CPU time per frame for each standing collider and each resting body.
+void BM_StepStandingAndResting(benchmark::State& state) {
+  const int standing = static_cast<int>(state.range(0));
+  const int resting = static_cast<int>(state.range(1));
+  const int measured = 1000;  // the figures are differences of frame times: long runs steady them
+  SetUpWorld();
+  Arena();
+  Walkers(20);
+  for (int i = 0; i < 10; ++i) engine::FrameLoop::Step(kFrame);
+  const double walkers = TimeFrames(measured);
+  // Beyond the arena's walls, as far rooms of a map lie: nothing meets them.
+  engine::GameObject* far = Put("FarRooms", {0, 0, 40}, 0);
+  for (int i = 0; i < standing; ++i) {
+    Put("Stone", {-20.0f + (i % 20) * 2.0f, 0, (i / 20) * 2.0f}, kStone, far->transform())
+        ->AddComponent<engine::BoxCollider>()
+        ->SetSize({1, 1, 1});
+  }
+  for (int i = 0; i < 10; ++i) engine::FrameLoop::Step(kFrame);
+  const double withStanding = TimeFrames(measured);
+  for (int i = 0; i < resting; ++i) {
+    engine::GameObject* o = Put("Sleeper", {-20.0f + (i % 10) * 4.0f, 0, -40.0f - (i / 10) * 4.0f}, kPlayer);
+    o->AddComponent<engine::Rigidbody>()->SetFreezeRotation(true);
+    o->AddComponent<engine::CapsuleCollider>()->SetRadius(0.3f);
+    for (int32_t layer : {kEntity2MapOutWall, kEntity2Stone, kEntity2Water}) {
+      Put("Obstacle", o->transform()->position(), layer, o->transform())
+          ->AddComponent<engine::SphereCollider>()
+          ->SetRadius(0.3f);
+    }
+  }
+  for (int i = 0; i < 10; ++i) engine::FrameLoop::Step(kFrame);
+
+  int64_t frames = 0;
+  const double start = ThreadSeconds();
+  for (auto _ : state) {
+    engine::FrameLoop::Step(kFrame);
+    ++frames;
+  }
+  const double full = frames > 0 ? 1e6 * (ThreadSeconds() - start) / frames : 0.0;
+  state.counters["walkers_us"] = walkers;
+  state.counters["frame_us"] = full;
+  state.counters["us_per_standing"] = standing > 0 ? (withStanding - walkers) / standing : 0.0;
+  state.counters["us_per_resting"] = resting > 0 ? (full - withStanding) / resting : 0.0;
+  engine::FrameLoop::ResetForTest();
+  engine::Time::SetFixedDeltaTime(0.02f);
+}
+BENCHMARK(BM_StepStandingAndResting)->Args({400, 40})->Unit(benchmark::kMicrosecond);
+
 // One sweep of a bullet against the arena with the bodies in it, the query alone.
 void BM_SphereCastAll(benchmark::State& state) {
   SetUpWorld();

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationBindings.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +10,24 @@ namespace engine {
 namespace {
 
 using Map = std::unordered_map<std::string, AnimationBindings::Setter>;
+using Axes = std::unordered_map<std::string, AnimationBindings::TransformAxis>;
+
+uint64_t g_registrations = 0;
+
+// The built-in names of the transform's axes; a name leaves once Register gives it another setter.
+Axes& BuiltInAxes() {
+  static Axes axes = [] {
+    Axes a;
+    using C = AnimationBindings::Channel;
+    const std::pair<const char*, C> stems[] = {{"localPosition", C::Position}, {"localScale", C::Scale}, {"localEulerAngles", C::Euler}};
+    static const char* const kAxes[] = {".x", ".y", ".z"};
+    for (const auto& [stem, channel] : stems) {
+      for (uint8_t axis = 0; axis < 3; ++axis) a[std::string(stem) + kAxes[axis]] = {channel, axis};
+    }
+    return a;
+  }();
+  return axes;
+}
 
 template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
 void AddVector(Map& map, const std::string& stem) {
@@ -37,7 +56,20 @@ Map& Bindings() {
 
 }  // namespace
 
-void AnimationBindings::Register(const std::string& property, Setter setter) { Bindings()[property] = std::move(setter); }
+void AnimationBindings::Register(const std::string& property, Setter setter) {
+  Bindings()[property] = std::move(setter);
+  BuiltInAxes().erase(property);
+  ++g_registrations;
+}
+
+AnimationBindings::TransformAxis AnimationBindings::AxisOf(const std::string& property) {
+  Bindings();  // the built-in setters are in place before any name is answered
+  const Axes& axes = BuiltInAxes();
+  auto it = axes.find(property);
+  return it == axes.end() ? TransformAxis{} : it->second;
+}
+
+uint64_t AnimationBindings::registrations() { return g_registrations; }
 
 bool AnimationBindings::Apply(GameObject* target, const std::string& property, float value) {
   if (target == nullptr) return false;

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -9,7 +10,15 @@
 namespace engine {
 namespace {
 constexpr double kEpsilon = 1e-5;
+
+// Samples a layer's clip at the layer's time (ApplyCurves holds its own copy of the clip).
+void SampleClip(const AnimationClipPtr& clip, GameObject* object, double time, std::vector<detail::CurveSetters>& setters,
+                size_t layers, int32_t layer) {
+  if (!clip || clip->curves().empty()) return;
+  if (setters.size() < layers) setters.resize(layers);
+  detail::ApplyCurves(clip, object, clip->LocalTime(time), setters[layer]);
 }
+}  // namespace
 
 Animator::Animator(const Animator& other)
     : Behaviour(other), updateMode(other.updateMode), speed(other.speed), controller_(other.controller_),
@@ -54,6 +63,18 @@ void Animator::IndexMachine() {
       x.from.push_back(t.from.empty() ? -1 : l.FindState(t.from));
       x.to.push_back(l.FindState(t.to));
     }
+    x.outgoing.resize(l.states.size());
+    for (size_t s = 0; s < l.states.size(); ++s) {
+      for (int pass = 0; pass < 2; ++pass) {
+        for (size_t t = 0; t < l.transitions.size(); ++t) {
+          const bool anyState = l.transitions[t].from.empty();
+          if ((pass == 0) != anyState) continue;
+          if (!anyState && x.from[t] != x.stateName[s]) continue;
+          if (x.to[t] < 0) continue;
+          x.outgoing[s].push_back(static_cast<int32_t>(t));
+        }
+      }
+    }
   }
 }
 
@@ -91,10 +112,7 @@ void Animator::Enter(int32_t layerIndex, int32_t state, double time) {
 void Animator::Sample(int32_t layerIndex) {
   const AnimatorController* m = machine();
   if (m == nullptr || layers_[layerIndex].state < 0) return;
-  const AnimationClipPtr& clip = StateClip(layerIndex);  // ApplyCurves holds its own copy
-  if (!clip) return;
-  if (setters_.size() < layers_.size()) setters_.resize(layers_.size());
-  detail::ApplyCurves(clip, gameObject(), clip->LocalTime(layers_[layerIndex].time), setters_[layerIndex]);
+  SampleClip(StateClip(layerIndex), gameObject(), layers_[layerIndex].time, setters_, layers_.size(), layerIndex);
 }
 
 Animator::Param* Animator::FindParam(const std::string& name, AnimatorParameterType type, bool warn) {
@@ -225,7 +243,7 @@ void Animator::Update(float dt) {
   const AnimatorController* m = machine();
   if (m == nullptr) return;
   // Watches for a handler destroying this animator; made only when a clip has events to raise.
-  Ref<Animator> self;
+  std::optional<Ref<Animator>> self;
   for (int32_t li = 0; li < static_cast<int32_t>(layers_.size()); ++li) {
     Layer& layer = layers_[li];
     if (layer.state < 0) continue;
@@ -233,7 +251,6 @@ void Animator::Update(float dt) {
     const AnimatorLayer& def = m->layers()[li];
     const LayerIndex& ids = index_[li];
     const AnimatorState& state = def.states[layer.state];
-    const int32_t stateName = ids.stateName[layer.state];
     AnimationClipPtr clip = StateClip(li);  // held: event handlers may change the layer
     double len = clip && clip->length() > 0.0f ? clip->length() : 1.0;
     float stateSpeed = StateSpeed(state);
@@ -244,62 +261,56 @@ void Animator::Update(float dt) {
     layer.time = to;
     if (clip) {
       if (!clip->events().empty()) {
-        if (self.get() == nullptr) self = this;
+        if (!self) self.emplace(this);
         detail::RaiseEvents(*clip, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
-        if (self.get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return;
+        if (self->get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return;
+        Sample(li);  // a handler may have moved the layer to another state
+      } else {
+        SampleClip(clip, gameObject(), layer.time, setters_, layers_.size(), li);
       }
-      Sample(li);
     }
     // Transitions: from any state first, then from this state; the first that can go, goes.
     double nFrom = from / len, nTo = to / len;
     bool loops = clip && clip->isLooping();
-    for (int pass = 0; pass < 2; ++pass) {
-      bool moved = false;
-      for (size_t ti = 0; ti < def.transitions.size(); ++ti) {
-        const AnimatorTransition& t = def.transitions[ti];
-        bool anyState = t.from.empty();
-        if ((pass == 0) != anyState) continue;
-        if (!anyState && ids.from[ti] != stateName) continue;
-        int32_t target = ids.to[ti];
-        if (target < 0) continue;
-        if (anyState && target == layer.state && t.conditions.empty()) continue;
-        double crossAt = 0.0;
-        if (t.hasExitTime) {
-          double e = t.exitTime;
-          if (loops && e < 1.0) {
-            // Each loop passes the exit time once.
-            double k = std::floor(nTo - e + kEpsilon);
-            if (k <= std::floor(nFrom - e + kEpsilon) && !(fresh && std::fabs(nFrom - e) < kEpsilon)) continue;
-            crossAt = k + e;
-          } else {
-            if (nTo + kEpsilon < e) continue;
-            crossAt = std::max(e, nFrom);
-          }
+    for (const int32_t ti : ids.outgoing[layer.state]) {
+      const AnimatorTransition& t = def.transitions[ti];
+      const bool anyState = t.from.empty();
+      const int32_t target = ids.to[ti];
+      if (anyState && target == layer.state && t.conditions.empty()) continue;
+      double crossAt = 0.0;
+      if (t.hasExitTime) {
+        double e = t.exitTime;
+        if (loops && e < 1.0) {
+          // Each loop passes the exit time once.
+          double k = std::floor(nTo - e + kEpsilon);
+          if (k <= std::floor(nFrom - e + kEpsilon) && !(fresh && std::fabs(nFrom - e) < kEpsilon)) continue;
+          crossAt = k + e;
+        } else {
+          if (nTo + kEpsilon < e) continue;
+          crossAt = std::max(e, nFrom);
         }
-        if (!ConditionsHold(t)) continue;
-        ConsumeTriggers(t);
-        const AnimatorState& next = def.states[target];
-        AnimationClipPtr nextClip = ClipOf(next);
-        double nextLen = nextClip && nextClip->length() > 0.0f ? nextClip->length() : 1.0;
-        // Time past the exit point carries into the next state, so chains of timed states keep
-        // exactly to the frame deltas.
-        double overflowSeconds = 0.0;
-        if (t.hasExitTime && stateSpeed != 0.0f) overflowSeconds = std::max(0.0, (nTo - crossAt) * len / stateSpeed);
-        Enter(li, target, t.offset * nextLen + overflowSeconds * StateSpeed(next));
-        if (overflowSeconds > 0.0 && nextClip) {
-          layer.fresh = false;
-          if (!nextClip->events().empty()) {
-            if (self.get() == nullptr) self = this;
-            detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true,
-                                [&](const AnimationEvent& e) { Raise(e); });
-            if (self.get() == nullptr || machine() != m) return;
-          }
-        }
-        Sample(li);
-        moved = true;
-        break;
       }
-      if (moved) break;
+      if (!ConditionsHold(t)) continue;
+      ConsumeTriggers(t);
+      const AnimatorState& next = def.states[target];
+      AnimationClipPtr nextClip = ClipOf(next);
+      double nextLen = nextClip && nextClip->length() > 0.0f ? nextClip->length() : 1.0;
+      // Time past the exit point carries into the next state, so chains of timed states keep
+      // exactly to the frame deltas.
+      double overflowSeconds = 0.0;
+      if (t.hasExitTime && stateSpeed != 0.0f) overflowSeconds = std::max(0.0, (nTo - crossAt) * len / stateSpeed);
+      Enter(li, target, t.offset * nextLen + overflowSeconds * StateSpeed(next));
+      if (overflowSeconds > 0.0 && nextClip) {
+        layer.fresh = false;
+        if (!nextClip->events().empty()) {
+          if (!self) self.emplace(this);
+          detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true,
+                              [&](const AnimationEvent& e) { Raise(e); });
+          if (self->get() == nullptr || machine() != m) return;
+        }
+      }
+      Sample(li);
+      break;
     }
   }
 }

@@ -97,11 +97,13 @@ class Animator : public Behaviour, public detail::AnimationTicker {
   };
   // A layer's states and transitions by index, found by name once per machine: per state the first
   // state of its name (what a transition's "from" names), per transition its source (-1: any state)
-  // and destination.
+  // and destination, and per state the transitions that can leave it, in the order they are tried (those
+  // from any state first).
   struct LayerIndex {
     std::vector<int32_t> stateName;
     std::vector<int32_t> from;
     std::vector<int32_t> to;
+    std::vector<std::vector<int32_t>> outgoing;
   };
 
   const AnimatorController* machine() const { return controller_ ? controller_->machine() : nullptr; }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -68,14 +71,23 @@ void SendToHandlers(GameObject* object, const AnimationEvent& e) {
 namespace {
 void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
   setters.clip = clip;
+  setters.registrations = AnimationBindings::registrations();
   setters.curves.clear();
   setters.curves.reserve(clip->curves().size());
   setters.movesOnly = true;
+  setters.axesOnly = true;
+  setters.sampled = false;
+  setters.held = false;
+  const std::string* previous = nullptr;
   for (const ClipCurve& c : clip->curves()) {
     const bool oneStep = !c.path.empty() && c.path.find('/') == std::string::npos;
-    const CurveSetters::Curve& bound =
-        setters.curves.emplace_back(CurveSetters::Curve{AnimationBindings::Lookup(c.property), c.property.starts_with("local"), oneStep, {}});
+    const bool asBefore = previous != nullptr && *previous == c.path;
+    previous = &c.path;
+    const CurveSetters::Curve& bound = setters.curves.emplace_back(CurveSetters::Curve{
+        AnimationBindings::Lookup(c.property), c.property.starts_with("local"), oneStep, asBefore,
+        AnimationBindings::AxisOf(c.property), {}});
     if (!bound.movesOnly || bound.setter == nullptr) setters.movesOnly = false;
+    if (bound.axis.channel == AnimationBindings::Channel::None) setters.axesOnly = false;
   }
 }
 
@@ -95,9 +107,139 @@ Transform* Target(Transform* under, const std::string& path, CurveSetters::Curve
 
 }  // namespace
 
+namespace {
+
+static_assert(sizeof(CurveSetters::Pose) == sizeof(Transform*) + 8 * sizeof(float), "a pose compares as bytes");
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// What a curve's axis reads and writes on its transform, as it stands: the one component a position or
+// scale curve sets (its setter writes the others back as they are), or the Euler angles an Euler curve
+// reads and the rotation it writes.
+CurveSetters::Pose PoseOf(Transform* t, AnimationBindings::TransformAxis a) {
+  CurveSetters::Pose p{t, {}};
+  if (t == nullptr) return p;
+  switch (a.channel) {
+    case AnimationBindings::Channel::Position:
+      p.values[0] = t->localPosition()[a.axis];
+      break;
+    case AnimationBindings::Channel::Scale:
+      p.values[0] = t->localScale()[a.axis];
+      break;
+    case AnimationBindings::Channel::Euler: {
+      const Vector3 v = t->localEulerAngles();
+      const Quaternion q = t->localRotation();
+      p.values[0] = v.x;
+      p.values[1] = v.y;
+      p.values[2] = v.z;
+      p.values[3] = q.x;
+      p.values[4] = q.y;
+      p.values[5] = q.z;
+      p.values[6] = q.w;
+      break;
+    }
+    case AnimationBindings::Channel::None:
+      break;
+  }
+  return p;
+}
+
+bool SamePose(const CurveSetters::Pose& a, const CurveSetters::Pose& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void Capture(const CurveSetters& setters, std::vector<CurveSetters::Pose>& out) {
+  out.resize(setters.targets.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = PoseOf(setters.targets[i], setters.curves[i].axis);
+}
+
+// Every curve's transform still holds what the last sample left there.
+bool StillPosed(const CurveSetters& setters) {
+  for (size_t i = 0; i < setters.pose.size(); ++i) {
+    const CurveSetters::Pose& was = setters.pose[i];
+    Transform* const t = setters.targets[i];
+    if (t != was.target) return false;
+    if (t == nullptr) continue;
+    const AnimationBindings::TransformAxis a = setters.curves[i].axis;
+    switch (a.channel) {
+      case AnimationBindings::Channel::Position:
+        if (!SameBits(t->localPosition()[a.axis], was.values[0])) return false;
+        break;
+      case AnimationBindings::Channel::Scale:
+        if (!SameBits(t->localScale()[a.axis], was.values[0])) return false;
+        break;
+      default:
+        if (!SamePose(PoseOf(t, a), was)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+// What the built-in setter of the axis does.
+void SetAxis(Transform* t, AnimationBindings::TransformAxis a, float value) {
+  switch (a.channel) {
+    case AnimationBindings::Channel::Position: {
+      Vector3 v = t->localPosition();
+      v[a.axis] = value;
+      t->SetLocalPosition(v);
+      break;
+    }
+    case AnimationBindings::Channel::Scale: {
+      Vector3 v = t->localScale();
+      v[a.axis] = value;
+      t->SetLocalScale(v);
+      break;
+    }
+    case AnimationBindings::Channel::Euler: {
+      Vector3 v = t->localEulerAngles();
+      v[a.axis] = value;
+      t->SetLocalEulerAngles(v);
+      break;
+    }
+    case AnimationBindings::Channel::None:
+      break;
+  }
+}
+
+// A clip that only sets transform axes: it runs no game code, so every target is found before anything
+// is set, and a sample that would set what is already there is left out.
+void ApplyAxes(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters) {
+  const std::vector<ClipCurve>& curves = clip.curves();
+  const size_t n = curves.size();
+  if (n == 0) return;
+  setters.targets.resize(n);
+  Transform* const top = root->transform();
+  for (size_t i = 0; i < n; ++i) {
+    const ClipCurve& c = curves[i];
+    Transform*& target = setters.targets[i];
+    if (c.path.empty()) target = top;
+    else if (setters.curves[i].pathAsBefore) target = setters.targets[i - 1];
+    else target = Target(top, c.path, setters.curves[i]);
+  }
+  // Sampled at the same time as the last sample: the same values.
+  const bool again = setters.sampled && SameBits(setters.sampledAt, localTime);
+  if (again && setters.held && StillPosed(setters)) return;
+  if (again) Capture(setters, setters.before);
+  for (size_t i = 0; i < n; ++i) {
+    if (Transform* t = setters.targets[i]) SetAxis(t, setters.curves[i].axis, curves[i].curve.Evaluate(localTime));
+  }
+  setters.held = false;
+  if (again) {
+    Capture(setters, setters.pose);
+    setters.held = std::memcmp(setters.before.data(), setters.pose.data(), n * sizeof setters.pose[0]) == 0;
+  }
+  setters.sampled = true;
+  setters.sampledAt = localTime;
+}
+
+}  // namespace
+
 void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localTime, CurveSetters& setters) {
   if (root == nullptr || !playing) return;
-  if (setters.clip != playing) Bind(playing, setters);
+  if (setters.clip != playing || setters.registrations != AnimationBindings::registrations()) Bind(playing, setters);
+  if (setters.axesOnly) {
+    ApplyAxes(*playing, root, localTime, setters);
+    return;
+  }
   // The player may drop its clip while game code runs in a setter: then the clip is held here too. A clip
   // that only moves, turns and scales runs no game code, and setters holds it for as long as this runs.
   const AnimationClipPtr held = setters.movesOnly ? nullptr : playing;

@@ -2,9 +2,11 @@
 // its curves at a moment, shared by the clip player and the state-machine animator.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/Ref.h"
 
@@ -26,14 +28,35 @@ void SendToHandlers(GameObject* object, const AnimationEvent& event);
 // name once rather than every frame.
 struct CurveSetters {
   AnimationClipPtr clip;  // held, so that another clip at the same address is never taken for it
+  uint64_t registrations = 0;  // AnimationBindings::registrations() when bound
   struct Curve {
     const std::function<void(GameObject*, float)>* setter;  // nullptr: unknown when bound
     bool movesOnly;  // moves, turns or scales the object, and runs no game code
     bool oneStep;    // the path names a child of the root itself
+    bool pathAsBefore;  // the same path as the curve before it
+    AnimationBindings::TransformAxis axis;  // the built-in transform axis it sets, if any
     Ref<Transform> found;  // what the path led to when it was last looked up
   };
   std::vector<Curve> curves;
   bool movesOnly = true;  // every curve has its setter and moves, turns or scales
+  bool axesOnly = true;   // every curve sets a built-in transform axis
+
+  // A clip of axes only, sampled at the time it was sampled last, sets what it set then. Once setting it
+  // again is seen to change nothing, it is not set again for as long as the time stays and what each
+  // curve's transform holds is still what it held after that sample (another writer may have changed it
+  // in between: then the clip sets it again).
+  struct Pose {
+    Transform* target;
+    // Position or scale; or Euler angles and rotation. Eight, so that the struct has no padding and
+    // compares as bytes.
+    float values[8];
+  };
+  bool sampled = false;  // sampledAt holds the local time of the last sample of this clip
+  float sampledAt = 0.0f;
+  bool held = false;     // the last sample changed nothing, and pose is what it left
+  std::vector<Pose> pose;
+  std::vector<Pose> before;       // scratch: the transforms as a sample found them
+  std::vector<Transform*> targets;  // scratch: each curve's target in this sample
 };
 
 // Sets every curve's property at the clip's local time on the objects below root; setters stays the

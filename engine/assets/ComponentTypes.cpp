@@ -19,6 +19,20 @@ std::map<std::string, Entry, std::less<>>& Registry() {
   static std::map<std::string, Entry, std::less<>> registry;
   return registry;
 }
+
+// The entry of a class, remembering the last one asked for: a prefab asks for the same class to create
+// and then to read a component, and a room's map holds hundreds of the same class in a row. Entries are
+// never removed, and a class registered again keeps its entry's place.
+const Entry* Lookup(std::string_view name) {
+  static std::string lastName;
+  static const Entry* last = nullptr;
+  if (last != nullptr && name == lastName) return last;
+  auto it = Registry().find(name);
+  if (it == Registry().end()) return nullptr;
+  lastName.assign(name);
+  last = &it->second;
+  return last;
+}
 }  // namespace
 
 void ComponentTypes::Add(const std::string& name, Factory factory, AnyRead read, Reader reader, Matcher matcher) {
@@ -28,20 +42,20 @@ void ComponentTypes::Add(const std::string& name, Factory factory, AnyRead read,
 bool ComponentTypes::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
 Component* ComponentTypes::Create(std::string_view name, GameObject* object) {
-  auto it = Registry().find(name);
-  return it == Registry().end() || object == nullptr ? nullptr : it->second.factory(object);
+  const Entry* entry = Lookup(name);
+  return entry == nullptr || object == nullptr ? nullptr : entry->factory(object);
 }
 
 void ComponentTypes::Read(std::string_view name, Component& component, const FieldReader& fields) {
-  auto it = Registry().find(name);
-  if (it != Registry().end() && it->second.reader != nullptr) it->second.reader(it->second.read, component, fields);
+  const Entry* entry = Lookup(name);
+  if (entry != nullptr && entry->reader != nullptr) entry->reader(entry->read, component, fields);
 }
 
 Component* ComponentTypes::Find(std::string_view name, const GameObject* object) {
-  auto it = Registry().find(name);
-  if (it == Registry().end() || object == nullptr) return nullptr;
+  const Entry* entry = Lookup(name);
+  if (entry == nullptr || object == nullptr) return nullptr;
   for (Component* component : object->components()) {
-    if (it->second.matcher(component)) return component;
+    if (entry->matcher(component)) return component;
   }
   return nullptr;
 }

@@ -28,8 +28,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/json/Json.h"
-#include "engine/json/JsonText.h"
+#include "engine/json/JsonTree.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -39,6 +38,9 @@ namespace engine::detail {
 
 namespace {
 
+using Value = JsonTree::Value;
+using Kind = JsonTree::Kind;
+
 std::vector<std::string>& LoadingStack() {
   static std::vector<std::string> stack;
   return stack;
@@ -46,6 +48,7 @@ std::vector<std::string>& LoadingStack() {
 
 struct Build {
   std::string path;
+  const JsonTree* tree = nullptr;
   GameObject* root = nullptr;
   struct Pending {
     std::string where;  // "Shooter.weapon on 'Enemy'"
@@ -62,40 +65,86 @@ struct Build {
   }
 };
 
+// Where a reader reads, for its reports: "'Enemy'", "'Enemy'.transform", "Shooter on 'Enemy'", and a
+// nested object's key after its reader's place ("Shooter on 'Enemy'.stats"). Put into words only when a
+// report is made: most reads report nothing.
+struct Where {
+  static Where OfObject(std::string_view name, bool transform = false) {
+    Where w;
+    w.name = name;
+    w.transform = transform;
+    return w;
+  }
+  static Where OfComponent(std::string_view type, std::string_view name) {
+    Where w;
+    w.type = type;
+    w.name = name;
+    return w;
+  }
+  static Where Under(const Where& parent, std::string_view key) {
+    Where w;
+    w.parent = &parent;
+    w.key = key;
+    return w;
+  }
+
+  std::string_view type;  // the component class, empty for the object itself
+  std::string_view name;  // the object's name when its reader was made
+  bool transform = false;
+  const Where* parent = nullptr;
+  std::string_view key;  // under parent
+
+  std::string Text() const {
+    std::string text;
+    if (parent != nullptr) {
+      text = parent->Text();
+      text.append(".").append(key);
+    } else if (!type.empty()) {
+      text.append(type).append(" on '").append(name).append("'");
+    } else {
+      text.append("'").append(name).append(transform ? "'.transform" : "'");
+    }
+    return text;
+  }
+};
+
+bool IsString(const Value* v) { return v != nullptr && v->kind == Kind::kString; }
+
 class JsonFields final : public FieldReader {
  public:
-  JsonFields(const Json& json, Build& build, std::string where) : json_(json), build_(build), where_(std::move(where)) {}
+  JsonFields(const Value& json, Build& build, const Where& where)
+      : json_(json), tree_(*build.tree), build_(build), where_(where) {}
 
   bool Has(std::string_view key) const override { return Find(key) != nullptr; }
 
   bool Bool(std::string_view key, bool fallback) const override {
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return fallback;
-    if (v->is_boolean()) return v->get<bool>();
+    if (v->kind == Kind::kBool) return v->flag;
     return WrongKind(key, "true or false", fallback);
   }
   int32_t Int(std::string_view key, int32_t fallback) const override {
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return fallback;
-    if (v->is_number_integer()) return v->get<int32_t>();
+    if (v->IsWhole()) return v->As<int32_t>();
     return WrongKind(key, "a whole number", fallback);
   }
   int64_t Long(std::string_view key, int64_t fallback) const override {
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return fallback;
-    if (v->is_number_integer()) return v->get<int64_t>();
+    if (v->IsWhole()) return v->As<int64_t>();
     return WrongKind(key, "a whole number", fallback);
   }
   float Float(std::string_view key, float fallback) const override {
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return fallback;
-    if (v->is_number()) return v->get<float>();
+    if (v->IsNumber()) return v->As<float>();
     return WrongKind(key, "a number", fallback);
   }
   std::string String(std::string_view key, std::string_view fallback) const override {
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return std::string(fallback);
-    if (v->is_string()) return v->get<std::string>();
+    if (v->kind == Kind::kString) return std::string(v->text);
     return WrongKind(key, "a text", std::string(fallback));
   }
   Vector2 Vec2(std::string_view key, Vector2 fallback) const override {
@@ -111,10 +160,10 @@ class JsonFields final : public FieldReader {
     return Numbers(key, f, 4) ? Vector4(f[0], f[1], f[2], f[3]) : fallback;
   }
   Color ColorValue(std::string_view key, Color fallback) const override {
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return fallback;
-    if (v->is_string()) {
-      const std::string text = v->get<std::string>();
+    if (v->kind == Kind::kString) {
+      const std::string text(v->text);
       unsigned r = 0, g = 0, b = 0, a = 255;
       int used = 0;
       if (text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%n", &r, &g, &b, &used) == 3 && used == 7) {
@@ -126,7 +175,7 @@ class JsonFields final : public FieldReader {
       return WrongKind(key, "a colour", fallback);
     }
     float f[4] = {fallback.r, fallback.g, fallback.b, 1.0f};
-    if (v->is_array() && v->size() == 3) {
+    if (v->kind == Kind::kArray && v->count == 3) {
       return Numbers(key, f, 3) ? Color(f[0], f[1], f[2], 1.0f) : fallback;
     }
     return Numbers(key, f, 4) ? Color(f[0], f[1], f[2], f[3]) : fallback;
@@ -136,24 +185,26 @@ class JsonFields final : public FieldReader {
   std::vector<std::string> Strings(std::string_view key) const override { return List<std::string>(key, "texts"); }
 
   void Object(std::string_view key, const std::function<void(const FieldReader&)>& visit) const override {
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return;
-    if (!v->is_object()) {
+    if (v->kind != Kind::kObject) {
       WrongKind(key, "an object", 0);
       return;
     }
-    visit(JsonFields(*v, build_, where_ + "." + std::string(key)));
+    const Where where = Where::Under(where_, key);
+    visit(JsonFields(*v, build_, where));
   }
   void Objects(std::string_view key, const std::function<void(const FieldReader&)>& visit) const override {
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return;
-    if (!v->is_array()) {
+    if (v->kind != Kind::kArray) {
       WrongKind(key, "a list of objects", 0);
       return;
     }
-    for (const Json& item : *v) {
-      if (item.is_object()) {
-        visit(JsonFields(item, build_, where_ + "." + std::string(key)));
+    const Where where = Where::Under(where_, key);
+    for (const Value* item = tree_.begin(*v); item != tree_.end(*v); ++item) {
+      if (item->kind == Kind::kObject) {
+        visit(JsonFields(*item, build_, where));
       } else {
         WrongKind(key, "a list of objects", 0);
       }
@@ -162,39 +213,40 @@ class JsonFields final : public FieldReader {
 
  protected:
   void Resolve(std::string_view key, Resolver resolver) const override {
-    if (const Json* v = Find(key)) AddReference(key, *v, std::move(resolver));
+    if (const Value* v = Find(key)) AddReference(key, *v, std::move(resolver));
   }
   void ResolveAt(std::string_view key, int32_t index, Resolver resolver) const override {
-    const Json* v = Find(key);
-    if (v != nullptr && v->is_array() && index >= 0 && index < static_cast<int32_t>(v->size())) {
-      AddReference(key, (*v)[index], std::move(resolver));
+    const Value* v = Find(key);
+    if (v != nullptr && v->kind == Kind::kArray && index >= 0 && index < static_cast<int32_t>(v->count)) {
+      AddReference(key, tree_.begin(*v)[index], std::move(resolver));
     }
   }
   int32_t Count(std::string_view key) const override {
-    const Json* v = Find(key);
-    return v != nullptr && v->is_array() ? static_cast<int32_t>(v->size()) : 0;
+    const Value* v = Find(key);
+    return v != nullptr && v->kind == Kind::kArray ? static_cast<int32_t>(v->count) : 0;
   }
 
  private:
-  const Json* Find(std::string_view key) const {
-    auto it = json_.find(key);
-    if (it == json_.end() || it->is_null()) return nullptr;
-    return &*it;
+  // A key given as null reads as missing.
+  const Value* Find(std::string_view key) const {
+    const Value* v = tree_.Find(json_, key);
+    return v == nullptr || v->kind == Kind::kNull ? nullptr : v;
   }
 
   template <typename T>
   T WrongKind(std::string_view key, const char* expected, T fallback) const {
-    build_.Error(where_ + ": field '" + std::string(key) + "' is not " + expected);
+    build_.Error(where_.Text() + ": field '" + std::string(key) + "' is not " + expected);
     return fallback;
   }
 
   bool Numbers(std::string_view key, float* out, size_t count) const {
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return false;
-    if (!v->is_array() || v->size() != count) return WrongKind(key, "a list of numbers of the right length", false);
+    if (v->kind != Kind::kArray || v->count != count) return WrongKind(key, "a list of numbers of the right length", false);
+    const Value* item = tree_.begin(*v);
     for (size_t i = 0; i < count; ++i) {
-      if (!(*v)[i].is_number()) return WrongKind(key, "a list of numbers", false);
-      out[i] = (*v)[i].get<float>();
+      if (!item[i].IsNumber()) return WrongKind(key, "a list of numbers", false);
+      out[i] = item[i].As<float>();
     }
     return true;
   }
@@ -202,46 +254,51 @@ class JsonFields final : public FieldReader {
   template <typename T>
   std::vector<T> List(std::string_view key, const char* expected) const {
     std::vector<T> out;
-    const Json* v = Find(key);
+    const Value* v = Find(key);
     if (v == nullptr) return out;
-    try {
-      if (!v->is_array()) throw std::runtime_error("not a list");
-      for (const Json& item : *v) {
+    bool ok = v->kind == Kind::kArray;
+    if (ok) {
+      out.reserve(v->count);
+      for (const Value* item = tree_.begin(*v); item != tree_.end(*v) && ok; ++item) {
         if constexpr (std::is_same_v<T, std::string>) {
-          if (!item.is_string()) throw std::runtime_error("kind");
+          ok = item->kind == Kind::kString;
+          if (ok) out.emplace_back(item->text);
         } else if constexpr (std::is_integral_v<T>) {
-          if (!item.is_number_integer()) throw std::runtime_error("kind");
+          ok = item->IsWhole();
+          if (ok) out.push_back(item->As<T>());
         } else {
-          if (!item.is_number()) throw std::runtime_error("kind");
+          ok = item->IsNumber();
+          if (ok) out.push_back(item->As<T>());
         }
-        out.push_back(item.get<T>());
       }
-    } catch (const std::exception&) {
+    }
+    if (!ok) {
       out.clear();
       WrongKind(key, (std::string("a list of ") + expected).c_str(), 0);
     }
     return out;
   }
 
-  void AddReference(std::string_view key, const Json& value, Resolver resolver) const {
-    auto ref = value.is_object() ? value.find("ref") : value.end();
-    if (ref == value.end() || !ref->is_string()) {
+  void AddReference(std::string_view key, const Value& value, Resolver resolver) const {
+    const Value* ref = tree_.Find(value, "ref");
+    if (!IsString(ref)) {
       WrongKind(key, "a reference {\"ref\": path}", 0);
       return;
     }
     Build::Pending pending;
-    pending.where = where_ + "." + std::string(key);
-    pending.target = ref->get<std::string>();
-    if (auto component = value.find("component"); component != value.end() && component->is_string()) {
-      pending.component = component->get<std::string>();
+    pending.where = where_.Text() + "." + std::string(key);
+    pending.target = std::string(ref->text);
+    if (const Value* component = tree_.Find(value, "component"); IsString(component)) {
+      pending.component = std::string(component->text);
     }
     pending.resolve = std::move(resolver);
     build_.pending.push_back(std::move(pending));
   }
 
-  const Json& json_;
+  const Value& json_;
+  const JsonTree& tree_;
   Build& build_;
-  std::string where_;
+  const Where& where_;
 };
 
 void ReadTransform(Transform* t, const FieldReader& fields) {
@@ -250,19 +307,25 @@ void ReadTransform(Transform* t, const FieldReader& fields) {
   t->SetLocalScale(fields.Vec3("scale", t->localScale()));
 }
 
-void ApplyTransform(const Json& node, GameObject* object, Build& build) {
-  auto it = node.find("transform");
-  if (it == node.end()) return;
-  if (!it->is_object()) {
+void ApplyTransform(const Value& node, GameObject* object, Build& build) {
+  const Value* transform = build.tree->Find(node, "transform");
+  if (transform == nullptr) return;
+  if (transform->kind != Kind::kObject) {
     build.Error("'" + object->name() + "': transform is not an object");
     return;
   }
-  JsonFields fields(*it, build, "'" + object->name() + "'.transform");
+  const Where where = Where::OfObject(object->name(), true);
+  JsonFields fields(*transform, build, where);
   ReadTransform(object->transform(), fields);
 }
 
-void ApplyObjectFields(const Json& node, GameObject* object, Build& build) {
-  JsonFields fields(node, build, "'" + object->name() + "'");
+void ApplyObjectFields(const Value& node, GameObject* object, Build& build) {
+  // The reports name the object as it was before: a copy of that name only where it changes.
+  std::string before;
+  std::string_view name = object->name();
+  if (build.tree->Find(node, "name") != nullptr) name = before = object->name();
+  const Where where = Where::OfObject(name);
+  JsonFields fields(node, build, where);
   if (fields.Has("name")) object->SetName(fields.String("name", object->name()));
   if (fields.Has("tag")) object->SetTag(fields.String("tag", object->tag()));
   if (fields.Has("layer")) object->SetLayer(fields.Int("layer", object->layer()));
@@ -270,36 +333,39 @@ void ApplyObjectFields(const Json& node, GameObject* object, Build& build) {
   ApplyTransform(node, object, build);
 }
 
-void AddComponents(const Json& node, GameObject* object, Build& build) {
-  auto list = node.find("components");
-  if (list == node.end()) return;
-  if (!list->is_array()) {
+void AddComponents(const Value& node, GameObject* object, Build& build) {
+  const JsonTree& tree = *build.tree;
+  const Value* list = tree.Find(node, "components");
+  if (list == nullptr) return;
+  if (list->kind != Kind::kArray) {
     build.Error("'" + object->name() + "': components is not a list");
     return;
   }
-  for (const Json& entry : *list) {
-    auto type = entry.is_object() ? entry.find("type") : entry.end();
-    if (type == entry.end() || !type->is_string()) {
+  const std::string name = object->name();
+  for (const Value* entry = tree.begin(*list); entry != tree.end(*list); ++entry) {
+    const Value* type = tree.Find(*entry, "type");
+    if (!IsString(type)) {
       build.Error("'" + object->name() + "': a component without a type");
       continue;
     }
-    const std::string typeName = type->get<std::string>();
+    const std::string_view typeName = type->text;
+    const Where where = Where::OfComponent(typeName, name);
     // Every object has its plain Transform already: a "Transform" entry sets its fields, whatever the
     // registry holds, instead of replacing it with a copy (the tree and its references stay on the one).
     if (typeName == "Transform") {
-      JsonFields fields(entry, build, typeName + " on '" + object->name() + "'");
+      JsonFields fields(*entry, build, where);
       ReadTransform(object->transform(), fields);
       continue;
     }
     Component* component = ComponentTypes::Create(typeName, object);
     if (component == nullptr) {
-      build.Error("'" + object->name() + "': unknown component type '" + typeName + "'");
+      build.Error("'" + object->name() + "': unknown component type '" + std::string(typeName) + "'");
       continue;
     }
-    JsonFields fields(entry, build, typeName + " on '" + object->name() + "'");
+    JsonFields fields(*entry, build, where);
     ComponentTypes::Read(typeName, *component, fields);
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour != nullptr && fields.Has("enabled")) {
-      behaviour->SetEnabled(fields.Bool("enabled", true));
+    if (fields.Has("enabled")) {
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->SetEnabled(fields.Bool("enabled", true));
     }
   }
 }
@@ -309,22 +375,23 @@ void AddComponents(const Json& node, GameObject* object, Build& build) {
 constexpr int kMaxDepth = 256;
 
 // depth: the root is at 0.
-void BuildObject(const Json& node, Transform* parent, Build& build, int depth) {
-  if (!node.is_object()) {
+void BuildObject(const Value& node, Transform* parent, Build& build, int depth) {
+  const JsonTree& tree = *build.tree;
+  if (node.kind != Kind::kObject) {
     build.Error("a child that is not an object");
     return;
   }
   GameObject* object = nullptr;
-  if (auto nested = node.find("prefab"); nested != node.end()) {
+  if (const Value* nested = tree.Find(node, "prefab"); nested != nullptr) {
     if (parent == nullptr) {
       build.Error("the root cannot be a copy of another prefab");
       return;
     }
-    if (!nested->is_string()) {
+    if (nested->kind != Kind::kString) {
       build.Error("a child's prefab is not a path");
       return;
     }
-    const std::string nestedPath = nested->get<std::string>();
+    const std::string nestedPath(nested->text);
     const GameObject* original = Resources::LoadPrefab(nestedPath);
     if (original == nullptr) {
       build.Error("the child prefab '" + nestedPath + "' cannot be loaded");
@@ -333,22 +400,24 @@ void BuildObject(const Json& node, Transform* parent, Build& build, int depth) {
     object = Object::Instantiate(original, parent);
   } else {
     std::string name = "GameObject";
-    if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
+    if (const Value* given = tree.Find(node, "name"); IsString(given)) name = std::string(given->text);
     object = parent != nullptr ? GameObject::Create(name, parent) : Scene::CreateTemplate(name);
   }
   if (parent == nullptr) build.root = object;
   ApplyObjectFields(node, object, build);
   AddComponents(node, object, build);
-  if (auto children = node.find("children"); children != node.end()) {
-    if (!children->is_array()) {
+  if (const Value* children = tree.Find(node, "children"); children != nullptr) {
+    if (children->kind != Kind::kArray) {
       build.Error("'" + object->name() + "': children is not a list");
       return;
     }
-    if (depth + 1 > kMaxDepth && !children->empty()) {
+    if (depth + 1 > kMaxDepth && children->count != 0) {
       build.Error("'" + object->name() + "': children nested deeper than " + std::to_string(kMaxDepth) + " levels are left out");
       return;
     }
-    for (const Json& child : *children) BuildObject(child, object->transform(), build, depth + 1);
+    for (const Value* child = tree.begin(*children); child != tree.end(*children); ++child) {
+      BuildObject(*child, object->transform(), build, depth + 1);
+    }
   }
 }
 
@@ -364,14 +433,16 @@ GameObject* BuildPrefab(std::string_view path, const std::string& text) {
       return nullptr;
     }
   }
-  Json json = ParseJson(text);
-  if (json.is_discarded() || !json.is_object()) {
+  const JsonTree tree = JsonTree::Read(text);
+  const Value* root = tree.Root();
+  if (root == nullptr || root->kind != Kind::kObject) {
     build.Error("not a JSON object");
     return nullptr;
   }
+  build.tree = &tree;
   stack.push_back(build.path);
   try {
-    BuildObject(json, nullptr, build, 0);
+    BuildObject(*root, nullptr, build, 0);
   } catch (const std::exception& e) {
     build.Error(e.what());
   }

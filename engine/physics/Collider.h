@@ -82,6 +82,12 @@ class Collider : public Behaviour {
   bool shapeDirty_ = true;
   float syncedPos_[2] = {};  // a static collider's body: its transform's place when last placed
   float syncedRot_[4] = {};
+  // The last placing that looked at it found the shape, the layer and (for a static collider) its body as
+  // its transform, layer and body then were: its transform's worldStamp() (0: none yet, or the shape was
+  // made or undone since) and its body's place and turn (x, y, sine, cosine). While all read the same, a
+  // placing has nothing to do.
+  uint64_t placedStamp_ = 0;
+  float placedAt_[4] = {};
   int32_t standingProxy_ = -1;  // a static collider's slot in the world's list of standing boxes
   uint32_t queryStamp_ = 0;  // last query that looked at this collider
   // Lasting contacts ask on every step whether the object's behaviours take stay calls: the answer

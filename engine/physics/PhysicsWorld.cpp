@@ -352,6 +352,7 @@ void PhysicsWorld::Detach(Collider* collider) {
 
 void PhysicsWorld::DestroyFixtures(Collider* collider) {
   Changing();
+  collider->placedStamp_ = 0;
   collider->shapeCount_ = 0;
   StandingGone(collider);
   if (Collider* host = collider->host_) {
@@ -432,6 +433,7 @@ void PhysicsWorld::Rebuild(Collider* collider) {
 
 // The shape in its body's frame from the collider's transform: centre, forward, lossy scale.
 void PhysicsWorld::BuildFixtures(Collider* collider) {
+  collider->placedStamp_ = 0;
   Transform* t = collider->transform();
   const b2Transform& xf = collider->body_->GetTransform();
   Vector3 scale = t->lossyScale();
@@ -702,6 +704,10 @@ void PhysicsWorld::PlaceAll() {
 void PhysicsWorld::PlaceCollider(Collider* c) {
   if (c->body_ == nullptr) return;
   Transform* t = c->transform();
+  // Nothing it is placed from changed since the last look: what that look left stands, and the same
+  // reads would find the same again. Most shapes (walls, stones, resting bodies) end here.
+  const uint64_t stamp = t->worldStamp();
+  if (stamp != 0 && stamp == c->placedStamp_ && c->gameObject()->layer() == c->layer_ && PlacedAt(c)) return;
   if (c->rigidbody_ == nullptr) {
     Vector3 p = t->position();
     Quaternion q = t->rotation();
@@ -742,6 +748,27 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
       !Near(scale.z, c->builtScale_.z)) {
     Rebuild(c);
   }
+  NotePlaced(c);
+}
+
+bool PhysicsWorld::PlacedAt(const Collider* c) {
+  const b2Transform& xf = c->body_->GetTransform();
+  return xf.p.x == c->placedAt_[0] && xf.p.y == c->placedAt_[1] && xf.q.s == c->placedAt_[2] &&
+         xf.q.c == c->placedAt_[3];
+}
+
+void PhysicsWorld::NotePlaced(Collider* c) {
+  // A rebuild may have sent it out of the world or off its body.
+  if (!c->inWorld_ || c->body_ == nullptr) {
+    c->placedStamp_ = 0;
+    return;
+  }
+  const b2Transform& xf = c->body_->GetTransform();
+  c->placedStamp_ = c->transform()->worldStamp();
+  c->placedAt_[0] = xf.p.x;
+  c->placedAt_[1] = xf.p.y;
+  c->placedAt_[2] = xf.q.s;
+  c->placedAt_[3] = xf.q.c;
 }
 
 // Only what moved since the last placing: nothing else differs from the Box2D world, so placing every

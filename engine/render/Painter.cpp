@@ -89,7 +89,7 @@ int32_t FirstCentreFrom(float x) {
 // The rows of the ellipse (centre c, radii rx and ry) within rows [yBegin, yEnd), less the inner
 // ellipse of radii irx and iry when they are above 0 (a ring), in surface pixels.
 void EllipseRows(Vector2 c, float rx, float ry, float irx, float iry, int32_t yBegin, int32_t yEnd,
-                 std::vector<pixels::RowSpan>& rows) {
+                 pixels::RowList& rows) {
   rows.clear();
   int32_t y0 = std::max(yBegin, FirstCentreFrom(c.y - ry));
   int32_t y1 = std::min(yEnd, FirstCentreFrom(c.y + ry) + 1);
@@ -143,7 +143,7 @@ __m128i MinOf4(__m128i a, __m128i b) {
 // in, bottom row out), in surface pixels. Each edge's slope is found once.
 // The rows of any outline: on each row, between the leftmost and the rightmost edge crossing it.
 void AnyRows(std::span<const Vector2> points, float top, float bottom, int32_t yBegin, int32_t yEnd, int32_t xBegin,
-             int32_t xEnd, std::vector<Painter::State::Edge>& edges, std::vector<pixels::RowSpan>& rows) {
+             int32_t xEnd, std::vector<Painter::State::Edge>& edges, pixels::RowList& rows) {
   const size_t n = points.size();
   for (size_t i = 0; i < n; ++i) {
     Vector2 a = points[i], b = points[(i + 1) % n];
@@ -169,7 +169,7 @@ void AnyRows(std::span<const Vector2> points, float top, float bottom, int32_t y
 
 // The spans are cut to columns [xBegin, xEnd) and added to rows.
 void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, int32_t xBegin, int32_t xEnd,
-                std::vector<Painter::State::Edge>& edges, std::vector<pixels::RowSpan>& rows) {
+                std::vector<Painter::State::Edge>& edges, pixels::RowList& rows) {
   edges.clear();
   const size_t n = points.size();
   // The top point, the bottom, and whether the outline goes down once and up once (every convex
@@ -235,9 +235,10 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
   const size_t chainB = made;
   chain(false);
   const size_t chainEnd = made;
-  // Room for every row, cut back to the rows made at the end.
+  // Room for every row and three more (the last four rows are written as four), cut back to the rows
+  // made at the end.
   const size_t start = rows.size();
-  rows.resize(start + static_cast<size_t>(y1 - y0));
+  rows.resize(start + static_cast<size_t>(y1 - y0) + 3);
   pixels::RowSpan* out = rows.data() + start;
   size_t ea = 0, eb = chainB;
   for (int32_t y = y0; y < y1;) {
@@ -269,8 +270,11 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
         // (xb, xa) in this order: std::min and std::max of (xa, xb), even for a NaN.
         const __m128i x0 = MaxOf4(from, FirstCentresFrom4(_mm_min_ps(xb, xa)));
         const __m128i x1 = MinOf4(upTo, FirstCentresFrom4(_mm_max_ps(xb, xa)));
-        if (upto - r >= 4 && _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(x1, x0))) == 0xF) {
-          // Four rows, none empty: (y, x0, x1) four times over, interleaved in three stores.
+        // The rows left of these four, none empty: (y, x0, x1) four times over, interleaved in three
+        // stores (lanes past the rows land in the room past them, written over next or cut at the end).
+        const int32_t used = std::min(4, upto - r);
+        const int wanted = (1 << used) - 1;
+        if ((_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(x1, x0))) & wanted) == wanted) {
           static_assert(sizeof(pixels::RowSpan) == 12 && offsetof(pixels::RowSpan, x1) == 8);
           const __m128 yv = _mm_castsi128_ps(ys), av = _mm_castsi128_ps(x0), bv = _mm_castsi128_ps(x1);
           const __m128 ya = _mm_unpacklo_ps(yv, av);  // y0 a0 y1 a1
@@ -281,12 +285,11 @@ void ConvexRows(std::span<const Vector2> points, int32_t yBegin, int32_t yEnd, i
           _mm_storeu_ps(to, out0);
           _mm_storeu_ps(to + 4, out1);
           _mm_storeu_ps(to + 8, out2);
-          out += 4;
+          out += used;
           continue;
         }
         _mm_store_si128(reinterpret_cast<__m128i*>(x0s), x0);
         _mm_store_si128(reinterpret_cast<__m128i*>(x1s), x1);
-        const int32_t used = std::min(4, upto - r);
         for (int32_t k = 0; k < used; ++k) {
           *out = pixels::RowSpan{r + k, x0s[k], x1s[k]};
           out += x1s[k] > x0s[k] ? 1 : 0;
@@ -367,7 +370,7 @@ Sector RadialSector(const Rect& dest, const ImageFill& fill, float amount) {
 // The spans of a filled image (all but full) in the coordinates of to, where the picture lands; dest
 // is the picture's rectangle in surface pixels.
 void FilledRows(const Rect& dest, const ImageFill& fill, float amount, const SDL_Rect& to,
-                std::vector<pixels::RowSpan>& rows) {
+                pixels::RowList& rows) {
   rows.clear();
   auto column = [&](float x) { return std::clamp(FirstCentreFrom(x) - to.x, 0, to.w); };
   if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
@@ -428,7 +431,7 @@ void FilledRows(const Rect& dest, const ImageFill& fill, float amount, const SDL
 
 }  // namespace
 
-void Painter::State::ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, int32_t dy) const {
+void Painter::State::ClipRows(pixels::RowList& spans, int32_t dx, int32_t dy) const {
   const int32_t cx0 = clipPixels.x - dx, cx1 = clipPixels.x + clipPixels.w - dx;
   const int32_t cy0 = clipPixels.y - dy, cy1 = clipPixels.y + clipPixels.h - dy;
   size_t kept = 0;
@@ -441,7 +444,7 @@ void Painter::State::ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, i
   spans.resize(kept);
 }
 
-void Painter::State::FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, Blend blend) {
+void Painter::State::FillRows(pixels::RowList& spans, SDL_Color c, Blend blend) {
   if (!drawable() || clipEmpty) return;
   ClipRows(spans, 0, 0);
   if (spans.empty()) return;
@@ -479,7 +482,7 @@ void Painter::State::DrawDeferred() {
 }
 
 bool Painter::State::CopyRows(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to,
-                              SDL_Color mod, std::vector<pixels::RowSpan>& spans) {
+                              SDL_Color mod, pixels::RowList& spans) {
   constexpr int kLargest = 32767;
   const bool same = from.w == to.w && from.h == to.h;
   if (!same && (from.w > kLargest || from.h > kLargest || to.w > kLargest || to.h > kLargest)) return false;
@@ -716,6 +719,13 @@ void Painter::State::CopyPixels(const std::shared_ptr<Texture::Data>& image, boo
   if (deferred.full()) DrawDeferred();
 }
 
+namespace {
+// Stretched pictures up to this many pixels are made once (a floor cell is a few thousand); the bound
+// on all of them together keeps a screen's worth with room to spare.
+constexpr int64_t kStretchedMost = 128 * 128;
+constexpr size_t kStretchedBytes = size_t{16} << 20;
+}  // namespace
+
 bool Painter::State::StretchPixels(const std::shared_ptr<Texture::Data>& image, bool gray, const SDL_Rect& from,
                                    const SDL_Rect& to, SDL_Color mod) {
   constexpr int kLargest = 32767;
@@ -730,6 +740,32 @@ bool Painter::State::StretchPixels(const std::shared_ptr<Texture::Data>& image, 
   // empty, a seam through a panel where a scroll view or a mask cuts it.
   const SDL_Rect c = Intersect(to, clipPixels);
   if (c.w <= 0 || c.h <= 0) return true;
+  if (static_cast<int64_t>(to.w) * to.h <= kStretchedMost) {
+    // Small pictures are stretched to the same size again and again (a room's floor and wall cells, an
+    // icon in each slot of a list, every frame): each is stretched once into a picture of its own and
+    // copied from it, the same pixels as stretched in place (every stretched pixel depends only on
+    // where it lies in the whole stretched picture).
+    const StretchedKey key{image.get(), {gray ? 1 : 0, from.x, from.y, from.w, from.h, to.w, to.h}};
+    auto found = stretched.find(key);
+    const auto sameOwner = [&](const Stretched& t) { return !t.owner.owner_before(image) && !image.owner_before(t.owner); };
+    if (found == stretched.end() || !sameOwner(found->second)) {
+      SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!made) return true;
+      // Opaque and untinted, the stretch writes its samples as they are.
+      pixels::StretchCopy(pixels::Block{static_cast<uint32_t*>(made->pixels), made->pitch, to.w, to.h}, stretch, 0, 0,
+                          true, pixels::Tint{}, &stretchScratch);
+      const size_t bytes = static_cast<size_t>(made->pitch) * static_cast<size_t>(to.h);
+      if (stretchedBytes + bytes > kStretchedBytes) {
+        stretched.clear();
+        stretchedBytes = 0;
+      }
+      stretchedBytes += bytes;
+      found = stretched.insert_or_assign(key, Stretched{image, Texture::Data::Adopt(made)}).first;
+    }
+    const std::shared_ptr<Texture::Data> picture = found->second.picture;
+    CopyPixels(picture, false, SDL_Rect{0, 0, to.w, to.h}, to, mod);
+    return true;
+  }
   SDL_RenderFlush(renderer);  // anything SDL still holds goes first
   // Held back with the other copies: a stretched panel under a picture that covers the frame later
   // is then never drawn.
@@ -944,7 +980,7 @@ void Painter::FillConvexPolygon(std::span<const Vector2> points, Color color, Bl
   if (s.surface && !s.device()) {
     // In memory the spans, already cut to the clip, go straight to the work held back.
     SDL_RenderFlush(s.renderer);  // anything SDL still holds goes first
-    std::vector<pixels::RowSpan>& rows = s.deferred.OpenRows();
+    pixels::RowList& rows = s.deferred.OpenRows();
     const size_t first = rows.size();
     ConvexRows(points, y0, y1, x0, x1, s.edges, rows);
     using Kind = pixels::Deferred::Kind;
@@ -978,7 +1014,7 @@ void Painter::FillQuads(std::span<const Vector2> corners, std::span<const Color>
     if (c.a == 0) continue;
     Vector2 quad[4];
     for (size_t k = 0; k < 4; ++k) quad[k] = s.scale != 1.0f ? corners[i * 4 + k] * s.scale : corners[i * 4 + k];
-    std::vector<pixels::RowSpan>& rows = s.deferred.OpenRows();
+    pixels::RowList& rows = s.deferred.OpenRows();
     const size_t first = rows.size();
     ConvexRows(quad, y0, y1, x0, x1, s.edges, rows);
     s.deferred.CloseRows(blend == Blend::Additive ? Kind::AddFill : c.a != 255 ? Kind::BlendFill : Kind::Fill, first,

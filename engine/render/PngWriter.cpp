@@ -11,6 +11,9 @@
 #include <immintrin.h>
 #define DORVELIN_PNG_SHUFFLE 1
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -143,10 +146,19 @@ void BuildLengths(const uint32_t* counts, int n, int limit, uint8_t* lengths) {
 class BitWriter {
  public:
   explicit BitWriter(uint8_t* at) : at_(at) {}
-  // length at most 32.
+  // length at most 32. Up to eight bytes past the last whole one may be written.
   void Put(uint32_t bits, int32_t length) {
     bits_ |= static_cast<uint64_t>(bits) << count_;
     count_ += length;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The whole bytes go out every time, without a branch on whether there are any: codes of every
+    // length come in no order a processor could guess.
+    std::memcpy(at_, &bits_, 8);
+    const int32_t whole = count_ >> 3;
+    at_ += whole;
+    bits_ >>= 8 * whole;
+    count_ &= 7;
+#else
     if (count_ >= 32) {
       at_[0] = static_cast<uint8_t>(bits_);
       at_[1] = static_cast<uint8_t>(bits_ >> 8);
@@ -156,6 +168,7 @@ class BitWriter {
       bits_ >>= 32;
       count_ -= 32;
     }
+#endif
   }
   void Put(const Symbol& s) { Put(s.bits, s.length); }
   // The last bits, padded to a whole byte; where the next byte goes.
@@ -208,6 +221,40 @@ PackRow RowPacker() {
   if (__builtin_cpu_supports("ssse3")) return PackRowShuffled;
 #endif
   return PackRowPlain;
+}
+
+// How many pixels from the first on, at most n, equal those of other (as far as mask keeps), and how
+// many equal the pixel colour. A drawn frame is mostly long runs of both: they are compared four
+// pixels at a time.
+int32_t SameAsRow(const uint32_t* src, const uint32_t* other, int32_t n, uint32_t mask) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i keep = _mm_set1_epi32(static_cast<int32_t>(mask));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other + i));
+    const __m128i apart = _mm_and_si128(_mm_xor_si128(a, b), keep);
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(apart, _mm_setzero_si128())));
+    if (same != 0xF) return i + __builtin_ctz(static_cast<unsigned>(~same));
+  }
+#endif
+  while (i < n && ((src[i] ^ other[i]) & mask) == 0) ++i;
+  return i;
+}
+
+int32_t SameAsPixel(const uint32_t* src, uint32_t pixel, int32_t n, uint32_t mask) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i keep = _mm_set1_epi32(static_cast<int32_t>(mask));
+  const __m128i p = _mm_set1_epi32(static_cast<int32_t>(pixel & mask));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), keep);
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, p)));
+    if (same != 0xF) return i + __builtin_ctz(static_cast<unsigned>(~same));
+  }
+#endif
+  while (i < n && ((src[i] ^ pixel) & mask) == 0) ++i;
+  return i;
 }
 
 // Deflate's fixed codes.
@@ -306,22 +353,30 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
     ++litLenCounts[0];
     int32_t x = 0;
     while (x < width) {
-      int32_t sameLeft = 0, sameUp = 0;
-      if (x > 0) {
-        const uint32_t before = src[x - 1] & mask;
-        while (x + sameLeft < width && (src[x + sameLeft] & mask) == before) ++sameLeft;
-      }
-      if (above) {
-        while (x + sameUp < width && ((src[x + sameUp] ^ above[x + sameUp]) & mask) == 0) ++sameUp;
-      }
-      if (sameUp == 0 && sameLeft == 0) {
+      // A pixel like neither neighbour (most of a textured picture) is written out at once; the runs
+      // are measured only from a pixel that starts one.
+      const uint32_t here = src[x];
+      const bool left = x > 0 && ((here ^ src[x - 1]) & mask) == 0;
+      const bool up = above && ((here ^ above[x]) & mask) == 0;
+      if (!left && !up) {
         const uint8_t* at = packed + 1 + static_cast<size_t>(x) * pixelBytes;
-        for (size_t i = 0; i < pixelBytes; ++i) {
-          *token++ = at[i];
-          ++litLenCounts[at[i]];
+        token[0] = at[0];
+        token[1] = at[1];
+        token[2] = at[2];
+        ++litLenCounts[at[0]];
+        ++litLenCounts[at[1]];
+        ++litLenCounts[at[2]];
+        if (pixelBytes == 4) {
+          token[3] = at[3];
+          ++litLenCounts[at[3]];
         }
+        token += pixelBytes;
         ++x;
-      } else if (sameUp >= sameLeft) {
+        continue;
+      }
+      const int32_t sameLeft = left ? 1 + SameAsPixel(src + x + 1, here, width - x - 1, mask) : 0;
+      const int32_t sameUp = up ? 1 + SameAsRow(src + x + 1, above + x + 1, width - x - 1, mask) : 0;
+      if (sameUp >= sameLeft) {
         repeat(sameUp, 1);
         x += sameUp;
       } else {

@@ -611,6 +611,8 @@ void Transform::UpdateWorld() const {
     linearStamp_ = ++lastStamp;
   }
   worldPosition_ = parent_ != nullptr ? parent_->worldPosition_ + Apply(parent_->worldLinear_, localPosition_) : localPosition_;
+  static uint64_t lastWorldStamp = 0;
+  worldStamp_ = ++lastWorldStamp;
   worldDirty_ = false;
   JoinCleanList();
 }

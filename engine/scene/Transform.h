@@ -128,6 +128,11 @@ class Transform : public Component {
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   // The world scale, product of the scales up the tree (exact without rotated non-uniform parents).
   Vector3 lossyScale() const;
+  // A number the world position, rotation and scale keep for as long as they stay as they are: each
+  // working-out of them gets a number no other one gets, and it reads 0 while a change waits to be
+  // worked out. One who keeps a copy of the world values notes it, and while it reads the same the copy
+  // is good, without reading them again.
+  uint64_t worldStamp() const { return worldDirty_ ? 0 : worldStamp_; }
 
   // The object's own axes in world space.
   Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -220,6 +225,7 @@ class Transform : public Component {
   mutable uint16_t watchers_ = 0;
   mutable int32_t movedIndex_ = -1;
   mutable uint64_t linearStamp_ = 0;
+  mutable uint64_t worldStamp_ = 0;  // see worldStamp()
   mutable uint64_t linearFrom_ = 0;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;

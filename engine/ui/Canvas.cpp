@@ -271,26 +271,37 @@ void RaycastNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, co
 // RaycastNode's walk backwards, children before their object's own graphics and the last child first:
 // the first hit met is the top-most of all of them, and nothing drawn under it is looked at.
 Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, const GameObject* root) {
-  if (!go->activeInHierarchy()) return nullptr;
-  NodeParts parts = Inspect(go);
-  if (!batchRoot && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return nullptr;
-  if (parts.group) {
-    blocked = parts.group->ignoreParentGroups() ? !parts.group->blocksRaycasts()
-                                                 : (blocked || !parts.group->blocksRaycasts());
+  // Inspect's findings read straight from the sorted kinds: this walk runs for every held finger every
+  // frame, through every active object above the one hit.
+  const ComponentKinds& kinds = KindsOf(go);
+  if (!batchRoot && kinds.canvas && (!kinds.canvas->enabled() || kinds.canvas->overrideSorting())) return nullptr;
+  CanvasGroup* group = nullptr;
+  for (CanvasGroup* cg : kinds.groups) {
+    if (cg->enabled()) group = cg;
+  }
+  if (group) {
+    blocked = group->ignoreParentGroups() ? !group->blocksRaycasts() : (blocked || !group->blocksRaycasts());
   }
   // A subtree whose group lets raycasts through hides nothing: its leaves are not walked unless a group
   // in it could take raycasts again.
   if (blocked && !CanvasGroup::AnyIgnoresParents()) return nullptr;
-  const RectTransform* rt = parts.clips ? detail::AsRect(go->transform()) : nullptr;
+  bool clips = false;
+  for (Mask* m : kinds.masks) clips = clips || m->enabled();
+  for (RectMask2D* r : kinds.rectMasks) clips = clips || r->enabled();
+  const RectTransform* rt = clips ? detail::AsRect(go->transform()) : nullptr;
   if (!(rt != nullptr && !rt->ContainsWorldPoint(point))) {
     const std::vector<Transform*>& children = go->transform()->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-      if (Graphic* hit = TopmostNode((*child)->gameObject(), point, false, blocked, root)) return hit;
+      GameObject* below = (*child)->gameObject();
+      if (!below->activeInHierarchy()) continue;
+      if (Graphic* hit = TopmostNode(below, point, false, blocked, root)) return hit;
     }
   }
   if (blocked) return nullptr;
-  for (int i = parts.graphicCount - 1; i >= 0; --i) {
-    Graphic* g = parts.graphics[i];
+  // Only the first four graphics of an object take part, as in drawing.
+  const int count = static_cast<int>(std::min<size_t>(kinds.graphics.size(), 4));
+  for (int i = count - 1; i >= 0; --i) {
+    Graphic* g = kinds.graphics[static_cast<size_t>(i)];
     if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
     if (g->Raycast(point) && FiltersAllow(g, point, root)) return g;
   }
@@ -298,10 +309,9 @@ Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked
 }
 
 // A root canvas covers the design canvas.
-void DriveRoot(Canvas* canvas) {
+void DriveRoot(Canvas* canvas, Vector2 size) {
   RectTransform* rt = canvas->rectTransform();
   if (rt == nullptr) return;
-  Vector2 size = Canvas::DesignSize();
   if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->SetAnchors(Vector2::zero(), Vector2::zero());
   if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot(Vector2(0.5f, 0.5f));
   if (rt->sizeDelta().x != size.x || rt->sizeDelta().y != size.y) rt->SetSizeDelta(size);
@@ -395,8 +405,9 @@ void Canvas::OnDisable() {
 
 void Canvas::UpdateLayouts() {
   LayoutWatch::CheckAll();
+  const Vector2 design = DesignSize();  // the same for every root canvas of the pass
   for (const Batch& b : Batches()) {
-    if (b.root) DriveRoot(b.canvas);
+    if (b.root) DriveRoot(b.canvas, design);
     LayoutSubtrees(b.canvas->gameObject());
   }
 }
@@ -432,6 +443,7 @@ Graphic* Canvas::RaycastTop(Vector2 worldPoint) {
   const Batches batches;
   for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
     GameObject* root = b->canvas->gameObject();
+    if (!root->activeInHierarchy()) continue;
     if (Graphic* hit = TopmostNode(root, worldPoint, true, false, root)) return hit;
   }
   return nullptr;

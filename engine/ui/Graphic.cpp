@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ Color Graphic::drawColor() const {
   return c;
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+// Asked for every raycast, layout mark and drawing of a graphic: the plain class check comes first.
+RectTransform* Graphic::rectTransform() const { return detail::AsRect(transform()); }
 
 void Graphic::MarkLayoutDirty() const {
   if (RectTransform* rt = rectTransform()) rt->MarkLayoutDirty();

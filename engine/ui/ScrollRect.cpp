@@ -177,6 +177,7 @@ void ScrollRect::LateUpdate() {
   // UI scrolling runs on unscaled time: lists move while the game is paused.
   float dt = Time::unscaledDeltaTime();
   Vector2 offset = CalculateOffset(Vector2::zero());
+  bool moved = false;  // the content was placed (or its place read) after the bounds: measured again below
   if (dt > 0.0f) {
     if (!dragging_ && (offset != Vector2::zero() || velocity_ != Vector2::zero())) {
       Vector2 position = c->anchoredPosition();
@@ -199,19 +200,28 @@ void ScrollRect::LateUpdate() {
         position += offset;
       }
       SetContentAnchoredPosition(position);
+      moved = true;
     }
     if (dragging_ && inertia) {
       Vector2 newVelocity = (c->anchoredPosition() - prevPosition_) / dt;
       velocity_ = Vector2::LerpUnclamped(velocity_, newVelocity, std::min(1.0f, dt * 10.0f));
+      moved = true;  // the content's place was read (and brought up to date) after the bounds
     }
   }
-  UpdatePrevData();
+  // A list at rest (most frames) keeps the bounds just measured.
+  if (moved) UpdateBounds();
+  RecordPrevData();
 }
 
 void ScrollRect::UpdatePrevData() {
+  if (content_.get() == nullptr) return;
+  UpdateBounds();
+  RecordPrevData();
+}
+
+void ScrollRect::RecordPrevData() {
   RectTransform* c = content_.get();
   if (c == nullptr) return;
-  UpdateBounds();
   Vector2 pos = c->anchoredPosition();
   bool changed = !hasPrev_ || !SameRect(viewBounds_, prevViewBounds_) || !SameRect(contentBounds_, prevContentBounds_) ||
                  pos.x != prevPosition_.x || pos.y != prevPosition_.y;

@@ -81,6 +81,8 @@ class ScrollRect : public Behaviour,
 
  private:
   void SetNormalizedPositionAxis(float value, int axis);
+  // UpdatePrevData with the bounds as they were last measured.
+  void RecordPrevData();
   static float RubberDelta(float overStretching, float viewSize);
 
   Ref<RectTransform> content_;

@@ -125,6 +125,9 @@ class PhysicsWorld {
   void PlaceAll();
   void PlaceMoved();
   void PlaceCollider(Collider* collider);
+  // Whether the collider's body stands where it stood at the last look (placedAt_), and noting that look.
+  static bool PlacedAt(const Collider* collider);
+  static void NotePlaced(Collider* collider);
   void ReadBack();
   void Refilter(b2Body* body);  // after a layer or matrix change
   // The standing tree: a static collider's fixtures made, moved or gone.

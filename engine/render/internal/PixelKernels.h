@@ -6,6 +6,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -118,6 +120,29 @@ struct RowSpan {
   int32_t x0;
   int32_t x1;
 };
+// Makes room for plain values without giving them one: a shape makes room for all its rows at once
+// and writes them next, so clearing the room first would be work thrown away.
+template <typename T>
+struct Unfilled : std::allocator<T> {
+  using value_type = T;
+  template <typename U>
+  struct rebind {
+    using other = Unfilled<U>;
+  };
+  Unfilled() = default;
+  template <typename U>
+  Unfilled(const Unfilled<U>&) noexcept {}
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+// The spans of shapes: room made for them is left as it is until they are written.
+using RowList = std::vector<RowSpan, Unfilled<RowSpan>>;
 // Asks for the cache lines of the spans (surface coordinates, inside it) ahead of drawing them: a
 // shape's rows lie a frame's row apart, on lines rarely cached, and asked for together their loads overlap.
 void PrefetchSpans(const Block& surface, const RowSpan* rows, size_t count);
@@ -165,7 +190,7 @@ class Deferred {
   void Rows(Kind kind, const RowSpan* rows, size_t count, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
   // The same for spans a shape adds in place: to the end of OpenRows(), then CloseRows with the
   // size it had before.
-  std::vector<RowSpan>& OpenRows() { return rows_; }
+  RowList& OpenRows() { return rows_; }
   void CloseRows(Kind kind, size_t first, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
   // The part of image with its top left at (ix, iy) over the rectangle (x, y, w, h): replacing it
   // (Copy), blended (BlendCopy) or tinted and blended (ModulatedCopy), as the copies above.
@@ -205,7 +230,7 @@ class Deferred {
   bool FirstHidden(const std::vector<uint32_t>& list, int32_t top, int32_t bottom, int32_t width);
   std::vector<Op> ops_;
   std::vector<std::pair<int32_t, int32_t>> covers_;  // columns replaced, while FirstHidden looks
-  std::vector<RowSpan> rows_;
+  RowList rows_;
   std::vector<std::vector<uint32_t>> bands_;  // per band of rows, the ops touching it, in order
   StretchScratch scratch_;
   int32_t bandsUsed_ = 0;

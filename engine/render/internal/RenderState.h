@@ -137,7 +137,7 @@ struct Painter::State {
   PainterCaches caches;
   std::vector<SDL_Vertex> scratch;
   pixels::StretchScratch stretchScratch;
-  std::vector<pixels::RowSpan> rows;  // the spans of the shape being drawn
+  pixels::RowList rows;  // the spans of the shape being drawn
   // An edge of the convex polygon being drawn: y0 < y1, x at y0, dx per dy; the rows whose centres
   // it holds, [r0, r1).
   // Left as it comes when made without values (a polygon's room for its edges); values left out are zero.
@@ -170,6 +170,26 @@ struct Painter::State {
   };
   std::unordered_map<TurnedKey, Turned, TurnedHash> turned;
   size_t turnedBytes = 0;
+  // Small pictures stretched once to a size (see StretchPixels), by picture, part and size; dropped all
+  // at once past a bound.
+  struct StretchedKey {
+    const Texture::Data* image;
+    std::array<int32_t, 7> values;
+    bool operator==(const StretchedKey&) const = default;
+  };
+  struct StretchedHash {
+    size_t operator()(const StretchedKey& k) const {
+      size_t h = std::hash<const void*>()(k.image);
+      for (int32_t v : k.values) h = h * 1000003u ^ static_cast<size_t>(static_cast<uint32_t>(v));
+      return h;
+    }
+  };
+  struct Stretched {
+    std::weak_ptr<Texture::Data> owner;
+    std::shared_ptr<Texture::Data> picture;
+  };
+  std::unordered_map<StretchedKey, Stretched, StretchedHash> stretched;
+  size_t stretchedBytes = 0;
   // Fills and copies in memory held back to be drawn a band at a time (see pixels::Deferred), with
   // the images they copy from kept alive until then.
   pixels::Deferred deferred;
@@ -217,16 +237,16 @@ struct Painter::State {
                        float degrees, Vector2 pivot, bool flipX, bool flipY, SDL_Color mod);
   // Fills the spans (surface coordinates; cut to the clip here) with c, blended as FillRect blends
   // or its light added.
-  void FillRows(std::vector<pixels::RowSpan>& spans, SDL_Color c, Blend blend = Blend::Normal);
+  void FillRows(pixels::RowList& spans, SDL_Color c, Blend blend = Blend::Normal);
   // The from part of the image placed on to (same size or stretched as StretchPixels would without a
   // clip), drawn only on the spans (coordinates in to; cut to the clip here). False, drawing nothing,
   // when the sizes are beyond what the stretch handles.
   bool CopyRows(const Texture::Data& image, bool gray, const SDL_Rect& from, const SDL_Rect& to, SDL_Color mod,
-                std::vector<pixels::RowSpan>& spans);
+                pixels::RowList& spans);
 
  private:
   // Cuts spans whose coordinates are offset by (dx, dy) from the surface's to the clip, dropping empty ones.
-  void ClipRows(std::vector<pixels::RowSpan>& spans, int32_t dx, int32_t dy) const;
+  void ClipRows(pixels::RowList& spans, int32_t dx, int32_t dy) const;
   // The device's clip rectangle from the clip stack.
   void SetDeviceClip();
 };

@@ -1,6 +1,7 @@
 #include "src/battle/entity/AttackControl.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
@@ -153,8 +154,17 @@ void AttackControl::RotateUpdate(EntityBase* target) {
 
 void AttackControl::ApplyModelRotation() {
   if (!child) return;
-  child->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, updateangley, 0.0f));
-  if (m_EntityHero != nullptr) m_EntityHero->SetEulerAngles(child->transform()->eulerAngles());
+  engine::Transform* model = child->transform();
+  model->SetLocalEulerAngles(engine::Vector3(0.0f, updateangley, 0.0f));
+  if (m_EntityHero == nullptr) return;
+  const engine::Quaternion facing = model->rotation();
+  const float parts[4] = {facing.x, facing.y, facing.z, facing.w};
+  if (!facingKnown_ || std::memcmp(parts, facing_, sizeof parts) != 0) {
+    std::memcpy(facing_, parts, sizeof parts);
+    facingAngles_ = facing.eulerAngles();
+    facingKnown_ = true;
+  }
+  m_EntityHero->SetEulerAngles(facingAngles_);
 }
 
 bool AttackControl::RotateOver() {

@@ -114,5 +114,10 @@ class AttackControl {
   bool CanHitTarget(EntityBase* target) const;
   void ApplyModelRotation();
 
+  // The model's last world facing (a quaternion's four parts) and its angles: from frame to frame the
+  // facing often stays as it was, and its angles need not be worked out again.
+  float facing_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  engine::Vector3 facingAngles_;
+  bool facingKnown_ = false;
   engine::Event<const JoyData&>::Token tokenStart_ = 0, tokenMoving_ = 0, tokenEnd_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -225,7 +226,11 @@ void HpSlider::Place() {
   if (entity->m_Body != nullptr && entity->m_Body->HPMask) height = entity->m_Body->HPMask->localPosition().y;
   engine::Vector3 screen = Utils::World2Screen(entity->position());
   screen.y += height * 23.0f;
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) {
+  // Placed every frame: a bar's transform is a RectTransform itself, told by its type before any cast.
+  engine::Transform* t = transform();
+  auto* rect = t != nullptr && typeid(*t) == typeid(engine::RectTransform) ? static_cast<engine::RectTransform*>(t)
+                                                                            : dynamic_cast<engine::RectTransform*>(t);
+  if (rect != nullptr) {
     rect->SetAnchoredPosition({screen.x - GameLogic::Width * 0.5f, screen.y - GameLogic::Height * 0.5f});
   }
 }

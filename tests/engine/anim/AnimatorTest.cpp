@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,12 +99,14 @@ TEST_F(AnimatorTest, ParametersDriveTransitions) {
   a->SetBool("Moving", false);
   FrameLoop::Step(0.05f);
   EXPECT_EQ(State(a), "Idle");
-  // Any state: the death transition wins from anywhere, once.
+  // Any state: the death transition wins from anywhere, over the state's own transitions, once.
+  a->SetBool("Moving", true);
   a->SetInteger("Hp", 0);
   FrameLoop::Step(0.05f);
   EXPECT_EQ(State(a), "Dead");
   FrameLoop::Step(0.05f);
   EXPECT_EQ(State(a), "Dead");
+  a->SetBool("Moving", false);
   // Parameters it does not have change nothing.
   LogCapture log;
   a->SetBool("NoSuchFlag", true);
@@ -428,6 +431,72 @@ TEST_F(AnimatorTest, CurvesFollowTheTreeLateSettersAndClipsSwappedMidSample) {
   EXPECT_EQ(player->GetClip("Gone"), nullptr);
   EXPECT_TRUE(player->IsPlaying("Other"));
   EXPECT_EQ(fresh->transform()->localPosition().y, 8.0f);
+}
+
+// A clip that holds its last pose is not set again while nothing else touched what it set; whatever
+// another writer changes in between, the next frame puts back, on the clip player and the animator alike.
+TEST_F(AnimatorTest, AHeldPoseIsSetAgainOnceAnotherWriterChangedIt) {
+  GameObject* model = GameObject::Create("Model");
+  GameObject* arm = GameObject::Create("Arm", model->transform());
+  auto hold = std::make_shared<AnimationClip>("Hold", 0.2f, WrapMode::ClampForever);
+  hold->AddCurve({"", "localScale.x", AnimationCurve::Linear(0.0f, 1.0f, 0.2f, 3.0f)});
+  hold->AddCurve({"Arm", "localEulerAngles.y", AnimationCurve::Linear(0.0f, 0.0f, 0.2f, -10.0f)});
+  hold->AddCurve({"Arm", "localPosition.z", AnimationCurve::Linear(0.0f, 0.0f, 0.2f, 2.0f)});
+  auto* player = model->AddComponent<Animation>();
+  player->AddClip(hold);
+  player->Play("Hold");
+  // A state whose clip played once stays at its end.
+  GameObject* goods = GameObject::Create("Goods");
+  auto* animator = goods->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"({"name": "Show", "clips": {"Show": "Game/Animator/Clips/equip_show"},
+      "layers": [{"default": "Show", "states": [{"name": "Show", "clip": "Show"}], "transitions": []}]})", "Show"));
+  for (int i = 0; i < 30; ++i) FrameLoop::Step(1.0f / 60.0f);
+
+  struct Pose {
+    Vector3 scale, armPosition, armEuler, goodsScale;
+    Quaternion armRotation;
+  };
+  auto now = [&] {
+    return Pose{model->transform()->localScale(), arm->transform()->localPosition(), arm->transform()->localEulerAngles(),
+                goods->transform()->localScale(), arm->transform()->localRotation()};
+  };
+  auto bits = [](const Pose& p) {
+    return std::vector<float>{p.scale.x, p.scale.y, p.scale.z, p.armPosition.x, p.armPosition.y, p.armPosition.z,
+                              p.armEuler.x, p.armEuler.y, p.armEuler.z, p.goodsScale.x, p.goodsScale.y, p.goodsScale.z,
+                              p.armRotation.x, p.armRotation.y, p.armRotation.z, p.armRotation.w};
+  };
+  const Pose held = now();
+  EXPECT_FLOAT_EQ(held.scale.x, 3.0f);
+  EXPECT_FLOAT_EQ(held.armEuler.y, 350.0f);
+  EXPECT_FLOAT_EQ(held.armPosition.z, 2.0f);
+  EXPECT_FLOAT_EQ(held.goodsScale.x, 1.2f);
+  EXPECT_FLOAT_EQ(held.goodsScale.z, 1.2f);
+
+  struct Writer {
+    const char* name;
+    std::function<void()> write;
+  };
+  const std::vector<Writer> writers = {
+      {"scale of the root", [&] { model->transform()->SetLocalScale(Vector3(1.0f, 1.0f, 1.0f)); }},
+      {"turn of the child", [&] { arm->transform()->SetLocalRotation(Quaternion::identity()); }},
+      {"Euler angles of the child", [&] { arm->transform()->SetLocalEulerAngles(Vector3(0.0f, 90.0f, 0.0f)); }},
+      {"place of the child", [&] { arm->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 5.0f)); }},
+      {"scale under the animator", [&] { goods->transform()->SetLocalScale(Vector3(1.0f, 1.0f, 1.0f)); }},
+  };
+  for (const Writer& w : writers) {
+    SCOPED_TRACE(w.name);
+    w.write();
+    EXPECT_NE(bits(now()), bits(held));
+    FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_EQ(bits(now()), bits(held));
+    FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_EQ(bits(now()), bits(held));
+  }
+  // A child that takes the path's place takes the held pose too.
+  Object::DestroyImmediate(arm);
+  arm = GameObject::Create("Arm", model->transform());
+  FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_EQ(bits(now()), bits(held));
 }
 
 TEST_F(AnimatorTest, BrokenDataIsReportedAndSkipped) {

@@ -3,6 +3,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Resources.h"
@@ -181,6 +185,64 @@ TEST_F(ResourcesTest, BrokenPrefabsAreReportedNotFatal) {
     EXPECT_EQ(loop->transform()->childCount(), 0);
     EXPECT_TRUE(log.Contains("contains itself")) << log.Text();
   }
+}
+
+// What a loaded tree holds, object by object: what a change in how the file is read would show.
+std::string Describe(const engine::Transform* t, const std::string& path = "") {
+  const GameObject* o = t->gameObject();
+  std::string out = path + o->name() + " active=" + std::to_string(o->activeSelf()) + " layer=" + std::to_string(o->layer()) +
+                    " tag=" + o->tag() + " at=" + std::to_string(t->localPosition().x) + "," +
+                    std::to_string(t->localPosition().z) + "\n";
+  for (const engine::Component* c : o->components()) {
+    out += "  " + std::string(typeid(*c).name());
+    if (const auto* s = dynamic_cast<const TestShooter*>(c)) {
+      out += " ammo=" + std::to_string(s->ammo) + " speed=" + std::to_string(s->speed) + " label=" + s->label +
+             " weapon=" + (s->weapon ? s->weapon->gameObject()->name() : "-") +
+             " body=" + (s->body ? s->body->name() : "-") + " spares=" + std::to_string(s->spares.size());
+    }
+    if (const auto* w = dynamic_cast<const TestWeapon*>(c)) out += " damage=" + std::to_string(w->damage);
+    out += "\n";
+  }
+  for (int i = 0; i < t->childCount(); ++i) out += Describe(t->GetChild(i), path + o->name() + "/");
+  return out;
+}
+
+TEST_F(ResourcesTest, EscapesNullsAndRepeatedKeysBuildWhatThePlainFileBuilds) {
+  // Escapes the reader undoes itself, escapes of code points (left to the library's parser), a null
+  // field (as if missing) and a key given twice (its last value): the same tree as the plain file.
+  const std::string content = ::testing::TempDir() + "dorvelin-prefab-texts";
+  ASSERT_TRUE(engine::Files::CreateDirectories(content + "/Prefabs"));
+  const std::string gun = *engine::Files::ReadAll(std::string(DORVELIN_FIXTURES_DIR) + "/engine/Prefabs/Gun.prefab");
+  const std::string enemy = *engine::Files::ReadAll(std::string(DORVELIN_FIXTURES_DIR) + "/engine/Prefabs/Enemy.prefab");
+  ASSERT_TRUE(engine::Files::WriteAtomic(content + "/Prefabs/Gun.prefab", gun));
+  ASSERT_TRUE(engine::Files::WriteAtomic(content + "/Prefabs/Enemy.prefab", enemy));
+  const auto variant = [&](const std::string& name, std::vector<std::pair<std::string, std::string>> edits) {
+    std::string text = enemy;
+    for (const auto& [from, to] : edits) {
+      const size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    EXPECT_TRUE(engine::Files::WriteAtomic(content + "/Prefabs/" + name + ".prefab", text));
+  };
+  variant("Escaped", {{R"("ref": "Body/Weapon"})", R"("ref": "Body\/Weapon"})"}, {R"("label": "grunt")", R"("label": "gr\"u\\nt")"}});
+  variant("CodePoints", {{R"("name": "Body")", R"("name": "B\u006fdy")"}, {R"("label": "grunt")", R"("label": "gr\"u\\nt")"}});
+  variant("NullsAndRepeats", {{R"("ammo": 12,)", R"("ammo": 5, "speed": null, "ammo": 12,)"},
+                              {R"("speed": 2.5,)", R"("label": null, "speed": 2.5,)"}});
+  engine::Paths::SetContentDir(content);
+  engine::LogCapture log;
+  const GameObject* plain = Resources::LoadPrefab("Prefabs/Enemy");
+  ASSERT_NE(plain, nullptr);
+  const std::string expected = Describe(plain->transform());
+  EXPECT_NE(expected.find("ammo=12 speed=2.500000 label=grunt weapon=Weapon body=Body spares=2"), std::string::npos) << expected;
+  std::string escapedLabel = expected;
+  escapedLabel.replace(escapedLabel.find("label=grunt"), 11, "label=gr\"u\\nt");
+  for (const auto& [name, want] : {std::pair{"Escaped", escapedLabel}, {"CodePoints", escapedLabel}, {"NullsAndRepeats", expected}}) {
+    const GameObject* copy = Resources::LoadPrefab(std::string("Prefabs/") + name);
+    ASSERT_NE(copy, nullptr) << name;
+    EXPECT_EQ(Describe(copy->transform()), want) << name;
+  }
+  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 TEST_F(ResourcesTest, TreesNestedPastTheLimitKeepTheirTopAndAreReported) {

@@ -316,6 +316,18 @@ TEST(PainterAgreesWithSdl, FillsCopiesAndStretches) {
        {ground, Clipped(Copy(1, Rect(20, -6, 37, 21)), SDL_Rect{25, 0, 23, 9})}},
       {"a strip of one pixel stretched", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(4, 4, 35, 20)), Rect(12, 3, 1, 9))}},
       {"stretched part of an image", {backdrop, soft}, {ground, FromPart(Copy(1, Rect(5, 6, 33, 19)), Rect(4, 2, 11, 15))}},
+      // A small stretch is made once and copied from then on: the copies match stretching in place.
+      {"the same stretch again, tinted, faded and clipped",
+       {backdrop, soft},
+       {ground, Copy(1, Rect(2, 3, 31, 21)), Clipped(Copy(1, Rect(15.5f, 9, 31, 21.5f), Color(0.6f, 1, 0.8f), 0.8f), SDL_Rect{18, 4, 21, 20}),
+        Copy(1, Rect(-4, 14, 31, 21), Color::white(), 0.5f)}},
+      {"the same part stretched to two sizes",
+       {backdrop, soft},
+       {ground, FromPart(Copy(1, Rect(1, 1, 20, 14)), Rect(3, 2, 12, 9)), FromPart(Copy(1, Rect(12, 8, 21, 14)), Rect(3, 2, 12, 9))}},
+      {"a large stretch mostly off the target", {backdrop, soft}, {ground, Copy(1, Rect(-150, -110, 260, 190))}},
+      {"a large stretch tinted inside a clip",
+       {backdrop, soft},
+       {ground, Clipped(Copy(1, Rect(-120, -90, 230, 170), Color(1, 0.4f, 0.7f, 0.9f)), SDL_Rect{4, 3, 30, 20})}},
       // Rows that come out as the row before are copied, not sampled again.
       {"stretched tall over repeated rows", {backdrop, banded}, {ground, FromPart(Copy(1, Rect(2, 1, 45, 30)), Rect(0, 2, 30, 9))}},
       {"opaque stretched tall over repeated rows",

@@ -1,0 +1,318 @@
+#include "engine/json/JsonTree.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
+
+namespace engine {
+
+namespace {
+// Keys are short and mostly differ in length or first letter: those are looked at first.
+bool SameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+}  // namespace
+
+// Reads plain JSON in one pass. A composite's members are read onto a scratch list shared by every depth
+// and moved to the tree's list in one piece when the composite closes, so that they lie side by side.
+// Whatever the reader is not sure of (escapes of code points, a byte order mark, depth, anything not
+// JSON) makes it give up; then the library's parser reads the text and its values are copied over.
+class JsonTreeBuilder {
+ public:
+  using Value = JsonTree::Value;
+  using Kind = JsonTree::Kind;
+
+  JsonTreeBuilder(JsonTree& tree, std::string_view text) : tree_(tree), p_(text.data()), end_(text.data() + text.size()) {}
+
+  bool Read() {
+    Value root;
+    if (!ReadValue(root, 0)) return false;
+    SkipSpace();
+    if (p_ != end_) return false;
+    tree_.root_ = static_cast<uint32_t>(tree_.values_.size());
+    tree_.values_.push_back(root);
+    return true;
+  }
+
+  // The library's values, copied without recursion (a document it reads may be nested thousands deep).
+  static void Copy(JsonTree& tree, const Json& json) {
+    struct Pending {
+      uint32_t at;
+      const Json* json;
+    };
+    std::vector<Pending> pending;
+    tree.values_.clear();
+    tree.values_.emplace_back();
+    tree.root_ = 0;
+    const auto scalar = [&tree](Value& out, const Json& j) {
+      switch (j.type()) {
+        case Json::value_t::boolean: out.kind = Kind::kBool; out.flag = j.get<bool>(); break;
+        case Json::value_t::number_unsigned: out.kind = Kind::kUnsigned; out.number.u = j.get<uint64_t>(); break;
+        case Json::value_t::number_integer: out.kind = Kind::kInteger; out.number.i = j.get<int64_t>(); break;
+        case Json::value_t::number_float: out.kind = Kind::kFloat; out.number.d = j.get<double>(); break;
+        case Json::value_t::string: out.kind = Kind::kString; out.text = tree.owned_.emplace_back(j.get_ref<const std::string&>()); break;
+        case Json::value_t::array: out.kind = Kind::kArray; break;
+        case Json::value_t::object: out.kind = Kind::kObject; break;
+        default: out.kind = Kind::kNull; break;
+      }
+    };
+    scalar(tree.values_[0], json);
+    pending.push_back({0, &json});
+    while (!pending.empty()) {
+      const Pending item = pending.back();
+      pending.pop_back();
+      const Json& j = *item.json;
+      if (!j.is_array() && !j.is_object()) continue;
+      const auto first = static_cast<uint32_t>(tree.values_.size());
+      tree.values_.resize(first + j.size());
+      uint32_t k = first;
+      for (auto it = j.begin(); it != j.end(); ++it, ++k) {
+        Value& member = tree.values_[k];
+        if (j.is_object()) member.key = tree.owned_.emplace_back(it.key());
+        scalar(member, *it);
+        if (it->is_array() || it->is_object()) pending.push_back({k, &*it});
+      }
+      tree.values_[item.at].first = first;
+      tree.values_[item.at].count = static_cast<uint32_t>(j.size());
+    }
+  }
+
+ private:
+  static constexpr int kMaxDepth = 256;
+
+  // The bytes a text runs over without a second look: printable ASCII but the quote and the backslash.
+  static constexpr auto kPlainByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+  }();
+
+  void SkipSpace() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+
+  bool ReadValue(Value& out, int depth) {
+    SkipSpace();
+    if (p_ == end_) return false;
+    switch (*p_) {
+      case '{': return ReadComposite(out, depth, true);
+      case '[': return ReadComposite(out, depth, false);
+      case '"': out.kind = Kind::kString; return ReadString(out.text);
+      case 't': out.kind = Kind::kBool; out.flag = true; return Word("true", 4);
+      case 'f': out.kind = Kind::kBool; out.flag = false; return Word("false", 5);
+      case 'n': out.kind = Kind::kNull; return Word("null", 4);
+      default: return ReadNumber(out);
+    }
+  }
+
+  bool Word(const char* word, size_t n) {
+    if (static_cast<size_t>(end_ - p_) < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+      if (p_[i] != word[i]) return false;
+    }
+    p_ += n;
+    return true;
+  }
+
+  bool ReadComposite(Value& out, int depth, bool object) {
+    if (depth >= kMaxDepth) return false;
+    ++p_;  // { or [
+    out.kind = object ? Kind::kObject : Kind::kArray;
+    const char close = object ? '}' : ']';
+    const size_t first = scratch_.size();
+    SkipSpace();
+    if (p_ != end_ && *p_ == close) {
+      ++p_;
+    } else {
+      for (;;) {
+        Value member;
+        if (object) {
+          SkipSpace();
+          if (p_ == end_ || *p_ != '"' || !ReadString(member.key)) return false;
+          SkipSpace();
+          if (p_ == end_ || *p_ != ':') return false;
+          ++p_;
+        }
+        if (!ReadValue(member, depth + 1)) return false;
+        bool again = false;
+        if (object) {
+          // A key given twice keeps its first place and takes its last value, as the library does.
+          for (size_t i = first; i < scratch_.size() && !again; ++i) {
+            if (SameKey(scratch_[i].key, member.key)) {
+              const std::string_view key = scratch_[i].key;
+              scratch_[i] = member;
+              scratch_[i].key = key;
+              again = true;
+            }
+          }
+        }
+        if (!again) scratch_.push_back(member);
+        SkipSpace();
+        if (p_ == end_) return false;
+        if (*p_ == ',') {
+          ++p_;
+          continue;
+        }
+        if (*p_ != close) return false;
+        ++p_;
+        break;
+      }
+    }
+    out.first = static_cast<uint32_t>(tree_.values_.size());
+    out.count = static_cast<uint32_t>(scratch_.size() - first);
+    tree_.values_.insert(tree_.values_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(first), scratch_.end());
+    scratch_.resize(first);
+    return true;
+  }
+
+  // A well-formed UTF-8 sequence starting at p (RFC 3629): its length, or 0.
+  size_t Utf8Length(const unsigned char* p) const {
+    const auto left = static_cast<size_t>(reinterpret_cast<const unsigned char*>(end_) - p);
+    auto cont = [&](size_t i, unsigned char lo, unsigned char hi) { return i < left && p[i] >= lo && p[i] <= hi; };
+    const unsigned char c = p[0];
+    if (c >= 0xC2 && c <= 0xDF) return cont(1, 0x80, 0xBF) ? 2 : 0;
+    if (c == 0xE0) return cont(1, 0xA0, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
+    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
+    if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2, 0x80, 0xBF) ? 3 : 0;
+    if (c == 0xF0) return cont(1, 0x90, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3) return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
+    if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
+    return 0;
+  }
+
+  // A text up to its closing quote: a view of the document where it has no escape, else a copy kept by
+  // the tree with the escapes undone.
+  bool ReadString(std::string_view& out) {
+    ++p_;  // "
+    const char* start = p_;
+    std::string* copy = nullptr;
+    for (;;) {
+      const char* run = p_;
+      while (p_ != end_ && kPlainByte[static_cast<unsigned char>(*p_)]) ++p_;
+      if (copy != nullptr) copy->append(run, p_);
+      if (p_ == end_) return false;
+      const auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        out = copy != nullptr ? std::string_view(*copy) : std::string_view(start, static_cast<size_t>(p_ - start));
+        ++p_;
+        return true;
+      }
+      if (c < 0x20) return false;  // a control character must be escaped
+      if (c >= 0x80) {
+        const size_t n = Utf8Length(reinterpret_cast<const unsigned char*>(p_));
+        if (n == 0) return false;
+        if (copy != nullptr) copy->append(p_, n);
+        p_ += n;
+        continue;
+      }
+      // A backslash: from here on the text is a copy.
+      if (copy == nullptr) copy = &tree_.owned_.emplace_back(start, p_);
+      if (++p_ == end_) return false;
+      switch (*p_) {
+        case '"': copy->push_back('"'); break;
+        case '\\': copy->push_back('\\'); break;
+        case '/': copy->push_back('/'); break;
+        case 'b': copy->push_back('\b'); break;
+        case 'f': copy->push_back('\f'); break;
+        case 'n': copy->push_back('\n'); break;
+        case 'r': copy->push_back('\r'); break;
+        case 't': copy->push_back('\t'); break;
+        default: return false;  // \u and anything else: the library's parser
+      }
+      ++p_;
+    }
+  }
+
+  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)? : a whole number without sign is unsigned, with a
+  // minus signed, either as a double when it does not fit; the rest is a double.
+  bool ReadNumber(Value& out) {
+    const char* start = p_;
+    const char* q = p_;
+    const bool minus = q != end_ && *q == '-';
+    if (minus) ++q;
+    if (q == end_) return false;
+    if (*q == '0') {
+      ++q;
+    } else if (*q >= '1' && *q <= '9') {
+      while (q != end_ && *q >= '0' && *q <= '9') ++q;
+    } else {
+      return false;
+    }
+    bool whole = true;
+    if (q != end_ && *q == '.') {
+      whole = false;
+      ++q;
+      const char* digits = q;
+      while (q != end_ && *q >= '0' && *q <= '9') ++q;
+      if (q == digits) return false;
+    }
+    if (q != end_ && (*q == 'e' || *q == 'E')) {
+      whole = false;
+      ++q;
+      if (q != end_ && (*q == '+' || *q == '-')) ++q;
+      const char* digits = q;
+      while (q != end_ && *q >= '0' && *q <= '9') ++q;
+      if (q == digits) return false;
+    }
+    // "01" and the like are not numbers the library reads.
+    if (q != end_ && *q >= '0' && *q <= '9') return false;
+    p_ = q;
+    if (whole) {
+      if (minus) {
+        int64_t v = 0;
+        auto [at, ec] = std::from_chars(start, q, v);
+        if (ec == std::errc() && at == q) {
+          out.kind = Kind::kInteger;
+          out.number.i = v;
+          return true;
+        }
+      } else {
+        uint64_t v = 0;
+        auto [at, ec] = std::from_chars(start, q, v);
+        if (ec == std::errc() && at == q) {
+          out.kind = Kind::kUnsigned;
+          out.number.u = v;
+          return true;
+        }
+      }
+    }
+    double v = 0.0;
+    auto [at, ec] = std::from_chars(start, q, v);
+    if (ec != std::errc() || at != q) return false;  // out of range: the library's answer
+    out.kind = Kind::kFloat;
+    out.number.d = v;
+    return true;
+  }
+
+  JsonTree& tree_;
+  const char* p_;
+  const char* end_;
+  std::vector<Value> scratch_;
+};
+
+JsonTree JsonTree::Read(std::string_view text) {
+  JsonTree tree;
+  // A room's map is some ten thousand values: room for them at once.
+  tree.values_.reserve(text.size() / 8);
+  if (JsonTreeBuilder(tree, text).Read()) return tree;
+  tree = JsonTree();
+  const Json json = ParseJson(text);
+  if (!json.is_discarded()) JsonTreeBuilder::Copy(tree, json);
+  return tree;
+}
+
+const JsonTree::Value* JsonTree::Find(const Value& v, std::string_view key) const {
+  if (v.kind != Kind::kObject) return nullptr;
+  const Value* member = values_.data() + v.first;
+  for (const Value* last = member + v.count; member != last; ++member) {
+    if (SameKey(member->key, key)) return member;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+// JsonTree reads what the library's parser reads, kind for kind and key for key, whether it reads the
+// text itself or leaves it to the library.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "engine/json/JsonTree.h"
+
+using engine::Json;
+using engine::JsonTree;
+
+namespace {
+
+// Below this depth a tree is only read, not compared (the comparison would run out of stack).
+constexpr int kComparedDepth = 2000;
+
+::testing::AssertionResult Same(const JsonTree& tree, const JsonTree::Value& v, const Json& j, const std::string& where,
+                                int depth = 0) {
+  using Kind = JsonTree::Kind;
+  if (depth > kComparedDepth) return ::testing::AssertionSuccess();
+  const auto fail = [&](const std::string& what) { return ::testing::AssertionFailure() << where << ": " << what; };
+  switch (j.type()) {
+    case Json::value_t::null:
+      return v.kind == Kind::kNull ? ::testing::AssertionSuccess() : fail("not null");
+    case Json::value_t::boolean:
+      return v.kind == Kind::kBool && v.flag == j.get<bool>() ? ::testing::AssertionSuccess() : fail("boolean");
+    case Json::value_t::number_unsigned:
+      return v.kind == Kind::kUnsigned && v.number.u == j.get<uint64_t>() ? ::testing::AssertionSuccess() : fail("unsigned");
+    case Json::value_t::number_integer:
+      return v.kind == Kind::kInteger && v.number.i == j.get<int64_t>() ? ::testing::AssertionSuccess() : fail("integer");
+    case Json::value_t::number_float:
+      return v.kind == Kind::kFloat && v.number.d == j.get<double>() && std::signbit(v.number.d) == std::signbit(j.get<double>())
+                 ? ::testing::AssertionSuccess()
+                 : fail("float " + j.dump());
+    case Json::value_t::string:
+      return v.kind == Kind::kString && v.text == j.get<std::string>() ? ::testing::AssertionSuccess() : fail("text " + j.dump());
+    case Json::value_t::array:
+    case Json::value_t::object: {
+      const bool object = j.is_object();
+      if (v.kind != (object ? Kind::kObject : Kind::kArray) || v.count != j.size()) return fail("composite or size");
+      const JsonTree::Value* member = tree.begin(v);
+      for (auto it = j.begin(); it != j.end(); ++it, ++member) {
+        const std::string key = object ? it.key() : std::to_string(member - tree.begin(v));
+        if (object && member->key != it.key()) return fail("key " + std::string(member->key) + " / " + it.key());
+        if (auto r = Same(tree, *member, *it, depth < 50 ? where + "/" + key : where, depth + 1); !r) return r;
+        if (object && tree.Find(v, it.key()) != member) return fail("found another member for " + it.key());
+      }
+      return ::testing::AssertionSuccess();
+    }
+    default:
+      return fail("an unexpected kind");
+  }
+}
+
+::testing::AssertionResult ReadsAsTheLibrary(const std::string& text) {
+  const JsonTree tree = JsonTree::Read(text);
+  const Json library = Json::parse(text, nullptr, false);
+  if (library.is_discarded()) {
+    return tree.Root() == nullptr ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "read what is not JSON";
+  }
+  if (tree.Root() == nullptr) return ::testing::AssertionFailure() << "did not read it";
+  return Same(tree, *tree.Root(), library, "");
+}
+
+TEST(JsonTreeTest, ReadsWhatTheLibraryReads) {
+  const std::vector<std::string> texts = {
+      R"({"name":"Map","components":[{"type":"SpriteRenderer","size":[1,1],"order":0}],"children":[]})",
+      " \t\r\n[ 1 , -2 , 3.5 , -0 , -0.0 , 0 , 1e3 , 1E-2 , 2.5e+2 , true , false , null , \"\" , { } , [ ] ]\n",
+      "[18446744073709551615, 18446744073709551616, 9223372036854775807, -9223372036854775808,"
+      " -9223372036854775809, 0.1, 0.30000000000000004, 4.9e-324, 1.7976931348623157e308, 123456789012345678901234567890]",
+      // A key given twice keeps its place and takes its last value, nested too.
+      R"({"b":1,"a":2,"b":{"x":1,"x":[2]},"c":3})",
+      // Escapes undone, text of every UTF-8 length, and escapes of code points (the library's part).
+      R"(["a\"b\\c\/d\be\ff\ng\rh\ti", "plain", "été", "漢字", "😀", "\u00e9\ud83d\ude00", "tab\u0009"])",
+      R"({"k\ney":"v\"alue","plain":"x"})",
+      "", "   ", "{", "[1,]", "{\"a\":1,}", "{\"a\" 1}", "01", "-", "1.", ".5", "1e", "+1", "[1 2]", "tru", "nul",
+      "{\"a\":1} x", "\"open", "\"bad \x01 control\"", "\"bad \xC3\x28 byte\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"",
+      "[1e999]", "[-1e999]", "// note\n{}", "{'a':1}", "[NaN]", "\xEF\xBB\xBF{\"bom\":1}", std::string("[1]\0", 4),
+      "[\"\\x\"]", "7", "\"alone\"",
+  };
+  for (const std::string& text : texts) EXPECT_TRUE(ReadsAsTheLibrary(text)) << text;
+  // Deeper than the reader goes: the library's values, copied without running out of stack.
+  const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+  EXPECT_TRUE(ReadsAsTheLibrary(deep));
+  const std::string deeper = std::string(100000, '[') + std::string(100000, ']');
+  const JsonTree tree = JsonTree::Read(deeper);
+  ASSERT_NE(tree.Root(), nullptr);
+  int depth = 0;
+  for (const JsonTree::Value* v = tree.Root(); v->count == 1; v = tree.begin(*v)) ++depth;
+  EXPECT_EQ(depth, 99999);
+  const std::string deepObjects = [] {
+    std::string s;
+    for (int i = 0; i < 300; ++i) s += "{\"a\":1,\"c\":";
+    s += "{}";
+    for (int i = 0; i < 300; ++i) s += "}";
+    return s;
+  }();
+  EXPECT_TRUE(ReadsAsTheLibrary(deepObjects));
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(JsonTreeTest, ReadsEveryShippedPrefabAsTheLibraryDoes) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(DORVELIN_CONTENT_DIR)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".json" && ext != ".prefab")) continue;
+    ASSERT_TRUE(ReadsAsTheLibrary(FileText(entry.path()))) << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 100);
+}
+
+// The loaders' fuzz seeds: what the fuzzers found once (deep trees, big numbers, broken texts) among them.
+TEST(JsonTreeTest, ReadsEveryFuzzSeedAsTheLibraryDoes) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(DORVELIN_FIXTURES_DIR) / ".." / "fuzz" / "corpus")) {
+    if (!entry.is_regular_file()) continue;
+    EXPECT_TRUE(ReadsAsTheLibrary(FileText(entry.path()))) << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 100);
+}
+
+// Texts a byte or a few away from real ones (the edges the reader must give up at or read as the
+// library does lie there): a fixed seed, so a failure is the same on every run.
+TEST(JsonTreeTest, ReadsNearMissesOfRealTextsAsTheLibraryDoes) {
+  const std::vector<std::string> seeds = {
+      FileText(std::filesystem::path(DORVELIN_FIXTURES_DIR) / "engine" / "Prefabs" / "Enemy.prefab"),
+      R"({"a":[1,-2,3.5e2,true,null,"x\"y\u00e9"],"a":{"b":[]},"c":"\n"})",
+  };
+  const std::string alphabet = "{}[]:,\"\\ 0123456789-+.eEtrufalsn\x01\xC3\xA9\xF0";
+  std::mt19937 random(52);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = seeds[round % seeds.size()];
+    const int edits = 1 + static_cast<int>(random() % 3);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+      const size_t at = random() % text.size();
+      const char c = alphabet[random() % alphabet.size()];
+      switch (random() % 3) {
+        case 0: text[at] = c; break;
+        case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+        default: text.erase(at, 1); break;
+      }
+    }
+    ASSERT_TRUE(ReadsAsTheLibrary(text)) << text;
+  }
+}
+
+}  // namespace

@@ -17,9 +17,22 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
   // Y * X * Z (z is applied first, then x, then y), multiplied out.
   const float hx = xDeg * Mathf::Deg2Rad * 0.5f, hy = yDeg * Mathf::Deg2Rad * 0.5f, hz = zDeg * Mathf::Deg2Rad * 0.5f;
-  const float sx = std::sin(hx), cx = std::cos(hx);
-  const float sy = std::sin(hy), cy = std::cos(hy);
-  const float sz = std::sin(hz), cz = std::cos(hz);
+  // Most turns are about one axis (a yaw, a spin in the plane): a zero half angle has sine and cosine
+  // known exactly (sin(+-0) is +-0, cos(+-0) is 1), so only the turning axes pay for them. The products
+  // below are the same either way.
+  auto sinCos = [](float h, float& s, float& c) {
+    if (h == 0.0f) {
+      s = h;
+      c = 1.0f;
+    } else {
+      s = std::sin(h);
+      c = std::cos(h);
+    }
+  };
+  float sx, cx, sy, cy, sz, cz;
+  sinCos(hx, sx, cx);
+  sinCos(hy, sy, cy);
+  sinCos(hz, sz, cz);
   return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
           cy * cx * cz + sy * sx * sz};
 }

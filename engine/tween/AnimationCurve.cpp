@@ -55,9 +55,15 @@ float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
   if (keys_.size() == 1 || time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-  const Keyframe& b = *it;
-  const Keyframe& a = *(it - 1);
+  // The segment is the first key later than time; the hint is that key when the one before it is not.
+  size_t i = segmentHint_;
+  if (!(i > 0 && i < keys_.size() && keys_[i - 1].time <= time && time < keys_[i].time)) {
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    i = static_cast<size_t>(it - keys_.begin());
+    segmentHint_ = static_cast<unsigned>(i);
+  }
+  const Keyframe& b = keys_[i];
+  const Keyframe& a = keys_[i - 1];
   float dt = b.time - a.time;
   if (dt <= 0.0f) return b.value;
   float t = (time - a.time) / dt;

@@ -37,6 +37,10 @@ class AnimationCurve {
 
  private:
   std::vector<Keyframe> keys_;
+  // The segment (index of its later key) the last evaluation fell in, tried first: a clip or a tween
+  // reads its curve at times close to the last, mostly in the same segment. Only ever a guess that
+  // is checked, so copies and added keys need not keep it right.
+  mutable unsigned segmentHint_ = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ Tween Bound(Transform* t, Make make, Writes writes = kSomePart) {
   if (writes != kSomePart && tween.core()) {
     tween.core()->writes = t;
     tween.core()->writesWhat = writes;
+    tween.core()->Changed();
   }
   return tween;
 }

@@ -59,7 +59,23 @@ void TweenCore::Update(float deltaTime, float unscaledDeltaTime) {
 
 bool TweenCore::CanSleep() const {
   return loops < 0 && duration > 0.0f && started && !killed && !onUpdate && !onStepComplete && !onComplete &&
-         AppliesPlainly();
+         AppliesPlainlyKept();
+}
+
+bool TweenCore::AppliesPlainlyKept() const {
+  if (!plainKnown_) {
+    plainAnswer_ = AppliesPlainly();
+    plainKnown_ = true;
+  }
+  return plainAnswer_;
+}
+
+void TweenCore::Changed() {
+  std::shared_ptr<TweenCore> hold;  // keeps each sequence on the way up alive while it is told
+  for (TweenCore* t = this; t != nullptr; t = hold.get()) {
+    t->plainKnown_ = false;
+    hold = t->parent.lock();
+  }
 }
 
 void TweenCore::Resync() {
@@ -76,6 +92,7 @@ void TweenCore::GotoFull(double seconds) {
   Resync();
   if (!started) {
     started = true;
+    Changed();
     Startup();
     Fire(onStart);
     if (killed) return;
@@ -155,6 +172,7 @@ void TweenCore::Kill(bool completeFirst) {
   }
   killed = true;
   playing = false;
+  Changed();
   Fire(onKill);
 }
 
@@ -187,6 +205,7 @@ void SequenceCore::Add(double at, std::shared_ptr<TweenCore> tween) {
     return;
   }
   tween->nested = true;  // the manager drops it from its own list
+  tween->parent = weak_from_this();
   if (tween->loops < 0) tween->loops = 1;
   Item item;
   item.at = std::max(0.0, at);
@@ -196,6 +215,7 @@ void SequenceCore::Add(double at, std::shared_ptr<TweenCore> tween) {
   auto it = std::upper_bound(items.begin(), items.end(), item.at, [](double t, const Item& i) { return t < i.at; });
   items.insert(it, std::move(item));
   duration = static_cast<float>(std::max(static_cast<double>(duration), end));
+  Changed();
 }
 
 void SequenceCore::AddCallback(double at, Tween::Callback callback) {
@@ -205,6 +225,7 @@ void SequenceCore::AddCallback(double at, Tween::Callback callback) {
   auto it = std::upper_bound(items.begin(), items.end(), item.at, [](double t, const Item& i) { return t < i.at; });
   items.insert(it, std::move(item));
   duration = static_cast<float>(std::max(static_cast<double>(duration), item.at));
+  Changed();
 }
 
 void SequenceCore::Shift(double seconds) {
@@ -324,6 +345,7 @@ Tween& Tween::SetEase(Ease ease) {
   if (core_) {
     core_->ease = ease;
     core_->customEase = nullptr;
+    core_->Changed();
   }
   return *this;
 }
@@ -332,12 +354,16 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
   if (core_) {
     // The curve is read over 0..1 of the tween's progress, as curves made for easing are.
     core_->customEase = [curve](float t) { return curve.Evaluate(t); };
+    core_->Changed();
   }
   return *this;
 }
 
 Tween& Tween::SetEase(std::function<float(float)> ease) {
-  if (core_) core_->customEase = std::move(ease);
+  if (core_) {
+    core_->customEase = std::move(ease);
+    core_->Changed();
+  }
   return *this;
 }
 
@@ -346,6 +372,7 @@ Tween& Tween::SetLoops(int loops, LoopType loopType) {
     core_->loops = loops == 0 ? 1 : (loops < 0 ? -1 : loops);
     if (core_->nested && core_->loops < 0) core_->loops = 1;
     core_->loopType = loopType;
+    core_->Changed();
   }
   return *this;
 }
@@ -394,9 +421,27 @@ Tween& Tween::SetLink(std::function<bool()> alive) {
 Tween& Tween::OnStart(Callback c) { if (core_) core_->onStart = std::move(c); return *this; }
 Tween& Tween::OnPlay(Callback c) { if (core_) core_->onPlay = std::move(c); return *this; }
 Tween& Tween::OnPause(Callback c) { if (core_) core_->onPause = std::move(c); return *this; }
-Tween& Tween::OnUpdate(Callback c) { if (core_) core_->onUpdate = std::move(c); return *this; }
-Tween& Tween::OnStepComplete(Callback c) { if (core_) core_->onStepComplete = std::move(c); return *this; }
-Tween& Tween::OnComplete(Callback c) { if (core_) core_->onComplete = std::move(c); return *this; }
+Tween& Tween::OnUpdate(Callback c) {
+  if (core_) {
+    core_->onUpdate = std::move(c);
+    core_->Changed();
+  }
+  return *this;
+}
+Tween& Tween::OnStepComplete(Callback c) {
+  if (core_) {
+    core_->onStepComplete = std::move(c);
+    core_->Changed();
+  }
+  return *this;
+}
+Tween& Tween::OnComplete(Callback c) {
+  if (core_) {
+    core_->onComplete = std::move(c);
+    core_->Changed();
+  }
+  return *this;
+}
 Tween& Tween::OnKill(Callback c) { if (core_) core_->onKill = std::move(c); return *this; }
 
 void Tween::Play() {

@@ -42,6 +42,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool CanSleep() const;
   // Puts the targets where the tween is now, after frames that only moved its clock.
   void Resync();
+  // Something AppliesPlainly() reads changed on this tween (a setting, a callback, started, killed,
+  // its children): the answer kept for it and for every sequence around it is worked out anew.
+  void Changed();
 
   // What a subclass gives.
   // Start values are read here, on the first update that reaches the tween (after its delay).
@@ -93,9 +96,18 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   double delayElapsed = 0.0;
   double position = 0.0;  // inside the current loop, seconds
   int completedLoops = 0;
+  // The sequence this tween sits in (none at the top): told of the tween's changes.
+  std::weak_ptr<TweenCore> parent;
 
  protected:
   void Fire(const Tween::Callback& callback);
+
+ private:
+  // AppliesPlainly() as last worked out, asked every frame of a sleep: walking a sequence's children
+  // each time costs more than the sleep saves. Valid until Changed().
+  bool AppliesPlainlyKept() const;
+  mutable bool plainKnown_ = false;
+  mutable bool plainAnswer_ = false;
 };
 
 // A value tween through a getter and a setter. T needs +, -, * float.

@@ -178,6 +178,7 @@ Tween Tweens::DelayedCall(float delay, Tween::Callback callback, bool unscaledTi
   core->ease = Ease::Linear;
   core->unscaled = unscaledTime;
   core->onComplete = std::move(callback);
+  core->Changed();
   Register(core);
   return Tween(core);
 }

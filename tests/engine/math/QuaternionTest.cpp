@@ -2,6 +2,13 @@
 // forward along +z, turns about y seen from above going clockwise.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "engine/math/MathAll.h"
 #include "engine/scene/Transform.h"
 
@@ -49,6 +56,58 @@ TEST(QuaternionTest, EulerAnglesRoundTripIntoZeroTo360) {
   // Straight down: y and z collapse; the rotation still matches.
   Quaternion down = Quaternion::Euler(90, 30, 0);
   EXPECT_TRUE(Quaternion::Euler(down.eulerAngles()) == down);
+}
+
+// The rotation every Euler setter stores, written out in full: the game's positions and hits follow
+// from these exact bits, so any quicker way to the same rotation must give them unchanged.
+Quaternion EulerInFull(float xDeg, float yDeg, float zDeg) {
+  const float hx = xDeg * Mathf::Deg2Rad * 0.5f, hy = yDeg * Mathf::Deg2Rad * 0.5f, hz = zDeg * Mathf::Deg2Rad * 0.5f;
+  const float sx = std::sin(hx), cx = std::cos(hx);
+  const float sy = std::sin(hy), cy = std::cos(hy);
+  const float sz = std::sin(hz), cz = std::cos(hz);
+  return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+          cy * cx * cz + sy * sx * sz};
+}
+
+TEST(QuaternionTest, EulerGivesTheSameBitsAsTheFullFormula) {
+  const float denorm = std::numeric_limits<float>::denorm_min();
+  const float edges[] = {0.0f, -0.0f, 90.0f, -90.0f, 180.0f, -180.0f, 360.0f, -360.0f, 720.0f, 45.0f, 1e-3f,
+                         -1e-3f, denorm, -denorm, std::numeric_limits<float>::min(), 0.5f, 359.99f, 1e6f, -1e6f,
+                         3.0e7f, 1e30f, -1e30f, std::numeric_limits<float>::max()};
+  std::vector<Vector3> angles;
+  for (float x : edges)
+    for (float y : edges)
+      for (float z : edges) angles.emplace_back(x, y, z);
+  // Random finite angles, each axis zero (of either sign) a third of the time, as one-axis turns are.
+  std::mt19937 random(12345);
+  std::uniform_real_distribution<float> wide(-4000.0f, 4000.0f);
+  auto pick = [&](int roll) {
+    if (roll == 0) return (random() & 1) ? 0.0f : -0.0f;
+    if (roll == 1) {
+      float f;
+      do f = std::bit_cast<float>(static_cast<uint32_t>(random())); while (!std::isfinite(f));
+      return f;
+    }
+    return wide(random);
+  };
+  for (int i = 0; i < 200000; ++i) {
+    float x = pick(static_cast<int>(random() % 3));
+    float y = pick(static_cast<int>(random() % 3));
+    float z = pick(static_cast<int>(random() % 3));
+    angles.emplace_back(x, y, z);
+  }
+  int mismatches = 0;
+  for (Vector3 a : angles) {
+    Quaternion got = Quaternion::Euler(a);
+    Quaternion want = EulerInFull(a.x, a.y, a.z);
+    const float g[] = {got.x, got.y, got.z, got.w};
+    const float w[] = {want.x, want.y, want.z, want.w};
+    for (int k = 0; k < 4; ++k) {
+      if (std::bit_cast<uint32_t>(g[k]) == std::bit_cast<uint32_t>(w[k])) continue;
+      if (++mismatches <= 5) ADD_FAILURE() << "Euler(" << a.x << ", " << a.y << ", " << a.z << ") part " << k << ": " << g[k] << " != " << w[k];
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(QuaternionTest, LookRotationInverseAndSlerp) {

@@ -4,6 +4,7 @@
 // every value seen must be the same, to the bit, and the clock the same on every frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -139,6 +140,88 @@ TEST_F(SleepTest, WokenTweensLeaveWhatTheyWouldHaveLeftAwake) {
     const std::vector<float> slept = Play(c, true);
     ASSERT_EQ(awake.size(), slept.size()) << c.name;
     for (size_t i = 0; i < awake.size(); ++i) ASSERT_EQ(awake[i], slept[i]) << c.name << ", value " << i;
+  }
+}
+
+// A sequence asleep, and then game code given to it or to a tween inside it (kept through a handle):
+// from then on it must play as one that never slept, every frame, with its callbacks as often.
+TEST_F(SleepTest, GameCodeGivenToASleepingTweenOrOneInsideItWakesItsFrames) {
+  struct Change {
+    std::string name;
+    std::function<void(Sequence& outer, Sequence& inner, Tween& step, Tween& deep, std::vector<float>& seen)> make;
+  };
+  const std::vector<Change> changes = {
+      {"an update callback on a child",
+       [](Sequence&, Sequence&, Tween& step, Tween&, std::vector<float>& seen) {
+         step.OnUpdate([&seen] { seen.push_back(1.0f); });
+       }},
+      {"a completion callback two sequences down",
+       [](Sequence&, Sequence&, Tween&, Tween& deep, std::vector<float>& seen) {
+         deep.OnComplete([&seen] { seen.push_back(2.0f); });
+       }},
+      {"a loop callback on the inner sequence",
+       [](Sequence&, Sequence& inner, Tween&, Tween&, std::vector<float>& seen) {
+         inner.OnStepComplete([&seen] { seen.push_back(3.0f); });
+       }},
+      // Easings that run ahead of the linear one: a timeline eased back in time mid-loop would be
+      // walked backwards awake but forwards on waking, which no cache changes.
+      {"an easing of the sleeping sequence itself",
+       [](Sequence& outer, Sequence&, Tween&, Tween&, std::vector<float>&) { outer.SetEase(Ease::OutQuad); }},
+      {"a function as the inner sequence's easing",
+       [](Sequence&, Sequence& inner, Tween&, Tween&, std::vector<float>&) {
+         static_cast<Tween&>(inner).SetEase([](float t) { return std::sqrt(t); });
+       }},
+  };
+  auto play = [](const Change& change, bool sleeps) {
+    FrameLoop::ResetForTest();
+    GameObject* object = GameObject::Create("Star");
+    GameObject* child = GameObject::Create("Glow", object->transform());
+    Transform* t = object->transform();
+    Tween step = TransformTweens::Scale(t, 2.0f, 0.4f);
+    Tween deep = TransformTweens::LocalMove(child->transform(), {0.0f, 1.0f, 0.0f}, 0.3f);
+    Sequence inner = Tweens::NewSequence()
+                         .Append(deep)
+                         .Append(TransformTweens::LocalMove(child->transform(), {1.0f, 0.0f, 0.0f}, 0.3f))
+                         .SetLoops(2);
+    Sequence outer = Tweens::NewSequence()
+                         .Append(step)
+                         .Join(TransformTweens::LocalRotate(t, {0.0f, 0.0f, 90.0f}, 0.5f))
+                         .Append(inner)
+                         .Append(TransformTweens::Scale(t, 1.0f, 0.4f))
+                         .SetEase(Ease::Linear)
+                         .SetLoops(-1);
+    std::vector<float> seen;
+    std::vector<float> out;
+    // The whole loop is 2.1 s: every child has started by frame 110, and from then on the sleep holds.
+    auto look = [&] {
+      const Quaternion q = t->localRotation();
+      return std::vector<float>{t->localScale().x, q.z, q.w, child->transform()->localPosition().x,
+                                child->transform()->localPosition().y};
+    };
+    std::vector<float> before;
+    for (int frame = 0; frame < 320; ++frame) {
+      if (sleeps && frame == 20) outer.Sleep();
+      if (frame == 160) change.make(outer, inner, step, deep, seen);
+      const size_t calls = seen.size();
+      Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
+      // The waking frame puts the children back where they were first, which runs their callbacks
+      // once more: from the next frame on, the callbacks come as often as awake.
+      if (frame > 160) out.push_back(static_cast<float>(seen.size() - calls));
+      if (frame == 135) before = look();
+      if (frame == 159) EXPECT_EQ(look() == before, sleeps) << change.name << ": asleep before the change only when put to sleep";
+      if (frame >= 160) {
+        for (float v : look()) out.push_back(v);
+      }
+    }
+    Tweens::KillAll();
+    Tweens::Update(0.0f, 0.0f);
+    return out;
+  };
+  for (const Change& change : changes) {
+    const std::vector<float> awake = play(change, false);
+    const std::vector<float> slept = play(change, true);
+    ASSERT_EQ(awake.size(), slept.size()) << change.name;
+    for (size_t i = 0; i < awake.size(); ++i) ASSERT_EQ(awake[i], slept[i]) << change.name << ", value " << i;
   }
 }
 

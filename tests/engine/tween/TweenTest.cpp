@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -323,6 +326,36 @@ TEST(AnimationCurveTest, HermiteKeysClampedEndsAndParsing) {
   EXPECT_TRUE(AnimationCurve::ParseKey("1,2", k));
   EXPECT_FALSE(AnimationCurve::ParseKey("x,2", k));
   EXPECT_FALSE(AnimationCurve::ParseKey("", k));
+}
+
+TEST(AnimationCurveTest, ReadsInAnyOrderAsAFreshCurveWould) {
+  // Keys with a step, two keys at one time and an uneven spread; read forwards, backwards, at the
+  // keys themselves, in jumps, and on after a key is added and after a copy: every value must be the
+  // one a curve that never read before gives, bit for bit.
+  AnimationCurve curve({Keyframe{0.0f, 0.0f, 0.0f, 2.0f}, Keyframe{0.1f, 0.3f, 1.0f, INFINITY},
+                        Keyframe{0.4f, 0.8f, 0.0f, 0.0f}, Keyframe{0.4f, -0.2f, -1.0f, 3.0f},
+                        Keyframe{0.45f, 0.5f, 0.5f, -0.5f}, Keyframe{1.0f, 1.0f, 0.0f, 0.0f}});
+  std::vector<float> times;
+  for (int i = -3; i <= 63; ++i) times.push_back(static_cast<float>(i) / 60.0f);
+  for (int i = 63; i >= -3; --i) times.push_back(static_cast<float>(i) / 60.0f);
+  for (const Keyframe& k : curve.keys()) {
+    times.push_back(k.time);
+    times.push_back(std::nextafter(k.time, -1.0f));
+    times.push_back(std::nextafter(k.time, 2.0f));
+  }
+  for (float t : {0.9f, 0.05f, 0.42f, 0.42f, 0.7f, 0.0f, 0.2f, 1.0f, 0.3f, 0.41f}) times.push_back(t);
+  auto same = [](const AnimationCurve& read, float t) {
+    AnimationCurve fresh(read.keys());
+    return std::bit_cast<uint32_t>(read.Evaluate(t)) == std::bit_cast<uint32_t>(fresh.Evaluate(t));
+  };
+  for (float t : times) EXPECT_TRUE(same(curve, t)) << "at " << t;
+  curve.Evaluate(0.95f);
+  curve.AddKey(0.2f, 5.0f);  // lands before the segment last read
+  AnimationCurve copy = curve;
+  for (float t : times) {
+    EXPECT_TRUE(same(curve, t)) << "after a key, at " << t;
+    EXPECT_TRUE(same(copy, 1.0f - t)) << "copy, at " << 1.0f - t;
+  }
 }
 
 TEST_F(TweenTest, CurveEasing) {

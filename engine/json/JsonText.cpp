@@ -1,10 +1,10 @@
 #include "engine/json/JsonText.h"
 
-#include <charconv>
 #include <cstdint>
-#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "engine/json/internal/PlainScan.h"
 
 namespace engine {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 // read while the game runs): one pass over the text, building the same values the library's parser
 // builds. Whatever it is not sure of (escapes of code points, a byte order mark, anything not JSON)
 // makes it give up, and the library's parser reads the text, with the library's answer for it.
-class PlainReader {
+class PlainReader : json_scan::PlainScan {
  public:
-  explicit PlainReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  explicit PlainReader(std::string_view text) : PlainScan(text) {}
 
   bool Read(Json& out) {
     if (!Value(out, 0)) return false;
@@ -26,10 +26,6 @@ class PlainReader {
  private:
   // Deeper than any content goes; the library's parser takes the rest.
   static constexpr int kMaxDepth = 256;
-
-  void SkipSpace() {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-  }
 
   bool Value(Json& out, int depth) {
     SkipSpace();
@@ -48,15 +44,6 @@ class PlainReader {
       case 'n': return Word("null", 4) && (out = Json(nullptr), true);
       default: return Number(out);
     }
-  }
-
-  bool Word(const char* word, size_t n) {
-    if (static_cast<size_t>(end_ - p_) < n) return false;
-    for (size_t i = 0; i < n; ++i) {
-      if (p_[i] != word[i]) return false;
-    }
-    p_ += n;
-    return true;
   }
 
   bool Object(Json& out, int depth) {
@@ -132,21 +119,6 @@ class PlainReader {
     }
   }
 
-  // A well-formed UTF-8 sequence starting at p (RFC 3629): its length, or 0.
-  size_t Utf8Length(const unsigned char* p) const {
-    const auto left = static_cast<size_t>(reinterpret_cast<const unsigned char*>(end_) - p);
-    auto cont = [&](size_t i, unsigned char lo, unsigned char hi) { return i < left && p[i] >= lo && p[i] <= hi; };
-    const unsigned char c = p[0];
-    if (c >= 0xC2 && c <= 0xDF) return cont(1, 0x80, 0xBF) ? 2 : 0;
-    if (c == 0xE0) return cont(1, 0xA0, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
-    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
-    if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2, 0x80, 0xBF) ? 3 : 0;
-    if (c == 0xF0) return cont(1, 0x90, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3) return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
-    if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
-    return 0;
-  }
-
   bool String(std::string& out) {
     ++p_;  // "
     for (;;) {
@@ -170,82 +142,21 @@ class PlainReader {
         continue;
       }
       // A backslash.
-      if (++p_ == end_) return false;
-      switch (*p_) {
-        case '"': out.push_back('"'); break;
-        case '\\': out.push_back('\\'); break;
-        case '/': out.push_back('/'); break;
-        case 'b': out.push_back('\b'); break;
-        case 'f': out.push_back('\f'); break;
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
-        default: return false;  // \u and anything else: the library's parser
-      }
-      ++p_;
+      if (!Unescape(out)) return false;
     }
   }
 
-  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)? : a whole number without sign is unsigned, with a
-  // minus signed, either as a double when it does not fit; the rest is a double.
   bool Number(Json& out) {
-    const char* start = p_;
-    const char* q = p_;
-    const bool minus = q != end_ && *q == '-';
-    if (minus) ++q;
-    if (q == end_) return false;
-    if (*q == '0') {
-      ++q;
-    } else if (*q >= '1' && *q <= '9') {
-      while (q != end_ && *q >= '0' && *q <= '9') ++q;
-    } else {
-      return false;
+    json_scan::Number n;
+    if (!ReadNumber(n)) return false;
+    switch (n.kind) {
+      case json_scan::Number::Kind::kUnsigned: out = Json(static_cast<Json::number_unsigned_t>(n.u)); break;
+      case json_scan::Number::Kind::kInteger: out = Json(static_cast<Json::number_integer_t>(n.i)); break;
+      case json_scan::Number::Kind::kFloat: out = Json(n.d); break;
     }
-    bool whole = true;
-    if (q != end_ && *q == '.') {
-      whole = false;
-      ++q;
-      const char* digits = q;
-      while (q != end_ && *q >= '0' && *q <= '9') ++q;
-      if (q == digits) return false;
-    }
-    if (q != end_ && (*q == 'e' || *q == 'E')) {
-      whole = false;
-      ++q;
-      if (q != end_ && (*q == '+' || *q == '-')) ++q;
-      const char* digits = q;
-      while (q != end_ && *q >= '0' && *q <= '9') ++q;
-      if (q == digits) return false;
-    }
-    // "01" and the like are not numbers the library reads.
-    if (q != end_ && *q >= '0' && *q <= '9') return false;
-    p_ = q;
-    if (whole) {
-      if (minus) {
-        int64_t v = 0;
-        auto [at, ec] = std::from_chars(start, q, v);
-        if (ec == std::errc() && at == q) {
-          out = Json(static_cast<Json::number_integer_t>(v));
-          return true;
-        }
-      } else {
-        uint64_t v = 0;
-        auto [at, ec] = std::from_chars(start, q, v);
-        if (ec == std::errc() && at == q) {
-          out = Json(static_cast<Json::number_unsigned_t>(v));
-          return true;
-        }
-      }
-    }
-    double v = 0.0;
-    auto [at, ec] = std::from_chars(start, q, v);
-    if (ec != std::errc() || at != q) return false;  // out of range: the library's answer
-    out = Json(v);
     return true;
   }
 
-  const char* p_;
-  const char* end_;
   std::vector<std::pair<std::string, Json>> members_;  // of the objects being read
 };
 

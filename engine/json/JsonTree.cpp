@@ -1,13 +1,12 @@
 #include "engine/json/JsonTree.h"
 
 #include <array>
-#include <charconv>
 #include <cstring>
-#include <system_error>
 #include <utility>
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonText.h"
+#include "engine/json/internal/PlainScan.h"
 
 namespace engine {
 
@@ -22,12 +21,12 @@ bool SameKey(std::string_view a, std::string_view b) {
 // and moved to the tree's list in one piece when the composite closes, so that they lie side by side.
 // Whatever the reader is not sure of (escapes of code points, a byte order mark, depth, anything not
 // JSON) makes it give up; then the library's parser reads the text and its values are copied over.
-class JsonTreeBuilder {
+class JsonTreeBuilder : json_scan::PlainScan {
  public:
   using Value = JsonTree::Value;
   using Kind = JsonTree::Kind;
 
-  JsonTreeBuilder(JsonTree& tree, std::string_view text) : tree_(tree), p_(text.data()), end_(text.data() + text.size()) {}
+  JsonTreeBuilder(JsonTree& tree, std::string_view text) : PlainScan(text), tree_(tree) {}
 
   bool Read() {
     Value root;
@@ -92,10 +91,6 @@ class JsonTreeBuilder {
     return plain;
   }();
 
-  void SkipSpace() {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-  }
-
   bool ReadValue(Value& out, int depth) {
     SkipSpace();
     if (p_ == end_) return false;
@@ -108,15 +103,6 @@ class JsonTreeBuilder {
       case 'n': out.kind = Kind::kNull; return Word("null", 4);
       default: return ReadNumber(out);
     }
-  }
-
-  bool Word(const char* word, size_t n) {
-    if (static_cast<size_t>(end_ - p_) < n) return false;
-    for (size_t i = 0; i < n; ++i) {
-      if (p_[i] != word[i]) return false;
-    }
-    p_ += n;
-    return true;
   }
 
   bool ReadComposite(Value& out, int depth, bool object) {
@@ -170,21 +156,6 @@ class JsonTreeBuilder {
     return true;
   }
 
-  // A well-formed UTF-8 sequence starting at p (RFC 3629): its length, or 0.
-  size_t Utf8Length(const unsigned char* p) const {
-    const auto left = static_cast<size_t>(reinterpret_cast<const unsigned char*>(end_) - p);
-    auto cont = [&](size_t i, unsigned char lo, unsigned char hi) { return i < left && p[i] >= lo && p[i] <= hi; };
-    const unsigned char c = p[0];
-    if (c >= 0xC2 && c <= 0xDF) return cont(1, 0x80, 0xBF) ? 2 : 0;
-    if (c == 0xE0) return cont(1, 0xA0, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
-    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) ? 3 : 0;
-    if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2, 0x80, 0xBF) ? 3 : 0;
-    if (c == 0xF0) return cont(1, 0x90, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3) return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
-    if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
-    return 0;
-  }
-
   // A text up to its closing quote: a view of the document where it has no escape, else a copy kept by
   // the tree with the escapes undone.
   bool ReadString(std::string_view& out) {
@@ -212,86 +183,22 @@ class JsonTreeBuilder {
       }
       // A backslash: from here on the text is a copy.
       if (copy == nullptr) copy = &tree_.owned_.emplace_back(start, p_);
-      if (++p_ == end_) return false;
-      switch (*p_) {
-        case '"': copy->push_back('"'); break;
-        case '\\': copy->push_back('\\'); break;
-        case '/': copy->push_back('/'); break;
-        case 'b': copy->push_back('\b'); break;
-        case 'f': copy->push_back('\f'); break;
-        case 'n': copy->push_back('\n'); break;
-        case 'r': copy->push_back('\r'); break;
-        case 't': copy->push_back('\t'); break;
-        default: return false;  // \u and anything else: the library's parser
-      }
-      ++p_;
+      if (!Unescape(*copy)) return false;
     }
   }
 
-  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)? : a whole number without sign is unsigned, with a
-  // minus signed, either as a double when it does not fit; the rest is a double.
   bool ReadNumber(Value& out) {
-    const char* start = p_;
-    const char* q = p_;
-    const bool minus = q != end_ && *q == '-';
-    if (minus) ++q;
-    if (q == end_) return false;
-    if (*q == '0') {
-      ++q;
-    } else if (*q >= '1' && *q <= '9') {
-      while (q != end_ && *q >= '0' && *q <= '9') ++q;
-    } else {
-      return false;
+    json_scan::Number n;
+    if (!PlainScan::ReadNumber(n)) return false;
+    switch (n.kind) {
+      case json_scan::Number::Kind::kUnsigned: out.kind = Kind::kUnsigned; out.number.u = n.u; break;
+      case json_scan::Number::Kind::kInteger: out.kind = Kind::kInteger; out.number.i = n.i; break;
+      case json_scan::Number::Kind::kFloat: out.kind = Kind::kFloat; out.number.d = n.d; break;
     }
-    bool whole = true;
-    if (q != end_ && *q == '.') {
-      whole = false;
-      ++q;
-      const char* digits = q;
-      while (q != end_ && *q >= '0' && *q <= '9') ++q;
-      if (q == digits) return false;
-    }
-    if (q != end_ && (*q == 'e' || *q == 'E')) {
-      whole = false;
-      ++q;
-      if (q != end_ && (*q == '+' || *q == '-')) ++q;
-      const char* digits = q;
-      while (q != end_ && *q >= '0' && *q <= '9') ++q;
-      if (q == digits) return false;
-    }
-    // "01" and the like are not numbers the library reads.
-    if (q != end_ && *q >= '0' && *q <= '9') return false;
-    p_ = q;
-    if (whole) {
-      if (minus) {
-        int64_t v = 0;
-        auto [at, ec] = std::from_chars(start, q, v);
-        if (ec == std::errc() && at == q) {
-          out.kind = Kind::kInteger;
-          out.number.i = v;
-          return true;
-        }
-      } else {
-        uint64_t v = 0;
-        auto [at, ec] = std::from_chars(start, q, v);
-        if (ec == std::errc() && at == q) {
-          out.kind = Kind::kUnsigned;
-          out.number.u = v;
-          return true;
-        }
-      }
-    }
-    double v = 0.0;
-    auto [at, ec] = std::from_chars(start, q, v);
-    if (ec != std::errc() || at != q) return false;  // out of range: the library's answer
-    out.kind = Kind::kFloat;
-    out.number.d = v;
     return true;
   }
 
   JsonTree& tree_;
-  const char* p_;
-  const char* end_;
   std::vector<Value> scratch_;
 };
 

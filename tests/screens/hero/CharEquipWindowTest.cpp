@@ -3,6 +3,21 @@
 // each on disk; the page as a window of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/save/LocalSave_Hero.h"
+#include "src/save/LocalSave_SaveData.h"
+#include "src/screens/hero/CharUICtrl.h"
+#include "src/screens/hero/EquipDismantleUICtrl.h"
+#include "src/screens/hero/EquipInfoUICtrl.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EquipModels.h"
+#include "src/ui/UiTexts.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/hero/CharScreenTestEnv.h"
 

@@ -4,6 +4,24 @@
 // window (and none while the bag still moves), and a drag scrolling the bag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/battle/entity/SelfAttributeData.h"
+#include "src/save/LocalPrefsEncrypt.h"
+#include "src/save/LocalSave_Hero.h"
+#include "src/save/LocalSave_UserInfo.h"
+#include "src/screens/hero/CharUICtrl.h"
+#include "src/screens/hero/EquipInfoModuleProxy.h"
+#include "src/tables/GameConfig.h"
+#include "src/ui/Facade.h"
+#include "src/ui/TipsUIManager.h"
+#include "src/ui/UiTexts.h"
+#include "src/ui/WindowProxies.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/hero/CharScreenTestEnv.h"
 

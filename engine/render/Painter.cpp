@@ -579,15 +579,12 @@ void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image
     const int32_t qy = RoundToInt((dst.y - top) * 4.0f);
     int32_t step = RoundToInt(degrees / 360.0f * kTurnSteps) % kTurnSteps;
     if (step < 0) step += kTurnSteps;
-    TurnedKey key{image.get(), {gray ? 1 : 0, src.x, src.y, src.w, src.h, RoundToInt(dst.w * 4.0f),
+    const decltype(turned)::Key key{image.get(), {gray ? 1 : 0, src.x, src.y, src.w, src.h, RoundToInt(dst.w * 4.0f),
                                 RoundToInt(dst.h * 4.0f), step, (flipX ? 1 : 0) | (flipY ? 2 : 0), qx,
                                 qy, RoundToInt(pivot.x * 256.0f),
                                 RoundToInt(pivot.y * 256.0f)}};
-    auto found = turned.find(key);
-    // The entry is this picture's, not one made for an image since freed at the same address: the
-    // entry's weak handle shares this image's owner (compared without taking a reference).
-    const auto sameOwner = [&](const Turned& t) { return !t.owner.owner_before(image) && !image.owner_before(t.owner); };
-    if (found == turned.end() || !sameOwner(found->second)) {
+    const Turned* found = turned.Find(key, image);
+    if (found == nullptr) {
       const float radians = static_cast<float>(step) * (2.0f * Mathf::PI / kTurnSteps);
       const float cs = std::cos(radians), sn = std::sin(radians);
       const SDL_FRect at{static_cast<float>(qx) * 0.25f, static_cast<float>(qy) * 0.25f, dst.w, dst.h};
@@ -626,14 +623,9 @@ void Painter::State::TransformedCopy(const std::shared_ptr<Texture::Data>& image
         picture->reach[static_cast<size_t>(y) * 2 + 1] = static_cast<uint16_t>(last);
       }
       const size_t bytes = static_cast<size_t>(paddedW) * static_cast<size_t>(bh) * 4 + picture->reach.size() * 2;
-      if (turnedBytes + bytes > kTurnedBytes) {
-        turned.clear();
-        turnedBytes = 0;
-      }
-      turnedBytes += bytes;
-      found = turned.insert_or_assign(key, Turned{image, std::move(picture), bx, by}).first;
+      found = &turned.Put(key, Turned{image, std::move(picture), bx, by}, bytes, kTurnedBytes);
     }
-    const Turned& t = found->second;
+    const Turned& t = *found;
     const SDL_Surface* picture = t.picture->surface();
     CopyPixels(t.picture, false, SDL_Rect{0, 0, picture->w, picture->h},
                SDL_Rect{static_cast<int32_t>(left) + t.dx, static_cast<int32_t>(top) + t.dy, picture->w, picture->h}, mod);
@@ -745,24 +737,18 @@ bool Painter::State::StretchPixels(const std::shared_ptr<Texture::Data>& image, 
     // icon in each slot of a list, every frame): each is stretched once into a picture of its own and
     // copied from it, the same pixels as stretched in place (every stretched pixel depends only on
     // where it lies in the whole stretched picture).
-    const StretchedKey key{image.get(), {gray ? 1 : 0, from.x, from.y, from.w, from.h, to.w, to.h}};
-    auto found = stretched.find(key);
-    const auto sameOwner = [&](const Stretched& t) { return !t.owner.owner_before(image) && !image.owner_before(t.owner); };
-    if (found == stretched.end() || !sameOwner(found->second)) {
+    const decltype(stretched)::Key key{image.get(), {gray ? 1 : 0, from.x, from.y, from.w, from.h, to.w, to.h}};
+    const Stretched* found = stretched.Find(key, image);
+    if (found == nullptr) {
       SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888);
       if (!made) return true;
       // Opaque and untinted, the stretch writes its samples as they are.
       pixels::StretchCopy(pixels::Block{static_cast<uint32_t*>(made->pixels), made->pitch, to.w, to.h}, stretch, 0, 0,
                           true, pixels::Tint{}, &stretchScratch);
       const size_t bytes = static_cast<size_t>(made->pitch) * static_cast<size_t>(to.h);
-      if (stretchedBytes + bytes > kStretchedBytes) {
-        stretched.clear();
-        stretchedBytes = 0;
-      }
-      stretchedBytes += bytes;
-      found = stretched.insert_or_assign(key, Stretched{image, Texture::Data::Adopt(made)}).first;
+      found = &stretched.Put(key, Stretched{image, Texture::Data::Adopt(made)}, bytes, kStretchedBytes);
     }
-    const std::shared_ptr<Texture::Data> picture = found->second.picture;
+    const std::shared_ptr<Texture::Data> picture = found->picture;
     CopyPixels(picture, false, SDL_Rect{0, 0, to.w, to.h}, to, mod);
     return true;
   }

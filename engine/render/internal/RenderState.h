@@ -149,47 +149,55 @@ struct Painter::State {
   std::vector<int> indices;  // the triangle list being drawn, checked
 
   std::vector<SDL_Rect> spanRects;  // the spans of a shape drawn on a device
-  // Small turned pictures made once (see TransformedCopy), by picture, part, size, turn, placement
-  // and mirroring; dropped all at once past a bound.
-  struct TurnedKey {
-    const Texture::Data* image;
-    std::array<int32_t, 13> values;
-    bool operator==(const TurnedKey&) const = default;
-  };
-  struct TurnedHash {
-    size_t operator()(const TurnedKey& k) const {
-      size_t h = std::hash<const void*>()(k.image);
-      for (int32_t v : k.values) h = h * 1000003u ^ static_cast<size_t>(static_cast<uint32_t>(v));
-      return h;
+  // Small pictures made once from a picture and copied from then on, by the picture and what was made
+  // of it; dropped all at once past a bound.
+  template <size_t N, typename Entry>
+  struct MadePictures {
+    struct Key {
+      const Texture::Data* image;
+      std::array<int32_t, N> values;
+      bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+      size_t operator()(const Key& k) const {
+        size_t h = std::hash<const void*>()(k.image);
+        for (int32_t v : k.values) h = h * 1000003u ^ static_cast<size_t>(static_cast<uint32_t>(v));
+        return h;
+      }
+    };
+    // What was made of this very image under key, or nullptr: an entry made for an image since freed at
+    // the same address does not count (its weak handle shares no owner with this one; compared without
+    // taking a reference).
+    Entry* Find(const Key& key, const std::shared_ptr<Texture::Data>& image) {
+      auto found = map.find(key);
+      if (found == map.end()) return nullptr;
+      const Entry& e = found->second;
+      return !e.owner.owner_before(image) && !image.owner_before(e.owner) ? &found->second : nullptr;
     }
+    Entry& Put(const Key& key, Entry entry, size_t bytes, size_t bound) {
+      if (held + bytes > bound) {
+        map.clear();
+        held = 0;
+      }
+      held += bytes;
+      return map.insert_or_assign(key, std::move(entry)).first->second;
+    }
+    std::unordered_map<Key, Entry, Hash> map;
+    size_t held = 0;
   };
   struct Turned {
     std::weak_ptr<Texture::Data> owner;
     std::shared_ptr<Texture::Data> picture;
     int32_t dx = 0, dy = 0;  // its top left from the rectangle's whole-pixel corner
   };
-  std::unordered_map<TurnedKey, Turned, TurnedHash> turned;
-  size_t turnedBytes = 0;
-  // Small pictures stretched once to a size (see StretchPixels), by picture, part and size; dropped all
-  // at once past a bound.
-  struct StretchedKey {
-    const Texture::Data* image;
-    std::array<int32_t, 7> values;
-    bool operator==(const StretchedKey&) const = default;
-  };
-  struct StretchedHash {
-    size_t operator()(const StretchedKey& k) const {
-      size_t h = std::hash<const void*>()(k.image);
-      for (int32_t v : k.values) h = h * 1000003u ^ static_cast<size_t>(static_cast<uint32_t>(v));
-      return h;
-    }
-  };
+  // Turned pictures (see TransformedCopy), by picture, part, size, turn, placement and mirroring.
+  MadePictures<13, Turned> turned;
   struct Stretched {
     std::weak_ptr<Texture::Data> owner;
     std::shared_ptr<Texture::Data> picture;
   };
-  std::unordered_map<StretchedKey, Stretched, StretchedHash> stretched;
-  size_t stretchedBytes = 0;
+  // Stretched pictures (see StretchPixels), by picture, part and size.
+  MadePictures<7, Stretched> stretched;
   // Fills and copies in memory held back to be drawn a band at a time (see pixels::Deferred), with
   // the images they copy from kept alive until then.
   pixels::Deferred deferred;

@@ -22,7 +22,6 @@
 // skipped; a file that is not valid JSON gives no prefab.
 #include "engine/assets/internal/PrefabLoader.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/assets/ComponentTypes.h"
@@ -110,6 +109,25 @@ struct Where {
 
 bool IsString(const Value* v) { return v != nullptr && v->kind == Kind::kString; }
 
+// "#RRGGBB" or "#RRGGBBAA" in hexadecimal digits of either case: the bytes in order (alpha kept when
+// not given).
+bool HexColour(std::string_view text, uint8_t* bytes) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (size_t i = 1, k = 0; i < text.size(); i += 2, ++k) {
+    const int hi = digit(text[i]);
+    const int lo = digit(text[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    bytes[k] = static_cast<uint8_t>(hi * 16 + lo);
+  }
+  return true;
+}
+
 class JsonFields final : public FieldReader {
  public:
   JsonFields(const Value& json, Build& build, const Where& where)
@@ -163,15 +181,8 @@ class JsonFields final : public FieldReader {
     const Value* v = Find(key);
     if (v == nullptr) return fallback;
     if (v->kind == Kind::kString) {
-      const std::string text(v->text);
-      unsigned r = 0, g = 0, b = 0, a = 255;
-      int used = 0;
-      if (text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%n", &r, &g, &b, &used) == 3 && used == 7) {
-        return Color32(r, g, b, 255);
-      }
-      if (text.size() == 9 && std::sscanf(text.c_str(), "#%2x%2x%2x%2x%n", &r, &g, &b, &a, &used) == 4 && used == 9) {
-        return Color32(r, g, b, a);
-      }
+      uint8_t bytes[4] = {0, 0, 0, 255};
+      if (HexColour(v->text, bytes)) return Color32(bytes[0], bytes[1], bytes[2], bytes[3]);
       return WrongKind(key, "a colour", fallback);
     }
     float f[4] = {fallback.r, fallback.g, fallback.b, 1.0f};

@@ -70,26 +70,24 @@ class JsonTreeBuilder : json_scan::PlainScan {
       const auto first = static_cast<uint32_t>(tree.values_.size());
       tree.values_.resize(first + j.size());
       uint32_t k = first;
+      uint32_t keyLengths = 0;
       for (auto it = j.begin(); it != j.end(); ++it, ++k) {
         Value& member = tree.values_[k];
-        if (j.is_object()) member.key = tree.owned_.emplace_back(it.key());
+        if (j.is_object()) {
+          member.key = tree.owned_.emplace_back(it.key());
+          keyLengths |= JsonTree::LengthBit(member.key.size());
+        }
         scalar(member, *it);
         if (it->is_array() || it->is_object()) pending.push_back({k, &*it});
       }
       tree.values_[item.at].first = first;
       tree.values_[item.at].count = static_cast<uint32_t>(j.size());
+      tree.values_[item.at].keyLengths = keyLengths;
     }
   }
 
  private:
   static constexpr int kMaxDepth = 256;
-
-  // The bytes a text runs over without a second look: printable ASCII but the quote and the backslash.
-  static constexpr auto kPlainByte = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
-    return plain;
-  }();
 
   bool ReadValue(Value& out, int depth) {
     SkipSpace();
@@ -110,7 +108,8 @@ class JsonTreeBuilder : json_scan::PlainScan {
     ++p_;  // { or [
     out.kind = object ? Kind::kObject : Kind::kArray;
     const char close = object ? '}' : ']';
-    const size_t first = scratch_.size();
+    const size_t first = used_;
+    uint32_t keyLengths = 0;
     SkipSpace();
     if (p_ != end_ && *p_ == close) {
       ++p_;
@@ -128,16 +127,23 @@ class JsonTreeBuilder : json_scan::PlainScan {
         bool again = false;
         if (object) {
           // A key given twice keeps its first place and takes its last value, as the library does.
-          for (size_t i = first; i < scratch_.size() && !again; ++i) {
-            if (SameKey(scratch_[i].key, member.key)) {
-              const std::string_view key = scratch_[i].key;
-              scratch_[i] = member;
-              scratch_[i].key = key;
-              again = true;
+          const uint32_t bit = JsonTree::LengthBit(member.key.size());
+          if ((keyLengths & bit) != 0) {
+            for (size_t i = first; i < used_ && !again; ++i) {
+              if (SameKey(scratch_[i].key, member.key)) {
+                const std::string_view key = scratch_[i].key;
+                scratch_[i] = member;
+                scratch_[i].key = key;
+                again = true;
+              }
             }
           }
+          keyLengths |= bit;
         }
-        if (!again) scratch_.push_back(member);
+        if (!again) {
+          if (used_ == scratch_.size()) scratch_.resize(scratch_.empty() ? 64 : scratch_.size() * 2);
+          scratch_[used_++] = member;
+        }
         SkipSpace();
         if (p_ == end_) return false;
         if (*p_ == ',') {
@@ -150,9 +156,10 @@ class JsonTreeBuilder : json_scan::PlainScan {
       }
     }
     out.first = static_cast<uint32_t>(tree_.values_.size());
-    out.count = static_cast<uint32_t>(scratch_.size() - first);
-    tree_.values_.insert(tree_.values_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(first), scratch_.end());
-    scratch_.resize(first);
+    out.count = static_cast<uint32_t>(used_ - first);
+    out.keyLengths = keyLengths;
+    tree_.values_.insert(tree_.values_.end(), scratch_.data() + first, scratch_.data() + used_);
+    used_ = first;
     return true;
   }
 
@@ -164,7 +171,7 @@ class JsonTreeBuilder : json_scan::PlainScan {
     std::string* copy = nullptr;
     for (;;) {
       const char* run = p_;
-      while (p_ != end_ && kPlainByte[static_cast<unsigned char>(*p_)]) ++p_;
+      p_ = SkipPlainText(p_);
       if (copy != nullptr) copy->append(run, p_);
       if (p_ == end_) return false;
       const auto c = static_cast<unsigned char>(*p_);
@@ -199,7 +206,9 @@ class JsonTreeBuilder : json_scan::PlainScan {
   }
 
   JsonTree& tree_;
+  // The members of the composites being read, innermost last: scratch_[0, used_).
   std::vector<Value> scratch_;
+  size_t used_ = 0;
 };
 
 JsonTree JsonTree::Read(std::string_view text) {
@@ -213,8 +222,7 @@ JsonTree JsonTree::Read(std::string_view text) {
   return tree;
 }
 
-const JsonTree::Value* JsonTree::Find(const Value& v, std::string_view key) const {
-  if (v.kind != Kind::kObject) return nullptr;
+const JsonTree::Value* JsonTree::FindMember(const Value& v, std::string_view key) const {
   const Value* member = values_.data() + v.first;
   for (const Value* last = member + v.count; member != last; ++member) {
     if (SameKey(member->key, key)) return member;

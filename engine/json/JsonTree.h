@@ -22,6 +22,9 @@ class JsonTree {
     bool flag = false;     // kBool
     uint32_t first = 0;    // kArray, kObject: where the members begin in the tree's list
     uint32_t count = 0;    // kArray, kObject: how many
+    // kObject: bit n % 32 set when a key of n bytes is there, so that most asks for a key that is not
+    // there (a field left at its default) are answered without looking at the members.
+    uint32_t keyLengths = 0;
     std::string_view key;  // a member of an object: its key
     std::string_view text; // kString
     union {
@@ -54,11 +57,16 @@ class JsonTree {
   const Value* begin(const Value& v) const { return Composite(v) ? values_.data() + v.first : nullptr; }
   const Value* end(const Value& v) const { return Composite(v) ? values_.data() + v.first + v.count : nullptr; }
   // The member of an object under key, or nullptr (also when v is no object).
-  const Value* Find(const Value& v, std::string_view key) const;
+  const Value* Find(const Value& v, std::string_view key) const {
+    if (v.kind != Kind::kObject || (v.keyLengths & LengthBit(key.size())) == 0) return nullptr;
+    return FindMember(v, key);
+  }
+  static uint32_t LengthBit(size_t length) { return 1u << (length % 32); }
 
  private:
   static constexpr uint32_t kNone = UINT32_MAX;
   static bool Composite(const Value& v) { return v.kind == Kind::kArray || v.kind == Kind::kObject; }
+  const Value* FindMember(const Value& v, std::string_view key) const;
 
   friend class JsonTreeBuilder;
   std::vector<Value> values_;

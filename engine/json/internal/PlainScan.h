@@ -2,9 +2,12 @@
 // text's plain tokens read exactly as the library's parser reads them. Whatever a reader is not sure of
 // makes it give up, and the library's parser reads the text instead.
 #pragma once
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -22,9 +25,48 @@ class PlainScan {
  protected:
   explicit PlainScan(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
+  // Most calls find no space at all; indented files put long runs of spaces after each line break,
+  // which are passed eight at a time.
   void SkipSpace() {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ') {
+      const char c = *p_;
+      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+      ++p_;
+      while (end_ - p_ >= 8 && Load8(p_) == kEightSpaces) p_ += 8;
+    }
   }
+
+  static uint64_t Load8(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  }
+  static constexpr uint64_t kEightSpaces = 0x2020202020202020ull;
+
+  // Past the bytes a text runs over without a second look (printable ASCII but the quote and the
+  // backslash), eight at a time: the lowest byte flagged in a word is the first that stops the run
+  // (a flag's borrow only runs upwards).
+  const char* SkipPlainText(const char* p) const {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    const auto hasZero = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+    while (std::endian::native == std::endian::little && end_ - p >= 8) {
+      const uint64_t w = Load8(p);
+      // A byte below 0x20, at or above 0x80, a quote or a backslash somewhere in the eight.
+      const uint64_t stop = ((w - 0x20 * kOnes) & ~w & kHighs) | (w & kHighs) | hasZero(w ^ ('"' * kOnes)) |
+                            hasZero(w ^ ('\\' * kOnes));
+      if (stop != 0) return p + (std::countr_zero(stop) >> 3);
+      p += 8;
+    }
+    while (p != end_ && kPlainByte[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+  }
+
+  static constexpr auto kPlainByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+  }();
 
   bool Word(const char* word, size_t n) {
     if (static_cast<size_t>(end_ - p_) < n) return false;

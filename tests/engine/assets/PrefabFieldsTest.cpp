@@ -135,4 +135,28 @@ TEST_F(PrefabFieldsTest, DerivedClassesReadTheirBaseTheirHooksAndTheirOwnList) {
   EXPECT_EQ(l->ammo, 4);
 }
 
+TEST_F(PrefabFieldsTest, ColoursReadFromHexDigitsOrReportAndKeepTheStartValue) {
+  const struct {
+    const char* text;
+    engine::Color32 expected;
+    bool reported;
+  } cases[] = {
+      {"#ff8040", engine::Color32(255, 128, 64, 255), false},
+      {"#0A0b0C0d", engine::Color32(10, 11, 12, 13), false},
+      {"#FF80G0", engine::Color32(10, 20, 30, 255), true},
+      {"FF804020", engine::Color32(10, 20, 30, 255), true},
+      {"#FF804", engine::Color32(10, 20, 30, 255), true},
+      {"#+F8040", engine::Color32(10, 20, 30, 255), true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    const Turret* t = Load<Turret>("Tint" + std::to_string(n++),
+                                   std::string(R"({"components": [{"type": "Turret", "tint": ")") + c.text + "\"}]}");
+    ASSERT_NE(t, nullptr) << c.text;
+    EXPECT_EQ(t->tint, c.expected) << c.text;
+    EXPECT_EQ(log.ErrorCount() > 0, c.reported) << c.text << log.Text();
+  }
+}
+
 }  // namespace

@@ -105,6 +105,26 @@ TEST(JsonTreeTest, ReadsWhatTheLibraryReads) {
   EXPECT_TRUE(ReadsAsTheLibrary(deepObjects));
 }
 
+// Long texts and keys are read a word at a time: whatever stops a text (a quote, an escape, a control
+// or a multi-byte character) at every place in a word, and keys of the same length, given twice or not.
+TEST(JsonTreeTest, ReadsTextsAndKeysWhereverTheirBytesFall) {
+  for (const std::string stop : {"\\\"", "\\n", "\x01", "\xC3\xA9", "\xC3\x28", "\""}) {
+    for (size_t at = 0; at < 17; ++at) {
+      const std::string text = "[\"" + std::string(at, 'x') + stop + std::string(9, 'y') + "\", \"tail\"]";
+      EXPECT_TRUE(ReadsAsTheLibrary(text)) << text;
+    }
+  }
+  const std::string longKey = "abcdefghijklmnopqrstuvwxyz0123456789ab";  // as long as "abcdef" in 32 bits
+  const std::string text = R"({"ab":1,"ba":2,"ab":3,")" + longKey + R"(":4,"abcdef":5,")" + longKey + R"(":6})";
+  EXPECT_TRUE(ReadsAsTheLibrary(text));
+  const JsonTree tree = JsonTree::Read(text);
+  ASSERT_NE(tree.Root(), nullptr);
+  EXPECT_EQ(tree.Root()->count, 4u);
+  for (const char* missing : {"aa", "abcdeg", "abc", "", "abcdefghijklmnopqrstuvwxyz0123456789ac"}) {
+    EXPECT_EQ(tree.Find(*tree.Root(), missing), nullptr) << missing;
+  }
+}
+
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

@@ -49,11 +49,26 @@ struct Build {
   std::string path;
   const JsonTree* tree = nullptr;
   GameObject* root = nullptr;
+  // A reference read, resolved once the whole tree is built. Its place is put into words only for a
+  // report ("Shooter on 'Enemy'.weapon"); the views point into the tree, which outlives the pending.
   struct Pending {
-    std::string where;  // "Shooter.weapon on 'Enemy'"
-    std::string target;
-    std::string component;
+    std::string_view type;  // the component class, empty for the object itself
+    std::string name;       // the object's name when it was read
+    bool transform = false;
+    std::string keys;       // ".stats" for each nested object it was read under, then ".weapon"
+    std::string_view target;
+    std::string_view component;
     std::function<void(GameObject*, Component*)> resolve;
+
+    std::string Where() const {
+      std::string text;
+      if (!type.empty()) {
+        text.append(type).append(" on '").append(name).append("'");
+      } else {
+        text.append("'").append(name).append(transform ? "'.transform" : "'");
+      }
+      return text.append(keys);
+    }
   };
   std::vector<Pending> pending;
   int errors = 0;
@@ -92,6 +107,15 @@ struct Where {
   bool transform = false;
   const Where* parent = nullptr;
   std::string_view key;  // under parent
+
+  // The reader's place itself, with no nested key.
+  const Where& Head() const { return parent != nullptr ? parent->Head() : *this; }
+  // The nested keys from the head down: ".stats.inner".
+  void AppendKeys(std::string& text) const {
+    if (parent == nullptr) return;
+    parent->AppendKeys(text);
+    text.append(".").append(key);
+  }
 
   std::string Text() const {
     std::string text;
@@ -296,14 +320,16 @@ class JsonFields final : public FieldReader {
       WrongKind(key, "a reference {\"ref\": path}", 0);
       return;
     }
-    Build::Pending pending;
-    pending.where = where_.Text() + "." + std::string(key);
-    pending.target = std::string(ref->text);
-    if (const Value* component = tree_.Find(value, "component"); IsString(component)) {
-      pending.component = std::string(component->text);
-    }
+    Build::Pending& pending = build_.pending.emplace_back();
+    const Where& head = where_.Head();
+    pending.type = head.type;
+    pending.name = head.name;
+    pending.transform = head.transform;
+    where_.AppendKeys(pending.keys);
+    pending.keys.append(".").append(key);
+    pending.target = ref->text;
+    if (const Value* component = tree_.Find(value, "component"); IsString(component)) pending.component = component->text;
     pending.resolve = std::move(resolver);
-    build_.pending.push_back(std::move(pending));
   }
 
   const Value& json_;
@@ -337,7 +363,10 @@ void ApplyObjectFields(const Value& node, GameObject* object, Build& build) {
   if (build.tree->Find(node, "name") != nullptr) name = before = object->name();
   const Where where = Where::OfObject(name);
   JsonFields fields(node, build, where);
-  if (fields.Has("name")) object->SetName(fields.String("name", object->name()));
+  // A plain object was made under its name already.
+  if (const Value* given = build.tree->Find(node, "name"); given != nullptr && !(IsString(given) && given->text == object->name())) {
+    object->SetName(fields.String("name", object->name()));
+  }
   if (fields.Has("tag")) object->SetTag(fields.String("tag", object->tag()));
   if (fields.Has("layer")) object->SetLayer(fields.Int("layer", object->layer()));
   if (fields.Has("active")) object->SetActive(fields.Bool("active", true));
@@ -464,14 +493,14 @@ GameObject* BuildPrefab(std::string_view path, const std::string& text) {
     Transform* target = pending.target == "." || pending.target.empty() ? build.root->transform()
                                                                          : build.root->transform()->Find(pending.target);
     if (target == nullptr) {
-      build.Error(pending.where + ": no object '" + pending.target + "'");
+      build.Error(pending.Where() + ": no object '" + std::string(pending.target) + "'");
       continue;
     }
     Component* named = nullptr;
     if (!pending.component.empty()) {
       named = ComponentTypes::Find(pending.component, target->gameObject());
       if (named == nullptr) {
-        build.Error(pending.where + ": '" + pending.target + "' has no " + pending.component);
+        build.Error(pending.Where() + ": '" + std::string(pending.target) + "' has no " + std::string(pending.component));
         continue;
       }
     }

@@ -11,8 +11,7 @@
 namespace engine {
 namespace detail {
 
-void TweenCore::Fire(const Tween::Callback& callback) {
-  if (!callback) return;
+void TweenCore::FireSet(const Tween::Callback& callback) {
   Tween::Callback copy = callback;  // the callback may replace itself
   try {
     copy();

@@ -100,7 +100,11 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   std::weak_ptr<TweenCore> parent;
 
  protected:
-  void Fire(const Tween::Callback& callback);
+  // Runs a callback if one is set (most are not: the frame's tweens ask for several each).
+  void Fire(const Tween::Callback& callback) {
+    if (callback) FireSet(callback);
+  }
+  void FireSet(const Tween::Callback& callback);
 
  private:
   // AppliesPlainly() as last worked out, asked every frame of a sleep: walking a sequence's children

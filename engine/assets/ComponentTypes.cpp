@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -20,6 +21,17 @@ std::map<std::string, Entry, std::less<>>& Registry() {
   return registry;
 }
 
+// The same entries by hashed name: a prefab asks for a class by name for each component it makes, and
+// a walk down the ordered map compares the name with some eight others on the way.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+std::unordered_map<std::string, const Entry*, NameHash, std::equal_to<>>& Index() {
+  static std::unordered_map<std::string, const Entry*, NameHash, std::equal_to<>> index;
+  return index;
+}
+
 // The entry of a class, remembering the last one asked for: a prefab asks for the same class to create
 // and then to read a component, and a room's map holds hundreds of the same class in a row. Entries are
 // never removed, and a class registered again keeps its entry's place.
@@ -27,19 +39,21 @@ const Entry* Lookup(std::string_view name) {
   static std::string lastName;
   static const Entry* last = nullptr;
   if (last != nullptr && name == lastName) return last;
-  auto it = Registry().find(name);
-  if (it == Registry().end()) return nullptr;
+  auto it = Index().find(name);
+  if (it == Index().end()) return nullptr;
   lastName.assign(name);
-  last = &it->second;
+  last = it->second;
   return last;
 }
 }  // namespace
 
 void ComponentTypes::Add(const std::string& name, Factory factory, AnyRead read, Reader reader, Matcher matcher) {
-  Registry()[name] = Entry{factory, read, reader, matcher};
+  Entry& entry = Registry()[name];
+  entry = Entry{factory, read, reader, matcher};
+  Index()[name] = &entry;
 }
 
-bool ComponentTypes::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool ComponentTypes::Has(std::string_view name) { return Index().find(name) != Index().end(); }
 
 Component* ComponentTypes::Create(std::string_view name, GameObject* object) {
   const Entry* entry = Lookup(name);

@@ -22,6 +22,7 @@
 // skipped; a file that is not valid JSON gives no prefab.
 #include "engine/assets/internal/PrefabLoader.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/assets/ComponentTypes.h"
@@ -441,7 +442,7 @@ void BuildObject(const Value& node, Transform* parent, Build& build, int depth) 
   } else {
     std::string name = "GameObject";
     if (const Value* given = tree.Find(node, "name"); IsString(given)) name = std::string(given->text);
-    object = parent != nullptr ? GameObject::Create(name, parent) : Scene::CreateTemplate(name);
+    object = parent != nullptr ? GameObject::Create(std::move(name), parent) : Scene::CreateTemplate(std::move(name));
   }
   if (parent == nullptr) build.root = object;
   ApplyObjectFields(node, object, build);

@@ -292,7 +292,8 @@ bool HoldsPose(const AnimationClip& clip, GameObject* root, float localTime, Cur
     return false;
   }
   if (clip.curves().empty()) return true;
-  FindTargets(clip.curves(), root, setters);
+  // Held, so the targets were found for this clip; a clip that sets only the root always finds the same.
+  if (!setters.rootOnly) FindTargets(clip.curves(), root, setters);
   return StillPosed(setters);
 }
 

@@ -244,8 +244,6 @@ void SetAxis(Transform* t, AnimationBindings::TransformAxis a, float value) {
   }
 }
 
-// A clip that only sets transform axes: it runs no game code, so every target is found before anything
-// is set, and a sample that would set what is already there is left out.
 // Each curve's transform as the paths under root lead now, into setters.targets.
 void FindTargets(const std::vector<ClipCurve>& curves, GameObject* root, CurveSetters& setters) {
   const size_t n = curves.size();
@@ -262,6 +260,8 @@ void FindTargets(const std::vector<ClipCurve>& curves, GameObject* root, CurveSe
   }
 }
 
+// A clip that only sets transform axes: it runs no game code, so every target is found before anything
+// is set, and a sample that would set what is already there is left out.
 void ApplyAxes(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters) {
   const std::vector<ClipCurve>& curves = clip.curves();
   const size_t n = curves.size();

@@ -89,6 +89,7 @@ const AnimationClipPtr& Animator::StateClip(int32_t layerIndex) {
     layer.clip = ClipOf(machine()->layers()[layerIndex].states[layer.state]);
     layer.clipState = layer.state;
     layer.clipsChanged = changed;
+    layer.quiet = index_[layerIndex].outgoing[layer.state].empty() && (!layer.clip || layer.clip->events().empty());
   }
   return layer.clip;
 }
@@ -251,6 +252,16 @@ void Animator::Update(float dt) {
     const AnimatorLayer& def = m->layers()[li];
     const LayerIndex& ids = index_[li];
     const AnimatorState& state = def.states[layer.state];
+    if (const AnimationClip* quiet = StateClip(li).get(); layer.quiet) {
+      // Nothing but the time moves while the clip would set what its objects already hold.
+      const double to = layer.time + static_cast<double>(dt) * StateSpeed(state);
+      if (quiet == nullptr || quiet->curves().empty() ||
+          (static_cast<size_t>(li) < setters_.size() && detail::HoldsPose(*quiet, gameObject(), quiet->LocalTime(to), setters_[li]))) {
+        layer.fresh = false;
+        layer.time = to;
+        continue;
+      }
+    }
     AnimationClipPtr clip = StateClip(li);  // held: event handlers may change the layer
     double len = clip && clip->length() > 0.0f ? clip->length() : 1.0;
     float stateSpeed = StateSpeed(state);

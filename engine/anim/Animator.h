@@ -90,6 +90,9 @@ class Animator : public Behaviour, public detail::AnimationTicker {
     AnimationClipPtr clip;
     int32_t clipState = -1;
     uint64_t clipsChanged = 0;
+    // With that clip: it raises no events and no transition leaves the state, so a frame only moves
+    // the time and samples the clip.
+    bool quiet = false;
   };
   struct Param {
     AnimatorParameterType type;

@@ -76,33 +76,77 @@ void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
   setters.curves.reserve(clip->curves().size());
   setters.movesOnly = true;
   setters.axesOnly = true;
+  setters.rootOnly = true;
   setters.sampled = false;
   setters.held = false;
+  setters.targets.clear();
   const std::string* previous = nullptr;
   for (const ClipCurve& c : clip->curves()) {
-    const bool oneStep = !c.path.empty() && c.path.find('/') == std::string::npos;
     const bool asBefore = previous != nullptr && *previous == c.path;
     previous = &c.path;
-    const CurveSetters::Curve& bound = setters.curves.emplace_back(CurveSetters::Curve{
-        AnimationBindings::Lookup(c.property), c.property.starts_with("local"), oneStep, asBefore,
-        AnimationBindings::AxisOf(c.property), {}});
+    CurveSetters::Curve& bound = setters.curves.emplace_back(CurveSetters::Curve{
+        AnimationBindings::Lookup(c.property), c.property.starts_with("local"), asBefore,
+        AnimationBindings::AxisOf(c.property), {}, {}, false});
+    // Split as Find splits: a name per slash; an empty name leads nowhere.
+    std::string_view rest = c.path;
+    while (!rest.empty()) {
+      const size_t slash = rest.find('/');
+      const std::string_view step = rest.substr(0, slash);
+      rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+      if (step.empty()) bound.unreachable = true;
+      bound.steps.push_back(step);
+    }
+    if (!c.path.empty()) setters.rootOnly = false;
     if (!bound.movesOnly || bound.setter == nullptr) setters.movesOnly = false;
     if (bound.axis.channel == AnimationBindings::Channel::None) setters.axesOnly = false;
   }
 }
 
-// What Find(path) gives under root: a child found before while it is still the root's first child and
-// still has that name (Find takes the first child of the name), else looked up again.
-Transform* Target(Transform* under, const std::string& path, CurveSetters::Curve& bound) {
-  if (bound.oneStep) {
-    if (Transform* was = bound.found.get(); was != nullptr && was->parent() == under) {
-      const std::vector<Transform*>& children = under->children();
-      if (!children.empty() && children.front() == was && was->gameObject()->name() == path) return was;
+// What Find(path) gives under root. The objects the path led to last time are taken again while each is
+// still the first child of its name under the one before it (Find takes the first child of the name),
+// which holds however the tree was changed in between; else the path is looked up again.
+Transform* Target(Transform* under, CurveSetters::Curve& bound) {
+  if (bound.unreachable) return nullptr;
+  const size_t levels = bound.steps.size();
+  if (bound.chain.size() == levels) {
+    const Transform* at = under;
+    size_t level = 0;
+    for (; level < levels; ++level) {
+      Transform* const was = bound.chain[level];
+      const std::string_view step = bound.steps[level];
+      bool first = false;
+      // Only children of an object known to be alive are read: a bound object that is gone is not
+      // among them and is never touched.
+      for (Transform* child : at->children()) {
+        if (child == was) {
+          first = child->gameObject()->name() == step;
+          break;
+        }
+        if (child->gameObject()->name() == step) break;
+      }
+      if (!first) break;
+      at = was;
     }
+    if (level == levels) return bound.chain.back();
   }
-  Transform* t = under->Find(path);
-  if (bound.oneStep) bound.found = t;
-  return t;
+  bound.chain.clear();
+  const Transform* at = under;
+  for (const std::string_view step : bound.steps) {
+    const Transform* next = nullptr;
+    for (Transform* child : at->children()) {
+      if (child->gameObject()->name() == step) {
+        next = child;
+        bound.chain.push_back(child);
+        break;
+      }
+    }
+    if (next == nullptr) {
+      bound.chain.clear();
+      return nullptr;
+    }
+    at = next;
+  }
+  return bound.chain.back();
 }
 
 }  // namespace
@@ -200,21 +244,29 @@ void SetAxis(Transform* t, AnimationBindings::TransformAxis a, float value) {
   }
 }
 
+// Each curve's transform as the paths under root lead now, into setters.targets.
+void FindTargets(const std::vector<ClipCurve>& curves, GameObject* root, CurveSetters& setters) {
+  const size_t n = curves.size();
+  Transform* const top = root->transform();
+  // Filled since the clip was bound, with the root that every curve sets.
+  if (setters.rootOnly && n != 0 && setters.targets.size() == n && setters.targets.front() == top) return;
+  setters.targets.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const ClipCurve& c = curves[i];
+    Transform*& target = setters.targets[i];
+    if (c.path.empty()) target = top;
+    else if (setters.curves[i].pathAsBefore) target = setters.targets[i - 1];
+    else target = Target(top, setters.curves[i]);
+  }
+}
+
 // A clip that only sets transform axes: it runs no game code, so every target is found before anything
 // is set, and a sample that would set what is already there is left out.
 void ApplyAxes(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters) {
   const std::vector<ClipCurve>& curves = clip.curves();
   const size_t n = curves.size();
   if (n == 0) return;
-  setters.targets.resize(n);
-  Transform* const top = root->transform();
-  for (size_t i = 0; i < n; ++i) {
-    const ClipCurve& c = curves[i];
-    Transform*& target = setters.targets[i];
-    if (c.path.empty()) target = top;
-    else if (setters.curves[i].pathAsBefore) target = setters.targets[i - 1];
-    else target = Target(top, c.path, setters.curves[i]);
-  }
+  FindTargets(curves, root, setters);
   // Sampled at the same time as the last sample: the same values.
   const bool again = setters.sampled && SameBits(setters.sampledAt, localTime);
   if (again && setters.held && StillPosed(setters)) return;
@@ -232,6 +284,18 @@ void ApplyAxes(const AnimationClip& clip, GameObject* root, float localTime, Cur
 }
 
 }  // namespace
+
+bool HoldsPose(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters) {
+  if (root == nullptr) return true;
+  if (setters.clip.get() != &clip || !setters.axesOnly || !setters.held || !setters.sampled ||
+      !SameBits(setters.sampledAt, localTime) || setters.registrations != AnimationBindings::registrations()) {
+    return false;
+  }
+  if (clip.curves().empty()) return true;
+  // Held, so the targets were found for this clip; a clip that sets only the root always finds the same.
+  if (!setters.rootOnly) FindTargets(clip.curves(), root, setters);
+  return StillPosed(setters);
+}
 
 void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localTime, CurveSetters& setters) {
   if (root == nullptr || !playing) return;
@@ -260,7 +324,7 @@ void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localT
       if (lastPath != nullptr && *lastPath == c.path) {
         target = lastTarget;
       } else {
-        Transform* t = Target(root->transform(), c.path, setters.curves[i]);
+        Transform* t = Target(root->transform(), setters.curves[i]);
         target = t != nullptr ? t->gameObject() : nullptr;
       }
     }

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/scene/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -32,14 +32,19 @@ struct CurveSetters {
   struct Curve {
     const std::function<void(GameObject*, float)>* setter;  // nullptr: unknown when bound
     bool movesOnly;  // moves, turns or scales the object, and runs no game code
-    bool oneStep;    // the path names a child of the root itself
     bool pathAsBefore;  // the same path as the curve before it
     AnimationBindings::TransformAxis axis;  // the built-in transform axis it sets, if any
-    Ref<Transform> found;  // what the path led to when it was last looked up
+    // The path's names, one a level (none for the root itself; views into the held clip's path), and
+    // what each led to when last looked up (empty when not known). unreachable: a name is empty, so
+    // the path leads nowhere.
+    std::vector<std::string_view> steps;
+    std::vector<Transform*> chain;
+    bool unreachable = false;
   };
   std::vector<Curve> curves;
   bool movesOnly = true;  // every curve has its setter and moves, turns or scales
   bool axesOnly = true;   // every curve sets a built-in transform axis
+  bool rootOnly = true;   // every curve sets the root itself
 
   // A clip of axes only, sampled at the time it was sampled last, sets what it set then. Once setting it
   // again is seen to change nothing, it is not set again for as long as the time stays and what each
@@ -62,6 +67,9 @@ struct CurveSetters {
 // Sets every curve's property at the clip's local time on the objects below root; setters stays the
 // player's between calls.
 void ApplyCurves(const AnimationClipPtr& clip, GameObject* root, float localTime, CurveSetters& setters);
+// True when ApplyCurves of the clip at that local time would set nothing: setters hold this clip's
+// pose from a sample at the same time, and every curve's transform still holds it. Runs no game code.
+bool HoldsPose(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters);
 
 // The frame's animation step: every live player ticks after Update (PostUpdate).
 class AnimationTicker {

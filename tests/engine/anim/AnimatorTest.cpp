@@ -499,6 +499,89 @@ TEST_F(AnimatorTest, AHeldPoseIsSetAgainOnceAnotherWriterChangedIt) {
   EXPECT_EQ(bits(now()), bits(held));
 }
 
+// A player remembers where a path led; whatever happens to the tree between frames, each curve must
+// still drive what Find gives for its path now: on a clip player whose setters run game code, and on an
+// animator whose held pose is only checked, not set.
+TEST_F(AnimatorTest, APathBoundOnceFollowsEveryChangeOfTheTree) {
+  const std::string path = "Body/Arm/Hand";
+  GameObject* marked = nullptr;
+  AnimationBindings::Register("test.mark", [&](GameObject* go, float) { marked = go; });
+  auto reach = std::make_shared<AnimationClip>("Reach", 0.1f, WrapMode::ClampForever);
+  reach->AddCurve({path, "localPosition.x", AnimationCurve::Constant(0.0f, 0.1f, 4.0f)});
+  reach->AddCurve({path, "test.mark", AnimationCurve::Constant(0.0f, 0.1f, 1.0f)});
+  auto lift = std::make_shared<AnimationClip>("Lift", 0.1f, WrapMode::ClampForever);
+  lift->AddCurve({path, "localPosition.y", AnimationCurve::Constant(0.0f, 0.1f, 6.0f)});
+  auto machine = std::make_shared<AnimatorController>();
+  machine->SetName("Lift");
+  machine->AddClip(lift);
+  machine->AddLayer(AnimatorLayer{"Base", "Lift", {AnimatorState{"Lift", "Lift"}}, {}});
+
+  struct Tree {
+    GameObject *model, *body, *arm, *hand;
+  };
+  auto makeTree = [&] {
+    Tree t;
+    t.model = GameObject::Create("Model");
+    t.body = GameObject::Create("Body", t.model->transform());
+    GameObject::Create("Leg", t.body->transform());
+    t.arm = GameObject::Create("Arm", t.body->transform());
+    GameObject::Create("Finger", t.arm->transform());
+    t.hand = GameObject::Create("Hand", t.arm->transform());
+    auto* player = t.model->AddComponent<Animation>();
+    player->AddClip(reach);
+    player->Play("Reach");
+    t.model->AddComponent<Animator>()->SetController(machine);
+    return t;
+  };
+  auto chain = [](GameObject* parent, std::initializer_list<const char*> names) {
+    for (const char* n : names) parent = GameObject::Create(n, parent->transform());
+    return parent;
+  };
+  struct Change {
+    const char* name;
+    std::function<void(Tree&)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"hand re-parented", [](Tree& t) { t.hand->transform()->SetParent(t.body->transform(), false); }},
+      {"arm re-parented, another arm in its place",
+       [&](Tree& t) {
+         t.arm->transform()->SetParent(t.model->transform(), false);
+         chain(t.body, {"Arm", "Hand"});
+       }},
+      {"hand renamed, another hand after it",
+       [](Tree& t) {
+         t.hand->SetName("Palm");
+         GameObject::Create("Hand", t.arm->transform());
+       }},
+      {"hand destroyed, another made", [](Tree& t) {
+         Object::DestroyImmediate(t.hand);
+         GameObject::Create("Hand", t.arm->transform());
+       }},
+      {"arm destroyed", [](Tree& t) { Object::DestroyImmediate(t.arm); }},
+      {"a hand of the name put first", [](Tree& t) {
+         GameObject::Create("Hand", t.arm->transform())->transform()->SetAsFirstSibling();
+       }},
+      {"an arm of the name put first higher up", [&](Tree& t) {
+         chain(t.body, {"Arm", "Hand"})->transform()->parent()->SetAsFirstSibling();
+       }},
+      {"another writer moves the hand", [](Tree& t) { t.hand->transform()->SetLocalPosition(Vector3::zero()); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    Tree t = makeTree();
+    for (int i = 0; i < 3; ++i) FrameLoop::Step(1.0f / 60.0f);
+    ASSERT_EQ(marked, t.hand);
+    ASSERT_EQ(t.hand->transform()->localPosition(), Vector3(4.0f, 6.0f, 0.0f));
+    c.apply(t);
+    marked = nullptr;
+    FrameLoop::Step(1.0f / 60.0f);
+    Transform* now = t.model->transform()->Find(path);
+    EXPECT_EQ(marked, now ? now->gameObject() : nullptr);
+    if (now != nullptr) EXPECT_EQ(now->localPosition(), Vector3(4.0f, 6.0f, 0.0f));
+    Object::DestroyImmediate(t.model);
+  }
+}
+
 TEST_F(AnimatorTest, BrokenDataIsReportedAndSkipped) {
   LogCapture log;
   EXPECT_EQ(AnimatorController::Load("Anim/Samples/Missing"), nullptr);

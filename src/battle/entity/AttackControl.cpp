@@ -32,6 +32,8 @@ constexpr const char* kAttackJoy = "AttackJoy";
 
 bool Alive(EntityBase* e) { return e != nullptr && !e->GetIsDead(); }
 
+bool SameBits(const void* a, const void* b, size_t size) { return std::memcmp(a, b, size) == 0; }
+
 engine::GameObject* MakeMarker(const std::string& path) {
   const engine::GameObject* prefab = ResourceManager::Load(path);
   engine::GameObject* o = prefab != nullptr ? engine::Object::Instantiate(prefab, GameNode::m_Battle())
@@ -155,7 +157,25 @@ void AttackControl::RotateUpdate(EntityBase* target) {
 void AttackControl::ApplyModelRotation() {
   if (!child) return;
   engine::Transform* model = child->transform();
-  model->SetLocalEulerAngles(engine::Vector3(0.0f, updateangley, 0.0f));
+  // Most frames the model already faces as it did: setting the same turn again would only make the
+  // model and everything under it work out its world place anew. It is skipped when the model still
+  // holds exactly what the last set left (the turn and the angles it reports, to the bit).
+  const engine::Vector3 turn(0.0f, updateangley, 0.0f);
+  const engine::Quaternion held = model->localRotation();
+  const float local[4] = {held.x, held.y, held.z, held.w};
+  const engine::Vector3 reported = model->localEulerAngles();
+  if (!(model == turnModel_ && SameBits(&turn, &turnSet_, sizeof turn) && SameBits(local, turnLocal_, sizeof local) &&
+        SameBits(&reported, &turnReported_, sizeof reported))) {
+    model->SetLocalEulerAngles(turn);
+    const engine::Quaternion now = model->localRotation();
+    turnModel_ = model;
+    turnSet_ = turn;
+    turnLocal_[0] = now.x;
+    turnLocal_[1] = now.y;
+    turnLocal_[2] = now.z;
+    turnLocal_[3] = now.w;
+    turnReported_ = model->localEulerAngles();
+  }
   if (m_EntityHero == nullptr) return;
   const engine::Quaternion facing = model->rotation();
   const float parts[4] = {facing.x, facing.y, facing.z, facing.w};

@@ -15,7 +15,6 @@
 
 namespace engine {
 class Animation;
-class Transform;
 }  // namespace engine
 class EntityBase;
 class EntityHero;
@@ -120,11 +119,5 @@ class AttackControl {
   float facing_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   engine::Vector3 facingAngles_;
   bool facingKnown_ = false;
-  // What the last turn set on the model left there: the model, the turn asked for, its local rotation and
-  // the angles it reports.
-  const engine::Transform* turnModel_ = nullptr;
-  engine::Vector3 turnSet_;
-  float turnLocal_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  engine::Vector3 turnReported_;
   engine::Event<const JoyData&>::Token tokenStart_ = 0, tokenMoving_ = 0, tokenEnd_ = 0;
 };

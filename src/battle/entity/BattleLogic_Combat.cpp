@@ -41,11 +41,63 @@ struct CastLine {
   engine::Vector3 dir;
   bool blocked = false;
 };
+// Everything the start and way of one entity's line of fire to another are worked out from: the two
+// entities and their places, the model's parent's world place (by its stamp), the model's own place and
+// scale, and the transforms from the muzzle up to the model with their local values. The model's turn
+// is not in it: the line is always cast with the model turned toward the other.
+struct LineKey {
+  static constexpr size_t kLevels = 4;  // muzzles deeper below the model are not remembered
+  unsigned char bytes[3 * sizeof(void*) + 2 * sizeof(uint64_t) + 4 * sizeof(engine::Vector3) +
+                      kLevels * (sizeof(void*) + 2 * sizeof(engine::Vector3) + sizeof(engine::Quaternion))];
+  size_t size = 0;
+  template <typename T>
+  void Add(const T& value) {
+    std::memcpy(bytes + size, &value, sizeof value);
+    size += sizeof value;
+  }
+  bool operator==(const LineKey& other) const { return size == other.size && std::memcmp(bytes, other.bytes, size) == 0; }
+};
+struct KnownLine {
+  LineKey key;
+  bool blocked = false;
+};
 struct CastLines {
   int32_t depth = 0;
   uint64_t shape = 0;
   std::vector<CastLine> lines;
+  std::vector<KnownLine> known;  // the answers of the whole check, by what they were worked out from
 };
+
+// False when the muzzle is not a near descendant of the model (then nothing is remembered).
+bool MakeLineKey(const EntityBase* me, const EntityBase* other, const engine::Transform* model,
+                 const engine::Transform* muzzle, LineKey& key) {
+  key.size = 0;
+  key.Add(me);
+  key.Add(other);
+  key.Add(muzzle);
+  const engine::Transform* parent = model->parent();
+  uint64_t stamp = 0;
+  if (parent != nullptr) {
+    parent->position();  // brings its world values up to date, as placing the muzzle would
+    stamp = parent->worldStamp();
+  }
+  key.Add(parent);
+  key.Add(stamp);
+  key.Add(me->position());
+  key.Add(other->position());
+  key.Add(model->localPosition());
+  key.Add(model->localScale());
+  size_t levels = 0;
+  for (const engine::Transform* t = muzzle; t != nullptr && t != model; t = t->parent()) {
+    if (++levels > LineKey::kLevels) return false;
+    key.Add(t);
+    key.Add(t->localPosition());
+    key.Add(t->localRotation());
+    key.Add(t->localScale());
+    if (t->parent() == nullptr) return false;
+  }
+  return true;
+}
 CastLines& Cast() {
   static CastLines cast;
   return cast;
@@ -56,7 +108,10 @@ bool SameBits(const engine::Vector3& a, const engine::Vector3& b) { return std::
 LineOfFireScope::LineOfFireScope() { ++Cast().depth; }
 
 LineOfFireScope::~LineOfFireScope() {
-  if (--Cast().depth == 0) Cast().lines.clear();
+  if (--Cast().depth == 0) {
+    Cast().lines.clear();
+    Cast().known.clear();
+  }
 }
 
 int32_t BattleLogic::GetTeam(const EntityBase* entity) {
@@ -102,21 +157,37 @@ bool BattleLogic::GetCanHit(EntityBase* me, EntityBase* other) {
   }
   engine::Transform* model = me->child->transform();
   const engine::Vector3 saved = model->localEulerAngles();
+  engine::Transform* muzzle = me->m_Body != nullptr && me->m_Body->LeftBullet ? me->m_Body->LeftBullet.get() : nullptr;
+  CastLines& cast = Cast();
+  // Inside a scope the same question asked again from the same places has the same answer: the model
+  // is then only set back to the turn it had, as the full check leaves it.
+  LineKey key;
+  bool keyed = false;
+  if (cast.depth > 0) {
+    if (cast.shape != engine::Scene::shapeVersion()) {
+      cast.lines.clear();
+      cast.known.clear();
+      cast.shape = engine::Scene::shapeVersion();
+    }
+    keyed = MakeLineKey(me, other, model, muzzle, key);
+    if (keyed) {
+      for (const KnownLine& line : cast.known) {
+        if (!(line.key == key)) continue;
+        model->SetLocalEulerAngles(saved);
+        other->SetCanHit(!line.blocked);
+        return !line.blocked;
+      }
+    }
+  }
   const engine::Vector3 toOther = other->position() - me->position();
   model->SetLocalEulerAngles(engine::Vector3(0.0f, Utils::getAngle(toOther.x, toOther.z), 0.0f));
-  engine::Transform* muzzle = me->m_Body != nullptr && me->m_Body->LeftBullet ? me->m_Body->LeftBullet.get() : nullptr;
   engine::Vector3 from = muzzle != nullptr ? muzzle->position() : me->position();
   engine::Vector3 dir = other->position() - from;
   dir.y = 0.0f;
   from.y = 0.0f;
   const int32_t mask = Bit(LayerManager::Bullet2Map) | Bit(LayerManager::MapOutWall);
-  CastLines& cast = Cast();
   const CastLine* known = nullptr;
   if (cast.depth > 0) {
-    if (cast.shape != engine::Scene::shapeVersion()) {
-      cast.lines.clear();
-      cast.shape = engine::Scene::shapeVersion();
-    }
     for (const CastLine& line : cast.lines)
       if (SameBits(line.from, from) && SameBits(line.dir, dir)) known = &line;
   }
@@ -130,6 +201,7 @@ bool BattleLogic::GetCanHit(EntityBase* me, EntityBase* other) {
     }
     if (cast.depth > 0) cast.lines.push_back(CastLine{from, dir, blocked});
   }
+  if (keyed) cast.known.push_back(KnownLine{key, blocked});
   model->SetLocalEulerAngles(saved);
   other->SetCanHit(!blocked);
   return !blocked;

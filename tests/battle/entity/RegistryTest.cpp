@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "src/battle/entity/BattleDropData.h"
 #include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/BodyMask.h"
 #include "src/battle/entity/EntityManager.h"
 #include "src/battle/entity/LineOfFireScope.h"
 #include "src/core/LayerManager.h"
@@ -170,6 +171,32 @@ TEST_F(RegistryTest, ALineOfFireCastInAScopeIsAnsweredAgainUntilTheSceneOrTheLin
   }
   // Outside every scope each ask casts: a wall switched off (no change of shape) is seen at once.
   wall->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  EXPECT_TRUE(BattleLogic::GetCanHit(hero, near));
+}
+
+TEST_F(RegistryTest, ALineOfFireAnsweredAgainInAScopeFollowsTheMuzzleAndKeepsTheModelsTurn) {
+  EntityBase* near = Monster({0, 0, 4});
+  engine::GameObject* model = hero->child.get();
+  hero->m_Body = model->AddComponent<BodyMask>();
+  engine::GameObject* muzzle = engine::GameObject::Create("Muzzle", model->transform());
+  hero->m_Body->LeftBullet = muzzle->transform();
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->SetLayer(LayerManager::Bullet2Map);
+  wall->transform()->SetPosition({0, 0, 2});
+  wall->AddComponent<engine::BoxCollider>()->SetSize({2, 1, 0.5f});
+  Frames(1);
+  const LineOfFireScope scope;
+  model->transform()->SetLocalEulerAngles({0, 90, 0});
+  EXPECT_FALSE(BattleLogic::GetCanHit(hero, near));
+  EXPECT_FALSE(BattleLogic::GetCanHit(hero, near));
+  EXPECT_EQ(model->transform()->localEulerAngles(), engine::Vector3(0, 90, 0));  // set back after each answer
+  // The muzzle moved aside (an attack clip, say) in the same scope: its line passes the wall's end.
+  muzzle->transform()->SetLocalPosition({3, 0, 0});
+  EXPECT_TRUE(BattleLogic::GetCanHit(hero, near));
+  muzzle->transform()->SetLocalPosition({0, 0, 0});
+  EXPECT_FALSE(BattleLogic::GetCanHit(hero, near));
+  // So did the hero, which the model and the muzzle follow.
+  hero->SetPosition({3, 0, 0});
   EXPECT_TRUE(BattleLogic::GetCanHit(hero, near));
 }
 

@@ -319,7 +319,7 @@ void PhysicsWorld::Attach(Collider* collider, Rigidbody* body) {
     def.position.Set(p.x, p.z);
     def.angle = YawRadians(q);
     collider->body_ = world_->CreateBody(&def);
-    BoxesChanged();
+    BoxesChanged(true);
     collider->syncedPos_[0] = p.x;
     collider->syncedPos_[1] = p.z;
     StoreRotation(collider->syncedRot_, q);
@@ -345,7 +345,7 @@ void PhysicsWorld::Detach(Collider* collider) {
   } else {
     Changing();
     world_->DestroyBody(collider->body_);
-    BoxesChanged();
+    BoxesChanged(true);
   }
   collider->body_ = nullptr;
 }
@@ -370,7 +370,7 @@ void PhysicsWorld::DestroyFixtures(Collider* collider) {
   for (b2Fixture*& fixture : collider->fixtures_) {
     if (fixture != nullptr) {
       collider->body_->DestroyFixture(fixture);
-      BoxesChanged();
+      BoxesChanged(collider->body_);
     }
     fixture = nullptr;
   }
@@ -546,7 +546,7 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
       def.shape = &circle;
     }
     collider->fixtures_[i] = collider->body_->CreateFixture(&def);
-    BoxesChanged();
+    BoxesChanged(collider->body_);
   }
   if (collider->rigidbody_ == nullptr) StandingPlaced(collider);
 }
@@ -579,7 +579,7 @@ void PhysicsWorld::Enter(Rigidbody* body) {
   def.linearDamping = body->drag_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(body);
   body->body_ = world_->CreateBody(&def);
-  BoxesChanged();
+  BoxesChanged(false);
   body->syncedPos_[0] = p.x;
   body->syncedPos_[1] = p.z;
   StoreRotation(body->syncedRot_, q);
@@ -617,7 +617,7 @@ void PhysicsWorld::Leave(Rigidbody* body) {
     if (!subtreeGoes) Attach(c, NearestBody(c, body));
   }
   world_->DestroyBody(body->body_);
-  BoxesChanged();
+  BoxesChanged(false);
   body->body_ = nullptr;
   MoveWatch::Unwatch(body->transform());
   KinematicChanged(body);
@@ -636,7 +636,7 @@ void PhysicsWorld::Configure(Rigidbody* body) {
   if (b->GetType() != type) {
     Changing();
     b->SetType(type);
-    BoxesChanged();
+    BoxesChanged(false);
   }
   KinematicChanged(body);
   b->SetFixedRotation(body->freezeRotation_);
@@ -681,7 +681,7 @@ void PhysicsWorld::PlaceBody(Rigidbody* body) {
   float angle = YawRadians(q);
   Changing();
   body->body_->SetTransform(b2Vec2(p.x, p.z), angle);
-  BoxesChanged();
+  BoxesChanged(false);
   body->syncedPos_[0] = p.x;
   body->syncedPos_[1] = p.z;
   StoreRotation(body->syncedRot_, q);
@@ -714,7 +714,7 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
     if (p.x != c->syncedPos_[0] || p.z != c->syncedPos_[1] || !SameRotation(c->syncedRot_, q)) {
       Changing();
       c->body_->SetTransform(b2Vec2(p.x, p.z), YawRadians(q));
-      BoxesChanged();
+      BoxesChanged(true);
       c->syncedPos_[0] = p.x;
       c->syncedPos_[1] = p.z;
       StoreRotation(c->syncedRot_, q);
@@ -832,7 +832,7 @@ void PhysicsWorld::Step(float dt) {
   PlaceAll();
   world_->Step(dt, 8, 3);
   setAside_->StepDone();
-  BoxesChanged();
+  BoxesChanged(false);
   ReadBack();
   GatherContacts();
   Dispatch();
@@ -853,7 +853,7 @@ void PhysicsWorld::Refilter(b2Body* body) {
   for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
   // Box2D 2.4.1's Refilter does not tell the world to look for new pairs; placing the body does.
   body->SetTransform(body->GetPosition(), body->GetAngle());
-  BoxesChanged();
+  BoxesChanged(body);
 }
 
 // One proxy per static collider, over the boxes of its fixtures as Box2D placed them.

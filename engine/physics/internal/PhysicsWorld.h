@@ -165,11 +165,15 @@ class PhysicsWorld {
   void CollectBlockers(const b2AABB& box);
   // Every fixture whose box in Box2D's tree meets the query's, in an order of their own. Box2D's tree
   // mixes room-long walls with a crowd, so that a short query walks most of it: the boxes are read
-  // into a list sorted along x instead, read again only after something moved or changed.
+  // into lists sorted along x instead, read again only after something moved or changed. Static bodies'
+  // boxes are kept apart from the rigidbodies': every step moves the latter, while walls, stones and
+  // water stand for the whole room, so only the few moving boxes are read again after a step. The two
+  // lists are merged into one for a busy run of queries.
   void FixturesMeeting(const b2AABB& box, std::vector<b2Fixture*>& out);
-  void ReadBoxes();
-  // A fixture, its box or the set of them may have changed: the sorted boxes are read again.
-  void BoxesChanged() { boxesRead_ = false; }
+  // A fixture, its box or the set of them may have changed on a static body (standing) or on a
+  // rigidbody's: that side's sorted boxes are read again.
+  void BoxesChanged(bool standing) { (standing ? staticFixtures_ : movingFixtures_).read = false; }
+  void BoxesChanged(const b2Body* body);
   bool Accept(const Collider* collider, int32_t mask, QueryTriggerInteraction triggers) const;
   void AddHit(Collider* collider, float distance, Vector3 point, Vector3 normal);
   void SortHits();
@@ -210,10 +214,20 @@ class PhysicsWorld {
     float lowerX, lowerY, upperX, upperY;
     b2Fixture* fixture;
   };
-  std::vector<FixtureBox> narrowBoxes_;
-  std::vector<FixtureBox> wideBoxes_;
-  float narrowWidth_ = 0.0f;  // the widest of narrowBoxes_
-  bool boxesRead_ = false;
+  struct FixtureBoxes {
+    std::vector<FixtureBox> narrow;
+    std::vector<FixtureBox> wide;
+    float narrowWidth = 0.0f;  // the widest of narrow
+    bool read = false;
+    void Clear();
+    void Add(b2Fixture* fixture);
+    void Sort();
+    void Meeting(const b2AABB& box, std::vector<b2Fixture*>& out) const;
+  };
+  FixtureBoxes staticFixtures_;  // the static bodies' fixtures
+  FixtureBoxes movingFixtures_;  // the rigidbodies' fixtures
+  FixtureBoxes allFixtures_;     // both merged, once enough queries came since either was read again
+  int32_t queriesSinceRead_ = 0;
 
   std::vector<Pair> pairs_;  // touching pairs, by (a, b, trigger)
   std::vector<Pair> found_;

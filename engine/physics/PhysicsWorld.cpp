@@ -432,7 +432,7 @@ void PhysicsWorld::Rebuild(Collider* collider) {
 }
 
 // The shape in its body's frame from the collider's transform: centre, forward, lossy scale.
-void PhysicsWorld::BuildFixtures(Collider* collider) {
+bool PhysicsWorld::BuildFixtures(Collider* collider, bool inPlace) {
   collider->placedStamp_ = 0;
   Transform* t = collider->transform();
   const b2Transform& xf = collider->body_->GetTransform();
@@ -452,15 +452,12 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
   const float sx = std::fabs(scale.x), sy = std::fabs(scale.y), sz = std::fabs(scale.z);
 
   // The fixtures are made once the shape is known: another collider's may carry it.
-  struct Part {
-    bool box = false;
-    b2Vec2 at{0.0f, 0.0f};
-    float hx = 0.0f, hy = 0.0f, angle = 0.0f;  // a circle's radius in hx
-  };
-  Part parts[3];
+  ShapePart parts[3];
   int32_t made = 0;
-  auto addCircle = [&](b2Vec2 at, float radius) { parts[made++] = Part{false, at, radius, 0.0f, 0.0f}; };
-  auto addBox = [&](b2Vec2 at, float hx, float hy, float boxAngle) { parts[made++] = Part{true, at, hx, hy, boxAngle}; };
+  auto addCircle = [&](b2Vec2 at, float radius) { parts[made++] = ShapePart{false, at.x, at.y, radius, 0.0f, 0.0f}; };
+  auto addBox = [&](b2Vec2 at, float hx, float hy, float boxAngle) {
+    parts[made++] = ShapePart{true, at.x, at.y, hx, hy, boxAngle};
+  };
 
   if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
     float hx = std::fabs(box->size().x) * sx * 0.5f;
@@ -520,12 +517,13 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
     collider->shapeRadius_ = radius;
   }
 
+  if (inPlace) return Reshape(collider, parts, made);
   if (Collider* host = HostFor(collider)) {
     collider->host_ = host;
     collider->nextGuest_ = host->guests_;
     host->guests_ = collider;
     Carried(host);
-    return;
+    return true;
   }
   b2FixtureDef def;
   def.density = 1.0f;
@@ -534,14 +532,14 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
   def.isSensor = collider->isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(collider);
   for (int32_t i = 0; i < made; ++i) {
-    const Part& part = parts[i];
+    const ShapePart& part = parts[i];
     b2CircleShape circle;
     b2PolygonShape box;
     if (part.box) {
-      box.SetAsBox(std::max(part.hx, 1e-4f), std::max(part.hy, 1e-4f), part.at, part.angle);
+      box.SetAsBox(std::max(part.hx, 1e-4f), std::max(part.hy, 1e-4f), b2Vec2(part.x, part.y), part.angle);
       def.shape = &box;
     } else {
-      circle.m_p = part.at;
+      circle.m_p = b2Vec2(part.x, part.y);
       circle.m_radius = std::max(part.hx, 1e-4f);
       def.shape = &circle;
     }
@@ -549,6 +547,44 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
     BoxesChanged(collider->body_);
   }
   if (collider->rigidbody_ == nullptr) StandingPlaced(collider);
+  return true;
+}
+
+bool PhysicsWorld::Reshape(Collider* collider, const ShapePart* parts, int32_t made) {
+  if (HostFor(collider) != nullptr) return false;
+  for (int32_t i = 0; i < 3; ++i) {
+    b2Fixture* f = collider->fixtures_[i];
+    if ((f != nullptr) != (i < made)) return false;
+    if (f != nullptr && (f->GetType() == b2Shape::e_polygon) != parts[i].box) return false;
+  }
+  Changing();
+  for (int32_t i = 0; i < made; ++i) {
+    const ShapePart& part = parts[i];
+    b2Shape* shape = collider->fixtures_[i]->GetShape();
+    if (part.box) {
+      auto* box = static_cast<b2PolygonShape*>(shape);
+      box->SetAsBox(std::max(part.hx, 1e-4f), std::max(part.hy, 1e-4f), b2Vec2(part.x, part.y), part.angle);
+    } else {
+      auto* circle = static_cast<b2CircleShape*>(shape);
+      circle->m_p = b2Vec2(part.x, part.y);
+      circle->m_radius = std::max(part.hx, 1e-4f);
+    }
+  }
+  // Placing the body where it stands fits its fixtures' boxes in the broad phase to the new shapes:
+  // once for all of them, when the placing pass is over.
+  if (std::find(reshaped_.begin(), reshaped_.end(), collider->body_) == reshaped_.end())
+    reshaped_.push_back(collider->body_);
+  return true;
+}
+
+void PhysicsWorld::FitReshaped() {
+  if (reshaped_.empty()) return;
+  Changing();
+  for (b2Body* body : reshaped_) {
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    BoxesChanged(body);
+  }
+  reshaped_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -616,6 +652,7 @@ void PhysicsWorld::Leave(Rigidbody* body) {
     c->body_ = nullptr;
     if (!subtreeGoes) Attach(c, NearestBody(c, body));
   }
+  reshaped_.erase(std::remove(reshaped_.begin(), reshaped_.end(), body->body_), reshaped_.end());
   world_->DestroyBody(body->body_);
   BoxesChanged(false);
   body->body_ = nullptr;
@@ -697,6 +734,7 @@ void PhysicsWorld::PlaceAll() {
     body->velocityBeforeStep_ = Vector3(v.x, 0.0f, v.y);
   }
   for (Collider* c : live_) PlaceCollider(c);
+  FitReshaped();
   // Every watched transform in the world was read: it is clean, and its next change lists it again.
   MoveWatch::Clear();
 }
@@ -746,7 +784,16 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
   if (!Near(rel.x, c->builtRel_[0]) || !Near(rel.y, c->builtRel_[1]) || !Near(relF.x, c->builtRel_[2]) ||
       !Near(relF.y, c->builtRel_[3]) || !Near(scale.x, c->builtScale_.x) || !Near(scale.y, c->builtScale_.y) ||
       !Near(scale.z, c->builtScale_.z)) {
-    Rebuild(c);
+    // A trigger of a body (a skill's sphere orbiting the hero moves every frame) keeps its fixtures,
+    // given the new shapes where they are: a sensor's contacts hold nothing the solver reads, so they
+    // touch as fresh ones would. A solid shape is built afresh, since its contacts carry the solver's
+    // impulses from step to step.
+    if (!c->isTrigger_ || !c->inWorld_ || c->rigidbody_ == nullptr || c->host_ != nullptr || c->guests_ != nullptr ||
+        !BuildFixtures(c, true)) {
+      Rebuild(c);
+    } else {
+      Configure(c->rigidbody_);
+    }
   }
   NotePlaced(c);
 }
@@ -798,6 +845,7 @@ void PhysicsWorld::PlaceMoved() {
             [](const Collider* a, const Collider* b) { return a->liveIndex_ < b->liveIndex_; });
   for (Rigidbody* body : movedBodies_) PlaceBody(body);
   for (Collider* c : movedColliders_) PlaceCollider(c);
+  FitReshaped();
   MoveWatch::Clear();
 }
 

@@ -114,7 +114,17 @@ class PhysicsWorld {
   void LeaveQuietly(Collider* collider);
   void Attach(Collider* collider, Rigidbody* body);  // nullptr: its own static body
   void Detach(Collider* collider);
-  void BuildFixtures(Collider* collider);
+  // A part of a shape as a fixture is made of it: a box or a circle (radius in hx) in the body's frame.
+  struct ShapePart {
+    bool box = false;
+    float x = 0.0f, y = 0.0f;
+    float hx = 0.0f, hy = 0.0f, angle = 0.0f;
+  };
+  // Makes the collider's shape from its transform. In place: the collider's own fixtures, when they are
+  // of the same kinds, take the new shape (true), else nothing of Box2D's is changed (false).
+  bool BuildFixtures(Collider* collider, bool inPlace = false);
+  bool Reshape(Collider* collider, const ShapePart* parts, int32_t made);
+  void FitReshaped();  // the bodies whose fixtures Reshape changed are placed where they stand
   void DestroyFixtures(Collider* collider);
   // A collider of the same body whose fixtures can carry this one's shape, or nullptr.
   Collider* HostFor(const Collider* collider) const;
@@ -205,6 +215,7 @@ class PhysicsWorld {
   void CollectStandingBoxes(const b2AABB& box, bool solidOnly);
   int32_t movingCount_[32] = {};  // colliders of rigidbodies by layer
   uint32_t movingLayers_ = 0;     // the layers of movingCount_ that are not zero
+  std::vector<b2Body*> reshaped_;  // bodies of shapes reshaped in place during a placing pass
   std::vector<Rigidbody*> movedBodies_;  // PlaceMoved's lists
   std::vector<Collider*> movedColliders_;
 

@@ -733,7 +733,16 @@ void PhysicsWorld::PlaceAll() {
     b2Vec2 v = body->body_->GetLinearVelocity();
     body->velocityBeforeStep_ = Vector3(v.x, 0.0f, v.y);
   }
-  for (Collider* c : live_) PlaceCollider(c);
+  for (Collider* c : live_) {
+    // Most shapes (walls, stones, resting bodies) stand as the last look left them: PlaceCollider's
+    // first test, asked here without the calls, as the pass takes every shape of the room each step.
+    if (c->body_ != nullptr) {
+      const GameObject* object = c->gameObject();
+      const uint64_t stamp = object->transform()->worldStamp();
+      if (stamp != 0 && stamp == c->placedStamp_ && object->layer() == c->layer_ && PlacedAt(c)) continue;
+    }
+    PlaceCollider(c);
+  }
   FitReshaped();
   // Every watched transform in the world was read: it is clean, and its next change lists it again.
   MoveWatch::Clear();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -24,6 +25,7 @@ constexpr float kSkin = 0.005f;    // a moved body stops this far before what bl
 constexpr float kShortRay = 2.0f;
 // Fixture boxes wider than this (walls along the room) are kept out of the list sorted along x.
 constexpr float kWideBox = 3.0f;
+constexpr int32_t kQueriesBeforeMerge = 8;  // see FixturesMeeting
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
@@ -257,44 +259,89 @@ void PhysicsWorld::CollectBlockers(const b2AABB& box) {
   }
 }
 
-void PhysicsWorld::ReadBoxes() {
-  narrowBoxes_.clear();
-  wideBoxes_.clear();
-  narrowWidth_ = 0.0f;
-  for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
-    for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-      const b2AABB& a = f->GetAABB(0);
-      const FixtureBox box{a.lowerBound.x, a.lowerBound.y, a.upperBound.x, a.upperBound.y, f};
-      const float width = a.upperBound.x - a.lowerBound.x;
-      if (width > kWideBox) {
-        wideBoxes_.push_back(box);
-      } else {
-        narrowBoxes_.push_back(box);
-        narrowWidth_ = std::max(narrowWidth_, width);
-      }
-    }
-  }
-  std::sort(narrowBoxes_.begin(), narrowBoxes_.end(),
-            [](const FixtureBox& x, const FixtureBox& y) { return x.lowerX < y.lowerX; });
-  boxesRead_ = true;
+void PhysicsWorld::FixtureBoxes::Clear() {
+  narrow.clear();
+  wide.clear();
+  narrowWidth = 0.0f;
 }
 
-void PhysicsWorld::FixturesMeeting(const b2AABB& box, std::vector<b2Fixture*>& out) {
-  if (!boxesRead_) ReadBoxes();
+void PhysicsWorld::FixtureBoxes::Add(b2Fixture* f) {
+  const b2AABB& a = f->GetAABB(0);
+  const FixtureBox box{a.lowerBound.x, a.lowerBound.y, a.upperBound.x, a.upperBound.y, f};
+  const float width = a.upperBound.x - a.lowerBound.x;
+  if (width > kWideBox) {
+    wide.push_back(box);
+  } else {
+    narrow.push_back(box);
+    narrowWidth = std::max(narrowWidth, width);
+  }
+}
+
+void PhysicsWorld::FixtureBoxes::Sort() {
+  std::sort(narrow.begin(), narrow.end(), [](const FixtureBox& x, const FixtureBox& y) { return x.lowerX < y.lowerX; });
+  read = true;
+}
+
+void PhysicsWorld::FixtureBoxes::Meeting(const b2AABB& box, std::vector<b2Fixture*>& out) const {
   auto meets = [&box](const FixtureBox& f) {
     return f.lowerX <= box.upperBound.x && f.upperX >= box.lowerBound.x && f.lowerY <= box.upperBound.y &&
            f.upperY >= box.lowerBound.y;
   };
-  for (const FixtureBox& f : wideBoxes_) {
+  for (const FixtureBox& f : wide) {
     if (meets(f)) out.push_back(f.fixture);
   }
   // A narrow box meeting the query starts no further left than the widest one's width.
-  const float from = box.lowerBound.x - narrowWidth_;
-  auto it = std::lower_bound(narrowBoxes_.begin(), narrowBoxes_.end(), from,
-                             [](const FixtureBox& f, float x) { return f.lowerX < x; });
-  for (; it != narrowBoxes_.end() && it->lowerX <= box.upperBound.x; ++it) {
+  const float from = box.lowerBound.x - narrowWidth;
+  auto it =
+      std::lower_bound(narrow.begin(), narrow.end(), from, [](const FixtureBox& f, float x) { return f.lowerX < x; });
+  for (; it != narrow.end() && it->lowerX <= box.upperBound.x; ++it) {
     if (meets(*it)) out.push_back(it->fixture);
   }
+}
+
+void PhysicsWorld::BoxesChanged(const b2Body* body) { BoxesChanged(body->GetType() == b2_staticBody); }
+
+void PhysicsWorld::FixturesMeeting(const b2AABB& box, std::vector<b2Fixture*>& out) {
+  if (!staticFixtures_.read || !movingFixtures_.read) {
+    if (!staticFixtures_.read) {
+      staticFixtures_.Clear();
+      for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b->GetType() != b2_staticBody) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) staticFixtures_.Add(f);
+      }
+      staticFixtures_.Sort();
+    }
+    // Every body that is not static is a rigidbody's.
+    if (!movingFixtures_.read) {
+      movingFixtures_.Clear();
+      for (Rigidbody* body : bodies_) {
+        for (b2Fixture* f = body->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) movingFixtures_.Add(f);
+      }
+      movingFixtures_.Sort();
+    }
+    allFixtures_.read = false;
+    queriesSinceRead_ = 0;
+  }
+  if (allFixtures_.read) {
+    allFixtures_.Meeting(box, out);
+    return;
+  }
+  // The two lists are merged into one once enough queries are asked of them to pay for the merge: a
+  // crowd's bullets ask hundreds between two steps, a quiet room a few.
+  if (++queriesSinceRead_ < kQueriesBeforeMerge) {
+    staticFixtures_.Meeting(box, out);
+    movingFixtures_.Meeting(box, out);
+    return;
+  }
+  allFixtures_.Clear();
+  const auto byX = [](const FixtureBox& x, const FixtureBox& y) { return x.lowerX < y.lowerX; };
+  std::merge(staticFixtures_.narrow.begin(), staticFixtures_.narrow.end(), movingFixtures_.narrow.begin(),
+             movingFixtures_.narrow.end(), std::back_inserter(allFixtures_.narrow), byX);
+  allFixtures_.wide = staticFixtures_.wide;
+  allFixtures_.wide.insert(allFixtures_.wide.end(), movingFixtures_.wide.begin(), movingFixtures_.wide.end());
+  allFixtures_.narrowWidth = std::max(staticFixtures_.narrowWidth, movingFixtures_.narrowWidth);
+  allFixtures_.read = true;
+  allFixtures_.Meeting(box, out);
 }
 
 bool PhysicsWorld::Accept(const Collider* c, int32_t mask, QueryTriggerInteraction triggers) const {
@@ -552,7 +599,7 @@ Vector3 PhysicsWorld::MoveBy(Rigidbody* body, Vector3 offset) {
   b2Vec2 end = start + moved;
   Changing();
   body->body_->SetTransform(end, body->body_->GetAngle());
-  BoxesChanged();
+  BoxesChanged(false);
   Vector3 now = t->position();
   t->SetPosition(Vector3(end.x, now.y + offset.y, end.y));
   Vector3 placed = t->position();

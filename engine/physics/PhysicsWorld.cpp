@@ -319,7 +319,7 @@ void PhysicsWorld::Attach(Collider* collider, Rigidbody* body) {
     def.position.Set(p.x, p.z);
     def.angle = YawRadians(q);
     collider->body_ = world_->CreateBody(&def);
-    BoxesChanged();
+    BoxesChanged(true);
     collider->syncedPos_[0] = p.x;
     collider->syncedPos_[1] = p.z;
     StoreRotation(collider->syncedRot_, q);
@@ -345,7 +345,7 @@ void PhysicsWorld::Detach(Collider* collider) {
   } else {
     Changing();
     world_->DestroyBody(collider->body_);
-    BoxesChanged();
+    BoxesChanged(true);
   }
   collider->body_ = nullptr;
 }
@@ -370,7 +370,7 @@ void PhysicsWorld::DestroyFixtures(Collider* collider) {
   for (b2Fixture*& fixture : collider->fixtures_) {
     if (fixture != nullptr) {
       collider->body_->DestroyFixture(fixture);
-      BoxesChanged();
+      BoxesChanged(collider->body_);
     }
     fixture = nullptr;
   }
@@ -432,7 +432,7 @@ void PhysicsWorld::Rebuild(Collider* collider) {
 }
 
 // The shape in its body's frame from the collider's transform: centre, forward, lossy scale.
-void PhysicsWorld::BuildFixtures(Collider* collider) {
+bool PhysicsWorld::BuildFixtures(Collider* collider, bool inPlace) {
   collider->placedStamp_ = 0;
   Transform* t = collider->transform();
   const b2Transform& xf = collider->body_->GetTransform();
@@ -452,15 +452,12 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
   const float sx = std::fabs(scale.x), sy = std::fabs(scale.y), sz = std::fabs(scale.z);
 
   // The fixtures are made once the shape is known: another collider's may carry it.
-  struct Part {
-    bool box = false;
-    b2Vec2 at{0.0f, 0.0f};
-    float hx = 0.0f, hy = 0.0f, angle = 0.0f;  // a circle's radius in hx
-  };
-  Part parts[3];
+  ShapePart parts[3];
   int32_t made = 0;
-  auto addCircle = [&](b2Vec2 at, float radius) { parts[made++] = Part{false, at, radius, 0.0f, 0.0f}; };
-  auto addBox = [&](b2Vec2 at, float hx, float hy, float boxAngle) { parts[made++] = Part{true, at, hx, hy, boxAngle}; };
+  auto addCircle = [&](b2Vec2 at, float radius) { parts[made++] = ShapePart{false, at.x, at.y, radius, 0.0f, 0.0f}; };
+  auto addBox = [&](b2Vec2 at, float hx, float hy, float boxAngle) {
+    parts[made++] = ShapePart{true, at.x, at.y, hx, hy, boxAngle};
+  };
 
   if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
     float hx = std::fabs(box->size().x) * sx * 0.5f;
@@ -520,12 +517,13 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
     collider->shapeRadius_ = radius;
   }
 
+  if (inPlace) return Reshape(collider, parts, made);
   if (Collider* host = HostFor(collider)) {
     collider->host_ = host;
     collider->nextGuest_ = host->guests_;
     host->guests_ = collider;
     Carried(host);
-    return;
+    return true;
   }
   b2FixtureDef def;
   def.density = 1.0f;
@@ -534,21 +532,59 @@ void PhysicsWorld::BuildFixtures(Collider* collider) {
   def.isSensor = collider->isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(collider);
   for (int32_t i = 0; i < made; ++i) {
-    const Part& part = parts[i];
+    const ShapePart& part = parts[i];
     b2CircleShape circle;
     b2PolygonShape box;
     if (part.box) {
-      box.SetAsBox(std::max(part.hx, 1e-4f), std::max(part.hy, 1e-4f), part.at, part.angle);
+      box.SetAsBox(std::max(part.hx, 1e-4f), std::max(part.hy, 1e-4f), b2Vec2(part.x, part.y), part.angle);
       def.shape = &box;
     } else {
-      circle.m_p = part.at;
+      circle.m_p = b2Vec2(part.x, part.y);
       circle.m_radius = std::max(part.hx, 1e-4f);
       def.shape = &circle;
     }
     collider->fixtures_[i] = collider->body_->CreateFixture(&def);
-    BoxesChanged();
+    BoxesChanged(collider->body_);
   }
   if (collider->rigidbody_ == nullptr) StandingPlaced(collider);
+  return true;
+}
+
+bool PhysicsWorld::Reshape(Collider* collider, const ShapePart* parts, int32_t made) {
+  if (HostFor(collider) != nullptr) return false;
+  for (int32_t i = 0; i < 3; ++i) {
+    b2Fixture* f = collider->fixtures_[i];
+    if ((f != nullptr) != (i < made)) return false;
+    if (f != nullptr && (f->GetType() == b2Shape::e_polygon) != parts[i].box) return false;
+  }
+  Changing();
+  for (int32_t i = 0; i < made; ++i) {
+    const ShapePart& part = parts[i];
+    b2Shape* shape = collider->fixtures_[i]->GetShape();
+    if (part.box) {
+      auto* box = static_cast<b2PolygonShape*>(shape);
+      box->SetAsBox(std::max(part.hx, 1e-4f), std::max(part.hy, 1e-4f), b2Vec2(part.x, part.y), part.angle);
+    } else {
+      auto* circle = static_cast<b2CircleShape*>(shape);
+      circle->m_p = b2Vec2(part.x, part.y);
+      circle->m_radius = std::max(part.hx, 1e-4f);
+    }
+  }
+  // Placing the body where it stands fits its fixtures' boxes in the broad phase to the new shapes:
+  // once for all of them, when the placing pass is over.
+  if (std::find(reshaped_.begin(), reshaped_.end(), collider->body_) == reshaped_.end())
+    reshaped_.push_back(collider->body_);
+  return true;
+}
+
+void PhysicsWorld::FitReshaped() {
+  if (reshaped_.empty()) return;
+  Changing();
+  for (b2Body* body : reshaped_) {
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    BoxesChanged(body);
+  }
+  reshaped_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -579,7 +615,7 @@ void PhysicsWorld::Enter(Rigidbody* body) {
   def.linearDamping = body->drag_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(body);
   body->body_ = world_->CreateBody(&def);
-  BoxesChanged();
+  BoxesChanged(false);
   body->syncedPos_[0] = p.x;
   body->syncedPos_[1] = p.z;
   StoreRotation(body->syncedRot_, q);
@@ -616,8 +652,9 @@ void PhysicsWorld::Leave(Rigidbody* body) {
     c->body_ = nullptr;
     if (!subtreeGoes) Attach(c, NearestBody(c, body));
   }
+  reshaped_.erase(std::remove(reshaped_.begin(), reshaped_.end(), body->body_), reshaped_.end());
   world_->DestroyBody(body->body_);
-  BoxesChanged();
+  BoxesChanged(false);
   body->body_ = nullptr;
   MoveWatch::Unwatch(body->transform());
   KinematicChanged(body);
@@ -636,7 +673,7 @@ void PhysicsWorld::Configure(Rigidbody* body) {
   if (b->GetType() != type) {
     Changing();
     b->SetType(type);
-    BoxesChanged();
+    BoxesChanged(false);
   }
   KinematicChanged(body);
   b->SetFixedRotation(body->freezeRotation_);
@@ -681,7 +718,7 @@ void PhysicsWorld::PlaceBody(Rigidbody* body) {
   float angle = YawRadians(q);
   Changing();
   body->body_->SetTransform(b2Vec2(p.x, p.z), angle);
-  BoxesChanged();
+  BoxesChanged(false);
   body->syncedPos_[0] = p.x;
   body->syncedPos_[1] = p.z;
   StoreRotation(body->syncedRot_, q);
@@ -696,7 +733,17 @@ void PhysicsWorld::PlaceAll() {
     b2Vec2 v = body->body_->GetLinearVelocity();
     body->velocityBeforeStep_ = Vector3(v.x, 0.0f, v.y);
   }
-  for (Collider* c : live_) PlaceCollider(c);
+  for (Collider* c : live_) {
+    // Most shapes (walls, stones, resting bodies) stand as the last look left them: PlaceCollider's
+    // first test, asked here without the calls, as the pass takes every shape of the room each step.
+    if (c->body_ != nullptr) {
+      const GameObject* object = c->gameObject();
+      const uint64_t stamp = object->transform()->worldStamp();
+      if (stamp != 0 && stamp == c->placedStamp_ && object->layer() == c->layer_ && PlacedAt(c)) continue;
+    }
+    PlaceCollider(c);
+  }
+  FitReshaped();
   // Every watched transform in the world was read: it is clean, and its next change lists it again.
   MoveWatch::Clear();
 }
@@ -714,7 +761,7 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
     if (p.x != c->syncedPos_[0] || p.z != c->syncedPos_[1] || !SameRotation(c->syncedRot_, q)) {
       Changing();
       c->body_->SetTransform(b2Vec2(p.x, p.z), YawRadians(q));
-      BoxesChanged();
+      BoxesChanged(true);
       c->syncedPos_[0] = p.x;
       c->syncedPos_[1] = p.z;
       StoreRotation(c->syncedRot_, q);
@@ -746,7 +793,16 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
   if (!Near(rel.x, c->builtRel_[0]) || !Near(rel.y, c->builtRel_[1]) || !Near(relF.x, c->builtRel_[2]) ||
       !Near(relF.y, c->builtRel_[3]) || !Near(scale.x, c->builtScale_.x) || !Near(scale.y, c->builtScale_.y) ||
       !Near(scale.z, c->builtScale_.z)) {
-    Rebuild(c);
+    // A trigger of a body (a skill's sphere orbiting the hero moves every frame) keeps its fixtures,
+    // given the new shapes where they are: a sensor's contacts hold nothing the solver reads, so they
+    // touch as fresh ones would. A solid shape is built afresh, since its contacts carry the solver's
+    // impulses from step to step.
+    if (!c->isTrigger_ || !c->inWorld_ || c->rigidbody_ == nullptr || c->host_ != nullptr || c->guests_ != nullptr ||
+        !BuildFixtures(c, true)) {
+      Rebuild(c);
+    } else {
+      Configure(c->rigidbody_);
+    }
   }
   NotePlaced(c);
 }
@@ -798,6 +854,7 @@ void PhysicsWorld::PlaceMoved() {
             [](const Collider* a, const Collider* b) { return a->liveIndex_ < b->liveIndex_; });
   for (Rigidbody* body : movedBodies_) PlaceBody(body);
   for (Collider* c : movedColliders_) PlaceCollider(c);
+  FitReshaped();
   MoveWatch::Clear();
 }
 
@@ -832,7 +889,7 @@ void PhysicsWorld::Step(float dt) {
   PlaceAll();
   world_->Step(dt, 8, 3);
   setAside_->StepDone();
-  BoxesChanged();
+  BoxesChanged(false);
   ReadBack();
   GatherContacts();
   Dispatch();
@@ -853,7 +910,7 @@ void PhysicsWorld::Refilter(b2Body* body) {
   for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
   // Box2D 2.4.1's Refilter does not tell the world to look for new pairs; placing the body does.
   body->SetTransform(body->GetPosition(), body->GetAngle());
-  BoxesChanged();
+  BoxesChanged(body);
 }
 
 // One proxy per static collider, over the boxes of its fixtures as Box2D placed them.

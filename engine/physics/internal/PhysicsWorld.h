@@ -114,7 +114,17 @@ class PhysicsWorld {
   void LeaveQuietly(Collider* collider);
   void Attach(Collider* collider, Rigidbody* body);  // nullptr: its own static body
   void Detach(Collider* collider);
-  void BuildFixtures(Collider* collider);
+  // A part of a shape as a fixture is made of it: a box or a circle (radius in hx) in the body's frame.
+  struct ShapePart {
+    bool box = false;
+    float x = 0.0f, y = 0.0f;
+    float hx = 0.0f, hy = 0.0f, angle = 0.0f;
+  };
+  // Makes the collider's shape from its transform. In place: the collider's own fixtures, when they are
+  // of the same kinds, take the new shape (true), else nothing of Box2D's is changed (false).
+  bool BuildFixtures(Collider* collider, bool inPlace = false);
+  bool Reshape(Collider* collider, const ShapePart* parts, int32_t made);
+  void FitReshaped();  // the bodies whose fixtures Reshape changed are placed where they stand
   void DestroyFixtures(Collider* collider);
   // A collider of the same body whose fixtures can carry this one's shape, or nullptr.
   Collider* HostFor(const Collider* collider) const;
@@ -165,11 +175,15 @@ class PhysicsWorld {
   void CollectBlockers(const b2AABB& box);
   // Every fixture whose box in Box2D's tree meets the query's, in an order of their own. Box2D's tree
   // mixes room-long walls with a crowd, so that a short query walks most of it: the boxes are read
-  // into a list sorted along x instead, read again only after something moved or changed.
+  // into lists sorted along x instead, read again only after something moved or changed. Static bodies'
+  // boxes are kept apart from the rigidbodies': every step moves the latter, while walls, stones and
+  // water stand for the whole room, so only the few moving boxes are read again after a step. The two
+  // lists are merged into one for a busy run of queries.
   void FixturesMeeting(const b2AABB& box, std::vector<b2Fixture*>& out);
-  void ReadBoxes();
-  // A fixture, its box or the set of them may have changed: the sorted boxes are read again.
-  void BoxesChanged() { boxesRead_ = false; }
+  // A fixture, its box or the set of them may have changed on a static body (standing) or on a
+  // rigidbody's: that side's sorted boxes are read again.
+  void BoxesChanged(bool standing) { (standing ? staticFixtures_ : movingFixtures_).read = false; }
+  void BoxesChanged(const b2Body* body);
   bool Accept(const Collider* collider, int32_t mask, QueryTriggerInteraction triggers) const;
   void AddHit(Collider* collider, float distance, Vector3 point, Vector3 normal);
   void SortHits();
@@ -201,6 +215,7 @@ class PhysicsWorld {
   void CollectStandingBoxes(const b2AABB& box, bool solidOnly);
   int32_t movingCount_[32] = {};  // colliders of rigidbodies by layer
   uint32_t movingLayers_ = 0;     // the layers of movingCount_ that are not zero
+  std::vector<b2Body*> reshaped_;  // bodies of shapes reshaped in place during a placing pass
   std::vector<Rigidbody*> movedBodies_;  // PlaceMoved's lists
   std::vector<Collider*> movedColliders_;
 
@@ -210,10 +225,20 @@ class PhysicsWorld {
     float lowerX, lowerY, upperX, upperY;
     b2Fixture* fixture;
   };
-  std::vector<FixtureBox> narrowBoxes_;
-  std::vector<FixtureBox> wideBoxes_;
-  float narrowWidth_ = 0.0f;  // the widest of narrowBoxes_
-  bool boxesRead_ = false;
+  struct FixtureBoxes {
+    std::vector<FixtureBox> narrow;
+    std::vector<FixtureBox> wide;
+    float narrowWidth = 0.0f;  // the widest of narrow
+    bool read = false;
+    void Clear();
+    void Add(b2Fixture* fixture);
+    void Sort();
+    void Meeting(const b2AABB& box, std::vector<b2Fixture*>& out) const;
+  };
+  FixtureBoxes staticFixtures_;  // the static bodies' fixtures
+  FixtureBoxes movingFixtures_;  // the rigidbodies' fixtures
+  FixtureBoxes allFixtures_;     // both merged, once enough queries came since either was read again
+  int32_t queriesSinceRead_ = 0;
 
   std::vector<Pair> pairs_;  // touching pairs, by (a, b, trigger)
   std::vector<Pair> found_;

@@ -32,18 +32,19 @@ class Toucher : public engine::Behaviour {
   void OnTriggerStay(Collider*) override { ++calls; }
 };
 
-// A holder at `at` carrying a body with two parts: the probe (a box trigger to the side) and an arm
-// (a child without a shape, for re-parenting). A static box of the partner layer overlaps the probe.
+// A holder at `at` carrying a body with two parts: the probe (a box trigger to the side, or a round one)
+// and an arm (a child without a shape, for re-parenting). A static box of the partner layer overlaps the
+// probe.
 struct Scene {
   GameObject* holder = nullptr;
   GameObject* body = nullptr;
   GameObject* arm = nullptr;
-  engine::BoxCollider* probe = nullptr;
+  Collider* probe = nullptr;
   Toucher* toucher = nullptr;
   Vector3 at;
 };
 
-Scene Build(Vector3 at, bool withBody) {
+Scene Build(Vector3 at, bool withBody, bool round) {
   Scene s;
   s.at = at;
   s.holder = Place("Holder", at);
@@ -51,8 +52,15 @@ Scene Build(Vector3 at, bool withBody) {
   if (withBody) s.body->AddComponent<engine::Rigidbody>()->SetFreezeRotation(true);
   s.arm = Place("Arm", at + Vector3(0, 0, -1), 0.0f, 0, s.body->transform());
   GameObject* probe = Place("Probe", at + Vector3(1, 0, 0), 0.0f, kProbeLayer, s.body->transform());
-  s.probe = probe->AddComponent<engine::BoxCollider>();
-  s.probe->SetSize({1.2f, 1.0f, 0.6f});
+  if (round) {
+    auto* sphere = probe->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(0.4f);
+    s.probe = sphere;
+  } else {
+    auto* box = probe->AddComponent<engine::BoxCollider>();
+    box->SetSize({1.2f, 1.0f, 0.6f});
+    s.probe = box;
+  }
   s.probe->SetIsTrigger(true);
   s.toucher = probe->AddComponent<Toucher>();
   Box("Partner", at + Vector3(1.5f, 0, 0), {0.4f, 1, 0.4f}, 0.0f, kPartnerLayer);
@@ -80,6 +88,7 @@ TEST_F(PlacingTest, AChangedShapeIsPlacedAsIfBuiltAfreshAndAnUnchangedOneStaysRi
     const char* name;
     std::function<void(Scene&)> change;
     bool withBody = true;
+    bool round = false;
   };
   const Case cases[] = {
       {"nothing changed", [](Scene&) {}},
@@ -91,6 +100,14 @@ TEST_F(PlacingTest, AChangedShapeIsPlacedAsIfBuiltAfreshAndAnUnchangedOneStaysRi
          s.holder->transform()->SetRotation(Quaternion::Euler(0, -50, 0));
        }},
       {"the probe moved inside the body", [](Scene& s) { s.probe->transform()->SetLocalPosition({1.3f, 0, -0.4f}); }},
+      {"the probe moved off the partner inside the body",
+       [](Scene& s) { s.probe->transform()->SetLocalPosition({-1.0f, 0, 0.8f}); }},
+      {"a round probe moved inside the body", [](Scene& s) { s.probe->transform()->SetLocalPosition({1.2f, 0, 0.3f}); },
+       true, true},
+      {"a round probe moved off the partner inside the body",
+       [](Scene& s) { s.probe->transform()->SetLocalPosition({0.2f, 0, -0.9f}); }, true, true},
+      {"a round probe grown inside the body", [](Scene& s) { s.probe->transform()->SetLocalScale({2, 2, 2}); }, true,
+       true},
       {"the probe turned inside the body", [](Scene& s) { s.probe->transform()->SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
       {"the holder scaled", [](Scene& s) { s.holder->transform()->SetLocalScale({1.5f, 1, 1.5f}); }},
       {"the probe scaled", [](Scene& s) { s.probe->transform()->SetLocalScale({0.5f, 1, 2.0f}); }},
@@ -110,12 +127,12 @@ TEST_F(PlacingTest, AChangedShapeIsPlacedAsIfBuiltAfreshAndAnUnchangedOneStaysRi
   for (const Case& c : cases) {
     SetUp();
     Physics::IgnoreLayerCollision(kApartLayer, kPartnerLayer);
-    Scene live = Build({0, 0, 0}, c.withBody);
+    Scene live = Build({0, 0, 0}, c.withBody, c.round);
     for (int i = 0; i < 3; ++i) Frame();  // placed, then passed over as unchanged
     ASSERT_NE(Footprint(live, false).find('#'), std::string::npos) << c.name;
 
     // The twin takes the change while out of the world, so that it comes in placed from nothing.
-    Scene twin = Build({40, 0, 0}, c.withBody);
+    Scene twin = Build({40, 0, 0}, c.withBody, c.round);
     twin.holder->SetActive(false);
     c.change(twin);
     twin.holder->SetActive(true);

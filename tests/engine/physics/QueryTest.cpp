@@ -296,15 +296,20 @@ TEST_F(SyncTest, AShortRaySeesEveryChangeSinceTheLastOne) {
       {"the old place is empty", [] {}, 0, ""},
       {"a swept move", [&] { body->MoveBy({0, 0, 0.4f}); }, 3, "Body@0.900"},
       {"a step's velocity", [&] { body->SetVelocity({0, 0, -0.4f / engine::Time::fixedDeltaTime()}); Frame(); body->SetVelocity({0, 0, 0}); }, 3, "Body@0.500"},
+      {"a body's shape grown", [&] { body->GetComponent<engine::SphereCollider>()->SetRadius(0.8f); }, 3, "Body@0.200"},
       {"a static shape moved", [&] { stone->transform()->SetPosition({12, 0, 1}); Physics::SyncTransforms(); }, 12, "Stone@0.500"},
+      {"a static shape taken into a new body", [&] { stone->gameObject()->AddComponent<engine::Rigidbody>(); }, 12, "Stone@0.500"},
       {"a shape added", [&] { Box("New", {-5, 0, 1}, {1, 1, 1}); }, -5, "New@0.500"},
+      {"a long wall added", [&] { Box("Wall", {20, 0, 1}, {8, 1, 1}); }, 22, "Wall@0.500"},
       {"a shape disabled", [&] { stone->SetEnabled(false); }, 12, ""},
       {"a body's object deactivated", [&] { body->gameObject()->SetActive(false); }, 3, ""},
   };
   for (const Change& c : changes) {
-    ray(c.x);  // the boxes are read before the change
+    for (int i = 0; i < 10; ++i) ray(c.x);  // the boxes are read, and kept for many rays, before the change
     c.change();
     EXPECT_EQ(ray(c.x), c.expected) << c.what;
+    for (int i = 0; i < 10; ++i) ray(c.x);
+    EXPECT_EQ(ray(c.x), c.expected) << c.what << ", asked again";
   }
 }
 

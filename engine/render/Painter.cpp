@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -1111,39 +1112,60 @@ void BlitTriangle(const SDL_Surface& source, FixedPoint s0, FixedPoint s1, Fixed
   const int64_t uBase = s2.x * area, vBase = s2.y * area;
   const int32_t sourcePitch = source.pitch / 4;
   const auto* texels = static_cast<const uint32_t*>(source.pixels);
+  const int64_t stepU = step0x * u0 + step1x * u1, stepV = step0x * v0 + step1x * v1;
+  const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;  // c * 255 / 255 is c
   for (int32_t y = 0; y < box.h; ++y) {
-    int64_t w0 = row0, w1 = row1, w2 = row2;
-    Stepper u, v;
-    u.Start(w0 * u0 + w1 * u1 + uBase, step0x * u0 + step1x * u1, area);
-    v.Start(w0 * v0 + w1 * v1 + vBase, step0x * v0 + step1x * v1, area);
-    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target.pixels) +
-                                            static_cast<ptrdiff_t>(box.y + y) * target.pitch) + box.x;
-    for (int32_t x = 0; x < box.w; ++x) {
-      if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
+    // The row's pixels inside all three edges, found from the edge functions rather than tried one
+    // by one: each holds, or fails, from some pixel on.
+    int64_t first = 0, last = box.w - 1;
+    for (const auto [w, step] : {std::pair{row0 + bias0, step0x}, std::pair{row1 + bias1, step1x},
+                                 std::pair{row2 + bias2, step2x}}) {
+      int64_t q = 0, r = 0;
+      if (step > 0) {
+        FloorDivide(-w, step, q, r);  // w + x * step >= 0 from the quotient rounded up on
+        first = std::max(first, r ? q + 1 : q);
+      } else if (step < 0) {
+        FloorDivide(w, -step, q, r);
+        last = std::min(last, q);
+      } else if (w < 0) {
+        last = -1;
+      }
+    }
+    if (first <= last) {
+      const int64_t w0 = row0 + first * step0x, w1 = row1 + first * step1x;
+      Stepper u, v;
+      u.Start(w0 * u0 + w1 * u1 + uBase, stepU, area);
+      v.Start(w0 * v0 + w1 * v1 + vBase, stepV, area);
+      auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target.pixels) +
+                                              static_cast<ptrdiff_t>(box.y + y) * target.pitch) + box.x;
+      for (int64_t x = first; x <= last; ++x) {
         const uint32_t sp = texels[static_cast<ptrdiff_t>(v.q) * sourcePitch + u.q];
+        u.Next();
+        v.Next();
         uint32_t sa = sp >> 24, sr = (sp >> 16) & 0xFFu, sg = (sp >> 8) & 0xFFu, sb = sp & 0xFFu;
+        if (!plain) {
+          sr = sr * mod.r / 255;
+          sg = sg * mod.g / 255;
+          sb = sb * mod.b / 255;
+          sa = sa * mod.a / 255;
+        }
+        // The blend leaves a clear texel's pixel as it was and puts an opaque one's colour in its place.
+        if (sa == 0) continue;
+        if (sa == 255) {
+          out[x] = 0xFF000000u | sr << 16 | sg << 8 | sb;
+          continue;
+        }
         const uint32_t dp = out[x];
         uint32_t da = dp >> 24, dr = (dp >> 16) & 0xFFu, dg = (dp >> 8) & 0xFFu, db = dp & 0xFFu;
-        sr = sr * mod.r / 255;
-        sg = sg * mod.g / 255;
-        sb = sb * mod.b / 255;
-        sa = sa * mod.a / 255;
-        if (sa < 255) {
-          sr = sr * sa / 255;
-          sg = sg * sa / 255;
-          sb = sb * sa / 255;
-        }
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
         dr = sr + (255 - sa) * dr / 255;
         dg = sg + (255 - sa) * dg / 255;
         db = sb + (255 - sa) * db / 255;
         da = sa + (255 - sa) * da / 255;
         out[x] = da << 24 | dr << 16 | dg << 8 | db;
       }
-      w0 += step0x;
-      w1 += step1x;
-      w2 += step2x;
-      u.Next();
-      v.Next();
     }
     row0 += step0y;
     row1 += step1y;

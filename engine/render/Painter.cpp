@@ -1066,22 +1066,36 @@ void FloorDivide(int64_t n, int64_t d, int64_t& quotient, int64_t& rest) {
   }
 }
 
-// A picture's texel position along one axis across a row: the barycentric mix of the corners'
-// positions, rounded down, kept as quotient and remainder so that a step costs no division.
+// A picture's texel position along one axis: the barycentric mix of the corners' positions, rounded
+// down, kept as quotient and remainder so that a step along a row or down a column costs no division.
 struct Stepper {
-  int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
-  void Start(int64_t numerator, int64_t step, int64_t a) {
-    area = a;
+  struct Step {
+    int64_t dq = 0, dr = 0;
+  };
+  int64_t q = 0, r = 0, area = 1;
+  Step across, down;
+  Stepper(int64_t numerator, int64_t acrossStep, int64_t downStep, int64_t a) : area(a) {
     FloorDivide(numerator, a, q, r);
-    FloorDivide(step, a, dq, dr);
+    FloorDivide(acrossStep, a, across.dq, across.dr);
+    FloorDivide(downStep, a, down.dq, down.dr);
   }
-  void Next() {
-    q += dq;
-    r += dr;
+  void Add(const Step& s) {
+    q += s.dq;
+    r += s.dr;
     if (r >= area) {
       r -= area;
       ++q;
     }
+  }
+  void Skip(int64_t pixels) {  // along a row
+    if (pixels < 8) {
+      for (; pixels > 0; --pixels) Add(across);
+      return;
+    }
+    q += pixels * across.dq;
+    r += pixels * across.dr;
+    q += r / area;
+    r %= area;
   }
 };
 
@@ -1112,36 +1126,39 @@ void BlitTriangle(const SDL_Surface& source, FixedPoint s0, FixedPoint s1, Fixed
   const int64_t uBase = s2.x * area, vBase = s2.y * area;
   const int32_t sourcePitch = source.pitch / 4;
   const auto* texels = static_cast<const uint32_t*>(source.pixels);
-  const int64_t stepU = step0x * u0 + step1x * u1, stepV = step0x * v0 + step1x * v1;
   const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;  // c * 255 / 255 is c
-  for (int32_t y = 0; y < box.h; ++y) {
-    // The row's pixels inside all three edges, found from the edge functions rather than tried one
-    // by one: each holds, or fails, from some pixel on.
-    int64_t first = 0, last = box.w - 1;
-    for (const auto [w, step] : {std::pair{row0 + bias0, step0x}, std::pair{row1 + bias1, step1x},
-                                 std::pair{row2 + bias2, step2x}}) {
-      int64_t q = 0, r = 0;
-      if (step > 0) {
-        FloorDivide(-w, step, q, r);  // w + x * step >= 0 from the quotient rounded up on
-        first = std::max(first, r ? q + 1 : q);
-      } else if (step < 0) {
-        FloorDivide(w, -step, q, r);
-        last = std::min(last, q);
-      } else if (w < 0) {
-        last = -1;
-      }
+  Stepper rowU(row0 * u0 + row1 * u1 + uBase, step0x * u0 + step1x * u1, step0y * u0 + step1y * u1, area);
+  Stepper rowV(row0 * v0 + row1 * v1 + vBase, step0x * v0 + step1x * v1, step0y * v0 + step1y * v1, area);
+  for (int32_t y = 0; y < box.h; ++y, rowU.Add(rowU.down), rowV.Add(rowV.down)) {
+    // A row meets the triangle in one run of pixels: its start is looked for on the edge functions
+    // alone, and the row ends where the run does.
+    int64_t w0 = row0 + bias0, w1 = row1 + bias1, w2 = row2 + bias2;
+    row0 += step0y;
+    row1 += step1y;
+    row2 += step2y;
+    int32_t first = 0;
+    while (first < box.w && (w0 < 0 || w1 < 0 || w2 < 0)) {
+      w0 += step0x;
+      w1 += step1x;
+      w2 += step2x;
+      ++first;
     }
-    if (first <= last) {
-      const int64_t w0 = row0 + first * step0x, w1 = row1 + first * step1x;
-      Stepper u, v;
-      u.Start(w0 * u0 + w1 * u1 + uBase, stepU, area);
-      v.Start(w0 * v0 + w1 * v1 + vBase, stepV, area);
+    if (first == box.w) continue;
+    int32_t last = first;
+    for (int64_t e0 = w0 + step0x, e1 = w1 + step1x, e2 = w2 + step2x; last + 1 < box.w && e0 >= 0 && e1 >= 0 && e2 >= 0;
+         e0 += step0x, e1 += step1x, e2 += step2x) {
+      ++last;
+    }
+    {
+      Stepper u = rowU, v = rowV;
+      u.Skip(first);
+      v.Skip(first);
       auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target.pixels) +
                                               static_cast<ptrdiff_t>(box.y + y) * target.pitch) + box.x;
       for (int64_t x = first; x <= last; ++x) {
         const uint32_t sp = texels[static_cast<ptrdiff_t>(v.q) * sourcePitch + u.q];
-        u.Next();
-        v.Next();
+        u.Add(u.across);
+        v.Add(v.across);
         uint32_t sa = sp >> 24, sr = (sp >> 16) & 0xFFu, sg = (sp >> 8) & 0xFFu, sb = sp & 0xFFu;
         if (!plain) {
           sr = sr * mod.r / 255;
@@ -1167,9 +1184,6 @@ void BlitTriangle(const SDL_Surface& source, FixedPoint s0, FixedPoint s1, Fixed
         out[x] = da << 24 | dr << 16 | dg << 8 | db;
       }
     }
-    row0 += step0y;
-    row1 += step1y;
-    row2 += step2y;
   }
 }
 

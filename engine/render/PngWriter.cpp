@@ -308,9 +308,10 @@ void LengthRuns(const uint8_t* lengths, int n, std::vector<Coded>& runs) {
 
 // What the encoder keeps from one frame to the next.
 struct Scratch {
-  // The filtered rows as the file has them, kept whole: the literals are written from here.
-  std::unique_ptr<uint8_t[]> rows;
-  size_t rowsRoom = 0;
+  std::vector<uint8_t> row;  // the filtered row at hand
+  // The bytes written out as literals, in order (a byte of the frame at the most).
+  std::unique_ptr<uint8_t[]> literals;
+  size_t literalRoom = 0;
   // The filter byte 0 of a row, kLiterals | pixels written out, or kMatch | bytes << 1 | (1 for the
   // row above). Room for a token a byte, left unwritten until used (a frame needs a tenth of it).
   std::unique_ptr<uint16_t[]> tokens;
@@ -363,10 +364,12 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
                               DistanceCode(reachUp ? static_cast<int32_t>(rowBytes + 1) : 1)};
   const int32_t longest = static_cast<int32_t>(258 / pixelBytes);  // pixels in one match
   const size_t filtered = static_cast<size_t>(height) * (rowBytes + 1);
-  if (scratch.rowsRoom < filtered + 16) {
-    scratch.rowsRoom = filtered + 16;
-    scratch.rows.reset(new uint8_t[scratch.rowsRoom]);
+  scratch.row.resize(rowBytes + 1 + 16);
+  if (scratch.literalRoom < filtered) {
+    scratch.literalRoom = filtered;
+    scratch.literals.reset(new uint8_t[scratch.literalRoom]);
   }
+  uint8_t* literalAt = scratch.literals.get();
   // A token a byte at the most.
   if (scratch.tokenRoom < filtered) {
     scratch.tokenRoom = filtered;
@@ -386,13 +389,15 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
       count -= n;
     }
   };
+  uint32_t adler = 1;
   for (int32_t y = 0; y < height; ++y) {
     const auto* src = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * static_cast<size_t>(pitch));
     const uint32_t* above =
         y > 0 && reachUp ? reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src) - pitch) : nullptr;
-    uint8_t* packed = scratch.rows.get() + static_cast<size_t>(y) * (rowBytes + 1);
+    uint8_t* packed = scratch.row.data();
     packed[0] = 0;  // no filter
     pack(src, width, pixelBytes, packed + 1);
+    adler = libdeflate_adler32(adler, packed, rowBytes + 1);  // while the row is at hand
     *token++ = 0;
     ++litLenCounts[0];
     int32_t x = 0;
@@ -404,7 +409,10 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
         // Pixels like neither neighbour (most of a textured picture) are written out as they are.
         const int32_t n = 1 + Fresh(src + x + 1, above ? above + x + 1 : nullptr, width - x - 1, mask);
         const uint8_t* at = packed + 1 + static_cast<size_t>(x) * pixelBytes;
-        const uint8_t* const end = at + static_cast<size_t>(n) * pixelBytes;
+        const size_t bytes = static_cast<size_t>(n) * pixelBytes;
+        const uint8_t* const end = at + bytes;
+        std::memcpy(literalAt, at, bytes);
+        literalAt += bytes;
         // Counted over several tables: a byte that repeats (an opaque frame's alpha, a flat colour
         // channel) would otherwise wait on its own count's last increment each time.
         for (; at + 4 <= end; at += 4) {
@@ -432,7 +440,6 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
     }
   }
   for (int v = 0; v < 256; ++v) litLenCounts[v] += byteCounts[0][v] + byteCounts[1][v] + byteCounts[2][v] + byteCounts[3][v];
-  const uint32_t adler = libdeflate_adler32(1, scratch.rows.get(), filtered);
   ++litLenCounts[256];  // the block's end
 
   // The frame's own codes. Each alphabet needs two symbols at least for a complete code.
@@ -513,12 +520,11 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
     }
   }
   const Symbol* literal = codes.litLenCode;
-  const uint8_t* at = scratch.rows.get();  // the next byte the tokens stand for
+  const uint8_t* at = scratch.literals.get();  // the next literal to write
   for (const uint16_t* t = scratch.tokens.get(); t < token; ++t) {
     if (*t & kMatch) {
       const Run& run = matchBits[*t & 1u][(*t >> 1) & 0x1FFu];
       bits.PutLong(run.bits, run.length);
-      at += (*t >> 1) & 0x1FFu;
     } else if (*t & kLiterals) {
       // Three literals at a time: three codes of at most 15 bits each go out as one.
       const uint8_t* const end = at + static_cast<size_t>(*t & kMostLiterals) * pixelBytes;
@@ -533,7 +539,6 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
       for (; at < end; ++at) bits.Put(literal[*at]);
     } else {
       bits.Put(literal[0]);  // a row's filter byte
-      ++at;
     }
   }
   bits.Put(codes.litLenCode[256]);

@@ -1205,10 +1205,10 @@ bool Painter::State::TexturedTriangles(const Texture::Data& image, bool gray, co
     if (!(std::fabs(v.position.x) < 16384.0f && std::fabs(v.position.y) < 16384.0f)) return false;
   }
   for (size_t k = 0; k < count; k += 3) {
-    // SDL draws two triangles that make an upright rectangle as a copy of it: a triangle with two
-    // corners on one row or column is left to SDL.
+    // SDL draws two triangles that make an upright rectangle as a copy of it: a triangle that could
+    // be half of one (two corners on one row and two on one column) is left to SDL.
     const SDL_FPoint a = at(k).position, b = at(k + 1).position, d = at(k + 2).position;
-    if (a.x == b.x || a.x == d.x || b.x == d.x || a.y == b.y || a.y == d.y || b.y == d.y) return false;
+    if ((a.x == b.x || a.x == d.x || b.x == d.x) && (a.y == b.y || a.y == d.y || b.y == d.y)) return false;
   }
   // Each triangle's texel and target corners, as SDL would hold them.
   std::vector<int32_t>& corners = triangleCorners;

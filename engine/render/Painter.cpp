@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -1013,12 +1016,6 @@ void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> verti
                            bool gray) {
   State& s = *state_;
   if (s.clipEmpty || vertices.empty()) return;
-  SDL_Texture* t = texture.empty() ? nullptr : s.caches.TextureFor(texture.data(), gray);
-  if (!texture.empty() && !t) return;
-  if (t) {
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-  }
   float alpha = s.Alpha();
   s.scratch.clear();
   for (const Vertex& v : vertices) s.scratch.push_back(V(v.position * s.scale, ToSdl(v.color, alpha), v.uv.x, v.uv.y));
@@ -1027,9 +1024,226 @@ void Painter::DrawGeometry(const Texture& texture, std::span<const Vertex> verti
     if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return;  // a broken mesh draws nothing
     s.indices.push_back(i);
   }
+  if (!texture.empty() &&
+      s.TexturedTriangles(*texture.data(), gray, s.scratch.data(), s.indices.empty() ? nullptr : s.indices.data(),
+                          s.indices.empty() ? s.scratch.size() : s.indices.size())) {
+    return;
+  }
+  SDL_Texture* t = texture.empty() ? nullptr : s.caches.TextureFor(texture.data(), gray);
+  if (!texture.empty() && !t) return;
+  if (t) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+  }
   s.Bind();
   SDL_RenderGeometry(s.renderer, t, s.scratch.data(), static_cast<int>(s.scratch.size()),
                      s.indices.empty() ? nullptr : s.indices.data(), static_cast<int>(s.indices.size()));
+}
+
+namespace {
+
+struct FixedPoint {
+  int32_t x, y;
+};
+
+int64_t Cross(FixedPoint a, FixedPoint b, int64_t cx, int64_t cy) {
+  return int64_t{b.x - a.x} * (cy - a.y) - int64_t{b.y - a.y} * (cx - a.x);
+}
+
+// Whether the edge from a to b is a top or left one, whose pixel centres belong to the triangle.
+bool TopLeft(FixedPoint a, FixedPoint b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// n / d rounded down (d > 0), and what is left.
+void FloorDivide(int64_t n, int64_t d, int64_t& quotient, int64_t& rest) {
+  quotient = n / d;
+  rest = n % d;
+  if (rest < 0) {
+    rest += d;
+    --quotient;
+  }
+}
+
+// A picture's texel position along one axis: the barycentric mix of the corners' positions, rounded
+// down, kept as quotient and remainder so that a step along a row or down a column costs no division.
+struct Stepper {
+  struct Step {
+    int64_t dq = 0, dr = 0;
+  };
+  int64_t q = 0, r = 0, area = 1;
+  Step across, down;
+  Stepper(int64_t numerator, int64_t acrossStep, int64_t downStep, int64_t a) : area(a) {
+    FloorDivide(numerator, a, q, r);
+    FloorDivide(acrossStep, a, across.dq, across.dr);
+    FloorDivide(downStep, a, down.dq, down.dr);
+  }
+  void Add(const Step& s) {
+    q += s.dq;
+    r += s.dr;
+    if (r >= area) {
+      r -= area;
+      ++q;
+    }
+  }
+  void Skip(int64_t pixels) {  // along a row
+    if (pixels < 8) {
+      for (; pixels > 0; --pixels) Add(across);
+      return;
+    }
+    q += pixels * across.dq;
+    r += pixels * across.dr;
+    q += r / area;
+    r %= area;
+  }
+};
+
+// One triangle in the fixed point SDL's software renderer uses (half pixels, corners truncated to
+// whole pixels first): the pixels whose centres it covers by the top-left rule, each the nearest
+// texel of the barycentric mix of the corners' texel positions, tinted by mod and blended over as
+// SDL's per-pixel blit does.
+void BlitTriangle(const SDL_Surface& source, FixedPoint s0, FixedPoint s1, FixedPoint s2, SDL_Surface& target,
+                  const SDL_Rect& clip, FixedPoint d0, FixedPoint d1, FixedPoint d2, SDL_Color mod) {
+  int64_t area = Cross(d0, d1, d2.x, d2.y);
+  if (area == 0) return;
+  const int32_t minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+  const int32_t minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+  SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+  box = Intersect(box, clip);
+  if (box.w <= 0 || box.h <= 0) return;
+  const bool clockwise = area > 0;
+  area = clockwise ? area : -area;
+  const int64_t sign = clockwise ? 1 : -1;
+  // The three edge functions' steps along a row and down a column.
+  const int64_t step0x = sign * 2 * (d1.y - d2.y), step1x = sign * 2 * (d2.y - d0.y), step2x = sign * 2 * (d0.y - d1.y);
+  const int64_t step0y = sign * 2 * (d2.x - d1.x), step1y = sign * 2 * (d0.x - d2.x), step2y = sign * 2 * (d1.x - d0.x);
+  const int64_t px = int64_t{box.x} * 2 + 1, py = int64_t{box.y} * 2 + 1;  // the first pixel's centre
+  int64_t row0 = sign * Cross(d1, d2, px, py), row1 = sign * Cross(d2, d0, px, py), row2 = sign * Cross(d0, d1, px, py);
+  const int64_t bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1, bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1,
+                bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
+  const int64_t u0 = s0.x - s2.x, u1 = s1.x - s2.x, v0 = s0.y - s2.y, v1 = s1.y - s2.y;
+  const int64_t uBase = s2.x * area, vBase = s2.y * area;
+  const int32_t sourcePitch = source.pitch / 4;
+  const auto* texels = static_cast<const uint32_t*>(source.pixels);
+  const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;  // c * 255 / 255 is c
+  Stepper rowU(row0 * u0 + row1 * u1 + uBase, step0x * u0 + step1x * u1, step0y * u0 + step1y * u1, area);
+  Stepper rowV(row0 * v0 + row1 * v1 + vBase, step0x * v0 + step1x * v1, step0y * v0 + step1y * v1, area);
+  for (int32_t y = 0; y < box.h; ++y, rowU.Add(rowU.down), rowV.Add(rowV.down)) {
+    // A row meets the triangle in one run of pixels: its start is looked for on the edge functions
+    // alone, and the row ends where the run does.
+    int64_t w0 = row0 + bias0, w1 = row1 + bias1, w2 = row2 + bias2;
+    row0 += step0y;
+    row1 += step1y;
+    row2 += step2y;
+    int32_t first = 0;
+    while (first < box.w && (w0 < 0 || w1 < 0 || w2 < 0)) {
+      w0 += step0x;
+      w1 += step1x;
+      w2 += step2x;
+      ++first;
+    }
+    if (first == box.w) continue;
+    int32_t last = first;
+    for (int64_t e0 = w0 + step0x, e1 = w1 + step1x, e2 = w2 + step2x; last + 1 < box.w && e0 >= 0 && e1 >= 0 && e2 >= 0;
+         e0 += step0x, e1 += step1x, e2 += step2x) {
+      ++last;
+    }
+    {
+      Stepper u = rowU, v = rowV;
+      u.Skip(first);
+      v.Skip(first);
+      auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target.pixels) +
+                                              static_cast<ptrdiff_t>(box.y + y) * target.pitch) + box.x;
+      for (int64_t x = first; x <= last; ++x) {
+        const uint32_t sp = texels[static_cast<ptrdiff_t>(v.q) * sourcePitch + u.q];
+        u.Add(u.across);
+        v.Add(v.across);
+        uint32_t sa = sp >> 24, sr = (sp >> 16) & 0xFFu, sg = (sp >> 8) & 0xFFu, sb = sp & 0xFFu;
+        if (!plain) {
+          sr = sr * mod.r / 255;
+          sg = sg * mod.g / 255;
+          sb = sb * mod.b / 255;
+          sa = sa * mod.a / 255;
+        }
+        // The blend leaves a clear texel's pixel as it was and puts an opaque one's colour in its place.
+        if (sa == 0) continue;
+        if (sa == 255) {
+          out[x] = 0xFF000000u | sr << 16 | sg << 8 | sb;
+          continue;
+        }
+        const uint32_t dp = out[x];
+        uint32_t da = dp >> 24, dr = (dp >> 16) & 0xFFu, dg = (dp >> 8) & 0xFFu, db = dp & 0xFFu;
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
+        dr = sr + (255 - sa) * dr / 255;
+        dg = sg + (255 - sa) * dg / 255;
+        db = sb + (255 - sa) * db / 255;
+        da = sa + (255 - sa) * da / 255;
+        out[x] = da << 24 | dr << 16 | dg << 8 | db;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool Painter::State::TexturedTriangles(const Texture::Data& image, bool gray, const SDL_Vertex* vertices,
+                                       const int32_t* indices, size_t count) {
+  if (canvas || !surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (count < 3 || count % 3 != 0) return false;
+  const SDL_Surface* source = gray ? image.Gray() : image.surface();
+  if (!source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || source->w <= 0 || source->h <= 0) return false;
+  auto at = [&](size_t k) -> const SDL_Vertex& { return vertices[indices ? indices[k] : k]; };
+  const SDL_Color c = at(0).color;
+  for (size_t k = 0; k < count; ++k) {
+    const SDL_Vertex& v = at(k);
+    if (v.color.r != c.r || v.color.g != c.g || v.color.b != c.b || v.color.a != c.a) return false;
+    if (!(v.tex_coord.x >= 0.0f && v.tex_coord.x <= 1.0f && v.tex_coord.y >= 0.0f && v.tex_coord.y <= 1.0f)) return false;
+    // Far corners would overflow SDL's fixed point, which then reads outside the picture.
+    if (!(std::fabs(v.position.x) < 16384.0f && std::fabs(v.position.y) < 16384.0f)) return false;
+  }
+  for (size_t k = 0; k < count; k += 3) {
+    // SDL draws two triangles that make an upright rectangle as a copy of it: a triangle that could
+    // be half of one (two corners on one row and two on one column) is left to SDL.
+    const SDL_FPoint a = at(k).position, b = at(k + 1).position, d = at(k + 2).position;
+    if ((a.x == b.x || a.x == d.x || b.x == d.x) && (a.y == b.y || a.y == d.y || b.y == d.y)) return false;
+  }
+  // Each triangle's texel and target corners, as SDL would hold them.
+  std::vector<int32_t>& corners = triangleCorners;
+  corners.clear();
+  for (size_t k = 0; k < count; k += 3) {
+    struct {
+      FixedPoint s[3], d[3];
+    } t;
+    for (int i = 0; i < 3; ++i) {
+      const SDL_Vertex& v = at(k + static_cast<size_t>(i));
+      t.s[i] = {static_cast<int32_t>(v.tex_coord.x * static_cast<float>(source->w)),
+                static_cast<int32_t>(v.tex_coord.y * static_cast<float>(source->h))};
+      t.d[i] = {static_cast<int32_t>(v.position.x) * 2, static_cast<int32_t>(v.position.y) * 2};
+    }
+    // SDL keeps the texel positions inside the picture by taking the largest one back a texel.
+    const int32_t minU = std::min({t.s[0].x, t.s[1].x, t.s[2].x}), maxU = std::max({t.s[0].x, t.s[1].x, t.s[2].x});
+    const int32_t minV = std::min({t.s[0].y, t.s[1].y, t.s[2].y}), maxV = std::max({t.s[0].y, t.s[1].y, t.s[2].y});
+    for (FixedPoint& p : t.s) {
+      if (maxU > minU && p.x == maxU) --p.x;
+      if (maxV > minV && p.y == maxV) --p.y;
+      if (p.x >= source->w || p.y >= source->h) return false;  // SDL would read past a row
+    }
+    // SDL keeps the first texel position times the area in an int.
+    const int64_t area = std::abs(Cross(t.d[0], t.d[1], t.d[2].x, t.d[2].y));
+    if (int64_t{std::max(t.s[2].x, t.s[2].y)} * area > INT32_MAX) return false;
+    for (int i = 0; i < 3; ++i) corners.insert(corners.end(), {t.s[i].x, t.s[i].y, t.d[i].x, t.d[i].y});
+  }
+  DrawDeferred();
+  SDL_RenderFlush(renderer);  // anything SDL still holds goes first
+  for (size_t k = 0; k < corners.size(); k += 12) {
+    const int32_t* q = corners.data() + k;
+    BlitTriangle(*source, {q[0], q[1]}, {q[4], q[5]}, {q[8], q[9]}, *surface, clipPixels, {q[2], q[3]}, {q[6], q[7]},
+                 {q[10], q[11]}, c);
+  }
+  return true;
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& designDest, const TextureDraw& draw) {

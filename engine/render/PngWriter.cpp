@@ -171,6 +171,21 @@ class BitWriter {
 #endif
   }
   void Put(const Symbol& s) { Put(s.bits, s.length); }
+  // length at most 56: several codes at once.
+  void PutLong(uint64_t bits, int32_t length) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    bits_ |= bits << count_;  // fewer than eight bits are held between calls
+    count_ += length;
+    std::memcpy(at_, &bits_, 8);
+    const int32_t whole = count_ >> 3;
+    at_ += whole;
+    bits_ >>= 8 * whole;
+    count_ &= 7;
+#else
+    Put(static_cast<uint32_t>(bits), std::min(length, 32));
+    if (length > 32) Put(static_cast<uint32_t>(bits >> 32), length - 32);
+#endif
+  }
   // The last bits, padded to a whole byte; where the next byte goes.
   uint8_t* Finish() {
     while (count_ > 0) {
@@ -293,14 +308,42 @@ void LengthRuns(const uint8_t* lengths, int n, std::vector<Coded>& runs) {
 
 // What the encoder keeps from one frame to the next.
 struct Scratch {
-  std::vector<uint8_t> row;
-  // A literal byte, or kMatch | bytes << 1 | (1 for the row above). Room for a token a byte, left
-  // unwritten until used (a frame needs a tenth of it).
+  std::vector<uint8_t> row;  // the filtered row at hand
+  // The bytes written out as literals, in order (a byte of the frame at the most).
+  std::unique_ptr<uint8_t[]> literals;
+  size_t literalRoom = 0;
+  // The filter byte 0 of a row, kLiterals | pixels written out, or kMatch | bytes << 1 | (1 for the
+  // row above). Room for a token a byte, left unwritten until used (a frame needs a tenth of it).
   std::unique_ptr<uint16_t[]> tokens;
   size_t tokenRoom = 0;
   std::vector<Coded> runs;
 };
-constexpr uint16_t kMatch = 0x8000u;
+constexpr uint16_t kMatch = 0x8000u, kLiterals = 0x4000u;
+constexpr int32_t kMostLiterals = kLiterals - 1;  // pixels in one token
+
+// How many pixels from the first on, at most n, are like neither the pixel before nor the one above
+// (none above when above is null), as far as mask keeps. A textured stretch of a frame is made of
+// them: they are looked for four at a time.
+int32_t Fresh(const uint32_t* src, const uint32_t* above, int32_t n, uint32_t mask) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i keep = _mm_set1_epi32(static_cast<int32_t>(mask));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 1));
+    __m128i like = _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(a, l), keep), zero);
+    if (above) {
+      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+      like = _mm_or_si128(like, _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(a, u), keep), zero));
+    }
+    const int found = _mm_movemask_ps(_mm_castsi128_ps(like));
+    if (found != 0) return i + __builtin_ctz(static_cast<unsigned>(found));
+  }
+#endif
+  while (i < n && ((src[i] ^ src[i - 1]) & mask) != 0 && (!above || ((src[i] ^ above[i]) & mask) != 0)) ++i;
+  return i;
+}
 
 // The filtered rows (each its filter byte 0, then its pixels) as a zlib stream of one deflate block. A
 // frame is mostly runs of one colour and stretches that repeat the row above: each pixel is either the
@@ -320,16 +363,22 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
   const Coded distances[2] = {DistanceCode(static_cast<int32_t>(pixelBytes)),
                               DistanceCode(reachUp ? static_cast<int32_t>(rowBytes + 1) : 1)};
   const int32_t longest = static_cast<int32_t>(258 / pixelBytes);  // pixels in one match
-  std::vector<uint8_t>& row = scratch.row;
-  row.resize(rowBytes + 1 + 16);
+  const size_t filtered = static_cast<size_t>(height) * (rowBytes + 1);
+  scratch.row.resize(rowBytes + 1 + 16);
+  if (scratch.literalRoom < filtered) {
+    scratch.literalRoom = filtered;
+    scratch.literals.reset(new uint8_t[scratch.literalRoom]);
+  }
+  uint8_t* literalAt = scratch.literals.get();
   // A token a byte at the most.
-  if (scratch.tokenRoom < static_cast<size_t>(height) * (rowBytes + 1)) {
-    scratch.tokenRoom = static_cast<size_t>(height) * (rowBytes + 1);
+  if (scratch.tokenRoom < filtered) {
+    scratch.tokenRoom = filtered;
     scratch.tokens.reset(new uint16_t[scratch.tokenRoom]);
   }
   uint16_t* token = scratch.tokens.get();
   uint32_t litLenCounts[kLitLen] = {};
   uint32_t distanceCounts[kDistances] = {};
+  uint32_t byteCounts[4][256] = {};  // of the literals written out
   auto repeat = [&](int32_t count, uint32_t fromAbove) {
     while (count > 0) {
       const int32_t n = std::min(count, longest);
@@ -345,33 +394,38 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
     const auto* src = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * static_cast<size_t>(pitch));
     const uint32_t* above =
         y > 0 && reachUp ? reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src) - pitch) : nullptr;
-    uint8_t* packed = row.data();
+    uint8_t* packed = scratch.row.data();
     packed[0] = 0;  // no filter
     pack(src, width, pixelBytes, packed + 1);
-    adler = libdeflate_adler32(adler, packed, rowBytes + 1);
+    adler = libdeflate_adler32(adler, packed, rowBytes + 1);  // while the row is at hand
     *token++ = 0;
     ++litLenCounts[0];
     int32_t x = 0;
     while (x < width) {
-      // A pixel like neither neighbour (most of a textured picture) is written out at once; the runs
-      // are measured only from a pixel that starts one.
       const uint32_t here = src[x];
       const bool left = x > 0 && ((here ^ src[x - 1]) & mask) == 0;
       const bool up = above && ((here ^ above[x]) & mask) == 0;
       if (!left && !up) {
+        // Pixels like neither neighbour (most of a textured picture) are written out as they are.
+        const int32_t n = 1 + Fresh(src + x + 1, above ? above + x + 1 : nullptr, width - x - 1, mask);
         const uint8_t* at = packed + 1 + static_cast<size_t>(x) * pixelBytes;
-        token[0] = at[0];
-        token[1] = at[1];
-        token[2] = at[2];
-        ++litLenCounts[at[0]];
-        ++litLenCounts[at[1]];
-        ++litLenCounts[at[2]];
-        if (pixelBytes == 4) {
-          token[3] = at[3];
-          ++litLenCounts[at[3]];
+        const size_t bytes = static_cast<size_t>(n) * pixelBytes;
+        const uint8_t* const end = at + bytes;
+        std::memcpy(literalAt, at, bytes);
+        literalAt += bytes;
+        // Counted over several tables: a byte that repeats (an opaque frame's alpha, a flat colour
+        // channel) would otherwise wait on its own count's last increment each time.
+        for (; at + 4 <= end; at += 4) {
+          ++byteCounts[0][at[0]];
+          ++byteCounts[1][at[1]];
+          ++byteCounts[2][at[2]];
+          ++byteCounts[3][at[3]];
         }
-        token += pixelBytes;
-        ++x;
+        for (; at < end; ++at) ++byteCounts[0][*at];
+        for (int32_t rest = n; rest > 0; rest -= kMostLiterals) {
+          *token++ = static_cast<uint16_t>(kLiterals | std::min(rest, kMostLiterals));
+        }
+        x += n;
         continue;
       }
       const int32_t sameLeft = left ? 1 + SameAsPixel(src + x + 1, here, width - x - 1, mask) : 0;
@@ -385,6 +439,7 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
       }
     }
   }
+  for (int v = 0; v < 256; ++v) litLenCounts[v] += byteCounts[0][v] + byteCounts[1][v] + byteCounts[2][v] + byteCounts[3][v];
   ++litLenCounts[256];  // the block's end
 
   // The frame's own codes. Each alphabet needs two symbols at least for a complete code.
@@ -446,25 +501,44 @@ uint8_t* Deflate(const uint8_t* base, int32_t width, int32_t height, int32_t pit
       if (r.extra > 0) bits.Put(r.value, r.extra);
     }
   }
-  // A match's length and distance as one run of bits each.
-  Symbol matchBits[259];
-  for (int n = 3; n <= 258; ++n) {
-    const Coded& c = lengthCodes.of[n];
-    const Symbol& code = codes.litLenCode[c.symbol];
-    matchBits[n] = {code.bits | static_cast<uint32_t>(c.value) << code.length, code.length + c.extra};
-  }
-  Symbol distanceBits[2];
+  // A match's length and distance, with their extra bits, as one run of bits (at most 20 and 18).
+  struct Run {
+    uint64_t bits = 0;
+    int32_t length = 0;
+  };
+  Run matchBits[2][259];
   for (int k = 0; k < 2; ++k) {
-    const Symbol& code = codes.distanceCode[distances[k].symbol];
-    distanceBits[k] = {code.bits | static_cast<uint32_t>(distances[k].value) << code.length,
-                       code.length + distances[k].extra};
+    const Symbol& far = codes.distanceCode[distances[k].symbol];
+    const uint64_t distance = far.bits | static_cast<uint64_t>(distances[k].value) << far.length;
+    const int32_t distanceLength = far.length + distances[k].extra;
+    for (int n = 3; n <= 258; ++n) {
+      const Coded& c = lengthCodes.of[n];
+      const Symbol& code = codes.litLenCode[c.symbol];
+      const int32_t length = code.length + c.extra;
+      matchBits[k][n] = {code.bits | static_cast<uint64_t>(c.value) << code.length | distance << length,
+                         length + distanceLength};
+    }
   }
+  const Symbol* literal = codes.litLenCode;
+  const uint8_t* at = scratch.literals.get();  // the next literal to write
   for (const uint16_t* t = scratch.tokens.get(); t < token; ++t) {
     if (*t & kMatch) {
-      bits.Put(matchBits[(*t >> 1) & 0x1FFu]);
-      bits.Put(distanceBits[*t & 1u]);
+      const Run& run = matchBits[*t & 1u][(*t >> 1) & 0x1FFu];
+      bits.PutLong(run.bits, run.length);
+    } else if (*t & kLiterals) {
+      // Three literals at a time: three codes of at most 15 bits each go out as one.
+      const uint8_t* const end = at + static_cast<size_t>(*t & kMostLiterals) * pixelBytes;
+      for (; at + 3 <= end; at += 3) {
+        const Symbol& a = literal[at[0]];
+        const Symbol& b = literal[at[1]];
+        const Symbol& c = literal[at[2]];
+        bits.PutLong(a.bits | static_cast<uint64_t>(b.bits) << a.length |
+                         static_cast<uint64_t>(c.bits) << (a.length + b.length),
+                     a.length + b.length + c.length);
+      }
+      for (; at < end; ++at) bits.Put(literal[*at]);
     } else {
-      bits.Put(codes.litLenCode[*t]);
+      bits.Put(literal[0]);  // a row's filter byte
     }
   }
   bits.Put(codes.litLenCode[256]);

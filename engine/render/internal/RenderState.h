@@ -149,6 +149,7 @@ struct Painter::State {
   std::vector<int> indices;  // the triangle list being drawn, checked
 
   std::vector<SDL_Rect> spanRects;  // the spans of a shape drawn on a device
+  std::vector<int32_t> triangleCorners;  // see TexturedTriangles
   // Small pictures made once from a picture and copied from then on, by the picture and what was made
   // of it; dropped all at once past a bound.
   template <size_t N, typename Entry>
@@ -222,6 +223,11 @@ struct Painter::State {
                   SDL_Color mod);
   void ApplyClip();
   void ResetStacks();
+  // Textured triangles (three vertices each, one colour throughout) drawn into memory as SDL's
+  // software renderer draws them: true when drawn so, false when they are SDL's to draw (a device, a
+  // mesh it could take for rectangles, colours that vary, coordinates out of its reach).
+  bool TexturedTriangles(const Texture::Data& image, bool gray, const SDL_Vertex* vertices, const int32_t* indices,
+                         size_t count);
   // The part of r inside the clip filled with c (blended below alpha 255), held back; in memory only.
   void FillPixels(const SDL_Rect& r, SDL_Color c);
   // Forgets what is held back when cut (inside the clip) is the whole surface, about to be covered.

@@ -3,7 +3,8 @@
 // here is drawn twice, by the painter and by SDL directly, and compared pixel for pixel. Circles,
 // rings, ellipses, convex polygons and filled images are rows of spans (a pixel is in when its
 // centre is): SDL draws the same pixels one by one (blended, or added for additive fills), or the
-// whole image with only the shown pixels kept.
+// whole image with only the shown pixels kept. Textured triangles of one colour (turned and slanted
+// pictures) are the painter's own loop as well, and must come out as SDL's triangles do.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -31,6 +32,7 @@ using engine::RenderTarget;
 using engine::Texture;
 using engine::TextureDraw;
 using engine::Vector2;
+using engine::Vertex;
 
 namespace {
 
@@ -774,6 +776,97 @@ TEST(PainterAgreesWithSdl, FilledImagesAreTheImageOnTheShownPixels) {
       return inClip && Shows(c, x + 0.5f, y + 0.5f) ? whole.Pixel(x, y) : bare.Pixel(x, y);
     };
     EXPECT_EQ(CountDiffering(c.name, target, expected), 0) << c.name;
+  }
+}
+
+// ---- Textured triangles ----
+
+// Meshes drawn by the painter and by SDL's geometry call over the same backdrop: turned and slanted
+// quads of a picture or a part of it, tinted, faded, clipped, partly off the target, wound either
+// way, down to slivers; and the meshes SDL draws its own way (upright rectangles, colours that vary
+// from corner to corner, texel positions out of range), which must stay as SDL draws them.
+TEST(PainterAgreesWithSdl, TexturedTrianglesAreSdlsTriangles) {
+  struct Mesh {
+    std::string name;
+    int image = 0;
+    std::vector<Vertex> vertices;
+    std::vector<int32_t> indices;
+    float alpha = 1.0f;
+    std::optional<SDL_Rect> clip;
+  };
+  const Image backdrop = MakeImage(kW, kH, false, 31);
+  const std::vector<Image> images = {MakeImage(23, 17, false, 32), MakeImage(9, 30, true, 33), MakeSpeckled(40, 3, 34)};
+  auto quad = [](Vector2 centre, float halfW, float halfH, float turn, Rect uv, Color color) {
+    const float c = std::cos(turn), s = std::sin(turn);
+    const Vector2 corner[4] = {{-halfW, -halfH}, {halfW, -halfH}, {halfW, halfH}, {-halfW, halfH}};
+    const Vector2 texel[4] = {{uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
+    std::vector<Vertex> v;
+    for (int k = 0; k < 4; ++k) {
+      v.push_back({centre + Vector2(corner[k].x * c - corner[k].y * s, corner[k].x * s + corner[k].y * c), color, texel[k]});
+    }
+    return v;
+  };
+  const std::vector<int32_t> twoTriangles = {0, 1, 2, 0, 2, 3};
+  const Rect whole(0, 0, 1, 1);
+  std::vector<Mesh> meshes = {
+      {"turned a little", 0, quad({24, 16}, 14, 9, 0.31f, whole, Color::white()), twoTriangles},
+      {"turned the other way, wound backwards", 1, quad({20, 14}, 6, 13, -2.2f, whole, Color::white()), {0, 3, 2, 0, 2, 1}},
+      {"tinted and faded", 2, quad({25, 15}, 19, 4, 0.9f, whole, Color(0.8f, 0.3f, 1.0f, 0.6f)), twoTriangles, 0.7f},
+      {"a part of the picture, clipped", 0, quad({22, 18}, 16, 11, 4.0f, Rect(0.2f, 0.3f, 0.5f, 0.4f), Color::white()),
+       twoTriangles, 1.0f, SDL_Rect{9, 5, 23, 17}},
+      {"mostly off the target", 1, quad({-3, 30}, 20, 15, 0.7f, whole, Color::white()), twoTriangles},
+      {"a sliver", 0, quad({30, 10}, 0.4f, 25, 1.1f, whole, Color::white()), twoTriangles},
+      {"one triangle, no indices", 2,
+       {{{3.7f, 2.2f}, Color::white(), {0, 0}}, {{44.1f, 9.6f}, Color::white(), {1, 0.5f}}, {{12.5f, 30.3f}, Color::white(), {0.2f, 1}}},
+       {}},
+      {"upright", 0, quad({24, 16}, 14, 9, 0.0f, whole, Color::white()), twoTriangles},
+      {"slanted, top and bottom level", 1,
+       {{{5.3f, 4.5f}, Color::white(), {0, 0}}, {{30.8f, 4.5f}, Color::white(), {1, 0}},
+        {{41.2f, 27.5f}, Color::white(), {1, 1}}, {{15.7f, 27.5f}, Color::white(), {0, 1}}},
+       twoTriangles},
+      {"slanted, sides upright", 2,
+       {{{6.5f, 3.2f}, Color::white(), {0, 0}}, {{38.5f, 9.9f}, Color::white(), {1, 0}},
+        {{38.5f, 29.1f}, Color::white(), {1, 1}}, {{6.5f, 22.4f}, Color::white(), {0, 1}}},
+       twoTriangles},
+      {"colours that vary", 0,
+       {{{3, 2}, Color(1, 0, 0), {0, 0}}, {{44, 9}, Color(0, 1, 0), {1, 0}}, {{12, 30}, Color(0, 0, 1, 0.5f), {0, 1}}},
+       {}},
+      {"texel positions out of range", 0, quad({24, 16}, 14, 9, 0.5f, Rect(0, 0, 1.5f, 1), Color::white()), twoTriangles},
+  };
+  std::mt19937 rng(20241231);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  for (int round = 0; round < 150; ++round) {
+    const float u = uniform(0, 0.9f), v = uniform(0, 0.9f);
+    Mesh m{"random quad " + std::to_string(round), static_cast<int>(rng() % images.size()),
+           quad({uniform(-10, kW + 10), uniform(-10, kH + 10)}, uniform(0.3f, 40), uniform(0.3f, 30), uniform(0, 2 * kPi),
+                rng() % 2 ? whole : Rect(u, v, uniform(0.01f, 1 - u), uniform(0.01f, 1 - v)),
+                rng() % 2 ? Color::white() : Color(uniform(0, 1), uniform(0, 1), uniform(0, 1), uniform(0, 1))),
+           twoTriangles, rng() % 3 ? 1.0f : uniform(0.1f, 1)};
+    if (rng() % 3 == 0) {
+      const int x = static_cast<int>(rng() % kW), y = static_cast<int>(rng() % kH);
+      m.clip = SDL_Rect{x, y, 1 + static_cast<int>(rng() % (kW - x)), 1 + static_cast<int>(rng() % (kH - y))};
+    }
+    meshes.push_back(m);
+  }
+  for (const Mesh& m : meshes) {
+    RenderTarget target(kW, kH);
+    target.Clear(Color::clear());
+    Painter& p = target.painter();
+    p.DrawTexture(Texture::FromPixels(kW, kH, backdrop.pixels), Rect(0, 0, kW, kH));
+    const Image& image = images[static_cast<size_t>(m.image)];
+    if (m.clip) p.PushClip(Rect(m.clip->x, m.clip->y, m.clip->w, m.clip->h));
+    p.PushAlpha(m.alpha);
+    p.DrawGeometry(Texture::FromPixels(image.w, image.h, image.pixels), m.vertices, m.indices);
+
+    Reference ref;
+    SDL_RenderCopy(ref.renderer(), ref.Upload(backdrop), nullptr, nullptr);
+    SDL_RenderSetClipRect(ref.renderer(), m.clip ? &*m.clip : nullptr);
+    std::vector<SDL_Vertex> sdl;
+    for (const Vertex& v : m.vertices) sdl.push_back({{v.position.x, v.position.y}, Sdl(v.color, m.alpha), {v.uv.x, v.uv.y}});
+    SDL_RenderGeometry(ref.renderer(), ref.Upload(image), sdl.data(), static_cast<int>(sdl.size()),
+                       m.indices.empty() ? nullptr : m.indices.data(), static_cast<int>(m.indices.size()));
+    SDL_RenderFlush(ref.renderer());
+    EXPECT_EQ(CountDiffering(m.name, target, [&](int x, int y) { return ref.Pixel(x, y); }), 0) << m.name;
   }
 }
 

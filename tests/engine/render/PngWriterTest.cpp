@@ -78,8 +78,9 @@ TEST(PngWriter, RunsAndRepeatedRowsDecodeToTheSamePixels) {
   // Frames are mostly runs of one colour and rows that repeat the row above, in part or whole: runs
   // longer than one repeat can carry, a row that starts in the colour the row before ended in (its
   // run must not reach back into that row), a row that differs from the one above only in one channel,
-  // in alpha only, or at its last pixel, and rows too wide for the row above to be in reach; and
-  // pictures so small that a code of their own would cost more than it saves.
+  // in alpha only, or at its last pixel, and rows too wide for the row above to be in reach; a row
+  // of pixels each like neither neighbour, longer than the writer takes in one go; and pictures so
+  // small that a code of their own would cost more than it saves.
   struct Case {
     const char* name;
     int w, h;
@@ -116,6 +117,8 @@ TEST(PngWriter, RunsAndRepeatedRowsDecodeToTheSamePixels) {
       {"translucent runs and repeats", 260, 7,
        [&](int x, int y) { return (static_cast<uint32_t>(x / 65 * 60 + y / 3) << 24) | 0x00A0B0C0u; }},
       {"every pixel new", 64, 64, [&](int x, int y) { return static_cast<uint32_t>((x * 2654435761u) ^ (y * 40503u)); }},
+      {"a row of new pixels longer than one stretch of them carries", 17000, 2,
+       [&](int x, int y) { return kOpaque | static_cast<uint32_t>(x * 2654435761u + static_cast<uint32_t>(y)); }},
       {"a row that starts as the row before ended", 50, 6,
        [&](int x, int y) { return kOpaque | static_cast<uint32_t>((x < 25 ? y : y + 1) * 0x203040); }},
       {"opaque rows out of reach", 11000, 3,

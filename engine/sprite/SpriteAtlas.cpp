@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
@@ -158,6 +159,28 @@ SpriteShape FallbackShape(const Reader& r, std::string_view name, const Value& e
   return PlainShape(name, size);
 }
 
+bool& PicturesAtLoadRef();
+
+// A shape entry's pixels, drawn when a frame first shows them or something reads them (at load in a
+// window, like the packed pictures): a headless run that draws nothing draws no shape and no glyph.
+class ShapeSource final : public Texture::Source {
+ public:
+  explicit ShapeSource(SpriteShape shape) : shape_(std::move(shape)) {}
+  Texture Make() override { return RasterizeShape(shape_); }
+
+ private:
+  SpriteShape shape_;
+};
+
+Texture ShapeTexture(const SpriteShape& shape) {
+  // The size RasterizeShape draws at.
+  const int32_t w = std::max(1, static_cast<int32_t>(shape.size.x + 0.5f));
+  const int32_t h = std::max(1, static_cast<int32_t>(shape.size.y + 0.5f));
+  Texture texture = Texture::Deferred(w, h, std::make_unique<ShapeSource>(shape));
+  if (PicturesAtLoadRef()) texture.Prepare();
+  return texture;
+}
+
 // A picture entry waiting for the atlas's pictures to be placed.
 struct PendingPicture {
   std::string name;
@@ -186,7 +209,7 @@ SpritePtr ReadSprite(const Reader& r, const std::string& atlas, std::string_view
   if (r.Find(entry, "shape") != nullptr) {
     SpriteShape shape;
     if (!ReadShape(r, entry, shape, error)) return nullptr;
-    auto sprite = std::make_shared<Sprite>(std::string(name), RasterizeShape(shape), Rect(), border, pivot);
+    auto sprite = std::make_shared<Sprite>(std::string(name), ShapeTexture(shape), Rect(), border, pivot);
     sprite->SetAtlas(atlas);
     return sprite;
   }
@@ -299,7 +322,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, std::st
       } else {
         // The file was reported already; the entry's own shape (or a plain tile) keeps the screen readable.
         ++atlas->pictureFallbacks_;
-        auto shown = std::make_shared<Sprite>(picture.name, RasterizeShape(picture.fallback), Rect(), picture.border,
+        auto shown = std::make_shared<Sprite>(picture.name, ShapeTexture(picture.fallback), Rect(), picture.border,
                                               picture.pivot);
         shown->SetAtlas(name);
         sprite = std::move(shown);

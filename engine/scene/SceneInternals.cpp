@@ -589,13 +589,25 @@ void SceneInternals::Clear() {
 // ---------------------------------------------------------------------------------------------
 // Cloning
 
+namespace {
+
+// The objects and components of a tree, so that the copy sizes its lists once.
+void CountTree(const GameObject* object, size_t& objects, size_t& components) {
+  ++objects;
+  components += object->components().size();
+  for (Transform* child : object->transform()->children()) CountTree(child->gameObject(), objects, components);
+}
+
+}  // namespace
+
 GameObject* SceneInternals::CloneTree(const GameObject* original, CloneMap& map, std::vector<Component*>& clones) {
   auto* object = new GameObject(original->name_);
   object->tag_ = original->tag_;
   object->layer_ = original->layer_;
   object->activeSelf_ = original->activeSelf_;
   object->building_ = true;
-  map.map_[const_cast<GameObject*>(original)] = object;
+  map.map_.emplace(const_cast<GameObject*>(original), object);
+  object->components_.reserve(original->components_.size());
   for (Component* component : original->components_) {
     Component* copy = component->type_->clone(*component);
     if (copy == nullptr) {
@@ -605,7 +617,7 @@ GameObject* SceneInternals::CloneTree(const GameObject* original, CloneMap& map,
     copy->type_ = component->type_;
     copy->gameObject_ = object;
     object->components_.push_back(copy);
-    map.map_[component] = copy;
+    map.map_.emplace(component, copy);
     clones.push_back(copy);
   }
   object->transform_ = static_cast<Transform*>(object->components_.front());
@@ -642,8 +654,13 @@ GameObject* SceneInternals::Instantiate(const GameObject* original, Transform* p
   CloneContext*& current = CurrentCloneContext();
   CloneContext* outer = current;
   current = &context;
+  size_t objects = 0;
+  size_t components = 0;
+  CountTree(original, objects, components);
   CloneMap map;
+  map.map_.reserve(objects + components);
   std::vector<Component*> clones;
+  clones.reserve(components);
   GameObject* clone = CloneTree(original, map, clones);
   current = outer;
 

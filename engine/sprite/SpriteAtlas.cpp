@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonTree.h"
 #include "engine/sprite/HtmlColor.h"
 #include "engine/sprite/internal/AtlasPictures.h"
 
@@ -19,17 +20,47 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-bool ReadVec2(const Json& j, Vector2& out) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-  out = Vector2(j[0].get<float>(), j[1].get<float>());
-  return true;
-}
+using Value = JsonTree::Value;
+using Kind = JsonTree::Kind;
 
-bool ReadColor(const Json& j, Color& out) {
-  return j.is_string() && ParseHtmlColor(j.get<std::string>(), out);
-}
+// One atlas file read as a flat tree: the lookups an entry needs, with the library's conversions.
+class Reader {
+ public:
+  explicit Reader(const JsonTree& tree) : tree_(tree) {}
 
-bool ReadShapeKind(const std::string& text, SpriteShape::Kind& out) {
+  const Value* Find(const Value& object, std::string_view key) const { return tree_.Find(object, key); }
+  const Value* At(const Value& array, uint32_t index) const {
+    return array.kind == Kind::kArray && index < array.count ? tree_.begin(array) + index : nullptr;
+  }
+  // A number, or true/false read as 1/0 as the library reads them.
+  static bool Number(const Value* v, float& out) {
+    if (v == nullptr || !(v->IsNumber() || v->kind == Kind::kBool)) return false;
+    out = v->As<float>();
+    return true;
+  }
+  // An array of exactly n numbers.
+  bool Numbers(const Value* v, uint32_t n, float* out) const {
+    if (v == nullptr || v->kind != Kind::kArray || v->count != n) return false;
+    for (uint32_t i = 0; i < n; ++i) {
+      if (!Number(At(*v, i), out[i])) return false;
+    }
+    return true;
+  }
+  bool Vec2(const Value* v, Vector2& out) const {
+    if (v == nullptr || v->kind != Kind::kArray || v->count != 2 || !At(*v, 0)->IsNumber() || !At(*v, 1)->IsNumber())
+      return false;
+    out = Vector2(At(*v, 0)->As<float>(), At(*v, 1)->As<float>());
+    return true;
+  }
+  static bool Color(const Value* v, engine::Color& out) {
+    return v != nullptr && v->kind == Kind::kString && ParseHtmlColor(v->text, out);
+  }
+
+ private:
+  const JsonTree& tree_;
+};
+
+bool ReadShapeKind(std::string_view text, SpriteShape::Kind& out) {
   if (text == "rect") out = SpriteShape::Kind::Rect;
   else if (text == "roundrect") out = SpriteShape::Kind::RoundedRect;
   else if (text == "circle") out = SpriteShape::Kind::Circle;
@@ -39,20 +70,20 @@ bool ReadShapeKind(const std::string& text, SpriteShape::Kind& out) {
 }
 
 // What every entry may give: its nine-slice border (design pixels) and its pivot.
-bool ReadPlacement(const Json& entry, SliceBorder& border, Vector2& pivot, std::string& error) {
-  if (!entry.is_object()) {
+bool ReadPlacement(const Reader& r, const Value& entry, SliceBorder& border, Vector2& pivot, std::string& error) {
+  if (entry.kind != Kind::kObject) {
     error = "not an object";
     return false;
   }
-  if (entry.contains("border")) {
-    const Json& b = entry["border"];
-    if (!b.is_array() || b.size() != 4) {
+  if (const Value* b = r.Find(entry, "border")) {
+    float sides[4];
+    if (!r.Numbers(b, 4, sides)) {
       error = "border is not [left, top, right, bottom]";
       return false;
     }
-    border = SliceBorder{b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+    border = SliceBorder{sides[0], sides[1], sides[2], sides[3]};
   }
-  if (entry.contains("pivot") && !ReadVec2(entry["pivot"], pivot)) {
+  if (const Value* p = r.Find(entry, "pivot"); p != nullptr && !r.Vec2(p, pivot)) {
     error = "pivot is not [x, y]";
     return false;
   }
@@ -61,7 +92,7 @@ bool ReadPlacement(const Json& entry, SliceBorder& border, Vector2& pivot, std::
 
 // The shape shown for a picture entry whose file is missing or broken and that describes no shape of
 // its own: a grey tile with the sprite's initial, plainly not art.
-SpriteShape PlainShape(const std::string& name, Vector2 size) {
+SpriteShape PlainShape(std::string_view name, Vector2 size) {
   SpriteShape shape;
   shape.kind = SpriteShape::Kind::RoundedRect;
   shape.size = size;
@@ -74,43 +105,80 @@ SpriteShape PlainShape(const std::string& name, Vector2 size) {
 }
 
 // A shape entry's description; an error text when it cannot be used.
-bool ReadShape(const Json& entry, SpriteShape& shape, std::string& error) {
-  if (!entry["shape"].is_string() || !ReadShapeKind(entry["shape"].get<std::string>(), shape.kind)) {
+bool ReadShape(const Reader& r, const Value& entry, SpriteShape& shape, std::string& error) {
+  const Value* kind = r.Find(entry, "shape");
+  if (kind == nullptr || kind->kind != Kind::kString || !ReadShapeKind(kind->text, shape.kind)) {
     error = "unknown shape";
     return false;
   }
-  if (entry.contains("size") && !ReadVec2(entry["size"], shape.size)) {
+  if (const Value* v = r.Find(entry, "size"); v != nullptr && !r.Vec2(v, shape.size)) {
     error = "size is not [width, height]";
     return false;
   }
-  if (entry.contains("color") && !ReadColor(entry["color"], shape.color)) {
-    error = "color is not #RRGGBB(AA)";
-    return false;
+  struct ColorField {
+    const char* key;
+    Color* out;
+  };
+  for (const ColorField& field : {ColorField{"color", &shape.color}, ColorField{"outlineColor", &shape.outlineColor},
+                                  ColorField{"glyphColor", &shape.glyphColor}}) {
+    if (const Value* v = r.Find(entry, field.key); v != nullptr && !Reader::Color(v, *field.out)) {
+      error = std::string(field.key) + " is not #RRGGBB(AA)";
+      return false;
+    }
   }
-  if (entry.contains("outlineColor") && !ReadColor(entry["outlineColor"], shape.outlineColor)) {
-    error = "outlineColor is not #RRGGBB(AA)";
-    return false;
+  for (auto [key, out] : {std::pair<const char*, float*>{"radius", &shape.radius}, {"outlineWidth", &shape.outlineWidth}}) {
+    if (const Value* v = r.Find(entry, key); v != nullptr && !Reader::Number(v, *out)) {
+      error = std::string(key) + " is not a number";
+      return false;
+    }
   }
-  if (entry.contains("glyphColor") && !ReadColor(entry["glyphColor"], shape.glyphColor)) {
-    error = "glyphColor is not #RRGGBB(AA)";
-    return false;
+  shape.glyph.clear();
+  if (const Value* v = r.Find(entry, "glyph")) {
+    if (v->kind != Kind::kString) {
+      error = "glyph is not a text";
+      return false;
+    }
+    shape.glyph = std::string(v->text);
   }
-  shape.radius = entry.value("radius", shape.radius);
-  shape.outlineWidth = entry.value("outlineWidth", shape.outlineWidth);
-  shape.glyph = entry.value("glyph", std::string());
-  shape.glyphSize = entry.value("glyphSize", 0);
+  shape.glyphSize = 0;
+  if (const Value* v = r.Find(entry, "glyphSize")) {
+    if (!(v->IsNumber() || v->kind == Kind::kBool)) {
+      error = "glyphSize is not a number";
+      return false;
+    }
+    shape.glyphSize = v->As<int>();
+  }
   return true;
 }
 
 // What a picture entry shows when its file cannot be used: its own shape, else a plain tile of its size.
-SpriteShape FallbackShape(const std::string& name, const Json& entry, Vector2 size) {
+SpriteShape FallbackShape(const Reader& r, std::string_view name, const Value& entry, Vector2 size) {
   SpriteShape shape;
   std::string error;
-  try {
-    if (entry.contains("shape") && ReadShape(entry, shape, error)) return shape;
-  } catch (const Json::exception&) {
-  }
+  if (r.Find(entry, "shape") != nullptr && ReadShape(r, entry, shape, error)) return shape;
   return PlainShape(name, size);
+}
+
+bool& PicturesAtLoadRef();
+
+// A shape entry's pixels, drawn when a frame first shows them or something reads them (at load in a
+// window, like the packed pictures): a headless run that draws nothing draws no shape and no glyph.
+class ShapeSource final : public Texture::Source {
+ public:
+  explicit ShapeSource(SpriteShape shape) : shape_(std::move(shape)) {}
+  Texture Make() override { return RasterizeShape(shape_); }
+
+ private:
+  SpriteShape shape_;
+};
+
+Texture ShapeTexture(const SpriteShape& shape) {
+  // The size RasterizeShape draws at.
+  const int32_t w = std::max(1, static_cast<int32_t>(shape.size.x + 0.5f));
+  const int32_t h = std::max(1, static_cast<int32_t>(shape.size.y + 0.5f));
+  Texture texture = Texture::Deferred(w, h, std::make_unique<ShapeSource>(shape));
+  if (PicturesAtLoadRef()) texture.Prepare();
+  return texture;
 }
 
 // A picture entry waiting for the atlas's pictures to be placed.
@@ -133,40 +201,40 @@ bool& PicturesAtLoadRef() {
 }
 
 // One sprite entry; an error text when it cannot be used.
-SpritePtr ReadSprite(const std::string& atlas, const std::string& name, const Json& entry, const Texture& atlasImage,
-                     std::string& error) {
+SpritePtr ReadSprite(const Reader& r, const std::string& atlas, std::string_view name, const Value& entry,
+                     const Texture& atlasImage, std::string& error) {
   SliceBorder border;
   Vector2 pivot(0.5f, 0.5f);
-  if (!ReadPlacement(entry, border, pivot, error)) return nullptr;
-  if (entry.contains("shape")) {
+  if (!ReadPlacement(r, entry, border, pivot, error)) return nullptr;
+  if (r.Find(entry, "shape") != nullptr) {
     SpriteShape shape;
-    if (!ReadShape(entry, shape, error)) return nullptr;
-    auto sprite = std::make_shared<Sprite>(name, RasterizeShape(shape), Rect(), border, pivot);
+    if (!ReadShape(r, entry, shape, error)) return nullptr;
+    auto sprite = std::make_shared<Sprite>(std::string(name), ShapeTexture(shape), Rect(), border, pivot);
     sprite->SetAtlas(atlas);
     return sprite;
   }
   Texture texture = atlasImage;
-  if (entry.contains("image")) {
-    if (!entry["image"].is_string()) {
+  if (const Value* image = r.Find(entry, "image")) {
+    if (image->kind != Kind::kString) {
       error = "image is not a resource path";
       return nullptr;
     }
-    texture = Texture::Load(entry["image"].get<std::string>());
+    texture = Texture::Load(std::string(image->text));
   }
   if (texture.empty()) {
     error = "no image to cut from";
     return nullptr;
   }
   Rect rect;
-  if (entry.contains("rect")) {
-    const Json& r = entry["rect"];
-    if (!r.is_array() || r.size() != 4) {
+  if (const Value* v = r.Find(entry, "rect")) {
+    float place[4];
+    if (!r.Numbers(v, 4, place)) {
       error = "rect is not [x, y, width, height]";
       return nullptr;
     }
-    rect = Rect(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>());
+    rect = Rect(place[0], place[1], place[2], place[3]);
   }
-  auto sprite = std::make_shared<Sprite>(name, texture, rect, border, pivot);
+  auto sprite = std::make_shared<Sprite>(std::string(name), texture, rect, border, pivot);
   sprite->SetAtlas(atlas);
   return sprite;
 }
@@ -190,50 +258,50 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourcePath) 
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, std::string_view json) {
-  Json root = Json::parse(json, nullptr, false);
-  if (root.is_discarded() || !root.is_object() || !root.contains("sprites") || !root["sprites"].is_object()) {
+  const JsonTree tree = JsonTree::Read(json);
+  const Reader r(tree);
+  const Value* root = tree.Root();
+  const Value* sprites = root != nullptr ? r.Find(*root, "sprites") : nullptr;
+  if (sprites == nullptr || sprites->kind != Kind::kObject) {
     Log::Error("SpriteAtlas " + name + ": not an atlas description (needs an object \"sprites\")");
     return nullptr;
   }
   auto atlas = std::make_shared<SpriteAtlas>();
   atlas->name_ = name;
   Texture image;
-  if (root.contains("image") && root["image"].is_string()) image = Texture::Load(root["image"].get<std::string>());
+  if (const Value* v = r.Find(*root, "image"); v != nullptr && v->kind == Kind::kString) {
+    image = Texture::Load(std::string(v->text));
+  }
   const int32_t scale = SpriteAtlases::PictureScale();
   std::vector<PendingPicture> pending;
   std::vector<atlas_pictures::Request> requests;
-  auto readOne = [&](const std::string& spriteName, const Json& entry) {
+  auto readOne = [&](std::string_view spriteName, const Value& entry) {
     std::string error;
     SpritePtr sprite;
-    try {
-      if (entry.is_object() && entry.contains("svg")) {
-        PendingPicture picture{spriteName, {}, {}, {0.5f, 0.5f}, {}};
-        if (!entry["svg"].is_string()) {
-          error = "svg is not a resource path";
-        } else if (!entry.contains("size") || !ReadVec2(entry["size"], picture.size) || picture.size.x < 1.0f ||
-                   picture.size.y < 1.0f) {
-          error = "a picture needs its size [width, height]";
-        } else if (ReadPlacement(entry, picture.border, picture.pivot, error)) {
-          picture.fallback = FallbackShape(spriteName, entry, picture.size);
-          requests.push_back({spriteName, entry["svg"].get<std::string>(),
-                              static_cast<int32_t>(picture.size.x * scale + 0.5f),
-                              static_cast<int32_t>(picture.size.y * scale + 0.5f), picture.fallback});
-          pending.push_back(std::move(picture));
-          return;
-        }
-      } else {
-        sprite = ReadSprite(name, spriteName, entry, image, error);
+    const Value* svg = entry.kind == Kind::kObject ? r.Find(entry, "svg") : nullptr;
+    if (svg != nullptr) {
+      PendingPicture picture{std::string(spriteName), {}, {}, {0.5f, 0.5f}, {}};
+      if (svg->kind != Kind::kString) {
+        error = "svg is not a resource path";
+      } else if (!r.Vec2(r.Find(entry, "size"), picture.size) || picture.size.x < 1.0f || picture.size.y < 1.0f) {
+        error = "a picture needs its size [width, height]";
+      } else if (ReadPlacement(r, entry, picture.border, picture.pivot, error)) {
+        picture.fallback = FallbackShape(r, spriteName, entry, picture.size);
+        requests.push_back({picture.name, std::string(svg->text), static_cast<int32_t>(picture.size.x * scale + 0.5f),
+                            static_cast<int32_t>(picture.size.y * scale + 0.5f), picture.fallback});
+        pending.push_back(std::move(picture));
+        return;
       }
-    } catch (const Json::exception& e) {
-      error = e.what();
+    } else {
+      sprite = ReadSprite(r, name, spriteName, entry, image, error);
     }
     if (!sprite) {
-      Log::Error("SpriteAtlas " + name + ": sprite \"" + spriteName + "\" skipped: " + error);
+      Log::Error("SpriteAtlas " + name + ": sprite \"" + std::string(spriteName) + "\" skipped: " + error);
       return;
     }
     atlas->sprites_[Lower(spriteName)] = std::move(sprite);
   };
-  for (const auto& [spriteName, entry] : root["sprites"].items()) readOne(spriteName, entry);
+  for (const Value* entry = tree.begin(*sprites); entry != tree.end(*sprites); ++entry) readOne(entry->key, *entry);
 
   if (!pending.empty()) {
     atlas_pictures::Result placed =
@@ -254,7 +322,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, std::st
       } else {
         // The file was reported already; the entry's own shape (or a plain tile) keeps the screen readable.
         ++atlas->pictureFallbacks_;
-        auto shown = std::make_shared<Sprite>(picture.name, RasterizeShape(picture.fallback), Rect(), picture.border,
+        auto shown = std::make_shared<Sprite>(picture.name, ShapeTexture(picture.fallback), Rect(), picture.border,
                                               picture.pivot);
         shown->SetAtlas(name);
         sprite = std::move(shown);

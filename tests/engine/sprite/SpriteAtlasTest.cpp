@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/json/Json.h"
 #include "engine/sprite/HtmlColor.h"
 #include "engine/sprite/SpriteAtlas.h"
 
@@ -73,6 +74,68 @@ TEST_F(SpriteAtlasTest, BrokenEntriesAreReportedAndSkipped) {
   EXPECT_EQ(atlas->GetSprite("good")->texture().GetPixel(3, 1), Color32(255, 0, 0, 255));
   EXPECT_EQ(SpriteAtlas::Parse("x", "not json"), nullptr);
   EXPECT_EQ(SpriteAtlas::Parse("x", R"({"images": []})"), nullptr);
+}
+
+// Every shipped atlas, read again with the library's values: each entry is a sprite of its name with
+// the entry's border, pivot, cut rect and size.
+TEST_F(SpriteAtlasTest, EveryShippedAtlasHoldsWhatItsFileSays) {
+  for (const std::string& file : Files::List(Files::Join(DORVELIN_CONTENT_DIR, "Atlas"))) {
+    if (file.size() < 5 || file.substr(file.size() - 5) != ".json") continue;
+    auto text = Files::ReadAll(Files::Join(Files::Join(DORVELIN_CONTENT_DIR, "Atlas"), file));
+    ASSERT_TRUE(text) << file;
+    const Json root = Json::parse(*text);
+    auto atlas = SpriteAtlas::Parse(file, *text);
+    ASSERT_TRUE(atlas) << file;
+    EXPECT_EQ(atlas->spriteCount(), static_cast<int32_t>(root["sprites"].size())) << file;
+    for (const auto& [name, entry] : root["sprites"].items()) {
+      SpritePtr sprite = atlas->GetSprite(name);
+      ASSERT_TRUE(sprite) << file << " " << name;
+      EXPECT_EQ(sprite->name(), name);
+      const Json border = entry.value("border", Json::array({0, 0, 0, 0}));
+      const float scale = sprite->pixelsPerUnit();
+      EXPECT_EQ(sprite->border().left, border[0].get<float>() * scale) << name;
+      EXPECT_EQ(sprite->border().bottom, border[3].get<float>() * scale) << name;
+      const Json pivot = entry.value("pivot", Json::array({0.5, 0.5}));
+      EXPECT_EQ(sprite->pivot(), Vector2(pivot[0].get<float>(), pivot[1].get<float>())) << name;
+      if (entry.contains("rect")) {
+        const Json& r = entry["rect"];
+        EXPECT_EQ(sprite->textureRect(), Rect(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()))
+            << name;
+      } else if (entry.contains("size")) {
+        EXPECT_EQ(sprite->size(), Vector2(entry["size"][0].get<float>(), entry["size"][1].get<float>())) << name;
+      }
+    }
+  }
+}
+
+// Values of the wrong kind anywhere skip their entry with a report; the rest of the atlas loads.
+TEST_F(SpriteAtlasTest, WrongKindsOfValuesSkipTheirEntry) {
+  const char* broken[] = {
+      R"("X": {"shape": "rect", "border": [1, "2", 3, 4]})",
+      R"("X": {"shape": "rect", "radius": "round"})",
+      R"("X": {"shape": "rect", "glyph": 7})",
+      R"("X": {"shape": "rect", "glyphSize": "big"})",
+      R"("X": {"shape": "rect", "size": [4, true]})",
+      R"("X": {"shape": 3})",
+      R"("X": {"svg": 5, "size": [8, 8]})",
+      R"("X": {"svg": "Art/ui/none.svg"})",
+      R"("X": {"svg": "Art/ui/none.svg", "size": [8, 8], "pivot": [0]})",
+      R"("X": {"image": 1})",
+      R"("X": {"rect": [0, 0, 4, null]})",
+      R"("X": [])",
+  };
+  for (const char* entry : broken) {
+    LogCapture log;
+    auto atlas = SpriteAtlas::Parse("test", std::string(R"({"sprites": {"Good": {"shape": "circle"}, )") + entry + "}}");
+    ASSERT_TRUE(atlas) << entry;
+    EXPECT_EQ(atlas->SpriteNames(), std::vector<std::string>{"Good"}) << entry;
+    EXPECT_EQ(log.ErrorCount(), 1) << entry << ": " << log.Text();
+  }
+  for (const char* text : {"", "{", R"({"sprites": []})", R"({"sprites": {}} trailing)", "[1, 2]"}) {
+    LogCapture log;
+    EXPECT_EQ(SpriteAtlas::Parse("x", text), nullptr) << text;
+    EXPECT_EQ(log.ErrorCount(), 1) << text;
+  }
 }
 
 TEST(HtmlColorTest, DesignerColours) {

@@ -9,14 +9,13 @@
 #include <optional>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/BackendAdmin.h"
 #include "engine/base/Files.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Guide.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/SeasonModels.h"
+#include "tests/JsonForTest.h"
 #include "tests/online/OnlineTestSupport.h"
 
 namespace {
@@ -107,12 +106,12 @@ TEST_F(GiftCodeClientTest, TheServersSeedCodesAreInNoFileTheGameReads) {
   std::ifstream seedFile(content / "backend" / "giftcodes.json");
   std::stringstream seedText;
   seedText << seedFile.rdbuf();
-  const auto seed = nlohmann::json::parse(seedText.str());
+  const auto seed = test_json::Json::parse(seedText.str());
   ASSERT_FALSE(seed.empty());
   for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
     if (!entry.is_regular_file() || entry.path().string().find("/backend/") != std::string::npos) continue;
     const std::string text = engine::Files::ReadAll(entry.path().string()).value_or("");
-    for (const auto& code : seed) {
+    for (const auto& code : seed.items()) {
       const std::string id = code["code"].get<std::string>();
       EXPECT_EQ(text.find(id), std::string::npos) << id << " in " << entry.path();
     }

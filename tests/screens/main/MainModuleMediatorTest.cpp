@@ -1,16 +1,12 @@
 // The Main window: tab presses and page switches with the tabs' clips, the tab locks, the badges, quest
 // navigation, the notifications it forwards to the pages, and a picture of it.
-#include "src/save/LocalSave_Guide.h"
-#include "src/screens/shop/ShopUICtrl.h"
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <tuple>
-
 #include "engine/tween/Tweens.h"
+#include "src/save/LocalSave_Guide.h"
 #include "src/save/LocalSave_Shop.h"
 #include "src/save/LocalSave_TimeBox.h"
 #include "src/save/StandInRecords.h"
+#include "src/screens/main/MainModuleMediator.h"
+#include "src/screens/shop/ShopUICtrl.h"
 #include "src/ui/Facade.h"
 #include "src/ui/NotifyConst.h"
 #include "src/ui/TipsUIManager.h"

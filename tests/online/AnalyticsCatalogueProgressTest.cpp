@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = test_json::Json;
 using namespace analytics_sink;
 
 // A rewarded advert counts for the daily watch-ads quest whether or not its event can be sent.

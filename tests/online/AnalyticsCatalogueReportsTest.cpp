@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = test_json::Json;
 using namespace analytics_sink;
 
 // The events that also report elsewhere (attribution, here without the social client), "app_end", and the
@@ -60,7 +59,7 @@ TEST_F(AnalyticsCatalogueTest, ImpressionsTheTutorialAppEndAndTheStoresOwnEvent)
     std::vector<std::string> got;
     for (const json& e : TakeSink()) {
       if (e.value("event", std::string()).rfind("social:", 0) == 0) continue;
-      got.push_back(e.value("event", std::string()) + " " + e.value("params", json::object()).dump());
+      got.push_back(e.value("event", std::string()) + " " + (e.contains("params") ? e["params"].dump() : "{}"));
       everything += got.back() + "\n";
     }
     EXPECT_EQ(got, c.expected);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = test_json::Json;
 using namespace analytics_sink;
 
 struct Case {

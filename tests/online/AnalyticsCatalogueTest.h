@@ -6,25 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
-#include "src/online/FirebaseManager.h"
 #include "tests/online/AnalyticsSinkEvents.h"
 #include "tests/online/OnlineTestSupport.h"
 
 class AnalyticsCatalogueTest : public OnlineTest {
  protected:
-  void SetUp() override {
-    OnlineTest::SetUp();
-    FirebaseManager::IsAvalable = true;
-    sink_ = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) {
-      if (line.rfind("analytics ", 0) == 0) lines.emplace_back(line.substr(10));
-    });
-  }
-  void TearDown() override {
-    engine::Log::RemoveSink(sink_);
-    FirebaseManager::IsAvalable = false;
-    OnlineTest::TearDown();
-  }
+  // In AnalyticsCatalogueTestEnv.cpp, compiled once for the catalogue's test files.
+  void SetUp() override;
+  void TearDown() override;
 
   std::vector<std::string> lines;
   int sink_ = 0;

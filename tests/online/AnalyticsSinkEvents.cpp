@@ -1,7 +1,6 @@
 #include "tests/online/AnalyticsSinkEvents.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/base/Files.h"
@@ -9,7 +8,7 @@
 
 namespace analytics_sink {
 
-using nlohmann::json;
+using json = test_json::Json;
 
 std::vector<json> TakeSink() {
   const std::string path = engine::Files::Join(engine::Paths::DataDir(), engine::AnalyticsSink::kFile);
@@ -24,7 +23,7 @@ std::vector<json> TakeSink() {
 std::string Marked(const json& event, const std::vector<std::string>& order) {
   std::string out = event.value("event", std::string());
   for (const std::string& name : order) {
-    const json& v = event["params"][name];
+    const json v = event["params"][name];
     out += " " + name + "=" + (v.is_string() ? v.get<std::string>() : v.is_number_integer() ? "#" + v.dump() : "~" + v.dump());
   }
   return out;

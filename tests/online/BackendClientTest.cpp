@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "backend/BackendAdmin.h"
@@ -14,10 +13,12 @@
 #include "backend/BackendStore.h"
 #include "engine/net/HttpClient.h"
 #include "src/online/BackendClient.h"
+#include "tests/JsonForTest.h"
 
 namespace {
 
-using nlohmann::json;
+using test_json::Build;
+using json = test_json::Json;
 namespace fs = std::filesystem;
 
 class BackendClientTest : public ::testing::Test {
@@ -47,7 +48,7 @@ class BackendClientTest : public ::testing::Test {
     BackendClient::Error error;
     bool failed = false;
   };
-  Outcome Call(const std::string& route, const json& body) {
+  Outcome Call(const std::string& route, const Build& body) {
     Outcome outcome;
     BackendClient::Call(
         route, body.dump(),
@@ -66,8 +67,9 @@ class BackendClientTest : public ::testing::Test {
     EXPECT_TRUE(outcome.answered);
     return outcome;
   }
-  json Install() {
-    return {{"titleId", BackendClient::TitleId()}, {"installId", "client-1"}, {"installSecret", std::string(40, 'c')}};
+  Build Install() {
+    return Build::Object(
+        {{"titleId", BackendClient::TitleId()}, {"installId", "client-1"}, {"installSecret", std::string(40, 'c')}});
   }
 
   fs::path folder_;
@@ -77,17 +79,17 @@ class BackendClientTest : public ::testing::Test {
 };
 
 TEST_F(BackendClientTest, ALogInsTicketGoesWithTheLaterCalls) {
-  EXPECT_EQ(Call("/server-time", json::object()).error.code, 1003);
+  EXPECT_EQ(Call("/server-time", Build::Object({})).error.code, 1003);
   auto login = Call("/login/install", Install());
   ASSERT_FALSE(login.failed) << login.error.message;
   EXPECT_EQ(BackendClient::Ticket(), json::parse(login.result)["ticket"]);
-  auto stamp = Call("/function", {{"functionName", "GetServerTimestamp"}});
+  auto stamp = Call("/function", Build::Object({{"functionName", "GetServerTimestamp"}}));
   ASSERT_FALSE(stamp.failed) << stamp.error.message;
   EXPECT_TRUE(json::parse(stamp.result)["functionResult"]["Timestamp"].is_number_integer());
 }
 
 TEST_F(BackendClientTest, ABanArrivesWithItsDetailsAndNoAnswerIsAnErrorToo) {
-  std::string player = json::parse(Call("/login/install", Install()).result)["playerId"];
+  std::string player = json::parse(Call("/login/install", Install()).result)["playerId"].get<std::string>();
   std::ostringstream out, err;
   ASSERT_EQ(
       backend::BackendAdmin::Run(store_, {"ban", player, "--reason", "CHEAT", "--until", "2027-02-01"}, 0, out, err),

@@ -9,57 +9,14 @@
 #include <optional>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "backend/BackendAdmin.h"
 #include "engine/base/Files.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Guide.h"
 #include "src/tables/LocalModelManager.h"
-#include "src/tables/models/SeasonModels.h"
-#include "tests/online/OnlineTestSupport.h"
+#include "tests/JsonForTest.h"
+#include "tests/online/GiftCodeClientTestEnv.h"
 
-namespace {
-
-using Result = GiftCodeModel::SubmitResult;
-
-class GiftCodeClientTest : public OnlineTest {
- protected:
-  void SetUp() override {
-    OnlineTest::SetUp();
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"giftcode", "WELCOME7", "--rewards", "1,2,40"},
-             {"giftcode", "GONE", "--rewards", "1,2,40", "--expires", std::to_string(kServerMs / 1000)},
-             {"giftcode", "FIRSTONLY", "--rewards", "1,2,40", "--limit", "1"},
-             {"giftcode", "NEVERTYPED", "--rewards", "1,2,999"}}) {
-      std::ostringstream out, err;
-      ASSERT_EQ(backend::BackendAdmin::Run(*store_, args, kServerMs / 1000, out, err), 0) << err.str();
-    }
-  }
-  void LogIn() {
-    PlayFabManager::Instance().LoginWithAndroid(true);
-    Settle();
-    ASSERT_FALSE(PlayFabManager::Instance().PlayfabId().empty());
-    LocalSave::Instance()->InitData();  // the wallet the rewards go to
-  }
-  std::optional<Result> Submit(const std::string& code) {
-    std::optional<Result> got;
-    LocalModelManager::Instance().GiftCodeModel().Submit(code, [&](Result r) { got = r; });
-    Settle();
-    return got;
-  }
-  // Every file below the data folder, as text.
-  std::string AllDataFiles() const {
-    std::string all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_)) {
-      if (!entry.is_regular_file() || entry.path().filename() == "backend.sqlite" ||
-          entry.path().filename().string().rfind("backend.sqlite", 0) == 0)
-        continue;
-      all += engine::Files::ReadAll(entry.path().string()).value_or("");
-    }
-    return all;
-  }
-};
+namespace gift_code_client_test {
 
 TEST_F(GiftCodeClientTest, TheServersAnswerIsWhatTheSaveRecordsAndGrants) {
   LogIn();
@@ -107,12 +64,12 @@ TEST_F(GiftCodeClientTest, TheServersSeedCodesAreInNoFileTheGameReads) {
   std::ifstream seedFile(content / "backend" / "giftcodes.json");
   std::stringstream seedText;
   seedText << seedFile.rdbuf();
-  const auto seed = nlohmann::json::parse(seedText.str());
+  const auto seed = test_json::Json::parse(seedText.str());
   ASSERT_FALSE(seed.empty());
   for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
     if (!entry.is_regular_file() || entry.path().string().find("/backend/") != std::string::npos) continue;
     const std::string text = engine::Files::ReadAll(entry.path().string()).value_or("");
-    for (const auto& code : seed) {
+    for (const auto& code : seed.items()) {
       const std::string id = code["code"].get<std::string>();
       EXPECT_EQ(text.find(id), std::string::npos) << id << " in " << entry.path();
     }
@@ -132,4 +89,4 @@ TEST_F(GiftCodeClientTest, AServerThatDoesNotAnswerGrantsNothingAndIsAskedAgain)
   EXPECT_FALSE(LocalModelManager::Instance().GiftCodeModel().getDataSuccess());
 }
 
-}  // namespace
+}  // namespace gift_code_client_test

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "backend/BackendAdmin.h"
@@ -17,10 +16,12 @@
 #include "src/online/BackendClient.h"
 #include "src/online/MailClient.h"
 #include "src/save/SaveLinks.h"
+#include "tests/JsonForTest.h"
 
 namespace {
 
-using nlohmann::json;
+using test_json::Build;
+using json = test_json::Json;
 namespace fs = std::filesystem;
 using Answer = SaveLinks::MailClaimAnswer;
 
@@ -39,8 +40,8 @@ class MailClientTest : public ::testing::Test {
     BackendClient::SetEndpoint(server_->Url(), "dorvelin");
     SaveLinks::Reset();
     InstallMailLinks();
-    json install = {{"titleId", "dorvelin"}, {"installId", "mail-1"}, {"installSecret", std::string(40, 'm')}};
-    BackendClient::Call("/login/install", install.dump(), [this](const std::string& r) { player_ = json::parse(r)["playerId"]; },
+    Build install = Build::Object({{"titleId", "dorvelin"}, {"installId", "mail-1"}, {"installSecret", std::string(40, 'm')}});
+    BackendClient::Call("/login/install", install.dump(), [this](const std::string& r) { player_ = json::parse(r)["playerId"].get<std::string>(); },
                         [](const BackendClient::Error&) {});
     engine::HttpClient::FinishAllForTest();
     ASSERT_FALSE(player_.empty());

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/Preferences.h"
 #include "engine/platform/InstallIdentity.h"
 #include "src/online/GPGSManager.h"
+#include "tests/JsonForTest.h"
 #include "tests/online/OnlineTestSupport.h"
 
 namespace {
@@ -43,10 +43,10 @@ TEST_F(PlayFabManagerTest, EachAnswerOfTheChainStartsTheGameWithItsReason) {
   std::filesystem::remove(dir_ / engine::InstallIdentity::kFile);
   engine::InstallIdentity::ResetForTest();
   const auto& install = engine::InstallIdentity::Get();
-  const nlohmann::json login = {
-      {"titleId", "dorvelin"}, {"installId", install.installId()}, {"installSecret", install.installSecret()}};
+  const test_json::Build login = test_json::Build::Object(
+      {{"titleId", "dorvelin"}, {"installId", install.installId()}, {"installSecret", install.installSecret()}});
   const std::string other =
-      nlohmann::json::parse(service_->Handle("/login/install", login.dump(), "").body)["playerId"].get<std::string>();
+      test_json::Json::parse(service_->Handle("/login/install", login.dump(), "").body)["playerId"].get<std::string>();
   store_->UpdatePlayerData(other, {{"localequip", "{}"}}, kServerMs / 1000);
   starts.clear();
   PlayFabManager::ResetForTest();

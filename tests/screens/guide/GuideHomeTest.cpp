@@ -9,6 +9,8 @@
 #include "src/screens/hero/HeroListUICtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"
 #include "src/screens/main/GuideScreens.h"
+#include "src/screens/main/MainModuleMediator.h"
+#include "src/screens/main/MainScreenLinks.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/guide/GuideTestEnv.h"
 #include "tests/screens/main/MainScreenTestEnv.h"

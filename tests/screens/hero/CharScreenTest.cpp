@@ -17,6 +17,7 @@
 #include "src/save/LocalSave_UserInfo.h"
 #include "src/screens/hero/CharUICtrl.h"
 #include "src/screens/hero/EquipInfoModuleProxy.h"
+#include "src/screens/main/MainModuleMediator.h"
 #include "src/tables/GameConfig.h"
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ComponentTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/WorldComponents.h"
 #include "src/battle/entity/RegisterEntityComponents.h"
+#include "src/core/Registries.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_Equip.h"
@@ -17,6 +19,7 @@
 #include "src/screens/hero/CharUICtrl.h"
 #include "src/screens/hero/EquipOneCtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"
+#include "src/screens/main/MainModuleMediator.h"
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/WindowUI.h"

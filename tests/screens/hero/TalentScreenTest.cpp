@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "src/core/Registries.h"
 #include "src/save/LocalSave_Card.h"
 #include "src/save/LocalSave_Extra.h"
 #include "src/save/LocalSave_SaveData.h"
@@ -17,11 +18,13 @@
 #include "src/screens/hero/CardOneCtrl.h"
 #include "src/screens/hero/CardUICtrl.h"
 #include "src/screens/hero/RegisterScreensHero.h"
+#include "src/screens/main/MainModuleMediator.h"
 #include "src/tables/models/ProgressModels.h"
 #include "src/ui/Facade.h"
+#include "src/ui/Notification.h"
 #include "src/ui/NotifyConst.h"
-#include "src/ui/UiTexts.h"
 #include "src/ui/UiLinks.h"
+#include "src/ui/UiTexts.h"
 #include "src/ui/WindowProxies.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/main/MainScreenTestEnv.h"

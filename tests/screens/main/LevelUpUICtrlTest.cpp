@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "src/core/GameLogic.h"
+#include "src/save/LocalSave.h"
 #include "src/screens/main/LevelUpPopupUICtrl.h"
 #include "src/screens/main/LevelUpUICtrl.h"
+#include "src/screens/main/MainScreenLinks.h"
 #include "src/tables/GameConfig.h"
 #include "src/ui/Facade.h"
 #include "src/ui/WindowUI.h"

@@ -5,7 +5,6 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/WallClock.h"
-#include "engine/json/Json.h"
 #include "src/core/WuxMobileUtils.h"
 #include "src/online/IAPManager.h"
 #include "src/save/LocalSave_Shop.h"
@@ -16,6 +15,7 @@
 #include "src/tables/models/OfferModels.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/WindowUI.h"
+#include "tests/JsonForTest.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 
 namespace {
@@ -132,7 +132,9 @@ TEST_F(PurchaseTest, AProductInNoListIsNotGrantedAndStaysWithTheStore) {
   // A purchase of a product the catalogue no longer classifies, left from an earlier build.
   const std::string id = Id("eventdeal");
   const std::string receipt = StoreService::MakeReceipt(id, "GPA.old-1", "com.dorvelin", "dorvelin-store-standin-7f3a91c2", 1);
-  engine::Json doc = {{"purchases", engine::Json::array({{{"productId", id}, {"transactionId", "GPA.old-1"}, {"receipt", receipt}}})}};
+  using test_json::Build;
+  const Build doc = Build::Object(
+      {{"purchases", Build::Array({Build::Object({{"productId", id}, {"transactionId", "GPA.old-1"}, {"receipt", receipt}})})}});
   ASSERT_TRUE(engine::Files::WriteAtomic(engine::Files::Join(engine::Paths::DataDir(), StoreService::PurchasesFile), doc.dump()));
   const size_t lines = Successes().size();
   Restart();

@@ -3,11 +3,13 @@
 // outcome read back after a restart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/Files.h"
-#include "engine/json/Json.h"
 #include "src/online/ReceiptCheck.h"
 #include "src/save/LocalSave.h"
 #include "src/ui/WindowUI.h"
+#include "tests/JsonForTest.h"
 #include "tests/screens/shop/PurchaseTestEnv.h"
 
 namespace {
@@ -133,9 +135,11 @@ TEST_F(PurchaseTest, ARepeatedDeliveryOfAGrantedTransactionIsConfirmedWithoutAGr
   // The store lost the confirmation (the app ended between the grant and it): it holds the purchase again.
   const std::string receipt = StoreService::MakeReceipt(Id("gempack1"), transaction, "com.dorvelin",
                                                         "dorvelin-store-standin-7f3a91c2", 1);
-  engine::Json doc = {{"nextTransaction", 100},
-                      {"purchases", engine::Json::array({{{"productId", Id("gempack1")}, {"transactionId", transaction},
-                                                          {"receipt", receipt}}})}};
+  using test_json::Build;
+  const Build doc = Build::Object(
+      {{"nextTransaction", 100},
+       {"purchases", Build::Array({Build::Object({{"productId", Id("gempack1")}, {"transactionId", transaction},
+                                                  {"receipt", receipt}})})}});
   ASSERT_TRUE(engine::Files::WriteAtomic(engine::Files::Join(engine::Paths::DataDir(), StoreService::PurchasesFile), doc.dump()));
   Restart();
   EXPECT_EQ(Save()->GetDiamond(), gems);

@@ -148,17 +148,11 @@ class BitWriter {
   explicit BitWriter(uint8_t* at) : at_(at) {}
   // length at most 32. Up to eight bytes past the last whole one may be written.
   void Put(uint32_t bits, int32_t length) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    PutLong(bits, length);
+#else
     bits_ |= static_cast<uint64_t>(bits) << count_;
     count_ += length;
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // The whole bytes go out every time, without a branch on whether there are any: codes of every
-    // length come in no order a processor could guess.
-    std::memcpy(at_, &bits_, 8);
-    const int32_t whole = count_ >> 3;
-    at_ += whole;
-    bits_ >>= 8 * whole;
-    count_ &= 7;
-#else
     if (count_ >= 32) {
       at_[0] = static_cast<uint8_t>(bits_);
       at_[1] = static_cast<uint8_t>(bits_ >> 8);
@@ -176,6 +170,8 @@ class BitWriter {
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     bits_ |= bits << count_;  // fewer than eight bits are held between calls
     count_ += length;
+    // The whole bytes go out every time, without a branch on whether there are any: codes of every
+    // length come in no order a processor could guess.
     std::memcpy(at_, &bits_, 8);
     const int32_t whole = count_ >> 3;
     at_ += whole;

@@ -6,8 +6,10 @@
 #include "engine/base/WallClock.h"
 #include "engine/platform/AdvertService.h"
 #include "src/core/CoreLinks.h"
+#include "src/core/GameLogic.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave_Shop.h"
+#include "src/save/LocalSave_UserInfo.h"
 #include "src/screens/battle/BattleScreensThin.h"
 #include "src/screens/shop/AdHarvestUICtrls.h"
 #include "src/ui/TipsUIManager.h"
@@ -30,6 +32,10 @@ class IdleRewardTest : public BattlePageTest {
     mNetTime = CoreLinks::Get().NetTime;
     CoreLinks::Get().NetTime = [] { return Utils::GetTimeStamp(); };
     save = LocalSave::Instance();
+    // The save lives on through the program's earlier cases: the account starts each case at level 1
+    // with no experience, so collected experience always has a level to go to.
+    save->userInfo->Level = 1;
+    save->userInfo->Exp = 0;
     save->AddCard(LocalSave::Card_GetHarvestID(), 1);
     save->mHarvest()->Init();
     save->mHarvest()->Unlock();
@@ -38,6 +44,7 @@ class IdleRewardTest : public BattlePageTest {
     BattleScreensThin::remoteSwitches.clear();
   }
   void TearDown() override {
+    GameLogic::ScriptedRange = nullptr;
     BattleScreensThin::remoteSwitches.clear();
     CoreLinks::Get().NetTime = mNetTime;
     engine::WallClock::SetFixedUtcMs(std::nullopt);
@@ -84,7 +91,9 @@ TEST_F(IdleRewardTest, FiftyNineIdleSecondsWaitOneMoreThenTheButtonCollectsGoldA
   WindowUI::CloseWindow(WindowID::WindowID_AdHarvest);
   UiTestDriver::Frames(20);
 
-  // Two hours on: gold and experience wait on one line, and the collect button takes them.
+  // Two hours on: gold and experience wait on one line, and the collect button takes them. Every
+  // minute rolls for drops; these rolls never drop, so the line is the same whatever ran before.
+  GameLogic::ScriptedRange = [](int32_t, int32_t max) { return max - 1; };
   Later(2 * 3600);
   window = Open<AdHarvestUICtrl>(WindowID::WindowID_AdHarvest);
   ASSERT_NE(window, nullptr);

@@ -79,7 +79,6 @@ class Collider : public Behaviour {
   // What the shape was built from, to notice changes.
   float builtRel_[4] = {};  // centre x, z and forward x, z in the body's frame
   Vector3 builtScale_;
-  bool shapeDirty_ = true;
   float syncedPos_[2] = {};  // a static collider's body: its transform's place when last placed
   float syncedRot_[4] = {};
   // The last placing that looked at it found the shape, the layer and (for a static collider) its body as

@@ -147,6 +147,16 @@ double TimeFrames(int frames) {
   return 1e6 * (ThreadSeconds() - start) / frames;
 }
 
+// The benchmark's own frames: microseconds of CPU time per frame, and how many ran.
+double TimedFrames(benchmark::State& state, int64_t& frames) {
+  const double start = ThreadSeconds();
+  for (auto _ : state) {
+    engine::FrameLoop::Step(kFrame);
+    ++frames;
+  }
+  return frames > 0 ? 1e6 * (ThreadSeconds() - start) / frames : 0.0;
+}
+
 void SetUpWorld() {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   engine::FrameLoop::ResetForTest();
@@ -172,12 +182,7 @@ void BM_PhysicsBattleFrame(benchmark::State& state) {
 
   long long before = g_allocations.load();
   int64_t frames = 0;
-  const double start = ThreadSeconds();
-  for (auto _ : state) {
-    engine::FrameLoop::Step(kFrame);
-    ++frames;
-  }
-  const double full = frames > 0 ? 1e6 * (ThreadSeconds() - start) / frames : 0.0;
+  const double full = TimedFrames(state, frames);
   long long allocations = g_allocations.load() - before;
   state.counters["empty_arena_us"] = empty;
   state.counters["frame_us"] = full;
@@ -227,12 +232,7 @@ void BM_StepStandingAndResting(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) engine::FrameLoop::Step(kFrame);
 
   int64_t frames = 0;
-  const double start = ThreadSeconds();
-  for (auto _ : state) {
-    engine::FrameLoop::Step(kFrame);
-    ++frames;
-  }
-  const double full = frames > 0 ? 1e6 * (ThreadSeconds() - start) / frames : 0.0;
+  const double full = TimedFrames(state, frames);
   state.counters["walkers_us"] = walkers;
   state.counters["frame_us"] = full;
   state.counters["us_per_standing"] = standing > 0 ? (withStanding - walkers) / standing : 0.0;

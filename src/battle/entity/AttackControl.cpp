@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
@@ -35,20 +34,6 @@ bool Alive(EntityBase* e) { return e != nullptr && !e->GetIsDead(); }
 
 bool SameBits(const void* a, const void* b, size_t size) { return std::memcmp(a, b, size) == 0; }
 
-// What the last turn set on each controller's model left there: the model, the turn asked for, its local
-// rotation and the angles it reports. Kept beside the controllers, which many files see.
-struct LastTurn {
-  const engine::Transform* model = nullptr;
-  engine::Vector3 turn;
-  float local[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  engine::Vector3 reported;
-};
-// Never freed: a controller that outlives the program's statics still finds it in its destructor.
-std::unordered_map<const AttackControl*, LastTurn>& LastTurns() {
-  static auto* turns = new std::unordered_map<const AttackControl*, LastTurn>();
-  return *turns;
-}
-
 engine::GameObject* MakeMarker(const std::string& path) {
   const engine::GameObject* prefab = ResourceManager::Load(path);
   engine::GameObject* o = prefab != nullptr ? engine::Object::Instantiate(prefab, GameNode::m_Battle())
@@ -61,10 +46,7 @@ engine::GameObject* MakeMarker(const std::string& path) {
 }
 }  // namespace
 
-AttackControl::~AttackControl() {
-  RemoveJoyEvent();
-  LastTurns().erase(this);
-}
+AttackControl::~AttackControl() { RemoveJoyEvent(); }
 
 void AttackControl::Init(EntityBase* entity) {
   m_EntityHero = entity;
@@ -179,21 +161,20 @@ void AttackControl::ApplyModelRotation() {
   // model and everything under it work out its world place anew. It is skipped when the model still
   // holds exactly what the last set left (the turn and the angles it reports, to the bit).
   const engine::Vector3 turn(0.0f, updateangley, 0.0f);
-  LastTurn& last = LastTurns()[this];
   const engine::Quaternion held = model->localRotation();
   const float local[4] = {held.x, held.y, held.z, held.w};
   const engine::Vector3 reported = model->localEulerAngles();
-  if (!(model == last.model && SameBits(&turn, &last.turn, sizeof turn) && SameBits(local, last.local, sizeof local) &&
-        SameBits(&reported, &last.reported, sizeof reported))) {
+  if (!(model == turnedModel_ && SameBits(&turn, &turnAsked_, sizeof turn) && SameBits(local, turnHeld_, sizeof local) &&
+        SameBits(&reported, &turnReported_, sizeof reported))) {
     model->SetLocalEulerAngles(turn);
     const engine::Quaternion now = model->localRotation();
-    last.model = model;
-    last.turn = turn;
-    last.local[0] = now.x;
-    last.local[1] = now.y;
-    last.local[2] = now.z;
-    last.local[3] = now.w;
-    last.reported = model->localEulerAngles();
+    turnedModel_ = model;
+    turnAsked_ = turn;
+    turnHeld_[0] = now.x;
+    turnHeld_[1] = now.y;
+    turnHeld_[2] = now.z;
+    turnHeld_[3] = now.w;
+    turnReported_ = model->localEulerAngles();
   }
   if (m_EntityHero == nullptr) return;
   const engine::Quaternion facing = model->rotation();

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Animation;
+class Transform;
 }  // namespace engine
 class EntityBase;
 class EntityHero;
@@ -119,5 +120,11 @@ class AttackControl {
   float facing_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   engine::Vector3 facingAngles_;
   bool facingKnown_ = false;
+  // What the last turn set on the model left there: the model, the turn asked for, its local rotation
+  // and the angles it reports. While the model still holds all of it, the same turn is not set again.
+  const engine::Transform* turnedModel_ = nullptr;
+  engine::Vector3 turnAsked_;
+  float turnHeld_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  engine::Vector3 turnReported_;
   engine::Event<const JoyData&>::Token tokenStart_ = 0, tokenMoving_ = 0, tokenEnd_ = 0;
 };

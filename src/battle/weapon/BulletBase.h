@@ -354,6 +354,10 @@ class BulletBase : public PauseObject, public engine::RegisteredName {
     float turn[4] = {};
     float scale[3] = {};
     float heading[4] = {};
+    // The world stamps of the parent and the bullet when the values above were read (0: none).
+    uint64_t aboveStamp = 0;
+    uint64_t headingStamp = 0;
   };
   std::optional<ShadowKey> mShadowKey;
+  void NoteShadowStamps(ShadowKey& k, const engine::Transform* above);
 };

@@ -180,6 +180,15 @@ void BulletBase::ShadowUpdate() {
   if (const engine::GameObject* o = shadowGameObject.get(); o != nullptr && !o->activeSelf()) return;
   // Under its parent's point at the shadow's height: placed once, not first at the point and then lifted.
   const engine::Transform* above = shade->parent();
+  engine::Transform* const self = transform();
+  // Neither the parent's world place nor the bullet's was worked out anew since the key was noted (an arrow
+  // at rest in a wall, a bullet that did not move): the values the key holds are the ones they still have.
+  if (mShadowKey && mShadowKey->above == above && above != nullptr) {
+    const uint64_t aboveStamp = above->worldStamp(), headingStamp = self->worldStamp();
+    if (aboveStamp != 0 && headingStamp != 0 && aboveStamp == mShadowKey->aboveStamp &&
+        headingStamp == mShadowKey->headingStamp)
+      return;
+  }
   engine::Vector3 p = engine::Vector3::zero();
   engine::Quaternion turn = engine::Quaternion::identity();
   engine::Vector3 scale = engine::Vector3::one();
@@ -191,13 +200,15 @@ void BulletBase::ShadowUpdate() {
   // The place below follows from the parent's height, turn and scale and the bullet's heading alone: while
   // they are what they were at the last placing (a level flight), the shadow's local place is unchanged
   // and moves with its parent, so it is not worked out again.
-  const engine::Quaternion heading = transform()->rotation();
+  const engine::Quaternion heading = self->rotation();
   if (mShadowKey) {
-    const ShadowKey& k = *mShadowKey;
+    ShadowKey& k = *mShadowKey;
     if (k.above == above && k.height == p.y && k.turn[0] == turn.x && k.turn[1] == turn.y && k.turn[2] == turn.z &&
         k.turn[3] == turn.w && k.scale[0] == scale.x && k.scale[1] == scale.y && k.scale[2] == scale.z &&
-        k.heading[0] == heading.x && k.heading[1] == heading.y && k.heading[2] == heading.z && k.heading[3] == heading.w)
+        k.heading[0] == heading.x && k.heading[1] == heading.y && k.heading[2] == heading.z && k.heading[3] == heading.w) {
+      NoteShadowStamps(k, above);
       return;
+    }
   }
   ShadowKey& k = mShadowKey.emplace();
   k.above = above;
@@ -210,6 +221,13 @@ void BulletBase::ShadowUpdate() {
   shade->SetPosition(at);
   // Placing the shadow leaves the bullet's own turn as it was.
   shade->SetRotation(engine::Quaternion::Euler(90.0f, heading.eulerAngles().y, 0.0f));
+  NoteShadowStamps(k, above);
+}
+
+void BulletBase::NoteShadowStamps(ShadowKey& k, const engine::Transform* above) {
+  // Read after placing: setting the shadow leaves its parent's and the bullet's world places as they are.
+  k.aboveStamp = above != nullptr ? above->worldStamp() : 0;
+  k.headingStamp = transform()->worldStamp();
 }
 
 void BulletBase::RotateDeal() {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/PresentationModels.h"
@@ -246,6 +247,29 @@ TEST_F(FlightTest, AnArrowsShadowLiesUnderItAndPointsItsWay) {
   Frames(1);
   ASSERT_TRUE(b->bMoveEnable());
   under("shown again");
+  // At rest the bullet's own place stays, so only a change below it, to the model alone, can move the
+  // shadow's parent: the shadow is placed under it again all the same.
+  b->bbMoveEnable = false;
+  Frames(2);
+  under("at rest");
+  engine::Transform* model = b->shadow->parent();
+  ASSERT_NE(model, b->transform()) << "the shadow hangs below the model";
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  } changes[] = {
+      {"the model raised", [model] { model->SetLocalPosition({0.0f, 1.5f, 0.0f}); }},
+      {"the model turned", [model] { model->SetLocalRotation(engine::Quaternion::Euler(0.0f, 45.0f, 0.0f)); }},
+      {"the model grown", [model] { model->SetLocalScale({2.0f, 2.0f, 2.0f}); }},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    (void)model->position();  // read again before the bullet's turn, as another part of it may
+    Frames(1);
+    under(c.name);
+    Frames(1);
+    under(c.name);
+  }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void AnimationClip::AddEvent(AnimationEvent event) {
   events_.insert(it, std::move(event));
 }
 
-float AnimationClip::LocalTime(double playTime) const {
+float AnimationClip::WrappedTime(double playTime) const {
   if (length_ <= 0.0f) return 0.0f;
   double len = length_;
   switch (wrapMode_) {

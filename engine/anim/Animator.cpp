@@ -82,15 +82,12 @@ AnimationClipPtr Animator::ClipOf(const AnimatorState& s) const {
   return controller_ ? controller_->ResolveClip(s.clip) : nullptr;
 }
 
-const AnimationClipPtr& Animator::StateClip(int32_t layerIndex) {
+const AnimationClipPtr& Animator::ResolveStateClip(int32_t layerIndex) {
   Layer& layer = layers_[layerIndex];
-  const uint64_t changed = RuntimeAnimatorController::clipsChanged();
-  if (layer.clipState != layer.state || layer.clipsChanged != changed) {
-    layer.clip = ClipOf(machine()->layers()[layerIndex].states[layer.state]);
-    layer.clipState = layer.state;
-    layer.clipsChanged = changed;
-    layer.quiet = index_[layerIndex].outgoing[layer.state].empty() && (!layer.clip || layer.clip->events().empty());
-  }
+  layer.clip = ClipOf(machine()->layers()[layerIndex].states[layer.state]);
+  layer.clipState = layer.state;
+  layer.clipsChanged = RuntimeAnimatorController::clipsChanged();
+  layer.quiet = index_[layerIndex].outgoing[layer.state].empty() && (!layer.clip || layer.clip->events().empty());
   return layer.clip;
 }
 

@@ -22,7 +22,7 @@ void TweenCore::FireSet(const Tween::Callback& callback) {
   }
 }
 
-float TweenCore::EaseAt(float t) const {
+float TweenCore::EaseShaped(float t) const {
   if (customEase) return customEase(t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t));
   return Easing::Evaluate(ease, t);
 }

@@ -56,6 +56,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual void Startup() {}
   // Applies the state at a position inside loop number loopIndex (0-based), seconds from its start.
   virtual void ApplyAt(int loopIndex, double seconds, bool forwardInTime) = 0;
+  // Moves the clock to a position in seconds, as GotoFull would, when getting there applies nothing,
+  // runs nothing and stays inside the current loop; false (nothing changed) when it does not.
+  virtual bool MoveClockOnly(double seconds) { return false; }
   // A loop ended and the next begins.
   virtual void OnLoopRestart() {}
   virtual void RewindChildren() {}
@@ -216,6 +219,7 @@ class SequenceCore : public TweenCore {
 
   void Startup() override {}
   bool AppliesPlainly() const override;
+  bool MoveClockOnly(double seconds) override;
   void ApplyAt(int loopIndex, double seconds, bool forwardInTime) override;
   void OnLoopRestart() override;
   void RewindChildren() override;

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonTree.h"
 
 namespace engine {
 namespace {
@@ -31,7 +31,7 @@ void AnimationClip::AddEvent(AnimationEvent event) {
   events_.insert(it, std::move(event));
 }
 
-float AnimationClip::LocalTime(double playTime) const {
+float AnimationClip::WrappedTime(double playTime) const {
   if (length_ <= 0.0f) return 0.0f;
   double len = length_;
   switch (wrapMode_) {
@@ -51,30 +51,82 @@ float AnimationClip::LocalTime(double playTime) const {
   return 0.0f;
 }
 
+namespace {
+using Value = JsonTree::Value;
+using Kind = JsonTree::Kind;
+
+// A clip file that cannot be read as one: what is wrong with it.
+struct BadClip {
+  std::string what;
+};
+
+// The library's conversions of a clip file's fields: a missing field gives the default, a field of
+// another kind is a fault (true and false read as numbers, as the library reads them).
+class ClipReader {
+ public:
+  explicit ClipReader(const JsonTree& tree) : tree_(tree) {}
+
+  const Value* Find(const Value& object, std::string_view key) const { return tree_.Find(object, key); }
+  // The members of an array or the values of an object; nothing for null; any other value is its
+  // own one member.
+  std::pair<const Value*, const Value*> Members(const Value& v) const {
+    if (v.kind == Kind::kArray || v.kind == Kind::kObject) return {tree_.begin(v), tree_.end(v)};
+    if (v.kind == Kind::kNull) return {nullptr, nullptr};
+    return {&v, &v + 1};
+  }
+  static float Number(const Value& v, std::string_view what) {
+    if (!v.IsNumber() && v.kind != Kind::kBool) throw BadClip{std::string(what) + " is not a number"};
+    return v.As<float>();
+  }
+  template <typename T>
+  T NumberOr(const Value& object, std::string_view key, T fallback) const {
+    const Value* v = Field(object, key);
+    if (v == nullptr) return fallback;
+    if (!v->IsNumber() && v->kind != Kind::kBool) throw BadClip{"\"" + std::string(key) + "\" is not a number"};
+    return v->As<T>();
+  }
+  std::string TextOr(const Value& object, std::string_view key, const std::string& fallback) const {
+    const Value* v = Field(object, key);
+    if (v == nullptr) return fallback;
+    if (v->kind != Kind::kString) throw BadClip{"\"" + std::string(key) + "\" is not a text"};
+    return std::string(v->text);
+  }
+
+ private:
+  const Value* Field(const Value& object, std::string_view key) const {
+    if (object.kind != Kind::kObject) throw BadClip{"a field \"" + std::string(key) + "\" asked of a value that is no object"};
+    return tree_.Find(object, key);
+  }
+  const JsonTree& tree_;
+};
+}  // namespace
+
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view json, const std::string& fallbackName) {
-  Json root = Json::parse(json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  const JsonTree tree = JsonTree::Read(json);
+  const Value* root = tree.Root();
+  if (root == nullptr || root->kind != Kind::kObject) {
     Log::Error("AnimationClip " + fallbackName + ": not a JSON object");
     return nullptr;
   }
+  const ClipReader r(tree);
   try {
     WrapMode wrap = WrapMode::Once;
-    std::string wrapText = root.value("wrapMode", std::string("Once"));
+    std::string wrapText = r.TextOr(*root, "wrapMode", "Once");
     if (!ParseWrap(wrapText, wrap)) Log::Error("AnimationClip " + fallbackName + ": unknown wrapMode \"" + wrapText + "\"");
-    float length = root.value("length", 0.0f);
+    float length = r.NumberOr(*root, "length", 0.0f);
     if (length < 0.0f) {
       Log::Error("AnimationClip " + fallbackName + ": negative length");
       length = 0.0f;
     }
-    auto clip = std::make_shared<AnimationClip>(root.value("name", fallbackName), length, wrap);
-    if (root.contains("events")) {
-      for (const Json& e : root["events"]) {
+    auto clip = std::make_shared<AnimationClip>(r.TextOr(*root, "name", fallbackName), length, wrap);
+    if (const Value* events = r.Find(*root, "events")) {
+      for (auto [e, end] = r.Members(*events); e != end; ++e) {
         AnimationEvent ev;
-        ev.time = e.value("time", 0.0f);
-        ev.functionName = e.value("function", std::string());
-        ev.stringParameter = e.value("string", std::string());
-        ev.floatParameter = e.value("float", 0.0f);
-        ev.intParameter = e.value("int", 0);
+        ev.time = r.NumberOr(*e, "time", 0.0f);
+        ev.functionName = r.TextOr(*e, "function", std::string());
+        ev.stringParameter = r.TextOr(*e, "string", std::string());
+        ev.floatParameter = r.NumberOr(*e, "float", 0.0f);
+        ev.intParameter = r.NumberOr(*e, "int", 0);
         if (ev.time < 0.0f || ev.time > length) {
           Log::Error("AnimationClip " + clip->name() + ": event \"" + ev.functionName + "\" outside the clip, skipped");
           continue;
@@ -82,20 +134,26 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view json, const
         clip->AddEvent(std::move(ev));
       }
     }
-    if (root.contains("curves")) {
-      for (const Json& c : root["curves"]) {
+    if (const Value* curves = r.Find(*root, "curves")) {
+      for (auto [c, end] = r.Members(*curves); c != end; ++c) {
         ClipCurve curve;
-        curve.path = c.value("path", std::string());
-        curve.property = c.value("property", std::string());
+        curve.path = r.TextOr(*c, "path", std::string());
+        curve.property = r.TextOr(*c, "property", std::string());
         std::vector<Keyframe> keys;
-        for (const Json& k : c.value("keys", Json::array())) {
-          if (!k.is_array() || k.size() < 2) continue;
-          Keyframe key;
-          key.time = k[0].get<float>();
-          key.value = k[1].get<float>();
-          if (k.size() > 2) key.inTangent = k[2].get<float>();
-          if (k.size() > 3) key.outTangent = k[3].get<float>();
-          keys.push_back(key);
+        if (const Value* list = r.Find(*c, "keys"); list != nullptr && list->kind != Kind::kNull) {
+          // Only arrays of two to four numbers are keys; anything else in the list is passed over.
+          const auto [first, last] = r.Members(*list);
+          keys.reserve(static_cast<size_t>(last - first));
+          for (const Value* k = first; k != last; ++k) {
+            if (k->kind != Kind::kArray || k->count < 2) continue;
+            const Value* parts = tree.begin(*k);
+            Keyframe key;
+            key.time = ClipReader::Number(parts[0], "a key's time");
+            key.value = ClipReader::Number(parts[1], "a key's value");
+            if (k->count > 2) key.inTangent = ClipReader::Number(parts[2], "a key's in tangent");
+            if (k->count > 3) key.outTangent = ClipReader::Number(parts[3], "a key's out tangent");
+            keys.push_back(key);
+          }
         }
         curve.curve = AnimationCurve(std::move(keys));
         if (curve.property.empty()) {
@@ -106,8 +164,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view json, const
       }
     }
     return clip;
-  } catch (const Json::exception& e) {
-    Log::Error("AnimationClip " + fallbackName + ": " + e.what());
+  } catch (const BadClip& e) {
+    Log::Error("AnimationClip " + fallbackName + ": " + e.what);
     return nullptr;
   }
 }

@@ -61,9 +61,19 @@ class AnimationClip {
   void SetName(std::string name) { name_ = std::move(name); }
 
   // The time inside the clip for a play time (seconds since the clip started), by its wrap mode.
-  float LocalTime(double playTime) const;
+  float LocalTime(double playTime) const {
+    // Asked every frame of every player: the clips that stop at their ends are answered here.
+    if ((wrapMode_ == WrapMode::Once || wrapMode_ == WrapMode::ClampForever) && length_ > 0.0f) {
+      const double len = length_;
+      return static_cast<float>(playTime < 0.0 ? 0.0 : (len < playTime ? len : playTime));
+    }
+    return WrappedTime(playTime);
+  }
 
  private:
+  // LocalTime of a looping clip, or of one without length.
+  float WrappedTime(double playTime) const;
+
   std::string name_;
   float length_ = 0.0f;
   WrapMode wrapMode_ = WrapMode::Once;

@@ -82,15 +82,12 @@ AnimationClipPtr Animator::ClipOf(const AnimatorState& s) const {
   return controller_ ? controller_->ResolveClip(s.clip) : nullptr;
 }
 
-const AnimationClipPtr& Animator::StateClip(int32_t layerIndex) {
+const AnimationClipPtr& Animator::ResolveStateClip(int32_t layerIndex) {
   Layer& layer = layers_[layerIndex];
-  const uint64_t changed = RuntimeAnimatorController::clipsChanged();
-  if (layer.clipState != layer.state || layer.clipsChanged != changed) {
-    layer.clip = ClipOf(machine()->layers()[layerIndex].states[layer.state]);
-    layer.clipState = layer.state;
-    layer.clipsChanged = changed;
-    layer.quiet = index_[layerIndex].outgoing[layer.state].empty() && (!layer.clip || layer.clip->events().empty());
-  }
+  layer.clip = ClipOf(machine()->layers()[layerIndex].states[layer.state]);
+  layer.clipState = layer.state;
+  layer.clipsChanged = RuntimeAnimatorController::clipsChanged();
+  layer.quiet = index_[layerIndex].outgoing[layer.state].empty() && (!layer.clip || layer.clip->events().empty());
   return layer.clip;
 }
 
@@ -255,11 +252,27 @@ void Animator::Update(float dt) {
     if (const AnimationClip* quiet = StateClip(li).get(); layer.quiet) {
       // Nothing but the time moves while the clip would set what its objects already hold.
       const double to = layer.time + static_cast<double>(dt) * StateSpeed(state);
-      if (quiet == nullptr || quiet->curves().empty() ||
-          (static_cast<size_t>(li) < setters_.size() && detail::HoldsPose(*quiet, gameObject(), quiet->LocalTime(to), setters_[li]))) {
+      if (quiet == nullptr || quiet->curves().empty()) {
         layer.fresh = false;
         layer.time = to;
         continue;
+      }
+      if (static_cast<size_t>(li) < setters_.size()) {
+        detail::CurveSetters& bound = setters_[li];
+        const float at = quiet->LocalTime(to);
+        if (detail::HoldsPose(*quiet, gameObject(), at, bound)) {
+          layer.fresh = false;
+          layer.time = to;
+          continue;
+        }
+        // A clip bound to transform axes only runs no game code while it is sampled, and a quiet
+        // state raises nothing and goes nowhere: a frame moves the time and samples the clip, no more.
+        if (bound.clip.get() == quiet && bound.axesOnly && bound.registrations == AnimationBindings::registrations()) {
+          layer.fresh = false;
+          layer.time = to;
+          detail::ApplyCurves(layer.clip, gameObject(), at, bound);
+          continue;
+        }
       }
     }
     AnimationClipPtr clip = StateClip(li);  // held: event handlers may change the layer

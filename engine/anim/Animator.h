@@ -112,7 +112,12 @@ class Animator : public Behaviour, public detail::AnimationTicker {
   const AnimatorController* machine() const { return controller_ ? controller_->machine() : nullptr; }
   AnimationClipPtr ClipOf(const AnimatorState& s) const;
   // The clip of the layer's current state (the layer has one).
-  const AnimationClipPtr& StateClip(int32_t layerIndex);
+  const AnimationClipPtr& StateClip(int32_t layerIndex) {
+    const Layer& layer = layers_[layerIndex];
+    if (layer.clipState == layer.state && layer.clipsChanged == RuntimeAnimatorController::clipsChanged()) return layer.clip;
+    return ResolveStateClip(layerIndex);
+  }
+  const AnimationClipPtr& ResolveStateClip(int32_t layerIndex);
   float StateSpeed(const AnimatorState& s) const;
   void Enter(int32_t layerIndex, int32_t state, double time);
   void Sample(int32_t layerIndex);

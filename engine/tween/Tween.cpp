@@ -22,7 +22,7 @@ void TweenCore::FireSet(const Tween::Callback& callback) {
   }
 }
 
-float TweenCore::EaseAt(float t) const {
+float TweenCore::EaseShaped(float t) const {
   if (customEase) return customEase(t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t));
   return Easing::Evaluate(ease, t);
 }
@@ -53,6 +53,7 @@ void TweenCore::Update(float deltaTime, float unscaledDeltaTime) {
     stale = true;
     return;
   }
+  if (MoveClockOnly(seconds)) return;
   GotoFull(seconds);
 }
 
@@ -269,6 +270,33 @@ void SequenceCore::ApplyAt(int loopIndex, double seconds, bool) {
     }
   }
   lastLocal = local;
+}
+
+bool SequenceCore::MoveClockOnly(double seconds) {
+  // A timeline of callbacks alone (a repeating timer) between two of its callbacks: GotoFull would only
+  // move the clock and the forward pass would find nothing due.
+  if (!started || killed || stale || onUpdate || duration <= 0.0f || customEase || ease != Ease::Linear ||
+      loopType == LoopType::Yoyo) {
+    return false;
+  }
+  if (loops >= 0 && seconds >= FullDuration() - kEpsilon) return false;
+  if (seconds < 0.0) seconds = 0.0;
+  const int loop = static_cast<int>(std::floor((seconds + kEpsilon) / duration));
+  if (loop != completedLoops) return false;
+  const double pos = std::max(0.0, seconds - static_cast<double>(loop) * duration);
+  // ApplyAt's local time for that position.
+  const double t = pos / duration;
+  double local = static_cast<double>(EaseAt(static_cast<float>(t))) * duration;
+  if (t >= 1.0) local = duration;
+  if (t <= 0.0) local = 0.0;
+  if (local < lastLocal) return false;
+  for (const Item& item : items) {
+    if (item.tween || (!item.fired && local + kEpsilon >= item.at)) return false;
+  }
+  position = pos;
+  lastLocal = local;
+  complete = false;
+  return true;
 }
 
 bool SequenceCore::AppliesPlainly() const {

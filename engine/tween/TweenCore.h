@@ -36,7 +36,12 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   void Complete();
   void Restart();
   void Rewind();
-  float EaseAt(float t) const;
+  float EaseAt(float t) const {
+    // Linear (every sequence's own ease, and many a tween's) needs no call.
+    if (ease == Ease::Linear && !customEase) return t <= 0.0f ? 0.0f : (t >= 1.0f ? 1.0f : t);
+    return EaseShaped(t);
+  }
+  float EaseShaped(float t) const;
   // Asleep (see Tween::Sleep): whether this tween can keep only its clock and leave its targets alone
   // without its targets or anything it runs ending up other than they would.
   bool CanSleep() const;
@@ -51,6 +56,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual void Startup() {}
   // Applies the state at a position inside loop number loopIndex (0-based), seconds from its start.
   virtual void ApplyAt(int loopIndex, double seconds, bool forwardInTime) = 0;
+  // Moves the clock to a position in seconds, as GotoFull would, when getting there applies nothing,
+  // runs nothing and stays inside the current loop; false (nothing changed) when it does not.
+  virtual bool MoveClockOnly(double seconds) { return false; }
   // A loop ended and the next begins.
   virtual void OnLoopRestart() {}
   virtual void RewindChildren() {}
@@ -120,10 +128,11 @@ class ValueTweenCore : public TweenCore {
  public:
   using Getter = std::function<T()>;
   using Setter = std::function<void(T)>;
-  using Mix = std::function<T(const T& start, const T& end, float t)>;
+  // Every mix is a plain function: asked every frame, it costs no call through a wrapper.
+  using Mix = T (*)(const T& start, const T& end, float t);
 
   ValueTweenCore(Getter g, Setter s, T endValue, Mix mix)
-      : getter(std::move(g)), setter(std::move(s)), endParam(endValue), mix(std::move(mix)) {}
+      : getter(std::move(g)), setter(std::move(s)), endParam(endValue), mix(mix) {}
 
   void Startup() override {
     if (startCaptured) return;
@@ -210,6 +219,7 @@ class SequenceCore : public TweenCore {
 
   void Startup() override {}
   bool AppliesPlainly() const override;
+  bool MoveClockOnly(double seconds) override;
   void ApplyAt(int loopIndex, double seconds, bool forwardInTime) override;
   void OnLoopRestart() override;
   void RewindChildren() override;

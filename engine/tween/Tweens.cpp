@@ -25,7 +25,7 @@ Manager& TheManager() {
 template <typename T>
 Tween MakeValue(Tweens::Getter<T> getter, Tweens::Setter<T> setter, T endValue, float duration,
                 typename detail::ValueTweenCore<T>::Mix mix) {
-  auto core = std::make_shared<detail::ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, std::move(mix));
+  auto core = std::make_shared<detail::ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, mix);
   core->duration = std::max(0.0f, duration);
   Tweens::Register(core);
   return Tween(core);

@@ -602,3 +602,66 @@ TEST_F(AnimatorTest, BrokenDataIsReportedAndSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quiet state (no events, no way out) whose clip moves its object every frame: each frame must
+// set what the clip gives at the state's time, whatever changed since the last.
+TEST_F(AnimatorTest, AQuietStateThatMovesEveryFrameFollowsEveryChange) {
+  struct Case {
+    const char* name;
+    std::function<void(Animator*, AnimatorOverrideController*, GameObject*)> change;
+    const char* state;     // the state playing after the change
+    float rate;            // the speed parameter after it
+    const char* property;  // the value the state's clip drives
+  };
+  auto spin = std::make_shared<AnimationClip>("FastSpin", 0.5f, WrapMode::Loop);
+  spin->AddCurve({"", "localEulerAngles.y", AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 90.0f)});
+  const Case cases[] = {
+      {"nothing", [](Animator*, AnimatorOverrideController*, GameObject*) {}, "Spin", 1.0f, "euler"},
+      {"another writer turns the object",
+       [](Animator*, AnimatorOverrideController*, GameObject* go) { go->transform()->SetLocalEulerAngles(Vector3(0.0f, 45.0f, 0.0f)); },
+       "Spin", 1.0f, "euler"},
+      {"the speed parameter", [](Animator* a, AnimatorOverrideController*, GameObject*) { a->SetFloat("rate", 2.5f); },
+       "Spin", 2.5f, "euler"},
+      {"another state", [](Animator* a, AnimatorOverrideController*, GameObject*) { a->Play("Hop", 0, 0.0f); }, "Hop",
+       1.0f, "height"},
+      {"the state's clip swapped",
+       [spin](Animator*, AnimatorOverrideController* over, GameObject*) { over->SetClip("Spin", spin); }, "Spin", 1.0f,
+       "euler"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrameLoop::ResetForTest();
+    GameObject* go = GameObject::Create("Food");
+    auto* animator = go->AddComponent<Animator>();
+    auto base = AnimatorController::Parse(
+        R"({"name": "Spin", "parameters": [{"name": "rate", "type": "Float", "default": 1}],
+            "clips": {"Spin": "Game/Animator/Clips/food_rotate", "Hop": "Game/Animator/Clips/goods_jump"},
+            "layers": [{"default": "Spin", "states": [{"name": "Spin", "clip": "Spin", "speedParameter": "rate"},
+                                                      {"name": "Hop", "clip": "Hop"}], "transitions": []}]})",
+        "Spin");
+    auto over = std::make_shared<AnimatorOverrideController>(base, "SpinOver");
+    animator->SetController(over);
+    for (int i = 0; i < 5; ++i) FrameLoop::Step(1.0f / 60.0f);
+    c.change(animator, over.get(), go);
+    for (int i = 0; i < 4; ++i) {
+      const float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+      FrameLoop::Step(1.0f / 60.0f);
+      const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+      ASSERT_EQ(info.name, c.state);
+      EXPECT_NEAR((info.normalizedTime - before) * info.length, c.rate / 60.0f, 1e-5f);
+      AnimationClipPtr clip = over->ResolveClip(c.state);
+      const float at = clip->LocalTime(static_cast<double>(info.normalizedTime) * info.length);
+      const float expected = clip->curves().front().curve.Evaluate(at);
+      if (std::string(c.property) == "euler") {
+        EXPECT_NEAR(go->transform()->localEulerAngles().y, std::fmod(expected, 360.0f), 1e-3f);
+      } else {
+        EXPECT_NEAR(go->transform()->localPosition().y, expected, 1e-5f);
+      }
+    }
+    Object::DestroyImmediate(go);
+  }
+}
+
+}  // namespace

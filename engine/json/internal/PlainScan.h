@@ -30,14 +30,31 @@ class PlainScan {
   explicit PlainScan(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
   // Most calls find no space at all; indented files put long runs of spaces after each line break,
-  // which are passed eight at a time.
+  // which are passed many at a time.
   void SkipSpace() {
     while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ') {
       const char c = *p_;
       if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
       ++p_;
-      while (end_ - p_ >= 8 && Load8(p_) == kEightSpaces) p_ += 8;
+      SkipSpaces();
     }
+  }
+
+  // Past a run of plain spaces (an indent), sixteen or eight at a time.
+  void SkipSpaces() {
+#if defined(__SSE2__)
+    const __m128i spaces = _mm_set1_epi8(' ');
+    while (end_ - p_ >= 16) {
+      const auto same = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p_)), spaces)));
+      if (same != 0xFFFFu) {
+        p_ += std::countr_one(same);
+        return;
+      }
+      p_ += 16;
+    }
+#endif
+    while (end_ - p_ >= 8 && Load8(p_) == kEightSpaces) p_ += 8;
   }
 
   static uint64_t Load8(const char* p) {

@@ -145,6 +145,26 @@ TEST(JsonTreeTest, ReadsTextsAndKeysWhereverTheirBytesFall) {
   }
 }
 
+// Indents are passed many spaces at a time: runs of every length up to past two blocks, broken by
+// another kind of space or by what is not one, between tokens and at the end of the text. Plain text
+// like this is read by the tree itself (its texts are views of the document), not left to the library.
+TEST(JsonTreeTest, ReadsSpaceRunsOfEveryLength) {
+  for (size_t length = 0; length < 40; ++length) {
+    const std::string run(length, ' ');
+    for (const std::string breaker : {"", "\t", "\n", "\r\n"}) {
+      const std::string text = "{" + run + breaker + run + "\"ab\"" + run + ":" + run + "[" + run + breaker + "12" + run + "," + run +
+                               "\"cd\"" + run + "]" + run + "}" + run + breaker;
+      ASSERT_TRUE(ReadsAsTheLibrary(text)) << "[" << text << "]";
+      const JsonTree tree = JsonTree::Read(text);
+      const JsonTree::Value* list = tree.Find(*tree.Root(), "ab");
+      ASSERT_NE(list, nullptr);
+      const std::string_view cd = tree.begin(*list)[1].text;
+      EXPECT_TRUE(cd.data() > text.data() && cd.data() < text.data() + text.size()) << "[" << text << "]";
+    }
+    EXPECT_TRUE(ReadsAsTheLibrary("[1" + run + "x]"));
+  }
+}
+
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

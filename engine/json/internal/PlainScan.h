@@ -41,7 +41,7 @@ class PlainScan {
   }
 
   // Past a run of plain spaces (an indent), sixteen or eight at a time.
-  void SkipSpaces() {
+  [[gnu::noinline]] void SkipSpaces() {
 #if defined(__SSE2__)
     const __m128i spaces = _mm_set1_epi8(' ');
     while (end_ - p_ >= 16) {

@@ -94,19 +94,19 @@ class JsonTreeBuilder : json_scan::PlainScan {
       const auto first = static_cast<uint32_t>(tree.values_.size());
       tree.values_.resize(first + j.size());
       uint32_t k = first;
-      uint32_t keyLengths = 0;
+      uint32_t keyBits = 0;
       for (auto it = j.begin(); it != j.end(); ++it, ++k) {
         Value& member = tree.values_[k];
         if (j.is_object()) {
           member.key = tree.owned_.emplace_back(it.key());
-          keyLengths |= JsonTree::LengthBit(member.key.size());
+          keyBits |= JsonTree::KeyBit(member.key);
         }
         scalar(member, *it);
         if (it->is_array() || it->is_object()) pending.push_back({k, &*it});
       }
       tree.values_[item.at].first = first;
       tree.values_[item.at].count = static_cast<uint32_t>(j.size());
-      tree.values_[item.at].keyLengths = keyLengths;
+      tree.values_[item.at].keyBits = keyBits;
     }
   }
 
@@ -133,7 +133,7 @@ class JsonTreeBuilder : json_scan::PlainScan {
     out.kind = object ? Kind::kObject : Kind::kArray;
     const char close = object ? '}' : ']';
     const size_t first = used_;
-    uint32_t keyLengths = 0;
+    uint32_t keyBits = 0;
     SkipSpace();
     if (p_ != end_ && *p_ == close) {
       ++p_;
@@ -151,9 +151,9 @@ class JsonTreeBuilder : json_scan::PlainScan {
         bool again = false;
         if (object) {
           // A key given twice keeps its first place and takes its last value, as the library does.
-          const uint32_t bit = JsonTree::LengthBit(member.key.size());
-          if ((keyLengths & bit) != 0) again = TakeAgain(first, member);
-          keyLengths |= bit;
+          const uint32_t bit = JsonTree::KeyBit(member.key);
+          if ((keyBits & bit) != 0) again = TakeAgain(first, member);
+          keyBits |= bit;
         }
         if (!again) {
           if (used_ == scratch_.size()) Grow();
@@ -172,7 +172,7 @@ class JsonTreeBuilder : json_scan::PlainScan {
     }
     out.first = static_cast<uint32_t>(tree_.values_.size());
     out.count = static_cast<uint32_t>(used_ - first);
-    out.keyLengths = keyLengths;
+    out.keyBits = keyBits;
     tree_.values_.insert(tree_.values_.end(), scratch_.data() + first, scratch_.data() + used_);
     used_ = first;
     return true;

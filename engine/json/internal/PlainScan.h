@@ -65,8 +65,8 @@ class PlainScan {
   static constexpr uint64_t kEightSpaces = 0x2020202020202020ull;
 
   // Past the bytes a text runs over without a second look (printable ASCII but the quote and the
-  // backslash), eight at a time: the lowest byte flagged in a word is the first that stops the run
-  // (a flag's borrow only runs upwards).
+  // backslash), sixteen or eight at a time: the lowest byte flagged in a word is the first that stops
+  // the run (a flag's borrow only runs upwards).
   const char* SkipPlainText(const char* p) const {
 #if defined(__SSE2__)
     // Sixteen at a time where the processor has the vector compares: a signed byte below 0x20 is a
@@ -155,8 +155,8 @@ class PlainScan {
     const bool minus = q != end_ && *q == '-';
     if (minus) ++q;
     if (q == end_) return false;
-    // The whole part's value, kept while it is short enough not to overflow: most numbers in the files
-    // are small whole ones, which then need no conversion after the scan.
+    // The whole part's value, good when it has few enough digits not to overflow: most numbers in the
+    // files are small whole ones, which then need no conversion after the scan.
     const char* digits = q;
     uint64_t value = 0;
     if (*q == '0') {

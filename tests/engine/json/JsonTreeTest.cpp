@@ -146,14 +146,14 @@ TEST(JsonTreeTest, ReadsTextsAndKeysWhereverTheirBytesFall) {
 }
 
 // Indents are passed many spaces at a time: runs of every length up to past two blocks, broken by
-// another kind of space or by what is not one, between tokens and at the end of the text. Plain text
+// another kind of space, between tokens, at the end of the text and before what is not JSON. Plain text
 // like this is read by the tree itself (its texts are views of the document), not left to the library.
 TEST(JsonTreeTest, ReadsSpaceRunsOfEveryLength) {
   for (size_t length = 0; length < 40; ++length) {
     const std::string run(length, ' ');
     for (const std::string breaker : {"", "\t", "\n", "\r\n"}) {
-      const std::string text = "{" + run + breaker + run + "\"ab\"" + run + ":" + run + "[" + run + breaker + "12" + run + "," + run +
-                               "\"cd\"" + run + "]" + run + "}" + run + breaker;
+      const std::string text = "{" + run + breaker + run + "\"ab\"" + run + ":" + run + "[" + run + breaker + "12" + run +
+                               "," + run + "\"cd\"" + run + "]" + run + "}" + run + breaker;
       ASSERT_TRUE(ReadsAsTheLibrary(text)) << "[" << text << "]";
       const JsonTree tree = JsonTree::Read(text);
       const JsonTree::Value* list = tree.Find(*tree.Root(), "ab");

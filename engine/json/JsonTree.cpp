@@ -11,10 +11,34 @@
 namespace engine {
 
 namespace {
-// Keys are short and mostly differ in length or first letter: those are looked at first.
-bool SameKey(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+uint64_t Load8(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
 }
+uint32_t Load4(const char* p) {
+  uint32_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Keys are short and mostly differ in length or first letter: those are looked at first, and a key of
+// up to 16 bytes is compared as two words that may overlap, without a call.
+bool SameKey(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n == 0) return true;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (x[0] != y[0]) return false;
+  if (n >= 8) {
+    if (n > 16) return std::memcmp(x, y, n) == 0;
+    return Load8(x) == Load8(y) && Load8(x + n - 8) == Load8(y + n - 8);
+  }
+  if (n >= 4) return Load4(x) == Load4(y) && Load4(x + n - 4) == Load4(y + n - 4);
+  return n < 2 || (x[1] == y[1] && (n < 3 || x[2] == y[2]));
+}
+
 }  // namespace
 
 // Reads plain JSON in one pass. A composite's members are read onto a scratch list shared by every depth
@@ -70,19 +94,19 @@ class JsonTreeBuilder : json_scan::PlainScan {
       const auto first = static_cast<uint32_t>(tree.values_.size());
       tree.values_.resize(first + j.size());
       uint32_t k = first;
-      uint32_t keyLengths = 0;
+      uint32_t keyBits = 0;
       for (auto it = j.begin(); it != j.end(); ++it, ++k) {
         Value& member = tree.values_[k];
         if (j.is_object()) {
           member.key = tree.owned_.emplace_back(it.key());
-          keyLengths |= JsonTree::LengthBit(member.key.size());
+          keyBits |= JsonTree::KeyBit(member.key);
         }
         scalar(member, *it);
         if (it->is_array() || it->is_object()) pending.push_back({k, &*it});
       }
       tree.values_[item.at].first = first;
       tree.values_[item.at].count = static_cast<uint32_t>(j.size());
-      tree.values_[item.at].keyLengths = keyLengths;
+      tree.values_[item.at].keyBits = keyBits;
     }
   }
 
@@ -109,7 +133,7 @@ class JsonTreeBuilder : json_scan::PlainScan {
     out.kind = object ? Kind::kObject : Kind::kArray;
     const char close = object ? '}' : ']';
     const size_t first = used_;
-    uint32_t keyLengths = 0;
+    uint32_t keyBits = 0;
     SkipSpace();
     if (p_ != end_ && *p_ == close) {
       ++p_;
@@ -127,21 +151,12 @@ class JsonTreeBuilder : json_scan::PlainScan {
         bool again = false;
         if (object) {
           // A key given twice keeps its first place and takes its last value, as the library does.
-          const uint32_t bit = JsonTree::LengthBit(member.key.size());
-          if ((keyLengths & bit) != 0) {
-            for (size_t i = first; i < used_ && !again; ++i) {
-              if (SameKey(scratch_[i].key, member.key)) {
-                const std::string_view key = scratch_[i].key;
-                scratch_[i] = member;
-                scratch_[i].key = key;
-                again = true;
-              }
-            }
-          }
-          keyLengths |= bit;
+          const uint32_t bit = JsonTree::KeyBit(member.key);
+          if ((keyBits & bit) != 0) again = TakeAgain(first, member);
+          keyBits |= bit;
         }
         if (!again) {
-          if (used_ == scratch_.size()) scratch_.resize(scratch_.empty() ? 64 : scratch_.size() * 2);
+          if (used_ == scratch_.size()) Grow();
           scratch_[used_++] = member;
         }
         SkipSpace();
@@ -157,22 +172,47 @@ class JsonTreeBuilder : json_scan::PlainScan {
     }
     out.first = static_cast<uint32_t>(tree_.values_.size());
     out.count = static_cast<uint32_t>(used_ - first);
-    out.keyLengths = keyLengths;
+    out.keyBits = keyBits;
     tree_.values_.insert(tree_.values_.end(), scratch_.data() + first, scratch_.data() + used_);
     used_ = first;
     return true;
   }
 
+  // The member under a key already read in this object (from first on) takes member's value and keeps
+  // its place; false when the key is new.
+  [[gnu::noinline]] bool TakeAgain(size_t first, const Value& member) {
+    for (size_t i = first; i < used_; ++i) {
+      if (SameKey(scratch_[i].key, member.key)) {
+        const std::string_view key = scratch_[i].key;
+        scratch_[i] = member;
+        scratch_[i].key = key;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  [[gnu::noinline]] void Grow() { scratch_.resize(scratch_.empty() ? 64 : scratch_.size() * 2); }
+
   // A text up to its closing quote: a view of the document where it has no escape, else a copy kept by
-  // the tree with the escapes undone.
+  // the tree with the escapes undone. Most texts are a short plain run up to the quote, read here without
+  // a call; the rest go on in ReadStringOn.
   bool ReadString(std::string_view& out) {
-    ++p_;  // "
-    const char* start = p_;
+    const char* start = ++p_;  // past "
+    const char* stop = SkipPlainText(start);
+    if (stop != end_ && *stop == '"') {
+      out = std::string_view(start, static_cast<size_t>(stop - start));
+      p_ = stop + 1;
+      return true;
+    }
+    p_ = stop;
+    return ReadStringOn(start, out);
+  }
+
+  // The rest of a text that began at start, from p_ on, where its plain run stopped.
+  [[gnu::noinline]] bool ReadStringOn(const char* start, std::string_view& out) {
     std::string* copy = nullptr;
     for (;;) {
-      const char* run = p_;
-      p_ = SkipPlainText(p_);
-      if (copy != nullptr) copy->append(run, p_);
       if (p_ == end_) return false;
       const auto c = static_cast<unsigned char>(*p_);
       if (c == '"') {
@@ -186,11 +226,14 @@ class JsonTreeBuilder : json_scan::PlainScan {
         if (n == 0) return false;
         if (copy != nullptr) copy->append(p_, n);
         p_ += n;
-        continue;
+      } else {
+        // A backslash: from here on the text is a copy.
+        if (copy == nullptr) copy = &tree_.owned_.emplace_back(start, p_);
+        if (!Unescape(*copy)) return false;
       }
-      // A backslash: from here on the text is a copy.
-      if (copy == nullptr) copy = &tree_.owned_.emplace_back(start, p_);
-      if (!Unescape(*copy)) return false;
+      const char* run = p_;
+      p_ = SkipPlainText(p_);
+      if (copy != nullptr) copy->append(run, p_);
     }
   }
 

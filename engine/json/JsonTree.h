@@ -22,9 +22,9 @@ class JsonTree {
     bool flag = false;     // kBool
     uint32_t first = 0;    // kArray, kObject: where the members begin in the tree's list
     uint32_t count = 0;    // kArray, kObject: how many
-    // kObject: bit n % 32 set when a key of n bytes is there, so that most asks for a key that is not
-    // there (a field left at its default) are answered without looking at the members.
-    uint32_t keyLengths = 0;
+    // kObject: KeyBit of each of its keys, so that most asks for a key that is not there (a field left
+    // at its default) are answered without looking at the members.
+    uint32_t keyBits = 0;
     std::string_view key;  // a member of an object: its key
     std::string_view text; // kString
     union {
@@ -58,10 +58,18 @@ class JsonTree {
   const Value* end(const Value& v) const { return Composite(v) ? values_.data() + v.first + v.count : nullptr; }
   // The member of an object under key, or nullptr (also when v is no object).
   const Value* Find(const Value& v, std::string_view key) const {
-    if (v.kind != Kind::kObject || (v.keyLengths & LengthBit(key.size())) == 0) return nullptr;
+    if (v.kind != Kind::kObject || (v.keyBits & KeyBit(key)) == 0) return nullptr;
     return FindMember(v, key);
   }
-  static uint32_t LengthBit(size_t length) { return 1u << (length % 32); }
+  // One of 32 bits for a key, from its length and its first and last bytes: the keys of one object
+  // mostly differ in one of those ("size" and "type", "color" and "atlas"), even where they are as long.
+  static uint32_t KeyBit(std::string_view key) {
+    const size_t n = key.size();
+    if (n == 0) return 1u;
+    const auto first = static_cast<unsigned char>(key[0]);
+    const auto last = static_cast<unsigned char>(key[n - 1]);
+    return 1u << ((n + first * 3u + last * 5u) % 32);
+  }
 
  private:
   static constexpr uint32_t kNone = UINT32_MAX;

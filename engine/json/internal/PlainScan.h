@@ -12,6 +12,10 @@
 #include <string_view>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::json_scan {
 
 struct Number {
@@ -26,14 +30,31 @@ class PlainScan {
   explicit PlainScan(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
   // Most calls find no space at all; indented files put long runs of spaces after each line break,
-  // which are passed eight at a time.
+  // which are passed many at a time.
   void SkipSpace() {
     while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ') {
       const char c = *p_;
       if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
       ++p_;
-      while (end_ - p_ >= 8 && Load8(p_) == kEightSpaces) p_ += 8;
+      SkipSpaces();
     }
+  }
+
+  // Past a run of plain spaces (an indent), sixteen or eight at a time.
+  [[gnu::noinline]] void SkipSpaces() {
+#if defined(__SSE2__)
+    const __m128i spaces = _mm_set1_epi8(' ');
+    while (end_ - p_ >= 16) {
+      const auto same = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p_)), spaces)));
+      if (same != 0xFFFFu) {
+        p_ += std::countr_one(same);
+        return;
+      }
+      p_ += 16;
+    }
+#endif
+    while (end_ - p_ >= 8 && Load8(p_) == kEightSpaces) p_ += 8;
   }
 
   static uint64_t Load8(const char* p) {
@@ -44,9 +65,24 @@ class PlainScan {
   static constexpr uint64_t kEightSpaces = 0x2020202020202020ull;
 
   // Past the bytes a text runs over without a second look (printable ASCII but the quote and the
-  // backslash), eight at a time: the lowest byte flagged in a word is the first that stops the run
-  // (a flag's borrow only runs upwards).
+  // backslash), sixteen or eight at a time: the lowest byte flagged in a word is the first that stops
+  // the run (a flag's borrow only runs upwards).
   const char* SkipPlainText(const char* p) const {
+#if defined(__SSE2__)
+    // Sixteen at a time where the processor has the vector compares: a signed byte below 0x20 is a
+    // control character or a byte at or above 0x80.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (end_ - p >= 16) {
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i stop =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, backslash)), _mm_cmplt_epi8(w, space));
+      const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stop));
+      if (mask != 0) return p + std::countr_zero(mask);
+      p += 16;
+    }
+#endif
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHighs = 0x8080808080808080ull;
     const auto hasZero = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
@@ -119,32 +155,50 @@ class PlainScan {
     const bool minus = q != end_ && *q == '-';
     if (minus) ++q;
     if (q == end_) return false;
+    // The whole part's value, good when it has few enough digits not to overflow: most numbers in the
+    // files are small whole ones, which then need no conversion after the scan.
+    const char* digits = q;
+    uint64_t value = 0;
     if (*q == '0') {
       ++q;
     } else if (*q >= '1' && *q <= '9') {
-      while (q != end_ && *q >= '0' && *q <= '9') ++q;
+      while (q != end_ && *q >= '0' && *q <= '9') {
+        value = value * 10 + static_cast<uint64_t>(*q - '0');
+        ++q;
+      }
     } else {
       return false;
     }
+    const bool exact = q - digits <= kExactDigits;
     bool whole = true;
     if (q != end_ && *q == '.') {
       whole = false;
       ++q;
-      const char* digits = q;
+      const char* fraction = q;
       while (q != end_ && *q >= '0' && *q <= '9') ++q;
-      if (q == digits) return false;
+      if (q == fraction) return false;
     }
     if (q != end_ && (*q == 'e' || *q == 'E')) {
       whole = false;
       ++q;
       if (q != end_ && (*q == '+' || *q == '-')) ++q;
-      const char* digits = q;
+      const char* exponent = q;
       while (q != end_ && *q >= '0' && *q <= '9') ++q;
-      if (q == digits) return false;
+      if (q == exponent) return false;
     }
     // "01" and the like are not numbers the library reads.
     if (q != end_ && *q >= '0' && *q <= '9') return false;
     p_ = q;
+    if (whole && exact) {
+      if (minus) {
+        out.i = -static_cast<int64_t>(value);
+        out.kind = Number::Kind::kInteger;
+      } else {
+        out.u = value;
+        out.kind = Number::Kind::kUnsigned;
+      }
+      return true;
+    }
     if (whole) {
       if (minus) {
         auto [at, ec] = std::from_chars(start, q, out.i);
@@ -165,6 +219,10 @@ class PlainScan {
     out.kind = Number::Kind::kFloat;
     return true;
   }
+
+  // Whole numbers of up to this many digits fit an int64_t with either sign; longer ones are left to the
+  // library's conversion.
+  static constexpr ptrdiff_t kExactDigits = 18;
 
   const char* p_;
   const char* end_;

@@ -74,7 +74,8 @@ TEST(JsonTreeTest, ReadsWhatTheLibraryReads) {
       R"({"name":"Map","components":[{"type":"SpriteRenderer","size":[1,1],"order":0}],"children":[]})",
       " \t\r\n[ 1 , -2 , 3.5 , -0 , -0.0 , 0 , 1e3 , 1E-2 , 2.5e+2 , true , false , null , \"\" , { } , [ ] ]\n",
       "[18446744073709551615, 18446744073709551616, 9223372036854775807, -9223372036854775808,"
-      " -9223372036854775809, 0.1, 0.30000000000000004, 4.9e-324, 1.7976931348623157e308, 123456789012345678901234567890]",
+      " -9223372036854775809, 999999999999999999, 1000000000000000000, 9999999999999999999, -999999999999999999,"
+      " -1000000000000000000, -9999999999999999999, 0.1, 0.30000000000000004, 4.9e-324, 1.7976931348623157e308, 123456789012345678901234567890]",
       // A key given twice keeps its place and takes its last value, nested too.
       R"({"b":1,"a":2,"b":{"x":1,"x":[2]},"c":3})",
       // Escapes undone, text of every UTF-8 length, and escapes of code points (the library's part).
@@ -105,11 +106,12 @@ TEST(JsonTreeTest, ReadsWhatTheLibraryReads) {
   EXPECT_TRUE(ReadsAsTheLibrary(deepObjects));
 }
 
-// Long texts and keys are read a word at a time: whatever stops a text (a quote, an escape, a control
-// or a multi-byte character) at every place in a word, and keys of the same length, given twice or not.
+// Long texts and keys are read many bytes at a time: whatever stops a text (a quote, an escape, a
+// control or a multi-byte character) at every place in the first two blocks and near the text's end, and
+// keys of the same length, given twice or not.
 TEST(JsonTreeTest, ReadsTextsAndKeysWhereverTheirBytesFall) {
   for (const std::string stop : {"\\\"", "\\n", "\x01", "\xC3\xA9", "\xC3\x28", "\""}) {
-    for (size_t at = 0; at < 17; ++at) {
+    for (size_t at = 0; at < 34; ++at) {
       const std::string text = "[\"" + std::string(at, 'x') + stop + std::string(9, 'y') + "\", \"tail\"]";
       EXPECT_TRUE(ReadsAsTheLibrary(text)) << text;
     }
@@ -122,6 +124,44 @@ TEST(JsonTreeTest, ReadsTextsAndKeysWhereverTheirBytesFall) {
   EXPECT_EQ(tree.Root()->count, 4u);
   for (const char* missing : {"aa", "abcdeg", "abc", "", "abcdefghijklmnopqrstuvwxyz0123456789ac"}) {
     EXPECT_EQ(tree.Find(*tree.Root(), missing), nullptr) << missing;
+  }
+  // A key of every length up to past two words is found, and a key one byte off anywhere is not, nor
+  // taken for it when given after it.
+  for (size_t length = 1; length <= 18; ++length) {
+    const std::string key = longKey.substr(0, length);
+    for (size_t at = 0; at < length; ++at) {
+      std::string other = key;
+      other[at] = '_';
+      const std::string pair = "{\"" + key + "\":1,\"" + other + "\":2}";
+      ASSERT_TRUE(ReadsAsTheLibrary(pair)) << pair;
+      const JsonTree both = JsonTree::Read(pair);
+      ASSERT_NE(both.Root(), nullptr);
+      EXPECT_EQ(both.Root()->count, 2u) << pair;
+      const std::string alone = "{\"" + key + "\":1}";
+      const JsonTree one = JsonTree::Read(alone);
+      EXPECT_EQ(one.Find(*one.Root(), other), nullptr) << pair;
+      EXPECT_NE(one.Find(*one.Root(), key), nullptr) << pair;
+    }
+  }
+}
+
+// Indents are passed many spaces at a time: runs of every length up to past two blocks, broken by
+// another kind of space, between tokens, at the end of the text and before what is not JSON. Plain text
+// like this is read by the tree itself (its texts are views of the document), not left to the library.
+TEST(JsonTreeTest, ReadsSpaceRunsOfEveryLength) {
+  for (size_t length = 0; length < 40; ++length) {
+    const std::string run(length, ' ');
+    for (const std::string breaker : {"", "\t", "\n", "\r\n"}) {
+      const std::string text = "{" + run + breaker + run + "\"ab\"" + run + ":" + run + "[" + run + breaker + "12" + run +
+                               "," + run + "\"cd\"" + run + "]" + run + "}" + run + breaker;
+      ASSERT_TRUE(ReadsAsTheLibrary(text)) << "[" << text << "]";
+      const JsonTree tree = JsonTree::Read(text);
+      const JsonTree::Value* list = tree.Find(*tree.Root(), "ab");
+      ASSERT_NE(list, nullptr);
+      const std::string_view cd = tree.begin(*list)[1].text;
+      EXPECT_TRUE(cd.data() > text.data() && cd.data() < text.data() + text.size()) << "[" << text << "]";
+    }
+    EXPECT_TRUE(ReadsAsTheLibrary("[1" + run + "x]"));
   }
 }
 

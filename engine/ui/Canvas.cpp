@@ -331,7 +331,8 @@ Graphic* TopmostNode(GameObject* go, const TopmostWalk& walk, bool batchRoot, bo
     if (g->Raycast(walk.point) && FiltersAllow(g, walk.point, walk.root)) return g;
   }
   open = anyOpen;
-  if (!open) kinds.noTargetsAt = walk.version;
+  // Asked anew: a plain transform's kinds may have been put away while the children were walked.
+  if (!open) KindsOf(go).noTargetsAt = walk.version;
   return nullptr;
 }
 

@@ -287,12 +287,12 @@ struct TopmostWalk {
 // `open` comes back false when the object and everything active below it were looked at and none of
 // their graphics is a live raycast target: the object notes it, and while the version stays the walk
 // passes it by at once (the battle's health bars and panels drawn above the joystick hold none).
-Graphic* TopmostNode(GameObject* go, const TopmostWalk& walk, bool batchRoot, bool blocked, bool& open) {
+// The caller has looked at the note already and passes the object's kinds.
+Graphic* TopmostNode(GameObject* go, const ComponentKinds& kinds, const TopmostWalk& walk, bool batchRoot, bool blocked,
+                     bool& open) {
   // Inspect's findings read straight from the sorted kinds: this walk runs for every held finger every
   // frame, through every active object above the one hit.
-  const ComponentKinds& kinds = KindsOf(go);
-  open = kinds.noTargetsAt != walk.version;
-  if (!open) return nullptr;
+  open = true;
   if (!batchRoot && kinds.canvas && (!kinds.canvas->enabled() || kinds.canvas->overrideSorting())) return nullptr;
   CanvasGroup* group = nullptr;
   for (CanvasGroup* cg : kinds.groups) {
@@ -314,8 +314,10 @@ Graphic* TopmostNode(GameObject* go, const TopmostWalk& walk, bool batchRoot, bo
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       GameObject* below = (*child)->gameObject();
       if (!below->activeInHierarchy()) continue;
+      const ComponentKinds& belowKinds = KindsOf(below);
+      if (belowKinds.noTargetsAt == walk.version) continue;
       bool childOpen = true;
-      if (Graphic* hit = TopmostNode(below, walk, false, blocked, childOpen)) return hit;
+      if (Graphic* hit = TopmostNode(below, belowKinds, walk, false, blocked, childOpen)) return hit;
       anyOpen = anyOpen || childOpen;
     }
   } else {
@@ -331,8 +333,7 @@ Graphic* TopmostNode(GameObject* go, const TopmostWalk& walk, bool batchRoot, bo
     if (g->Raycast(walk.point) && FiltersAllow(g, walk.point, walk.root)) return g;
   }
   open = anyOpen;
-  // Asked anew: a plain transform's kinds may have been put away while the children were walked.
-  if (!open) KindsOf(go).noTargetsAt = walk.version;
+  if (!open) kinds.noTargetsAt = walk.version;
   return nullptr;
 }
 
@@ -473,8 +474,10 @@ Graphic* Canvas::RaycastTop(Vector2 worldPoint) {
   for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
     GameObject* root = b->canvas->gameObject();
     if (!root->activeInHierarchy()) continue;
+    const ComponentKinds& kinds = KindsOf(root);
+    if (kinds.noTargetsAt == version) continue;
     bool open = true;
-    if (Graphic* hit = TopmostNode(root, TopmostWalk{worldPoint, root, version}, true, false, open)) return hit;
+    if (Graphic* hit = TopmostNode(root, kinds, TopmostWalk{worldPoint, root, version}, true, false, open)) return hit;
   }
   return nullptr;
 }

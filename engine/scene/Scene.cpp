@@ -20,6 +20,7 @@ const std::vector<Transform*>& Scene::roots() { return detail::SceneInternals::G
 
 size_t Scene::objectCount() { return detail::SceneInternals::Get().objectCount; }
 uint64_t Scene::shapeVersion() { return detail::SceneInternals::ShapeVersion(); }
+uint64_t Scene::liveVersion() { return detail::SceneInternals::liveChanges; }
 
 void Scene::Clear() { detail::SceneInternals::Get().Clear(); }
 

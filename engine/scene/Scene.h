@@ -32,6 +32,10 @@ class Scene {
   // same, a walk of the tree (which objects are there, active, in what order, with what components)
   // finds what it found before; names, fields and positions are not part of it.
   static uint64_t shapeVersion();
+  // Changes whenever a behaviour is enabled or disabled, or starts or stops taking calls (its object
+  // switched on or off, destroyed). With shapeVersion it tells a walk that asks which behaviours are
+  // live that they are those it found before.
+  static uint64_t liveVersion();
   // Destroys every object at once (OnDisable and OnDestroy run) and forgets pending destroys.
   static void Clear();
 

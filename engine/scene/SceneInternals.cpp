@@ -265,6 +265,7 @@ void SceneInternals::DeactivateTree(GameObject* object) {
 void SceneInternals::SetEnabled(Behaviour* behaviour, bool enabled) {
   if (behaviour->enabled_ == enabled) return;
   behaviour->enabled_ = enabled;
+  ++liveChanges;
   GameObject* object = behaviour->gameObject_;
   if (object == nullptr || !object->activeInHierarchy_ || object->building_ || behaviour->destroying_) return;
   if (enabled) {
@@ -276,6 +277,7 @@ void SceneInternals::SetEnabled(Behaviour* behaviour, bool enabled) {
 
 void SceneInternals::Enable(Behaviour* behaviour) {
   behaviour->live_ = true;
+  ++liveChanges;
   AddToLists(behaviour);
   if (!behaviour->started_ && !behaviour->startQueued_) {
     behaviour->startQueued_ = true;
@@ -286,6 +288,7 @@ void SceneInternals::Enable(Behaviour* behaviour) {
 
 void SceneInternals::Disable(Behaviour* behaviour) {
   behaviour->live_ = false;
+  ++liveChanges;
   RemoveFromLists(behaviour);
   Call(behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
 }

@@ -268,12 +268,31 @@ void RaycastNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, co
   for (Transform* child : go->transform()->children()) RaycastNode(child->gameObject(), point, false, blocked, root, hits);
 }
 
+// What a raycast hit can be depends, besides the point and the places, on which objects are where and
+// active, which graphics are live and which take raycasts: this number changes whenever any of those
+// may have, so that what a walk found out about them stays good while it reads the same.
+// (Never 0, which no note holds.)
+uint64_t TargetsVersion() {
+  return 1 + Scene::shapeVersion() + Scene::liveVersion() + Graphic::raycastTargetChanges();
+}
+
+struct TopmostWalk {
+  Vector2 point;
+  const GameObject* root;  // the batch's canvas object, where raycast filters stop
+  uint64_t version;        // TargetsVersion() now
+};
+
 // RaycastNode's walk backwards, children before their object's own graphics and the last child first:
 // the first hit met is the top-most of all of them, and nothing drawn under it is looked at.
-Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, const GameObject* root) {
+// `open` comes back false when the object and everything active below it were looked at and none of
+// their graphics is a live raycast target: the object notes it, and while the version stays the walk
+// passes it by at once (the battle's health bars and panels drawn above the joystick hold none).
+// The caller has looked at the note already and passes the object's kinds.
+Graphic* TopmostNode(GameObject* go, const ComponentKinds& kinds, const TopmostWalk& walk, bool batchRoot, bool blocked,
+                     bool& open) {
   // Inspect's findings read straight from the sorted kinds: this walk runs for every held finger every
   // frame, through every active object above the one hit.
-  const ComponentKinds& kinds = KindsOf(go);
+  open = true;
   if (!batchRoot && kinds.canvas && (!kinds.canvas->enabled() || kinds.canvas->overrideSorting())) return nullptr;
   CanvasGroup* group = nullptr;
   for (CanvasGroup* cg : kinds.groups) {
@@ -289,22 +308,32 @@ Graphic* TopmostNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked
   for (Mask* m : kinds.masks) clips = clips || m->enabled();
   for (RectMask2D* r : kinds.rectMasks) clips = clips || r->enabled();
   const RectTransform* rt = clips ? detail::AsRect(go->transform()) : nullptr;
-  if (!(rt != nullptr && !rt->ContainsWorldPoint(point))) {
+  bool anyOpen = false;  // below: a live target met, or a part not looked at
+  if (!(rt != nullptr && !rt->ContainsWorldPoint(walk.point))) {
     const std::vector<Transform*>& children = go->transform()->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       GameObject* below = (*child)->gameObject();
       if (!below->activeInHierarchy()) continue;
-      if (Graphic* hit = TopmostNode(below, point, false, blocked, root)) return hit;
+      const ComponentKinds& belowKinds = KindsOf(below);
+      if (belowKinds.noTargetsAt == walk.version) continue;
+      bool childOpen = true;
+      if (Graphic* hit = TopmostNode(below, belowKinds, walk, false, blocked, childOpen)) return hit;
+      anyOpen = anyOpen || childOpen;
     }
+  } else {
+    anyOpen = true;  // the mask kept the children out of this point's walk
   }
-  if (blocked) return nullptr;
   // Only the first four graphics of an object take part, as in drawing.
   const int count = static_cast<int>(std::min<size_t>(kinds.graphics.size(), 4));
   for (int i = count - 1; i >= 0; --i) {
     Graphic* g = kinds.graphics[static_cast<size_t>(i)];
     if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-    if (g->Raycast(point) && FiltersAllow(g, point, root)) return g;
+    anyOpen = true;
+    if (blocked) break;
+    if (g->Raycast(walk.point) && FiltersAllow(g, walk.point, walk.root)) return g;
   }
+  open = anyOpen;
+  if (!open) kinds.noTargetsAt = walk.version;
   return nullptr;
 }
 
@@ -441,10 +470,14 @@ std::vector<Graphic*> Canvas::RaycastAll(Vector2 worldPoint) {
 Graphic* Canvas::RaycastTop(Vector2 worldPoint) {
   // Asked for every held finger every frame: the walk stops at the first hit from the top.
   const Batches batches;
+  const uint64_t version = TargetsVersion();
   for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
     GameObject* root = b->canvas->gameObject();
     if (!root->activeInHierarchy()) continue;
-    if (Graphic* hit = TopmostNode(root, worldPoint, true, false, root)) return hit;
+    const ComponentKinds& kinds = KindsOf(root);
+    if (kinds.noTargetsAt == version) continue;
+    bool open = true;
+    if (Graphic* hit = TopmostNode(root, kinds, TopmostWalk{worldPoint, root, version}, true, false, open)) return hit;
   }
   return nullptr;
 }

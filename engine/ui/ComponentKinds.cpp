@@ -109,8 +109,14 @@ const ComponentKinds& KindsOf(const GameObject* go) {
   if (rt == nullptr) {
     // Objects without a RectTransform (rare under a canvas) keep theirs here. An entry left by a destroyed
     // object is only re-sorted: its address's new object has a stamp of its own.
+    // When the map grows long it is put away whole (its entries stay where they are) and freed only at
+    // the next putting away: a walk up or down the tree may still hold kinds it was lent a moment ago.
     static std::unordered_map<const GameObject*, ComponentKinds> plain;
-    if (plain.size() > 4096) plain.clear();
+    static std::unordered_map<const GameObject*, ComponentKinds> putAway;
+    if (plain.size() > 4096) {
+      putAway = std::move(plain);
+      plain.clear();
+    }
     ComponentKinds& kinds = plain[go];
     if (kinds.stamp != go->componentStamp()) Sort(kinds, go);
     return kinds;

@@ -42,6 +42,9 @@ struct ComponentKinds {
   LayoutElement* layoutElement = nullptr;  // the first one
 
   uint64_t stamp = 0;  // the object's component stamp when sorted (stamps start at 1)
+  // The raycasts' note that no live raycast target is at or below the object: the UI version
+  // (Canvas.cpp) it was found at, 0 when none was found. Good while that version stays.
+  mutable uint64_t noTargetsAt = 0;
 };
 
 // The kinds of go's components, sorted again only when its components changed since last asked.

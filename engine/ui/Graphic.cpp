@@ -27,6 +27,12 @@ void Graphic::MarkLayoutDirty() const {
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
+void Graphic::SetRaycastTarget(bool value) {
+  if (value == raycastTarget_) return;
+  raycastTarget_ = value;
+  ++raycastTargetChanges_;
+}
+
 bool Graphic::Raycast(Vector2 worldPoint) const {
   RectTransform* rt = rectTransform();
   return rt != nullptr && rt->ContainsWorldPoint(worldPoint);

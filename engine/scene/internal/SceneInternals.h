@@ -88,6 +88,8 @@ class SceneInternals {
   // flag and by every object freed; with the component stamps it makes Scene::shapeVersion.
   static inline uint64_t shapeChanges = 0;
   static uint64_t ShapeVersion() { return shapeChanges + GameObject::lastComponentStamp_; }
+  // Bumped by every change of a behaviour's enabled flag and of whether it is live (Scene::liveVersion).
+  static inline uint64_t liveChanges = 0;
 
  private:
   void ActivateTree(GameObject* object);    // became active in the hierarchy

@@ -68,4 +68,39 @@ TEST_F(ShapeVersionTest, AFrameThatChangesNoShapeKeepsIt) {
   EXPECT_EQ(Scene::shapeVersion(), before);
 }
 
+// Which behaviours are live: every change of an enabled flag or of whether a behaviour takes calls
+// moves the live version (a walk that reads isActiveAndEnabled keeps its findings by it).
+TEST_F(ShapeVersionTest, EveryChangeOfWhatIsLiveMovesTheLiveVersion) {
+  GameObject* room = GameObject::Create("Room");
+  GameObject* a = GameObject::Create("A", room->transform());
+  Marker* marker = a->AddComponent<Marker>();
+  GameObject* sleeping = GameObject::Create("Sleeping");
+  sleeping->SetActive(false);
+  Marker* asleep = sleeping->AddComponent<Marker>();
+  struct Change {
+    std::string what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"a behaviour disabled", [&] { marker->SetEnabled(false); }},
+      {"a behaviour enabled", [&] { marker->SetEnabled(true); }},
+      {"a parent switched off", [&] { room->SetActive(false); }},
+      {"a parent switched on", [&] { room->SetActive(true); }},
+      {"a behaviour on a switched-off object disabled", [&] { asleep->SetEnabled(false); }},
+      {"a behaviour added to a live object", [&] { a->AddComponent<Marker>(); }},
+      {"a live behaviour destroyed at once", [&] { Object::DestroyImmediate(marker); }},
+  };
+  for (const Change& change : changes) {
+    const uint64_t before = Scene::liveVersion();
+    change.make();
+    EXPECT_NE(Scene::liveVersion(), before) << change.what;
+  }
+  // Set to what it is already, or moved about: nothing goes live or stops.
+  const uint64_t before = Scene::liveVersion();
+  a->GetComponent<Marker>()->SetEnabled(true);
+  a->transform()->SetLocalPosition({1, 2, 3});
+  engine::FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_EQ(Scene::liveVersion(), before);
+}
+
 }  // namespace

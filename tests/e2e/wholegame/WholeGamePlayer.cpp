@@ -3,6 +3,7 @@
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,7 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     ((lists = std::get<std::vector<T*>>(last.lists)), ...);
     return;
   }
+  engine::GameObject* ui = engine::GameObject::Find(kUiRoot);
   static std::vector<engine::GameObject*> stack;
   stack.clear();
   const std::vector<engine::Transform*>& roots = engine::Scene::roots();
@@ -92,6 +94,10 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     engine::GameObject* o = stack.back();
     stack.pop_back();
     if (o == skip) continue;
+    if (o == ui) {
+      assert(!HoldsAny<T...>(ui));
+      continue;
+    }
     for (engine::Component* c : o->components()) {
       auto add = [c](auto& list) {
         using Kind = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
@@ -107,6 +113,15 @@ void Player::FindInScene(std::vector<T*>&... lists) {
   last.shape = shape;
   last.skip = skip;
   ((std::get<std::vector<T*>>(last.lists) = lists), ...);
+}
+
+template <typename... T>
+bool Player::HoldsAny(engine::GameObject* o) {
+  for (engine::Component* c : o->components())
+    if (((As<T>(c) != nullptr) || ...)) return true;
+  for (engine::Transform* child : o->transform()->children())
+    if (child->gameObject()->activeSelf() && HoldsAny<T...>(child->gameObject())) return true;
+  return false;
 }
 
 template <typename... T>

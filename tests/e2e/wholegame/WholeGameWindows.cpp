@@ -3,6 +3,7 @@
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,10 @@ bool Player::Windows(int64_t frame) {
   return false;
 }
 
-bool Player::Encounter(int64_t frame) {
+namespace {
+
+// The encounters' panels, each with the buttons that answer it, the first shown one pressed.
+const std::vector<std::pair<const char*, std::vector<const char*>>>& EncounterButtons() {
   static const std::vector<std::pair<const char*, std::vector<const char*>>> kEncounters = {
       {"EventAngelUIPanel", {"Option0", "Option1", "Button_Cancel"}},
       {"EventDemonUIPanel", {"Button_Ok"}},
@@ -100,16 +104,34 @@ bool Player::Encounter(int64_t frame) {
       {"TowerChooseSkillUIPanel", {"Button_Battle"}},
       {"EventChooseSkillUIPanel", {"Button_Battle"}},
   };
-  // Asked every frame of a battle: one walk of the windows says whether any encounter shows. A window's
-  // view sits in a layer of the UI root (UIRoot/InGame/GameUI2/...), in its pop-up frame at the
-  // deepest, so the walk stops there rather than going through every view's own tree.
+  return kEncounters;
+}
+
+}  // namespace
+
+bool Player::EncounterShows() {
+  // One walk of the windows says whether any encounter shows. A window's view sits in a layer of the UI
+  // root (UIRoot/InGame/GameUI2/...), in its pop-up frame at the deepest, so the walk stops there rather
+  // than going through every view's own tree.
   static const e2e::NameSet kNames = [] {
     std::vector<const char*> names;
-    for (const auto& e : kEncounters) names.push_back(e.first);
+    for (const auto& e : EncounterButtons()) names.push_back(e.first);
     return e2e::NameSet(names);
   }();
-  if (!e2e::AnyActive(kUiRoot, kNames, kWindowDepth)) return false;
-  for (const auto& [name, buttons] : kEncounters) {
+  static const std::string kRoot = kUiRoot;
+  const uint64_t shape = engine::Scene::shapeVersion();
+  if (!encounterLooked_ || encounterShape_ != shape) {
+    encounterLooked_ = true;
+    encounterShape_ = shape;
+    encounterShows_ = e2e::AnyActive(kRoot, kNames, kWindowDepth);
+  }
+  assert(encounterShows_ == e2e::AnyActive(kRoot, kNames, kWindowDepth));
+  return encounterShows_;
+}
+
+bool Player::Encounter(int64_t frame) {
+  if (!EncounterShows()) return false;
+  for (const auto& [name, buttons] : EncounterButtons()) {
     const std::string panel = Panel(name);
     if (panel.empty()) continue;
     Release();

@@ -84,7 +84,15 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     ((lists = std::get<std::vector<T*>>(last.lists)), ...);
     return;
   }
-  engine::GameObject* ui = engine::GameObject::Find(kUiRoot);
+  // The windows, and the room's goods parents (the room's template brings one, and the room makes its
+  // own beside it, where the goods are placed).
+  static std::vector<engine::GameObject*> passBy;
+  passBy.clear();
+  if (engine::GameObject* ui = engine::GameObject::Find(kUiRoot)) passBy.push_back(ui);
+  RoomGenerateBase* rooms = Rooms();
+  if (RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr)
+    for (engine::Transform* child : ctrl->transform()->children())
+      if (child->gameObject()->name() == "GoodsParent") passBy.push_back(child->gameObject());
   static std::vector<engine::GameObject*> stack;
   stack.clear();
   const std::vector<engine::Transform*>& roots = engine::Scene::roots();
@@ -94,8 +102,8 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     engine::GameObject* o = stack.back();
     stack.pop_back();
     if (o == skip) continue;
-    if (o == ui) {
-      assert(!HoldsAny<T...>(ui));
+    if (std::find(passBy.begin(), passBy.end(), o) != passBy.end()) {
+      assert(!HoldsAny<T...>(o));
       continue;
     }
     for (engine::Component* c : o->components()) {

@@ -297,9 +297,10 @@ class Player : e2e::Joystick {
   // order, in one walk of the scene (depth first, children in order, below active objects only).
   // The current room's floor is passed by: its cells are most of a battle's objects (about 700 of
   // 950), and the game parents nothing under them, so it is walked once per floor to learn that it
-  // holds none of the kinds and skipped from then on. The UI root is passed by too: the kinds looked
-  // for (bullets and drops) are world objects, which the game never places among the windows (a debug
-  // build walks it anyway and checks that).
+  // holds none of the kinds and skipped from then on. The UI root and the room's goods (its stones,
+  // walls, water and encounter stands, made from the goods templates, which hold no bullet or drop)
+  // are passed by too: the kinds looked for are bullets and drops, which the game places in neither
+  // (a debug build walks them anyway and checks that).
   template <typename... T>
   static void FindInScene(std::vector<T*>&... lists);
   // Whether the object or an active one below it has a component of one of the kinds.

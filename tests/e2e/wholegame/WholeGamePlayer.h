@@ -255,6 +255,16 @@ class Player : e2e::Joystick {
   bool LeaveBattle();
 
   bool ChooseSkill(int64_t frame);
+  // The level-up choice's panel ("" while it is not shown) and whether the blocker over its spinning
+  // reels shows. Asked every frame the choice is open; while the tree keeps its shape the last answer
+  // holds.
+  struct ChoiceLook {
+    bool valid = false;
+    uint64_t shape = 0;
+    std::string panel;
+    bool blocked = false;
+  };
+  const ChoiceLook& LookAtChoice();
   bool PickSkill(const std::string& panel, const std::string& k, const std::string& name);
 
   bool Reborn(int64_t frame);
@@ -389,6 +399,7 @@ class Player : e2e::Joystick {
   // windows
   bool encounterLooked_ = false, encounterShows_ = false;
   uint64_t encounterShape_ = 0;  // the tree's shape when encounterShows_ was found
+  ChoiceLook choiceLook_;
   int32_t choices_ = 0, choiceSeen_ = 0;
   int64_t choiceAt_ = 0;
   bool waitingClose_ = false, shotPending_ = false, firstShot_ = false;

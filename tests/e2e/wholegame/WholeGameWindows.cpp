@@ -200,13 +200,27 @@ bool Player::LeaveBattle() {
   return true;
 }
 
+const Player::ChoiceLook& Player::LookAtChoice() {
+  const uint64_t shape = engine::Scene::shapeVersion();
+  if (!choiceLook_.valid || choiceLook_.shape != shape) {
+    choiceLook_.valid = true;
+    choiceLook_.shape = shape;
+    choiceLook_.panel = Panel("ChooseSkillUIPanel");
+    choiceLook_.blocked = !choiceLook_.panel.empty() && Active(choiceLook_.panel + "/offset/cantclick");
+  }
+  assert(choiceLook_.panel == Panel("ChooseSkillUIPanel"));
+  assert(choiceLook_.panel.empty() || choiceLook_.blocked == Active(choiceLook_.panel + "/offset/cantclick"));
+  return choiceLook_;
+}
+
 bool Player::ChooseSkill(int64_t frame) {
   Release();
-  const std::string panel = Panel("ChooseSkillUIPanel");
+  const ChoiceLook& look = LookAtChoice();
+  const std::string& panel = look.panel;
   if (panel.empty()) return true;
   // The next level-up's choice can open before a frame of play came between (a double level-up):
   // its reels spin again behind their blocker.
-  if (waitingClose_ && Active(panel + "/offset/cantclick")) {
+  if (waitingClose_ && look.blocked) {
     r_.Add("the next level-up choice followed at once");
     if (choices_ == 1) r_.Set("choice.skills_after", SkillCount());
     waitingClose_ = false;
@@ -218,7 +232,7 @@ bool Player::ChooseSkill(int64_t frame) {
     r_.Add("level-up choice opened at hero level " + std::to_string(HeroLevel()));
   }
   // The reels spin behind a blocker; the choice is made once it has gone.
-  if (Active(panel + "/offset/cantclick")) return true;
+  if (look.blocked) return true;
   if (frame - choiceAt_ < 30) return true;
   // The reels in turn; with fewer skills left than reels the last ones are empty (no name), skipped.
   std::string k = std::to_string(choices_ % 3);

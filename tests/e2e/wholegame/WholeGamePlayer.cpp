@@ -3,6 +3,7 @@
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,15 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     ((lists = std::get<std::vector<T*>>(last.lists)), ...);
     return;
   }
+  // The windows, and the room's goods parents (the room's template brings one, and the room makes its
+  // own beside it, where the goods are placed).
+  static std::vector<engine::GameObject*> passBy;
+  passBy.clear();
+  if (engine::GameObject* ui = engine::GameObject::Find(kUiRoot)) passBy.push_back(ui);
+  RoomGenerateBase* rooms = Rooms();
+  if (RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr)
+    for (engine::Transform* child : ctrl->transform()->children())
+      if (child->gameObject()->name() == "GoodsParent") passBy.push_back(child->gameObject());
   static std::vector<engine::GameObject*> stack;
   stack.clear();
   const std::vector<engine::Transform*>& roots = engine::Scene::roots();
@@ -92,6 +102,10 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     engine::GameObject* o = stack.back();
     stack.pop_back();
     if (o == skip) continue;
+    if (std::find(passBy.begin(), passBy.end(), o) != passBy.end()) {
+      assert(!HoldsAny<T...>(o));
+      continue;
+    }
     for (engine::Component* c : o->components()) {
       auto add = [c](auto& list) {
         using Kind = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
@@ -107,6 +121,15 @@ void Player::FindInScene(std::vector<T*>&... lists) {
   last.shape = shape;
   last.skip = skip;
   ((std::get<std::vector<T*>>(last.lists) = lists), ...);
+}
+
+template <typename... T>
+bool Player::HoldsAny(engine::GameObject* o) {
+  for (engine::Component* c : o->components())
+    if (((As<T>(c) != nullptr) || ...)) return true;
+  for (engine::Transform* child : o->transform()->children())
+    if (child->gameObject()->activeSelf() && HoldsAny<T...>(child->gameObject())) return true;
+  return false;
 }
 
 template <typename... T>

@@ -242,6 +242,9 @@ class Player : e2e::Joystick {
   bool Encounter(int64_t frame);
 
   static bool UntouchedEncounter();
+  // Whether one of the encounters' panels shows below the UI root. Asked every frame of a battle; while
+  // the tree keeps its shape the last answer holds (a panel's name is given when it is made).
+  bool EncounterShows();
 
   // An account level reached on the game-over screen: its window is tapped away once it can be.
   bool AccountLevelUp(int64_t frame);
@@ -252,6 +255,16 @@ class Player : e2e::Joystick {
   bool LeaveBattle();
 
   bool ChooseSkill(int64_t frame);
+  // The level-up choice's panel ("" while it is not shown) and whether the blocker over its spinning
+  // reels shows. Asked every frame the choice is open; while the tree keeps its shape the last answer
+  // holds.
+  struct ChoiceLook {
+    bool valid = false;
+    uint64_t shape = 0;
+    std::string panel;
+    bool blocked = false;
+  };
+  const ChoiceLook& LookAtChoice();
   bool PickSkill(const std::string& panel, const std::string& k, const std::string& name);
 
   bool Reborn(int64_t frame);
@@ -294,9 +307,15 @@ class Player : e2e::Joystick {
   // order, in one walk of the scene (depth first, children in order, below active objects only).
   // The current room's floor is passed by: its cells are most of a battle's objects (about 700 of
   // 950), and the game parents nothing under them, so it is walked once per floor to learn that it
-  // holds none of the kinds and skipped from then on.
+  // holds none of the kinds and skipped from then on. The UI root and the room's goods (its stones,
+  // walls, water and encounter stands, made from the goods templates, which hold no bullet or drop)
+  // are passed by too: the kinds looked for are bullets and drops, which the game places in neither
+  // (a debug build walks them anyway and checks that).
   template <typename... T>
   static void FindInScene(std::vector<T*>&... lists);
+  // Whether the object or an active one below it has a component of one of the kinds.
+  template <typename... T>
+  static bool HoldsAny(engine::GameObject* o);
   // The current room's floor once it is known to hold none of the kinds (inactive cells included),
   // else none. What is learnt is kept per floor object and kinds; a floor destroyed reads as gone.
   template <typename... T>
@@ -378,6 +397,9 @@ class Player : e2e::Joystick {
   int64_t lastHP_ = 0;
   engine::Vector3 lastPos_;
   // windows
+  bool encounterLooked_ = false, encounterShows_ = false;
+  uint64_t encounterShape_ = 0;  // the tree's shape when encounterShows_ was found
+  ChoiceLook choiceLook_;
   int32_t choices_ = 0, choiceSeen_ = 0;
   int64_t choiceAt_ = 0;
   bool waitingClose_ = false, shotPending_ = false, firstShot_ = false;

@@ -3,6 +3,7 @@
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,10 @@ bool Player::Windows(int64_t frame) {
   return false;
 }
 
-bool Player::Encounter(int64_t frame) {
+namespace {
+
+// The encounters' panels, each with the buttons that answer it, the first shown one pressed.
+const std::vector<std::pair<const char*, std::vector<const char*>>>& EncounterButtons() {
   static const std::vector<std::pair<const char*, std::vector<const char*>>> kEncounters = {
       {"EventAngelUIPanel", {"Option0", "Option1", "Button_Cancel"}},
       {"EventDemonUIPanel", {"Button_Ok"}},
@@ -100,16 +104,34 @@ bool Player::Encounter(int64_t frame) {
       {"TowerChooseSkillUIPanel", {"Button_Battle"}},
       {"EventChooseSkillUIPanel", {"Button_Battle"}},
   };
-  // Asked every frame of a battle: one walk of the windows says whether any encounter shows. A window's
-  // view sits in a layer of the UI root (UIRoot/InGame/GameUI2/...), in its pop-up frame at the
-  // deepest, so the walk stops there rather than going through every view's own tree.
+  return kEncounters;
+}
+
+}  // namespace
+
+bool Player::EncounterShows() {
+  // One walk of the windows says whether any encounter shows. A window's view sits in a layer of the UI
+  // root (UIRoot/InGame/GameUI2/...), in its pop-up frame at the deepest, so the walk stops there rather
+  // than going through every view's own tree.
   static const e2e::NameSet kNames = [] {
     std::vector<const char*> names;
-    for (const auto& e : kEncounters) names.push_back(e.first);
+    for (const auto& e : EncounterButtons()) names.push_back(e.first);
     return e2e::NameSet(names);
   }();
-  if (!e2e::AnyActive(kUiRoot, kNames, kWindowDepth)) return false;
-  for (const auto& [name, buttons] : kEncounters) {
+  static const std::string kRoot = kUiRoot;
+  const uint64_t shape = engine::Scene::shapeVersion();
+  if (!encounterLooked_ || encounterShape_ != shape) {
+    encounterLooked_ = true;
+    encounterShape_ = shape;
+    encounterShows_ = e2e::AnyActive(kRoot, kNames, kWindowDepth);
+  }
+  assert(encounterShows_ == e2e::AnyActive(kRoot, kNames, kWindowDepth));
+  return encounterShows_;
+}
+
+bool Player::Encounter(int64_t frame) {
+  if (!EncounterShows()) return false;
+  for (const auto& [name, buttons] : EncounterButtons()) {
     const std::string panel = Panel(name);
     if (panel.empty()) continue;
     Release();
@@ -178,13 +200,27 @@ bool Player::LeaveBattle() {
   return true;
 }
 
+const Player::ChoiceLook& Player::LookAtChoice() {
+  const uint64_t shape = engine::Scene::shapeVersion();
+  if (!choiceLook_.valid || choiceLook_.shape != shape) {
+    choiceLook_.valid = true;
+    choiceLook_.shape = shape;
+    choiceLook_.panel = Panel("ChooseSkillUIPanel");
+    choiceLook_.blocked = !choiceLook_.panel.empty() && Active(choiceLook_.panel + "/offset/cantclick");
+  }
+  assert(choiceLook_.panel == Panel("ChooseSkillUIPanel"));
+  assert(choiceLook_.panel.empty() || choiceLook_.blocked == Active(choiceLook_.panel + "/offset/cantclick"));
+  return choiceLook_;
+}
+
 bool Player::ChooseSkill(int64_t frame) {
   Release();
-  const std::string panel = Panel("ChooseSkillUIPanel");
+  const ChoiceLook& look = LookAtChoice();
+  const std::string& panel = look.panel;
   if (panel.empty()) return true;
   // The next level-up's choice can open before a frame of play came between (a double level-up):
   // its reels spin again behind their blocker.
-  if (waitingClose_ && Active(panel + "/offset/cantclick")) {
+  if (waitingClose_ && look.blocked) {
     r_.Add("the next level-up choice followed at once");
     if (choices_ == 1) r_.Set("choice.skills_after", SkillCount());
     waitingClose_ = false;
@@ -196,7 +232,7 @@ bool Player::ChooseSkill(int64_t frame) {
     r_.Add("level-up choice opened at hero level " + std::to_string(HeroLevel()));
   }
   // The reels spin behind a blocker; the choice is made once it has gone.
-  if (Active(panel + "/offset/cantclick")) return true;
+  if (look.blocked) return true;
   if (frame - choiceAt_ < 30) return true;
   // The reels in turn; with fewer skills left than reels the last ones are empty (no name), skipped.
   std::string k = std::to_string(choices_ % 3);

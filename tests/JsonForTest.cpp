@@ -61,6 +61,8 @@ bool operator==(const Json& a, int64_t number) {
   return v == nlohmann::json(number);
 }
 
+bool operator==(const Json& a, bool flag) { return Json::Doc::Of(a.at_) == nlohmann::json(flag); }
+
 std::ostream& operator<<(std::ostream& out, const Json& v) { return out << v.dump(); }
 
 

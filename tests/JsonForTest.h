@@ -46,6 +46,8 @@ class Json {
   friend bool operator==(const Json& a, const char* text) { return a == std::string_view(text); }
   friend bool operator==(const Json& a, int64_t number);
   friend bool operator==(const Json& a, int number) { return a == static_cast<int64_t>(number); }
+  // True only for a JSON true or false, as the library compares: a number is never equal to a flag.
+  friend bool operator==(const Json& a, bool flag);
   friend std::ostream& operator<<(std::ostream& out, const Json& v);
 
  private:

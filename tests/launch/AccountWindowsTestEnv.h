@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,6 @@
 namespace account_windows_test {
 
 using engine::UiTestDriver;
-using nlohmann::json;
 
 constexpr int64_t kServerMs = 1798524000000;  // 2026-12-29 06:00:00 UTC
 constexpr const char* kLink = "UIRoot/FrontEvent/LinkAccountMediator/LinkAccountUIPanel/offset";

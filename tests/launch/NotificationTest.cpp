@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Files.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/scene/GameObject.h"
 #include "src/launch/NotificationManager.h"
+#include "tests/JsonForTest.h"
 #include "tests/launch/LaunchTestSupport.h"
 
 namespace {
@@ -114,7 +113,7 @@ TEST_F(NotificationTest, PauseSchedulesResumeCancelsAndOnlyDueEntriesShow) {
   manager->SendNotification("Soon", "b", (kNow + 60) * 1000, std::nullopt, false, "", "ic_small", "ic_large");
   manager->SendNotification("Gone", "b", (kNow - 60) * 1000, std::nullopt, false, "", "ic_small", "ic_large");
   const std::string file = engine::Files::Join(engine::Paths::DataDir(), "notifications.json");
-  auto stored = nlohmann::json::parse(engine::Files::ReadAll(file).value_or("[]"));
+  auto stored = test_json::Json::parse(engine::Files::ReadAll(file).value_or("[]"));
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_EQ(stored[0]["group"], "game_channel0");
   EXPECT_EQ(stored[1]["past"], true);
@@ -132,7 +131,7 @@ TEST_F(NotificationTest, PauseSchedulesResumeCancelsAndOnlyDueEntriesShow) {
 
   engine::FrameLoop::SendApplicationPause(false);  // the platform's first call is a resume too
   EXPECT_TRUE(engine::LocalNotifications::Pending().empty());
-  EXPECT_EQ(nlohmann::json::parse(*engine::Files::ReadAll(file)).size(), 0u);
+  EXPECT_EQ(test_json::Json::parse(*engine::Files::ReadAll(file)).size(), 0u);
 }
 
 }  // namespace

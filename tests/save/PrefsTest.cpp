@@ -3,9 +3,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
-#include "engine/json/Json.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalPrefsMgr.h"
+#include "tests/JsonForTest.h"
 #include "tests/save/SaveTestEnv.h"
 
 namespace {
@@ -17,10 +17,11 @@ std::string StoredValue(const std::string& key) { return Preferences::GetString(
 
 TEST_F(Prefs, StoredFormMatchesTheWorkedExamples) {
   const auto examples =
-      engine::Json::parse(engine::Files::ReadAll(std::string(DORVELIN_FIXTURES_DIR) + "/save/cipher_examples.json").value());
-  for (const auto& k : examples["prefKeys"]) EXPECT_EQ(LocalPrefsEncrypt::GetHash(k["name"]), k["stored"].get<std::string>());
-  for (const auto& v : examples["prefValues"]) {
-    LocalPrefsEncrypt::SetString("example", v["text"]);
+      test_json::Json::parse(engine::Files::ReadAll(std::string(DORVELIN_FIXTURES_DIR) + "/save/cipher_examples.json").value());
+  for (const auto& k : examples["prefKeys"].items())
+    EXPECT_EQ(LocalPrefsEncrypt::GetHash(k["name"].get<std::string>()), k["stored"].get<std::string>());
+  for (const auto& v : examples["prefValues"].items()) {
+    LocalPrefsEncrypt::SetString("example", v["text"].get<std::string>());
     EXPECT_EQ(StoredValue("example"), v["stored"].get<std::string>());
     EXPECT_EQ(LocalPrefsEncrypt::GetString("example", ""), v["text"].get<std::string>());
   }

@@ -4,13 +4,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/crypto/Crypto.h"
-#include "engine/json/Json.h"
 #include "src/save/BattlePassData.h"
 #include "src/save/LocalSave_BattleIn.h"
 #include "src/save/LocalSave_Equip.h"
 #include "src/save/LocalSave_Hero.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/PassWordHelper.h"
+#include "tests/JsonForTest.h"
 #include "tests/save/SaveTestEnv.h"
 #include "src/save/StandInRecords.h"
 
@@ -83,11 +83,11 @@ TEST_F(RecordFiles, EveryRootRecordHasItsExactFileForm) {
 }
 
 TEST_F(RecordFiles, FileIsTheBase64OfTheCipherOfTheJson) {
-  const auto examples = engine::Json::parse(Fixture("cipher_examples.json"));
+  const auto examples = test_json::Json::parse(Fixture("cipher_examples.json"));
   EXPECT_EQ(PassWordHelper::FormatByte(FileUtils::EncryptKey()).value(), examples["recordKey"].get<std::string>());
-  for (const auto& example : examples["records"]) {
-    const std::string plain = example["plain"];
-    const std::string stored = example["stored"];
+  for (const auto& example : examples["records"].items()) {
+    const std::string plain = example["plain"].get<std::string>();
+    const std::string stored = example["stored"].get<std::string>();
     EXPECT_EQ(NetEncrypt::Encrypt_UTF8(plain, FileUtils::EncryptKey()).value(), stored);
     EXPECT_EQ(NetEncrypt::DesDecrypt(stored, FileUtils::EncryptKey()).value(), plain);
   }

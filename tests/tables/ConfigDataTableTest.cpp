@@ -1,4 +1,6 @@
-// The table file format: cell rules, line rules, error lines and key indexes.
+// The table file format's cells: list cells, conversions by column type, the short path for plain numbers,
+// cells that do not convert and the machine's locale. The line rules are in ConfigDataTableTestLines.cpp
+// and the generated tables in ConfigDataTableTestRows.cpp.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "src/tables/BattleTables.h"
 #include "src/tables/ConfigTableRead.h"
 #include "src/tables/KeyedConfigTable.h"
+#include "tests/tables/ConfigDataTableTestEnv.h"
 #include "tests/tables/TablesTestSupport.h"
 
 using tables_test::Fixture;
@@ -20,17 +23,7 @@ using tables_test::TempDir;
 
 namespace {
 
-#define CellRecord_COLUMNS(C) C(int32_t, Int) C(float, Float) C(bool, Flag) C(std::string, Text) C(int64_t, Long)
-struct CellRecord {
-  TABLE_RECORD(CellRecord, CellRecord_COLUMNS)
-};
-class CellTable : public ListedConfigTable<CellRecord, int32_t, "Int"> {};
-
-#define ListRecord_COLUMNS(C) C(int32_t, ID) C(IntList, Ids) C(FloatList, Rates) C(TextList, Names)
-struct ListRecord {
-  TABLE_RECORD(ListRecord, ListRecord_COLUMNS)
-};
-class ListTable : public ListedConfigTable<ListRecord, int32_t, "ID"> {};
+using namespace config_table_test;
 
 // A list cell holds its items separated by ";"; a bad item is reported with its table and column and
 // reads 0, the row stays.
@@ -144,244 +137,6 @@ TEST(ConfigDataTable, MachineLocaleDoesNotChangeHowCellsRead) {
   ASSERT_EQ(table.Records().size(), 5u);
   EXPECT_EQ(table.Records()[0].Float, 0.5f);
   EXPECT_EQ(table.Records()[2].Float, 15.0f);
-}
-
-TEST(ConfigDataTable, LinesEndTheTableAtTheFirstEmptyLine) {
-  engine::LogCapture log;
-  ConfigExp table;
-  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
-  // line 3 is short and reported; the line after the empty line is never read
-  ASSERT_EQ(table.Records().size(), 3u);
-  EXPECT_EQ(table.Records()[1].Exp, 20);  // surplus cells ignored
-  EXPECT_TRUE(log.Contains("Load config " + Fixture("exp_lines.txt") + " line 3 error 2,3"));
-  EXPECT_EQ(log.ErrorCount(), 1);
-  EXPECT_EQ(table.GetConfigByID(4), nullptr);
-}
-
-TEST(ConfigDataTable, ShortLineErrorNamesTheResourcePath) {
-  TempDir data;
-  data.Write("Configs/ConfigExp.txt", "LevelID\tNotes\tExp\n1\ta\t10\n2\tb\t20\n3\tc\n4\td\t40\n");
-  engine::Paths::SetDataDir(data.str());
-  engine::LogCapture log;
-  ConfigExp table;
-  table.LoadFromAssetPath("Configs/ConfigExp", true);
-  EXPECT_EQ(table.Records().size(), 3u);
-  EXPECT_TRUE(log.Contains("Load config Configs/ConfigExp line 3 error 2,3")) << log.Text();
-}
-
-TEST(ConfigDataTable, LooseFileReplacesThePackagedTable) {
-  TempDir content, data;
-  content.Write("Configs/ConfigBeat.txt", "ID\tScore\tRate\n1\t100\t0.5\n");
-  engine::Paths::SetContentDir(content.str());
-  engine::Paths::SetDataDir(data.str());
-  ConfigBeat packaged;
-  packaged.LoadFromAssetPath("Configs/ConfigBeat", true);
-  ASSERT_NE(packaged.GetConfigByID(1), nullptr);
-
-  data.Write("Configs/ConfigBeat.txt", "ID\tScore\tRate\n2\t200\t1.5\n");
-  ConfigBeat loose;
-  loose.LoadFromAssetPath("Configs/ConfigBeat", true);
-  EXPECT_EQ(loose.GetConfigByID(1), nullptr);
-  ASSERT_NE(loose.GetConfigByID(2), nullptr);
-  EXPECT_EQ(loose.GetConfigByID(2)->Rate, 1.5f);
-
-  engine::LogCapture log;
-  ConfigBeat missing;
-  missing.LoadFromAssetPath("Configs/ConfigNothing", true);
-  EXPECT_TRUE(missing.Records().empty());
-  EXPECT_TRUE(log.Contains("not found or not readable"));
-  EXPECT_EQ(missing.GetConfigByID(1), nullptr);
-}
-
-TEST(ConfigDataTable, HeaderOnlyAndSingleColumnTables) {
-  ConfigExp empty;
-  empty.LoadFromAssetPath(Fixture("header_only.txt"), false);
-  EXPECT_TRUE(empty.Records().empty());
-  EXPECT_EQ(empty.GetConfigByID(1), nullptr);
-
-  ConfigSkillSlotFirst single;
-  single.LoadFromAssetPath(Fixture("single_column.txt"), false);
-  ASSERT_EQ(single.Records().size(), 1u);
-  EXPECT_EQ(single.Records()[0].SkillID, 5);
-  EXPECT_NE(single.GetConfigByID(5), nullptr);
-}
-
-TEST(ConfigDataTable, CarriageReturnLineEndsLoadTheSame) {
-  TempDir dir;
-  const std::string lf = "LevelID\tNotes\tExp\n1\ta\t10\n2\tb\t20\n";
-  std::string crlf, cr;
-  for (char c : lf) {
-    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    cr += c == '\n' ? '\r' : c;
-  }
-  const std::string mixed = "LevelID\tNotes\tExp\r\n1\ta\t10\r2\tb\t20\n";
-  for (const std::string& text : {crlf, cr, "\xEF\xBB\xBF" + lf, mixed}) {
-    dir.Write("t.txt", text);
-    ConfigExp table;
-    table.LoadFromAssetPath(dir / "t.txt", false);
-    ASSERT_EQ(table.Records().size(), 2u);
-    EXPECT_EQ(table.Records()[1].Notes, "b");
-    EXPECT_EQ(table.Records()[1].Exp, 20);
-  }
-}
-
-TEST(ConfigDataTable, KeyLookupsGiveTheFirstRecordInFileOrder) {
-  ConfigExp table;
-  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
-  ASSERT_NE(table.GetConfigByID(1), nullptr);
-  EXPECT_EQ(table.GetConfigByID(1)->Notes, "first");
-  const auto both = table.GetRecordsByIndex("LevelID", 1);
-  ASSERT_EQ(both.size(), 2u);
-  EXPECT_EQ(both[0]->Notes, "first");
-  EXPECT_EQ(both[1]->Notes, "again");
-  EXPECT_TRUE(table.GetRecordsByIndex("LevelID", 77).empty());
-  // a column without an index finds nothing, whatever the value
-  EXPECT_EQ(table.GetRecordByIndex("Exp", 10), nullptr);
-  EXPECT_TRUE(table.GetRecordsByIndex("Exp", 10).empty());
-}
-
-TEST(ConfigDataTable, IndexOnAMissingColumnIsReported) {
-  engine::LogCapture log;
-  ConfigExp table;
-  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
-  table.RebuildIndexByField<int32_t>("Level");
-  EXPECT_TRUE(log.Contains("Field [Level] not found"));
-  table.RebuildIndexByField<std::string>("Notes");
-  ASSERT_NE(table.GetRecordByIndex("Notes", "again"), nullptr);
-  EXPECT_EQ(table.GetRecordByIndex("Notes", "again")->Exp, 99);
-}
-
-TEST(ConfigDataTable, SecondLoadAppendsAndClearEmpties) {
-  ConfigExp table;
-  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
-  table.LoadFromAssetPath(Fixture("exp_lines.txt"), false);
-  EXPECT_EQ(table.Records().size(), 6u);
-  EXPECT_EQ(table.GetRecordsByIndex("LevelID", 1).size(), 4u);
-  table.Clear();
-  EXPECT_TRUE(table.Records().empty());
-  EXPECT_EQ(table.GetConfigByID(1), nullptr);
-}
-
-TEST(ConfigDataTable, TextAssetsReadPastEmptyLinesAndDropBadRecords) {
-  engine::LogCapture log;
-  CellTable table;
-  table.LoadFromTextAsset("cells", "Int\tFloat\tFlag\tText\tLong\n1\t0.5\ttrue\ta\t1\n\n2\tx\t1\tb\t2\n3\t1\t0\tc\t3\n4\t1\n");
-  ASSERT_EQ(table.Records().size(), 2u);
-  EXPECT_EQ(table.Records()[0].Int, 1);
-  EXPECT_EQ(table.Records()[1].Int, 3);
-  EXPECT_TRUE(log.Contains("Load textasset cells line 2 error 1,5"));
-  EXPECT_TRUE(log.Contains("Load textasset cells line 3 error"));
-  EXPECT_TRUE(log.Contains("Load textasset cells line 5 error 2,5"));
-}
-
-// Generated tables (cells of every form and length, tabs, all three line ends, short and long lines,
-// a byte-order mark) load as a plain reading gives them: lines split with find_first_of, cells with
-// find, every cell through its column's own set call. Rows and values must agree field by field, and
-// the key index lists every record of a key in file order.
-#define MixedRecord_COLUMNS(C)                                                                          \
-  C(int32_t, Key) C(std::string, Text) C(float, Rate) C(int16_t, Small) C(std::string, Other) C(bool, Flag) \
-  C(double, Exact) C(int64_t, Long) C(IntList, Ints) C(TextList, Words)
-struct MixedRecord {
-  TABLE_RECORD(MixedRecord, MixedRecord_COLUMNS)
-  bool operator==(const MixedRecord& o) const {
-    return Key == o.Key && Text == o.Text && std::memcmp(&Rate, &o.Rate, sizeof Rate) == 0 && Small == o.Small &&
-           Other == o.Other && Flag == o.Flag && std::memcmp(&Exact, &o.Exact, sizeof Exact) == 0 && Long == o.Long &&
-           Ints == o.Ints && Words == o.Words;
-  }
-};
-class MixedTable : public ListedConfigTable<MixedRecord, int32_t, "Key"> {};
-
-std::string MixedCell(std::mt19937& rng) {
-  static const std::vector<std::string> forms = {
-      "", "0", "1", "-1", "7", "42", "-0", "120", "1001", "99999", "123456789", "1234567890", "-2147483648",
-      "0.5", "-3.25", "10.", ".5", "1e3", "+5", " 7", "7 ", "0x10", "1,000", "true", "False", "nan", "12345678901234567",
-      "3;4;5", ";", "a;b;", "x", "left\\nright", "\\n\\n", "a\\b", "\"quoted\"", "\xC3\xA9t\xC3\xA9", "\xE6\xB8\xB8\xE6\x88\x8F"};
-  std::string cell = forms[rng() % forms.size()];
-  if (rng() % 4 == 0) {  // a long text, across the reader's sixteen-byte steps
-    const size_t length = rng() % 70;
-    static constexpr std::string_view kBytes = "ab\\n;9 .-\xC3\xA9";
-    for (size_t i = 0; i < length; ++i) cell += kBytes[rng() % kBytes.size()];
-  }
-  return cell;
-}
-
-std::string MixedText(std::mt19937& rng) {
-  static const char* const ends[] = {"\n", "\r\n", "\r"};
-  std::string text = rng() % 5 == 0 ? "\xEF\xBB\xBF" : "";
-  text += "Key\tText\tRate\tSmall\tOther\tFlag\tExact\tLong\tInts\tWords";
-  const int lines = 1 + static_cast<int>(rng() % 60);
-  for (int line = 0; line < lines; ++line) {
-    text += ends[rng() % 3];
-    if (rng() % 15 == 0) continue;  // an empty line
-    const size_t cells = rng() % 8 == 0 ? rng() % 13 : 10;  // now and then short, or with cells to spare
-    for (size_t c = 0; c < cells; ++c) {
-      if (c > 0) text += '\t';
-      text += c == 0 && rng() % 3 != 0 ? std::to_string(rng() % 6) : MixedCell(rng);
-    }
-  }
-  if (rng() % 2 == 0) text += ends[rng() % 3];
-  return text;
-}
-
-// The plain reading: fromAsset as LoadFromTextAsset reads, else as a table file.
-std::vector<MixedRecord> ReadPlainly(std::string_view text, bool fromAsset) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<std::string_view> lines;
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(at));
-      break;
-    }
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-    if (text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
-  }
-  const auto& columns = MixedRecord::Columns();
-  std::vector<MixedRecord> records;
-  for (size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].empty() && !fromAsset) break;
-    std::vector<std::string_view> cells;
-    for (size_t at = 0;;) {
-      const size_t tab = lines[i].find('\t', at);
-      cells.push_back(lines[i].substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
-      if (tab == std::string_view::npos) break;
-      at = tab + 1;
-    }
-    if (cells.size() < columns.size()) continue;
-    MixedRecord record;
-    bool converted = true;
-    for (size_t c = 0; c < columns.size(); ++c) converted = columns[c].set(record, cells[c], "t") && converted;
-    if (converted || !fromAsset) records.push_back(record);
-  }
-  return records;
-}
-
-TEST(ConfigDataTable, RowsLoadAsAPlainReadingOfTheirCells) {
-  engine::LogCapture log;  // the generated cells make list and line reports
-  TempDir dir;
-  std::mt19937 rng(2024);
-  for (int round = 0; round < 150; ++round) {
-    const bool fromAsset = round % 2 == 1;
-    const std::string text = MixedText(rng);
-    MixedTable table;
-    if (fromAsset) {
-      table.LoadFromTextAsset("t", text);
-    } else {
-      dir.Write("t.txt", text);
-      table.LoadFromAssetPath(dir / "t.txt", false);
-    }
-    const std::vector<MixedRecord> expected = ReadPlainly(text, fromAsset);
-    ASSERT_EQ(table.Records().size(), expected.size()) << "round " << round;
-    for (size_t i = 0; i < expected.size(); ++i) ASSERT_TRUE(table.Records()[i] == expected[i]) << "round " << round << ", record " << i;
-    for (int32_t key = 0; key < 6; ++key) {
-      std::vector<const MixedRecord*> same;
-      for (const MixedRecord& record : table.Records()) {
-        if (record.Key == key) same.push_back(&record);
-      }
-      ASSERT_EQ(table.GetRecordsByIndex("Key", key), same) << "round " << round << ", key " << key;
-    }
-  }
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/base/Files.h"
-#include "engine/json/Json.h"
 #include "src/tables/GameEnums.h"
 #include "src/tables/models/EntityModels.h"
+#include "tests/JsonForTest.h"
 #include "tests/tables/TablesTestSupport.h"
 
 namespace {
@@ -24,13 +24,13 @@ namespace fs = std::filesystem;
 const std::string kContent = DORVELIN_CONTENT_DIR;
 
 // The sprite names of content/Atlas/<atlas>.json, read once each.
-const engine::Json& AtlasSprites(const std::string& atlas) {
-  static std::map<std::string, engine::Json> atlases;
+const test_json::Json& AtlasSprites(const std::string& atlas) {
+  static std::map<std::string, test_json::Json> atlases;
   auto it = atlases.find(atlas);
   if (it == atlases.end()) {
     const auto text = engine::Files::ReadAll(kContent + "/Atlas/" + atlas + ".json");
-    engine::Json sprites = engine::Json::object();
-    if (text.has_value()) sprites = engine::Json::parse(*text)["sprites"];
+    test_json::Json sprites;
+    if (text.has_value()) sprites = test_json::Json::parse(*text)["sprites"];
     it = atlases.emplace(atlas, std::move(sprites)).first;
   }
   return it->second;
@@ -44,11 +44,11 @@ struct Drawn {
   int sprites = 0;
 };
 
-Drawn WhatItDraws(const engine::Json& prefab) {
+Drawn WhatItDraws(const test_json::Json& prefab) {
   Drawn out;
-  std::function<void(const engine::Json&, const std::string&)> walk = [&](const engine::Json& node, const std::string& path) {
+  std::function<void(const test_json::Json&, const std::string&)> walk = [&](const test_json::Json& node, const std::string& path) {
     const std::string here = path + "/" + node.value("name", std::string("?"));
-    for (const engine::Json& c : node.value("components", engine::Json::array())) {
+    for (const test_json::Json& c : node["components"].items()) {
       const std::string type = c.value("type", std::string());
       if (type != "MeshRenderer" && type != "SkinnedMeshRenderer" && type != "SpriteRenderer") continue;
       const std::string shape = c.value("shape", std::string(c.contains("sprite") ? "sprite" : "box"));
@@ -62,19 +62,19 @@ Drawn WhatItDraws(const engine::Json& prefab) {
         continue;
       }
       ++out.sprites;
-      for (float side : c.value("size", std::vector<float>{})) out.largest = std::max(out.largest, side);
+      for (const test_json::Json& side : c["size"].items()) out.largest = std::max(out.largest, static_cast<float>(side.get<double>()));
     }
-    for (const engine::Json& child : node.value("children", engine::Json::array())) walk(child, here);
+    for (const test_json::Json& child : node["children"].items()) walk(child, here);
   };
   walk(prefab, "");
   if (out.sprites == 0) out.faults.push_back("draws no picture");
   return out;
 }
 
-std::optional<engine::Json> ReadModel(const std::string& name) {
+std::optional<test_json::Json> ReadModel(const std::string& name) {
   const auto text = engine::Files::ReadAll(kContent + "/Game/Models/" + name + ".prefab");
   if (!text.has_value()) return std::nullopt;
-  return engine::Json::parse(*text);
+  return test_json::Json::parse(*text);
 }
 
 TEST(ModelPictures, TheCheckFindsBareShapesUnlistedSpritesAndNestedParts) {
@@ -91,7 +91,7 @@ TEST(ModelPictures, TheCheckFindsBareShapesUnlistedSpritesAndNestedParts) {
        {"/M draws \"Nobody\", which Atlas/battle does not list", "draws no picture"}},
       {R"({"name":"M","components":[{"type":"MeshRenderer","size":[1,1]}]})", {"/M draws a bare box", "draws no picture"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(WhatItDraws(engine::Json::parse(c.prefab)).faults, c.faults) << c.prefab;
+  for (const Case& c : cases) EXPECT_EQ(WhatItDraws(test_json::Json::parse(c.prefab)).faults, c.faults) << c.prefab;
 }
 
 TEST(ModelPictures, EveryShippedModelDrawsOnlySpritesItsAtlasLists) {
@@ -101,7 +101,7 @@ TEST(ModelPictures, EveryShippedModelDrawsOnlySpritesItsAtlasLists) {
     ++models;
     const auto text = engine::Files::ReadAll(file.path().string());
     ASSERT_TRUE(text.has_value()) << file.path();
-    for (const std::string& fault : WhatItDraws(engine::Json::parse(*text)).faults) {
+    for (const std::string& fault : WhatItDraws(test_json::Json::parse(*text)).faults) {
       ADD_FAILURE() << file.path().filename().string() << ": " << fault;
     }
   }
@@ -113,7 +113,7 @@ TEST(ModelPictures, EveryKindTheTablesNameHasAModelAndABossStandsLargerThanAnyMo
   LocalModelManager& m = LocalModelManager::Instance();
   // How large a kind is drawn: its model's widest sprite times the kind's body scale.
   auto drawnSize = [](const CharacterStat& kind) -> float {
-    const std::optional<engine::Json> model = ReadModel(kind.ModelID);
+    const std::optional<test_json::Json> model = ReadModel(kind.ModelID);
     return model.has_value() ? WhatItDraws(*model).largest * kind.BodyScale : 0.0f;
   };
   float largestMonster = 0;

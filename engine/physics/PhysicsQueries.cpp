@@ -26,7 +26,7 @@ constexpr float kShortRay = 2.0f;
 // Fixture boxes wider than this (walls along the room) are kept out of the list sorted along x.
 constexpr float kWideBox = 3.0f;
 constexpr int32_t kQueriesBeforeMerge = 8;  // see FixturesMeeting
-constexpr size_t kBandedBoxes = 128;          // a merged list this long is cut into bands
+constexpr size_t kBandedBoxes = 64;           // a merged list this long is cut into bands
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 

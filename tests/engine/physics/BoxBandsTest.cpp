@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct Scene {
   bool strays;         // a few boxes far outside the room
   bool onBandEdges;    // boxes and queries on multiples of the band height, many sharing a lower x
 };
+
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
 class BoxBandsTest : public ::testing::TestWithParam<Scene> {};
 

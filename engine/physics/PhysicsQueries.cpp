@@ -298,7 +298,7 @@ void PhysicsWorld::FixtureBoxes::Meeting(const b2AABB& box, std::vector<b2Fixtur
     if (meets(f)) out.push_back(f.fixture);
   }
   if (banded) {
-    bands.Meeting(narrow, box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
+    bands.Meeting(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
                   [&](uint32_t i) { out.push_back(narrow[i].fixture); });
     return;
   }

@@ -70,7 +70,7 @@ TEST_P(BoxBandsTest, AnswersAsThePlainWalkDoes) {
   engine::detail::BoxBands bands;
   bands.Build(boxes, width);
 
-  // Short rays' boxes, points, whole-room boxes and boxes beyond the room.
+  // Short rays' boxes, points, whole-room boxes, boxes beyond the room and boxes upside down.
   std::vector<Box> queries;
   std::uniform_real_distribution<float> reach(0.0f, 2.0f);
   for (int32_t i = 0; i < 300; ++i) {
@@ -83,10 +83,12 @@ TEST_P(BoxBandsTest, AnswersAsThePlainWalkDoes) {
   queries.push_back({-1.0e7f, -1.0e7f, 1.0e7f, 1.0e7f});
   queries.push_back({0.0f, 1.0e6f - 1.0f, scene.roomSize, 1.0e6f + 0.1f});
   queries.push_back({0.0f, -5.0e6f, scene.roomSize, -4.0e6f});
+  queries.push_back({2.0f, scene.roomSize * 0.6f, 5.0f, scene.roomSize * 0.4f});  // upside down
+  queries.push_back({scene.roomSize * 0.6f, 1.0f, scene.roomSize * 0.4f, 9.0f});
 
   for (const Box& q : queries) {
     std::vector<uint32_t> banded;
-    bands.Meeting(boxes, q.lowerX, q.lowerY, q.upperX, q.upperY, [&](uint32_t i) { banded.push_back(i); });
+    bands.Meeting(q.lowerX, q.lowerY, q.upperX, q.upperY, [&](uint32_t i) { banded.push_back(i); });
     ASSERT_EQ(banded, Plain(boxes, q)) << scene.name << ": query " << q.lowerX << "," << q.lowerY << " - " << q.upperX
                                        << "," << q.upperY;
   }

@@ -22,12 +22,15 @@ class BoxBands {
   template <typename B>
   void Build(const std::vector<B>& boxes, float width) {
     width_ = width;
-    // The bands cover the finite boxes from the lowest lower y to the highest upper y.
+    // The bands cover the boxes' finite y values, from the lowest to the highest.
     float lowest = INFINITY, highest = -INFINITY;
     for (const B& b : boxes) {
       if (Never(b)) continue;
-      if (std::isfinite(b.lowerY)) lowest = std::min(lowest, b.lowerY);
-      if (std::isfinite(b.upperY)) highest = std::max(highest, b.upperY);
+      for (const float y : {b.lowerY, b.upperY}) {
+        if (!std::isfinite(y)) continue;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+      }
     }
     origin_ = std::isfinite(lowest) ? lowest : 0.0f;
     const float span = std::isfinite(highest) ? highest - origin_ : 0.0f;
@@ -36,7 +39,7 @@ class BoxBands {
     start_.assign(static_cast<size_t>(count_) + 1, 0);
     for (const B& b : boxes) {
       if (Never(b)) continue;
-      for (int32_t band = BandOf(b.lowerY), last = BandOf(b.upperY); band <= last; ++band) ++start_[band + 1];
+      for (int32_t band = FirstBand(b), last = LastBand(b); band <= last; ++band) ++start_[band + 1];
     }
     for (int32_t i = 0; i < count_; ++i) start_[i + 1] += start_[i];
     members_.resize(start_[count_]);
@@ -44,7 +47,7 @@ class BoxBands {
     for (uint32_t i = 0; i < boxes.size(); ++i) {
       const B& b = boxes[i];
       if (Never(b)) continue;
-      for (int32_t band = BandOf(b.lowerY), last = BandOf(b.upperY); band <= last; ++band)
+      for (int32_t band = FirstBand(b), last = LastBand(b); band <= last; ++band)
         members_[fill_[band]++] = Member{b.lowerX, b.lowerY, b.upperX, b.upperY, i};
     }
   }
@@ -86,6 +89,15 @@ class BoxBands {
   template <typename B>
   static bool Never(const B& b) {
     return std::isnan(b.lowerX) || std::isnan(b.lowerY) || std::isnan(b.upperX) || std::isnan(b.upperY);
+  }
+  // The bands a box reaches, between its two y values in either order.
+  template <typename B>
+  int32_t FirstBand(const B& b) const {
+    return BandOf(std::min(b.lowerY, b.upperY));
+  }
+  template <typename B>
+  int32_t LastBand(const B& b) const {
+    return BandOf(std::max(b.lowerY, b.upperY));
   }
   int32_t BandOf(float y) const {
     const float band = (y - origin_) / kBand;

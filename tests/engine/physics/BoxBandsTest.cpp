@@ -58,6 +58,7 @@ TEST_P(BoxBandsTest, AnswersAsThePlainWalkDoes) {
   }
   if (scene.tallWalls) {
     for (int32_t i = 0; i < 6; ++i) add(at(random), at(random) * 0.5f, 0.4f, scene.roomSize * 0.5f);
+    add(at(random), scene.roomSize - 1.0f, 0.5f, 2.0f - scene.roomSize);  // upside down, over several bands
   }
   if (scene.strays) {
     add(at(random), 1.0e6f, 0.5f, 0.5f);

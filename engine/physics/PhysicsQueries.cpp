@@ -26,6 +26,7 @@ constexpr float kShortRay = 2.0f;
 // Fixture boxes wider than this (walls along the room) are kept out of the list sorted along x.
 constexpr float kWideBox = 3.0f;
 constexpr int32_t kQueriesBeforeMerge = 8;  // see FixturesMeeting
+constexpr size_t kBandedBoxes = 64;           // a merged list this long is cut into bands
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
@@ -263,6 +264,7 @@ void PhysicsWorld::FixtureBoxes::Clear() {
   narrow.clear();
   wide.clear();
   narrowWidth = 0.0f;
+  banded = false;
 }
 
 void PhysicsWorld::FixtureBoxes::Add(b2Fixture* f) {
@@ -282,13 +284,23 @@ void PhysicsWorld::FixtureBoxes::Sort() {
   read = true;
 }
 
-void PhysicsWorld::FixtureBoxes::Meeting(const b2AABB& box, std::vector<b2Fixture*>& out) const {
+void PhysicsWorld::FixtureBoxes::Band() {
+  bands.Build(narrow, narrowWidth);
+  banded = true;
+}
+
+void PhysicsWorld::FixtureBoxes::Meeting(const b2AABB& box, std::vector<b2Fixture*>& out) {
   auto meets = [&box](const FixtureBox& f) {
     return f.lowerX <= box.upperBound.x && f.upperX >= box.lowerBound.x && f.lowerY <= box.upperBound.y &&
            f.upperY >= box.lowerBound.y;
   };
   for (const FixtureBox& f : wide) {
     if (meets(f)) out.push_back(f.fixture);
+  }
+  if (banded) {
+    bands.Meeting(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
+                  [&](uint32_t i) { out.push_back(narrow[i].fixture); });
+    return;
   }
   // A narrow box meeting the query starts no further left than the widest one's width.
   const float from = box.lowerBound.x - narrowWidth;
@@ -341,6 +353,9 @@ void PhysicsWorld::FixturesMeeting(const b2AABB& box, std::vector<b2Fixture*>& o
   allFixtures_.wide.insert(allFixtures_.wide.end(), movingFixtures_.wide.begin(), movingFixtures_.wide.end());
   allFixtures_.narrowWidth = std::max(staticFixtures_.narrowWidth, movingFixtures_.narrowWidth);
   allFixtures_.read = true;
+  // A crowd's list is walked by hundreds of queries before it is read again: a short one then walks only
+  // its own bands. A quiet room's few boxes are walked as they are.
+  if (allFixtures_.narrow.size() >= kBandedBoxes) allFixtures_.Band();
   allFixtures_.Meeting(box, out);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BoxBands.h"
 
 class b2World;
 class b2ContactFilter;
@@ -230,10 +231,14 @@ class PhysicsWorld {
     std::vector<FixtureBox> wide;
     float narrowWidth = 0.0f;  // the widest of narrow
     bool read = false;
+    // Narrow cut into bands along y as well, for a list that a crowd's queries walk many times.
+    BoxBands bands;
+    bool banded = false;
     void Clear();
     void Add(b2Fixture* fixture);
     void Sort();
-    void Meeting(const b2AABB& box, std::vector<b2Fixture*>& out) const;
+    void Band();
+    void Meeting(const b2AABB& box, std::vector<b2Fixture*>& out);
   };
   FixtureBoxes staticFixtures_;  // the static bodies' fixtures
   FixtureBoxes movingFixtures_;  // the rigidbodies' fixtures

@@ -132,7 +132,8 @@ TEST_F(QueryTest, HitsCarryPointNormalAndTheOriginsHeight) {
 
 // A ray of a bullet's frame of flight is found by another walk of the tree than a long one: across the
 // arena, starting in and around every shape, it must meet what the long ray meets within its length.
-TEST_F(QueryTest, AShortRayMeetsWhatALongOneMeetsWithinItsLength) {
+// In a crowd the short rays walk the boxes by bands along y as well.
+void ExpectShortRaysMeetWhatLongOnesMeet(bool crowd) {
   Circle("Ball", {-5, 0, 0}, 0.8f);
   Box("Older", {5, 0, 0}, {1, 1, 1});
   Box("Newer", {5, 0, 0}, {1, 1, 1});
@@ -140,6 +141,23 @@ TEST_F(QueryTest, AShortRayMeetsWhatALongOneMeetsWithinItsLength) {
   log->SetDirection(2);
   log->SetRadius(0.5f);
   log->SetHeight(4.0f);
+  if (crowd) {
+    // Bodies, pebbles and turned tiles strewn over the arena, a tall post among them.
+    int32_t n = 0;
+    for (float x = -22.0f; x <= 22.0f; x += 3.1f) {
+      for (float z = -11.5f; z <= 11.5f; z += 2.9f, ++n) {
+        const std::string name = "C" + std::to_string(n);
+        if (n % 3 == 0) {
+          Body(name, {x + 0.3f, 0, z}, 0.45f);
+        } else if (n % 3 == 1) {
+          Circle(name, {x, 0, z + 0.7f}, 0.3f, n % 2 == 0 ? kStone : 0);
+        } else {
+          Box(name, {x, 0, z}, {0.9f, 1, 0.6f}, 30.0f);
+        }
+      }
+    }
+    Box("Post", {-13.5f, 0, 1.0f}, {0.5f, 1, 9.0f});
+  }
   constexpr float kShort = 1.5f;
   int32_t met = 0, inside = 0;
   for (const int32_t mask : {Physics::kAllLayers, ~(1 << kStone)}) {
@@ -159,7 +177,13 @@ TEST_F(QueryTest, AShortRayMeetsWhatALongOneMeetsWithinItsLength) {
           }
           if (edge) continue;  // a hit right at the short ray's end may fall either side of it
           const std::span<const engine::RaycastHit> part = Physics::RaycastAll(origin, direction, kShort, mask, triggers);
-          ASSERT_EQ(Names(part), Names(within)) << "from " << x << "," << z << " at " << angle;
+          // The same colliders in the same order; distances to within rounding (a long ray's fraction is of
+          // a longer segment).
+          std::vector<std::string> partNames, withinNames;
+          for (const engine::RaycastHit& h : part) partNames.push_back(h.collider->name());
+          for (const engine::RaycastHit& h : within) withinNames.push_back(h.collider->name());
+          ASSERT_EQ(partNames, withinNames) << Names(part) << " against " << Names(within) << " from " << x << "," << z
+                                            << " at " << angle;
           for (size_t i = 0; i < part.size(); ++i) {
             EXPECT_NEAR(part[i].distance, within[i].distance, 1e-4f);
             EXPECT_NEAR(part[i].point.x, within[i].point.x, 1e-4f);
@@ -178,6 +202,9 @@ TEST_F(QueryTest, AShortRayMeetsWhatALongOneMeetsWithinItsLength) {
   EXPECT_GT(met, 100);
   EXPECT_GT(inside, 20);
 }
+
+TEST_F(QueryTest, AShortRayMeetsWhatALongOneMeetsWithinItsLength) { ExpectShortRaysMeetWhatLongOnesMeet(false); }
+TEST_F(QueryTest, InACrowdAShortRayMeetsWhatALongOneMeetsWithinItsLength) { ExpectShortRaysMeetWhatLongOnesMeet(true); }
 
 TEST_F(QueryTest, EqualDistancesGoToTheOlderCollider) {
   Box("Older", {40, 0, 5}, {2, 1, 1});

@@ -1,7 +1,6 @@
 #include "engine/sprite/SpriteAtlas.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "engine/assets/FieldReader.h"
@@ -14,10 +13,24 @@
 namespace engine {
 namespace {
 
+// Names fold case as std::tolower does in the "C" locale the game runs in: A-Z only, every other byte
+// (UTF-8 included) kept as it is.
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
 std::string Lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (char& c : out) {
+    if (IsUpper(c)) c = static_cast<char>(c + ('a' - 'A'));
+  }
   return out;
+}
+
+// The entry of a map keyed by lower-cased names under name in any case. Most names asked for are
+// lower-case already and are looked up as they are, with no folded copy made.
+template <typename Map>
+auto FindFolded(Map& map, std::string_view name) {
+  if (std::none_of(name.begin(), name.end(), IsUpper)) return map.find(name);
+  return map.find(Lower(name));
 }
 
 using Value = JsonTree::Value;
@@ -240,7 +253,7 @@ SpritePtr ReadSprite(const Reader& r, const std::string& atlas, std::string_view
 }
 
 struct Cache {
-  std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
+  std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>, SpriteAtlas::NameHash, std::equal_to<>> atlases;
   std::unordered_map<std::string, SpritePtr> images;
 };
 Cache& TheCache() {
@@ -345,7 +358,7 @@ int32_t SpriteAtlas::pictureFallbacks() const {
 }
 
 SpritePtr SpriteAtlas::GetSprite(std::string_view spriteName) const {
-  auto it = sprites_.find(Lower(spriteName));
+  auto it = FindFolded(sprites_, spriteName);
   return it == sprites_.end() ? nullptr : it->second;
 }
 
@@ -356,19 +369,31 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
   return names;
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAtlases::Get(std::string_view atlasName) {
-  std::string key = Lower(atlasName);
+namespace {
+// The cached atlas of that name, loaded when not there yet; nullptr when it does not load. The cache
+// keeps it alive.
+const std::shared_ptr<SpriteAtlas>* CachedAtlas(std::string_view atlasName) {
   auto& atlases = TheCache().atlases;
-  auto it = atlases.find(key);
-  if (it != atlases.end() && it->second) return it->second;
+  auto it = FindFolded(atlases, atlasName);
+  if (it != atlases.end() && it->second) return &it->second;
+  std::string key = Lower(atlasName);
   auto atlas = SpriteAtlas::Load("Atlas/" + key);
-  if (atlas) atlases[key] = atlas;
-  return atlas;
+  if (!atlas) return nullptr;
+  auto& slot = atlases[key];
+  slot = std::move(atlas);
+  return &slot;
+}
+}  // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlases::Get(std::string_view atlasName) {
+  const std::shared_ptr<SpriteAtlas>* atlas = CachedAtlas(atlasName);
+  return atlas ? *atlas : nullptr;
 }
 
 SpritePtr SpriteAtlases::GetSprite(std::string_view atlasName, std::string_view spriteName) {
-  auto atlas = Get(atlasName);
-  if (!atlas) return nullptr;
+  const std::shared_ptr<SpriteAtlas>* cached = CachedAtlas(atlasName);
+  if (!cached) return nullptr;
+  const SpriteAtlas* atlas = cached->get();
   SpritePtr sprite = atlas->GetSprite(spriteName);
   if (!sprite) Log::Error("SpriteAtlas " + atlas->name() + ": no sprite \"" + std::string(spriteName) + "\"");
   return sprite;
@@ -394,7 +419,11 @@ int32_t SpriteAtlases::PictureScale() { return PictureScaleRef(); }
 
 void SpriteAtlases::SetPicturesAtLoad(bool atLoad) { PicturesAtLoadRef() = atLoad; }
 
-void SpriteAtlases::Drop(std::string_view atlasName) { TheCache().atlases.erase(Lower(atlasName)); }
+void SpriteAtlases::Drop(std::string_view atlasName) {
+  auto& atlases = TheCache().atlases;
+  auto it = FindFolded(atlases, atlasName);
+  if (it != atlases.end()) atlases.erase(it);
+}
 
 void SpriteAtlases::Clear() {
   TheCache().atlases.clear();

@@ -60,6 +60,37 @@ TEST_F(SpriteAtlasTest, SpritesByAtlasAndNameInAnyCase) {
   EXPECT_EQ(log.ErrorCount(), 3);
 }
 
+// Names fold A-Z only, as in the "C" locale: other bytes, UTF-8 letters included, must match exactly.
+TEST_F(SpriteAtlasTest, NamesFoldOnlyAsciiLetters) {
+  auto atlas = SpriteAtlas::Parse("names", R"({"sprites": {
+      "Coin": {"shape": "rect"}, "a_b-9": {"shape": "rect"}, "\u00c9toile": {"shape": "rect"},
+      "\u00e9toile": {"shape": "rect"}, "": {"shape": "rect"}}})");
+  ASSERT_TRUE(atlas);
+  struct Case {
+    std::string_view asked;
+    const char* found;  // the sprite's own name; nullptr: none
+  };
+  const Case cases[] = {
+      {"Coin", "Coin"}, {"coin", "Coin"}, {"COIN", "Coin"}, {"cOiN", "Coin"}, {"Coin ", nullptr}, {"Coi", nullptr},
+      {"A_B-9", "a_b-9"}, {"a_b-9", "a_b-9"},
+      {"\xc3\x89toile", "\xc3\x89toile"}, {"\xc3\x89TOILE", "\xc3\x89toile"},  // capital E-acute stays
+      {"\xc3\xa9toile", "\xc3\xa9toile"}, {"\xe3\x89toile", nullptr}, {"\xc3\x89toile\xff", nullptr},
+      {"", ""}, {std::string_view("Coin\0", 5), nullptr}, {"Missing", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.asked));
+    SpritePtr sprite = atlas->GetSprite(c.asked);
+    EXPECT_EQ(sprite ? sprite->name() : "(none)", c.found != nullptr ? c.found : "(none)");
+  }
+  // Atlas names fold the same way, and dropping one in any case drops it.
+  SpritePtr gold = SpriteAtlases::GetSprite("uicommon", "Currency_Gold");
+  ASSERT_TRUE(gold);
+  EXPECT_EQ(SpriteAtlases::Get("UICOMMON"), SpriteAtlases::Get("uicommon"));
+  EXPECT_EQ(SpriteAtlases::GetSprite("UiCommon", "currency_GOLD"), gold);
+  SpriteAtlases::Drop("UICommon");
+  EXPECT_NE(SpriteAtlases::GetSprite("uicommon", "currency_gold"), gold);  // loaded anew
+}
+
 TEST_F(SpriteAtlasTest, BrokenEntriesAreReportedAndSkipped) {
   LogCapture log;
   auto atlas = SpriteAtlas::Parse("test", R"({"sprites": {

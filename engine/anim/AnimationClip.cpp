@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/anim/internal/TreeReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/json/JsonTree.h"
@@ -54,51 +55,8 @@ float AnimationClip::WrappedTime(double playTime) const {
 namespace {
 using Value = JsonTree::Value;
 using Kind = JsonTree::Kind;
-
-// A clip file that cannot be read as one: what is wrong with it.
-struct BadClip {
-  std::string what;
-};
-
-// The library's conversions of a clip file's fields: a missing field gives the default, a field of
-// another kind is a fault (true and false read as numbers, as the library reads them).
-class ClipReader {
- public:
-  explicit ClipReader(const JsonTree& tree) : tree_(tree) {}
-
-  const Value* Find(const Value& object, std::string_view key) const { return tree_.Find(object, key); }
-  // The members of an array or the values of an object; nothing for null; any other value is its
-  // own one member.
-  std::pair<const Value*, const Value*> Members(const Value& v) const {
-    if (v.kind == Kind::kArray || v.kind == Kind::kObject) return {tree_.begin(v), tree_.end(v)};
-    if (v.kind == Kind::kNull) return {nullptr, nullptr};
-    return {&v, &v + 1};
-  }
-  static float Number(const Value& v, std::string_view what) {
-    if (!v.IsNumber() && v.kind != Kind::kBool) throw BadClip{std::string(what) + " is not a number"};
-    return v.As<float>();
-  }
-  template <typename T>
-  T NumberOr(const Value& object, std::string_view key, T fallback) const {
-    const Value* v = Field(object, key);
-    if (v == nullptr) return fallback;
-    if (!v->IsNumber() && v->kind != Kind::kBool) throw BadClip{"\"" + std::string(key) + "\" is not a number"};
-    return v->As<T>();
-  }
-  std::string TextOr(const Value& object, std::string_view key, const std::string& fallback) const {
-    const Value* v = Field(object, key);
-    if (v == nullptr) return fallback;
-    if (v->kind != Kind::kString) throw BadClip{"\"" + std::string(key) + "\" is not a text"};
-    return std::string(v->text);
-  }
-
- private:
-  const Value* Field(const Value& object, std::string_view key) const {
-    if (object.kind != Kind::kObject) throw BadClip{"a field \"" + std::string(key) + "\" asked of a value that is no object"};
-    return tree_.Find(object, key);
-  }
-  const JsonTree& tree_;
-};
+using anim_files::BadFile;
+using ClipReader = anim_files::TreeReader;
 }  // namespace
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view json, const std::string& fallbackName) {
@@ -164,7 +122,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view json, const
       }
     }
     return clip;
-  } catch (const BadClip& e) {
+  } catch (const BadFile& e) {
     Log::Error("AnimationClip " + fallbackName + ": " + e.what);
     return nullptr;
   }

@@ -2,9 +2,10 @@
 
 #include <unordered_map>
 
+#include "engine/anim/internal/TreeReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonTree.h"
 
 namespace engine {
 namespace {
@@ -50,30 +51,42 @@ AnimationClipPtr AnimatorController::ResolveClip(const std::string& clipName) co
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view json, const std::string& fallbackName) {
-  Json root = Json::parse(json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  using anim_files::BadFile;
+  using Kind = JsonTree::Kind;
+  using Value = JsonTree::Value;
+  const JsonTree tree = JsonTree::Read(json);
+  const Value* root = tree.Root();
+  if (root == nullptr || root->kind != Kind::kObject) {
     Log::Error("AnimatorController " + fallbackName + ": not a JSON object");
     return nullptr;
   }
+  const anim_files::TreeReader r(tree);
   auto c = std::make_shared<AnimatorController>();
-  c->name_ = root.value("name", fallbackName);
-  const std::string where = "AnimatorController " + c->name_ + ": ";
+  std::string where = "AnimatorController " + fallbackName + ": ";
   try {
-    for (const Json& p : root.value("parameters", Json::array())) {
-      AnimatorParameter param;
-      param.name = p.value("name", std::string());
-      std::string type = p.value("type", std::string("Float"));
-      if (param.name.empty() || !ParseType(type, param.type)) {
-        Log::Error(where + "parameter \"" + param.name + "\" of unknown type \"" + type + "\" skipped");
-        continue;
+    c->name_ = r.TextOr(*root, "name", fallbackName);
+    where = "AnimatorController " + c->name_ + ": ";
+    if (const Value* parameters = r.Find(*root, "parameters")) {
+      for (auto [p, end] = r.Members(*parameters); p != end; ++p) {
+        AnimatorParameter param;
+        param.name = r.TextOr(*p, "name", std::string());
+        std::string type = r.TextOr(*p, "type", "Float");
+        if (param.name.empty() || !ParseType(type, param.type)) {
+          Log::Error(where + "parameter \"" + param.name + "\" of unknown type \"" + type + "\" skipped");
+          continue;
+        }
+        param.defaultValue = r.NumberOr(*p, "default", 0.0f);  // true and false read as 1 and 0
+        c->parameters_.push_back(param);
       }
-      const Json& d = p.contains("default") ? p["default"] : Json(0);
-      param.defaultValue = d.is_boolean() ? (d.get<bool>() ? 1.0f : 0.0f) : d.get<float>();
-      c->parameters_.push_back(param);
     }
-    if (root.contains("clips")) {
-      for (const auto& [clipName, path] : root["clips"].items()) {
-        AnimationClipPtr clip = path.is_string() ? AnimationClips::Get(path.get<std::string>()) : nullptr;
+    if (const Value* clips = r.Find(*root, "clips")) {
+      // An array's members are named by their places, any other single value has the empty name.
+      int32_t place = 0;
+      for (auto [entry, end] = r.Members(*clips); entry != end; ++entry, ++place) {
+        const std::string clipName = clips->kind == Kind::kObject  ? std::string(entry->key)
+                                     : clips->kind == Kind::kArray ? std::to_string(place)
+                                                                   : std::string();
+        AnimationClipPtr clip = entry->kind == Kind::kString ? AnimationClips::Get(std::string(entry->text)) : nullptr;
         if (!clip) {
           Log::Error(where + "clip \"" + clipName + "\" could not be loaded");
           continue;
@@ -81,56 +94,64 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view j
         c->clips_[clipName] = clip;  // a new controller: no player has resolved a clip of it yet
       }
     }
-    for (const Json& l : root.value("layers", Json::array())) {
-      AnimatorLayer layer;
-      layer.name = l.value("name", std::string("Base Layer"));
-      for (const Json& s : l.value("states", Json::array())) {
-        AnimatorState state;
-        state.name = s.value("name", std::string());
-        state.clip = s.value("clip", state.name);
-        state.speed = s.value("speed", 1.0f);
-        state.speedParameter = s.value("speedParameter", std::string());
-        if (state.name.empty()) {
-          Log::Error(where + "state without a name skipped");
-          continue;
-        }
-        layer.states.push_back(state);
-      }
-      layer.defaultState = l.value("default", layer.states.empty() ? std::string() : layer.states.front().name);
-      for (const Json& t : l.value("transitions", Json::array())) {
-        AnimatorTransition tr;
-        tr.from = t.value("from", std::string());
-        if (tr.from == "Any") tr.from.clear();
-        tr.to = t.value("to", std::string());
-        tr.hasExitTime = t.value("hasExitTime", false);
-        tr.exitTime = t.value("exitTime", 1.0f);
-        tr.offset = t.value("offset", 0.0f);
-        bool ok = layer.FindState(tr.to) >= 0 && (tr.from.empty() || layer.FindState(tr.from) >= 0);
-        for (const Json& cj : t.value("conditions", Json::array())) {
-          AnimatorCondition cond;
-          cond.parameter = cj.value("parameter", std::string());
-          cond.threshold = cj.value("threshold", 0.0f);
-          std::string mode = cj.value("mode", std::string("If"));
-          if (!ParseMode(mode, cond.mode)) {
-            Log::Error(where + "unknown condition mode \"" + mode + "\"");
-            ok = false;
+    if (const Value* layers = r.Find(*root, "layers")) {
+      for (auto [l, lend] = r.Members(*layers); l != lend; ++l) {
+        AnimatorLayer layer;
+        layer.name = r.TextOr(*l, "name", "Base Layer");
+        if (const Value* states = r.Find(*l, "states")) {
+          for (auto [s, send] = r.Members(*states); s != send; ++s) {
+            AnimatorState state;
+            state.name = r.TextOr(*s, "name", std::string());
+            state.clip = r.TextOr(*s, "clip", state.name);
+            state.speed = r.NumberOr(*s, "speed", 1.0f);
+            state.speedParameter = r.TextOr(*s, "speedParameter", std::string());
+            if (state.name.empty()) {
+              Log::Error(where + "state without a name skipped");
+              continue;
+            }
+            layer.states.push_back(state);
           }
-          tr.conditions.push_back(cond);
         }
-        if (tr.conditions.empty() && !tr.hasExitTime) {
-          Log::Error(where + "transition " + tr.from + " -> " + tr.to + " has neither conditions nor exit time");
-          ok = false;
+        layer.defaultState = r.TextOr(*l, "default", layer.states.empty() ? std::string() : layer.states.front().name);
+        if (const Value* transitions = r.Find(*l, "transitions")) {
+          for (auto [t, tend] = r.Members(*transitions); t != tend; ++t) {
+            AnimatorTransition tr;
+            tr.from = r.TextOr(*t, "from", std::string());
+            if (tr.from == "Any") tr.from.clear();
+            tr.to = r.TextOr(*t, "to", std::string());
+            tr.hasExitTime = r.FlagOr(*t, "hasExitTime", false);
+            tr.exitTime = r.NumberOr(*t, "exitTime", 1.0f);
+            tr.offset = r.NumberOr(*t, "offset", 0.0f);
+            bool ok = layer.FindState(tr.to) >= 0 && (tr.from.empty() || layer.FindState(tr.from) >= 0);
+            if (const Value* conditions = r.Find(*t, "conditions")) {
+              for (auto [cj, cend] = r.Members(*conditions); cj != cend; ++cj) {
+                AnimatorCondition cond;
+                cond.parameter = r.TextOr(*cj, "parameter", std::string());
+                cond.threshold = r.NumberOr(*cj, "threshold", 0.0f);
+                std::string mode = r.TextOr(*cj, "mode", "If");
+                if (!ParseMode(mode, cond.mode)) {
+                  Log::Error(where + "unknown condition mode \"" + mode + "\"");
+                  ok = false;
+                }
+                tr.conditions.push_back(cond);
+              }
+            }
+            if (tr.conditions.empty() && !tr.hasExitTime) {
+              Log::Error(where + "transition " + tr.from + " -> " + tr.to + " has neither conditions nor exit time");
+              ok = false;
+            }
+            if (!ok) {
+              Log::Error(where + "transition " + tr.from + " -> " + tr.to + " skipped");
+              continue;
+            }
+            layer.transitions.push_back(tr);
+          }
         }
-        if (!ok) {
-          Log::Error(where + "transition " + tr.from + " -> " + tr.to + " skipped");
-          continue;
-        }
-        layer.transitions.push_back(tr);
+        c->layers_.push_back(std::move(layer));
       }
-      c->layers_.push_back(std::move(layer));
     }
-  } catch (const Json::exception& e) {
-    Log::Error(where + e.what());
+  } catch (const BadFile& e) {
+    Log::Error(where + e.what);
     return nullptr;
   }
   return c;

@@ -101,12 +101,18 @@ void DrawShadow(WorldView& view, WorldRenderer& r) {
 Camera::Camera() : heightLean_(WorldSettings::Get().heightLean()) {}
 
 Camera* Camera::main() {
-  Camera* first = nullptr;
-  for (Camera* c : C().enabled) {
-    if (c->CompareTag("MainCamera")) return c;
-    if (first == nullptr) first = c;
+  // Asked often (every health bar, every frame): the tag is read here, inline, rather than through
+  // the component's out-of-line CompareTag.
+  const auto tagged = [](const Camera* c) {
+    const GameObject* owner = c->gameObject();
+    return owner != nullptr && std::string_view(owner->tag()) == std::string_view("MainCamera");
+  };
+  const auto& enabled = C().enabled;
+  if (enabled.empty()) return nullptr;
+  for (Camera* c : enabled) {
+    if (tagged(c)) return c;
   }
-  return first;
+  return enabled.front();
 }
 
 const std::vector<Camera*>& Camera::allCameras() { return C().enabled; }

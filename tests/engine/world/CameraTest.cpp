@@ -81,6 +81,39 @@ TEST_F(CameraTest, SizesAtOrBelowZeroAreRefused) {
   EXPECT_EQ(engine::Camera::main(), camera);
 }
 
+// The main camera is the first enabled one tagged "MainCamera", else the first enabled one: asked
+// again after each change of the cameras and their tags.
+TEST_F(CameraTest, MainFollowsCamerasMadeDisabledDestroyedAndRetagged) {
+  engine::Camera* first = MakeCamera(6.0f);
+  first->gameObject()->SetTag("Untagged");
+  EXPECT_EQ(engine::Camera::main(), first);
+  engine::GameObject* secondObject = engine::GameObject::Create("Second");
+  auto* second = secondObject->AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::main(), first);  // neither tagged: the first
+  secondObject->SetTag("MainCamera");
+  EXPECT_EQ(engine::Camera::main(), second);
+  secondObject->SetTag("MainCameraX");
+  EXPECT_EQ(engine::Camera::main(), first);
+  secondObject->SetTag("MainCamer");
+  EXPECT_EQ(engine::Camera::main(), first);
+  secondObject->SetTag("MainCamera");
+  first->gameObject()->SetTag("MainCamera");
+  EXPECT_EQ(engine::Camera::main(), first);  // both tagged: the first enabled
+  first->SetEnabled(false);
+  EXPECT_EQ(engine::Camera::main(), second);
+  first->SetEnabled(true);
+  EXPECT_EQ(engine::Camera::main(), second);  // enabled again, it comes after
+  second->SetEnabled(false);
+  EXPECT_EQ(engine::Camera::main(), first);
+  second->SetEnabled(true);
+  first->gameObject()->SetTag("Untagged");
+  EXPECT_EQ(engine::Camera::main(), second);
+  engine::Object::DestroyImmediate(secondObject);
+  EXPECT_EQ(engine::Camera::main(), first);
+  first->gameObject()->SetActive(false);
+  EXPECT_EQ(engine::Camera::main(), nullptr);
+}
+
 // The leftmost column of the marker's colour on the row through the origin.
 int MarkerLeftEdge(const engine::Camera& camera, engine::Color32 marker) {
   engine::RenderTarget& frame = *engine::Renderer::target();

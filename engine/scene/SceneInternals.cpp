@@ -23,7 +23,7 @@ namespace {
 
 
 const char* const kListCallbacks[3] = {"Update", "LateUpdate", "FixedUpdate"};
-const uint8_t kListSkipFlags[3] = {1, 2, 4};  // Behaviour::kNoUpdate, kNoLateUpdate, kNoFixedUpdate
+constexpr uint8_t kListSkipFlags[3] = {1, 2, 4};  // Behaviour::kNoUpdate, kNoLateUpdate, kNoFixedUpdate
 
 bool ParentActive(const GameObject* object) {
   const Transform* parent = object->transform()->parent();
@@ -355,10 +355,26 @@ void SceneInternals::RunStarts() {
 }
 
 void SceneInternals::RunList(List which) {
-  CloseListHoles(which);
-  std::vector<Listed>& list = lists_[which];
-  const char* callback = kListCallbacks[which];
-  const uint8_t skip = kListSkipFlags[which];
+  // One pass a list, each with its own call and skip flag fixed, so that a behaviour costs its call alone.
+  switch (which) {
+    case kUpdate:
+      RunPass<kUpdate>();
+      break;
+    case kLate:
+      RunPass<kLate>();
+      break;
+    case kFixed:
+      RunPass<kFixed>();
+      break;
+  }
+}
+
+template <SceneInternals::List Which>
+void SceneInternals::RunPass() {
+  CloseListHoles(Which);
+  std::vector<Listed>& list = lists_[Which];
+  const char* const callback = kListCallbacks[Which];
+  constexpr uint8_t skip = kListSkipFlags[Which];
   // The behaviours lie all over the heap: each is asked for a few calls ahead of its own, so that its
   // memory is on its way while the ones before it run.
   constexpr size_t kAhead = 4;
@@ -375,21 +391,17 @@ void SceneInternals::RunList(List which) {
     if (i + kAhead < count) ask(i + kAhead);
     Behaviour* behaviour = list[i].behaviour;
     if (behaviour == nullptr || !behaviour->started_) continue;
-    switch (which) {
-      case kUpdate:
-        Call(behaviour, callback, [&] { behaviour->Update(); });
-        break;
-      case kLate:
-        Call(behaviour, callback, [&] { behaviour->LateUpdate(); });
-        break;
-      case kFixed:
-        Call(behaviour, callback, [&] { behaviour->FixedUpdate(); });
-        break;
+    if constexpr (Which == kUpdate) {
+      Call(behaviour, callback, [&] { behaviour->Update(); });
+    } else if constexpr (Which == kLate) {
+      Call(behaviour, callback, [&] { behaviour->LateUpdate(); });
+    } else {
+      Call(behaviour, callback, [&] { behaviour->FixedUpdate(); });
     }
     // The empty base version ran: this class does not use the call, leave it out from now on.
-    if (list[i].behaviour == behaviour && (behaviour->skip_ & skip) != 0) Unlist(which, behaviour, i);
+    if (list[i].behaviour == behaviour && (behaviour->skip_ & skip) != 0) Unlist(Which, behaviour, i);
   }
-  CloseListHoles(which);
+  CloseListHoles(Which);
 }
 
 void SceneInternals::SendToLive(const char* callback, const std::function<void(Behaviour*)>& send) {

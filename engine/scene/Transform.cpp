@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/scene/internal/SceneInternals.h"
@@ -33,25 +34,62 @@ Vector3 Apply(const Matrix3& m, Vector3 v) {
           m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
-// Solves m * x = v; a collapsed axis (scale 0) reads as 0 on that axis.
-Vector3 Solve(const Matrix3& m, Vector3 v) {
+// The inverse of m; false for a collapsed axis (scale 0), whose points all read as 0.
+bool Invert(const Matrix3& m, Matrix3& i) {
   const float c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
   const float c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
   const float c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
   const float det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
-  if (std::fabs(det) < 1e-20f) return Vector3::zero();
+  if (std::fabs(det) < 1e-20f) return false;
   const float inv = 1.0f / det;
-  const float i[3][3] = {
-      {c00 * inv, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) * inv, (m[0][1] * m[1][2] - m[0][2] * m[1][1]) * inv},
-      {c01 * inv, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) * inv, (m[0][2] * m[1][0] - m[0][0] * m[1][2]) * inv},
-      {c02 * inv, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) * inv, (m[0][0] * m[1][1] - m[0][1] * m[1][0]) * inv}};
-  return Apply(i, v);
+  i[0][0] = c00 * inv;
+  i[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) * inv;
+  i[0][2] = (m[0][1] * m[1][2] - m[0][2] * m[1][1]) * inv;
+  i[1][0] = c01 * inv;
+  i[1][1] = (m[0][0] * m[2][2] - m[0][2] * m[2][0]) * inv;
+  i[1][2] = (m[0][2] * m[1][0] - m[0][0] * m[1][2]) * inv;
+  i[2][0] = c02 * inv;
+  i[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) * inv;
+  i[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) * inv;
+  return true;
 }
+
+// Inverses of world linear parts, by the number of their working-out (Transform::linearStamp_, never
+// given twice): the children of one parent placed by world position one after another (a pool's
+// bullets, a room's monsters) share their parent's, worked out once while it keeps its turn and scale.
+struct InverseMemo {
+  uint64_t stamp = 0;  // 0: empty
+  bool invertible = false;
+  Matrix3 inverse = {};
+};
+InverseMemo& MemoFor(uint64_t stamp, const Matrix3& m) {
+  static InverseMemo memos[64];
+  InverseMemo& memo = memos[stamp & 63];
+  if (memo.stamp != stamp) {
+    memo.stamp = stamp;
+    memo.invertible = Invert(m, memo.inverse);
+  }
+  return memo;
+}
+
+// Solves m * x = v; a collapsed axis (scale 0) reads as 0 on that axis.
+Vector3 Solve(uint64_t stamp, const Matrix3& m, Vector3 v) {
+  if (stamp == 0) {  // never worked out: the memo would not tell it from another
+    Matrix3 inverse;
+    return Invert(m, inverse) ? Apply(inverse, v) : Vector3::zero();
+  }
+  const InverseMemo& memo = MemoFor(stamp, m);
+  return memo.invertible ? Apply(memo.inverse, v) : Vector3::zero();
+}
+
+bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 Vector3 WrapEuler(Vector3 degrees) {
   auto wrap = [](float d) {
+    if (d >= 0.0f && d < 360.0f) return d;  // what the remainder gives back, without working it out
     float r = std::fmod(d, 360.0f);
     if (r < 0.0f) r += 360.0f;
     return r >= 360.0f ? 0.0f : r;
@@ -334,10 +372,13 @@ void Transform::SetLocalPosition(Vector3 position) {
   InvalidateWorld();
 }
 
+// The world turn and scale are worked out again only when a local one really changed: an animation
+// or a controller sets the same turn frame after frame.
 void Transform::SetLocalRotation(Quaternion rotation) {
-  localRotation_ = rotation.normalized();
+  const Quaternion normalized = rotation.normalized();
+  if (!SameBits(normalized, localRotation_)) linearDirty_ = true;
+  localRotation_ = normalized;
   eulerHintValid_ = false;
-  linearDirty_ = true;
   InvalidateWorld();
 }
 
@@ -346,16 +387,17 @@ Vector3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
-  localRotation_ = Quaternion::Euler(degrees);
+  const Quaternion rotation = Quaternion::Euler(degrees);
+  if (!SameBits(rotation, localRotation_)) linearDirty_ = true;
+  localRotation_ = rotation;
   eulerHint_ = WrapEuler(degrees);
   eulerHintValid_ = true;
-  linearDirty_ = true;
   InvalidateWorld();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+  if (!SameBits(scale, localScale_)) linearDirty_ = true;
   localScale_ = scale;
-  linearDirty_ = true;
   InvalidateWorld();
 }
 
@@ -395,7 +437,7 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
   UpdateWorld();
-  return Solve(worldLinear_, point - worldPosition_);
+  return Solve(linearStamp_, worldLinear_, point - worldPosition_);
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
@@ -409,7 +451,7 @@ Vector3 Transform::TransformVector(Vector3 vector) const {
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
   UpdateWorld();
-  return Solve(worldLinear_, vector);
+  return Solve(linearStamp_, worldLinear_, vector);
 }
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {

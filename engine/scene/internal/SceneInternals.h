@@ -62,6 +62,8 @@ class SceneInternals {
   void SetEnabled(Behaviour* behaviour, bool enabled);
   void RunStarts();
   void RunList(List list);
+  template <List Which>
+  void RunPass();
   void SendToLive(const char* callback, const std::function<void(Behaviour*)>& send);
   template <typename F>
   void Call(Behaviour* behaviour, const char* callback, F&& f) {

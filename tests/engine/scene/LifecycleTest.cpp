@@ -317,4 +317,51 @@ TEST_F(LifecycleTest, ChangesDuringAPassShowInTheSameOrNextFrame) {
   EXPECT_THAT(UpdatesOf(TakeJournal()), ElementsAre("d", "b", "e"));
 }
 
+TEST_F(LifecycleTest, EachPassSeesChangesMadeDuringItAlike) {
+  // The same switches made from inside the fixed, the per-frame and the late pass: that pass leaves out
+  // what was disabled or destroyed during it, and runs what came back only from the next frame, last.
+  struct Switcher : engine::Behaviour {
+    std::string in;  // the callback that makes the changes
+    std::vector<std::function<void()>> changes;
+    void Run(const char* callback) {
+      if (in != callback) return;
+      for (auto& f : changes) f();
+      changes.clear();
+    }
+    void FixedUpdate() override { Run(".FixedUpdate"); }
+    void Update() override { Run(".Update"); }
+    void LateUpdate() override { Run(".LateUpdate"); }
+  };
+  auto callsOf = [](const std::vector<std::string>& journal, const std::string& callback) {
+    std::vector<std::string> out;
+    for (const std::string& line : journal) {
+      const size_t dot = line.find('.');
+      if (line.substr(dot) == callback) out.push_back(line.substr(0, dot));
+    }
+    return out;
+  };
+  for (const std::string callback : {".FixedUpdate", ".Update", ".LateUpdate"}) {
+    SCOPED_TRACE(callback);
+    FrameLoop::ResetForTest();
+    auto* switcher = GameObject::Create("host")->AddComponent<Switcher>();
+    switcher->in = callback;
+    std::vector<Recorder*> recorders;
+    for (const char* label : {"a", "b", "c", "d"}) {
+      recorders.push_back(AddRecorder(GameObject::Create(label), label));
+      recorders.back()->noteFixed = true;
+    }
+    FrameLoop::Step(0.02f);  // one fixed step a frame
+    EXPECT_THAT(callsOf(TakeJournal(), callback), ElementsAre("a", "b", "c", "d"));
+
+    Recorder* b = recorders[1];
+    Recorder* c = recorders[2];
+    switcher->changes = {[b] { b->SetEnabled(false); }, [b] { b->SetEnabled(true); },
+                         [c] { engine::Object::DestroyImmediate(c); }};
+    FrameLoop::Step(0.02f);
+    EXPECT_THAT(callsOf(TakeJournal(), callback), ElementsAre("a", "d"));
+    FrameLoop::Step(0.02f);
+    EXPECT_THAT(callsOf(TakeJournal(), callback), ElementsAre("a", "d", "b"));
+  }
+}
+
 }  // namespace

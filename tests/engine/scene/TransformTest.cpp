@@ -71,6 +71,23 @@ TEST_F(TransformTest, EulerAnglesReadBackAsSet) {
   ExpectNear(t->rotation() * Vector3::forward(), Quaternion::Euler(100, 0, 0) * Quaternion::Euler(0, 30, 0) * Vector3::forward());
 }
 
+TEST_F(TransformTest, EulerAnglesWrapIntoOneTurn) {
+  Transform* t = GameObject::Create("Turret")->transform();
+  const std::pair<Vector3, Vector3> cases[] = {
+      {{0, 90, 359.5f}, {0, 90, 359.5f}},  // in the turn already
+      {{360, -90, 725}, {0, 270, 5}},
+      {{-360, -0.25f, 1e-7f}, {0, 359.75f, 1e-7f}},
+      {{-720.5f, 1080, 359.99997f}, {359.5f, 0, 359.99997f}},
+  };
+  for (const auto& [set, read] : cases) {
+    t->SetLocalEulerAngles(set);
+    const Vector3 got = t->localEulerAngles();
+    EXPECT_EQ(got.x, read.x) << set.x;
+    EXPECT_EQ(got.y, read.y) << set.y;
+    EXPECT_EQ(got.z, read.z) << set.z;
+  }
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldOrLocal) {
   Transform* parent = GameObject::Create("Parent")->transform();
   parent->SetLocalPosition({5, 0, 0});
@@ -326,6 +343,19 @@ TEST_F(TransformTest, APartStaleFromAMoveStillFollowsATurnOrScaleAboveIt) {
       {"the tip goes to the root", [](Tree& t) { t.tip->SetParent(nullptr, true); }},
       {"the tip comes back under the model", [](Tree& t) { t.tip->SetParent(t.model, false); }},
       {"only moves", [](Tree& t) { t.room->SetLocalPosition({1, 0, 1}); }},
+      // A local turn or scale set to what it is already, and one that only looks the same.
+      {"the room is given its own turn and scale", [](Tree& t) {
+         t.room->SetLocalRotation(t.room->localRotation());
+         t.room->SetLocalScale(t.room->localScale());
+       }},
+      {"the model is given its angles again", [](Tree& t) { t.model->SetLocalEulerAngles({10, 0, 5}); }},
+      {"the model's angles a full turn on", [](Tree& t) { t.model->SetLocalEulerAngles({370, 360, 365}); }},
+      {"the room grows, the model's angles again", [](Tree& t) {
+         t.room->SetLocalScale({1, 3, 2});
+         t.model->SetLocalEulerAngles({370, 360, 365});
+       }},
+      {"the room flattens", [](Tree& t) { t.room->SetLocalScale({1, 0, 2}); }},
+      {"the room comes back from flat", [](Tree& t) { t.room->SetLocalScale({2, 1, 2}); }},
   };
   float x = 0.0f;
   for (const auto& [what, change] : steps) {

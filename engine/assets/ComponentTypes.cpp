@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/base/NameHash.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -23,10 +24,6 @@ std::map<std::string, Entry, std::less<>>& Registry() {
 
 // The same entries by hashed name: a prefab asks for a class by name for each component it makes, and
 // a walk down the ordered map compares the name with some eight others on the way.
-struct NameHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
 std::unordered_map<std::string, const Entry*, NameHash, std::equal_to<>>& Index() {
   static std::unordered_map<std::string, const Entry*, NameHash, std::equal_to<>> index;
   return index;

@@ -253,7 +253,7 @@ SpritePtr ReadSprite(const Reader& r, const std::string& atlas, std::string_view
 }
 
 struct Cache {
-  std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>, SpriteAtlas::NameHash, std::equal_to<>> atlases;
+  std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>, NameHash, std::equal_to<>> atlases;
   std::unordered_map<std::string, SpritePtr> images;
 };
 Cache& TheCache() {

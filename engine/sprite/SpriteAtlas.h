@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/NameHash.h"
 #include "engine/sprite/Sprite.h"
 
 namespace engine {
@@ -25,13 +26,6 @@ struct Counts;
 
 class SpriteAtlas {
  public:
-  // Hashes a name as std::string and std::string_view alike, so that a map keyed by names is asked
-  // with a view and makes no copy of it.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
-  };
-
   // Reads the text asset of that resource path (for example "Atlas/uicommon", the file
   // Atlas/uicommon.json). nullptr with an error line when the path is unsafe or the file is missing or broken; a bad sprite entry is reported
   // and skipped, the rest loads.

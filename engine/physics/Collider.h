@@ -87,6 +87,13 @@ class Collider : public Behaviour {
   // placing has nothing to do.
   uint64_t placedStamp_ = 0;
   float placedAt_[4] = {};
+  // What the last full look that kept the shape as built read: the centre's offset from its body's
+  // place, the body's turn (sine, cosine), the transform's turn and its lossy scale. The shape's test is
+  // a function of these alone, so the same reads give the same answer without working it out (a body's
+  // own shape, carried along as the body moves, reads the same every step). checked_ is false when no
+  // such look stands (none yet, the shape was built since, or the last look rebuilt it).
+  float checkedIn_[11] = {};
+  bool checked_ = false;
   int32_t standingProxy_ = -1;  // a static collider's slot in the world's list of standing boxes
   uint32_t queryStamp_ = 0;  // last query that looked at this collider
   // Lasting contacts ask on every step whether the object's behaviours take stay calls: the answer

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -33,6 +34,15 @@ void StoreRotation(float stored[4], Quaternion q) {
 }
 
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f; }
+
+// Whether a shape's test would read the same again. Equal as numbers is enough: where a zero's sign
+// differs, every value the test works out from it differs at most in a zero's sign too, which no
+// distance it measures sees. A NaN never reads the same, and such a shape is looked at in full.
+bool SameReads(const float (&now)[11], const float (&then)[11]) {
+  bool same = true;
+  for (int i = 0; i < 11; ++i) same &= now[i] == then[i];
+  return same;
+}
 
 template <typename F>
 void ForEachBehaviour(GameObject* object, F&& f) {
@@ -353,6 +363,7 @@ void PhysicsWorld::Detach(Collider* collider) {
 void PhysicsWorld::DestroyFixtures(Collider* collider) {
   Changing();
   collider->placedStamp_ = 0;
+  collider->checked_ = false;
   collider->shapeCount_ = 0;
   StandingGone(collider);
   if (Collider* host = collider->host_) {
@@ -434,6 +445,7 @@ void PhysicsWorld::Rebuild(Collider* collider) {
 // The shape in its body's frame from the collider's transform: centre, forward, lossy scale.
 bool PhysicsWorld::BuildFixtures(Collider* collider, bool inPlace) {
   collider->placedStamp_ = 0;
+  collider->checked_ = false;
   Transform* t = collider->transform();
   const b2Transform& xf = collider->body_->GetTransform();
   Vector3 scale = t->lossyScale();
@@ -740,8 +752,8 @@ void PhysicsWorld::PlaceAll() {
       const GameObject* object = c->gameObject();
       const uint64_t stamp = object->transform()->worldStamp();
       if (stamp != 0 && stamp == c->placedStamp_ && object->layer() == c->layer_ && PlacedAt(c)) continue;
+      PlaceLooked(c);
     }
-    PlaceCollider(c);
   }
   FitReshaped();
   // Every watched transform in the world was read: it is clean, and its next change lists it again.
@@ -750,11 +762,15 @@ void PhysicsWorld::PlaceAll() {
 
 void PhysicsWorld::PlaceCollider(Collider* c) {
   if (c->body_ == nullptr) return;
-  Transform* t = c->transform();
   // Nothing it is placed from changed since the last look: what that look left stands, and the same
   // reads would find the same again. Most shapes (walls, stones, resting bodies) end here.
-  const uint64_t stamp = t->worldStamp();
+  const uint64_t stamp = c->transform()->worldStamp();
   if (stamp != 0 && stamp == c->placedStamp_ && c->gameObject()->layer() == c->layer_ && PlacedAt(c)) return;
+  PlaceLooked(c);
+}
+
+void PhysicsWorld::PlaceLooked(Collider* c) {
+  Transform* t = c->transform();
   if (c->rigidbody_ == nullptr) {
     Vector3 p = t->position();
     Quaternion q = t->rotation();
@@ -785,14 +801,25 @@ void PhysicsWorld::PlaceCollider(Collider* c) {
   // A shape whose place in its body, turn or scale changed is built again.
   const b2Transform& xf = c->body_->GetTransform();
   Vector3 centre = t->TransformPoint(c->center_);
-  Vector3 fw = t->rotation() * Vector3::forward();
+  const Quaternion rotation = t->rotation();
+  Vector3 scale = t->lossyScale();
+  const float in[11] = {centre.x - xf.p.x, centre.z - xf.p.y, xf.q.s, xf.q.c, rotation.x, rotation.y,
+                        rotation.z, rotation.w, scale.x, scale.y, scale.z};
+  if (c->checked_ && SameReads(in, c->checkedIn_)) {
+    NotePlaced(c);
+    return;
+  }
+  c->checked_ = false;
+  Vector3 fw = rotation * Vector3::forward();
   b2Vec2 rel = b2MulT(xf, b2Vec2(centre.x, centre.z));
   b2Vec2 relF = b2MulT(xf.q, b2Vec2(fw.x, fw.z));
   if (relF.Normalize() < 1e-6f) relF.Set(0.0f, 1.0f);
-  Vector3 scale = t->lossyScale();
-  if (!Near(rel.x, c->builtRel_[0]) || !Near(rel.y, c->builtRel_[1]) || !Near(relF.x, c->builtRel_[2]) ||
-      !Near(relF.y, c->builtRel_[3]) || !Near(scale.x, c->builtScale_.x) || !Near(scale.y, c->builtScale_.y) ||
-      !Near(scale.z, c->builtScale_.z)) {
+  if (Near(rel.x, c->builtRel_[0]) && Near(rel.y, c->builtRel_[1]) && Near(relF.x, c->builtRel_[2]) &&
+      Near(relF.y, c->builtRel_[3]) && Near(scale.x, c->builtScale_.x) && Near(scale.y, c->builtScale_.y) &&
+      Near(scale.z, c->builtScale_.z)) {
+    std::memcpy(c->checkedIn_, in, sizeof in);
+    c->checked_ = true;
+  } else {
     // A trigger of a body (a skill's sphere orbiting the hero moves every frame) keeps its fixtures,
     // given the new shapes where they are: a sensor's contacts hold nothing the solver reads, so they
     // touch as fresh ones would. A solid shape is built afresh, since its contacts carry the solver's

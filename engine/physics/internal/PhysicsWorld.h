@@ -136,6 +136,7 @@ class PhysicsWorld {
   void PlaceAll();
   void PlaceMoved();
   void PlaceCollider(Collider* collider);
+  void PlaceLooked(Collider* collider);  // PlaceCollider past its first test, which found a change
   // Whether the collider's body stands where it stood at the last look (placedAt_), and noting that look.
   static bool PlacedAt(const Collider* collider);
   static void NotePlaced(Collider* collider);

@@ -94,6 +94,15 @@ TEST_F(PlacingTest, AChangedShapeIsPlacedAsIfBuiltAfreshAndAnUnchangedOneStaysRi
       {"nothing changed", [](Scene&) {}},
       {"the body moved", [](Scene& s) { s.body->transform()->SetPosition(s.at + Vector3(0.3f, 0, 0.4f)); }},
       {"the body turned", [](Scene& s) { s.body->transform()->SetRotation(Quaternion::Euler(0, 30, 0)); }},
+      {"the body turned under a probe kept where and as it stood",
+       [](Scene& s) {
+         engine::Transform* probe = s.probe->transform();
+         const Vector3 place = probe->position();
+         const Quaternion turn = probe->rotation();
+         s.body->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+         probe->SetPosition(place);
+         probe->SetRotation(turn);
+       }},
       {"the holder above the body moved and turned",
        [](Scene& s) {
          s.holder->transform()->SetPosition(s.at + Vector3(-0.2f, 0, 0.5f));

@@ -85,37 +85,52 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     return;
   }
   // The windows, and the room's goods parents (the room's template brings one, and the room makes its
-  // own beside it, where the goods are placed).
-  static std::vector<engine::GameObject*> passBy;
+  // own beside it, where the goods are placed). What is passed by is tested where its parent's children
+  // are gone through: only the UI root's parent and the room controller have such children.
+  static std::vector<engine::GameObject*> passBy, holders;
   passBy.clear();
+  holders.clear();
+  if (skip != nullptr) passBy.push_back(const_cast<engine::GameObject*>(skip));
   if (engine::GameObject* ui = engine::GameObject::Find(kUiRoot)) passBy.push_back(ui);
   RoomGenerateBase* rooms = Rooms();
   if (RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr)
     for (engine::Transform* child : ctrl->transform()->children())
       if (child->gameObject()->name() == "GoodsParent") passBy.push_back(child->gameObject());
-  static std::vector<engine::GameObject*> stack;
-  stack.clear();
-  const std::vector<engine::Transform*>& roots = engine::Scene::roots();
-  for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-    if ((*root)->gameObject()->activeSelf()) stack.push_back((*root)->gameObject());
-  while (!stack.empty()) {
-    engine::GameObject* o = stack.back();
-    stack.pop_back();
-    if (o == skip) continue;
-    if (std::find(passBy.begin(), passBy.end(), o) != passBy.end()) {
-      assert(!HoldsAny<T...>(o));
-      continue;
-    }
-    for (engine::Component* c : o->components()) {
+  for (engine::GameObject* o : passBy) {
+    engine::Transform* parent = o->transform()->parent();
+    engine::GameObject* holder = parent != nullptr ? parent->gameObject() : nullptr;
+    if (std::find(holders.begin(), holders.end(), holder) == holders.end()) holders.push_back(holder);
+  }
+  const auto passed = [skip](engine::GameObject* o) {
+    if (std::find(passBy.begin(), passBy.end(), o) == passBy.end()) return false;
+    assert(o == skip || !HoldsAny<T...>(o));
+    return true;
+  };
+  // Depth first, children in order, below active objects only. An object's first component is its
+  // transform, never one of the kinds.
+  const auto visit = [&](const auto& self, engine::GameObject* o) -> void {
+    const std::vector<engine::Component*>& components = o->components();
+    assert(!components.empty() && components.front() == o->transform());
+    for (size_t i = 1; i < components.size(); ++i) {
+      engine::Component* c = components[i];
       auto add = [c](auto& list) {
         using Kind = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
         if (Kind* found = As<Kind>(c)) list.push_back(found);
       };
       (add(lists), ...);
     }
-    const std::vector<engine::Transform*>& children = o->transform()->children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-      if ((*child)->gameObject()->activeSelf()) stack.push_back((*child)->gameObject());
+    const bool holds = std::find(holders.begin(), holders.end(), o) != holders.end();
+    for (engine::Transform* child : o->transform()->children()) {
+      engine::GameObject* g = child->gameObject();
+      if (!g->activeSelf() || (holds && passed(g))) continue;
+      self(self, g);
+    }
+  };
+  const bool atRoot = std::find(holders.begin(), holders.end(), nullptr) != holders.end();
+  for (engine::Transform* root : engine::Scene::roots()) {
+    engine::GameObject* g = root->gameObject();
+    if (!g->activeSelf() || (atRoot && passed(g))) continue;
+    visit(visit, g);
   }
   last.valid = true;
   last.shape = shape;
@@ -404,8 +419,10 @@ bool Player::Blocked(const engine::Vector3& p) {
 }
 
 bool Player::Evade(EntityHero* hero, EntityManager* registry, int64_t frame) {
+  // The danger seen is only weighed once a step out of it has ended. A step with a look's span or more
+  // still to go ends after the next look, so this look would never be weighed: it is left out.
   if (frame >= nextLook_) {
-    Look(hero);
+    if (evadeFor_ < kLookEvery) Look(hero);
     nextLook_ = frame + kLookEvery;
   }
   const engine::Vector3 at = hero->transform()->position();

@@ -86,51 +86,60 @@ void Player::FindInScene(std::vector<T*>&... lists) {
   }
   // The windows, and the room's goods parents (the room's template brings one, and the room makes its
   // own beside it, where the goods are placed). What is passed by is tested where its parent's children
-  // are gone through: only the UI root's parent and the room controller have such children.
-  static std::vector<engine::GameObject*> passBy, holders;
+  // are gone through: only the UI root's parent and the room controller have such children (the scene's
+  // roots are gone through as the children of none).
+  static std::vector<engine::GameObject*> passBy;
   passBy.clear();
-  holders.clear();
   if (skip != nullptr) passBy.push_back(const_cast<engine::GameObject*>(skip));
   if (engine::GameObject* ui = engine::GameObject::Find(kUiRoot)) passBy.push_back(ui);
   RoomGenerateBase* rooms = Rooms();
   if (RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr)
     for (engine::Transform* child : ctrl->transform()->children())
       if (child->gameObject()->name() == "GoodsParent") passBy.push_back(child->gameObject());
+  const engine::GameObject* holders[2] = {nullptr, nullptr};
+  bool rootsHold = false;
   for (engine::GameObject* o : passBy) {
     engine::Transform* parent = o->transform()->parent();
-    engine::GameObject* holder = parent != nullptr ? parent->gameObject() : nullptr;
-    if (std::find(holders.begin(), holders.end(), holder) == holders.end()) holders.push_back(holder);
+    const engine::GameObject* holder = parent != nullptr ? parent->gameObject() : nullptr;
+    if (holder == nullptr) {
+      rootsHold = true;
+    } else if (holders[0] == nullptr || holders[0] == holder) {
+      holders[0] = holder;
+    } else if (holders[1] == nullptr || holders[1] == holder) {
+      holders[1] = holder;
+    } else {
+      assert(false && "the objects passed by have at most two parents");
+    }
   }
   const auto passed = [skip](engine::GameObject* o) {
     if (std::find(passBy.begin(), passBy.end(), o) == passBy.end()) return false;
     assert(o == skip || !HoldsAny<T...>(o));
     return true;
   };
-  // Depth first, children in order, below active objects only. An object's first component is its
-  // transform, never one of the kinds.
-  const auto visit = [&](const auto& self, engine::GameObject* o) -> void {
+  // Depth first, children in order, below active objects only: each object's active children go on the
+  // stack last first. An object's first component is its transform, never one of the kinds.
+  static std::vector<engine::GameObject*> stack;
+  stack.clear();
+  const auto push = [](const std::vector<engine::Transform*>& children, bool holds, const auto& passed) {
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      engine::GameObject* g = (*child)->gameObject();
+      if (g->activeSelf() && !(holds && passed(g))) stack.push_back(g);
+    }
+  };
+  push(engine::Scene::roots(), rootsHold, passed);
+  while (!stack.empty()) {
+    engine::GameObject* o = stack.back();
+    stack.pop_back();
     const std::vector<engine::Component*>& components = o->components();
     assert(!components.empty() && components.front() == o->transform());
-    for (size_t i = 1; i < components.size(); ++i) {
-      engine::Component* c = components[i];
+    for (auto c = components.begin() + 1; c < components.end(); ++c) {
       auto add = [c](auto& list) {
         using Kind = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
-        if (Kind* found = As<Kind>(c)) list.push_back(found);
+        if (Kind* found = As<Kind>(*c)) list.push_back(found);
       };
       (add(lists), ...);
     }
-    const bool holds = std::find(holders.begin(), holders.end(), o) != holders.end();
-    for (engine::Transform* child : o->transform()->children()) {
-      engine::GameObject* g = child->gameObject();
-      if (!g->activeSelf() || (holds && passed(g))) continue;
-      self(self, g);
-    }
-  };
-  const bool atRoot = std::find(holders.begin(), holders.end(), nullptr) != holders.end();
-  for (engine::Transform* root : engine::Scene::roots()) {
-    engine::GameObject* g = root->gameObject();
-    if (!g->activeSelf() || (atRoot && passed(g))) continue;
-    visit(visit, g);
+    push(o->transform()->children(), o == holders[0] || o == holders[1], passed);
   }
   last.valid = true;
   last.shape = shape;

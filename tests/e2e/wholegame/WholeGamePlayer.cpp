@@ -85,9 +85,13 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     return;
   }
   // The windows, and the room's goods parents (the room's template brings one, and the room makes its
-  // own beside it, where the goods are placed). What is passed by is tested where its parent's children
-  // are gone through: only the UI root's parent and the room controller have such children (the scene's
-  // roots are gone through as the children of none).
+  // own beside it, where the goods are placed). A search for anything but drops passes the room's drop
+  // parents by too: only the dead monsters' scatter places objects there, clones of the drop templates
+  // (a drop, its collider, renderers and animators), which get no children but a glow's particles.
+  // What is passed by is tested where its parent's children are gone through: only the UI root's parent
+  // and the room controller have such children (the scene's roots are gone through as the children of
+  // none).
+  constexpr bool kDrops = ((std::is_base_of_v<T, FoodBase> || std::is_base_of_v<T, EquipBase>) || ...);
   static std::vector<engine::GameObject*> passBy;
   passBy.clear();
   if (skip != nullptr) passBy.push_back(const_cast<engine::GameObject*>(skip));
@@ -95,7 +99,8 @@ void Player::FindInScene(std::vector<T*>&... lists) {
   RoomGenerateBase* rooms = Rooms();
   if (RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr)
     for (engine::Transform* child : ctrl->transform()->children())
-      if (child->gameObject()->name() == "GoodsParent") passBy.push_back(child->gameObject());
+      if (child->gameObject()->name() == "GoodsParent" || (!kDrops && child->gameObject()->name() == "GoodsDropParent"))
+        passBy.push_back(child->gameObject());
   const engine::GameObject* holders[2] = {nullptr, nullptr};
   bool rootsHold = false;
   for (engine::GameObject* o : passBy) {

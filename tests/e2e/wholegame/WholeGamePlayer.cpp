@@ -85,37 +85,66 @@ void Player::FindInScene(std::vector<T*>&... lists) {
     return;
   }
   // The windows, and the room's goods parents (the room's template brings one, and the room makes its
-  // own beside it, where the goods are placed).
+  // own beside it, where the goods are placed). A search for anything but drops passes the room's drop
+  // parents by too: only the dead monsters' scatter places objects there, clones of the drop templates
+  // (a drop, its collider, renderers and animators), which get no children but a glow's particles.
+  // What is passed by is tested where its parent's children are gone through: only the UI root's parent
+  // and the room controller have such children (the scene's roots are gone through as the children of
+  // none).
+  constexpr bool kDrops = ((std::is_base_of_v<T, FoodBase> || std::is_base_of_v<T, EquipBase>) || ...);
   static std::vector<engine::GameObject*> passBy;
   passBy.clear();
+  if (skip != nullptr) passBy.push_back(const_cast<engine::GameObject*>(skip));
   if (engine::GameObject* ui = engine::GameObject::Find(kUiRoot)) passBy.push_back(ui);
   RoomGenerateBase* rooms = Rooms();
   if (RoomControlBase* ctrl = rooms != nullptr ? rooms->RoomCtrl() : nullptr)
     for (engine::Transform* child : ctrl->transform()->children())
-      if (child->gameObject()->name() == "GoodsParent") passBy.push_back(child->gameObject());
+      if (child->gameObject()->name() == "GoodsParent" || (!kDrops && child->gameObject()->name() == "GoodsDropParent"))
+        passBy.push_back(child->gameObject());
+  const engine::GameObject* holders[2] = {nullptr, nullptr};
+  bool rootsHold = false;
+  for (engine::GameObject* o : passBy) {
+    engine::Transform* parent = o->transform()->parent();
+    const engine::GameObject* holder = parent != nullptr ? parent->gameObject() : nullptr;
+    if (holder == nullptr) {
+      rootsHold = true;
+    } else if (holders[0] == nullptr || holders[0] == holder) {
+      holders[0] = holder;
+    } else if (holders[1] == nullptr || holders[1] == holder) {
+      holders[1] = holder;
+    } else {
+      assert(false && "the objects passed by have at most two parents");
+    }
+  }
+  const auto passed = [skip](engine::GameObject* o) {
+    if (std::find(passBy.begin(), passBy.end(), o) == passBy.end()) return false;
+    assert(o == skip || !HoldsAny<T...>(o));
+    return true;
+  };
+  // Depth first, children in order, below active objects only: each object's active children go on the
+  // stack last first. An object's first component is its transform, never one of the kinds.
   static std::vector<engine::GameObject*> stack;
   stack.clear();
-  const std::vector<engine::Transform*>& roots = engine::Scene::roots();
-  for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-    if ((*root)->gameObject()->activeSelf()) stack.push_back((*root)->gameObject());
+  const auto push = [](const std::vector<engine::Transform*>& children, bool holds, const auto& passed) {
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      engine::GameObject* g = (*child)->gameObject();
+      if (g->activeSelf() && !(holds && passed(g))) stack.push_back(g);
+    }
+  };
+  push(engine::Scene::roots(), rootsHold, passed);
   while (!stack.empty()) {
     engine::GameObject* o = stack.back();
     stack.pop_back();
-    if (o == skip) continue;
-    if (std::find(passBy.begin(), passBy.end(), o) != passBy.end()) {
-      assert(!HoldsAny<T...>(o));
-      continue;
-    }
-    for (engine::Component* c : o->components()) {
+    const std::vector<engine::Component*>& components = o->components();
+    assert(!components.empty() && components.front() == o->transform());
+    for (auto c = components.begin() + 1; c < components.end(); ++c) {
       auto add = [c](auto& list) {
         using Kind = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
-        if (Kind* found = As<Kind>(c)) list.push_back(found);
+        if (Kind* found = As<Kind>(*c)) list.push_back(found);
       };
       (add(lists), ...);
     }
-    const std::vector<engine::Transform*>& children = o->transform()->children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-      if ((*child)->gameObject()->activeSelf()) stack.push_back((*child)->gameObject());
+    push(o->transform()->children(), o == holders[0] || o == holders[1], passed);
   }
   last.valid = true;
   last.shape = shape;
@@ -404,8 +433,10 @@ bool Player::Blocked(const engine::Vector3& p) {
 }
 
 bool Player::Evade(EntityHero* hero, EntityManager* registry, int64_t frame) {
+  // The danger seen is only weighed once a step out of it has ended. A step with a look's span or more
+  // still to go ends after the next look, so this look would never be weighed: it is left out.
   if (frame >= nextLook_) {
-    Look(hero);
+    if (evadeFor_ < kLookEvery) Look(hero);
     nextLook_ = frame + kLookEvery;
   }
   const engine::Vector3 at = hero->transform()->position();

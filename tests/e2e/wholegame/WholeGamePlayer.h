@@ -309,8 +309,9 @@ class Player : e2e::Joystick {
   // 950), and the game parents nothing under them, so it is walked once per floor to learn that it
   // holds none of the kinds and skipped from then on. The UI root and the room's goods (its stones,
   // walls, water and encounter stands, made from the goods templates, which hold no bullet or drop)
-  // are passed by too: the kinds looked for are bullets and drops, which the game places in neither
-  // (a debug build walks them anyway and checks that).
+  // are passed by too: the kinds looked for are bullets and drops, which the game places in neither;
+  // and a search for bullets passes the room's drops by (a debug build walks what is passed by anyway
+  // and checks that).
   template <typename... T>
   static void FindInScene(std::vector<T*>&... lists);
   // Whether the object or an active one below it has a component of one of the kinds.

@@ -196,6 +196,7 @@ void ChooseSkillColumnCtrl::Awake() {
 
 void ChooseSkillColumnCtrl::Init(int32_t count, engine::Text* nameText) {
   text = nameText;
+  mNames.clear();
   engine::Ref<ChooseSkillColumnCtrl> self = this;
   for (auto& one : list) {
     if (!one) continue;
@@ -209,7 +210,10 @@ void ChooseSkillColumnCtrl::RandomName() {
   EntityHero* hero = BattleLogic::Self();
   if (hero == nullptr || !text || hero->SkillPool().empty()) return;
   if (!list.empty() && list[0] && list[0]->skillid == 0) return;  // an empty reel names nothing
-  text->SetText(UiLinks::Get().GetSkillName(hero->GetRandomSkill()));
+  const int32_t skill = hero->GetRandomSkill();
+  auto known = std::find_if(mNames.begin(), mNames.end(), [skill](const auto& entry) { return entry.first == skill; });
+  if (known == mNames.end()) known = mNames.insert(mNames.end(), {skill, UiLinks::Get().GetSkillName(skill)});
+  text->SetText(known->second);
 }
 
 // --- ChooseSkillButtonCtrl ---
@@ -406,6 +410,8 @@ void ChooseSkillUICtrl::OnClose() {
 }
 
 void ChooseSkillUICtrl::OnLanguageChange() {
+  for (auto& column : columns)
+    if (column) column->ForgetNames();
   if (!mTransfer) return;
   if (mTransfer->type == ChooseSkillProxy::ChooseSkillType::eFirstJoin) {
     if (Text_Level) Text_Level->SetText(UiTexts::Get("LevelUpSkill_初始"));

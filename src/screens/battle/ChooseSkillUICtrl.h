@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -67,6 +69,8 @@ class ChooseSkillColumnCtrl : public engine::Behaviour {
  public:
   void Init(int32_t count, engine::Text* nameText);
   void RandomName();
+  // The names shown while the reel spins are asked for again after a change of language.
+  void ForgetNames() { mNames.clear(); }
 
   engine::Ref<engine::Text> text;
   int32_t index = 0;
@@ -74,6 +78,11 @@ class ChooseSkillColumnCtrl : public engine::Behaviour {
 
  protected:
   void Awake() override;
+
+ private:
+  // A spinning reel names a random skill of the hero's pool every third frame: each skill's name is
+  // looked up once a spin, not each time it comes round.
+  std::vector<std::pair<int32_t, std::string>> mNames;
 };
 
 // One reel's click forwarder to its three icons under "fg/child/columnctrl/".

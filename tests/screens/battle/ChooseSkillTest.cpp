@@ -49,6 +49,56 @@ TEST_F(ChooseSkillTest, ReelsStopInTurnWithTheDrawsSkillsZeroFourAndEightInTheMi
   EXPECT_EQ(hero->LearnedSkills().size(), 0u);
 }
 
+// A spinning reel names a random skill of the pool every third frame. The names are those of the language
+// in use: at the first opening, after a change of language in mid-spin, and at the next opening.
+TEST_F(ChooseSkillTest, SpinningReelsNameThePoolsSkillsInTheLanguageInUse) {
+  PoolHero(kPool);
+  const auto saved = UiLinks::Get().GetSkillName;
+  int32_t language = 0;
+  UiLinks::Get().GetSkillName = [&language](int32_t id) { return std::to_string(language) + "/" + std::to_string(id); };
+  ChooseSkillUICtrl* c = nullptr;
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the first opening", [&] { c = Open(0); }},
+      {"a change of language in mid-spin",
+       [&] {
+         language = 1;
+         Facade::Instance().SendNotification(NotifyConst::PUB_LANGUAGE_UPDATE);
+       }},
+      {"the next opening",
+       [&] {
+         Settle();
+         ClickReel(c, 0);
+         UiTestDriver::Frames(1);
+         language = 2;
+         c = Open(0);
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.change();
+    ASSERT_NE(c, nullptr);
+    UiTestDriver::Frames(3);  // the names shown before the change are replaced at the next turn
+    const std::string prefix = std::to_string(language) + "/";
+    std::set<std::string> shown[3];
+    for (int32_t f = 0; f < 27; ++f) {
+      UiTestDriver::Frames(1);
+      for (size_t reel = 0; reel < 3; ++reel) shown[reel].insert(c->skillnameList[reel]->text());
+    }
+    for (size_t reel = 0; reel < 3; ++reel) {
+      EXPECT_GT(shown[reel].size(), 1u) << "reel " << reel << " names more than one skill";
+      for (const std::string& name : shown[reel]) {
+        ASSERT_EQ(name.rfind(prefix, 0), 0u) << "reel " << reel << " shows " << name;
+        EXPECT_NE(std::find(kPool.begin(), kPool.end(), std::stoi(name.substr(prefix.size()))), kPool.end()) << name;
+      }
+    }
+  }
+  UiLinks::Get().GetSkillName = saved;
+}
+
 TEST_F(ChooseSkillTest, ClicksWaitForTheSpinAndAPickLearnsThatReelsMiddleAndCloses) {
   EntityHero* hero = PoolHero(kPool, 3);
   std::vector<int32_t> levelUps;

@@ -12,8 +12,6 @@ namespace {
 using Map = std::unordered_map<std::string, AnimationBindings::Setter>;
 using Axes = std::unordered_map<std::string, AnimationBindings::TransformAxis>;
 
-uint64_t g_registrations = 0;
-
 // The built-in names of the transform's axes; a name leaves once Register gives it another setter.
 Axes& BuiltInAxes() {
   static Axes axes = [] {
@@ -59,7 +57,7 @@ Map& Bindings() {
 void AnimationBindings::Register(const std::string& property, Setter setter) {
   Bindings()[property] = std::move(setter);
   BuiltInAxes().erase(property);
-  ++g_registrations;
+  ++registrations_;
 }
 
 AnimationBindings::TransformAxis AnimationBindings::AxisOf(const std::string& property) {
@@ -68,8 +66,6 @@ AnimationBindings::TransformAxis AnimationBindings::AxisOf(const std::string& pr
   auto it = axes.find(property);
   return it == axes.end() ? TransformAxis{} : it->second;
 }
-
-uint64_t AnimationBindings::registrations() { return g_registrations; }
 
 bool AnimationBindings::Apply(GameObject* target, const std::string& property, float value) {
   if (target == nullptr) return false;

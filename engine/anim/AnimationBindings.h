@@ -32,7 +32,10 @@ class AnimationBindings {
   // built-in name that Register has given another setter).
   static TransformAxis AxisOf(const std::string& property);
   // Counts the calls of Register: what a player worked out from the names is stale once it moves.
-  static uint64_t registrations();
+  static uint64_t registrations() { return registrations_; }
+
+ private:
+  inline static uint64_t registrations_ = 0;
 };
 
 }  // namespace engine

@@ -240,18 +240,13 @@ void Animator::Tick(float deltaTime, float unscaledDeltaTime) {
 void Animator::Update(float dt) {
   const AnimatorController* m = machine();
   if (m == nullptr) return;
-  // Watches for a handler destroying this animator; made only when a clip has events to raise.
-  std::optional<Ref<Animator>> self;
   for (int32_t li = 0; li < static_cast<int32_t>(layers_.size()); ++li) {
     Layer& layer = layers_[li];
     if (layer.state < 0) continue;
     if (dt <= 0.0f && !layer.fresh) continue;
-    const AnimatorLayer& def = m->layers()[li];
-    const LayerIndex& ids = index_[li];
-    const AnimatorState& state = def.states[layer.state];
     if (const AnimationClip* quiet = StateClip(li).get(); layer.quiet) {
       // Nothing but the time moves while the clip would set what its objects already hold.
-      const double to = layer.time + static_cast<double>(dt) * StateSpeed(state);
+      const double to = layer.time + static_cast<double>(dt) * StateSpeed(m->layers()[li].states[layer.state]);
       if (quiet == nullptr || quiet->curves().empty()) {
         layer.fresh = false;
         layer.time = to;
@@ -275,68 +270,79 @@ void Animator::Update(float dt) {
         }
       }
     }
-    AnimationClipPtr clip = StateClip(li);  // held: event handlers may change the layer
-    double len = clip && clip->length() > 0.0f ? clip->length() : 1.0;
-    float stateSpeed = StateSpeed(state);
-    double from = layer.time;
-    double to = from + static_cast<double>(dt) * stateSpeed;
-    bool fresh = layer.fresh;
-    layer.fresh = false;
-    layer.time = to;
-    if (clip) {
-      if (!clip->events().empty()) {
-        if (!self) self.emplace(this);
-        detail::RaiseEvents(*clip, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
-        if (self->get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return;
-        Sample(li);  // a handler may have moved the layer to another state
-      } else {
-        SampleClip(clip, gameObject(), layer.time, setters_, layers_.size(), li);
-      }
-    }
-    // Transitions: from any state first, then from this state; the first that can go, goes.
-    double nFrom = from / len, nTo = to / len;
-    bool loops = clip && clip->isLooping();
-    for (const int32_t ti : ids.outgoing[layer.state]) {
-      const AnimatorTransition& t = def.transitions[ti];
-      const bool anyState = t.from.empty();
-      const int32_t target = ids.to[ti];
-      if (anyState && target == layer.state && t.conditions.empty()) continue;
-      double crossAt = 0.0;
-      if (t.hasExitTime) {
-        double e = t.exitTime;
-        if (loops && e < 1.0) {
-          // Each loop passes the exit time once.
-          double k = std::floor(nTo - e + kEpsilon);
-          if (k <= std::floor(nFrom - e + kEpsilon) && !(fresh && std::fabs(nFrom - e) < kEpsilon)) continue;
-          crossAt = k + e;
-        } else {
-          if (nTo + kEpsilon < e) continue;
-          crossAt = std::max(e, nFrom);
-        }
-      }
-      if (!ConditionsHold(t)) continue;
-      ConsumeTriggers(t);
-      const AnimatorState& next = def.states[target];
-      AnimationClipPtr nextClip = ClipOf(next);
-      double nextLen = nextClip && nextClip->length() > 0.0f ? nextClip->length() : 1.0;
-      // Time past the exit point carries into the next state, so chains of timed states keep
-      // exactly to the frame deltas.
-      double overflowSeconds = 0.0;
-      if (t.hasExitTime && stateSpeed != 0.0f) overflowSeconds = std::max(0.0, (nTo - crossAt) * len / stateSpeed);
-      Enter(li, target, t.offset * nextLen + overflowSeconds * StateSpeed(next));
-      if (overflowSeconds > 0.0 && nextClip) {
-        layer.fresh = false;
-        if (!nextClip->events().empty()) {
-          if (!self) self.emplace(this);
-          detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true,
-                              [&](const AnimationEvent& e) { Raise(e); });
-          if (self->get() == nullptr || machine() != m) return;
-        }
-      }
-      Sample(li);
-      break;
+    if (!UpdateLayer(m, li, dt)) return;
+  }
+}
+
+bool Animator::UpdateLayer(const AnimatorController* m, int32_t li, float dt) {
+  // Watches for a handler destroying this animator; made only when a clip has events to raise.
+  std::optional<Ref<Animator>> self;
+  Layer& layer = layers_[li];
+  const AnimatorLayer& def = m->layers()[li];
+  const LayerIndex& ids = index_[li];
+  const AnimatorState& state = def.states[layer.state];
+  AnimationClipPtr clip = StateClip(li);  // held: event handlers may change the layer
+  double len = clip && clip->length() > 0.0f ? clip->length() : 1.0;
+  float stateSpeed = StateSpeed(state);
+  double from = layer.time;
+  double to = from + static_cast<double>(dt) * stateSpeed;
+  bool fresh = layer.fresh;
+  layer.fresh = false;
+  layer.time = to;
+  if (clip) {
+    if (!clip->events().empty()) {
+      if (!self) self.emplace(this);
+      detail::RaiseEvents(*clip, from, to, fresh, [&](const AnimationEvent& e) { Raise(e); });
+      if (self->get() == nullptr || machine() != m || layers_.size() <= static_cast<size_t>(li)) return false;
+      Sample(li);  // a handler may have moved the layer to another state
+    } else {
+      SampleClip(clip, gameObject(), layer.time, setters_, layers_.size(), li);
     }
   }
+  // Transitions: from any state first, then from this state; the first that can go, goes.
+  double nFrom = from / len, nTo = to / len;
+  bool loops = clip && clip->isLooping();
+  for (const int32_t ti : ids.outgoing[layer.state]) {
+    const AnimatorTransition& t = def.transitions[ti];
+    const bool anyState = t.from.empty();
+    const int32_t target = ids.to[ti];
+    if (anyState && target == layer.state && t.conditions.empty()) continue;
+    double crossAt = 0.0;
+    if (t.hasExitTime) {
+      double e = t.exitTime;
+      if (loops && e < 1.0) {
+        // Each loop passes the exit time once.
+        double k = std::floor(nTo - e + kEpsilon);
+        if (k <= std::floor(nFrom - e + kEpsilon) && !(fresh && std::fabs(nFrom - e) < kEpsilon)) continue;
+        crossAt = k + e;
+      } else {
+        if (nTo + kEpsilon < e) continue;
+        crossAt = std::max(e, nFrom);
+      }
+    }
+    if (!ConditionsHold(t)) continue;
+    ConsumeTriggers(t);
+    const AnimatorState& next = def.states[target];
+    AnimationClipPtr nextClip = ClipOf(next);
+    double nextLen = nextClip && nextClip->length() > 0.0f ? nextClip->length() : 1.0;
+    // Time past the exit point carries into the next state, so chains of timed states keep
+    // exactly to the frame deltas.
+    double overflowSeconds = 0.0;
+    if (t.hasExitTime && stateSpeed != 0.0f) overflowSeconds = std::max(0.0, (nTo - crossAt) * len / stateSpeed);
+    Enter(li, target, t.offset * nextLen + overflowSeconds * StateSpeed(next));
+    if (overflowSeconds > 0.0 && nextClip) {
+      layer.fresh = false;
+      if (!nextClip->events().empty()) {
+        if (!self) self.emplace(this);
+        detail::RaiseEvents(*nextClip, t.offset * nextLen, layer.time, true,
+                            [&](const AnimationEvent& e) { Raise(e); });
+        if (self->get() == nullptr || machine() != m) return false;
+      }
+    }
+    Sample(li);
+    break;
+  }
+  return true;
 }
 
 }  // namespace engine

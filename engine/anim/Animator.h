@@ -119,6 +119,9 @@ class Animator : public Behaviour, public detail::AnimationTicker {
   }
   const AnimationClipPtr& ResolveStateClip(int32_t layerIndex);
   float StateSpeed(const AnimatorState& s) const;
+  // A frame of a layer that is not quiet, or whose clip must be sampled with its events and
+  // transitions: false when a handler destroyed the animator or changed its machine.
+  bool UpdateLayer(const AnimatorController* m, int32_t layerIndex, float dt);
   void Enter(int32_t layerIndex, int32_t state, double time);
   void Sample(int32_t layerIndex);
   bool ConditionsHold(const AnimatorTransition& t) const;

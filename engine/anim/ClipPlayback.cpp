@@ -392,6 +392,9 @@ void RunPass() {
       t.returned.clear();
     }
   } end{all};
+  // The frame's deltas: only the frame loop sets them, between passes.
+  const float deltaTime = Time::deltaTime();
+  const float unscaledDeltaTime = Time::unscaledDeltaTime();
   for (all.cursor = 0; all.cursor < all.passCount; ++all.cursor) {
     AnimationTicker* p = all.list[all.cursor];
     if (p == nullptr && !all.returned.empty()) {
@@ -402,7 +405,7 @@ void RunPass() {
         break;
       }
     }
-    if (p != nullptr) p->Tick(Time::deltaTime(), Time::unscaledDeltaTime());
+    if (p != nullptr) p->Tick(deltaTime, unscaledDeltaTime);
   }
 }
 }  // namespace

@@ -3,6 +3,8 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 
+#include <cstring>
+
 #include "engine/base/ClassRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -156,6 +158,22 @@ const std::string& EntityBase::_name() {
 }
 
 engine::Vector3 EntityBase::position() const { return transform()->position(); }
+
+void EntityBase::SetFacing(const engine::Quaternion& facing) {
+  // The same facing to the bit keeps its angles, worked out or still due.
+  if (facingHeld_ && std::memcmp(&facing, &facing_, sizeof facing) == 0) return;
+  facing_ = facing;
+  facingHeld_ = true;
+  facingDue_ = true;
+}
+
+engine::Vector3 EntityBase::eulerAngles() const {
+  if (facingDue_) {
+    _eulerAngles = facing_.eulerAngles();
+    facingDue_ = false;
+  }
+  return _eulerAngles;
+}
 
 bool EntityBase::GetIsInCamera() const { return m_Body != nullptr && m_Body->bVisible; }
 

@@ -143,8 +143,9 @@ void EntityBase::SetEntityType(EntityType type) {
 }
 
 bool EntityBase::IsSelf() const {
+  // Asked many times a frame: the registry is looked up once (it is made on first use, never null).
   ReleaseManager* release = GameLogic::Release();
-  return release != nullptr && release->Entity() != nullptr && static_cast<const EntityBase*>(BattleLogic::Self()) == this;
+  return release != nullptr && static_cast<const EntityBase*>(release->Entity()->GetSelf()) == this;
 }
 
 engine::Rigidbody* EntityBase::rigid() {

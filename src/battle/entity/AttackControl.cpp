@@ -131,9 +131,18 @@ bool AttackControl::GetUsingSkill() const {
 }
 
 void AttackControl::RotateHero(float angle) {
+  if (headingKnown_ && SameBits(&angle, &headingAsked_, sizeof angle) &&
+      SameBits(&RotateAngle, &headingAngle_, sizeof RotateAngle) &&
+      SameBits(&Direction, &headingDirection_, sizeof Direction)) {
+    return;
+  }
   engine::Vector3 d(MathQor::Sin(angle), 0.0f, MathQor::Cos(angle));
   Direction = d.magnitude() <= 1e-5f ? engine::Vector3() : d.normalized();
   RotateAngle = std::fmod(angle, 360.0f);
+  headingAsked_ = angle;
+  headingAngle_ = RotateAngle;
+  headingDirection_ = Direction;
+  headingKnown_ = true;
 }
 
 void AttackControl::RotateHero(EntityBase* target) {
@@ -177,14 +186,7 @@ void AttackControl::ApplyModelRotation() {
     turnReported_ = model->localEulerAngles();
   }
   if (m_EntityHero == nullptr) return;
-  const engine::Quaternion facing = model->rotation();
-  const float parts[4] = {facing.x, facing.y, facing.z, facing.w};
-  if (!facingKnown_ || std::memcmp(parts, facing_, sizeof parts) != 0) {
-    std::memcpy(facing_, parts, sizeof parts);
-    facingAngles_ = facing.eulerAngles();
-    facingKnown_ = true;
-  }
-  m_EntityHero->SetEulerAngles(facingAngles_);
+  m_EntityHero->SetFacing(model->rotation());
 }
 
 bool AttackControl::RotateOver() {

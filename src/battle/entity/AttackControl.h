@@ -115,16 +115,18 @@ class AttackControl {
   bool CanHitTarget(EntityBase* target) const;
   void ApplyModelRotation();
 
-  // The model's last world facing (a quaternion's four parts) and its angles: from frame to frame the
-  // facing often stays as it was, and its angles need not be worked out again.
-  float facing_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  engine::Vector3 facingAngles_;
-  bool facingKnown_ = false;
   // What the last turn set on the model left there: the model, the turn asked for, its local rotation
   // and the angles it reports. While the model still holds all of it, the same turn is not set again.
   const engine::Transform* turnedModel_ = nullptr;
   engine::Vector3 turnAsked_;
   float turnHeld_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   engine::Vector3 turnReported_;
+  // The last angle RotateHero was given and what it set: a walker is often told the same heading
+  // twice a frame (by its steering, then by the move), and while both fields still hold what that
+  // left, the same angle changes nothing.
+  float headingAsked_ = 0.0f;
+  float headingAngle_ = 0.0f;
+  engine::Vector3 headingDirection_;
+  bool headingKnown_ = false;
   engine::Event<const JoyData&>::Token tokenStart_ = 0, tokenMoving_ = 0, tokenEnd_ = 0;
 };

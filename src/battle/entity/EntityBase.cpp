@@ -3,6 +3,8 @@
 #include "src/battle/entity/EntityBase.h"
 #include "src/battle/entity/EntityHero.h"
 
+#include <cstring>
+
 #include "engine/base/ClassRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -141,8 +143,9 @@ void EntityBase::SetEntityType(EntityType type) {
 }
 
 bool EntityBase::IsSelf() const {
+  // Asked many times a frame: the registry is looked up once (it is made on first use, never null).
   ReleaseManager* release = GameLogic::Release();
-  return release != nullptr && release->Entity() != nullptr && static_cast<const EntityBase*>(BattleLogic::Self()) == this;
+  return release != nullptr && static_cast<const EntityBase*>(release->Entity()->GetSelf()) == this;
 }
 
 engine::Rigidbody* EntityBase::rigid() {
@@ -156,6 +159,22 @@ const std::string& EntityBase::_name() {
 }
 
 engine::Vector3 EntityBase::position() const { return transform()->position(); }
+
+void EntityBase::SetFacing(const engine::Quaternion& facing) {
+  // The same facing to the bit keeps its angles, worked out or still due.
+  if (facingHeld_ && std::memcmp(&facing, &facing_, sizeof facing) == 0) return;
+  facing_ = facing;
+  facingHeld_ = true;
+  facingDue_ = true;
+}
+
+engine::Vector3 EntityBase::eulerAngles() const {
+  if (facingDue_) {
+    _eulerAngles = facing_.eulerAngles();
+    facingDue_ = false;
+  }
+  return _eulerAngles;
+}
 
 bool EntityBase::GetIsInCamera() const { return m_Body != nullptr && m_Body->bVisible; }
 

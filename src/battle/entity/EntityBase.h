@@ -16,6 +16,7 @@
 
 #include "engine/assets/PrefabFields.h"
 #include "engine/base/Event.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
@@ -119,8 +120,15 @@ class EntityBase : public engine::Behaviour {
     mCallID = id;
     mCallEndPos = endpos;
   }
-  engine::Vector3 eulerAngles() const { return _eulerAngles; }
-  void SetEulerAngles(engine::Vector3 angles) { _eulerAngles = angles; }
+  // The facing's angles. A facing handed in as the model's world rotation has them worked out when they
+  // are first read: the model turns most frames and the angles are read only when the entity shoots.
+  engine::Vector3 eulerAngles() const;
+  void SetEulerAngles(engine::Vector3 angles) {
+    _eulerAngles = angles;
+    facingDue_ = false;
+    facingHeld_ = false;
+  }
+  void SetFacing(const engine::Quaternion& facing);
   engine::Rigidbody* rigid();
   const std::string& _name();
   engine::Vector3 position() const;
@@ -461,7 +469,10 @@ class EntityBase : public engine::Behaviour {
   std::vector<std::unique_ptr<EntityCtrlBase>> ctrlsRemoved;
   engine::Ref<engine::Behaviour> m_HatredTargetP;  // an EntityBase
   engine::Ref<engine::Rigidbody> _rigid;
-  engine::Vector3 _eulerAngles;
+  mutable engine::Vector3 _eulerAngles;
+  engine::Quaternion facing_;     // the last facing handed in, while facingHeld_
+  bool facingHeld_ = false;       // _eulerAngles are (or are due to be) facing_'s
+  mutable bool facingDue_ = false;  // facing_'s angles not worked out yet
   bool mDivideUpdate = false;
 };
 

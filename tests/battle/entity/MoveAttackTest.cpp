@@ -1,10 +1,14 @@
 // Movement and attack control: the walk and its suspension by an attack, the monster's curving walk,
 // knock-back, the foot marker, the facing turn, and the hero's automatic attack and target markers.
+#include <cmath>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
 #include "src/battle/entity/AnimationCtrlBase.h"
 #include "src/battle/entity/ScrollCircle.h"
+#include "src/core/MathQor.h"
 #include "tests/battle/entity/EntityTestSupport.h"
 
 namespace {
@@ -150,6 +154,67 @@ TEST_F(MoveAttackTest, ATurnIsOverWithinOneDegree) {
     m->m_AttackCtrl.RotateHero(90.0f);
     m->m_AttackCtrl.updateangley = c.current;
     EXPECT_EQ(m->m_AttackCtrl.RotateOver(), c.over) << c.current;
+  }
+}
+
+TEST_F(MoveAttackTest, TheFacingAnglesFollowEveryChangeOfTheModelsWorldTurn) {
+  // The angles are worked out only when read, from the last facing handed in. Each step changes what
+  // the model faces in a different way (or not at all) and may skip the read in between; the angles
+  // read must always be those of the model's world rotation, to the bit.
+  EntityBase* m = Walker(11);
+  engine::Transform* model = m->Child()->transform();
+  struct Step {
+    const char* what;
+    float turn;        // the wanted angle
+    float rootYaw;     // the entity's own turn, which carries the model with it
+    bool direct;       // someone sets the angles directly first
+    bool read;
+  } steps[] = {
+      {"a first turn", 30.0f, 0.0f, false, true},
+      {"the same facing again", 30.0f, 0.0f, false, true},
+      {"a turn nobody reads", 120.0f, 0.0f, false, false},
+      {"a turn read after the unread one", 200.0f, 0.0f, false, true},
+      {"angles set directly, then the same facing", 200.0f, 0.0f, true, true},
+      {"the entity turns under an unchanged model turn", 200.0f, 45.0f, false, true},
+      {"back to a facing held before", 30.0f, 0.0f, false, true},
+  };
+  for (const Step& s : steps) {
+    m->transform()->SetEulerAngles({0.0f, s.rootYaw, 0.0f});
+    if (s.direct) {
+      m->SetEulerAngles({1.0f, 2.0f, 3.0f});
+      EXPECT_EQ(m->eulerAngles().z, 3.0f) << s.what;
+    }
+    m->m_AttackCtrl.SetRotate(s.turn);
+    if (!s.read) continue;
+    const engine::Vector3 want = model->rotation().eulerAngles();
+    const engine::Vector3 got = m->eulerAngles();
+    EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0)
+        << s.what << ": " << got.x << " " << got.y << " " << got.z << " against " << want.y;
+  }
+}
+
+TEST_F(MoveAttackTest, TheSameHeadingAgainStillRestoresWhatWasChangedSince) {
+  EntityBase* m = Walker(11);
+  AttackControl& a = m->m_AttackCtrl;
+  struct Step {
+    const char* what;
+    float angle;
+    void (*meddle)(AttackControl&);
+  } steps[] = {
+      {"a first heading", 400.0f, [](AttackControl&) {}},
+      {"the same heading", 400.0f, [](AttackControl&) {}},
+      {"the direction cleared since", 400.0f, [](AttackControl& c) { c.Direction = engine::Vector3(); }},
+      {"the angle changed since", 400.0f, [](AttackControl& c) { c.RotateAngle = 5.0f; }},
+      {"a turn set since", 400.0f, [](AttackControl& c) { c.SetRotate(10.0f); }},
+      {"another heading", -90.0f, [](AttackControl&) {}},
+  };
+  for (const Step& s : steps) {
+    s.meddle(a);
+    a.RotateHero(s.angle);
+    const engine::Vector3 d = engine::Vector3(MathQor::Sin(s.angle), 0.0f, MathQor::Cos(s.angle)).normalized();
+    const float angle = std::fmod(s.angle, 360.0f);
+    EXPECT_EQ(std::memcmp(&a.Direction, &d, sizeof d), 0) << s.what;
+    EXPECT_EQ(std::memcmp(&a.RotateAngle, &angle, sizeof angle), 0) << s.what;
   }
 }
 

@@ -307,9 +307,8 @@ Graphic* TopmostNode(GameObject* go, const ComponentKinds& kinds, const TopmostW
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       GameObject* below = (*child)->gameObject();
       if (!below->activeInHierarchy()) continue;
-      // The note is read before the kinds are brought up to date: a component added since wiped it.
-      if (const ComponentKinds* kept = KeptKinds(below->transform()); kept != nullptr && kept->noTargets.set) continue;
       const ComponentKinds& belowKinds = KindsOf(below);
+      if (belowKinds.noTargets.set) continue;
       bool childOpen = true;
       if (Graphic* hit = TopmostNode(below, belowKinds, walk, false, blocked, childOpen)) return hit;
       anyOpen = anyOpen || childOpen;

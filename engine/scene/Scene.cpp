@@ -22,6 +22,8 @@ size_t Scene::objectCount() { return detail::SceneInternals::Get().objectCount; 
 uint64_t Scene::shapeVersion() { return detail::SceneInternals::ShapeVersion(); }
 uint64_t Scene::liveVersion() { return detail::SceneInternals::liveChanges; }
 
+void Scene::SetGrowthListener(void (*listener)(const GameObject*)) { detail::SceneInternals::growthListener = listener; }
+
 void Scene::Clear() { detail::SceneInternals::Get().Clear(); }
 
 GameObject* Scene::CreateTemplate(std::string name) {

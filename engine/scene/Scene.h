@@ -36,6 +36,10 @@ class Scene {
   // switched on or off, destroyed). With shapeVersion it tells a walk that asks which behaviours are
   // live that they are those it found before.
   static uint64_t liveVersion();
+  // Told of every object that may have brought something new into the subtree above it: an object
+  // placed under a parent (made, moved or copied there), switched on, given a component, or with a
+  // behaviour switched on. Removals and switching off are not told. One listener; nullptr for none.
+  static void SetGrowthListener(void (*listener)(const GameObject* object));
   // Destroys every object at once (OnDisable and OnDestroy run) and forgets pending destroys.
   static void Clear();
 

@@ -123,9 +123,11 @@ void SceneInternals::AttachComponent(GameObject* object, Component* component, c
     object->transform_ = fresh;
     fresh->worldDirty_ = false;  // so that InvalidateWorld reaches the children
     fresh->InvalidateWorld();
+    if (old != nullptr) Grew(object);
     return;
   }
   object->components_.push_back(component);
+  Grew(object);
   if (!object->activeInHierarchy_ || object->building_) return;
   Behaviour* behaviour = AsBehaviour(component);
   if (behaviour == nullptr) return;
@@ -161,6 +163,7 @@ void SceneInternals::Place(GameObject* object, Transform* parent, int32_t index)
   } else {
     siblings.Insert(transform, index);
   }
+  Grew(object);
 }
 
 void SceneInternals::Unplace(GameObject* object, bool punch) {
@@ -194,6 +197,7 @@ void SceneInternals::SetActive(GameObject* object, bool active) {
   if (object->activeSelf_ == active) return;
   object->activeSelf_ = active;
   ++shapeChanges;
+  if (active) Grew(object);
   if (object->template_ || object->building_ || object->destroying_) return;
   RefreshHierarchy(object);
 }
@@ -267,6 +271,7 @@ void SceneInternals::SetEnabled(Behaviour* behaviour, bool enabled) {
   behaviour->enabled_ = enabled;
   ++liveChanges;
   GameObject* object = behaviour->gameObject_;
+  if (enabled && object != nullptr) Grew(object);
   if (object == nullptr || !object->activeInHierarchy_ || object->building_ || behaviour->destroying_) return;
   if (enabled) {
     if (!behaviour->live_ && behaviour->awoken_) Enable(behaviour);
@@ -278,6 +283,7 @@ void SceneInternals::SetEnabled(Behaviour* behaviour, bool enabled) {
 void SceneInternals::Enable(Behaviour* behaviour) {
   behaviour->live_ = true;
   ++liveChanges;
+  Grew(behaviour->gameObject_);
   AddToLists(behaviour);
   if (!behaviour->started_ && !behaviour->startQueued_) {
     behaviour->startQueued_ = true;

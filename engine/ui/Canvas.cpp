@@ -268,25 +268,18 @@ void RaycastNode(GameObject* go, Vector2 point, bool batchRoot, bool blocked, co
   for (Transform* child : go->transform()->children()) RaycastNode(child->gameObject(), point, false, blocked, root, hits);
 }
 
-// What a raycast hit can be depends, besides the point and the places, on which objects are where and
-// active, which graphics are live and which take raycasts: this number changes whenever any of those
-// may have, so that what a walk found out about them stays good while it reads the same.
-// (Never 0, which no note holds.)
-uint64_t TargetsVersion() {
-  return 1 + Scene::shapeVersion() + Scene::liveVersion() + Graphic::raycastTargetChanges();
-}
-
 struct TopmostWalk {
   Vector2 point;
   const GameObject* root;  // the batch's canvas object, where raycast filters stop
-  uint64_t version;        // TargetsVersion() now
 };
 
 // RaycastNode's walk backwards, children before their object's own graphics and the last child first:
 // the first hit met is the top-most of all of them, and nothing drawn under it is looked at.
 // `open` comes back false when the object and everything active below it were looked at and none of
-// their graphics is a live raycast target: the object notes it, and while the version stays the walk
-// passes it by at once (the battle's health bars and panels drawn above the joystick hold none).
+// their graphics is a live raycast target: a rectangle notes it, and until the scene reports something
+// new in its subtree (ForgetTargetNotes) the walk passes it by at once (the battle's health bars and
+// panels drawn above the joystick hold none). A plain transform keeps no note and is always open, so
+// that a note is only ever written over notes on everything active below.
 // The caller has looked at the note already and passes the object's kinds.
 Graphic* TopmostNode(GameObject* go, const ComponentKinds& kinds, const TopmostWalk& walk, bool batchRoot, bool blocked,
                      bool& open) {
@@ -315,7 +308,7 @@ Graphic* TopmostNode(GameObject* go, const ComponentKinds& kinds, const TopmostW
       GameObject* below = (*child)->gameObject();
       if (!below->activeInHierarchy()) continue;
       const ComponentKinds& belowKinds = KindsOf(below);
-      if (belowKinds.noTargetsAt == walk.version) continue;
+      if (belowKinds.noTargets.set) continue;
       bool childOpen = true;
       if (Graphic* hit = TopmostNode(below, belowKinds, walk, false, blocked, childOpen)) return hit;
       anyOpen = anyOpen || childOpen;
@@ -332,8 +325,8 @@ Graphic* TopmostNode(GameObject* go, const ComponentKinds& kinds, const TopmostW
     if (blocked) break;
     if (g->Raycast(walk.point) && FiltersAllow(g, walk.point, walk.root)) return g;
   }
-  open = anyOpen;
-  if (!open) kinds.noTargetsAt = walk.version;
+  open = anyOpen || detail::AsRect(go->transform()) == nullptr;
+  if (!open) kinds.noTargets.set = true;
   return nullptr;
 }
 
@@ -409,6 +402,8 @@ const std::vector<Canvas*>& Canvas::All() { return TheRegistry().canvases; }
 
 void Canvas::OnEnable() {
   Registry& r = TheRegistry();
+  // The raycasts' notes are wiped by what the scene reports as new below them.
+  Scene::SetGrowthListener(&ForgetTargetNotes);
   if (!r.hooked) {
     r.hooked = true;
     FrameLoop::AddHook(FramePhase::PreUpdate, [] { EventSystem::ProcessCurrent(); });
@@ -470,14 +465,13 @@ std::vector<Graphic*> Canvas::RaycastAll(Vector2 worldPoint) {
 Graphic* Canvas::RaycastTop(Vector2 worldPoint) {
   // Asked for every held finger every frame: the walk stops at the first hit from the top.
   const Batches batches;
-  const uint64_t version = TargetsVersion();
   for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
     GameObject* root = b->canvas->gameObject();
     if (!root->activeInHierarchy()) continue;
     const ComponentKinds& kinds = KindsOf(root);
-    if (kinds.noTargetsAt == version) continue;
+    if (kinds.noTargets.set) continue;
     bool open = true;
-    if (Graphic* hit = TopmostNode(root, kinds, TopmostWalk{worldPoint, root, version}, true, false, open)) return hit;
+    if (Graphic* hit = TopmostNode(root, kinds, TopmostWalk{worldPoint, root}, true, false, open)) return hit;
   }
   return nullptr;
 }

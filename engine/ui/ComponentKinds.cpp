@@ -125,6 +125,22 @@ const ComponentKinds& KindsOf(const GameObject* go) {
   return rt->kinds_;
 }
 
+ComponentKinds* KeptKinds(const Transform* transform) {
+  auto* rt = AsRect(transform);
+  return rt != nullptr ? &rt->kinds_ : nullptr;
+}
+
+void ForgetTargetNotes(const GameObject* go) {
+  const Transform* t = go->transform();
+  if (t == nullptr) return;
+  if (ComponentKinds* kinds = KeptKinds(t)) kinds->noTargets.set = false;
+  for (t = t->parent(); t != nullptr; t = t->parent()) {
+    ComponentKinds* kinds = KeptKinds(t);
+    if (kinds == nullptr || !kinds->noTargets.set) break;
+    kinds->noTargets.set = false;
+  }
+}
+
 bool IsLive(const Behaviour* behaviour) { return behaviour == nullptr || behaviour->isActiveAndEnabled(); }
 
 }  // namespace engine

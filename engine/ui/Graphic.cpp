@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/ComponentKinds.h"
+
 #include "engine/ui/UIMaterial.h"
 
 #include "engine/ui/FieldEnums.h"
@@ -31,6 +33,7 @@ void Graphic::SetRaycastTarget(bool value) {
   if (value == raycastTarget_) return;
   raycastTarget_ = value;
   ++raycastTargetChanges_;
+  if (value && gameObject() != nullptr) ForgetTargetNotes(gameObject());
 }
 
 bool Graphic::Raycast(Vector2 worldPoint) const {

@@ -88,6 +88,7 @@ class RectTransform : public Transform {
 
  private:
   friend const ComponentKinds& KindsOf(const GameObject* go);
+  friend ComponentKinds* KeptKinds(const Transform* transform);
 
   Rect ParentRect() const;
   // Where anchoredPosition (0, 0) puts the pivot in the parent's space.

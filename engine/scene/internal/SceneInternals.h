@@ -92,6 +92,11 @@ class SceneInternals {
   static uint64_t ShapeVersion() { return shapeChanges + GameObject::lastComponentStamp_; }
   // Bumped by every change of a behaviour's enabled flag and of whether it is live (Scene::liveVersion).
   static inline uint64_t liveChanges = 0;
+  // Scene::SetGrowthListener's listener, told through Grew.
+  static inline void (*growthListener)(const GameObject*) = nullptr;
+  static void Grew(const GameObject* object) {
+    if (growthListener != nullptr) growthListener(object);
+  }
 
  private:
   void ActivateTree(GameObject* object);    // became active in the hierarchy

@@ -166,6 +166,114 @@ TEST_F(HeldFingerRaycastTest, EveryChangeBetweenTwoRaycastsAtEveryDepthIsSeen) {
   }
 }
 
+// Changes made in steps, with raycasts between them, where a subtree's notes could outlive what they
+// say: a target brought in below an object switched off (or below a plain transform, which keeps no
+// note), a copy of a noted subtree, and changes elsewhere in the scene, which leave the answer alone.
+TEST_F(HeldFingerRaycastTest, ChangesInStepsWithRaycastsBetweenAreSeen) {
+  struct Step {
+    std::function<Graphic*(Screen&, int d)> make;  // returns the graphic that must be hit after it
+  };
+  struct Sequence {
+    std::string what;
+    std::vector<Step> steps;
+  };
+  auto image = [](Component* c) -> Graphic* { return c->gameObject()->GetComponent<Image>(); };
+  // A target-free panel two deep below the panel at depth d, made before the first raycast.
+  RectTransform* outer = nullptr;
+  RectTransform* inner = nullptr;
+  GameObject* plain = nullptr;
+  auto panels = [&](Screen& s, int d) {
+    outer = Picture("Outer", s.depth[d], {0, 0}, {720, 1280}, false);
+    inner = Picture("Inner", outer, {0, 0}, {720, 1280}, false);
+    return static_cast<Graphic*>(s.pad);
+  };
+  const std::vector<Sequence> sequences = {
+      {"a cover made below a switched-off panel, then the panel switched on",
+       {{panels},
+        {[&](Screen& s, int) {
+           outer->gameObject()->SetActive(false);
+           return static_cast<Graphic*>(s.pad);
+         }},
+        {[&](Screen& s, int) {
+           Cover("Late", inner);
+           return static_cast<Graphic*>(s.pad);
+         }},
+        {[&](Screen&, int) {
+           outer->gameObject()->SetActive(true);
+           return image(inner->Find("Late"));
+         }}}},
+      {"a panel switched off and on, then a cover made below it",
+       {{panels},
+        {[&](Screen& s, int) {
+           inner->gameObject()->SetActive(false);
+           return static_cast<Graphic*>(s.pad);
+         }},
+        {[&](Screen& s, int) {
+           inner->gameObject()->SetActive(true);
+           return static_cast<Graphic*>(s.pad);
+         }},
+        {[&](Screen&, int) { return image(Cover("Late", inner)); }}}},
+      {"a cover made below a plain transform",
+       {{[&](Screen& s, int d) {
+          plain = GameObject::Create("Plain", s.depth[d]);
+          GameObject::Create("PlainChild", plain->transform());
+          return static_cast<Graphic*>(s.pad);
+        }},
+        {[&](Screen&, int) {
+           return image(Cover("Late", plain->transform()->Find("PlainChild")));
+         }}}},
+      {"a plain transform made a rectangle, then a cover made below it",
+       {{[&](Screen& s, int d) {
+          plain = GameObject::Create("Plain", s.depth[d]);
+          return static_cast<Graphic*>(s.pad);
+        }},
+        {[&](Screen& s, int) {
+           plain->AddComponent<RectTransform>()->SetSizeDelta({720, 1280});
+           return static_cast<Graphic*>(s.pad);
+         }},
+        {[&](Screen&, int) { return image(Cover("Late", plain->transform())); }}}},
+      {"a copy of a noted panel, then a picture switched on deep in the copy",
+       {{[&](Screen& s, int d) {
+          panels(s, d);
+          Cover("Off", inner)->gameObject()->GetComponent<Image>()->SetEnabled(false);
+          return static_cast<Graphic*>(s.pad);
+        }},
+        {[&](Screen& s, int d) {
+           outer = dynamic_cast<RectTransform*>(Object::Instantiate(outer->gameObject(), s.depth[d])->transform());
+           return static_cast<Graphic*>(s.pad);
+         }},
+        {[&](Screen&, int) {
+           Graphic* off = image(outer->Find("Inner/Off"));
+           off->SetEnabled(true);
+           return off;
+         }}}},
+      {"objects made, switched and given parts elsewhere in the scene",
+       {{panels},
+        {[&](Screen& s, int) {
+           GameObject* world = GameObject::Create("World");
+           GameObject::Create("Part", world->transform())->SetActive(false);
+           world->AddComponent<Image>();
+           Cover("Elsewhere", nullptr);
+           return static_cast<Graphic*>(s.pad);
+         }},
+        {[&](Screen&, int) { return image(Cover("Late", inner)); }}}},
+  };
+  for (const Sequence& sequence : sequences) {
+    for (int d = 1; d <= 3; ++d) {
+      FrameLoop::ResetForTest();
+      Screen screen;
+      for (size_t i = 0; i < sequence.steps.size(); ++i) {
+        const std::string what = sequence.what + " at depth " + std::to_string(d) + ", step " + std::to_string(i + 1);
+        Graphic* expected = sequence.steps[i].make(screen, d);
+        ExpectPlainAnswer(expected, what);
+        ExpectPlainAnswer(expected, what + " (again)");
+        Frames(1);
+        ExpectPlainAnswer(expected, what + " (next frame)");
+      }
+    }
+  }
+}
+
 // Every pointer event in one journal, by object.
 class Journal : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler,
                 public IPointerUpHandler, public IPointerClickHandler {

@@ -32,7 +32,6 @@ Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 void Graphic::SetRaycastTarget(bool value) {
   if (value == raycastTarget_) return;
   raycastTarget_ = value;
-  ++raycastTargetChanges_;
   if (value && gameObject() != nullptr) ForgetTargetNotes(gameObject());
 }
 

@@ -51,8 +51,6 @@ class Graphic : public Behaviour {
   void SetAlpha(float a) { color_.a = a; }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value);
-  // Changes whenever any graphic's raycastTarget does.
-  static uint64_t raycastTargetChanges() { return raycastTargetChanges_; }
   const UIMaterialPtr& material() const { return material_; }
   // nullptr restores the default (plain) material.
   void SetMaterial(UIMaterialPtr material) { material_ = std::move(material); }
@@ -88,7 +86,6 @@ class Graphic : public Behaviour {
   Color tint_ = Color::white();
   bool raycastTarget_ = true;
   UIMaterialPtr material_;
-  static inline uint64_t raycastTargetChanges_ = 0;
 };
 
 }  // namespace engine

@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/base/Files.h"
 #include "engine/json/Json.h"
 
 using namespace engine;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // What the library's values say the clip file holds, written out field by field.
 std::string ByLibrary(const Json& root, const std::string& fallbackName) {
@@ -80,7 +73,7 @@ TEST(ClipReadTest, EveryShippedClipReadsAsTheLibraryReadsIt) {
   int clips = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DORVELIN_CONTENT_DIR)) {
     if (entry.path().extension() != ".json") continue;
-    const std::string text = ReadFile(entry.path());
+    const std::string text = Files::ReadAll(entry.path().string()).value_or("");
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("wrapMode") || root.contains("layers")) continue;
     ++clips;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,13 +15,6 @@
 using namespace engine;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 const char* const kTypes[] = {"Float", "Int", "Bool", "Trigger"};
 const char* const kModes[] = {"If", "IfNot", "Greater", "Less", "Equals", "NotEqual"};
@@ -144,7 +136,7 @@ TEST_F(ControllerReadTest, EveryShippedControllerReadsAsTheLibraryReadsIt) {
   int controllers = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DORVELIN_CONTENT_DIR)) {
     if (entry.path().extension() != ".json") continue;
-    const std::string text = ReadFile(entry.path());
+    const std::string text = Files::ReadAll(entry.path().string()).value_or("");
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("layers") || root.contains("wrapMode")) continue;
     if (!root["layers"].is_array() || root["layers"].empty() || !root["layers"][0].contains("states")) continue;

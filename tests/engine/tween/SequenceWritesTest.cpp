@@ -13,20 +13,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-class SequenceWritesTest : public ::testing::Test {
- protected:
-  void SetUp() override { FrameLoop::ResetForTest(); }
-  void TearDown() override {
-    Tweens::KillAll();
-    Tweens::Update(0.0f, 0.0f);
-    FrameLoop::ResetForTest();
-  }
-};
+class SequenceWritesTest : public tweentest::FreshTweensTest {};
 
 // One copy of a case: the shortcuts, or plain tweens through the same transform calls.
 struct Maker {

@@ -14,20 +14,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-class SleepTest : public ::testing::Test {
- protected:
-  void SetUp() override { FrameLoop::ResetForTest(); }
-  void TearDown() override {
-    Tweens::KillAll();
-    Tweens::Update(0.0f, 0.0f);
-    FrameLoop::ResetForTest();
-  }
-};
+class SleepTest : public tweentest::FreshTweensTest {};
 
 struct Case {
   std::string name;

@@ -12,20 +12,13 @@
 
 #include "engine/scene/FrameLoop.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-class TimerTest : public ::testing::Test {
- protected:
-  void SetUp() override { FrameLoop::ResetForTest(); }
-  void TearDown() override {
-    Tweens::KillAll();
-    Tweens::Update(0.0f, 0.0f);
-    FrameLoop::ResetForTest();
-  }
-};
+class TimerTest : public tweentest::FreshTweensTest {};
 
 struct Case {
   const char* name;

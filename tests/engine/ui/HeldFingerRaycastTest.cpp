@@ -20,17 +20,7 @@ using uitest::MakeRect;
 
 namespace {
 
-class HeldFingerRaycastTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FrameLoop::ResetForTest();
-    Input::Reset();
-  }
-  void TearDown() override {
-    FrameLoop::ResetForTest();
-    Input::Reset();
-  }
-};
+class HeldFingerRaycastTest : public uitest::FreshUiTest {};
 
 constexpr Vector2 kPoint{360, 640};  // world point (y up) of the tests' raycasts
 

@@ -15,16 +15,8 @@ using uitest::MakeRect;
 
 namespace {
 
-class InputFieldTest : public ::testing::Test {
+class InputFieldTest : public uitest::FreshUiTest {
  protected:
-  void SetUp() override {
-    FrameLoop::ResetForTest();
-    Input::Reset();
-  }
-  void TearDown() override {
-    FrameLoop::ResetForTest();
-    Input::Reset();
-  }
   InputField* MakeField() {
     RectTransform* canvas = MakeCanvas();
     RectTransform* rt = MakeRect("Code", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 80});

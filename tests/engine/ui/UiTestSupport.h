@@ -1,6 +1,8 @@
 // Small builders for UI trees in tests: objects with a RectTransform placed by anchors and size,
 // and the sample widget screen of the fixtures.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "engine/assets/ComponentTypes.h"
@@ -18,6 +20,19 @@
 #include "engine/ui/UiTestDriver.h"
 
 namespace uitest {
+
+// A test on a fresh scene and input state, both cleared again after it.
+class FreshUiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::FrameLoop::ResetForTest();
+    engine::Input::Reset();
+  }
+  void TearDown() override {
+    engine::FrameLoop::ResetForTest();
+    engine::Input::Reset();
+  }
+};
 
 inline engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
                                        engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 position,

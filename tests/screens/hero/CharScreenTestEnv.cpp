@@ -23,6 +23,7 @@
 #include "src/ui/Facade.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/WindowUI.h"
+#include "tests/screens/hero/BagPieces.h"
 
 namespace char_screen_test {
 
@@ -59,15 +60,7 @@ void CharScreenTest::EmptyBag() {
 }
 
 std::string CharScreenTest::Add(int32_t equipId, int32_t level, int32_t count) {
-  EquipOne one;
-  one.UniqueID = Utils::GenerateUUID();
-  one.EquipID = equipId;
-  one.Level = level;
-  one.Count = count;
-  one.bNew = false;
-  bag->AddEquipInternal(one);
-  EquipOne* added = bag->GetEquipByUniqueID(one.UniqueID);
-  return added != nullptr ? added->UniqueID : bag->GetPropByID(equipId)->UniqueID;
+  return herotest::AddPiece(bag, equipId, level, count);
 }
 
 void CharScreenTest::FixtureBag() {

@@ -40,6 +40,7 @@
 #include "src/ui/WindowProxies.h"
 #include "src/ui/WindowUI.h"
 #include "tests/hub/ui/UiWindowTestEnv.h"
+#include "tests/screens/hero/BagPieces.h"
 #include "tests/screens/hero/SaveFolderSnapshot.h"
 
 namespace equip_info_window_test {
@@ -85,17 +86,7 @@ class EquipInfoWindowTest : public UiWindowTest {
     }
   }
 
-  std::string Add(int32_t id, int32_t level = 1, int32_t count = 1) {
-    EquipOne one;
-    one.UniqueID = Utils::GenerateUUID();
-    one.EquipID = id;
-    one.Level = level;
-    one.Count = count;
-    one.bNew = false;
-    bag->AddEquipInternal(one);
-    EquipOne* added = bag->GetEquipByUniqueID(one.UniqueID);
-    return added != nullptr ? added->UniqueID : bag->GetPropByID(id)->UniqueID;
-  }
+  std::string Add(int32_t id, int32_t level = 1, int32_t count = 1) { return herotest::AddPiece(bag, id, level, count); }
   void SetScrolls(int32_t n) {
     if (EquipOne* stack = save->GetPropByID(kScroll)) stack->Count = n;
     else if (n > 0) Add(kScroll, 1, n);

@@ -121,6 +121,10 @@ void InstallUiAnswers() {
     LanguageManager* language = Texts();
     return language ? language->GetLanguageByTIDArgs(tid, args, count) : tid;
   };
+  ui.TextsStamp = [] {
+    LanguageManager* language = Texts();
+    return language ? language->TextsStamp() : uint64_t{0};
+  };
   ui.TextOfRow = [](const Language& row) {
     LanguageManager* language = Texts();
     return language ? language->GetString(row) : std::string();

@@ -25,6 +25,7 @@ const char* const kSystemLanguageNames[] = {
     "ChineseTraditional", "Unknown"};
 
 int32_t g_deviceLanguageForTest = -1;
+uint64_t g_generations = 0;
 
 // The position of placeholder number n at or after from, or npos. A plain substring match: "%s1" may be
 // followed by a digit of the text ("%s1000 gold"); "%s10" stays whole because higher numbers go first.
@@ -87,7 +88,7 @@ int32_t LanguageManager::DeviceSystemLanguage() {
 
 void LanguageManager::SetDeviceSystemLanguageForTest(int32_t language) { g_deviceLanguageForTest = language; }
 
-LanguageManager::LanguageManager() {
+LanguageManager::LanguageManager() : mGeneration(++g_generations) {
   static const char* kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
   for (int32_t i = 0; i < 12; ++i) mStageIndexs[i + 1] = kRoman[i];
   m_LanguageList = &LocalModelManager::Instance().LanguageModel().GetBeanDic();
@@ -112,24 +113,25 @@ const Language* LanguageManager::Find(const std::string& tid) const {
   return it == m_LanguageList->end() ? nullptr : it->second;
 }
 
-std::string LanguageManager::GetString(const Language& row) const {
+std::string Language::*LanguageManager::Column() const {
+  if (mColumnKnown && mColumnLanguage == CurrentLanguage) return mColumn;
+  static const std::pair<const char*, std::string Language::*> kColumns[] = {
+      {"EN", &Language::EN},       {"CN_s", &Language::CN_s}, {"CN_t", &Language::CN_t}, {"KR", &Language::KR},
+      {"JP", &Language::JP},       {"FR", &Language::FR},     {"DE", &Language::DE},     {"ES_ES", &Language::ES_ES},
+      {"PT_BR", &Language::PT_BR}, {"ID", &Language::ID},     {"RU", &Language::RU},     {"VN", &Language::VN},
+      {"TH", &Language::TH}};
   const std::string* code = CodeOf(CurrentLanguage);
-  if (code == nullptr) return row.EN;
-  const std::string& c = *code;
-  if (c == "EN") return row.EN;
-  if (c == "CN_s") return row.CN_s;
-  if (c == "CN_t") return row.CN_t;
-  if (c == "KR") return row.KR;
-  if (c == "JP") return row.JP;
-  if (c == "FR") return row.FR;
-  if (c == "DE") return row.DE;
-  if (c == "ES_ES") return row.ES_ES;
-  if (c == "PT_BR") return row.PT_BR;
-  if (c == "ID") return row.ID;
-  if (c == "RU") return row.RU;
-  if (c == "VN") return row.VN;
-  if (c == "TH") return row.TH;
-  return {};
+  mColumn = code == nullptr ? &Language::EN : nullptr;
+  for (const auto& [name, column] : kColumns)
+    if (code != nullptr && *code == name) mColumn = column;
+  mColumnLanguage = CurrentLanguage;
+  mColumnKnown = true;
+  return mColumn;
+}
+
+std::string LanguageManager::GetString(const Language& row) const {
+  std::string Language::*column = Column();
+  return column != nullptr ? row.*column : std::string();
 }
 
 std::string LanguageManager::GetLanguageByTIDArgs(const std::string& tid, const FormatArg* args, size_t count) {
@@ -170,21 +172,44 @@ std::string LanguageManager::GetEquipSpecialInfo(int32_t equipid) const {
 }
 
 namespace {
-int32_t SkillTextId(int32_t skillId) {
-  LocalModelManager& models = LocalModelManager::Instance();
+// The number a skill's texts go by; known is false (and a report made) for a skill in neither table.
+int32_t SkillTextId(LocalModelManager& models, int32_t skillId, bool& known) {
+  known = true;
   if (models.SkillMagicianModel().GetBeanById(skillId) != nullptr) return skillId;
   if (const SkillBattle* row = models.SkillBattleModel().GetBeanById(skillId)) return row->SkillIcon;
   SdkManager::Bugly_Report("LanguageManager", Utils::FormatString("skill {0} is in neither skill table", skillId));
+  known = false;
   return skillId;
 }
 }  // namespace
 
-std::string LanguageManager::GetSkillName(int32_t skillId) {
-  return GetLanguageByTID(Utils::GetString("技能名称", SkillTextId(skillId)));
+const LanguageManager::SkillTexts& LanguageManager::SkillTextIds(int32_t skillId) {
+  LocalModelManager& models = LocalModelManager::Instance();
+  // Loaded again, the skill tables hold their rows anew: the kept ids are then dropped.
+  const auto& magician = models.SkillMagicianModel().GetAllBeans();
+  const auto& battle = models.SkillBattleModel().GetAllBeans();
+  const SkillTables tables{&models, magician.empty() ? nullptr : &magician.front(), magician.size(),
+                           battle.empty() ? nullptr : &battle.front(), battle.size()};
+  if (!(tables == mSkillTables)) {
+    mSkillTexts.clear();
+    mSkillTables = tables;
+  }
+  if (auto it = mSkillTexts.find(skillId); it != mSkillTexts.end()) return it->second;
+  bool known = false;
+  const int32_t id = SkillTextId(models, skillId, known);
+  SkillTexts texts{Utils::GetString("技能名称", id), Utils::GetString("技能描述", id)};
+  // A skill in neither table is reported on every ask, so its ids are not kept.
+  if (!known) {
+    mUnknownSkill = std::move(texts);
+    return mUnknownSkill;
+  }
+  return mSkillTexts.emplace(skillId, std::move(texts)).first->second;
 }
 
+std::string LanguageManager::GetSkillName(int32_t skillId) { return GetLanguageByTID(SkillTextIds(skillId).name); }
+
 std::string LanguageManager::GetSkillContent(int32_t skillId) {
-  return GetLanguageByTID(Utils::GetString("技能描述", SkillTextId(skillId)));
+  return GetLanguageByTID(SkillTextIds(skillId).content);
 }
 
 std::string LanguageManager::GetSecond(int64_t second) { return GetLanguageByTID("倒计时_s", second); }

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,18 +66,46 @@ class LanguageManager {
   std::string GetRomanNumber(int32_t value) const;
   // Switches to the language of a code (exact match); an unknown code changes nothing.
   void ChangeLanguage(const std::string& language);
+  // Differs between any two states that can give a text id different words (another manager, another
+  // language): a screen that keeps a text it made compares it to know the text still holds.
+  uint64_t TextsStamp() const { return (mGeneration << 32) | static_cast<uint32_t>(CurrentLanguage); }
 
   int32_t CurrentLanguage = 10;
 
  private:
   static const std::string* CodeOf(int32_t language);
   const Language* Find(const std::string& tid) const;
+  // The row's column of the current language; none for a code with no column.
+  std::string Language::*Column() const;
+  // The name and description text ids of a skill, made once per skill and tables.
+  struct SkillTexts {
+    std::string name;
+    std::string content;
+  };
+  const SkillTexts& SkillTextIds(int32_t skillId);
 
   const LanguageModel::BeanDic* m_LanguageList = nullptr;
   std::map<int32_t, std::string> mStageIndexs;
   // Text ids already reported as missing: a screen asks for its texts every frame, and one line per id
   // says as much as thousands.
   std::set<std::string> mMissingReported;
+  uint64_t mGeneration = 0;
+  // The current language's column, found again whenever CurrentLanguage is not the one it was found for.
+  mutable int32_t mColumnLanguage = 0;
+  mutable std::string Language::*mColumn = nullptr;
+  mutable bool mColumnKnown = false;
+  // Skill text ids by skill id, for the tables they were read from.
+  struct SkillTables {
+    const void* models = nullptr;
+    const void* magician = nullptr;
+    size_t magicianRows = 0;
+    const void* battle = nullptr;
+    size_t battleRows = 0;
+    bool operator==(const SkillTables&) const = default;
+  };
+  SkillTables mSkillTables;
+  std::unordered_map<int32_t, SkillTexts> mSkillTexts;
+  SkillTexts mUnknownSkill;
   // Scratch state of the last lookup.
   size_t argsLength = 0;
   size_t geti = 0;

@@ -22,12 +22,17 @@ void CountDownCtrl::Show(bool show) {
   if (child) child->SetActive(show);
 }
 
-void CountDownCtrl::Refresh(int64_t seconds, float percent) {
+void CountDownCtrl::Refresh(int64_t seconds, float percent, const char* around) {
   if (Image_Fill) Image_Fill->SetFillAmount(percent);
   if (Image_Arrow) Image_Arrow->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, percent * -360.0f + 90.0f));
+  if (around != mAround) {
+    mShown.Forget();
+    mAround = around;
+  }
+  if (mShown.Shows(Text_Time.get(), seconds)) return;
   const TimeText time = TimeTextOf(seconds);
   std::vector<FormatArg> args;
   for (int32_t a : time.args) args.emplace_back(a);
   timestring = UiTexts::Get(time.tid, args);
-  if (Text_Time) Text_Time->SetText(timestring);
+  mShown.Show(Text_Time.get(), seconds, around != nullptr && Text_Time ? UiTexts::Get(around, {timestring}) : timestring);
 }

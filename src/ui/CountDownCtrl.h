@@ -10,6 +10,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "src/ui/UiTexts.h"
 
 
 #define CountDownCtrl_FIELDS(F) \
@@ -29,7 +30,8 @@ class CountDownCtrl : public engine::Behaviour {
   static TimeText TimeTextOf(int64_t seconds);
 
   void Show(bool show);
-  void Refresh(int64_t seconds, float percent);
+  // Shows the time left; with around, inside that text id's "%s1" (the time string stays the bare time).
+  void Refresh(int64_t seconds, float percent, const char* around = nullptr);
   const std::string& GetTimeString() const { return timestring; }
 
   PREFAB_FIELDS(CountDownCtrl, CountDownCtrl_FIELDS)
@@ -37,4 +39,7 @@ class CountDownCtrl : public engine::Behaviour {
  private:
   bool bShow = true;
   std::string timestring;
+  // The shown time, made again only when its second or the language changes.
+  KeptText mShown;
+  const char* mAround = nullptr;
 };

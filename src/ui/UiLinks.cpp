@@ -29,6 +29,7 @@ std::vector<std::string> UiLinks::NeutralLinks() const {
   std::vector<std::string> neutral;
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, PlaySound);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetLanguageByTIDArgs);
+  DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, TextsStamp);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetSkillName);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, GetSkillContent);
   DORVELIN_LINK_NEUTRAL(neutral, *this, fresh, EffectGet);

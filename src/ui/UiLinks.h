@@ -22,6 +22,8 @@ struct UiLinks {
   // LanguageManager.GetLanguageByTIDArgs. Neutral: the id itself (a bare scene has no language yet).
   std::function<std::string(const std::string& tid, const FormatArg* args, size_t count)> GetLanguageByTIDArgs =
       [](const std::string& tid, const FormatArg*, size_t) { return tid; };
+  // LanguageManager.TextsStamp: changes whenever a text id may give other words. Neutral: 0 (the ids stay).
+  std::function<uint64_t()> TextsStamp = [] { return uint64_t{0}; };
   // LanguageManager.GetString: a text row as the current language writes it. Neutral: empty (no language).
   std::function<std::string(const Language& row)> TextOfRow = [](const Language&) { return std::string(); };
   // LanguageManager.GetSkillName / GetSkillContent. Neutral: the id as the name, no content.

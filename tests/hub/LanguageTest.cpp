@@ -147,6 +147,46 @@ TEST_F(LanguageTest, ComposedTexts) {
   EXPECT_EQ(LanguageManager::languagedic()[1].second, "简体中文");
 }
 
+TEST_F(LanguageTest, KeptLookupsFollowTheLanguageAndTheTables) {
+  LanguageManager texts;
+  // The language's column is found again whenever the number changes, by ChangeLanguage or directly.
+  const uint64_t english = texts.TextsStamp();
+  EXPECT_EQ(texts.GetLanguageByTID("hello"), "Hello");
+  texts.ChangeLanguage("RU");
+  EXPECT_EQ(texts.GetLanguageByTID("hello"), "Привет");
+  EXPECT_NE(texts.TextsStamp(), english);
+  texts.CurrentLanguage = 36;
+  EXPECT_EQ(texts.GetLanguageByTID("hello"), "สวัสดี");
+  texts.CurrentLanguage = 10;
+  EXPECT_EQ(texts.GetLanguageByTID("hello"), "Hello");
+  EXPECT_EQ(texts.TextsStamp(), english);
+  LanguageManager other;
+  EXPECT_NE(other.TextsStamp(), texts.TextsStamp());  // another manager may hold other rows
+
+  // A skill's text ids are kept for the tables they came from: other tables give other names.
+  EXPECT_EQ(texts.GetSkillName(1001), "Fireball");
+  ConfigSkillBattle battle;
+  battle.LoadFromTextAsset("ConfigSkillBattle",
+                           "SkillID\tShow\tSkillIcon\tAttributes\tEffects\tBuffs\tDebuffs\tLearnEffectID\tArgs\tAttsLang\n"
+                           "1001\ttrue\t77\t\t\t\t\t0\t\t\n");
+  LocalModelManager models;
+  models.SkillBattleModel().Init(battle);
+  LocalModelManager::SetInstanceForTest(&models);
+  EXPECT_EQ(texts.GetSkillName(1001), "Icon skill");
+  LocalModelManager::SetInstanceForTest(nullptr);
+  EXPECT_EQ(texts.GetSkillName(1001), "Fireball");
+
+  // A skill in neither table is reported on every ask.
+  engine::LogCapture log;
+  EXPECT_EQ(texts.GetSkillName(4242), "");
+  EXPECT_EQ(texts.GetSkillContent(4242), "");
+  size_t reports = 0;
+  for (size_t at = log.Text().find("skill 4242 is in neither skill table"); at != std::string::npos;
+       at = log.Text().find("skill 4242 is in neither skill table", at + 1))
+    ++reports;
+  EXPECT_EQ(reports, 2u);
+}
+
 TEST_F(LanguageTest, CountdownAndTimeAgoTexts) {
   InstallHubLinks();
   engine::GameObject::Create("GameRoot")->AddComponent<HoldManager>();

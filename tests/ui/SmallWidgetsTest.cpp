@@ -16,6 +16,8 @@
 #include "src/ui/RedNodeCtrl.h"
 #include "src/ui/RedNodeOneCtrl.h"
 #include "src/ui/TextCounter.h"
+#include "src/ui/UiLinks.h"
+#include "src/core/FormatArg.h"
 
 namespace {
 
@@ -189,6 +191,54 @@ TEST_F(UiWidgetTest, CountDownPicksItsFormatBySizeAndTurnsTheArrow) {
   dial->Refresh(59, 0.0f);
   EXPECT_NEAR(arrow->transform()->localEulerAngles().z, 90.0f, 1e-3f);
   EXPECT_EQ(dial->GetTimeString(), "倒计时_s");  // no language manager here: the id
+}
+
+TEST_F(UiWidgetTest, CountDownMakesItsTextAgainOnlyWhenItsSecondOrTheLanguageChanges) {
+  // A language of its own: the words carry the language's name, and every lookup is counted.
+  std::string language = "en";
+  int lookups = 0;
+  UiLinks& links = UiLinks::Get();
+  links.TextsStamp = [&language] { return static_cast<uint64_t>(language == "en" ? 1 : 2); };
+  links.GetLanguageByTIDArgs = [&](const std::string& tid, const FormatArg* args, size_t count) {
+    ++lookups;
+    std::string out = language + ":" + tid;
+    for (size_t i = 0; i < count; ++i) out += " " + args[i].ToString();
+    return out;
+  };
+  engine::RectTransform* root = MakeRect("Dial", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
+  auto* time = MakeRect("Time", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 40})->gameObject()->AddComponent<engine::Text>();
+  auto* dial = root->gameObject()->AddComponent<CountDownCtrl>();
+  dial->Text_Time = time;
+  struct Step {
+    const char* name;
+    int64_t seconds;
+    const char* around;
+    const char* switchTo;     // the language before the step, nullptr: unchanged
+    const char* overwritten;  // another text written over the time before the step, nullptr: none
+    const char* shown;
+    const char* timeString;
+    int lookups;  // made by this step
+  };
+  const Step steps[] = {
+      {"first", 59, nullptr, nullptr, nullptr, "en:倒计时_s 59", "en:倒计时_s 59", 1},
+      {"same second", 59, nullptr, nullptr, nullptr, "en:倒计时_s 59", "en:倒计时_s 59", 0},
+      {"next second", 58, nullptr, nullptr, nullptr, "en:倒计时_s 58", "en:倒计时_s 58", 1},
+      {"language change", 58, nullptr, "ru", nullptr, "ru:倒计时_s 58", "ru:倒计时_s 58", 1},
+      {"written over", 58, nullptr, nullptr, "x", "ru:倒计时_s 58", "ru:倒计时_s 58", 1},
+      {"inside another text", 58, "free", nullptr, nullptr, "ru:free ru:倒计时_s 58", "ru:倒计时_s 58", 2},
+      {"inside, same second", 58, "free", nullptr, nullptr, "ru:free ru:倒计时_s 58", "ru:倒计时_s 58", 0},
+      {"inside, language back", 58, "free", "en", nullptr, "en:free en:倒计时_s 58", "en:倒计时_s 58", 2},
+      {"bare again", 58, nullptr, nullptr, nullptr, "en:倒计时_s 58", "en:倒计时_s 58", 1},
+  };
+  for (const Step& step : steps) {
+    if (step.switchTo) language = step.switchTo;
+    if (step.overwritten) time->SetText(step.overwritten);
+    const int before = lookups;
+    dial->Refresh(step.seconds, 0.5f, step.around);
+    EXPECT_EQ(time->text(), step.shown) << step.name;
+    EXPECT_EQ(dial->GetTimeString(), step.timeString) << step.name;
+    EXPECT_EQ(lookups - before, step.lookups) << step.name;
+  }
 }
 
 TEST_F(UiWidgetTest, CounterStepsPointByPointOrInterpolatesAndNeverCountsDown) {

@@ -180,5 +180,7 @@ void DailyDealUICtrl::LateUpdate() {
   const DealPeriodRecord* record = Record(Weekly());
   if (record == nullptr || !Text_TimeLeft) return;
   const int64_t left = record->resetTime - Utils::GetTimeStamp();
-  Text_TimeLeft->SetText(Weekly() ? Utils::GetSecond2DayAndHour(left) : Utils::GetSecond2HourAndMinutes(left));
+  if (mTimeLeft.Shows(Text_TimeLeft.get(), left)) return;
+  mTimeLeft.Show(Text_TimeLeft.get(), left,
+                 Weekly() ? Utils::GetSecond2DayAndHour(left) : Utils::GetSecond2HourAndMinutes(left));
 }

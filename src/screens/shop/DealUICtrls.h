@@ -15,6 +15,7 @@
 #include "src/screens/shop/ShopOneBase.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/SelectionUICtrls.h"
+#include "src/ui/UiTexts.h"
 
 struct Shop;
 
@@ -87,6 +88,8 @@ class DailyDealUICtrl : public ShopOneBase {
 
  private:
   int32_t mRewardToken = 0;
+  // The time left, made again only when its second or the language changes.
+  KeptText mTimeLeft;
 };
 
 class WeeklyDealUICtrl : public DailyDealUICtrl {

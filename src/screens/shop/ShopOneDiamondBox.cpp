@@ -65,8 +65,7 @@ void SetActive(const engine::Ref<engine::GameObject>& o, bool value) {
 // The countdown to the next timed chest, its time in the card's own words.
 void DrawCountDown(CountDownCtrl* ctrl, int64_t remaining, int32_t per) {
   if (ctrl == nullptr || per <= 0) return;
-  ctrl->Refresh(remaining, 1.0f - static_cast<float>(remaining) / static_cast<float>(per));
-  if (ctrl->Text_Time) ctrl->Text_Time->SetText(UiTexts::Get("diamondbox1_freetime", {ctrl->GetTimeString()}));
+  ctrl->Refresh(remaining, 1.0f - static_cast<float>(remaining) / static_cast<float>(per), "diamondbox1_freetime");
 }
 
 // One timer step shared by the cards: whole intervals elapsed become timed chests (the start moves on by

@@ -1,14 +1,21 @@
 // The shop page's chest cards when no video can open, the ten-chest card, the chest timer, the opening
 // windows of one and of ten chests, and which packs show.
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/platform/AdvertService.h"
+#include "src/core/CoreLinks.h"
+#include "src/core/FormatArg.h"
 #include "src/core/Utils.h"
 #include "src/save/LocalSave.h"
 #include "src/save/LocalSave_Extra.h"
+#include "src/save/LocalSave_Shop.h"
 #include "src/screens/shop/BoxOpenUICtrls.h"
+#include "src/screens/shop/DealUICtrls.h"
 #include "src/screens/shop/ShopOnePacks.h"
 #include "src/tables/models/ShopModels.h"
+#include "src/ui/CountDownCtrl.h"
 #include "src/ui/Facade.h"
+#include "src/ui/UiLinks.h"
 #include "src/ui/WindowUI.h"
 #include "tests/screens/AdvertsForTest.h"
 #include "tests/screens/shop/ShopPageTestEnv.h"
@@ -45,6 +52,60 @@ TEST_F(ShopPageTest, ACappedMissingOrOfflineVideoOpensNothing) {
   ASSERT_TRUE(engine::AdvertService::IsShowing());
   for (int i = 0; i < 40; ++i) engine::AdvertService::Update(0.5f);
   EXPECT_EQ(Save()->GetTimeBoxCount(Box::BoxChoose_DiamondNormal), 1);
+}
+
+TEST_F(ShopPageTest, TheTimersFollowTheClockALanguageChangeAndAPageOpenedAgainAtOnce) {
+  // Words of a language of the test's own, so that a change shows in every text made after it.
+  std::string language = "en";
+  auto words = [&language](const std::string& tid, const FormatArg* args, size_t count) {
+    std::string out = language + ":" + tid;
+    for (size_t i = 0; i < count; ++i) out += " " + args[i].ToString();
+    return out;
+  };
+  const auto coreWords = CoreLinks::Get().GetLanguageByTIDArgs;
+  CoreLinks::Get().GetLanguageByTIDArgs = words;
+  UiLinks::Get().GetLanguageByTIDArgs = words;
+  UiLinks::Get().TextsStamp = [&language] { return static_cast<uint64_t>(std::hash<std::string>{}(language)); };
+  engine::WallClock::SetFixedUtcMs(engine::WallClock::UtcNowMs());
+  ShopUICtrl* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  CountDownCtrl* dial = Chests(page)->mList[0]->mCountDownCtrl.get();
+  auto* deal = dynamic_cast<DailyDealUICtrl*>(page->Created("ShopDailyDealUIPanel"));
+  ASSERT_TRUE(dial != nullptr && dial->Text_Time && deal != nullptr && deal->Text_TimeLeft);
+  // What each timer must show now, made afresh.
+  auto chestText = [&] {
+    const int64_t left = Save()->GetTimeBoxTime(Box::BoxChoose_DiamondNormal) + Chests(page)->mList[0]->PerTime -
+                         Utils::GetTimeStamp();
+    const CountDownCtrl::TimeText time = CountDownCtrl::TimeTextOf(left);
+    std::vector<FormatArg> args(time.args.begin(), time.args.end());
+    const std::string bare = words(time.tid, args.data(), args.size());
+    const FormatArg around[] = {FormatArg(bare)};
+    return words("diamondbox1_freetime", around, 1);
+  };
+  auto dealText = [&] { return Utils::GetSecond2HourAndMinutes(Save()->mDailyDeal()->resetTime - Utils::GetTimeStamp()); };
+  struct Step {
+    const char* name;
+    const char* language;
+    int64_t advanceMs;
+    bool reopen;
+  };
+  const Step steps[] = {{"opened", "en", 0, false},          {"a second on", "en", 1000, false},
+                        {"a language change", "de", 0, false}, {"a part of a second", "de", 400, false},
+                        {"closed, changed, opened", "fr", 0, true}, {"a minute on", "fr", 60'000, false}};
+  for (const Step& step : steps) {
+    language = step.language;
+    engine::WallClock::AdvanceMs(step.advanceMs);
+    if (step.reopen) {
+      page->Close();
+      UiTestDriver::Frames(2);
+      page->Open();
+    }
+    UiTestDriver::Frames(1);
+    EXPECT_EQ(dial->Text_Time->text(), chestText()) << step.name;
+    EXPECT_EQ(deal->Text_TimeLeft->text(), dealText()) << step.name;
+  }
+  engine::WallClock::SetFixedUtcMs(std::nullopt);
+  CoreLinks::Get().GetLanguageByTIDArgs = coreWords;
 }
 
 TEST_F(ShopPageTest, TheTenChestCardSpendsTenExtraChestsOrItsPrice) {

@@ -610,6 +610,14 @@ void SceneInternals::Clear() {
 // ---------------------------------------------------------------------------------------------
 // Cloning
 
+struct CloneWork {
+  // Every original with its clone, objects and components, in the order they were copied.
+  std::vector<std::pair<const Object*, Object*>> pairs;
+  std::vector<Component*> clones;
+  // Some clone's class has an OnCloned of its own: the clones then get the whole map.
+  bool onCloned = false;
+};
+
 namespace {
 
 // The objects and components of a tree, so that the copy sizes its lists once.
@@ -619,15 +627,68 @@ void CountTree(const GameObject* object, size_t& objects, size_t& components) {
   for (Transform* child : object->transform()->children()) CountTree(child->gameObject(), objects, components);
 }
 
+// The clones of a copy found by their originals, for pointing the copied Refs at them: one block of
+// slots (open addressing) instead of a node on the heap for each object and component.
+class ClonesByOriginal {
+ public:
+  explicit ClonesByOriginal(const std::vector<std::pair<const Object*, Object*>>& pairs) : pairs_(pairs) {
+    size_t size = 16;
+    while (size < pairs.size() * 2) size *= 2;
+    slots_.assign(size, 0);
+    mask_ = size - 1;
+    for (uint32_t i = 0; i < pairs.size(); ++i) {
+      size_t at = Home(pairs[i].first);
+      while (slots_[at] != 0) at = (at + 1) & mask_;
+      slots_[at] = i + 1;
+    }
+  }
+
+  Object* Find(const Object* original) const {
+    for (size_t at = Home(original);; at = (at + 1) & mask_) {
+      const uint32_t slot = slots_[at];
+      if (slot == 0) return nullptr;
+      if (pairs_[slot - 1].first == original) return pairs_[slot - 1].second;
+    }
+  }
+
+ private:
+  size_t Home(const Object* original) const {
+    const uint64_t bits = reinterpret_cast<uintptr_t>(original) >> 4;
+    return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+  }
+
+  const std::vector<std::pair<const Object*, Object*>>& pairs_;
+  std::vector<uint32_t> slots_;  // index into pairs_ plus one; 0 is free
+  size_t mask_ = 0;
+};
+
 }  // namespace
 
-GameObject* SceneInternals::CloneTree(const GameObject* original, CloneMap& map, std::vector<Component*>& clones) {
+GameObject* SceneInternals::CloneTree(const GameObject* original, CloneWork& work) {
+  // Whether a component's class has an OnCloned of its own: the function its table holds for that
+  // call is not the one a plain Component holds. (GCC reads the function out of a bound member
+  // pointer; elsewhere every class counts as having one, and the clones get the map as always.)
+  const auto ownOnCloned = [](Component* component) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Call = void (*)(Component*, const CloneMap&);
+    static Component* const plain = new Component();  // kept, like the scene itself
+    static const Call plainCall = reinterpret_cast<Call>(plain->*(&Component::OnCloned));
+    return reinterpret_cast<Call>(component->*(&Component::OnCloned)) != plainCall;
+#pragma GCC diagnostic pop
+#else
+    (void)component;
+    return true;
+#endif
+  };
+
   auto* object = new GameObject(original->name_);
   object->tag_ = original->tag_;
   object->layer_ = original->layer_;
   object->activeSelf_ = original->activeSelf_;
   object->building_ = true;
-  map.map_.emplace(const_cast<GameObject*>(original), object);
+  work.pairs.emplace_back(original, object);
   object->components_.reserve(original->components_.size());
   for (Component* component : original->components_) {
     Component* copy = component->type_->clone(*component);
@@ -638,12 +699,13 @@ GameObject* SceneInternals::CloneTree(const GameObject* original, CloneMap& map,
     copy->type_ = component->type_;
     copy->gameObject_ = object;
     object->components_.push_back(copy);
-    map.map_.emplace(component, copy);
-    clones.push_back(copy);
+    work.pairs.emplace_back(component, copy);
+    work.clones.push_back(copy);
+    if (!work.onCloned && ownOnCloned(copy)) work.onCloned = true;
   }
   object->transform_ = static_cast<Transform*>(object->components_.front());
   for (Transform* child : original->transform_->children_.items()) {
-    GameObject* childClone = CloneTree(child->gameObject(), map, clones);
+    GameObject* childClone = CloneTree(child->gameObject(), work);
     childClone->transform_->parent_ = object->transform_;
     object->transform_->children_.Append(childClone->transform_);
   }
@@ -678,21 +740,29 @@ GameObject* SceneInternals::Instantiate(const GameObject* original, Transform* p
   size_t objects = 0;
   size_t components = 0;
   CountTree(original, objects, components);
-  CloneMap map;
-  map.map_.reserve(objects + components);
-  std::vector<Component*> clones;
-  clones.reserve(components);
-  GameObject* clone = CloneTree(original, map, clones);
+  CloneWork work;
+  work.pairs.reserve(objects + components);
+  work.clones.reserve(components);
+  GameObject* clone = CloneTree(original, work);
   current = outer;
 
   // Ref fields copied into the clones that point into the original tree now point at the clones.
-  for (RefBase* ref : context.refs) {
-    if (Object* target = ref->object()) {
-      if (Object* cloned = map.Find(target)) ref->Assign(cloned);
+  if (!context.refs.empty()) {
+    const ClonesByOriginal clones(work.pairs);
+    for (RefBase* ref : context.refs) {
+      if (ref == nullptr) continue;
+      if (Object* target = ref->object()) {
+        if (Object* cloned = clones.Find(target)) ref->Assign(cloned);
+      }
     }
   }
-  for (Component* component : clones) {
-    GuardedCall(component, "OnCloned", [&] { component->OnCloned(map); });
+  if (work.onCloned) {
+    CloneMap map;
+    map.map_.reserve(work.pairs.size());
+    for (const auto& [from, to] : work.pairs) map.map_.emplace(const_cast<Object*>(from), to);
+    for (Component* component : work.clones) {
+      GuardedCall(component, "OnCloned", [&] { component->OnCloned(map); });
+    }
   }
 
   const bool asTemplate = parent != nullptr && parent->gameObject()->template_;

@@ -83,6 +83,9 @@ SceneInternals& SceneInternals::Get() {
 GameObject* SceneInternals::NewObject(std::string name, Transform* parent, bool asTemplate) {
   auto* object = new GameObject(std::move(name));
   object->template_ = asTemplate || (parent != nullptr && parent->gameObject()->template_);
+  // Room for the transform and the two components most objects get: the heap hands out as much for
+  // one pointer, and the list then grows once where it grew twice.
+  object->components_.reserve(3);
   AttachComponent(object, new Transform(), ComponentTypeOf<Transform>(), true);
   Place(object, parent);
   object->activeInHierarchy_ = !object->template_ && ParentActive(object);
@@ -631,7 +634,8 @@ void CountTree(const GameObject* object, size_t& objects, size_t& components) {
 // slots (open addressing) instead of a node on the heap for each object and component.
 class ClonesByOriginal {
  public:
-  explicit ClonesByOriginal(const std::vector<std::pair<const Object*, Object*>>& pairs) : pairs_(pairs) {
+  ClonesByOriginal(const std::vector<std::pair<const Object*, Object*>>& pairs, std::vector<uint32_t>& slots)
+      : pairs_(pairs), slots_(slots) {
     size_t size = 16;
     while (size < pairs.size() * 2) size *= 2;
     slots_.assign(size, 0);
@@ -658,9 +662,28 @@ class ClonesByOriginal {
   }
 
   const std::vector<std::pair<const Object*, Object*>>& pairs_;
-  std::vector<uint32_t> slots_;  // index into pairs_ plus one; 0 is free
+  std::vector<uint32_t>& slots_;  // index into pairs_ plus one; 0 is free
   size_t mask_ = 0;
 };
+
+// The lists of the last copy, kept for the next: the game copies one tree after another all through a
+// room. A copy started while another is under way finds them taken and makes its own.
+struct CloneSpares {
+  std::vector<std::pair<const Object*, Object*>> pairs;
+  std::vector<Component*> clones;
+  std::vector<RefBase*> refs;
+  std::vector<uint32_t> slots;
+};
+CloneSpares& Spares() {
+  static auto* spares = new CloneSpares();  // never destroyed, like the scene
+  return *spares;
+}
+
+template <typename T>
+void TakeSpare(std::vector<T>& into, std::vector<T>& spare) {
+  into.swap(spare);
+  into.clear();
+}
 
 }  // namespace
 
@@ -733,7 +756,9 @@ GameObject* SceneInternals::Instantiate(const GameObject* original, Transform* p
   const Vector3 worldPosition = position != nullptr ? *position : original->transform_->position();
   const Quaternion worldRotation = rotation != nullptr ? *rotation : original->transform_->rotation();
 
+  CloneSpares& spares = Spares();
   CloneContext context;
+  TakeSpare(context.refs, spares.refs);
   CloneContext*& current = CurrentCloneContext();
   CloneContext* outer = current;
   current = &context;
@@ -741,6 +766,8 @@ GameObject* SceneInternals::Instantiate(const GameObject* original, Transform* p
   size_t components = 0;
   CountTree(original, objects, components);
   CloneWork work;
+  TakeSpare(work.pairs, spares.pairs);
+  TakeSpare(work.clones, spares.clones);
   work.pairs.reserve(objects + components);
   work.clones.reserve(components);
   GameObject* clone = CloneTree(original, work);
@@ -748,14 +775,18 @@ GameObject* SceneInternals::Instantiate(const GameObject* original, Transform* p
 
   // Ref fields copied into the clones that point into the original tree now point at the clones.
   if (!context.refs.empty()) {
-    const ClonesByOriginal clones(work.pairs);
+    std::vector<uint32_t> slots;
+    TakeSpare(slots, spares.slots);
+    const ClonesByOriginal clones(work.pairs, slots);
     for (RefBase* ref : context.refs) {
       if (ref == nullptr) continue;
       if (Object* target = ref->object()) {
         if (Object* cloned = clones.Find(target)) ref->Assign(cloned);
       }
     }
+    spares.slots.swap(slots);
   }
+  spares.refs.swap(context.refs);
   if (work.onCloned) {
     CloneMap map;
     map.map_.reserve(work.pairs.size());
@@ -764,6 +795,8 @@ GameObject* SceneInternals::Instantiate(const GameObject* original, Transform* p
       GuardedCall(component, "OnCloned", [&] { component->OnCloned(map); });
     }
   }
+  spares.pairs.swap(work.pairs);
+  spares.clones.swap(work.clones);
 
   const bool asTemplate = parent != nullptr && parent->gameObject()->template_;
   FinishBuilding(clone, asTemplate);

@@ -29,18 +29,27 @@ std::unordered_map<std::string, const Entry*, NameHash, std::equal_to<>>& Index(
   return index;
 }
 
-// The entry of a class, remembering the last one asked for: a prefab asks for the same class to create
-// and then to read a component, and a room's map holds hundreds of the same class in a row. Entries are
-// never removed, and a class registered again keeps its entry's place.
+// The entry of a class, remembered by its name's length and outer letters: a prefab asks for a class
+// by name to create a component and again to read it, and its objects take turns among a few classes
+// (a transform, a picture, a text, a button), each of which a walk of the hashed index would hash anew.
+// Entries are never removed, and a class registered again keeps its entry's place; a name not there is
+// asked of the index each time, as a class may be registered later.
 const Entry* Lookup(std::string_view name) {
-  static std::string lastName;
-  static const Entry* last = nullptr;
-  if (last != nullptr && name == lastName) return last;
+  struct Seen {
+    std::string name;
+    const Entry* entry = nullptr;
+  };
+  static Seen seen[64];
+  const size_t n = name.size();
+  const size_t slot =
+      n == 0 ? 0 : (n * 31 + static_cast<unsigned char>(name[0]) * 7 + static_cast<unsigned char>(name[n - 1])) & 63;
+  Seen& memo = seen[slot];
+  if (memo.entry != nullptr && memo.name == name) return memo.entry;
   auto it = Index().find(name);
   if (it == Index().end()) return nullptr;
-  lastName.assign(name);
-  last = it->second;
-  return last;
+  memo.name.assign(name);
+  memo.entry = it->second;
+  return memo.entry;
 }
 }  // namespace
 

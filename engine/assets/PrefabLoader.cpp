@@ -357,17 +357,17 @@ void ApplyTransform(const Value& node, GameObject* object, Build& build) {
   ReadTransform(object->transform(), fields);
 }
 
-void ApplyObjectFields(const Value& node, GameObject* object, Build& build) {
+// given: the node's "name", or nullptr.
+void ApplyObjectFields(const Value& node, const Value* given, GameObject* object, Build& build) {
+  // A plain object was made under its name already; a copy of another prefab takes the name given.
+  const bool rename = given != nullptr && !(IsString(given) && given->text == object->name());
   // The reports name the object as it was before: a copy of that name only where it changes.
   std::string before;
   std::string_view name = object->name();
-  if (build.tree->Find(node, "name") != nullptr) name = before = object->name();
+  if (rename) name = before = object->name();
   const Where where = Where::OfObject(name);
   JsonFields fields(node, build, where);
-  // A plain object was made under its name already.
-  if (const Value* given = build.tree->Find(node, "name"); given != nullptr && !(IsString(given) && given->text == object->name())) {
-    object->SetName(fields.String("name", object->name()));
-  }
+  if (rename) object->SetName(fields.String("name", object->name()));
   if (fields.Has("tag")) object->SetTag(fields.String("tag", object->tag()));
   if (fields.Has("layer")) object->SetLayer(fields.Int("layer", object->layer()));
   if (fields.Has("active")) object->SetActive(fields.Bool("active", true));
@@ -423,6 +423,7 @@ void BuildObject(const Value& node, Transform* parent, Build& build, int depth) 
     return;
   }
   GameObject* object = nullptr;
+  const Value* given = tree.Find(node, "name");
   if (const Value* nested = tree.Find(node, "prefab"); nested != nullptr) {
     if (parent == nullptr) {
       build.Error("the root cannot be a copy of another prefab");
@@ -441,11 +442,11 @@ void BuildObject(const Value& node, Transform* parent, Build& build, int depth) 
     object = Object::Instantiate(original, parent);
   } else {
     std::string name = "GameObject";
-    if (const Value* given = tree.Find(node, "name"); IsString(given)) name = std::string(given->text);
+    if (IsString(given)) name = std::string(given->text);
     object = parent != nullptr ? GameObject::Create(std::move(name), parent) : Scene::CreateTemplate(std::move(name));
   }
   if (parent == nullptr) build.root = object;
-  ApplyObjectFields(node, object, build);
+  ApplyObjectFields(node, given, object, build);
   AddComponents(node, object, build);
   if (const Value* children = tree.Find(node, "children"); children != nullptr) {
     if (children->kind != Kind::kArray) {

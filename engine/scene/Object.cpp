@@ -69,11 +69,20 @@ void RefBase::Release() {
 }
 
 void RefBase::Track() {
-  if (CloneContext* context = CurrentCloneContext()) context->refs.insert(this);
+  if (CloneContext* context = CurrentCloneContext()) context->refs.push_back(this);
 }
 
 void RefBase::Untrack() {
-  if (CloneContext* context = CurrentCloneContext()) context->refs.erase(this);
+  CloneContext* context = CurrentCloneContext();
+  if (context == nullptr) return;
+  // A Ref gone within the copy is almost always one made a moment before: looked for from the end.
+  auto& refs = context->refs;
+  for (size_t i = refs.size(); i-- > 0;) {
+    if (refs[i] == this) {
+      refs[i] = nullptr;
+      return;
+    }
+  }
 }
 
 }  // namespace detail

@@ -83,6 +83,9 @@ SceneInternals& SceneInternals::Get() {
 GameObject* SceneInternals::NewObject(std::string name, Transform* parent, bool asTemplate) {
   auto* object = new GameObject(std::move(name));
   object->template_ = asTemplate || (parent != nullptr && parent->gameObject()->template_);
+  // Room for the transform and the two components most objects get: the heap hands out as much for
+  // one pointer, and the list then grows once where it grew twice.
+  object->components_.reserve(3);
   AttachComponent(object, new Transform(), ComponentTypeOf<Transform>(), true);
   Place(object, parent);
   object->activeInHierarchy_ = !object->template_ && ParentActive(object);
@@ -610,6 +613,14 @@ void SceneInternals::Clear() {
 // ---------------------------------------------------------------------------------------------
 // Cloning
 
+struct CloneWork {
+  // Every original with its clone, objects and components, in the order they were copied.
+  std::vector<std::pair<const Object*, Object*>> pairs;
+  std::vector<Component*> clones;
+  // Some clone's class has an OnCloned of its own: the clones then get the whole map.
+  bool onCloned = false;
+};
+
 namespace {
 
 // The objects and components of a tree, so that the copy sizes its lists once.
@@ -619,15 +630,88 @@ void CountTree(const GameObject* object, size_t& objects, size_t& components) {
   for (Transform* child : object->transform()->children()) CountTree(child->gameObject(), objects, components);
 }
 
+// The clones of a copy found by their originals, for pointing the copied Refs at them: one block of
+// slots (open addressing) instead of a node on the heap for each object and component.
+class ClonesByOriginal {
+ public:
+  ClonesByOriginal(const std::vector<std::pair<const Object*, Object*>>& pairs, std::vector<uint32_t>& slots)
+      : pairs_(pairs), slots_(slots) {
+    size_t size = 16;
+    while (size < pairs.size() * 2) size *= 2;
+    slots_.assign(size, 0);
+    mask_ = size - 1;
+    for (uint32_t i = 0; i < pairs.size(); ++i) {
+      size_t at = Home(pairs[i].first);
+      while (slots_[at] != 0) at = (at + 1) & mask_;
+      slots_[at] = i + 1;
+    }
+  }
+
+  Object* Find(const Object* original) const {
+    for (size_t at = Home(original);; at = (at + 1) & mask_) {
+      const uint32_t slot = slots_[at];
+      if (slot == 0) return nullptr;
+      if (pairs_[slot - 1].first == original) return pairs_[slot - 1].second;
+    }
+  }
+
+ private:
+  size_t Home(const Object* original) const {
+    const uint64_t bits = reinterpret_cast<uintptr_t>(original) >> 4;
+    return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+  }
+
+  const std::vector<std::pair<const Object*, Object*>>& pairs_;
+  std::vector<uint32_t>& slots_;  // index into pairs_ plus one; 0 is free
+  size_t mask_ = 0;
+};
+
+// The lists of the last copy, kept for the next: the game copies one tree after another all through a
+// room. A copy started while another is under way finds them taken and makes its own.
+struct CloneSpares {
+  std::vector<std::pair<const Object*, Object*>> pairs;
+  std::vector<Component*> clones;
+  std::vector<RefBase*> refs;
+  std::vector<uint32_t> slots;
+};
+CloneSpares& Spares() {
+  static auto* spares = new CloneSpares();  // never destroyed, like the scene
+  return *spares;
+}
+
+template <typename T>
+void TakeSpare(std::vector<T>& into, std::vector<T>& spare) {
+  into.swap(spare);
+  into.clear();
+}
+
 }  // namespace
 
-GameObject* SceneInternals::CloneTree(const GameObject* original, CloneMap& map, std::vector<Component*>& clones) {
+GameObject* SceneInternals::CloneTree(const GameObject* original, CloneWork& work) {
+  // Whether a component's class has an OnCloned of its own: the function its table holds for that
+  // call is not the one a plain Component holds. (GCC reads the function out of a bound member
+  // pointer; elsewhere every class counts as having one, and the clones get the map as always.)
+  const auto ownOnCloned = [](Component* component) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Call = void (*)(Component*, const CloneMap&);
+    static Component* const plain = new Component();  // kept, like the scene itself
+    static const Call plainCall = reinterpret_cast<Call>(plain->*(&Component::OnCloned));
+    return reinterpret_cast<Call>(component->*(&Component::OnCloned)) != plainCall;
+#pragma GCC diagnostic pop
+#else
+    (void)component;
+    return true;
+#endif
+  };
+
   auto* object = new GameObject(original->name_);
   object->tag_ = original->tag_;
   object->layer_ = original->layer_;
   object->activeSelf_ = original->activeSelf_;
   object->building_ = true;
-  map.map_.emplace(const_cast<GameObject*>(original), object);
+  work.pairs.emplace_back(original, object);
   object->components_.reserve(original->components_.size());
   for (Component* component : original->components_) {
     Component* copy = component->type_->clone(*component);
@@ -638,12 +722,13 @@ GameObject* SceneInternals::CloneTree(const GameObject* original, CloneMap& map,
     copy->type_ = component->type_;
     copy->gameObject_ = object;
     object->components_.push_back(copy);
-    map.map_.emplace(component, copy);
-    clones.push_back(copy);
+    work.pairs.emplace_back(component, copy);
+    work.clones.push_back(copy);
+    if (!work.onCloned && ownOnCloned(copy)) work.onCloned = true;
   }
   object->transform_ = static_cast<Transform*>(object->components_.front());
   for (Transform* child : original->transform_->children_.items()) {
-    GameObject* childClone = CloneTree(child->gameObject(), map, clones);
+    GameObject* childClone = CloneTree(child->gameObject(), work);
     childClone->transform_->parent_ = object->transform_;
     object->transform_->children_.Append(childClone->transform_);
   }
@@ -671,29 +756,47 @@ GameObject* SceneInternals::Instantiate(const GameObject* original, Transform* p
   const Vector3 worldPosition = position != nullptr ? *position : original->transform_->position();
   const Quaternion worldRotation = rotation != nullptr ? *rotation : original->transform_->rotation();
 
+  CloneSpares& spares = Spares();
   CloneContext context;
+  TakeSpare(context.refs, spares.refs);
   CloneContext*& current = CurrentCloneContext();
   CloneContext* outer = current;
   current = &context;
   size_t objects = 0;
   size_t components = 0;
   CountTree(original, objects, components);
-  CloneMap map;
-  map.map_.reserve(objects + components);
-  std::vector<Component*> clones;
-  clones.reserve(components);
-  GameObject* clone = CloneTree(original, map, clones);
+  CloneWork work;
+  TakeSpare(work.pairs, spares.pairs);
+  TakeSpare(work.clones, spares.clones);
+  work.pairs.reserve(objects + components);
+  work.clones.reserve(components);
+  GameObject* clone = CloneTree(original, work);
   current = outer;
 
   // Ref fields copied into the clones that point into the original tree now point at the clones.
-  for (RefBase* ref : context.refs) {
-    if (Object* target = ref->object()) {
-      if (Object* cloned = map.Find(target)) ref->Assign(cloned);
+  if (!context.refs.empty()) {
+    std::vector<uint32_t> slots;
+    TakeSpare(slots, spares.slots);
+    const ClonesByOriginal clones(work.pairs, slots);
+    for (RefBase* ref : context.refs) {
+      if (ref == nullptr) continue;
+      if (Object* target = ref->object()) {
+        if (Object* cloned = clones.Find(target)) ref->Assign(cloned);
+      }
+    }
+    spares.slots.swap(slots);
+  }
+  spares.refs.swap(context.refs);
+  if (work.onCloned) {
+    CloneMap map;
+    map.map_.reserve(work.pairs.size());
+    for (const auto& [from, to] : work.pairs) map.map_.emplace(const_cast<Object*>(from), to);
+    for (Component* component : work.clones) {
+      GuardedCall(component, "OnCloned", [&] { component->OnCloned(map); });
     }
   }
-  for (Component* component : clones) {
-    GuardedCall(component, "OnCloned", [&] { component->OnCloned(map); });
-  }
+  spares.pairs.swap(work.pairs);
+  spares.clones.swap(work.clones);
 
   const bool asTemplate = parent != nullptr && parent->gameObject()->template_;
   FinishBuilding(clone, asTemplate);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -15,10 +14,13 @@
 
 namespace engine::detail {
 
-// Refs copied while a tree is cloned, so that they can be pointed at the clones afterwards.
+// Refs copied while a tree is cloned, so that they can be pointed at the clones afterwards. A Ref that
+// goes again before the copy is done (a copy constructor's temporary) is crossed out as nullptr.
 struct CloneContext {
-  std::unordered_set<RefBase*> refs;
+  std::vector<RefBase*> refs;
 };
+// The originals and clones of one copy of a tree (SceneInternals.cpp).
+struct CloneWork;
 CloneContext*& CurrentCloneContext();
 
 struct ClockState {
@@ -109,7 +111,7 @@ class SceneInternals {
   void FreeTree(GameObject* object);
   void FreeComponent(Component* component);
   void FinishBuilding(GameObject* object, bool asTemplate);
-  GameObject* CloneTree(const GameObject* original, CloneMap& map, std::vector<Component*>& clones);
+  GameObject* CloneTree(const GameObject* original, CloneWork& work);
 
   // The per-frame lists. A listed behaviour holds a ticket (Behaviour::listSlot_), and the ticket table
   // says where its entry is: leaving a list writes a hole and frees the ticket, and closing the holes up

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "SceneTestSupport.h"
 #include "engine/scene/Ref.h"
@@ -142,6 +144,167 @@ TEST_F(InstantiateTest, InactiveOriginalGivesSleepingCloneAndUncopyableFieldsSta
   ASSERT_NE(clone->GetComponent<Unique>(), nullptr);
   EXPECT_EQ(*clone->GetComponent<Unique>()->value, 5);
   EXPECT_TRUE(log.Contains("has no copy constructor")) << log.Text();
+}
+
+// Refs in every place a tree can hold them. The node numbers are the order of a depth-first walk,
+// which the original and its clone share.
+struct Linker : engine::Behaviour {
+  Ref<GameObject> self;
+  Ref<Linker> up;       // the parent's
+  Ref<Linker> far;      // another node's, anywhere in the tree
+  Ref<engine::Transform> farTransform;
+  Ref<GameObject> outside;
+  Ref<GameObject> gone;  // an object destroyed before the copy
+  std::vector<Ref<Linker>> list;
+};
+
+// A copy constructor that makes and drops Refs of its own while the tree is copied: temporaries, and a
+// list that grows (its Refs move, and the ones moved from go).
+struct Shuffler : engine::Behaviour {
+  std::vector<Ref<GameObject>> seen;
+  Shuffler() = default;
+  Shuffler(const Shuffler& other) : engine::Behaviour(other) {
+    for (const Ref<GameObject>& ref : other.seen) {
+      Ref<GameObject> temporary = ref;
+      seen.push_back(temporary);
+    }
+  }
+};
+
+void Walk(GameObject* object, std::vector<GameObject*>& out) {
+  out.push_back(object);
+  for (engine::Transform* child : object->transform()->children()) Walk(child->gameObject(), out);
+}
+
+int IndexOf(const std::vector<GameObject*>& nodes, const engine::Object* target) {
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i] == target || nodes[i]->transform() == target) return static_cast<int>(i);
+    for (engine::Component* component : nodes[i]->components()) {
+      if (component == target) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+TEST_F(InstantiateTest, RefsIntoTreesOfAnySizeFollowTheClone) {
+  for (int size : {1, 2, 7, 8, 9, 16, 17, 64, 300}) {
+    SCOPED_TRACE("objects: " + std::to_string(size));
+    engine::Scene::Clear();
+    GameObject* outside = GameObject::Create("Outside");
+    GameObject* doomed = GameObject::Create("Doomed");
+    std::vector<GameObject*> made;
+    std::vector<Linker*> linkers;
+    for (int i = 0; i < size; ++i) {
+      engine::Transform* parent = i == 0 ? nullptr : made[(i - 1) / 3]->transform();
+      made.push_back(GameObject::Create("N" + std::to_string(i), parent));
+      linkers.push_back(made.back()->AddComponent<Linker>());
+    }
+    for (int i = 0; i < size; ++i) {
+      Linker* linker = linkers[i];
+      linker->self = made[i];
+      if (i > 0) linker->up = linkers[(i - 1) / 3];
+      linker->far = linkers[(i * 7 + 3) % size];
+      linker->farTransform = made[(i * 5 + 1) % size]->transform();
+      linker->outside = outside;
+      linker->gone = doomed;
+      linker->list = {linkers[0], linkers[size - 1], linkers[i]};
+    }
+    auto* shuffler = made[size - 1]->AddComponent<Shuffler>();
+    for (int i = 0; i < 20; ++i) shuffler->seen.emplace_back(made[(i * 3) % size]);
+    shuffler->seen.emplace_back(outside);
+    Object::DestroyImmediate(doomed);
+
+    std::vector<GameObject*> originals;
+    Walk(made[0], originals);
+    GameObject* clone = Object::Instantiate(made[0]);
+    std::vector<GameObject*> clones;
+    Walk(clone, clones);
+    ASSERT_EQ(clones.size(), originals.size());
+
+    // Each Ref of a clone names the clone of what the original's Ref names, or the same object outside.
+    const auto same = [&](const engine::Object* original, const engine::Object* cloned) {
+      if (original == nullptr) return cloned == nullptr;
+      const int at = IndexOf(originals, original);
+      if (at < 0) return cloned == original;
+      const GameObject* node = clones[at];
+      if (dynamic_cast<const GameObject*>(original) != nullptr) return cloned == node;
+      if (dynamic_cast<const engine::Transform*>(original) != nullptr) return cloned == node->transform();
+      return cloned == node->GetComponent<Linker>();
+    };
+    for (size_t i = 0; i < originals.size(); ++i) {
+      SCOPED_TRACE("node " + originals[i]->name());
+      const Linker* from = originals[i]->GetComponent<Linker>();
+      const Linker* to = clones[i]->GetComponent<Linker>();
+      ASSERT_NE(to, nullptr);
+      EXPECT_TRUE(same(from->self.get(), to->self.get()));
+      EXPECT_TRUE(same(from->up.get(), to->up.get()));
+      EXPECT_TRUE(same(from->far.get(), to->far.get()));
+      EXPECT_TRUE(same(from->farTransform.get(), to->farTransform.get()));
+      EXPECT_EQ(to->outside.get(), outside);
+      EXPECT_EQ(to->gone.get(), nullptr);
+      ASSERT_EQ(to->list.size(), from->list.size());
+      for (size_t k = 0; k < from->list.size(); ++k) EXPECT_TRUE(same(from->list[k].get(), to->list[k].get()));
+    }
+    const Shuffler* copied = clones[IndexOf(originals, shuffler)]->GetComponent<Shuffler>();
+    ASSERT_EQ(copied->seen.size(), shuffler->seen.size());
+    for (size_t k = 0; k < shuffler->seen.size(); ++k) {
+      EXPECT_TRUE(same(shuffler->seen[k].get(), copied->seen[k].get())) << "seen[" << k << "]";
+    }
+    EXPECT_EQ(linkers[0]->self.get(), made[0]) << "the original keeps its own";
+  }
+}
+
+// OnCloned gets the map from every class that has one: its own, a base's, or behind a second base.
+struct Mapping : engine::Behaviour {
+  GameObject* rootObject = nullptr;
+  engine::Transform* rootTransform = nullptr;
+  GameObject* elsewhere = nullptr;
+  int calls = 0;
+  void OnCloned(const CloneMap& map) override {
+    ++calls;
+    rootObject = map(rootObject);
+    rootTransform = map(rootTransform);
+    elsewhere = map(elsewhere);
+  }
+};
+struct MappingHeir : Mapping {};
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+struct MappingBehind : Tagged, Mapping {};
+
+TEST_F(InstantiateTest, OnClonedReachesEveryClassThatHasOne) {
+  struct Case {
+    const char* name;
+    Mapping* (*add)(GameObject*);
+  };
+  const Case cases[] = {
+      {"its own", [](GameObject* o) -> Mapping* { return o->AddComponent<Mapping>(); }},
+      {"a base's", [](GameObject* o) -> Mapping* { return o->AddComponent<MappingHeir>(); }},
+      {"behind a second base", [](GameObject* o) -> Mapping* { return o->AddComponent<MappingBehind>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Scene::Clear();
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Weapon>();  // a class with no OnCloned of its own, before it
+    GameObject* leaf = GameObject::Create("Leaf", GameObject::Create("Mid", root->transform())->transform());
+    Mapping* mapping = c.add(leaf);
+    mapping->rootObject = root;
+    mapping->rootTransform = root->transform();
+    mapping->elsewhere = elsewhere;
+
+    GameObject* clone = Object::Instantiate(root);
+    const Mapping* copied = clone->GetComponentInChildren<Mapping>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->calls, 1);
+    EXPECT_EQ(copied->rootObject, clone);
+    EXPECT_EQ(copied->rootTransform, clone->transform());
+    EXPECT_EQ(copied->elsewhere, elsewhere);
+    EXPECT_EQ(mapping->calls, 0);
+  }
 }
 
 }  // namespace

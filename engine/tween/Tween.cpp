@@ -46,34 +46,32 @@ void TweenCore::Update(float deltaTime, float unscaledDeltaTime) {
   if (sleepy && CanSleep()) {
     // GotoFull's clock for an endless tween, without the applying.
     const double at = std::max(0.0, seconds);
-    const int loop = static_cast<int>(std::floor((at + kEpsilon) / duration));
+    const int loop = LoopAt(at, duration);
     completedLoops = loop;
     position = std::max(0.0, at - static_cast<double>(loop) * duration);
     complete = false;
     stale = true;
     return;
   }
-  if (MoveClockOnly(seconds)) return;
+  if (movesClockOnly && MoveClockOnly(seconds)) return;
   GotoFull(seconds);
 }
 
 bool TweenCore::CanSleep() const {
-  return loops < 0 && duration > 0.0f && started && !killed && !onUpdate && !onStepComplete && !onComplete &&
-         AppliesPlainlyKept();
-}
-
-bool TweenCore::AppliesPlainlyKept() const {
-  if (!plainKnown_) {
-    plainAnswer_ = AppliesPlainly();
-    plainKnown_ = true;
+  // Asked every frame of a sleep. Everything it reads either stays fixed once the tween has started
+  // (loops, duration) or calls Changed() when it changes, so the answer is kept until then.
+  if (!sleepKnown_) {
+    sleepAnswer_ = loops < 0 && duration > 0.0f && started && !killed && !onUpdate && !onStepComplete &&
+                   !onComplete && AppliesPlainly();
+    sleepKnown_ = true;
   }
-  return plainAnswer_;
+  return sleepAnswer_;
 }
 
 void TweenCore::Changed() {
   std::shared_ptr<TweenCore> hold;  // keeps each sequence on the way up alive while it is told
   for (TweenCore* t = this; t != nullptr; t = hold.get()) {
-    t->plainKnown_ = false;
+    t->sleepKnown_ = false;
     hold = t->parent.lock();
   }
 }
@@ -108,7 +106,7 @@ void TweenCore::GotoFull(double seconds) {
     reachEnd = loops >= 0;
   } else {
     if (reachEnd) seconds = total;
-    newLoop = static_cast<int>(std::floor((seconds + kEpsilon) / duration));
+    newLoop = LoopAt(seconds, duration);
     pos = std::max(0.0, seconds - static_cast<double>(newLoop) * duration);
     if (loops >= 0 && newLoop >= loops) {
       newLoop = loops - 1;
@@ -281,7 +279,7 @@ bool SequenceCore::MoveClockOnly(double seconds) {
   }
   if (loops >= 0 && seconds >= FullDuration() - kEpsilon) return false;
   if (seconds < 0.0) seconds = 0.0;
-  const int loop = static_cast<int>(std::floor((seconds + kEpsilon) / duration));
+  const int loop = LoopAt(seconds, duration);
   if (loop != completedLoops) return false;
   const double pos = std::max(0.0, seconds - static_cast<double>(loop) * duration);
   // ApplyAt's local time for that position.

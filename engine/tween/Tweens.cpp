@@ -31,11 +31,6 @@ Tween MakeValue(Tweens::Getter<T> getter, Tweens::Setter<T> setter, T endValue, 
   return Tween(core);
 }
 
-template <typename T>
-T LerpAny(const T& a, const T& b, float t) {
-  return a + (b - a) * t;
-}
-
 // Offsets of a punch or shake at the ends of its swings; the last is always zero (back on start).
 struct Swings {
   Vector3 start;
@@ -77,7 +72,7 @@ void Tweens::Register(const std::shared_ptr<detail::TweenCore>& core) {
 }
 
 Tween Tweens::To(Getter<float> getter, Setter<float> setter, float endValue, float duration) {
-  return MakeValue<float>(std::move(getter), std::move(setter), endValue, duration, LerpAny<float>);
+  return MakeValue<float>(std::move(getter), std::move(setter), endValue, duration, nullptr);
 }
 
 Tween Tweens::To(Getter<int> getter, Setter<int> setter, int endValue, float duration) {
@@ -90,15 +85,15 @@ Tween Tweens::To(Getter<int> getter, Setter<int> setter, int endValue, float dur
   Setter<float> s = [setter](float v) {
     if (setter) setter(static_cast<int>(std::nearbyint(v)));
   };
-  return MakeValue<float>(std::move(g), std::move(s), static_cast<float>(endValue), duration, LerpAny<float>);
+  return MakeValue<float>(std::move(g), std::move(s), static_cast<float>(endValue), duration, nullptr);
 }
 
 Tween Tweens::To(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 endValue, float duration) {
-  return MakeValue<Vector2>(std::move(getter), std::move(setter), endValue, duration, LerpAny<Vector2>);
+  return MakeValue<Vector2>(std::move(getter), std::move(setter), endValue, duration, nullptr);
 }
 
 Tween Tweens::To(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 endValue, float duration) {
-  return MakeValue<Vector3>(std::move(getter), std::move(setter), endValue, duration, LerpAny<Vector3>);
+  return MakeValue<Vector3>(std::move(getter), std::move(setter), endValue, duration, nullptr);
 }
 
 Tween Tweens::To(Getter<Color> getter, Setter<Color> setter, Color endValue, float duration) {
@@ -125,7 +120,7 @@ Tween Tweens::Float(float from, float to, float duration, Setter<float> onValue)
                             *value = v;
                             if (onValue) onValue(v);
                           },
-                          to, duration, LerpAny<float>);
+                          to, duration, nullptr);
 }
 
 Tween Tweens::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration, int vibrato,

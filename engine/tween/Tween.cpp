@@ -27,44 +27,12 @@ float TweenCore::EaseShaped(float t) const {
   return Easing::Evaluate(ease, t);
 }
 
-void TweenCore::Update(float deltaTime, float unscaledDeltaTime) {
-  if (killed || !playing || complete) return;
-  if (link && !link()) {
-    Kill(false);
-    return;
-  }
-  double d = static_cast<double>(unscaled ? unscaledDeltaTime : deltaTime) * timeScale;
-  // A frame without time (game paused) starts nothing: a sequence on scaled time stands still.
-  if (d <= 0.0 && (!started || !delayDone)) return;
-  if (!delayDone) {
-    delayElapsed += d;
-    if (delayElapsed + kEpsilon < delay) return;
-    d = std::max(0.0, delayElapsed - delay);
-    delayDone = true;
-  }
-  const double seconds = FullPosition() + d;
-  if (sleepy && CanSleep()) {
-    // GotoFull's clock for an endless tween, without the applying.
-    const double at = std::max(0.0, seconds);
-    const int loop = LoopAt(at, duration);
-    completedLoops = loop;
-    position = std::max(0.0, at - static_cast<double>(loop) * duration);
-    complete = false;
-    stale = true;
-    return;
-  }
-  if (movesClockOnly && MoveClockOnly(seconds)) return;
-  GotoFull(seconds);
-}
-
-bool TweenCore::CanSleep() const {
+bool TweenCore::WorkOutSleep() const {
   // Asked every frame of a sleep. Everything it reads either stays fixed once the tween has started
   // (loops, duration) or calls Changed() when it changes, so the answer is kept until then.
-  if (!sleepKnown_) {
-    sleepAnswer_ = loops < 0 && duration > 0.0f && started && !killed && !onUpdate && !onStepComplete &&
-                   !onComplete && AppliesPlainly();
-    sleepKnown_ = true;
-  }
+  sleepAnswer_ = loops < 0 && duration > 0.0f && started && !killed && !onUpdate && !onStepComplete &&
+                 !onComplete && AppliesPlainly();
+  sleepKnown_ = true;
   return sleepAnswer_;
 }
 

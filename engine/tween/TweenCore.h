@@ -21,8 +21,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 
   virtual ~TweenCore() = default;
 
-  // Called by the manager once per frame for top-level tweens.
-  void Update(float deltaTime, float unscaledDeltaTime);
   // Moves to a position in seconds (loops included, delay excluded); runs start-up, loop and
   // completion callbacks on the way. A nested tween is moved by its sequence through this.
   void GotoFull(double seconds);
@@ -50,7 +48,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   float EaseShaped(float t) const;
   // Asleep (see Tween::Sleep): whether this tween can keep only its clock and leave its targets alone
   // without its targets or anything it runs ending up other than they would.
-  bool CanSleep() const;
+  bool CanSleep() const { return sleepKnown_ ? sleepAnswer_ : WorkOutSleep(); }
   // Puts the targets where the tween is now, after frames that only moved its clock.
   void Resync();
   // Something CanSleep() reads changed on this tween (a setting, a callback, started, killed, its
@@ -125,6 +123,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
  private:
   // CanSleep() as last worked out: walking a sequence's children each frame costs more than the
   // sleep saves. Valid until Changed().
+  bool WorkOutSleep() const;
   mutable bool sleepKnown_ = false;
   mutable bool sleepAnswer_ = false;
 };

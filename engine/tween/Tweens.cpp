@@ -59,6 +59,39 @@ Tween SwingTween(std::shared_ptr<Swings> swings, std::function<void()> makeKeys,
   return Tween(core);
 }
 
+// One frame of a top-level tween. Here beside the manager's walk, its only caller, so that it is
+// taken into the walk rather than called for every running tween every frame.
+void Advance(detail::TweenCore& c, float deltaTime, float unscaledDeltaTime) {
+  using detail::TweenCore;
+  if (c.killed || !c.playing || c.complete) return;
+  if (c.link && !c.link()) {
+    c.Kill(false);
+    return;
+  }
+  double d = static_cast<double>(c.unscaled ? unscaledDeltaTime : deltaTime) * c.timeScale;
+  // A frame without time (game paused) starts nothing: a sequence on scaled time stands still.
+  if (d <= 0.0 && (!c.started || !c.delayDone)) return;
+  if (!c.delayDone) {
+    c.delayElapsed += d;
+    if (c.delayElapsed + TweenCore::kEpsilon < c.delay) return;
+    d = std::max(0.0, c.delayElapsed - c.delay);
+    c.delayDone = true;
+  }
+  const double seconds = c.FullPosition() + d;
+  if (c.sleepy && c.CanSleep()) {
+    // GotoFull's clock for an endless tween, without the applying.
+    const double at = std::max(0.0, seconds);
+    const int loop = TweenCore::LoopAt(at, c.duration);
+    c.completedLoops = loop;
+    c.position = std::max(0.0, at - static_cast<double>(loop) * c.duration);
+    c.complete = false;
+    c.stale = true;
+    return;
+  }
+  if (c.movesClockOnly && c.MoveClockOnly(seconds)) return;
+  c.GotoFull(seconds);
+}
+
 }  // namespace
 
 void Tweens::Register(const std::shared_ptr<detail::TweenCore>& core) {
@@ -195,7 +228,7 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
   bool drop = false;
   for (size_t i = 0; i < count && i < list.size(); ++i) {
     detail::TweenCore* core = list[i].get();  // a callback may kill or add tweens
-    if (!core->killed && !core->nested) core->Update(deltaTime, unscaledDeltaTime);
+    if (!core->killed && !core->nested) Advance(*core, deltaTime, unscaledDeltaTime);
     drop = drop || core->killed || core->nested;
   }
   --depth;

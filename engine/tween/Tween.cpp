@@ -407,7 +407,10 @@ Tween& Tween::SetId(std::string id) {
   return *this;
 }
 Tween& Tween::SetLink(std::function<bool()> alive) {
-  if (core_) core_->link = std::move(alive);
+  if (core_) {
+    core_->link = std::move(alive);
+    core_->linkObject.reset();
+  }
   return *this;
 }
 

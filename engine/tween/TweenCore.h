@@ -3,8 +3,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Ref.h"
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -87,6 +90,14 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   const void* target = nullptr;
   std::string id;
   std::function<bool()> link;
+  // The shortcuts' link, asked without a call: the tween dies with this object. Set instead of link.
+  std::optional<Ref<Object>> linkObject;
+  // Kills the tween on the first update after the object is destroyed.
+  void LinkTo(Object* object) {
+    link = nullptr;
+    linkObject.emplace(object);
+  }
+  bool LinkAlive() const { return linkObject ? linkObject->get() != nullptr : (!link || link()); }
   // What the setter sets, wholly and alone, every time the tween applies, when a shortcut knows it:
   // the object and which of its values (kWritesUnknown: not known). It reads nothing of that object but
   // what its parents give, so a write of it that a later one overwrites in the same pass is not seen.

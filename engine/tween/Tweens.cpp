@@ -64,7 +64,7 @@ Tween SwingTween(std::shared_ptr<Swings> swings, std::function<void()> makeKeys,
 void Advance(detail::TweenCore& c, float deltaTime, float unscaledDeltaTime) {
   using detail::TweenCore;
   if (c.killed || !c.playing || c.complete) return;
-  if (c.link && !c.link()) {
+  if (!c.LinkAlive()) {
     c.Kill(false);
     return;
   }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 

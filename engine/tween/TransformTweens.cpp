@@ -24,7 +24,8 @@ Tween Bound(Transform* t, Make make, Writes writes = kSomePart) {
   if (t == nullptr) return Tween();
   Ref<Transform> ref(t);
   Tween tween = make(ref);
-  tween.SetTarget(t).SetLink([ref] { return ref.get() != nullptr; });
+  tween.SetTarget(t);
+  if (tween.core()) tween.core()->LinkTo(t);
   if (writes != kSomePart && tween.core()) {
     tween.core()->writes = t;
     tween.core()->writesWhat = writes;
@@ -37,8 +38,8 @@ Tween Bound(Transform* t, Make make, Writes writes = kSomePart) {
 
 Tween& TransformTweens::Bind(Tween& tween, const Object* object) {
   if (object == nullptr) return tween;
-  Ref<Object> ref(const_cast<Object*>(object));
-  tween.SetTarget(object).SetLink([ref] { return ref.get() != nullptr; });
+  tween.SetTarget(object);
+  if (tween.core()) tween.core()->LinkTo(const_cast<Object*>(object));
   return tween;
 }
 

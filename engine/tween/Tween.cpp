@@ -27,53 +27,19 @@ float TweenCore::EaseShaped(float t) const {
   return Easing::Evaluate(ease, t);
 }
 
-void TweenCore::Update(float deltaTime, float unscaledDeltaTime) {
-  if (killed || !playing || complete) return;
-  if (link && !link()) {
-    Kill(false);
-    return;
-  }
-  double d = static_cast<double>(unscaled ? unscaledDeltaTime : deltaTime) * timeScale;
-  // A frame without time (game paused) starts nothing: a sequence on scaled time stands still.
-  if (d <= 0.0 && (!started || !delayDone)) return;
-  if (!delayDone) {
-    delayElapsed += d;
-    if (delayElapsed + kEpsilon < delay) return;
-    d = std::max(0.0, delayElapsed - delay);
-    delayDone = true;
-  }
-  const double seconds = FullPosition() + d;
-  if (sleepy && CanSleep()) {
-    // GotoFull's clock for an endless tween, without the applying.
-    const double at = std::max(0.0, seconds);
-    const int loop = static_cast<int>(std::floor((at + kEpsilon) / duration));
-    completedLoops = loop;
-    position = std::max(0.0, at - static_cast<double>(loop) * duration);
-    complete = false;
-    stale = true;
-    return;
-  }
-  if (MoveClockOnly(seconds)) return;
-  GotoFull(seconds);
-}
-
-bool TweenCore::CanSleep() const {
-  return loops < 0 && duration > 0.0f && started && !killed && !onUpdate && !onStepComplete && !onComplete &&
-         AppliesPlainlyKept();
-}
-
-bool TweenCore::AppliesPlainlyKept() const {
-  if (!plainKnown_) {
-    plainAnswer_ = AppliesPlainly();
-    plainKnown_ = true;
-  }
-  return plainAnswer_;
+bool TweenCore::WorkOutSleep() const {
+  // Asked every frame of a sleep. Everything it reads either stays fixed once the tween has started
+  // (loops, duration) or calls Changed() when it changes, so the answer is kept until then.
+  sleepAnswer_ = loops < 0 && duration > 0.0f && started && !killed && !onUpdate && !onStepComplete &&
+                 !onComplete && AppliesPlainly();
+  sleepKnown_ = true;
+  return sleepAnswer_;
 }
 
 void TweenCore::Changed() {
   std::shared_ptr<TweenCore> hold;  // keeps each sequence on the way up alive while it is told
   for (TweenCore* t = this; t != nullptr; t = hold.get()) {
-    t->plainKnown_ = false;
+    t->sleepKnown_ = false;
     hold = t->parent.lock();
   }
 }
@@ -108,7 +74,7 @@ void TweenCore::GotoFull(double seconds) {
     reachEnd = loops >= 0;
   } else {
     if (reachEnd) seconds = total;
-    newLoop = static_cast<int>(std::floor((seconds + kEpsilon) / duration));
+    newLoop = LoopAt(seconds, duration);
     pos = std::max(0.0, seconds - static_cast<double>(newLoop) * duration);
     if (loops >= 0 && newLoop >= loops) {
       newLoop = loops - 1;
@@ -281,7 +247,7 @@ bool SequenceCore::MoveClockOnly(double seconds) {
   }
   if (loops >= 0 && seconds >= FullDuration() - kEpsilon) return false;
   if (seconds < 0.0) seconds = 0.0;
-  const int loop = static_cast<int>(std::floor((seconds + kEpsilon) / duration));
+  const int loop = LoopAt(seconds, duration);
   if (loop != completedLoops) return false;
   const double pos = std::max(0.0, seconds - static_cast<double>(loop) * duration);
   // ApplyAt's local time for that position.
@@ -441,7 +407,10 @@ Tween& Tween::SetId(std::string id) {
   return *this;
 }
 Tween& Tween::SetLink(std::function<bool()> alive) {
-  if (core_) core_->link = std::move(alive);
+  if (core_) {
+    core_->link = std::move(alive);
+    core_->linkObject.reset();
+  }
   return *this;
 }
 

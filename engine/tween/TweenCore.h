@@ -3,9 +3,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
@@ -21,8 +23,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 
   virtual ~TweenCore() = default;
 
-  // Called by the manager once per frame for top-level tweens.
-  void Update(float deltaTime, float unscaledDeltaTime);
   // Moves to a position in seconds (loops included, delay excluded); runs start-up, loop and
   // completion callbacks on the way. A nested tween is moved by its sequence through this.
   void GotoFull(double seconds);
@@ -32,6 +32,12 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   // Span on a parent's timeline: delay plus every loop (endless loops count once when nested).
   double NestedSpan() const { return delay + duration * (loops < 0 ? 1 : loops); }
   double FullPosition() const { return completedLoops * static_cast<double>(duration) + position; }
+  // The loop a position falls in, its border taken kEpsilon early, for seconds >= 0 and a duration > 0.
+  // The quotient is then never negative, so dropping its fraction is its floor (and far cheaper than
+  // std::floor without SSE4.1).
+  static int LoopAt(double seconds, float duration) {
+    return static_cast<int>((seconds + kEpsilon) / static_cast<double>(duration));
+  }
   void Kill(bool complete);
   void Complete();
   void Restart();
@@ -44,11 +50,11 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   float EaseShaped(float t) const;
   // Asleep (see Tween::Sleep): whether this tween can keep only its clock and leave its targets alone
   // without its targets or anything it runs ending up other than they would.
-  bool CanSleep() const;
+  bool CanSleep() const { return sleepKnown_ ? sleepAnswer_ : WorkOutSleep(); }
   // Puts the targets where the tween is now, after frames that only moved its clock.
   void Resync();
-  // Something AppliesPlainly() reads changed on this tween (a setting, a callback, started, killed,
-  // its children): the answer kept for it and for every sequence around it is worked out anew.
+  // Something CanSleep() reads changed on this tween (a setting, a callback, started, killed, its
+  // children): the answer kept for it and for every sequence around it is worked out anew.
   void Changed();
 
   // What a subclass gives.
@@ -57,7 +63,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   // Applies the state at a position inside loop number loopIndex (0-based), seconds from its start.
   virtual void ApplyAt(int loopIndex, double seconds, bool forwardInTime) = 0;
   // Moves the clock to a position in seconds, as GotoFull would, when getting there applies nothing,
-  // runs nothing and stays inside the current loop; false (nothing changed) when it does not.
+  // runs nothing and stays inside the current loop; false (nothing changed) when it does not. Asked
+  // only of a tween that sets movesClockOnly (a value tween always applies: no call for it).
   virtual bool MoveClockOnly(double seconds) { return false; }
   // A loop ended and the next begins.
   virtual void OnLoopRestart() {}
@@ -82,6 +89,14 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   const void* target = nullptr;
   std::string id;
   std::function<bool()> link;
+  // The shortcuts' link, asked without a call: the tween dies with this object. Set instead of link.
+  std::optional<Ref<Object>> linkObject;
+  // Kills the tween on the first update after the object is destroyed.
+  void LinkTo(Object* object) {
+    link = nullptr;
+    linkObject.emplace(object);
+  }
+  bool LinkAlive() const { return linkObject ? linkObject->get() != nullptr : (!link || link()); }
   // What the setter sets, wholly and alone, every time the tween applies, when a shortcut knows it:
   // the object and which of its values (kWritesUnknown: not known). It reads nothing of that object but
   // what its parents give, so a write of it that a later one overwrites in the same pass is not seen.
@@ -101,6 +116,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool registered = false;
   bool sleepy = false;  // asked to sleep: only the clock moves while CanSleep()
   bool stale = false;   // the clock moved without the targets
+  bool movesClockOnly = false;  // MoveClockOnly can answer true
   double delayElapsed = 0.0;
   double position = 0.0;  // inside the current loop, seconds
   int completedLoops = 0;
@@ -115,11 +131,11 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   void FireSet(const Tween::Callback& callback);
 
  private:
-  // AppliesPlainly() as last worked out, asked every frame of a sleep: walking a sequence's children
-  // each time costs more than the sleep saves. Valid until Changed().
-  bool AppliesPlainlyKept() const;
-  mutable bool plainKnown_ = false;
-  mutable bool plainAnswer_ = false;
+  // CanSleep() as last worked out: walking a sequence's children each frame costs more than the
+  // sleep saves. Valid until Changed().
+  bool WorkOutSleep() const;
+  mutable bool sleepKnown_ = false;
+  mutable bool sleepAnswer_ = false;
 };
 
 // A value tween through a getter and a setter. T needs +, -, * float.
@@ -128,7 +144,8 @@ class ValueTweenCore : public TweenCore {
  public:
   using Getter = std::function<T()>;
   using Setter = std::function<void(T)>;
-  // Every mix is a plain function: asked every frame, it costs no call through a wrapper.
+  // Every mix is a plain function: asked every frame, it costs no call through a wrapper. None is the
+  // straight a + (b - a) * t, written out in place without a call.
   using Mix = T (*)(const T& start, const T& end, float t);
 
   ValueTweenCore(Getter g, Setter s, T endValue, Mix mix)
@@ -167,7 +184,7 @@ class ValueTweenCore : public TweenCore {
         to = to + step;
       }
     }
-    if (setter) setter(mix(from, to, eased));
+    if (setter) setter(mix ? mix(from, to, eased) : from + (to - from) * eased);
   }
 
   Getter getter;
@@ -209,7 +226,10 @@ class SequenceCore : public TweenCore {
     Tween::Callback callback;
     bool fired = false;
   };
-  SequenceCore() { ease = Ease::Linear; }
+  SequenceCore() {
+    ease = Ease::Linear;
+    movesClockOnly = true;
+  }
 
   bool CanAdd() const { return !started && !killed; }
   void Add(double at, std::shared_ptr<TweenCore> tween);

@@ -31,11 +31,6 @@ Tween MakeValue(Tweens::Getter<T> getter, Tweens::Setter<T> setter, T endValue, 
   return Tween(core);
 }
 
-template <typename T>
-T LerpAny(const T& a, const T& b, float t) {
-  return a + (b - a) * t;
-}
-
 // Offsets of a punch or shake at the ends of its swings; the last is always zero (back on start).
 struct Swings {
   Vector3 start;
@@ -64,6 +59,39 @@ Tween SwingTween(std::shared_ptr<Swings> swings, std::function<void()> makeKeys,
   return Tween(core);
 }
 
+// One frame of a top-level tween. Here beside the manager's walk, its only caller, so that it is
+// taken into the walk rather than called for every running tween every frame.
+void Advance(detail::TweenCore& c, float deltaTime, float unscaledDeltaTime) {
+  using detail::TweenCore;
+  if (c.killed || !c.playing || c.complete) return;
+  if (!c.LinkAlive()) {
+    c.Kill(false);
+    return;
+  }
+  double d = static_cast<double>(c.unscaled ? unscaledDeltaTime : deltaTime) * c.timeScale;
+  // A frame without time (game paused) starts nothing: a sequence on scaled time stands still.
+  if (d <= 0.0 && (!c.started || !c.delayDone)) return;
+  if (!c.delayDone) {
+    c.delayElapsed += d;
+    if (c.delayElapsed + TweenCore::kEpsilon < c.delay) return;
+    d = std::max(0.0, c.delayElapsed - c.delay);
+    c.delayDone = true;
+  }
+  const double seconds = c.FullPosition() + d;
+  if (c.sleepy && c.CanSleep()) {
+    // GotoFull's clock for an endless tween, without the applying.
+    const double at = std::max(0.0, seconds);
+    const int loop = TweenCore::LoopAt(at, c.duration);
+    c.completedLoops = loop;
+    c.position = std::max(0.0, at - static_cast<double>(loop) * c.duration);
+    c.complete = false;
+    c.stale = true;
+    return;
+  }
+  if (c.movesClockOnly && c.MoveClockOnly(seconds)) return;
+  c.GotoFull(seconds);
+}
+
 }  // namespace
 
 void Tweens::Register(const std::shared_ptr<detail::TweenCore>& core) {
@@ -77,7 +105,7 @@ void Tweens::Register(const std::shared_ptr<detail::TweenCore>& core) {
 }
 
 Tween Tweens::To(Getter<float> getter, Setter<float> setter, float endValue, float duration) {
-  return MakeValue<float>(std::move(getter), std::move(setter), endValue, duration, LerpAny<float>);
+  return MakeValue<float>(std::move(getter), std::move(setter), endValue, duration, nullptr);
 }
 
 Tween Tweens::To(Getter<int> getter, Setter<int> setter, int endValue, float duration) {
@@ -90,15 +118,15 @@ Tween Tweens::To(Getter<int> getter, Setter<int> setter, int endValue, float dur
   Setter<float> s = [setter](float v) {
     if (setter) setter(static_cast<int>(std::nearbyint(v)));
   };
-  return MakeValue<float>(std::move(g), std::move(s), static_cast<float>(endValue), duration, LerpAny<float>);
+  return MakeValue<float>(std::move(g), std::move(s), static_cast<float>(endValue), duration, nullptr);
 }
 
 Tween Tweens::To(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 endValue, float duration) {
-  return MakeValue<Vector2>(std::move(getter), std::move(setter), endValue, duration, LerpAny<Vector2>);
+  return MakeValue<Vector2>(std::move(getter), std::move(setter), endValue, duration, nullptr);
 }
 
 Tween Tweens::To(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 endValue, float duration) {
-  return MakeValue<Vector3>(std::move(getter), std::move(setter), endValue, duration, LerpAny<Vector3>);
+  return MakeValue<Vector3>(std::move(getter), std::move(setter), endValue, duration, nullptr);
 }
 
 Tween Tweens::To(Getter<Color> getter, Setter<Color> setter, Color endValue, float duration) {
@@ -125,7 +153,7 @@ Tween Tweens::Float(float from, float to, float duration, Setter<float> onValue)
                             *value = v;
                             if (onValue) onValue(v);
                           },
-                          to, duration, LerpAny<float>);
+                          to, duration, nullptr);
 }
 
 Tween Tweens::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration, int vibrato,
@@ -200,7 +228,7 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
   bool drop = false;
   for (size_t i = 0; i < count && i < list.size(); ++i) {
     detail::TweenCore* core = list[i].get();  // a callback may kill or add tweens
-    if (!core->killed && !core->nested) core->Update(deltaTime, unscaledDeltaTime);
+    if (!core->killed && !core->nested) Advance(*core, deltaTime, unscaledDeltaTime);
     drop = drop || core->killed || core->nested;
   }
   --depth;

@@ -152,6 +152,14 @@ TEST_F(SleepTest, GameCodeGivenToASleepingTweenOrOneInsideItWakesItsFrames) {
        [](Sequence&, Sequence&, Tween&, Tween& deep, std::vector<float>& seen) {
          deep.OnComplete([&seen] { seen.push_back(2.0f); });
        }},
+      {"an update callback on the sleeping sequence itself",
+       [](Sequence& outer, Sequence&, Tween&, Tween&, std::vector<float>& seen) {
+         outer.OnUpdate([&seen] { seen.push_back(4.0f); });
+       }},
+      {"a loop callback on the sleeping sequence itself",
+       [](Sequence& outer, Sequence&, Tween&, Tween&, std::vector<float>& seen) {
+         outer.OnStepComplete([&seen] { seen.push_back(5.0f); });
+       }},
       {"a loop callback on the inner sequence",
        [](Sequence&, Sequence& inner, Tween&, Tween&, std::vector<float>& seen) {
          inner.OnStepComplete([&seen] { seen.push_back(3.0f); });

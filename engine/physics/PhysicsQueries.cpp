@@ -552,7 +552,7 @@ std::span<const RaycastHit> PhysicsWorld::Cast(const GroundShape& shape, float h
   const b2Vec2 dir(dx, dz);
   // Hits are sorted by distance and collider, so where the candidates come from does not change them.
   const b2AABB swept = Swept(BoundsOf(shape), length * dir);
-  if (OnlyStanding(mask)) {
+  if ((static_cast<uint32_t>(mask) & movingLayers_) == 0) {
     CollectStanding(swept, mask, triggers);
   } else {
     CollectFor(swept, mask, triggers);

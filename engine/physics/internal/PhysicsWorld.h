@@ -171,7 +171,7 @@ class PhysicsWorld {
   static bool IsTrigger(const Collider* collider) { return collider->isTrigger_; }
   // The colliders of the mask whose fixtures' boxes overlap box, each once, into candidates_.
   void CollectFor(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers);
-  // The same from the standing list alone, when the mask takes only standing colliders (OnlyStanding).
+  // The same from the standing tree alone, when no collider of a rigidbody is on a layer of the mask.
   void CollectStanding(const b2AABB& box, int32_t mask, QueryTriggerInteraction triggers);
   // What a swept body can be stopped by: the solid static colliders and the solid shapes of kinematic
   // bodies whose boxes overlap box, each once, into candidates_.

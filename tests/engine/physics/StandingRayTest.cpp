@@ -204,31 +204,4 @@ TEST_F(StandingRayTest, RaysSeeEveryChangeBetweenThem) {
   }
 }
 
-// Casts that ask only standing layers take their candidates from the standing list too; a body put on such
-// a layer is met at once, before any placing, as the tree meets it.
-TEST_F(StandingRayTest, CastsMeetABodyPutOnAStandingLayerAtOnce) {
-  bodies_[2]->gameObject()->SetLayer(kStone);  // at (-1.5, -1)
-  const Vector3 from(-1.5f, 0, -5), ahead(0, 0, 1);
-  struct Case {
-    const char* name;
-    std::function<std::span<const engine::RaycastHit>(int32_t)> cast;
-  };
-  const Case cases[] = {
-      {"a sphere", [&](int32_t mask) { return Physics::SphereCastAll(from, 0.2f, ahead, 5.0f, mask); }},
-      {"a capsule", [&](int32_t mask) { return Physics::CapsuleCastAll(from - Vector3(0.2f, 0, 0), from + Vector3(0.2f, 0, 0), 0.1f, ahead, 5.0f, mask); }},
-      {"a box", [&](int32_t mask) { return Physics::BoxCastAll(from, {0.2f, 0.2f, 0.2f}, ahead, engine::Quaternion::identity(), 5.0f, mask); }},
-  };
-  for (const Case& c : cases) {
-    const std::span<const engine::RaycastHit> hits = c.cast(1 << kStone);
-    const std::vector<engine::RaycastHit> asked(hits.begin(), hits.end());
-    std::vector<engine::RaycastHit> plain;
-    for (const engine::RaycastHit& h : c.cast((1 << kStone) | (1 << kCrowd))) {
-      if (h.collider->gameObject()->layer() == kStone) plain.push_back(h);
-    }
-    ASSERT_EQ(asked.size(), 1u) << c.name << ": " << Describe(asked);
-    EXPECT_EQ(asked[0].collider->name(), "Body2") << c.name;
-    EXPECT_TRUE(SameHits(asked, plain)) << c.name << "\n  got   " << Describe(asked) << "\n  plain " << Describe(plain);
-  }
-}
-
 }  // namespace

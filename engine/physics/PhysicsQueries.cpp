@@ -29,6 +29,10 @@ constexpr float kShortRay = 2.0f;
 constexpr float kWideBox = 3.0f;
 constexpr int32_t kQueriesBeforeMerge = 8;  // see FixturesMeeting
 constexpr size_t kBandedBoxes = 64;           // a merged list this long is cut into bands
+// A ray on standing layers looks through the transforms moved since the last placing (a layer may have
+// been set among them); past this many, as after a crowd's moves, that costs more than the ray saves, and
+// the ray walks Box2D's tree instead.
+constexpr size_t kMovedToLookThrough = 64;
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
@@ -392,7 +396,9 @@ bool PhysicsWorld::OnlyStanding(int32_t mask) const {
   const uint32_t bits = static_cast<uint32_t>(mask);
   if ((bits & movingLayers_) != 0) return false;
   // A layer set since the last placing is not in movingLayers_ yet; its transform is listed as moved.
-  for (const Transform* t : MoveWatch::Moved()) {
+  const std::vector<Transform*>& moved = MoveWatch::Moved();
+  if (moved.size() > kMovedToLookThrough) return false;
+  for (const Transform* t : moved) {
     if (t != nullptr && ((bits >> (t->gameObject()->layer() & 31)) & 1u) != 0) return false;
   }
   return true;

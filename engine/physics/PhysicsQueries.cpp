@@ -1,5 +1,7 @@
 // Casts, overlaps and the swept moves of bodies. Candidates come from Box2D's tree (QueryAABB, its ray
-// cast) or, for short rays, the standing tree and the bodies' own fixtures; each collider is then tested once on its exact ground shape (a box, a circle, a stadium):
+// cast) or, for short rays, the standing tree and the bodies' own fixtures, and for rays that ask only
+// standing layers, the standing colliders' list; each collider is then tested once on its exact ground
+// shape (a box, a circle, a stadium):
 // b2ShapeCast finds the contact on Box2D's slightly grown shapes and a few distance steps bring it to
 // the true surface, so hits do not stop short by Box2D's skin.
 #include <box2d/b2_distance.h>
@@ -27,6 +29,10 @@ constexpr float kShortRay = 2.0f;
 constexpr float kWideBox = 3.0f;
 constexpr int32_t kQueriesBeforeMerge = 8;  // see FixturesMeeting
 constexpr size_t kBandedBoxes = 64;           // a merged list this long is cut into bands
+// A ray on standing layers looks through the transforms moved since the last placing (a layer may have
+// been set among them); past this many, as after a crowd's moves, that costs more than the ray saves, and
+// the ray walks Box2D's tree instead.
+constexpr size_t kMovedToLookThrough = 64;
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
@@ -386,6 +392,78 @@ void PhysicsWorld::SortHits() {
   for (RaycastHit& hit : hits_) hit.collider->queryIndex_ = -1;
 }
 
+bool PhysicsWorld::OnlyStanding(int32_t mask) const {
+  const uint32_t bits = static_cast<uint32_t>(mask);
+  if ((bits & movingLayers_) != 0) return false;
+  // A layer set since the last placing is not in movingLayers_ yet; its transform is listed as moved.
+  const std::vector<Transform*>& moved = MoveWatch::Moved();
+  if (moved.size() > kMovedToLookThrough) return false;
+  for (const Transform* t : moved) {
+    if (t != nullptr && ((bits >> (t->gameObject()->layer() & 31)) & 1u) != 0) return false;
+  }
+  return true;
+}
+
+bool PhysicsWorld::StandingRay(Vector3 origin, b2Vec2 o, b2Vec2 end, float length, float dx, float dz, int32_t mask,
+                               QueryTriggerInteraction triggers) {
+  if (!std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(end.x) || !std::isfinite(end.y)) return false;
+  ++stamp_;
+  const b2Vec2 lower = b2Min(o, end) - b2Vec2(1e-4f, 1e-4f);
+  const b2Vec2 upper = b2Max(o, end) + b2Vec2(1e-4f, 1e-4f);
+  // Box2D's walk passes by a box the ray's line misses; the standing boxes are grown as Box2D grows its
+  // own, so this test keeps every box whose fixtures the ray can meet.
+  const b2Vec2 across = b2Cross(1.0f, (1.0f / length) * (end - o));
+  const b2Vec2 acrossAbs = b2Abs(across);
+  b2RayCastInput input;
+  input.p1 = o;
+  input.p2 = end;
+  input.maxFraction = 1.0f;
+  for (const StandingBox& b : standingBoxes_) {
+    if (b.lowerX > upper.x || b.upperX < lower.x || b.lowerY > upper.y || b.upperY < lower.y) continue;
+    const b2Vec2 centre(0.5f * (b.lowerX + b.upperX), 0.5f * (b.lowerY + b.upperY));
+    const b2Vec2 half(0.5f * (b.upperX - b.lowerX), 0.5f * (b.upperY - b.lowerY));
+    if (std::fabs(b2Dot(across, o - centre)) - b2Dot(acrossAbs, half) > 0.0f) continue;
+    Collider* c = b.collider;
+    if (!Accept(c, mask, triggers)) continue;
+    bool inside = false;
+    for (b2Fixture* f : c->fixtures_) {
+      if (f != nullptr && f->TestPoint(o)) {
+        inside = true;
+        break;
+      }
+    }
+    // A collider around the origin is met at once, and no hit along the ray replaces that.
+    if (inside) {
+      AddHit(c, 0.0f, Vector3(origin.x, origin.y, origin.z), Vector3(-dx, 0.0f, -dz));
+      continue;
+    }
+    bool met = false;
+    float nearest = 0.0f;
+    b2RayCastOutput best;
+    for (b2Fixture* f : c->fixtures_) {
+      b2RayCastOutput output;
+      if (f == nullptr || !f->RayCast(&output, input, 0)) continue;
+      const float distance = output.fraction * length;
+      if (met && distance == nearest) {
+        for (RaycastHit& hit : hits_) hit.collider->queryIndex_ = -1;
+        hits_.clear();
+        return false;
+      }
+      if (!met || distance < nearest) {
+        met = true;
+        nearest = distance;
+        best = output;
+      }
+    }
+    if (!met) continue;
+    const float fraction = best.fraction;
+    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    AddHit(c, nearest, Vector3(point.x, origin.y, point.y), Vector3(best.normal.x, 0.0f, best.normal.y));
+  }
+  SortHits();
+  return true;
+}
+
 void PhysicsWorld::WorldShape(const Collider* c, GroundShape& out) const {
   const b2Transform& xf = c->body_->GetTransform();
   out.count = c->shapeCount_;
@@ -406,6 +484,8 @@ std::span<const RaycastHit> PhysicsWorld::Ray(Vector3 origin, Vector3 direction,
   const float length = std::min(maxDistance, kFar);
   const b2Vec2 o(origin.x, origin.z);
   const b2Vec2 end = o + length * b2Vec2(dx, dz);
+  // Walls, stones and water ask nothing of the crowd: their rays skip Box2D's tree and the bodies' boxes.
+  if (OnlyStanding(mask) && StandingRay(origin, o, end, length, dx, dz, mask, triggers)) return hits_;
   if (length > kShortRay) {
     // A collider around the origin is met at once.
     b2AABB box;

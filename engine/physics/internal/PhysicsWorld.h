@@ -20,6 +20,7 @@ class b2Contact;
 class b2Body;
 class b2Fixture;
 struct b2AABB;
+struct b2Vec2;
 
 namespace engine::detail {
 
@@ -186,6 +187,16 @@ class PhysicsWorld {
   // rigidbody's: that side's sorted boxes are read again.
   void BoxesChanged(bool standing) { (standing ? staticFixtures_ : movingFixtures_).read = false; }
   void BoxesChanged(const b2Body* body);
+  // Whether every collider the mask takes stands on a static body, as the world holds them now: none of a
+  // rigidbody is on a layer of the mask as last placed, nor on one now among those whose layer may have been
+  // set since (a layer set lists its transform as moved). False too when too many moved to look through.
+  bool OnlyStanding(int32_t mask) const;
+  // A ray whose mask takes standing colliders only, answered from their boxes with each fixture's own ray
+  // test, as Box2D's walk would test it. False (and no hits) where one collider's fixtures meet the ray at the
+  // same distance: which of them counts then follows the order the walk finds them in, so the caller asks
+  // the walk.
+  bool StandingRay(Vector3 origin, b2Vec2 o, b2Vec2 end, float length, float dx, float dz, int32_t mask,
+                   QueryTriggerInteraction triggers);
   bool Accept(const Collider* collider, int32_t mask, QueryTriggerInteraction triggers) const;
   void AddHit(Collider* collider, float distance, Vector3 point, Vector3 normal);
   void SortHits();

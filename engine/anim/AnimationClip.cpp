@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/anim/internal/TreeReader.h"
@@ -32,16 +33,35 @@ void AnimationClip::AddEvent(AnimationEvent event) {
   events_.insert(it, std::move(event));
 }
 
+namespace {
+
+// std::fmod(x, len), to the bit, for len a float's value (a float's 24 bits, as a clip's length and
+// twice it are) and x a play time of fewer than 2^29 lengths, without fmod's bit-by-bit division.
+// n, the whole lengths in x, comes from the division: rounded to nearest, it never falls below a whole
+// number the exact quotient reaches, but may round up to the next one. n * len has at most 53 bits, so
+// it is exact, and so is x - n * len: it is fmod's remainder, or that less len when n rounded up, and
+// both fit a double (multiples of the finer of x's and len's last bits, fewer than 2^53 of them). The
+// step back up by len then gives the remainder exactly too.
+double Remainder(double x, double len) {
+  const double q = x / len;
+  if (!(q >= 0.0 && q < 536870912.0)) return std::fmod(x, len);  // negative, huge or not a number
+  const double n = static_cast<double>(static_cast<int64_t>(q));
+  const double r = x - n * len;
+  return r < 0.0 ? r + len : r;
+}
+
+}  // namespace
+
 float AnimationClip::WrappedTime(double playTime) const {
   if (length_ <= 0.0f) return 0.0f;
   double len = length_;
   switch (wrapMode_) {
     case WrapMode::Loop: {
-      double t = std::fmod(playTime, len);
+      double t = Remainder(playTime, len);
       return static_cast<float>(t < 0 ? t + len : t);
     }
     case WrapMode::PingPong: {
-      double t = std::fmod(playTime, 2.0 * len);
+      double t = Remainder(playTime, 2.0 * len);
       if (t < 0) t += 2.0 * len;
       return static_cast<float>(t > len ? 2.0 * len - t : t);
     }

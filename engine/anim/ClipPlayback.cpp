@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
@@ -102,6 +105,37 @@ void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
   }
 }
 
+uint64_t Word8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+uint32_t Word4(const char* p) {
+  uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// name == step, compared a word at a time in place of the library's call: the names of a tree are short,
+// and most compares are of a name with itself.
+bool SameName(const std::string& name, std::string_view step) {
+  const size_t n = name.size();
+  if (n != step.size()) return false;
+  const char* a = name.data();
+  const char* b = step.data();
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) {
+      if (Word8(a + i) != Word8(b + i)) return false;
+    }
+    return Word8(a + n - 8) == Word8(b + n - 8);
+  }
+  if (n >= 4) return Word4(a) == Word4(b) && Word4(a + n - 4) == Word4(b + n - 4);
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // What Find(path) gives under root. The objects the path led to last time are taken again while each is
 // still the first child of its name under the one before it (Find takes the first child of the name),
 // which holds however the tree was changed in between; else the path is looked up again.
@@ -119,10 +153,10 @@ Transform* Target(Transform* under, CurveSetters::Curve& bound) {
       // among them and is never touched.
       for (Transform* child : at->children()) {
         if (child == was) {
-          first = child->gameObject()->name() == step;
+          first = SameName(child->gameObject()->name(), step);
           break;
         }
-        if (child->gameObject()->name() == step) break;
+        if (SameName(child->gameObject()->name(), step)) break;
       }
       if (!first) break;
       at = was;
@@ -134,7 +168,7 @@ Transform* Target(Transform* under, CurveSetters::Curve& bound) {
   for (const std::string_view step : bound.steps) {
     const Transform* next = nullptr;
     for (Transform* child : at->children()) {
-      if (child->gameObject()->name() == step) {
+      if (SameName(child->gameObject()->name(), step)) {
         next = child;
         bound.chain.push_back(child);
         break;
@@ -195,8 +229,9 @@ void Capture(const CurveSetters& setters, std::vector<CurveSetters::Pose>& out) 
   for (size_t i = 0; i < out.size(); ++i) out[i] = PoseOf(setters.targets[i], setters.curves[i].axis);
 }
 
-// Every curve's transform still holds what the last sample left there.
-bool StillPosed(const CurveSetters& setters) {
+// Every curve's transform still holds what the last sample left there. Inlined: for a held layer it is
+// nearly all of a frame.
+[[gnu::always_inline]] inline bool StillPosed(const CurveSetters& setters) {
   for (size_t i = 0; i < setters.pose.size(); ++i) {
     const CurveSetters::Pose& was = setters.pose[i];
     Transform* const t = setters.targets[i];
@@ -285,12 +320,7 @@ void ApplyAxes(const AnimationClip& clip, GameObject* root, float localTime, Cur
 
 }  // namespace
 
-bool HoldsPose(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters) {
-  if (root == nullptr) return true;
-  if (setters.clip.get() != &clip || !setters.axesOnly || !setters.held || !setters.sampled ||
-      !SameBits(setters.sampledAt, localTime) || setters.registrations != AnimationBindings::registrations()) {
-    return false;
-  }
+bool StillHeld(const AnimationClip& clip, GameObject* root, CurveSetters& setters) {
   if (clip.curves().empty()) return true;
   // Held, so the targets were found for this clip; a clip that sets only the root always finds the same.
   if (!setters.rootOnly) FindTargets(clip.curves(), root, setters);
@@ -312,7 +342,7 @@ void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localT
   // Curves of one path come one after another: the path is looked up once for them, as long as what
   // was set in between only moved, turned or scaled the object (a setter that could run game code, such
   // as "active", may change the tree under root).
-  const std::string* lastPath = nullptr;
+  bool lastMovesOnly = false;
   GameObject* lastTarget = nullptr;
   for (size_t i = 0; i < curves.size(); ++i) {
     const ClipCurve& c = curves[i];
@@ -321,14 +351,14 @@ void ApplyCurves(const AnimationClipPtr& playing, GameObject* root, float localT
     const bool movesOnly = setters.curves[i].movesOnly;
     GameObject* target = root;
     if (!c.path.empty()) {
-      if (lastPath != nullptr && *lastPath == c.path) {
+      if (lastMovesOnly && setters.curves[i].pathAsBefore) {
         target = lastTarget;
       } else {
         Transform* t = Target(root->transform(), setters.curves[i]);
         target = t != nullptr ? t->gameObject() : nullptr;
       }
     }
-    lastPath = movesOnly ? &c.path : nullptr;
+    lastMovesOnly = movesOnly;
     lastTarget = target;
     if (target == nullptr) continue;
     // A property unknown when the clip was bound may have been registered since.

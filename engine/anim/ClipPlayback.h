@@ -1,6 +1,7 @@
 // Inside of the animation players: raising a clip's events over a stretch of play time and applying
 // its curves at a moment, shared by the clip player and the state-machine animator.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -67,9 +68,20 @@ struct CurveSetters {
 // Sets every curve's property at the clip's local time on the objects below root; setters stays the
 // player's between calls.
 void ApplyCurves(const AnimationClipPtr& clip, GameObject* root, float localTime, CurveSetters& setters);
+// The part of HoldsPose that reads the transforms.
+bool StillHeld(const AnimationClip& clip, GameObject* root, CurveSetters& setters);
 // True when ApplyCurves of the clip at that local time would set nothing: setters hold this clip's
 // pose from a sample at the same time, and every curve's transform still holds it. Runs no game code.
-bool HoldsPose(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters);
+// Asked every frame of every held layer, so what needs no transform is asked here.
+inline bool HoldsPose(const AnimationClip& clip, GameObject* root, float localTime, CurveSetters& setters) {
+  if (root == nullptr) return true;
+  if (setters.clip.get() != &clip || !setters.axesOnly || !setters.held || !setters.sampled ||
+      std::bit_cast<uint32_t>(setters.sampledAt) != std::bit_cast<uint32_t>(localTime) ||
+      setters.registrations != AnimationBindings::registrations()) {
+    return false;
+  }
+  return StillHeld(clip, root, setters);
+}
 
 // The frame's animation step: every live player ticks after Update (PostUpdate).
 class AnimationTicker {

@@ -582,6 +582,70 @@ TEST_F(AnimatorTest, APathBoundOnceFollowsEveryChangeOfTheTree) {
   }
 }
 
+// Names of every length, next to names one byte away from them: a clip's path reaches what Find reaches,
+// before and after either is renamed.
+TEST_F(AnimatorTest, PathsTellNamesApartByEveryByte) {
+  std::vector<GameObject*> touched;
+  AnimationBindings::Register("test.touch", [&](GameObject* go, float) { touched.push_back(go); });
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMN";
+  for (const size_t length : {1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 24, 25, 40}) {
+    const std::string name = letters.substr(0, length);
+    for (const size_t at : {size_t{0}, length / 2, length - 1}) {
+      SCOPED_TRACE(name + ", byte " + std::to_string(at));
+      std::string near = name;
+      near[at] ^= 1;
+      std::string far = name;
+      far[at] ^= 2;
+      const std::string path = name + "/" + name;
+      auto clip = std::make_shared<AnimationClip>("Move", 1.0f, WrapMode::Loop);
+      clip->AddCurve({path, "localPosition.x", AnimationCurve::Constant(0.0f, 1.0f, 4.0f)});
+      clip->AddCurve({path, "test.touch", AnimationCurve::Constant(0.0f, 1.0f, 1.0f)});
+      GameObject* root = GameObject::Create("Root");
+      GameObject* decoy = GameObject::Create(near, root->transform());
+      GameObject* top = GameObject::Create(name, root->transform());
+      GameObject* lowDecoy = GameObject::Create(near, top->transform());
+      GameObject* low = GameObject::Create(name, top->transform());
+      GameObject* nodes[] = {decoy, top, lowDecoy, low};
+      // And a clip of transform axes only, which finds its targets its own way.
+      auto axes = std::make_shared<AnimationClip>("Grow", 1.0f, WrapMode::Loop);
+      axes->AddCurve({path, "localScale.y", AnimationCurve::Constant(0.0f, 1.0f, 3.0f)});
+      for (const AnimationClipPtr& c : {AnimationClipPtr(clip), AnimationClipPtr(axes)}) {
+        auto* player = root->AddComponent<Animation>();
+        player->AddClip(c);
+        player->Play(c->name());
+      }
+      const std::vector<std::function<void()>> renames = {
+          [] {},
+          [&] { low->SetName(far); },
+          [&] { lowDecoy->SetName(name); },
+          [&] {
+            lowDecoy->SetName(near);
+            low->SetName(name);
+          },
+          [&] { top->SetName(near); },
+          [&] { decoy->SetName(name); },
+      };
+      for (size_t step = 0; step < renames.size(); ++step) {
+        renames[step]();
+        for (GameObject* n : nodes) {
+          n->transform()->SetLocalPosition(Vector3::zero());
+          n->transform()->SetLocalScale(Vector3::one());
+        }
+        touched.clear();
+        FrameLoop::Step(1.0f / 60.0f);
+        Transform* found = root->transform()->Find(path);
+        for (GameObject* n : nodes) {
+          EXPECT_FLOAT_EQ(n->transform()->localPosition().x, n->transform() == found ? 4.0f : 0.0f) << "step " << step;
+          EXPECT_FLOAT_EQ(n->transform()->localScale().y, n->transform() == found ? 3.0f : 1.0f) << "step " << step;
+        }
+        EXPECT_EQ(touched, found ? std::vector<GameObject*>{found->gameObject()} : std::vector<GameObject*>{})
+            << "step " << step;
+      }
+      Object::DestroyImmediate(root);
+    }
+  }
+}
+
 TEST_F(AnimatorTest, BrokenDataIsReportedAndSkipped) {
   LogCapture log;
   EXPECT_EQ(AnimatorController::Load("Anim/Samples/Missing"), nullptr);

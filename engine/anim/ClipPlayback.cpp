@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
+#include "engine/base/ShortText.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -105,37 +106,6 @@ void Bind(const AnimationClipPtr& clip, CurveSetters& setters) {
   }
 }
 
-uint64_t Word8(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-uint32_t Word4(const char* p) {
-  uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-// name == step, compared a word at a time in place of the library's call: the names of a tree are short,
-// and most compares are of a name with itself.
-bool SameName(const std::string& name, std::string_view step) {
-  const size_t n = name.size();
-  if (n != step.size()) return false;
-  const char* a = name.data();
-  const char* b = step.data();
-  if (n >= 8) {
-    for (size_t i = 0; i + 8 < n; i += 8) {
-      if (Word8(a + i) != Word8(b + i)) return false;
-    }
-    return Word8(a + n - 8) == Word8(b + n - 8);
-  }
-  if (n >= 4) return Word4(a) == Word4(b) && Word4(a + n - 4) == Word4(b + n - 4);
-  for (size_t i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
 // What Find(path) gives under root. The objects the path led to last time are taken again while each is
 // still the first child of its name under the one before it (Find takes the first child of the name),
 // which holds however the tree was changed in between; else the path is looked up again.
@@ -153,10 +123,10 @@ Transform* Target(Transform* under, CurveSetters::Curve& bound) {
       // among them and is never touched.
       for (Transform* child : at->children()) {
         if (child == was) {
-          first = SameName(child->gameObject()->name(), step);
+          first = SameShortText(child->gameObject()->name(), step);
           break;
         }
-        if (SameName(child->gameObject()->name(), step)) break;
+        if (SameShortText(child->gameObject()->name(), step)) break;
       }
       if (!first) break;
       at = was;
@@ -168,7 +138,7 @@ Transform* Target(Transform* under, CurveSetters::Curve& bound) {
   for (const std::string_view step : bound.steps) {
     const Transform* next = nullptr;
     for (Transform* child : at->children()) {
-      if (SameName(child->gameObject()->name(), step)) {
+      if (SameShortText(child->gameObject()->name(), step)) {
         next = child;
         bound.chain.push_back(child);
         break;

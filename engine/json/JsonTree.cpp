@@ -1,45 +1,14 @@
 #include "engine/json/JsonTree.h"
 
 #include <array>
-#include <cstring>
 #include <utility>
 
+#include "engine/base/ShortText.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonText.h"
 #include "engine/json/internal/PlainScan.h"
 
 namespace engine {
-
-namespace {
-uint64_t Load8(const char* p) {
-  uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-uint32_t Load4(const char* p) {
-  uint32_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
-// Keys are short and mostly differ in length or first letter: those are looked at first, and a key of
-// up to 16 bytes is compared as two words that may overlap, without a call.
-bool SameKey(std::string_view a, std::string_view b) {
-  const size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n == 0) return true;
-  const char* x = a.data();
-  const char* y = b.data();
-  if (x[0] != y[0]) return false;
-  if (n >= 8) {
-    if (n > 16) return std::memcmp(x, y, n) == 0;
-    return Load8(x) == Load8(y) && Load8(x + n - 8) == Load8(y + n - 8);
-  }
-  if (n >= 4) return Load4(x) == Load4(y) && Load4(x + n - 4) == Load4(y + n - 4);
-  return n < 2 || (x[1] == y[1] && (n < 3 || x[2] == y[2]));
-}
-
-}  // namespace
 
 // Reads plain JSON in one pass. A composite's members are read onto a scratch list shared by every depth
 // and moved to the tree's list in one piece when the composite closes, so that they lie side by side.
@@ -182,7 +151,7 @@ class JsonTreeBuilder : json_scan::PlainScan {
   // its place; false when the key is new.
   [[gnu::noinline]] bool TakeAgain(size_t first, const Value& member) {
     for (size_t i = first; i < used_; ++i) {
-      if (SameKey(scratch_[i].key, member.key)) {
+      if (SameShortText(scratch_[i].key, member.key)) {
         const std::string_view key = scratch_[i].key;
         scratch_[i] = member;
         scratch_[i].key = key;
@@ -268,7 +237,7 @@ JsonTree JsonTree::Read(std::string_view text) {
 const JsonTree::Value* JsonTree::FindMember(const Value& v, std::string_view key) const {
   const Value* member = values_.data() + v.first;
   for (const Value* last = member + v.count; member != last; ++member) {
-    if (SameKey(member->key, key)) return member;
+    if (SameShortText(member->key, key)) return member;
   }
   return nullptr;
 }

@@ -135,24 +135,20 @@ void LayoutGroup::WriteLayoutState(LookKey& key) const {
   WriteChildren(key);
 }
 
-// Children come, go, switch on and off, reorder or start ignoring the layout without telling it.
-// All but the last reach the scene's shape or live versions or a child's component stamp; the
+// Children come, go, switch on and off, reorder, get or lose layout elements or start ignoring the
+// layout without telling it. All but the last move the scene's shape or live versions; the
 // ignoreLayout field is read every time.
 void LayoutGroup::WriteChildren(LookKey& key) const {
   KeptChildren& kept = keptChildren_;
   const uint64_t version = 1 + Scene::shapeVersion() + Scene::liveVersion();
-  bool holds = kept.version == version;
-  for (size_t i = 0; holds && i < kept.list.size(); ++i) {
-    holds = kept.list[i].rect->gameObject()->componentStamp() == kept.list[i].components;
-  }
-  if (!holds) {
+  if (kept.version != version) {
     kept.version = version;
     kept.list.clear();
     for (Transform* t : transform()->children()) {
       auto* rt = detail::AsRect(t);
       if (rt == nullptr || !rt->gameObject()->activeInHierarchy()) continue;
       const LayoutElement* e = KindsOf(rt->gameObject()).layoutElement;
-      kept.list.push_back({rt, e != nullptr && e->isActiveAndEnabled() ? e : nullptr, rt->gameObject()->componentStamp()});
+      kept.list.push_back({rt, e != nullptr && e->isActiveAndEnabled() ? e : nullptr});
     }
   }
   for (const KeptChild& child : kept.list) {

@@ -121,12 +121,11 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
 
  private:
   // The active rectangle children with their live LayoutElement, as the watch last found them: the
-  // list holds while the scene keeps its shape and its live behaviours and no child's components
-  // change, so the watch's check of every layout pass re-reads only their ignoreLayout fields.
+  // list holds while the scene keeps its shape (components coming and going included) and its live
+  // behaviours, so the watch's check of every layout pass re-reads only their ignoreLayout fields.
   struct KeptChild {
     const RectTransform* rect;
     const LayoutElement* element;  // the one IgnoresLayout reads, when it is live
-    uint64_t components;           // the child's component stamp
   };
   struct KeptChildren {
     uint64_t version = 0;  // 0: not gathered

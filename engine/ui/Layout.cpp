@@ -3,10 +3,13 @@
 #include "engine/ui/FieldEnums.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectCast.h"
 #include "engine/ui/RectTransform.h"
@@ -65,6 +68,17 @@ bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
 
 namespace {
 
+// Several plain values added to a key at once, the same bytes as one Add each: the watch writes every
+// watched component's fields on each layout pass.
+template <typename... T>
+void AddPacked(LookKey& key, const T&... values) {
+  static_assert((std::is_trivially_copyable_v<T> && ...), "keys hold plain values");
+  std::array<char, (sizeof(T) + ...)> bytes;
+  char* at = bytes.data();
+  ((std::memcpy(at, &values, sizeof values), at += sizeof values), ...);
+  key.Add(bytes);
+}
+
 std::vector<LayoutWatch*>& Watched() {
   static std::vector<LayoutWatch*> watched;
   return watched;
@@ -112,49 +126,49 @@ void LayoutWatch::CheckAll() {
 }
 
 void LayoutElement::WriteLayoutState(LookKey& key) const {
-  key.Add(ignoreLayout);
-  for (float v : {minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight}) key.Add(v);
-  key.Add(priority);
+  AddPacked(key, ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight,
+            priority);
 }
 
 void LayoutGroup::WriteLayoutState(LookKey& key) const {
-  key.Add(padding.left);
-  key.Add(padding.right);
-  key.Add(padding.top);
-  key.Add(padding.bottom);
-  key.Add(childAlignment);
-  // Children come, go, switch on and off, reorder or start ignoring the layout without telling it.
-  for (Transform* t : transform()->children()) {
-    auto* rt = detail::AsRect(t);
-    if (rt == nullptr || !rt->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(rt)) continue;
-    key.Add(static_cast<const void*>(rt));
+  AddPacked(key, padding.left, padding.right, padding.top, padding.bottom, childAlignment);
+  WriteChildren(key);
+}
+
+// Children come, go, switch on and off, reorder, get or lose layout elements or start ignoring the
+// layout without telling it. All but the last move the scene's shape or live versions; the
+// ignoreLayout field is read every time.
+void LayoutGroup::WriteChildren(LookKey& key) const {
+  KeptChildren& kept = keptChildren_;
+  const uint64_t version = 1 + Scene::shapeVersion() + Scene::liveVersion();
+  if (kept.version != version) {
+    kept.version = version;
+    kept.list.clear();
+    for (Transform* t : transform()->children()) {
+      auto* rt = detail::AsRect(t);
+      if (rt == nullptr || !rt->gameObject()->activeInHierarchy()) continue;
+      const LayoutElement* e = KindsOf(rt->gameObject()).layoutElement;
+      kept.list.push_back({rt, e != nullptr && e->isActiveAndEnabled() ? e : nullptr});
+    }
+  }
+  for (const KeptChild& child : kept.list) {
+    if (child.element != nullptr && child.element->ignoreLayout) continue;  // as LayoutUtility::IgnoresLayout
+    key.Add(static_cast<const void*>(child.rect));
   }
 }
 
 void HorizontalOrVerticalLayoutGroup::WriteLayoutState(LookKey& key) const {
   LayoutGroup::WriteLayoutState(key);
-  key.Add(spacing);
-  key.Add(childForceExpandWidth);
-  key.Add(childForceExpandHeight);
-  key.Add(childControlWidth);
-  key.Add(childControlHeight);
+  AddPacked(key, spacing, childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight);
 }
 
 void GridLayoutGroup::WriteLayoutState(LookKey& key) const {
   LayoutGroup::WriteLayoutState(key);
-  key.Add(cellSize.x);
-  key.Add(cellSize.y);
-  key.Add(spacing.x);
-  key.Add(spacing.y);
-  key.Add(startCorner);
-  key.Add(startAxis);
-  key.Add(constraint);
-  key.Add(constraintCount);
+  AddPacked(key, cellSize.x, cellSize.y, spacing.x, spacing.y, startCorner, startAxis, constraint, constraintCount);
 }
 
 void ContentSizeFitter::WriteLayoutState(LookKey& key) const {
-  key.Add(horizontalFit);
-  key.Add(verticalFit);
+  AddPacked(key, horizontalFit, verticalFit);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {

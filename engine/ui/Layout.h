@@ -118,6 +118,28 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
   float totalMin_[2] = {0, 0};
   float totalPreferred_[2] = {0, 0};
   float totalFlexible_[2] = {0, 0};
+
+ private:
+  // The active rectangle children with their live LayoutElement, as the watch last found them: the
+  // list holds while the scene keeps its shape (components coming and going included) and its live
+  // behaviours, so the watch's check of every layout pass re-reads only their ignoreLayout fields.
+  struct KeptChild {
+    const RectTransform* rect;
+    const LayoutElement* element;  // the one IgnoresLayout reads, when it is live
+  };
+  struct KeptChildren {
+    uint64_t version = 0;  // 0: not gathered
+    std::vector<KeptChild> list;
+    KeptChildren() = default;
+    KeptChildren(const KeptChildren&) {}  // a copy has children of its own
+    KeptChildren& operator=(const KeptChildren&) {
+      version = 0;
+      list.clear();
+      return *this;
+    }
+  };
+  void WriteChildren(LookKey& key) const;
+  mutable KeptChildren keptChildren_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

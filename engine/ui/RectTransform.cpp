@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectCast.h"
 
@@ -17,10 +16,7 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 // Exactly equal (Vector2's == allows a small difference; a setter that skips must skip only no change).
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 int32_t layoutMarksHeld = 0;
-// Counts the changes of any rectangle's size, anchors or pivot; with the scene's shape version (a
-// parent changed) it stamps what rect() works out.
-uint64_t sizeChanges = 1;
-uint64_t RectStamp() { return sizeChanges + Scene::shapeVersion(); }
+uint64_t rectanglesMade = 0;
 
 using detail::AsRect;
 
@@ -33,6 +29,8 @@ bool PlacesChildren(const RectTransform* rt) {
 }
 
 }  // namespace
+
+RectTransform::RectTransform() { ++rectanglesMade; }
 
 void RectTransform::HoldLayoutMarks(bool hold) { layoutMarksHeld += hold ? 1 : -1; }
 
@@ -87,7 +85,7 @@ void RectTransform::SyncFromLocal() const {
 }
 
 void RectTransform::Apply(bool sizeChanged) {
-  if (sizeChanged) ++sizeChanges;
+  if (sizeChanged) rectMemo_.known = false;
   Vector2 ref = AnchorReference();
   Vector3 local = localPosition();
   Vector3 wanted(ref.x + anchored_.x, ref.y + anchored_.y, local.z);
@@ -178,12 +176,13 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Rect RectTransform::rect() const {
-  const uint64_t stamp = RectStamp();
-  if (rectMemo_.stamp == stamp) return rectMemo_.rect;
+  if (rectMemo_.known && rectMemo_.parent == parent() && rectMemo_.made == rectanglesMade) return rectMemo_.rect;
   Rect pr = ParentRect();
   Vector2 size = Mul(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
   rectMemo_.rect = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
-  rectMemo_.stamp = stamp;
+  rectMemo_.parent = parent();
+  rectMemo_.made = rectanglesMade;
+  rectMemo_.known = true;
   return rectMemo_.rect;
 }
 

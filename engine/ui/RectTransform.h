@@ -22,7 +22,9 @@ class RectTransform : public Transform {
   enum class Edge { Left, Right, Top, Bottom };
   enum class Axis { Horizontal, Vertical };
 
-  RectTransform() = default;
+  // Counts the rectangles made: one made for an object that has children takes over their parent's
+  // place without telling them, so rect() answers kept below it must be worked out again.
+  RectTransform();
   // Copies placement (cloning an object keeps its anchors and sizes).
   RectTransform(const RectTransform& other) = default;
 
@@ -107,16 +109,21 @@ class RectTransform : public Transform {
   mutable const Transform* appliedParent_ = nullptr;
   bool layoutDirty_ = true;
   bool layoutRoot_ = true;
-  // rect() as last worked out, and when: it stays right while no rectangle's size, anchors or pivot
-  // changed and the tree kept its shape (a raycast or a layout asks it of a whole chain of parents).
-  // A copy works its own out anew.
+  // rect() as last worked out, and under which parent: it stays right until this rectangle's size,
+  // anchors or pivot change (Apply with a size change, which a parent's change reaches through
+  // ParentRectChanged), it finds itself under another parent, or a rectangle is made (a plain
+  // transform above may have been taken over). A raycast or a layout asks it of a whole chain of
+  // parents, and the health bars move every frame, so a key that counted changes anywhere in the
+  // scene kept few answers. A copy works its own out anew.
   struct RectMemo {
     Rect rect;
-    uint64_t stamp = 0;
+    const Transform* parent = nullptr;
+    uint64_t made = 0;  // the count of rectangles made
+    bool known = false;
     RectMemo() = default;
     RectMemo(const RectMemo&) {}
     RectMemo& operator=(const RectMemo&) {
-      stamp = 0;
+      known = false;
       return *this;
     }
   };

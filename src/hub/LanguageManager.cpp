@@ -172,44 +172,21 @@ std::string LanguageManager::GetEquipSpecialInfo(int32_t equipid) const {
 }
 
 namespace {
-// The number a skill's texts go by; known is false (and a report made) for a skill in neither table.
-int32_t SkillTextId(LocalModelManager& models, int32_t skillId, bool& known) {
-  known = true;
+int32_t SkillTextId(int32_t skillId) {
+  LocalModelManager& models = LocalModelManager::Instance();
   if (models.SkillMagicianModel().GetBeanById(skillId) != nullptr) return skillId;
   if (const SkillBattle* row = models.SkillBattleModel().GetBeanById(skillId)) return row->SkillIcon;
   SdkManager::Bugly_Report("LanguageManager", Utils::FormatString("skill {0} is in neither skill table", skillId));
-  known = false;
   return skillId;
 }
 }  // namespace
 
-const LanguageManager::SkillTexts& LanguageManager::SkillTextIds(int32_t skillId) {
-  LocalModelManager& models = LocalModelManager::Instance();
-  // Loaded again, the skill tables hold their rows anew: the kept ids are then dropped.
-  const auto& magician = models.SkillMagicianModel().GetAllBeans();
-  const auto& battle = models.SkillBattleModel().GetAllBeans();
-  const SkillTables tables{&models, magician.empty() ? nullptr : &magician.front(), magician.size(),
-                           battle.empty() ? nullptr : &battle.front(), battle.size()};
-  if (!(tables == mSkillTables)) {
-    mSkillTexts.clear();
-    mSkillTables = tables;
-  }
-  if (auto it = mSkillTexts.find(skillId); it != mSkillTexts.end()) return it->second;
-  bool known = false;
-  const int32_t id = SkillTextId(models, skillId, known);
-  SkillTexts texts{Utils::GetString("技能名称", id), Utils::GetString("技能描述", id)};
-  // A skill in neither table is reported on every ask, so its ids are not kept.
-  if (!known) {
-    mUnknownSkill = std::move(texts);
-    return mUnknownSkill;
-  }
-  return mSkillTexts.emplace(skillId, std::move(texts)).first->second;
+std::string LanguageManager::GetSkillName(int32_t skillId) {
+  return GetLanguageByTID(Utils::GetString("技能名称", SkillTextId(skillId)));
 }
 
-std::string LanguageManager::GetSkillName(int32_t skillId) { return GetLanguageByTID(SkillTextIds(skillId).name); }
-
 std::string LanguageManager::GetSkillContent(int32_t skillId) {
-  return GetLanguageByTID(SkillTextIds(skillId).content);
+  return GetLanguageByTID(Utils::GetString("技能描述", SkillTextId(skillId)));
 }
 
 std::string LanguageManager::GetSecond(int64_t second) { return GetLanguageByTID("倒计时_s", second); }

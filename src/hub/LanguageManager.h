@@ -8,7 +8,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,12 +76,6 @@ class LanguageManager {
   const Language* Find(const std::string& tid) const;
   // The row's column of the current language; none for a code with no column.
   std::string Language::*Column() const;
-  // The name and description text ids of a skill, made once per skill and tables.
-  struct SkillTexts {
-    std::string name;
-    std::string content;
-  };
-  const SkillTexts& SkillTextIds(int32_t skillId);
 
   const LanguageModel::BeanDic* m_LanguageList = nullptr;
   std::map<int32_t, std::string> mStageIndexs;
@@ -94,18 +87,6 @@ class LanguageManager {
   mutable int32_t mColumnLanguage = 0;
   mutable std::string Language::*mColumn = nullptr;
   mutable bool mColumnKnown = false;
-  // Skill text ids by skill id, for the tables they were read from.
-  struct SkillTables {
-    const void* models = nullptr;
-    const void* magician = nullptr;
-    size_t magicianRows = 0;
-    const void* battle = nullptr;
-    size_t battleRows = 0;
-    bool operator==(const SkillTables&) const = default;
-  };
-  SkillTables mSkillTables;
-  std::unordered_map<int32_t, SkillTexts> mSkillTexts;
-  SkillTexts mUnknownSkill;
   // Scratch state of the last lookup.
   size_t argsLength = 0;
   size_t geti = 0;

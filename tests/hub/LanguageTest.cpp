@@ -163,7 +163,7 @@ TEST_F(LanguageTest, KeptLookupsFollowTheLanguageAndTheTables) {
   LanguageManager other;
   EXPECT_NE(other.TextsStamp(), texts.TextsStamp());  // another manager may hold other rows
 
-  // A skill's text ids are kept for the tables they came from: other tables give other names.
+  // A skill's names follow the tables they come from: other tables give other names.
   EXPECT_EQ(texts.GetSkillName(1001), "Fireball");
   ConfigSkillBattle battle;
   battle.LoadFromTextAsset("ConfigSkillBattle",

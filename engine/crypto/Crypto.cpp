@@ -1,5 +1,6 @@
 #include "engine/crypto/Crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/x509.h>
@@ -104,6 +105,11 @@ std::optional<std::string> Crypto::AesCbcDecrypt(std::string_view cipher, std::s
 }
 
 void Crypto::PrepareInBackground() {
+  // The library registers its clean-up at exit when it first starts. Started here, before the thread
+  // object below is first made, its clean-up runs after the thread is joined at exit; started on the
+  // thread, it could free the library under a set-up still under way.
+  static const bool started = OPENSSL_init_crypto(0, nullptr) == 1;
+  (void)started;
   if (Preparing().joinable()) return;
   try {
     Preparing() = std::jthread([] {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -132,22 +133,22 @@ class Warmer {
     // also waits for a thread just made to reach its loop and for the job under way: the thread
     // allocates all through both, and an allocator without fork handlers of its own (a sanitizer's)
     // would leave the child its locks held for good.
-    static Warmer* self = this;
+    self_ = this;
     static const int registered = pthread_atfork(
         [] {
-          std::unique_lock<std::mutex> hold(self->lock_);
-          self->done_.wait(hold, [] { return !self->working_ && (self->running_ || !self->thread_.joinable()); });
+          std::unique_lock<std::mutex> hold(self_->lock_);
+          self_->done_.wait(hold, [] { return !self_->working_ && (self_->running_ || !self_->thread_.joinable()); });
           hold.release();
           FaceListLock().lock();
         },
         [] {
           FaceListLock().unlock();
-          self->lock_.unlock();
+          self_->lock_.unlock();
         },
         [] {
           FaceListLock().unlock();
-          self->ForgetThread();
-          self->lock_.unlock();
+          self_->ForgetThread();
+          self_->lock_.unlock();
         });
     (void)registered;
   }
@@ -164,9 +165,8 @@ class Warmer {
     }
     if (!thread_.joinable()) {
       stop_ = false;
-      try {
-        thread_ = std::thread([this] { Run(); });
-      } catch (const std::system_error&) {
+      if (!exited_) StopBeforeTheShaperAtExit(job);
+      if (exited_ || !StartThread()) {
         hold.unlock();
         // No thread: the size is readied here and now.
         TTF_Font* font = job.lent ? job.lent : OpenFont(job.source, std::get<1>(job.key));
@@ -234,6 +234,36 @@ class Warmer {
     return nullptr;
   }
 
+  bool StartThread() {
+    try {
+      thread_ = std::thread([this] { Run(); });
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }
+
+  // The shaping library frees its shared tables at exit, in handlers it registers when a font is first
+  // made and first shaped; a warmer still opening a font then meets freed tables. So before the first
+  // thread starts, this thread opens the job's handle (lent to the job) and shapes one character, which
+  // makes those tables, and then registers the warmer's stop: handlers run in the reverse order of their
+  // registration, so the warmer has ended before any of the library's run. Called under the lock.
+  void StopBeforeTheShaperAtExit(Job& job) {
+    static bool registered = false;
+    if (registered) return;
+    if (!job.lent) job.lent = OpenFont(job.source, std::get<1>(job.key));
+    if (!job.lent) return;  // the thread's own open will fail the same way: nothing is made
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(job.lent, "0", &w, &h);
+    registered = std::atexit([] {
+                   Warmer& warmer = *self_;
+                   warmer.Stop();
+                   std::lock_guard<std::mutex> hold(warmer.lock_);
+                   warmer.exited_ = true;  // sizes asked after this are readied on the asking thread
+                 }) == 0;
+  }
+
   // In a forked child, under the lock: the thread is not there. Lent handles go back as ready ones.
   void ForgetThread() {
     new (&thread_) std::thread();  // the parent's thread object, not joinable here
@@ -279,6 +309,8 @@ class Warmer {
   std::thread thread_;
   bool running_ = false;  // the thread is in its loop: past its start, which allocates
   bool stop_ = false;
+  bool exited_ = false;  // the process is ending: no thread is started any more
+  static inline Warmer* self_ = nullptr;
 };
 
 struct FontState {

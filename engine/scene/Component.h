@@ -26,6 +26,9 @@ namespace detail {
 struct ComponentType {
   Component* (*clone)(const Component& original);
   const std::type_info* type;
+  // Whether the class (or a base between it and Component) has an OnCloned of its own: a copied tree
+  // builds its map of clones only for those.
+  bool ownOnCloned;
   // Whether the class is a Behaviour: -1 until first asked (see AsBehaviour).
   mutable int8_t behaviour = -1;
 };
@@ -43,7 +46,16 @@ Component* CloneAs(const Component& original) {
 }
 template <typename T>
 const ComponentType& ComponentTypeOf() {
-  static const ComponentType info{&CloneAs<T>, &typeid(T)};
+  // A class whose OnCloned cannot be named from here (it made its own private, or has two) counts
+  // as having one.
+  constexpr bool ownOnCloned = [] {
+    if constexpr (requires { &T::OnCloned; }) {
+      return !std::is_same_v<decltype(&T::OnCloned), void (Component::*)(const CloneMap&)>;
+    } else {
+      return true;
+    }
+  }();
+  static const ComponentType info{&CloneAs<T>, &typeid(T), ownOnCloned};
   return info;
 }
 }  // namespace detail
@@ -121,6 +133,8 @@ class Component : public Object {
   friend class detail::SceneInternals;
   friend class GameObject;
   friend Behaviour* detail::AsBehaviour(Component* component);
+  template <typename T>
+  friend const detail::ComponentType& detail::ComponentTypeOf();
 
   GameObject* gameObject_ = nullptr;
   const detail::ComponentType* type_ = nullptr;

@@ -688,24 +688,6 @@ void TakeSpare(std::vector<T>& into, std::vector<T>& spare) {
 }  // namespace
 
 GameObject* SceneInternals::CloneTree(const GameObject* original, CloneWork& work) {
-  // Whether a component's class has an OnCloned of its own: the function its table holds for that
-  // call is not the one a plain Component holds. (GCC reads the function out of a bound member
-  // pointer; elsewhere every class counts as having one, and the clones get the map as always.)
-  const auto ownOnCloned = [](Component* component) {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-    using Call = void (*)(Component*, const CloneMap&);
-    static Component* const plain = new Component();  // kept, like the scene itself
-    static const Call plainCall = reinterpret_cast<Call>(plain->*(&Component::OnCloned));
-    return reinterpret_cast<Call>(component->*(&Component::OnCloned)) != plainCall;
-#pragma GCC diagnostic pop
-#else
-    (void)component;
-    return true;
-#endif
-  };
-
   auto* object = new GameObject(original->name_);
   object->tag_ = original->tag_;
   object->layer_ = original->layer_;
@@ -724,7 +706,7 @@ GameObject* SceneInternals::CloneTree(const GameObject* original, CloneWork& wor
     object->components_.push_back(copy);
     work.pairs.emplace_back(component, copy);
     work.clones.push_back(copy);
-    if (!work.onCloned && ownOnCloned(copy)) work.onCloned = true;
+    work.onCloned = work.onCloned || component->type_->ownOnCloned;
   }
   object->transform_ = static_cast<Transform*>(object->components_.front());
   for (Transform* child : original->transform_->children_.items()) {

@@ -254,7 +254,8 @@ TEST_F(InstantiateTest, RefsIntoTreesOfAnySizeFollowTheClone) {
   }
 }
 
-// OnCloned gets the map from every class that has one: its own, a base's, or behind a second base.
+// OnCloned gets the map from every class that has one: its own, a base's, behind a second base, or
+// one the class made private.
 struct Mapping : engine::Behaviour {
   GameObject* rootObject = nullptr;
   engine::Transform* rootTransform = nullptr;
@@ -273,6 +274,9 @@ struct Tagged {
   int tag = 7;
 };
 struct MappingBehind : Tagged, Mapping {};
+class MappingHidden : public Mapping {
+  void OnCloned(const CloneMap& map) override { Mapping::OnCloned(map); }
+};
 
 TEST_F(InstantiateTest, OnClonedReachesEveryClassThatHasOne) {
   struct Case {
@@ -283,6 +287,7 @@ TEST_F(InstantiateTest, OnClonedReachesEveryClassThatHasOne) {
       {"its own", [](GameObject* o) -> Mapping* { return o->AddComponent<Mapping>(); }},
       {"a base's", [](GameObject* o) -> Mapping* { return o->AddComponent<MappingHeir>(); }},
       {"behind a second base", [](GameObject* o) -> Mapping* { return o->AddComponent<MappingBehind>(); }},
+      {"made private", [](GameObject* o) -> Mapping* { return o->AddComponent<MappingHidden>(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

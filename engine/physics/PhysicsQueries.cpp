@@ -558,7 +558,10 @@ std::span<const RaycastHit> PhysicsWorld::Cast(const GroundShape& shape, float h
   const b2Vec2 dir(dx, dz);
   // Hits are sorted by distance and collider, so where the candidates come from does not change them.
   const b2AABB swept = Swept(BoundsOf(shape), length * dir);
-  if ((static_cast<uint32_t>(mask) & movingLayers_) == 0) {
+  // A body put on one of the mask's layers since the last placing is not counted in movingLayers_ yet.
+  const bool standingOnly = (static_cast<uint32_t>(mask) & movingLayers_) == 0 &&
+                            (!MoveWatch::LayersSet() || OnlyStanding(mask));
+  if (standingOnly) {
     CollectStanding(swept, mask, triggers);
   } else {
     CollectFor(swept, mask, triggers);

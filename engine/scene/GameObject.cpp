@@ -201,7 +201,7 @@ void GameObject::SetLayer(int32_t layer) {
     Log::Error("GameObject '" + name_ + "': layer " + std::to_string(layer) + " is outside 0..31");
     return;
   }
-  if (layer != layer_ && transform_ != nullptr) detail::MoveWatch::Touch(transform_);
+  if (layer != layer_ && transform_ != nullptr) detail::MoveWatch::LayerSet(transform_);
   layer_ = layer;
 }
 

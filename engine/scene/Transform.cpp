@@ -114,6 +114,7 @@ std::vector<Transform*>& MovedList() {
   static std::vector<Transform*> moved;
   return moved;
 }
+bool g_layersSet = false;
 }  // namespace
 
 void MoveWatch::Watch(const Transform* transform) { ++transform->watchers_; }
@@ -130,7 +131,16 @@ void MoveWatch::Clear() {
     if (t != nullptr) t->movedIndex_ = -1;
   }
   moved.clear();
+  g_layersSet = false;
 }
+
+void MoveWatch::LayerSet(const Transform* transform) {
+  if (transform->watchers_ == 0) return;
+  g_layersSet = true;
+  Touch(transform);
+}
+
+bool MoveWatch::LayersSet() { return g_layersSet; }
 
 void MoveWatch::Touch(const Transform* transform) {
   if (transform->watchers_ == 0 || transform->movedIndex_ >= 0) return;

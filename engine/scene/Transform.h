@@ -33,6 +33,10 @@ class MoveWatch {
   static void Clear();
   // Lists a watched transform whose object changed in another way the copy depends on.
   static void Touch(const Transform* transform);
+  // Lists a watched transform whose object was put on another layer, and counts it: queries that
+  // answer from the copies by layer ask whether any layer was set since the list was last cleared.
+  static void LayerSet(const Transform* transform);
+  static bool LayersSet();
 };
 
 // A parent's children, or the scene's roots, in sibling order. Leaving the list needs neither a search

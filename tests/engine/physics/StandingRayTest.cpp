@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -168,15 +169,19 @@ TEST_F(StandingRayTest, RaysMeetTheStandingCollidersAsTheTreeDoes) {
 }
 
 // The standing list follows every change, and a body put on a standing layer is met at once, before any
-// placing, as the tree meets it.
+// placing, as the tree meets it; a thin sphere cast down the same line meets what the ray meets.
 TEST_F(StandingRayTest, RaysSeeEveryChangeBetweenThem) {
   engine::Rigidbody* body = bodies_[2];  // at (-1.5, -1)
-  auto met = [](Vector3 origin) {
-    std::string names;
-    for (const engine::RaycastHit& h : Physics::RaycastAll(origin, {0, 0, 1}, 20.0f, (1 << kWall) | (1 << kStone))) {
-      names += (names.empty() ? "" : " ") + h.collider->name();
-    }
-    return names;
+  auto names = [](std::span<const engine::RaycastHit> hits) {
+    std::string out;
+    for (const engine::RaycastHit& h : hits) out += (out.empty() ? "" : " ") + h.collider->name();
+    return out;
+  };
+  auto met = [&](Vector3 origin) {
+    const int32_t mask = (1 << kWall) | (1 << kStone);
+    const std::string ray = names(Physics::RaycastAll(origin, {0, 0, 1}, 20.0f, mask));
+    EXPECT_EQ(names(Physics::SphereCastAll(origin, 0.01f, {0, 0, 1}, 20.0f, mask)), ray) << "the sphere cast";
+    return ray;
   };
   struct Change {
     const char* what;

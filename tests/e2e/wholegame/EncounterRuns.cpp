@@ -16,7 +16,6 @@
 #include "src/screens/main/GuideManager.h"
 #include "src/tables/models/ShopMysticModel.h"
 #include "tests/e2e/BattleRun.h"
-#include "tests/e2e/wholegame/SaveFiles.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace encounters {
@@ -108,9 +107,9 @@ int EncounterRun(const std::string& data, const std::string& out, const std::fun
       if (save == nullptr || purse(save) >= goldBefore) return false;
       if (!SaveWritten()) return true;
       boughtAt = frame;
-      r.Set("buy.gold_file", IntAt(SaveFile("localsave.txt"), {"userInfo", gemPrice ? "Diamond" : "Gold"}));
+      r.Set("buy.gold_file", SavedWallet(gemPrice));
       r.Set("buy.gold_game", purse(save));
-      const std::map<int64_t, int64_t> bag = BagCounts(SaveFile("localequip.txt"));
+      const std::map<int64_t, int64_t> bag = SavedBag();
       r.Set("buy.bag_before", bagBefore.count(boughtID) ? bagBefore.at(boughtID) : 0);
       r.Set("buy.bag_after", bag.count(boughtID) ? bag.at(boughtID) : 0);
       r.Add("bought " + std::to_string(boughtID) + " in room " + std::to_string(player.room()));
@@ -128,7 +127,7 @@ int EncounterRun(const std::string& data, const std::string& out, const std::fun
       goldBefore = purse(save);
       r.Set("buy.gold_before", goldBefore);
       r.Set("buy.price", cell->mData->Price);
-      bagBefore = BagCounts(SaveFile("localequip.txt"));
+      bagBefore = SavedBag();
       boughtID = cell->mData->ProductId;
       r.Set("buy.id", boughtID);
       buyAt = frame;

@@ -5,18 +5,12 @@
 // game-over screen restarts with the run's gold and loot kept once.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <sstream>
+#include <string>
+
 #include "engine/base/Files.h"
-#include "engine/json/Json.h"
-#include "src/battle/BattleLinks.h"
-#include "src/battle/room/BattleModuleData.h"
-#include "src/save/FileUtils.h"
-#include "src/save/LocalPrefsEncrypt.h"
-#include "src/save/LocalSave_Guide.h"
-#include "src/screens/main/GuideManager.h"
-#include "src/tables/LocalModelManager.h"
-#include "src/tables/models/ChapterStatModel.h"
-#include "src/tables/models/ProgressModels.h"
-#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/wholegame/ChapterEndRuns.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
@@ -40,55 +34,11 @@ int32_t CountLines(const std::string& text, const std::string& part) {
   return n;
 }
 
-// The chapter run of a player who has played the guided first battle.
-int PlayChapter(Player& player, const RunOptions& options, const std::function<bool(int64_t)>& tick) {
-  return RunGame(
-      options,
-      [&](int64_t frame) {
-        if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
-        player.Tick(frame);
-        return tick(frame);
-      },
-      [&](int64_t frame) {
-        player.AfterFrame(frame);
-        return false;
-      });
-}
-
 TEST_F(ChapterEndRunTest, AChapterRunEndsOnTheGameOverScreenWhoseCloseLeadsHomeWithTheRunSaved) {
   const std::string out = File("chapter.txt");
   {
     // The game runs in a child of its own, as the other runs here do: each starts as the first one does.
-    ForkedGame child([&] {
-      Record r;
-      Player player(r, Files());
-      int64_t homeAt = -1;
-      int64_t chapterExp = -1;
-      std::pair<int64_t, int64_t> expected;
-      const int code = PlayChapter(player, RunOptions{Data()}, [&](int64_t frame) {
-        if (player.phase() == Player::Phase::kGameOver && chapterExp < 0) {
-          chapterExp = LocalModelManager::Instance().ChapterStatModel().GetExp();
-          expected = AfterExp(r.Int("before.level"), r.Int("before.exp"), chapterExp);
-        }
-        // Home again and everything on disk: what a player leaving now would find next time.
-        if (player.Done() && homeAt < 0 && SaveWritten()) {
-          homeAt = frame;
-          RecordFiles(r, "file.");
-          return true;
-        }
-        return false;
-      });
-      r.Set("test.code", code);
-      std::string unreadable;
-      for (const std::string& u : player.unreadable) unreadable += (unreadable.empty() ? "" : " | ") + u;
-      r.Set("test.unreadable", unreadable);
-      r.Set("test.home_at", homeAt);
-      r.Set("test.chapter_exp", chapterExp);
-      r.Set("test.expected_level", expected.first);
-      r.Set("test.expected_exp", expected.second);
-      r.Write(out);
-      return 0;
-    });
+    ForkedGame child([&] { return chapter_end::ChapterRun(Data(), out, Files()); });
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.Wait(std::chrono::seconds(600)), 0);
   }
@@ -140,40 +90,7 @@ TEST_F(ChapterEndRunTest, AChapterRunEndsOnTheGameOverScreenWhoseCloseLeadsHomeW
 TEST_F(ChapterEndRunTest, ACarefulPlayerClearsChapterOneAndThenChapterTwo) {
   const std::string out = File("careful.txt");
   {
-    ForkedGame child([&] {
-      Record r;
-      Player player(r, Files());
-      player.recklessAfterChoice = false;
-      player.playAgain = true;
-      int32_t battles = 0;
-      auto chapter = [] {
-        BattleModuleData* data = BattleLinks::Get().BattleData();
-        return data != nullptr ? data->Level_CurrentChapter() : -1;
-      };
-      player.onRoom = [&](int64_t) {
-        const int32_t seen = r.Has("home again") ? 2 : 1;
-        if (seen == battles) return;
-        battles = seen;
-        const std::string n = std::to_string(battles);
-        r.Set("battle" + n + ".chapter", chapter());
-        r.Set("battle" + n + ".stages", LocalModelManager::Instance().ChapterStatModel().GetTotalStageOfChapter(chapter()));
-        if (battles == 2) {
-          r.Set("battle1.layer", r.Get("run.layer"));
-          RecordSave(r, "between.");
-        }
-      };
-      const int code = PlayChapter(player, RunOptions{Data(), 60 * 60 * 40}, [&](int64_t) {
-        // This player goes from chapter to chapter: the free-chest guide's overlay is kept away, and with
-        // it the chest it would open and the guides that follow its end.
-        if (LocalSave* save = LocalSave::InstanceIfExists(); save != nullptr && save->mGuideData() != nullptr)
-          save->mGuideData()->remove();
-        if (battles == 2 && player.OnGameOver() && r.Get("battle2.layer").empty()) r.Set("battle2.layer", r.Get("run.layer"));
-        return !r.Get("battle2.layer").empty();
-      });
-      r.Set("test.code", code);
-      r.Write(out);
-      return 0;
-    });
+    ForkedGame child([&] { return chapter_end::CarefulRun(Data(), out, Files()); });
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.Wait(std::chrono::seconds(1200)), 0);
   }
@@ -195,21 +112,7 @@ TEST_F(ChapterEndRunTest, ACarefulPlayerClearsChapterOneAndThenChapterTwo) {
 TEST_F(ChapterEndRunTest, AGameKilledOnTheGameOverScreenRestartsWithTheRunsGoldAndLootKeptOnce) {
   const std::string out = File("killed.txt");
   {
-    ForkedGame child([&] {
-      Record r;
-      Player player(r, Files());
-      player.stopAtGameOver = true;
-      bool written = false;
-      PlayChapter(player, RunOptions{Data()}, [&](int64_t) {
-        if (!written && player.OnGameOver() && SaveWritten()) {
-          written = true;
-          RecordFiles(r, "file.");
-          r.Write(out);  // the test kills the game from here on
-        }
-        return false;
-      });
-      return 3;  // the run ended before the screen was reached
-    });
+    ForkedGame child([&] { return chapter_end::KilledRun(Data(), out, Files()); });
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(WaitForFile(out, std::chrono::seconds(900), &child)) << "the game-over screen was not reached";
     EXPECT_EQ(child.Kill(), SIGKILL);
@@ -226,24 +129,7 @@ TEST_F(ChapterEndRunTest, AGameKilledOnTheGameOverScreenRestartsWithTheRunsGoldA
   // The next start: the home screen, no battle to resume, the gold and the loot there once.
   const std::string restart = File("restart.txt");
   {
-    ForkedGame child([&] {
-      Record r;
-      bool resume = false;
-      int64_t homeAt = -1;
-      RunGame(RunOptions{Data(), 60 * 60}, [&](int64_t frame) {
-        resume = resume || WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn);
-        if (homeAt < 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
-        if (homeAt >= 0 && frame == homeAt + 120) {
-          RecordSave(r, "restart.");
-          return true;
-        }
-        return false;
-      });
-      r.Set("test.resume", resume ? 1 : 0);
-      r.Set("test.home_at", homeAt);
-      r.Write(restart);
-      return 0;
-    });
+    ForkedGame child([&] { return chapter_end::RestartRun(Data(), restart, Files()); });
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.Wait(std::chrono::seconds(600)), 0);
   }

@@ -7,16 +7,8 @@
 // The games run in forked children, several at once, each on its own copy of a data folder.
 #include <gtest/gtest.h>
 
-#include "src/battle/BattleLinks.h"
-#include "src/battle/room/BattleModuleData.h"
-#include "src/save/LocalPrefsEncrypt.h"
-#include "src/save/LocalSave.h"
-#include "src/save/LocalSave_Equip.h"
-#include "src/screens/main/GuideManager.h"
-#include "src/tables/LocalModelManager.h"
-#include "src/tables/models/ChapterStatModel.h"
-#include "src/tables/models/ProgressModels.h"
 #include "tests/e2e/InProcessRun.h"
+#include "tests/e2e/wholegame/KillRuns.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
@@ -35,21 +27,6 @@ class KillTest : public ::testing::Test {
   }
   fs::path dir_;
 };
-
-// What the run brought to its end, as the game-over screen settles it.
-void RecordRun(Record& r) {
-  BattleModuleData* data = BattleLinks::Get().BattleData();
-  if (data == nullptr) return;
-  r.Set("run.gold", static_cast<int64_t>(data->GetGold()));
-  int64_t pieces = 0, total = 0;
-  for (const LocalSave::EquipOne& e : data->GetEquips()) {
-    total += e.Count;
-    if (!e.Overlying()) ++pieces;
-  }
-  r.Set("run.loot_pieces", pieces);
-  r.Set("run.loot_total", total);
-  r.Set("run.layer", data->layer);
-}
 
 // Waits for the children's marks and kills each `after` its own mark appeared; false for a child whose
 // mark did not come within `limit` (it is killed too).
@@ -79,32 +56,6 @@ std::vector<bool> KillAfterMarks(std::vector<std::unique_ptr<ForkedGame>>& games
   return marked;
 }
 
-// A restart on a killed game's folder: the home screen, whether the last run is offered again, and the
-// save as the player then finds it (written to `out`).
-int Restart(const std::string& data, const std::string& out) {
-  Record r;
-  bool resume = false, intro = false, battleFirst = false;
-  int64_t homeAt = -1;
-  RunGame(RunOptions{data, 60 * 60}, [&](int64_t frame) {
-    if (frame == 1) r.Set("restart.guide_pref", LocalPrefsEncrypt::GetBool(GuideManager::GuideBattlePref, false) ? 1 : 0);
-    intro = intro || WindowUI::IsWindowOpened(WindowID::WindowID_VideoPlay);
-    if (!resume && WindowUI::IsWindowOpened(WindowID::WindowID_Battle)) battleFirst = true;
-    resume = resume || WindowUI::IsWindowOpened(WindowID::WindowID_CheckBattleIn);
-    if (homeAt < 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
-    if ((homeAt >= 0 && frame == homeAt + 120) || (battleFirst && !resume)) {
-      RecordSave(r, "restart.");
-      return true;
-    }
-    return false;
-  });
-  r.Set("test.resume", resume ? 1 : 0);
-  r.Set("test.intro", intro ? 1 : 0);
-  r.Set("test.battle_first", battleFirst ? 1 : 0);
-  r.Set("test.home_at", homeAt);
-  r.Write(out);
-  return 0;
-}
-
 TEST_F(KillTest, AKillOnTheGameOverScreenNeverLosesTheRunNorPaysItTwice) {
   ASSERT_NO_FATAL_FAILURE(e2e::StartedDataFolder(dir_ / "started"));
   // Moments after the screen opened: at once, while the writer may still be busy, and on to its third second.
@@ -123,38 +74,7 @@ TEST_F(KillTest, AKillOnTheGameOverScreenNeverLosesTheRunNorPaysItTwice) {
   // The chapter, played until the game-over screen has opened: then the mark, and the test kills.
   std::vector<std::unique_ptr<ForkedGame>> games;
   for (size_t i = 0; i < n; ++i) {
-    games.push_back(std::make_unique<ForkedGame>([&, i] {
-      Record r;
-      Player player(r, Files("run" + std::to_string(i) + "/"));
-      player.stopAtGameOver = true;
-      bool marked = false, paced = false;
-      RunGame(RunOptions{data[i]}, [&](int64_t frame) {
-        if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
-        player.Tick(frame);
-        // From the run's end on the game keeps to real time, as a player sees it: the save writer's
-        // pauses then fall where they would.
-        paced = paced || WindowUI::IsWindowOpened(WindowID::WindowID_BattleReborn) ||
-                WindowUI::IsWindowOpened(WindowID::WindowID_Rate) || player.phase() == Player::Phase::kGameOver;
-        if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        if (!marked && WindowUI::IsWindowOpened(WindowID::WindowID_GameOver)) {
-          // The frame after the screen opened (and settled the run): what a kill right now would leave.
-          marked = true;
-          RecordRun(r);
-          RecordFiles(r, "disk.");
-          // Where the account stands once paid, by the account level table the game has loaded.
-          const auto [level, exp] = AfterExp(r.Int("before.level"), r.Int("before.exp"),
-                                             LocalModelManager::Instance().ChapterStatModel().GetExp());
-          r.Set("paid.level", level);
-          r.Set("paid.exp", exp);
-          r.Write(marks[i]);
-        }
-        return false;
-      }, [&](int64_t frame) {
-        player.AfterFrame(frame);
-        return false;
-      });
-      return 3;  // the run ended before its screen was reached
-    }));
+    games.push_back(std::make_unique<ForkedGame>([&, i] { return kill_runs::GameOverRun(data[i], marks[i], Files("run" + std::to_string(i) + "/")); }));
     ASSERT_TRUE(games.back()->started());
   }
   const std::vector<bool> marked = KillAfterMarks(games, marks, moments, std::chrono::seconds(1200));
@@ -164,7 +84,7 @@ TEST_F(KillTest, AKillOnTheGameOverScreenNeverLosesTheRunNorPaysItTwice) {
   for (size_t i = 0; i < n; ++i) restarts.push_back(Path("run" + std::to_string(i) + "/restart.txt"));
   for (size_t i = 0; i < n; ++i) {
     if (!marked[i]) continue;
-    games.push_back(std::make_unique<ForkedGame>([&, i] { return Restart(data[i], restarts[i]); }));
+    games.push_back(std::make_unique<ForkedGame>([&, i] { return kill_runs::Restart(data[i], restarts[i]); }));
   }
   for (auto& game : games) EXPECT_EQ(game->Wait(std::chrono::seconds(600)), 0);
 
@@ -218,27 +138,7 @@ TEST_F(KillTest, AFirstSessionKilledInTheGuidedBattleIsOfferedAgainWithoutTheInt
   std::vector<std::unique_ptr<ForkedGame>> games;
   for (size_t i = 0; i < n; ++i) {
     games.push_back(std::make_unique<ForkedGame>([&, i] {
-      Record r;
-      Player player(r, Files("first" + std::to_string(i) + "/"));
-      player.recklessAfterChoice = false;
-      int32_t rooms = 0;
-      bool marked = false;
-      player.onRoom = [&](int64_t) {
-        if (++rooms != moments[i].room || marked) return;
-        marked = true;
-        r.Set("run.guide_pref", LocalPrefsEncrypt::GetBool(GuideManager::GuideBattlePref, false) ? 1 : 0);
-        r.Write(marks[i]);
-      };
-      RunGame(RunOptions{data[i], 60 * 60 * 8}, [&](int64_t frame) {
-        player.Tick(frame);
-        // From the mark on the game keeps to real time, as on a phone, until the test kills it.
-        if (marked) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        return false;
-      }, [&](int64_t frame) {
-        player.AfterFrame(frame);  // the pictures it asks for, which it waits for
-        return false;
-      });
-      return 3;  // the run ended before the moment
+      return kill_runs::GuidedRoomRun(data[i], marks[i], moments[i].room, Files("first" + std::to_string(i) + "/"));
     }));
     ASSERT_TRUE(games.back()->started());
   }
@@ -248,7 +148,7 @@ TEST_F(KillTest, AFirstSessionKilledInTheGuidedBattleIsOfferedAgainWithoutTheInt
   std::vector<std::string> restarts;
   for (size_t i = 0; i < n; ++i) restarts.push_back(Path("first" + std::to_string(i) + "/restart.txt"));
   for (size_t i = 0; i < n; ++i) {
-    if (marked[i]) games.push_back(std::make_unique<ForkedGame>([&, i] { return Restart(data[i], restarts[i]); }));
+    if (marked[i]) games.push_back(std::make_unique<ForkedGame>([&, i] { return kill_runs::Restart(data[i], restarts[i]); }));
   }
   for (auto& game : games) EXPECT_EQ(game->Wait(std::chrono::seconds(600)), 0);
 

@@ -9,27 +9,18 @@
 // ScreenLookBossTest.cpp. The pictures are kept with DORVELIN_KEEP_SHOTS set.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Files.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
-#include "engine/render/TextLayout.h"
-#include "engine/ui/Canvas.h"
-#include "engine/world/Camera.h"
-#include "engine/world/TextMesh.h"
-#include "src/battle/entity/BattleLogic.h"
-#include "src/core/GameNode.h"
-#include "src/save/LocalPrefsEncrypt.h"
-#include "src/save/LocalSave.h"
-#include "src/save/LocalSave_Guide.h"
-#include "src/save/RecurringEventData.h"
-#include "src/screens/main/GuideManager.h"
-#include "src/screens/main/StageListOneCtrl.h"
-#include "src/ui/WindowUI.h"
-#include "tests/e2e/BattleRun.h"
 #include "tests/e2e/wholegame/GameFolderTest.h"
 #include "tests/e2e/wholegame/ScreenLookChecks.h"
+#include "tests/e2e/wholegame/ScreenLookRuns.h"
 #include "tests/e2e/wholegame/WholeGamePlayer.h"
 
 namespace {
@@ -55,50 +46,7 @@ TEST_F(ScreenLookRunTest, EveryScreenOfAChapterRunFitsAndKeepsTheWorldBelowItsWi
     const std::string out = File("look-" + size + ".txt");
     auto shot = [&](const std::string& name) { return File(size + "-" + name); };
     {
-      ForkedGame child([&] {
-        Record r;
-        Player player(r, shot);
-        // The second room is pictured as it is entered (its sign names it over the door); the back key
-        // there opens the pause window, pictured once it has shown.
-        int64_t pressAt = -1, pauseAt = -1;
-        player.onRoom = [&](int64_t frame) {
-          if (player.room() == 1 && pressAt < 0) {
-            player.Shot(frame + 20, "room1.png");
-            pressAt = frame + 30;
-          }
-        };
-        RunOptions options{Data()};
-        options.width = device.width;
-        options.height = device.height;
-        const int code = RunGame(
-            options,
-            [&](int64_t frame) {
-              if (frame == 0) LocalPrefsEncrypt::SetBool(GuideManager::GuideBattlePref, true);
-              if (frame == pressAt) engine::Input::InjectKeyPress(engine::KeyCode::Escape);
-              player.Tick(frame);
-              return player.Done() || (player.OnGameOver() && r.Has("shot gameover.png"));
-            },
-            [&](int64_t frame) {
-              if (pauseAt < 0 && !Panel("PauseUIPanel").empty()) {
-                pauseAt = frame;
-                player.Shot(frame + 10, "pause.png");
-              }
-              const size_t seen = r.trace.size();
-              player.AfterFrame(frame);
-              RereadNewPictures(r, seen, player);
-              return false;
-            });
-        auto joined = [](const std::vector<std::string>& lines) {
-          std::string all;
-          for (const std::string& line : lines) all += (all.empty() ? "" : " | ") + line;
-          return all;
-        };
-        r.Set("test.code", code);
-        r.Set("test.unreadable", joined(player.unreadable));
-        r.Set("test.over_windows", joined(player.overWindows));
-        r.Write(out);
-        return 0;
-      });
+      ForkedGame child([&] { return screen_look::ChapterLookRun(Data(), out, device.width, device.height, shot); });
       ASSERT_TRUE(child.started());
       ASSERT_EQ(child.Wait(std::chrono::seconds(600)), 0);
     }
@@ -129,62 +77,14 @@ class WheelLookTest : public GameFolderTest {
 TEST_F(WheelLookTest, TheLuckyWheelsPartsReadWholeOnEveryDevice) {
   const std::optional<std::string> season = engine::Files::ReadAll(std::string(DORVELIN_CONTENT_DIR) + "/backend/title/LuckyWheelReward.json");
   ASSERT_TRUE(season.has_value());
-  const nlohmann::json shipped = nlohmann::json::parse(*season);
+  const std::vector<screen_look::WheelPart> parts = screen_look::ShippedWheelParts(*season);
   for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     SCOPED_TRACE(size);
     const std::string out = File("wheel-" + size + ".txt");
     auto shot = [&](const std::string& name) { return File(size + "-" + name); };
     {
-      ForkedGame child([&] {
-        Record r;
-        std::vector<std::string> unreadable;
-        RunOptions options{Data()};
-        options.width = width;
-        options.height = height;
-        options.frames = 60 * 30;
-        int64_t homeAt = 0, openAt = 0;
-        bool done = false;
-        const int code = RunGame(
-            options,
-            [&](int64_t frame) {
-              if (homeAt == 0 && WindowUI::IsWindowOpened(WindowID::WindowID_Main)) homeAt = frame;
-              // The home screen's guides would dim it; the day's login reward pops up over it first: put
-              // away as a player would.
-              if (LocalSave* save = LocalSave::InstanceIfExists(); save != nullptr && save->mGuideData() != nullptr)
-                save->mGuideData()->remove();
-              for (WindowID popup : {WindowID::WindowID_DailyLoginReward, WindowID::WindowID_RewardSimple})
-                if (openAt == 0 && WindowUI::IsWindowOpened(popup)) WindowUI::CloseWindow(popup);
-              if (homeAt > 0 && openAt == 0 && frame >= homeAt + 60) {
-                openAt = frame;
-                if (RecurringEventData* data = LocalSave::Instance()->mRecurringEventData()) {
-                  data->WheelParts.clear();
-                  for (const nlohmann::json& part : shipped.at("WheelParts"))
-                    data->WheelParts.push_back({part.at("ID").get<int32_t>(), part.at("Reward").get<std::string>(),
-                                                part.at("Weight").get<int32_t>()});
-                  r.Set("wheel.parts", static_cast<int64_t>(data->WheelParts.size()));
-                }
-                WindowUI::ShowWindow(WindowID::WindowID_LuckyWheel);
-              }
-              return done;
-            },
-            [&](int64_t frame) {
-              if (openAt == 0 || frame != openAt + 60) return false;
-              engine::UiTestDriver::SaveScreenshot(shot("wheel.png"));
-              r.Add("shot wheel.png");
-              r.Set("wheel.open", WindowUI::IsWindowOpened(WindowID::WindowID_LuckyWheel) ? 1 : 0);
-              for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) unreadable.push_back("wheel.png: " + text);
-              for (const std::string& text : WordsBrokenOverLines()) unreadable.push_back("wheel.png: " + text);
-              for (const std::string& text : UnderTheCurrencyBar(Panel("LuckyWheelUIPanel"))) unreadable.push_back("wheel.png: " + text);
-              for (const std::string& text : OtherLanguagesUnreadable("wheel.png")) unreadable.push_back(text);
-              done = true;
-              return false;
-            });
-        r.Set("test.code", code);
-        r.Set("test.unreadable", Joined(unreadable));
-        r.Write(out);
-        return 0;
-      });
+      ForkedGame child([&] { return screen_look::WheelLookRun(Data(), out, width, height, shot, parts); });
       ASSERT_TRUE(child.started());
       ASSERT_EQ(child.Wait(std::chrono::seconds(300)), 0);
     }
@@ -215,37 +115,7 @@ TEST_F(IntroLookTest, TheIntroFitsEveryDevice) {
     const std::string out = File("intro-" + size + ".txt");
     auto shot = [&](const std::string& name) { return File(size + "-" + name); };
     {
-      ForkedGame child([&] {
-        Record r;
-        std::vector<std::string> unreadable;
-        RunOptions options{Data()};
-        options.width = width;
-        options.height = height;
-        options.frames = 60 * 12;
-        bool done = false;
-        auto take = [&](const std::string& name) {
-          engine::UiTestDriver::SaveScreenshot(shot(name));
-          r.Add("shot " + name);
-          for (const std::string& text : engine::UiTestDriver::TextsThatDoNotFit()) unreadable.push_back(name + ": " + text);
-        };
-        const int code = RunGame(
-            options, [&](int64_t) { return done; },
-            [&](int64_t frame) {
-              if (frame == 60) take("intro-1s.png");
-              if (frame == 180) take("intro-3s.png");
-              if (frame == 300) {
-                take("intro-5s.png");
-                done = true;
-              }
-              return false;
-            });
-        std::string all;
-        for (const std::string& line : unreadable) all += (all.empty() ? "" : " | ") + line;
-        r.Set("test.code", code);
-        r.Set("test.unreadable", all);
-        r.Write(out);
-        return 0;
-      });
+      ForkedGame child([&] { return screen_look::IntroLookRun(Data(), out, width, height, shot); });
       ASSERT_TRUE(child.started());
       ASSERT_EQ(child.Wait(std::chrono::seconds(300)), 0);
     }

@@ -10,3 +10,7 @@ nlohmann::ordered_json ParseByLibrary(const std::string& text);
 // The curves of a clip file as the library's values give them, one line each, in the form the clip
 // tests compare against (a file of its own for the same reason).
 std::string CurvesByLibrary(const nlohmann::ordered_json& root);
+
+// The layers of a controller file as the library's values give them, one line each, in the form the
+// controller tests compare against; throws the library's exception where a value has a wrong kind.
+std::string LayersByLibrary(const nlohmann::ordered_json& root);

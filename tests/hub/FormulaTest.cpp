@@ -12,7 +12,6 @@
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/ChestModels.h"
 #include "tests/hub/HubTestSupport.h"
-#include "tests/hub/TableFixtures.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ TEST_F(FormulaTest, DefenceAndGoldPrice) {
   EXPECT_FLOAT_EQ(Formula::GetDefence(100), 100.0f / 300.0f);
   GameConfig::MapGood().StandardDefence = 0;
 
-  core_fixtures::LoadTables();  // gold packs 101 to 103 at 10, 40 and 120 gems
+  hub_fixtures::LoadCoreTables();  // gold packs 101 to 103 at 10, 40 and 120 gems
   EXPECT_EQ(Formula::GetNeedDiamond(100), 0);  // no save, no gold tiers: reported, free of charge
   // The save's gold packs: level 1 of the idle-gold card gives 5 gold a minute, so 2400, 7200 and 21600.
   static ConfigAfkReward afk;

@@ -14,7 +14,6 @@
 #include "src/save/SaveLinks.h"
 #include "src/tables/TableLinks.h"
 #include "tests/hub/HubTestSupport.h"
-#include "tests/hub/TableFixtures.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ class GameLinksTest : public HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
-    core_fixtures::LoadTables();
+    hub_fixtures::LoadCoreTables();
     LanguageManager::SetDeviceSystemLanguageForTest(10);  // English
   }
   void TearDown() override {

@@ -33,7 +33,7 @@ TEST_F(GameLogicTest, ChapterBattleSpendsKeysAndDrawsATransaction) {
 }
 
 TEST_F(GameLogicTest, OtherBattleStarts) {
-  core_fixtures::LoadTables();  // DailyType 302 costs 3 keys
+  hub_fixtures::LoadCoreTables();  // DailyType 302 costs 3 keys
   HoldManager* hold = MakeHolders();
   LocalSave* save = LocalSave::Instance();
   save->InitData();

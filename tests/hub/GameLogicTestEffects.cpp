@@ -48,7 +48,7 @@ TEST_F(GameLogicTest, CriticalHeroHitsShakeOnlyInARunningRoom) {
 }
 
 TEST_F(GameLogicTest, EffectsByFxRowAtAPosition) {
-  core_fixtures::LoadTables();  // fx 9001 is "Effect/Battle/Heal"
+  hub_fixtures::LoadCoreTables();  // fx 9001 is "Effect/Battle/Heal"
   MakeHolders();
   BattleLogic::PlayEffect(9001, {1, 0, 2});
   engine::GameObject* spark = FindByName("Effect/Battle/Heal");

@@ -32,7 +32,6 @@
 #include "src/tables/GameConfig.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/hub/RecordingSound.h"
-#include "tests/hub/TableFixtures.h"
 
 namespace game_logic_test {
 

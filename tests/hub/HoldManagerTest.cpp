@@ -14,7 +14,6 @@
 #include "src/screens/main/GuideManager.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/hub/RecordingSound.h"
-#include "tests/hub/TableFixtures.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ class HoldManagerTest : public HubTest {
     release = root->AddComponent<ReleaseManager>();
     hold->SetSound(&sound);
     // Preload rows 0 (bullets, effects, goods, sounds), 3 and 5 (empty).
-    core_fixtures::LoadTables();
+    hub_fixtures::LoadCoreTables();
   }
   HoldManager* hold = nullptr;
   ReleaseManager* release = nullptr;

@@ -6,6 +6,7 @@
 #include "src/save/SaveLinks.h"
 #include "src/tables/TableLinks.h"
 #include "src/ui/WindowUI.h"
+#include "tests/hub/TableFixtures.h"
 
 void HubTest::SetUp() {
   CoreTest::SetUp();
@@ -21,3 +22,5 @@ void HubTest::TearDown() {
   CoreTest::TearDown();
   LocalSave::ResetForTest();
 }
+
+void hub_fixtures::LoadCoreTables() { core_fixtures::LoadTables(); }

@@ -10,3 +10,9 @@ class HubTest : public CoreTest {
   void SetUp() override;
   void TearDown() override;
 };
+
+namespace hub_fixtures {
+// The small design tables of tests/fixtures/core (TableFixtures.h), loaded once per test program; from
+// HubTestSupport.cpp, so that the tests that need them do not each read the tables' headers.
+void LoadCoreTables();
+}  // namespace hub_fixtures

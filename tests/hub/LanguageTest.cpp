@@ -11,11 +11,12 @@
 #include "tests/ui/NoteRecorder.h"
 #include "src/save/LocalPrefsEncrypt.h"
 #include "src/save/LocalSave_Stage.h"
+#include "src/tables/BattleTables.h"
 #include "src/tables/HeroTables.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/LanguageModel.h"
+#include "src/tables/models/SkillModels.h"
 #include "tests/hub/HubTestSupport.h"
-#include "tests/hub/TableFixtures.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class LanguageTest : public HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
-    core_fixtures::LoadTables();
+    hub_fixtures::LoadCoreTables();
     LanguageManager::SetDeviceSystemLanguageForTest(10);
     recorder = std::make_unique<NoteRecorder>(std::vector<std::string>{"PUB_LANGUAGE_UPDATE"});
   }

@@ -11,8 +11,6 @@
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleSystem.h"
 #include "src/battle/entity/BodyMask.h"
-#include "src/screens/main/ActiveUICtrl.h"
-#include "src/screens/main/ChallengeUICtrl.h"
 #include "src/screens/main/AfkChestUICtrl.h"
 #include "src/screens/main/AutoRotate.h"
 #include "src/screens/main/BulletUICtrl.h"
@@ -26,18 +24,8 @@
 #include "src/screens/main/MainUIPageBattleCtrl.h"
 #include "src/screens/main/MainUIButtonGroup.h"
 #include "src/screens/main/MainUIPageBattlePlusCtrl.h"
-#include "src/screens/main/NextChapterUICtrl.h"
-#include "src/screens/main/ScrollIntStageListCtrl.h"
-#include "src/screens/main/StageListUICtrl.h"
 #include "src/screens/shop/BoxRevealUICtrls.h"
-#include "src/screens/shop/GoldBuyUICtrl.h"
-#include "src/screens/shop/PurChaseOKUICtrl.h"
-#include "src/screens/shop/ShopOneDiamond.h"
-#include "src/screens/shop/ShopSingleUICtrl.h"
 #include "src/screens/progression/RegisterProgressionScreens.h"
-#include "src/screens/main/UnlockStageLevelCtrl.h"
-#include "src/screens/main/UnlockStageSkillCtrl.h"
-#include "src/screens/main/UnlockStageUICtrl.h"
 #include "src/screens/shop/KeyBuyUICtrl.h"
 #include "src/ui/ButtonCtrl.h"
 #include "src/ui/GoldTextCtrl.h"
@@ -47,6 +35,11 @@
 #include "src/ui/UiLinks.h"
 
 using engine::ComponentTypes;
+
+// The controllers of the chapter and key windows and of the activity and challenge windows, registered
+// in RegisterBattlePageWindows.cpp so that neither file builds every class of the page.
+void RegisterBattlePageChapterWindows();
+void RegisterBattlePageActivityWindows();
 
 namespace {
 
@@ -105,39 +98,9 @@ void RegisterWidgets() {
   ComponentTypes::Register<GoldDropFake3D>("GoldDropFake3D", &GoldDropFake3D::ReadFields);
 }
 
-void RegisterActivityWindows() {
-  ComponentTypes::Register<ActiveOneCtrl>("ActiveOneCtrl", &ActiveOneCtrl::ReadFields);
-  ComponentTypes::Register<ScrollIntActiveCtrl>("ScrollIntActiveCtrl", &ScrollIntActiveCtrl::ReadFields);
-  ComponentTypes::Register<ActiveDiffCtrl>("ActiveDiffCtrl", &ActiveDiffCtrl::ReadFields);
-  ComponentTypes::Register<ActiveInfoCtrl>("ActiveInfoCtrl", &ActiveInfoCtrl::ReadFields);
-  ComponentTypes::Register<ActiveUICtrl>("ActiveUICtrl", &ActiveUICtrl::ReadFields);
-  ComponentTypes::Register<ChallengeOneCtrl>("ChallengeOneCtrl", &ChallengeOneCtrl::ReadFields);
-  ComponentTypes::Register<ChallengeConditionOneCtrl>("ChallengeConditionOneCtrl", &ChallengeConditionOneCtrl::ReadFields);
-  ComponentTypes::Register<ChallengeConditionUICtrl>("ChallengeConditionUICtrl", &ChallengeConditionUICtrl::ReadFields);
-  ComponentTypes::Register<ChallengeInfoCtrl>("ChallengeInfoCtrl", &ChallengeInfoCtrl::ReadFields);
-  ComponentTypes::Register<ChallengeUICtrl>("ChallengeUICtrl", &ChallengeUICtrl::ReadFields);
-}
-
 void RegisterPages() {
   ComponentTypes::Register<MainUIPageBattleCtrl>("MainUIPageBattleCtrl", &MainUIPageBattleCtrl::ReadFields);
   ComponentTypes::Register<MainUIPageBattlePlusCtrl>("MainUIPageBattlePlusCtrl", &MainUIPageBattlePlusCtrl::ReadFields);
-}
-
-void RegisterChapterWindows() {
-  ComponentTypes::Register<StageListOneCtrl>("StageListOneCtrl", &StageListOneCtrl::ReadFields);
-  ComponentTypes::Register<ScrollIntStageListCtrl>("ScrollIntStageListCtrl", &ScrollIntStageListCtrl::ReadFields);
-  ComponentTypes::Register<StageListUICtrl>("StageListUICtrl", &StageListUICtrl::ReadFields);
-  ComponentTypes::Register<UnlockStageLevelCtrl>("UnlockStageLevelCtrl", &UnlockStageLevelCtrl::ReadFields);
-  ComponentTypes::Register<UnlockStageSkillOneCtrl>("UnlockStageSkillOneCtrl", &UnlockStageSkillOneCtrl::ReadFields);
-  ComponentTypes::Register<UnlockStageSkillCtrl>("UnlockStageSkillCtrl", &UnlockStageSkillCtrl::ReadFields);
-  ComponentTypes::Register<UnlockStageUICtrl>("UnlockStageUICtrl", &UnlockStageUICtrl::ReadFields);
-  ComponentTypes::Register<NextChapterUICtrl>("NextChapterUICtrl", &NextChapterUICtrl::ReadFields);
-  ComponentTypes::Register<KeyBuyUICtrl>("KeyBuyUICtrl", &KeyBuyUICtrl::ReadFields);
-  ComponentTypes::Register<GoldBuyUICtrl>("GoldBuyUICtrl", &GoldBuyUICtrl::ReadFields);
-  ComponentTypes::Register<ShopSingleUICtrl>("ShopSingleUICtrl", &ShopSingleUICtrl::ReadFields);
-  ComponentTypes::Register<PurChaseOKUICtrl>("PurChaseOKUICtrl", &PurChaseOKUICtrl::ReadFields);
-  ComponentTypes::Register<ShopOneDiamond>("ShopOneDiamond", &ShopOneDiamond::ReadFields);
-  ComponentTypes::Register<ShopItemDiamond>("ShopItemDiamond", &ShopItemDiamond::ReadFields);
 }
 
 }  // namespace
@@ -145,8 +108,8 @@ void RegisterChapterWindows() {
 void RegisterBattlePage(engine::ClassRegistry<WindowMediator>& windows) {
   RegisterWidgets();
   RegisterPages();
-  RegisterChapterWindows();
-  RegisterActivityWindows();
+  RegisterBattlePageChapterWindows();
+  RegisterBattlePageActivityWindows();
   windows.Register<ActiveMediator>("ActiveMediator");
   windows.Register<ChallengeMediator>("ChallengeMediator");
   windows.Register<StageListMediator>("StageListMediator");

@@ -8,41 +8,11 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/base/Files.h"
-#include "engine/json/Json.h"
+#include "tests/engine/anim/ClipByLibrary.h"
 
 using namespace engine;
 
 namespace {
-
-// What the library's values say the clip file holds, written out field by field.
-std::string ByLibrary(const Json& root, const std::string& fallbackName) {
-  std::ostringstream out;
-  out << root.value("name", fallbackName) << " " << root.value("length", 0.0f) << " "
-      << root.value("wrapMode", std::string("Once")) << "\n";
-  std::vector<std::pair<float, std::string>> events;
-  for (const Json& e : root.value("events", Json::array())) {
-    std::ostringstream line;
-    line << e.value("time", 0.0f) << " " << e.value("function", std::string()) << " " << e.value("string", std::string())
-         << " " << e.value("float", 0.0f) << " " << e.value("int", 0);
-    events.emplace_back(e.value("time", 0.0f), line.str());
-  }
-  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [time, line] : events) out << "event " << line << "\n";
-  for (const Json& c : root.value("curves", Json::array())) {
-    out << "curve " << c.value("path", std::string()) << " " << c.value("property", std::string());
-    std::vector<std::array<float, 4>> keys;
-    for (const Json& k : c.value("keys", Json::array())) {
-      if (!k.is_array() || k.size() < 2) continue;
-      std::array<float, 4> key{};
-      for (size_t i = 0; i < std::min<size_t>(4, k.size()); ++i) key[i] = k[i].get<float>();
-      keys.push_back(key);
-    }
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
-    for (const auto& k : keys) out << " (" << k[0] << "," << k[1] << "," << k[2] << "," << k[3] << ")";
-    out << "\n";
-  }
-  return out.str();
-}
 
 std::string WrapName(WrapMode w) {
   switch (w) {
@@ -74,13 +44,13 @@ TEST(ClipReadTest, EveryShippedClipReadsAsTheLibraryReadsIt) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DORVELIN_CONTENT_DIR)) {
     if (entry.path().extension() != ".json") continue;
     const std::string text = Files::ReadAll(entry.path().string()).value_or("");
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("wrapMode") || root.contains("layers")) continue;
+    const std::optional<std::string> byLibrary = ClipByLibrary(text, entry.path().stem().string());
+    if (!byLibrary) continue;
     ++clips;
     SCOPED_TRACE(entry.path().string());
     auto clip = AnimationClip::Parse(text, entry.path().stem().string());
     ASSERT_TRUE(clip);
-    EXPECT_EQ(ByEngine(*clip), ByLibrary(root, entry.path().stem().string()));
+    EXPECT_EQ(ByEngine(*clip), *byLibrary);
   }
   EXPECT_GT(clips, 0);
 }

@@ -10,83 +10,11 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/base/Files.h"
-#include "engine/json/Json.h"
+#include "tests/engine/anim/ControllerByLibrary.h"
 
 using namespace engine;
 
 namespace {
-
-const char* const kTypes[] = {"Float", "Int", "Bool", "Trigger"};
-const char* const kModes[] = {"If", "IfNot", "Greater", "Less", "Equals", "NotEqual"};
-
-bool Known(const std::string& name, const auto& names) {
-  return std::find(std::begin(names), std::end(names), name) != std::end(names);
-}
-
-// What the library's values say the controller file holds, written out field by field, with the clip
-// each clip name resolves to; empty when a field has a kind the library refuses.
-std::string ByLibrary(std::string_view text, const std::string& fallbackName) {
-  Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) return {};
-  std::ostringstream out;
-  try {
-    out << root.value("name", fallbackName) << "\n";
-    for (const Json& p : root.value("parameters", Json::array())) {
-      const std::string name = p.value("name", std::string());
-      const std::string type = p.value("type", std::string("Float"));
-      if (name.empty() || !Known(type, kTypes)) continue;
-      const Json& d = p.contains("default") ? p["default"] : Json(0);
-      out << "parameter " << name << " " << type << " " << (d.is_boolean() ? (d.get<bool>() ? 1.0f : 0.0f) : d.get<float>())
-          << "\n";
-    }
-    if (root.contains("clips")) {
-      for (const auto& [clipName, path] : root["clips"].items()) {
-        AnimationClipPtr clip = path.is_string() ? AnimationClips::Get(path.get<std::string>()) : nullptr;
-        if (clip) out << "clip " << clipName << " " << clip->name() << "\n";
-      }
-    }
-    for (const Json& l : root.value("layers", Json::array())) {
-      out << "layer " << l.value("name", std::string("Base Layer"));
-      std::vector<std::string> states;
-      for (const Json& s : l.value("states", Json::array())) {
-        const std::string name = s.value("name", std::string());
-        const std::string clip = s.value("clip", name);
-        const float speed = s.value("speed", 1.0f);
-        const std::string speedParameter = s.value("speedParameter", std::string());
-        if (name.empty()) continue;
-        states.push_back(name);
-        out << " | state " << name << " " << clip << " " << speed << " " << speedParameter;
-      }
-      out << " | default " << l.value("default", states.empty() ? std::string() : states.front());
-      const auto has = [&](const std::string& s) { return std::find(states.begin(), states.end(), s) != states.end(); };
-      for (const Json& t : l.value("transitions", Json::array())) {
-        std::string from = t.value("from", std::string());
-        if (from == "Any") from.clear();
-        const std::string to = t.value("to", std::string());
-        const bool exit = t.value("hasExitTime", false);
-        const float exitTime = t.value("exitTime", 1.0f);
-        const float offset = t.value("offset", 0.0f);
-        bool ok = has(to) && (from.empty() || has(from));
-        std::ostringstream conditions;
-        int count = 0;
-        for (const Json& cj : t.value("conditions", Json::array())) {
-          const std::string parameter = cj.value("parameter", std::string());
-          const float threshold = cj.value("threshold", 0.0f);
-          const std::string mode = cj.value("mode", std::string("If"));
-          ok = ok && Known(mode, kModes);
-          conditions << " " << parameter << " " << mode << " " << threshold;
-          ++count;
-        }
-        if (!ok || (count == 0 && !exit)) continue;
-        out << " | " << from << "->" << to << " " << exit << " " << exitTime << " " << offset << conditions.str();
-      }
-      out << "\n";
-    }
-  } catch (const Json::exception&) {
-    return {};
-  }
-  return out.str();
-}
 
 // The same written out from what the engine read; clipNames are the names the library resolved.
 std::string ByEngine(const AnimatorController& c, const std::vector<std::string>& clipNames) {
@@ -137,13 +65,11 @@ TEST_F(ControllerReadTest, EveryShippedControllerReadsAsTheLibraryReadsIt) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DORVELIN_CONTENT_DIR)) {
     if (entry.path().extension() != ".json") continue;
     const std::string text = Files::ReadAll(entry.path().string()).value_or("");
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("layers") || root.contains("wrapMode")) continue;
-    if (!root["layers"].is_array() || root["layers"].empty() || !root["layers"][0].contains("states")) continue;
+    if (!IsControllerByLibrary(text)) continue;
     ++controllers;
     SCOPED_TRACE(entry.path().string());
     const std::string name = entry.path().stem().string();
-    const std::string expected = ByLibrary(text, name);
+    const std::string expected = ControllerByLibrary(text, name);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(Read(text, name, expected), expected);
   }
@@ -186,7 +112,7 @@ TEST_F(ControllerReadTest, OddTextsReadAsTheLibraryReadsThem) {
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
-    const std::string expected = ByLibrary(text, "odd");
+    const std::string expected = ControllerByLibrary(text, "odd");
     EXPECT_EQ(Read(text, "odd", expected), expected);
   }
 }

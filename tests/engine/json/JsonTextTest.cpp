@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/json/JsonText.h"
+#include "tests/engine/anim/LibraryParse.h"
 
 using engine::Json;
 
@@ -47,7 +48,7 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
-Json Library(const std::string& text) { return Json::parse(text, nullptr, false); }
+Json Library(const std::string& text) { return ParseByLibrary(text); }
 
 TEST(ParseJsonTest, ReadsWhatTheLibraryReads) {
   const std::vector<std::string> texts = {

@@ -10,10 +10,10 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/json/Json.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextLayout.h"
 #include "engine/sprite/SpriteAtlas.h"
+#include "tests/engine/sprite/AtlasFilesByLibrary.h"
 
 using namespace engine;
 
@@ -64,18 +64,14 @@ TEST_F(PictureGalleryTest, EveryPictureUnderArtIsUsedByAnAtlasOrAClip) {
   for (const std::string& name : AtlasNames()) {
     auto text = Files::ReadAll(Files::Join(DORVELIN_CONTENT_DIR, "Atlas/" + name + ".json"));
     ASSERT_TRUE(text) << name;
-    Json root = Json::parse(*text);
-    for (const auto& [sprite, entry] : root["sprites"].items()) {
-      if (entry.contains("svg")) used.insert(entry["svg"].get<std::string>());
-    }
+    for (const std::string& picture : SvgPicturesByLibrary(*text)) used.insert(picture);
   }
   // The video clips show pictures of their own, frame by frame.
   for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(DORVELIN_CONTENT_DIR) / "Video")) {
     if (file.path().extension() != ".json") continue;
     auto text = Files::ReadAll(file.path().string());
     ASSERT_TRUE(text) << file.path();
-    const Json clip = Json::parse(*text);
-    for (const auto& frame : clip["frames"]) used.insert(frame["picture"].get<std::string>());
+    for (const std::string& picture : VideoPicturesByLibrary(*text)) used.insert(picture);
   }
   std::filesystem::path art = std::filesystem::path(DORVELIN_CONTENT_DIR) / "Art";
   int pictures = 0;

@@ -2,9 +2,9 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/json/Json.h"
 #include "engine/sprite/HtmlColor.h"
 #include "engine/sprite/SpriteAtlas.h"
+#include "tests/engine/sprite/AtlasFilesByLibrary.h"
 
 using namespace engine;
 
@@ -114,26 +114,24 @@ TEST_F(SpriteAtlasTest, EveryShippedAtlasHoldsWhatItsFileSays) {
     if (file.size() < 5 || file.substr(file.size() - 5) != ".json") continue;
     auto text = Files::ReadAll(Files::Join(Files::Join(DORVELIN_CONTENT_DIR, "Atlas"), file));
     ASSERT_TRUE(text) << file;
-    const Json root = Json::parse(*text);
+    const std::vector<AtlasEntryByLibrary> entries = AtlasEntriesByLibrary(*text);
     auto atlas = SpriteAtlas::Parse(file, *text);
     ASSERT_TRUE(atlas) << file;
-    EXPECT_EQ(atlas->spriteCount(), static_cast<int32_t>(root["sprites"].size())) << file;
-    for (const auto& [name, entry] : root["sprites"].items()) {
+    EXPECT_EQ(atlas->spriteCount(), static_cast<int32_t>(entries.size())) << file;
+    for (const AtlasEntryByLibrary& entry : entries) {
+      const std::string& name = entry.name;
       SpritePtr sprite = atlas->GetSprite(name);
       ASSERT_TRUE(sprite) << file << " " << name;
       EXPECT_EQ(sprite->name(), name);
-      const Json border = entry.value("border", Json::array({0, 0, 0, 0}));
       const float scale = sprite->pixelsPerUnit();
-      EXPECT_EQ(sprite->border().left, border[0].get<float>() * scale) << name;
-      EXPECT_EQ(sprite->border().bottom, border[3].get<float>() * scale) << name;
-      const Json pivot = entry.value("pivot", Json::array({0.5, 0.5}));
-      EXPECT_EQ(sprite->pivot(), Vector2(pivot[0].get<float>(), pivot[1].get<float>())) << name;
-      if (entry.contains("rect")) {
-        const Json& r = entry["rect"];
-        EXPECT_EQ(sprite->textureRect(), Rect(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()))
-            << name;
-      } else if (entry.contains("size")) {
-        EXPECT_EQ(sprite->size(), Vector2(entry["size"][0].get<float>(), entry["size"][1].get<float>())) << name;
+      EXPECT_EQ(sprite->border().left, entry.border[0] * scale) << name;
+      EXPECT_EQ(sprite->border().bottom, entry.border[3] * scale) << name;
+      EXPECT_EQ(sprite->pivot(), Vector2(entry.pivot[0], entry.pivot[1])) << name;
+      if (entry.hasRect) {
+        const float* r = entry.rect;
+        EXPECT_EQ(sprite->textureRect(), Rect(r[0], r[1], r[2], r[3])) << name;
+      } else if (entry.hasSize) {
+        EXPECT_EQ(sprite->size(), Vector2(entry.size[0], entry.size[1])) << name;
       }
     }
   }

@@ -4,19 +4,7 @@
 
 #include "tests/screens/battle/TurnTablesTestEnv.h"
 
-namespace {
-
-using K = TurnTableType;
-
-TEST_F(TurnTablesTest, TheLuckyWheelsAdvertSpinsOncePerVideoAndAGemSlotIsSavedBeforeTheWindowCloses) {
-  auto* c = OpenCtrl<GameTurnTableUICtrl>(WindowID::WindowID_GameTurnTable);
-  ASSERT_NE(c, nullptr);
-  AdTurnTableCtrl* ad = c->mAdTurnCtrl.get();
-  ASSERT_NE(ad, nullptr);
-  EXPECT_EQ(ad->Text_Title->text(), UiTexts::Get("GameTurn_AdTitle"));
-  EXPECT_EQ(ad->Text_Turn->text(), UiTexts::Get("event_ad_turntable_turn"));
-  EXPECT_TRUE(Shown(ad->Image_Ad.get()));
-  EXPECT_FALSE(Shown(ad->Button_Close.get())) << "hidden until the free spin is over";
+void TurnTablesTest::ExpectTheChaptersSlotsShuffled(AdTurnTableCtrl* ad, int32_t& gem) {
   // The wheel holds the chapter's slots, shuffled.
   std::vector<std::pair<TurnTableType, int64_t>> want, got;
   for (const TurnTableData& d : ad->Slots()) want.emplace_back(d.type, d.value);
@@ -24,24 +12,12 @@ TEST_F(TurnTablesTest, TheLuckyWheelsAdvertSpinsOncePerVideoAndAGemSlotIsSavedBe
   std::sort(want.begin(), want.end());
   std::sort(got.begin(), got.end());
   EXPECT_EQ(got, want);
-  int32_t gem = -1;
   for (size_t i = 0; i < ad->mTurnCtrl->mList.size(); ++i)
-    if (ad->mTurnCtrl->mList[i]->mData.type == K::Diamond) gem = static_cast<int32_t>(i);
+    if (ad->mTurnCtrl->mList[i]->mData.type == TurnTableType::Diamond) gem = static_cast<int32_t>(i);
   ASSERT_GE(gem, 0) << "the chapter's row has a gem slot";
-  const int64_t prize = ad->mTurnCtrl->mList[static_cast<size_t>(gem)]->mData.value;
+}
 
-  Press(c->Button_Start.get());
-  Spin();
-  Seconds(2.0f);  // the free wheel slides aside, then the close shows
-  ASSERT_TRUE(Shown(ad->Button_Close.get()));
-  Shot("encounter_lucky_wheel_advert_offer");
-  int32_t spins = 0;
-  auto own = ad->mTurnCtrl->TurnEnd;
-  ad->mTurnCtrl->TurnEnd = [&spins, own](const TurnTableData& d) {
-    ++spins;
-    own(d);
-  };
-  // No spin without a video: the offer stays.
+void TurnTablesTest::ExpectNoSpinWithoutAVideo(AdTurnTableCtrl* ad) {
   struct Offer {
     const char* name;
     bool online, ready, capped;
@@ -62,6 +38,39 @@ TEST_F(TurnTablesTest, TheLuckyWheelsAdvertSpinsOncePerVideoAndAGemSlotIsSavedBe
   }
   engine::AdvertService::OnRewardedVideoAdRewarded.Invoke(AdTurnTableCtrl::Placement);
   EXPECT_FALSE(ad->bStartTurn) << "a reward nobody asked for spins nothing";
+}
+
+namespace {
+
+using K = TurnTableType;
+
+TEST_F(TurnTablesTest, TheLuckyWheelsAdvertSpinsOncePerVideoAndAGemSlotIsSavedBeforeTheWindowCloses) {
+  auto* c = OpenCtrl<GameTurnTableUICtrl>(WindowID::WindowID_GameTurnTable);
+  ASSERT_NE(c, nullptr);
+  AdTurnTableCtrl* ad = c->mAdTurnCtrl.get();
+  ASSERT_NE(ad, nullptr);
+  EXPECT_EQ(ad->Text_Title->text(), UiTexts::Get("GameTurn_AdTitle"));
+  EXPECT_EQ(ad->Text_Turn->text(), UiTexts::Get("event_ad_turntable_turn"));
+  EXPECT_TRUE(Shown(ad->Image_Ad.get()));
+  EXPECT_FALSE(Shown(ad->Button_Close.get())) << "hidden until the free spin is over";
+  int32_t gem = -1;
+  ExpectTheChaptersSlotsShuffled(ad, gem);
+  if (HasFatalFailure()) return;
+  const int64_t prize = ad->mTurnCtrl->mList[static_cast<size_t>(gem)]->mData.value;
+
+  Press(c->Button_Start.get());
+  Spin();
+  Seconds(2.0f);  // the free wheel slides aside, then the close shows
+  ASSERT_TRUE(Shown(ad->Button_Close.get()));
+  Shot("encounter_lucky_wheel_advert_offer");
+  int32_t spins = 0;
+  auto own = ad->mTurnCtrl->TurnEnd;
+  ad->mTurnCtrl->TurnEnd = [&spins, own](const TurnTableData& d) {
+    ++spins;
+    own(d);
+  };
+  // No spin without a video: the offer stays.
+  ExpectNoSpinWithoutAVideo(ad);
 
   // A video that rewards twice spins once, onto the gem slot.
   ReadyAdverts();

@@ -1,6 +1,13 @@
 // The wheels: chapter slots and the lucky wheel's free contents and its extra spin.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "src/battle/entity/EntityHero.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/battle/room/ReleaseManager.h"
+#include "src/battle/skill/GameFormManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/ExpModel.h"
 #include "tests/screens/battle/TurnTablesTestEnv.h"
 
 namespace {

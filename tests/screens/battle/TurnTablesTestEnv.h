@@ -6,21 +6,14 @@
 #include <algorithm>
 
 #include "engine/base/Preferences.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/platform/AdvertService.h"
-#include "src/battle/entity/EntityHero.h"
-#include "src/battle/room/BattleModuleData.h"
-#include "src/battle/room/ReleaseManager.h"
-#include "src/battle/skill/GameFormManager.h"
 #include "src/core/GameLogic.h"
 #include "src/save/LocalSave.h"
 #include "src/screens/battle/encounters/GameTurnTableCtrl.h"
 #include "src/screens/battle/encounters/TurnTableWindows.h"
-#include "src/tables/LocalModelManager.h"
 #include "src/save/LocalSave_SaveData.h"
 #include "src/save/FileUtils.h"
-#include "src/tables/models/ExpModel.h"
 #include "src/ui/TipsUIManager.h"
 #include "src/ui/UiTexts.h"
 #include "tests/screens/AdvertsForTest.h"
@@ -41,4 +34,8 @@ class TurnTablesTest : public EncountersTest {
   // One spin's animation and the result after it.
   static void Spin() { Seconds(2.2f); }
   static int64_t Gems() { return LocalSave::Instance()->GetDiamond(); }
+  // Steps of the lucky wheel's advert spin (in TurnTableSpinsTest.cpp): the wheel holds the chapter's
+  // slots, shuffled, and gem is its gem slot; no spin without a video, the offer stays.
+  static void ExpectTheChaptersSlotsShuffled(AdTurnTableCtrl* ad, int32_t& gem);
+  static void ExpectNoSpinWithoutAVideo(AdTurnTableCtrl* ad);
 };

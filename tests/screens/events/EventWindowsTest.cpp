@@ -1,89 +1,13 @@
 // The timed event's hub (window 100) with the shipped deals, exchange and calendar, the boss reward list
-// (113) and the rewards-with-selection flow (129 over the choice window 126), as a player meets them.
+// (113), as a player meets them. The rewards-with-selection flow (129 over the choice window 126) is in
+// EventRewardsSelectionTest.cpp.
 #include <gtest/gtest.h>
 
-#include "engine/base/Preferences.h"
-#include "engine/base/WallClock.h"
-#include "engine/platform/AdvertService.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiTestDriver.h"
-#include "src/core/Registries.h"
-#include "src/core/Utils.h"
-#include "src/save/EventDailyLoginData.h"
-#include "src/save/EventDealData.h"
-#include "src/save/EventExchangeData.h"
-#include "src/save/LocalEventInfo.h"
-#include "src/save/LocalSave_Equip.h"
-#include "src/save/SaveLinks.h"
-#include "src/screens/events/EventBossRewardUICtrl.h"
-#include "src/screens/events/EventViewUICtrl.h"
-#include "src/screens/events/RewardsWithSelectionUICtrl.h"
-#include "src/screens/main/RegisterScreensMain.h"
-#include "src/tables/ShopTables.h"
-#include "src/tables/models/QuestModels.h"
-#include "src/tables/models/ShopModels.h"
-#include "src/ui/Facade.h"
-#include "src/ui/NotifyConst.h"
-#include "src/ui/SpriteManager.h"
-#include "src/ui/TipsUIManager.h"
-#include "src/ui/UiTexts.h"
-#include "src/ui/WindowProxies.h"
-#include "src/ui/WindowUI.h"
-#include "tests/hub/ui/UiWindowTestEnv.h"
-#include "tests/screens/AdvertsForTest.h"
+#include "tests/screens/events/EventWindowsTestEnv.h"
 
 namespace {
 
-using engine::UiTestDriver;
-
-constexpr int64_t kNow = 1798502400;  // 2026-12-29 00:00:00 UTC
-constexpr int64_t kLeft = 90000;      // one day and one hour
-
-template <class T>
-T* FindCtrl() {
-  auto list = engine::Object::FindObjectsOfType<T>();
-  return list.empty() ? nullptr : list.front();
-}
-
-class EventWindowsTest : public UiWindowTest {
- protected:
-  void SetUp() override {
-    engine::WallClock::SetFixedUtcMs(kNow * 1000);
-    UiWindowTest::SetUp();
-    Registries::Game().Fill({RegisterScreensMain});
-    engine::Preferences::DeleteKey("ServerTimestamp");
-    LocalEventManager::LocalEventInfo* info = Save()->mLocalEventInfo();
-    info->eventStartTime = kNow - 86400;
-    info->eventEndTime = kNow + kLeft;
-    info->alreadyFetchedData = true;
-  }
-  static LocalSave* Save() { return LocalSave::Instance(); }
-  static int32_t Owned(int32_t id) {
-    const LocalSave::EquipOne* stack = Save()->GetPropByID(id);
-    return stack != nullptr ? stack->Count : 0;
-  }
-  static EventViewUICtrl* OpenHub() {
-    WindowUI::ShowWindow(WindowID::WindowID_EventViewUI);
-    UiTestDriver::Frames(40);
-    return WindowUI::IsWindowOpened(WindowID::WindowID_EventViewUI) ? FindCtrl<EventViewUICtrl>() : nullptr;
-  }
-  static bool Tap(const engine::Behaviour* b, int32_t frames = 10) { return b != nullptr && UiTestDriver::Click(PathOf(b->gameObject()), frames); }
-  static bool Tap(const engine::GameObject* o, int32_t frames = 10) { return o != nullptr && UiTestDriver::Click(PathOf(o), frames); }
-  // The list's view of a row, by a test on its data.
-  template <class Row, class Pred>
-  static Row* RowOf(engine::RecyclingGridView* list, Pred pred) {
-    for (int32_t i = 0; i < list->itemCount(); ++i) {
-      engine::GameObject* view = list->ViewOf(i);
-      auto* row = view != nullptr ? view->GetComponent<Row>() : nullptr;
-      if (row != nullptr && pred(*row)) return row;
-    }
-    return nullptr;
-  }
-  static void CloseRewards() {
-    WindowUI::CloseWindow(WindowID::WindowID_RewardSimple);
-    UiTestDriver::Frames(10);
-  }
-};
+using namespace event_windows_test;
 
 TEST_F(EventWindowsTest, TheHubOpensWithItsBadgesAndTodaysDayIsClaimedOnce) {
   EventViewUICtrl* hub = OpenHub();
@@ -229,65 +153,6 @@ TEST_F(EventWindowsTest, TheBossListShowsEveryStageAndItsBackgroundCloses) {
   ASSERT_TRUE(engine::EventSystem::Click(boss->btnBG->gameObject()));  // a tap beside the frame
   UiTestDriver::Frames(10);
   EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_EventBossReward));
-}
-
-class RewardsWithSelectionTest : public EventWindowsTest {
- protected:
-  void Claim(std::vector<DropModel::DropData> list) {
-    granted = false;
-    SaveLinks::Get().ShowRewardsWithSelection(list, [this] { granted = true; });
-    UiTestDriver::Frames(20);
-  }
-  // Picks the first choice of the open choice window and claims it.
-  static void Choose() {
-    auto* window = FindCtrl<RewardSelectionUICtrl>();
-    ASSERT_NE(window, nullptr);
-    engine::GameObject* view = window->listView->ViewOf(0);
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(Tap(view->GetComponent<RewardSelectionItemVO>()->Item.get(), 3));
-    ASSERT_TRUE(Tap(window->BtnClaim.get(), 20));
-  }
-  bool granted = false;
-};
-
-TEST_F(RewardsWithSelectionTest, TwoSelectionsAreAskedInTurnAndTheSecondChoiceComesFirst) {
-  const int32_t shards = Owned(30201);
-  Claim({{PropType::eRewardSelection, 1, 1}, {PropType::eRewardSelection, 2, 5}, {PropType::eCurrency, 1, 100}});
-  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardsWithSelection));
-  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSelection));
-  Shot("rewards_with_selection");
-  Choose();
-  EXPECT_FALSE(granted) << "nothing before the last choice";
-  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSelection)) << "the second choice window";
-  Choose();
-  EXPECT_TRUE(granted);
-  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardsWithSelection));
-  EXPECT_EQ(Owned(30201), shards + 5) << "the pick carries the selection's count";
-  auto proxy = Facade::Instance().RetrieveProxy(RewardSimpleProxy::NAME);
-  ASSERT_NE(proxy, nullptr);
-  const auto& shown = std::any_cast<const RewardSimpleProxy::Transfer&>(proxy->Data).list;
-  ASSERT_GE(shown.size(), 3u);
-  EXPECT_EQ(shown[0].id, 30201) << "the most recent choice first";
-  EXPECT_EQ(shown[1].id, 1010103);
-}
-
-TEST_F(RewardsWithSelectionTest, TheBackKeyDuringAChoiceCancelsTheWholeClaim) {
-  const int64_t gold = Save()->GetGold();
-  Claim({{PropType::eRewardSelection, 1, 1}, {PropType::eCurrency, 1, 100}});
-  ASSERT_TRUE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSelection));
-  WindowUI::ReturnPreviousWindow();  // the back key
-  UiTestDriver::Frames(10);
-  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardSelection));
-  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardsWithSelection));
-  EXPECT_FALSE(granted);
-  EXPECT_EQ(Save()->GetGold(), gold);
-  // A selection without a row offers nothing: cancelled the same way, and the claim can be made again.
-  Claim({{PropType::eRewardSelection, 99, 1}});
-  EXPECT_FALSE(WindowUI::IsWindowOpened(WindowID::WindowID_RewardsWithSelection));
-  EXPECT_FALSE(granted);
-  Claim({{PropType::eCurrency, 1, 100}});
-  EXPECT_TRUE(granted) << "a list without selections is granted at once";
-  EXPECT_EQ(Save()->GetGold(), gold + 100);
 }
 
 }  // namespace

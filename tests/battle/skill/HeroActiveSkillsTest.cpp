@@ -1,67 +1,17 @@
-// The heroes' active skills in the arena: scripted uses with their timelines, and an uninstall at each
-// step of every active skill's use, after which the hero is as before and nothing of the skill fires.
+// The heroes' active skills in the arena: scripted uses with their timelines (waves, heals, the undying
+// form, the wolf form, meteors, marks and the block). HeroActiveUsesTest.cpp has the rest.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
-#include "src/battle/entity/EntityManager.h"
-#include "src/battle/entity/monster/EntityBabyBase.h"
-#include "tests/battle/skill/HeroSkillTestSupport.h"
+#include "tests/battle/skill/HeroActiveTestFixture.h"
 
 namespace {
 
-// Each active skill with the arguments of its row (own row, or the skill row for 9110101, 9110111 and
-// 9110121) and the length of one use.
-struct Active {
-  int32_t effect;
-  const char* own;
-  const char* skill;
-  float length;
-};
-
-const std::vector<Active>& Actives() {
-  static const std::vector<Active> all = {
-      {9110011, "9110011;4;20", "", 2.0f},         {9110021, "70;30", "", 3.5f},
-      {9110031, "2;30;20", "", 2.0f},              {9110041, "150;20", "", 4.0f},
-      {9110051, "1;2;5", "", 1.2f},                {9110061, "2;20;30;20", "", 2.0f},
-      {9110071, "0.5;2.5;1.5;100", "", 3.0f},      {9110081, "0.5;3;50", "", 1.25f},
-      {9110091, "9110091;30;2", "", 2.0f},         {9110101, "", "9110101;3;1.5;0.5;0.5;30;1", 3.0f},
-      {9110111, "", "2,50;3,30;6,20;2;0.5;0", 2.0f}, {9110121, "", "2;20;20;20;10", 2.0f},
-  };
-  return all;
-}
-
-class HeroActiveTest : public HeroSkillTest {
- protected:
-  // The hero holding skill 9800100 whose effect is the given class with these arguments.
-  EntityHero* HeroWith(int32_t effect, const std::string& own, const std::string& skill, int64_t attack = 1000) {
-    Table({"9800100|0|1||" + std::to_string(effect) + "|||0|" + skill + "|"},
-         {std::to_string(effect) + "|active|||0|" + own + "|"});
-    return Hero(9800100, attack);
-  }
-  EntityHero* HeroWith(const Active& a) { return HeroWith(a.effect, a.own, a.skill); }
-  static bool Using(EntityHero* hero) {
-    auto it = hero->skillsList.find(9800100);
-    if (it == hero->skillsList.end() || it->second->Effects().empty()) return false;
-    auto* skill = dynamic_cast<SkillAloneHero*>(it->second->Effects().front().get());
-    return skill != nullptr && skill->IsUsingSkill();
-  }
-  static float AttackSpeed(EntityBase* e) { return e->m_EntityData->attribute.AttackSpeed.Value; }
-  static int64_t AttackModify(EntityBase* e) { return e->m_EntityData->attribute.AttackModify.ValueLong(); }
-  std::vector<float> ShotTimes(int32_t id) const {
-    std::vector<float> out;
-    for (const auto& s : shots)
-      if (s.id == id) out.push_back(s.time);
-    return out;
-  }
-  static void ExpectTimes(const std::vector<float>& times, const std::vector<float>& expected) {
-    ASSERT_EQ(times.size(), expected.size());
-    for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[0], expected[i], 1.5f / 60.0f) << i;
-  }
-};
+using hero_active_test::HeroActiveTest;
 
 TEST_F(HeroActiveTest, WavesLeaveFromTheStartAndOneStepEndsThem) {
   struct Case {
@@ -218,159 +168,6 @@ TEST_F(HeroActiveTest, BlockOfTwoAndAHalfSecondsPulsesThreeTimes) {
   RunTo(t0 + 6.0f);
   ExpectTimes(ShotTimes(9110070), {0.0f, 1.0f, 2.0f});
   EXPECT_NEAR(ShotTimes(9110070)[0] - t0, 0.5f, 2.0f / 60.0f);
-}
-
-TEST_F(HeroActiveTest, VanishingStrikesHitThreeOfFiveInSlowMotion) {
-  struct Case {
-    int enemies;
-    size_t strikes;
-  };
-  for (const Case& c : {Case{5, 3}, Case{0, 0}}) {
-    SCOPED_TRACE(c.enemies);
-    shots.clear();
-    EntityHero* hero = HeroWith(9110081, "0.5;3;50", "");
-    std::vector<EntityBase*> enemies = Enemies(c.enemies);
-    const std::string before = State(hero);
-    const float t0 = Now();
-    Tap(hero);
-    RunTo(t0 + 0.55f);
-    EXPECT_FLOAT_EQ(GameLogic::bBulletTime, c.strikes > 0 ? 0.75f : 1.0f);
-    RunTo(t0 + 2.0f);
-    EXPECT_EQ(shots.size(), c.strikes);
-    std::set<float> struck;
-    for (const auto& s : shots) struck.insert(s.at.x);
-    EXPECT_EQ(struck.size(), c.strikes) << "each a different enemy";
-    EXPECT_EQ(State(hero), before) << "shown, heard, able to attack, at full speed";
-    hero->RemoveSkill(9800100);
-    for (EntityBase* e : enemies) Registry()->Remove(e);
-  }
-}
-
-TEST_F(HeroActiveTest, SpinPulsesAtItsRhythmAndACancelDropsTheRest) {
-  struct Case {
-    const char* args;
-    float cancelAt;
-    size_t pulses;
-    bool report;
-  };
-  for (const Case& c : {Case{"9110101;3;1.5;0.5;0.5;30;1", 0.0f, 7, false}, Case{"9110101;3;1.5;0.5;0.5;30;1", 1.2f, 3, false},
-                        Case{"9110101;3;1.5;0.5;0;30;1", 0.0f, 1, true}}) {
-    SCOPED_TRACE(std::string(c.args) + " cancel " + std::to_string(c.cancelAt));
-    shots.clear();
-    engine::LogCapture log;
-    EntityHero* hero = HeroWith(9110101, "", c.args);
-    EXPECT_EQ(log.Contains("is not above 0: one pulse"), c.report);
-    const std::string before = State(hero);
-    const float t0 = Now();
-    Tap(hero);
-    EXPECT_GT(hero->m_EntityData->attribute.MoveSpeed.ValuePercent(), 0);
-    EXPECT_FALSE(hero->m_AttackCtrl.CanRotate());
-    if (c.cancelAt > 0.0f) {
-      RunTo(t0 + c.cancelAt);
-      hero->OnForceCancelSkill.Invoke();
-      EXPECT_EQ(State(hero), before) << "taken back at once";
-    }
-    RunTo(t0 + 4.0f);
-    EXPECT_EQ(ShotIds(), std::vector<int32_t>(c.pulses, 9110101));
-    EXPECT_EQ(State(hero), before);
-    hero->RemoveSkill(9800100);
-  }
-}
-
-TEST_F(HeroActiveTest, OtherSkillsRunThroughAForcedCancel) {
-  EntityHero* hero = HeroWith(9110061, "2;20;30;20", "");
-  const std::string before = State(hero);
-  const float t0 = Now();
-  Tap(hero);
-  hero->OnForceCancelSkill.Invoke();
-  EXPECT_NE(State(hero), before);
-  EXPECT_FALSE(hero->IsMpChargeable);
-  RunTo(t0 + 2.1f);
-  EXPECT_EQ(State(hero), before);
-}
-
-// Cut off by an uninstall at each step of its use, every active skill leaves the hero as it found it
-// and fires nothing afterwards.
-TEST_F(HeroActiveTest, UninstallAtEveryStepOfEveryUseTakesItAllBack) {
-  for (const Active& a : Actives()) {
-    for (float fraction : {0.0f, 0.3f, 0.6f, 0.95f}) {
-      SCOPED_TRACE(std::to_string(a.effect) + " at " + std::to_string(fraction));
-      shots.clear();
-      EntityHero* hero = HeroWith(a);
-      std::vector<EntityBase*> enemies = Enemies(3);
-      const std::string before = State(hero);
-      const float t0 = Now();
-      Tap(hero);
-      EXPECT_TRUE(Using(hero) || a.effect == 9110011);
-      RunTo(t0 + fraction * a.length + 1.0f / 60.0f);
-      hero->RemoveSkill(9800100);
-      EXPECT_EQ(State(hero), before);
-      const size_t fired = shots.size();
-      RunTo(t0 + a.length + 3.0f);
-      EXPECT_EQ(shots.size(), fired) << "nothing fires after the uninstall";
-      EXPECT_EQ(State(hero), before);
-      for (EntityBase* e : enemies) Registry()->Remove(e);
-    }
-  }
-}
-
-}  // namespace
-
-namespace {
-
-class HeroPetsTest : public HeroActiveTest {
- protected:
-  std::vector<EntityBabyBase*> Pets(EntityHero* hero) {
-    std::vector<EntityBabyBase*> out;
-    hero->m_EntityData->ForEachBaby([&out](EntityBabyBase* pet) { out.push_back(pet); });
-    return out;
-  }
-  std::vector<int32_t> Shown(EntityHero* hero) {
-    std::vector<int32_t> out;
-    for (EntityBabyBase* pet : Pets(hero))
-      if (pet->gameObject()->activeSelf()) out.push_back(pet->ClassID);
-    return out;
-  }
-};
-
-TEST_F(HeroPetsTest, TheWeightedCountOfPetsOverAThousandUses) {
-  EntityHero* hero = HeroWith(9110111, "", "2,50;3,30;6,20;0.02;0.5;0");
-  ASSERT_EQ(Pets(hero).size(), 6u);
-  std::map<size_t, int> counts;
-  for (int use = 0; use < 1000; ++use) {
-    Tap(hero);
-    const std::vector<int32_t> shown = Shown(hero);
-    ++counts[shown.size()];
-    if (shown.size() == 2) { EXPECT_EQ(shown, (std::vector<int32_t>{2013, 2013})) << "creation order without eleRatio"; }
-    Frames(3);
-    ASSERT_TRUE(Shown(hero).empty()) << "hidden after lifeTime";
-  }
-  EXPECT_EQ(counts.size(), 3u);
-  EXPECT_NEAR(counts[2], 500, 60);
-  EXPECT_NEAR(counts[3], 300, 60);
-  EXPECT_NEAR(counts[6], 200, 60);
-}
-
-TEST_F(HeroPetsTest, EachUseReplacesThePetsBonusAndNoCountShowsNoPet) {
-  EntityHero* hero = HeroWith(9110111, "", "6,1;x;7;0.05;0.5;0");
-  const int64_t base = Pets(hero).front()->m_EntityData->attribute.AttackValue.Value;
-  Tap(hero);
-  Frames(5);
-  hero->m_EntityData->ExcuteAttributes("Attack", 1000);  // base attack 2000
-  Tap(hero);
-  Frames(5);
-  for (EntityBabyBase* pet : Pets(hero)) EXPECT_EQ(pet->m_EntityData->attribute.AttackValue.Value, base + 1000);
-  hero->RemoveSkill(9800100);
-
-  engine::LogCapture log;
-  hero = HeroWith(9110111, "", "x;2;3,0;0.05;0.5;0");
-  EXPECT_TRUE(log.Contains("has no pet count and weight"));
-  const float t0 = Now();
-  Tap(hero);
-  EXPECT_TRUE(Shown(hero).empty());
-  EXPECT_TRUE(Using(hero));
-  RunTo(t0 + 0.1f);
-  EXPECT_FALSE(Using(hero));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "tests/tables/TablesTestSupport.h"
+
 void HeroSkillTest::SetUp() {
   SkillTest::SetUp();
   start = engine::Time::time();

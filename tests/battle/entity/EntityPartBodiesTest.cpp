@@ -1,5 +1,7 @@
 // The entity root's part bodies, rings and followers; the life-drain beam and its picture; buffs on a
 // monster's death and the super skills' ids.
+#include <filesystem>
+
 #include "tests/battle/entity/EntitySkillsTestFixture.h"
 
 namespace {

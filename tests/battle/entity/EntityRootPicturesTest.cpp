@@ -1,5 +1,7 @@
 // The entity root, continued: the developer's attack key, a fight drawn with the shield and the death
 // effect, every shipped model and effect template, and the picture of the buff and skill effects.
+#include <filesystem>
+
 #include "tests/battle/entity/EntityRootTestFixture.h"
 
 namespace {

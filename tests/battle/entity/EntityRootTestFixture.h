@@ -3,7 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,34 @@
 // The entity root, continued: the developer's attack key, a fight drawn with the shield and the death
 // effect, every shipped model and effect template, and the picture of the buff and skill effects.
 #include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldSettings.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityHitCtrl.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/EntityStandIns.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/core/LayerManager.h"
+#include "src/core/Updater.h"
+#include "src/tables/BattleTables.h"
+#include "src/tables/ConfigManager.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/entity/EntityRootTestFixture.h"
 
 namespace {

@@ -1,6 +1,24 @@
 // The entity root: two entities fighting, build order, boss HP, counters and handlers, the frame work
 // while paused or stunned, knock-back and splits. EntityRootPicturesTest.cpp has the attack key, the
 // pictures and the shipped templates.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "src/battle/entity/BattleLogic.h"
+#include "src/battle/entity/EntityHitCtrl.h"
+#include "src/battle/entity/EntityManager.h"
+#include "src/battle/entity/EntityStandIns.h"
+#include "src/battle/room/BattleModuleData.h"
+#include "src/core/LayerManager.h"
+#include "src/core/Updater.h"
+#include "src/tables/LocalModelManager.h"
+#include "src/tables/models/EntityModels.h"
 #include "tests/battle/entity/EntityRootTestFixture.h"
 
 namespace {

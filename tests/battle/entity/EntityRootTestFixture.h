@@ -1,5 +1,5 @@
-// The fixture of the entity root tests, shared by EntityRootTest.cpp and EntityRootPicturesTest.cpp:
-// one file for all of the tests took too long to compile.
+// The fixture of the entity root tests, shared by EntityRootTest.cpp, EntityRootHandlersTest.cpp and
+// EntityRootPicturesTest.cpp: one file for all of the tests took too long to compile.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-// The fixture of the pet and part-body tests, shared by AIPetTest.cpp, AIPetBodyTest.cpp and
-// AIPetCycleTest.cpp: one file for all of the tests took too long to compile. The hero's side in the
-// arena, behind a door of its own.
+// The fixture of the pet and part-body tests, shared by AIPetTest.cpp, AIPetBodyTest.cpp,
+// AIPetCycleTest.cpp and AIPetRaisedBodyTest.cpp: one file for all of the tests took too long to
+// compile. The hero's side in the arena, behind a door of its own.
 #pragma once
 #include <gtest/gtest.h>
 

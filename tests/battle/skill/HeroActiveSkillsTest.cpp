@@ -1,12 +1,10 @@
 // The heroes' active skills in the arena: scripted uses with their timelines (waves, heals, the undying
-// form, the wolf form, meteors, marks and the block). HeroActiveUsesTest.cpp has the rest.
+// form and the wolf form). HeroActiveUsesTest.cpp and HeroActiveMoreTest.cpp have the rest.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "tests/battle/skill/HeroActiveTestFixture.h"
 
 namespace {
@@ -106,68 +104,6 @@ TEST_F(HeroActiveTest, WolfFormPairIsChosenAtTheStartAndACancelTakesItBackAtOnce
     EXPECT_EQ(State(hero), before) << "the end does not run again";
     hero->RemoveSkill(9800100);
   }
-}
-
-TEST_F(HeroActiveTest, MeteorKindsFollowTheChance) {
-  struct Case {
-    const char* chance;
-    std::set<int32_t> kinds;
-  };
-  for (const Case& c : {Case{"0", {9110040}}, Case{"100", {9110041, 9110042, 9110043, 9110044}},
-                        Case{"150", {9110041, 9110042, 9110043, 9110044}}}) {
-    SCOPED_TRACE(c.chance);
-    shots.clear();
-    slopeAttacks.clear();
-    engine::LogCapture log;
-    EntityHero* hero = HeroWith(9110041, std::string("150;") + c.chance, "", 999);
-    EXPECT_EQ(log.Contains("is outside 0..100"), std::string(c.chance) == "150");
-    std::vector<EntityBase*> enemies = Enemies(5);
-    const float t0 = Now();
-    Tap(hero);
-    RunTo(t0 + 4.2f);
-    EXPECT_EQ(shots.size(), 40u) << "eight volleys on five enemies";
-    const std::vector<int32_t> ids = ShotIds();
-    const std::set<int32_t> kinds(ids.begin(), ids.end());
-    if (c.kinds.size() == 1) {
-      EXPECT_EQ(kinds, c.kinds);
-    } else {
-      for (int32_t k : kinds) EXPECT_EQ(c.kinds.count(k), 1u) << k;
-    }
-    for (int64_t attack : slopeAttacks) EXPECT_EQ(attack, 1499) << "ceil(1.5 x 999)";
-    EXPECT_FALSE(Using(hero));
-    hero->RemoveSkill(9800100);
-    for (EntityBase* e : enemies) Registry()->Remove(e);
-  }
-}
-
-TEST_F(HeroActiveTest, MarksWithoutEnemiesStillGiveTheHeroBackAfterTheCast) {
-  EntityHero* hero = HeroWith(9110051, "1;2;5", "");
-  const float t0 = Now();
-  Tap(hero);
-  EXPECT_FALSE(hero->m_AttackCtrl.CanAttack());
-  EXPECT_FALSE(MoveJoyHeard());
-  RunTo(t0 + 1.1f);
-  EXPECT_TRUE(hero->m_AttackCtrl.CanAttack());
-  EXPECT_TRUE(MoveJoyHeard());
-  RunTo(t0 + 2.0f);
-  EXPECT_TRUE(shots.empty());
-}
-
-TEST_F(HeroActiveTest, BlockOfTwoAndAHalfSecondsPulsesThreeTimes) {
-  EntityHero* hero = HeroWith(9110071, "0.5;2.5;1.5;100", "");
-  const float t0 = Now();
-  Tap(hero);
-  EXPECT_FALSE(MoveJoyHeard()) << "the cast holds the hero";
-  RunTo(t0 + 0.6f);
-  EXPECT_TRUE(MoveJoyHeard());
-  EXPECT_GT(hero->m_EntityData->attribute.BlockRate.Value, 0.0f);
-  RunTo(t0 + 2.9f);
-  EXPECT_GT(hero->m_EntityData->attribute.BlockRate.Value, 0.0f);
-  RunTo(t0 + 3.1f);
-  EXPECT_FLOAT_EQ(hero->m_EntityData->attribute.BlockRate.Value, 0.0f) << "half a second after the last pulse";
-  RunTo(t0 + 6.0f);
-  ExpectTimes(ShotTimes(9110070), {0.0f, 1.0f, 2.0f});
-  EXPECT_NEAR(ShotTimes(9110070)[0] - t0, 0.5f, 2.0f / 60.0f);
 }
 
 }  // namespace

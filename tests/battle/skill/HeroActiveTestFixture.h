@@ -1,5 +1,6 @@
-// The fixture of the heroes' active skill tests, shared by HeroActiveSkillsTest.cpp and
-// HeroActiveUsesTest.cpp: one file for all of the tests took too long to compile.
+// The fixture of the heroes' active skill tests, shared by HeroActiveSkillsTest.cpp,
+// HeroActiveUsesTest.cpp and HeroActiveMoreTest.cpp: one file for all of the tests took too long to
+// compile.
 #pragma once
 #include <gtest/gtest.h>
 

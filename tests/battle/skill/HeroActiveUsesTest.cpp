@@ -1,9 +1,8 @@
 // The heroes' active skills in the arena, continued: the vanishing strikes, the spin, a forced cancel,
-// an uninstall at each step of every active skill's use (after which the hero is as before and nothing
-// of the skill fires) and the pets a use shows.
+// and an uninstall at each step of every active skill's use (after which the hero is as before and
+// nothing of the skill fires).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@ namespace {
 using hero_active_test::Active;
 using hero_active_test::Actives;
 using hero_active_test::HeroActiveTest;
-using hero_active_test::HeroPetsTest;
 
 TEST_F(HeroActiveTest, VanishingStrikesHitThreeOfFiveInSlowMotion) {
   struct Case {
@@ -110,47 +108,6 @@ TEST_F(HeroActiveTest, UninstallAtEveryStepOfEveryUseTakesItAllBack) {
       for (EntityBase* e : enemies) Registry()->Remove(e);
     }
   }
-}
-
-
-TEST_F(HeroPetsTest, TheWeightedCountOfPetsOverAThousandUses) {
-  EntityHero* hero = HeroWith(9110111, "", "2,50;3,30;6,20;0.02;0.5;0");
-  ASSERT_EQ(Pets(hero).size(), 6u);
-  std::map<size_t, int> counts;
-  for (int use = 0; use < 1000; ++use) {
-    Tap(hero);
-    const std::vector<int32_t> shown = Shown(hero);
-    ++counts[shown.size()];
-    if (shown.size() == 2) { EXPECT_EQ(shown, (std::vector<int32_t>{2013, 2013})) << "creation order without eleRatio"; }
-    Frames(3);
-    ASSERT_TRUE(Shown(hero).empty()) << "hidden after lifeTime";
-  }
-  EXPECT_EQ(counts.size(), 3u);
-  EXPECT_NEAR(counts[2], 500, 60);
-  EXPECT_NEAR(counts[3], 300, 60);
-  EXPECT_NEAR(counts[6], 200, 60);
-}
-
-TEST_F(HeroPetsTest, EachUseReplacesThePetsBonusAndNoCountShowsNoPet) {
-  EntityHero* hero = HeroWith(9110111, "", "6,1;x;7;0.05;0.5;0");
-  const int64_t base = Pets(hero).front()->m_EntityData->attribute.AttackValue.Value;
-  Tap(hero);
-  Frames(5);
-  hero->m_EntityData->ExcuteAttributes("Attack", 1000);  // base attack 2000
-  Tap(hero);
-  Frames(5);
-  for (EntityBabyBase* pet : Pets(hero)) EXPECT_EQ(pet->m_EntityData->attribute.AttackValue.Value, base + 1000);
-  hero->RemoveSkill(9800100);
-
-  engine::LogCapture log;
-  hero = HeroWith(9110111, "", "x;2;3,0;0.05;0.5;0");
-  EXPECT_TRUE(log.Contains("has no pet count and weight"));
-  const float t0 = Now();
-  Tap(hero);
-  EXPECT_TRUE(Shown(hero).empty());
-  EXPECT_TRUE(Using(hero));
-  RunTo(t0 + 0.1f);
-  EXPECT_FALSE(Using(hero));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The fixture of the pet and part-body tests, shared by AIPetTest.cpp and AIPetBodyTest.cpp: one file
-// for all of the tests took too long to compile. The hero's side in the arena, behind a door of its own.
+// The fixture of the pet and part-body tests, shared by AIPetTest.cpp, AIPetBodyTest.cpp,
+// AIPetCycleTest.cpp and AIPetRaisedBodyTest.cpp: one file for all of the tests took too long to
+// compile. The hero's side in the arena, behind a door of its own.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,19 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/UiTestDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "src/battle/ai/AIBabyBase.h"
 #include "src/battle/ai/AIBabyGroundBase.h"
-#include "src/battle/ai/EntityAttackBase.h"
 #include "src/battle/ai/behaviours/RegisterBehaviours.h"
 #include "src/battle/ai/moves/AIMoveBaby.h"
 #include "src/battle/ai/moves/AIMoveDashes.h"
-#include "src/battle/ai/moves/AIMoveWalks.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityData.h"
 #include "src/battle/entity/EntityManager.h"

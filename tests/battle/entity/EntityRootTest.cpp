@@ -1,23 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <iostream>
+// The entity root: two entities fighting, build order and boss HP. EntityRootHandlersTest.cpp has the
+// counters and handlers, the frame work while paused or stunned, knock-back and splits;
+// EntityRootPicturesTest.cpp the attack key, the pictures and the shipped templates.
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
-#include "engine/world/Camera.h"
-#include "engine/world/WorldSettings.h"
 #include "src/battle/entity/BattleLogic.h"
 #include "src/battle/entity/EntityHitCtrl.h"
 #include "src/battle/entity/EntityManager.h"
@@ -25,41 +17,18 @@
 #include "src/battle/room/BattleModuleData.h"
 #include "src/core/LayerManager.h"
 #include "src/core/Updater.h"
-#include "src/tables/BattleTables.h"
-#include "src/tables/ConfigManager.h"
 #include "src/tables/LocalModelManager.h"
 #include "src/tables/models/EntityModels.h"
-#include "tests/battle/entity/EntityTestSupport.h"
+#include "tests/battle/entity/EntityRootTestFixture.h"
 
 namespace {
+
+using entity_root_test::EntityRootTest;
 
 // A kind that can be a boss: its boss HP is its maximum.
 class TestBoss : public EntityBase {
  public:
   int64_t GetBossHP() override { return m_EntityData->MaxHP; }
-};
-
-// A handler that takes the next one out when a command reaches it.
-class RemovingCtrl : public EntityCtrlBase {
- public:
-  void ExcuteCommend(EBattleAction, const CommandData&) override { m_Entity->RemoveController<RecordingCtrl>(); }
-  const char* Name() const override { return "RemovingCtrl"; }
-};
-
-// A weapon that counts its shots.
-class CountingWeapon : public WeaponBase {
- public:
-  void OnAttack(const std::vector<float>&) override { ++*shots; }
-  int* shots = nullptr;
-};
-
-class EntityRootTest : public EntityTest {
- protected:
-  void TearDown() override {
-    EntityBase::bDebugSpaceAttack = false;
-    engine::Input::Reset();
-    EntityTest::TearDown();
-  }
 };
 
 TEST_F(EntityRootTest, TwoEntitiesFightToTheDeath) {
@@ -146,208 +115,6 @@ TEST_F(EntityRootTest, BossHPAndTheRootsRaise) {
   TestBoss* splitType = engine::GameObject::Create("SlimeKing")->AddComponent<TestBoss>();
   splitType->Init(5004);  // bosscontent: the boss that splits
   EXPECT_EQ(splitType->showhpcount, 1);  // a split type keeps its bar
-}
-
-TEST_F(EntityRootTest, CountersHandlersAndTarget) {
-  EntityBase* e = Build(3001);
-  e->ShowEntity(false);  // the challenge rule
-  e->ShowEntity(false);  // a skill
-  e->ShowEntity(true);
-  EXPECT_FALSE(e->mHitCtrl->m_CapsuleCollider->enabled());
-  e->ShowEntity(true);
-  EXPECT_TRUE(e->mHitCtrl->m_CapsuleCollider->enabled());
-  EXPECT_EQ(e->showhpcount, 1);
-
-  // A handler removed during a delivery shortens the walk: the one that moved into its place is not
-  // visited this time, and the walk never runs past the end.
-  EntityBase* h = Bare(100, 100);
-  h->AddController<RemovingCtrl>();
-  h->AddController<RecordingCtrl>();
-  auto* moved = h->AddController<RecordingCtrl>();
-  BattleLogic::Send_Recover(h, 1);
-  EXPECT_TRUE(moved->actions.empty());
-  EXPECT_EQ(h->ControllerCount(), 3u);  // life, removing, the second recorder
-  BattleLogic::Send_Recover(h, 1);
-  EXPECT_EQ(h->ControllerCount(), 2u);
-
-  // A monster's dead target is replaced; the hero is kept even at 0 HP.
-  EntityHero* hero = BareHero(100, 100);
-  Bare(100, 100);
-  EntityBase* monster = Bare(100, 100);
-  EntityBase* victim = Bare(100, 100);
-  monster->m_HatredTarget(victim);
-  victim->m_EntityData->CurrentHP = 0;
-  EXPECT_NE(monster->m_HatredTarget(), victim);
-  EXPECT_EQ(monster->m_HatredTarget(), BattleLogic::FindTarget(monster));
-  monster->m_HatredTarget(hero);
-  hero->m_EntityData->CurrentHP = 0;
-  EXPECT_EQ(monster->m_HatredTarget(), hero);
-}
-
-TEST_F(EntityRootTest, FrameWorkStandsStillWhilePausedAndWhileStunned) {
-  EntityBase* e = Build(3001);
-  const float start = e->AliveTime;
-  Frames(4, 0.25f);
-  EXPECT_NEAR(e->AliveTime - start, 1.0f, 1e-4f);
-  GameLogic::SetPause(true);
-  Frames(4, 0.25f);
-  GameLogic::SetPause(false);
-  EXPECT_NEAR(e->AliveTime - start, 1.0f, 1e-4f);
-  e->m_EntityData->UpdateDizzy(1);
-  Frames(4, 0.25f);
-  EXPECT_NEAR(e->AliveTime - start, 1.0f, 1e-4f);
-}
-
-TEST_F(EntityRootTest, HitsKnockBackAndKillCallbacks) {
-  EntityBase* e = Build(3001);
-  BulletBase* bullet = engine::GameObject::Create("Bullet")->AddComponent<BulletBase>();
-  bullet->transform()->SetEulerAngles({0, 90, 0});
-  int killed = 0;
-  bullet->OnKill = [&killed](EntityBase*) { ++killed; };
-  HitBulletStruct data;
-  data.weaponStat = LocalModelManager::Instance().WeaponStatModel().GetBeanById(4001);
-  data.bullet = bullet;
-  GameLogic::ScriptedFloat = [](float, float) { return 0.5f; };
-  BattleLogic::SendHit_Bullet(e, nullptr, -10, HitType::Normal, &data);
-  EXPECT_NEAR(e->GetHittedDirection().x, data.weaponStat->BackRatio * e->m_Data->BackRatio, 1e-4f);
-  // Super armour keeps the direction of the last hit that knocked it back.
-  e->SetSuperArmor(true);
-  bullet->transform()->SetEulerAngles({0, 0, 0});
-  BattleLogic::SendHit_Bullet(e, nullptr, -10, HitType::Normal, &data);
-  EXPECT_NEAR(e->GetHittedDirection().z, 0.0f, 1e-4f);
-  BattleLogic::SendHit_Trap(e, -1000);  // a trap's kill calls no bullet back
-  EXPECT_EQ(killed, 0);
-  EntityBase* second = Build(3001);
-  BattleLogic::SendHit_Bullet(second, nullptr, -1000, HitType::Normal, &data);
-  BattleLogic::SendHit_Bullet(second, nullptr, -1000, HitType::Normal, &data);
-  EXPECT_EQ(killed, 1);
-}
-
-TEST_F(EntityRootTest, SplitPiecesMoveFiveStepsAndStopAtWalls) {
-  EntityBase* piece = Build(3001);
-  piece->DivideID("77");
-  piece->DivideID("78");
-  EXPECT_EQ(piece->DivideID(), "77");
-  int32_t type = 0;
-  EXPECT_FALSE(Registry()->GetDivideDead("77", type));  // the first id's group counts the piece
-  EXPECT_TRUE(Registry()->GetDivideDead("78", type));   // the second id was never added
-  // A wall whose near face is 2 units to the right; the piece is sent 4 units that way.
-  engine::GameObject* wall = engine::GameObject::Create("Wall");
-  wall->SetLayer(LayerManager::MapOutWall);
-  wall->transform()->SetPosition({2.5f, 0, 0});
-  wall->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 10});
-  engine::Physics::SyncTransforms();
-  piece->DivideAction(4.0f, 0.0f);
-  Frames(8, 0.05f);
-  EXPECT_EQ(piece->divide_frame, 5);
-  EXPECT_LT(piece->position().x, 1.6f);
-  EXPECT_GT(piece->position().x, 0.5f);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(EntityRootTest, TheAttackKeyIsADeveloperSwitchAndNeverFiresWhilePaused) {
-  EntityBase* e = Build(3001);
-  int shots = 0;
-  auto weapon = std::make_unique<CountingWeapon>();
-  weapon->shots = &shots;
-  e->m_Weapon = std::move(weapon);
-  engine::Input::KeyDown(engine::KeyCode::Space);
-  engine::Input::BeginFrame();  // the host applies input before each frame
-  Frames(2, 0.1f);
-  EXPECT_EQ(shots, 0);  // off by default
-  EntityBase::bDebugSpaceAttack = true;
-  Frames(2, 0.1f);
-  EXPECT_EQ(shots, 2);
-  GameLogic::SetPause(true);
-  Frames(2, 0.1f);
-  GameLogic::SetPause(false);
-  EXPECT_EQ(shots, 2);
-}
-
-}  // namespace
-
-namespace {
-
-// The fixture's two bodies drawn top down: the left one under its HP shield, the right one's death
-// effect where it fell. The picture goes to the temporary folder.
-TEST_F(EntityRootTest, AFightDrawnWithTheShieldAndTheDeathEffect) {
-  engine::Screen::SetSize(1080, 1920);
-  engine::WorldSettings::Reload();
-  engine::GameObject* eye = engine::GameObject::Create("Camera");
-  eye->SetTag("MainCamera");
-  engine::Camera* camera = eye->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(5.0f);
-  camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.12f, 1));
-  EntityBase* left = Build(3001, {-2, 0, 0});
-  EntityBase* right = Build(3001, {2, 0, 0});
-  ASSERT_NE(right->m_Body, nullptr);  // the model's body, where the death effect plays
-  left->m_EntityData->UpdateHpShieldValue(50, "KillBossShield");
-  ASSERT_TRUE(left->m_EntityData->mShieldObj);
-  BattleLogic::SendHit_Skill(right, -1000);
-  Frames(9, 0.1f);
-  engine::GameObject* die = FindByName("Effect/Battle/eff_die", false);
-  ASSERT_NE(die, nullptr);
-  EXPECT_NEAR(die->transform()->position().x, 2.0f, 1e-3f);
-  // Both effect templates load without a report.
-  engine::LogCapture log;
-  EXPECT_NE(engine::Resources::LoadPrefab("Effect/Battle/eff_die"), nullptr);
-  EXPECT_NE(engine::Resources::LoadPrefab("Effect/Battle/Shield"), nullptr);
-  EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
-  engine::Renderer::RenderFrame(engine::Screen::designWidth(), engine::Screen::designHeight(), engine::Color::black());
-  const std::string path = (std::filesystem::temp_directory_path() / "dorvelin-entity-fight.png").string();
-  EXPECT_TRUE(engine::Renderer::target()->SavePNG(path));
-  std::cout << "entity picture: " << path << "\n";
-}
-
-}  // namespace
-
-namespace {
-
-// Every shipped model and every effect row's template builds with no report: a field a loader does not
-// know is a body or an effect drawn wrong in every battle that meets it.
-TEST_F(EntityRootTest, EveryShippedModelAndEffectTemplateLoadsWithNoReport) {
-  std::vector<std::string> paths;
-  for (const std::string& file : engine::Files::List(std::string(DORVELIN_CONTENT_DIR) + "/Game/Models")) {
-    if (file.size() > 7 && file.substr(file.size() - 7) == ".prefab") paths.push_back("Game/Models/" + file.substr(0, file.size() - 7));
-  }
-  ASSERT_GT(paths.size(), 20u);
-  ASSERT_TRUE(ConfigManager::Instance().configFx);
-  for (const ConfigFxRecord& row : ConfigManager::Instance().configFx->GetAllConfig()) paths.push_back(row.Path);
-  for (const std::string& path : paths) {
-    engine::LogCapture log;
-    EXPECT_NE(engine::Resources::LoadPrefab(path), nullptr) << path;
-    EXPECT_EQ(log.ErrorCount(), 0) << path << ": " << log.Text();
-  }
-}
-
-// The buff, learn, chicken and revive effects drawn from their pictures beside a body, left to right:
-// burning, frozen, a skill learned, turned into a chicken, revived. The picture goes to the temporary folder.
-TEST_F(EntityRootTest, PictureOfTheBuffAndSkillEffects) {
-  engine::Screen::SetSize(1080, 1920);
-  engine::WorldSettings::Reload();
-  engine::GameObject* eye = engine::GameObject::Create("Camera");
-  eye->SetTag("MainCamera");
-  engine::Camera* camera = eye->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(8.5f);
-  camera->SetBackgroundColor(engine::Color(0.2f, 0.32f, 0.2f, 1));
-  const char* effects[] = {"Effect/Buff/Burn", "Effect/Buff/Freeze", "Effect/Skill/Learn", "Effect/Buff/ChickenPuff",
-                           "Effect/Battle/Reborn"};
-  float x = -3.6f;
-  for (const char* path : effects) {
-    Build(3001, {x, 0, 1.5f});
-    engine::GameObject* fx = engine::Resources::Instantiate(path);
-    ASSERT_NE(fx, nullptr) << path;
-    fx->transform()->SetPosition({x, 0.8f, -0.5f});
-    x += 1.8f;
-  }
-  Frames(2, 0.05f);
-  engine::Renderer::RenderFrame(engine::Screen::designWidth(), engine::Screen::designHeight(), engine::Color::black());
-  const std::string path = (std::filesystem::temp_directory_path() / "dorvelin-buff-effects.png").string();
-  EXPECT_TRUE(engine::Renderer::target()->SavePNG(path));
-  std::cout << "effects picture: " << path << "\n";
 }
 
 }  // namespace

@@ -45,7 +45,6 @@
 #include "tests/battle/HubStandIn.h"
 #include "tests/hub/HubTestSupport.h"
 #include "tests/hub/RecordingSound.h"
-#include "tests/tables/TablesTestSupport.h"
 
 // The battle's sounds in the order asked for; the preload's silent warm-up plays are left out.
 class RunSound : public SoundManager {
@@ -64,22 +63,8 @@ class RunTest : public HubTest {
     bool operator==(const Good&) const = default;
   };
 
-  void SetUp() override {
-    HubTest::SetUp();
-    tables_test::LoadShippedTables();
-    engine::RegisterUiComponents();
-    engine::RegisterWorldComponents();
-    engine::RegisterPhysicsComponents();
-    RunMaps::Clear();
-    LocalSave::InstallTableLinks();
-    Registries::Game().Fill({RegisterEntity, RegisterWeapon, RegisterRun, RegisterDrop});
-    InstallEngineLinks();
-    InstallBattleLinks();
-    hub.InstallRun();
-    StartSave();
-    MakeHolders();
-    FakeWindows();
-  }
+  // Out of line, in RunTestSupport.cpp: the tables' test support stays out of this header.
+  void SetUp() override;
   void TearDown() override {
     if (ReleaseManager* release = GameLogic::Release()) release->Release();
     HubTest::TearDown();

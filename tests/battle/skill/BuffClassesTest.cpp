@@ -12,6 +12,7 @@
 #include "src/battle/weapon/RegisterWeapon.h"
 #include "src/core/Registries.h"
 #include "tests/battle/skill/BuffTestSupport.h"
+#include "tests/tables/TablesTestSupport.h"
 
 namespace {
 

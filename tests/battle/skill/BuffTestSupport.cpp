@@ -1,5 +1,7 @@
 #include "tests/battle/skill/BuffTestSupport.h"
 
+#include "tests/tables/TablesTestSupport.h"
+
 BuffTest::BuffTest() = default;
 BuffTest::~BuffTest() = default;
 

@@ -26,7 +26,10 @@
 #include "src/tables/models/EntityModels.h"
 #include "src/tables/models/PresentationModels.h"
 #include "tests/battle/entity/EntityTestSupport.h"
-#include "tests/tables/TablesTestSupport.h"
+
+namespace tables_test {
+class OwnModels;
+}
 
 template <typename Base>
 class Arena : public Base {

@@ -1,5 +1,7 @@
 #include "tests/battle/skill/SkillEffectsTestSupport.h"
 
+#include "tests/tables/TablesTestSupport.h"
+
 void SkillEffectsTest::TearDown() {
   GameLogic::ScriptedRange = nullptr;
   SkillTest::TearDown();

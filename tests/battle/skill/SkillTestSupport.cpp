@@ -1,5 +1,7 @@
 #include "tests/battle/skill/SkillTestSupport.h"
 
+#include "tests/tables/TablesTestSupport.h"
+
 SkillTest::SkillTest() = default;
 SkillTest::~SkillTest() = default;
 

@@ -22,7 +22,10 @@
 #include "src/tables/models/PresentationModels.h"
 #include "src/tables/models/SkillModels.h"
 #include "tests/battle/entity/EntityTestSupport.h"
-#include "tests/tables/TablesTestSupport.h"
+
+namespace tables_test {
+class OwnModels;
+}
 
 namespace skill_test {
 

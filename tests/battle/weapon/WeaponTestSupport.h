@@ -40,7 +40,6 @@
 #include "src/tables/models/EntityModels.h"
 #include "src/battle/EngineLinks.h"
 #include "tests/hub/HubTestSupport.h"
-#include "tests/tables/TablesTestSupport.h"
 
 namespace weapon_test {
 
@@ -82,30 +81,9 @@ using DummyHero = Recording<EntityHero>;
 
 class WeaponTest : public HubTest {
  protected:
-  void SetUp() override {
-    HubTest::SetUp();
-    tables_test::LoadShippedTables();
-    static const bool registered = [] {
-      engine::RegisterSceneComponents();
-      engine::RegisterAnimComponents();
-      engine::RegisterPhysicsComponents();
-      engine::RegisterWorldComponents();
-      Registries::Game().Fill({RegisterWeapon});
-      return true;
-    }();
-    (void)registered;
-    InstallEngineLinks();
-    GameLogic::ScriptedFloat = [](float min, float max) { return (min + max) * 0.5f; };
-    engine::GameObject* battle = engine::GameObject::Create("ReleaseManager");
-    release = battle->AddComponent<ReleaseManager>();
-    release->Game()->SetRunning();
-  }
-  void TearDown() override {
-    if (GameLogic::Release() != nullptr) GameLogic::Release()->Release();
-    GameLogic::ScriptedFloat = nullptr;
-    GameLogic::ScriptedRange = nullptr;
-    HubTest::TearDown();
-  }
+  // Out of line, in WeaponTestSupport.cpp: the tables' test support stays out of this header.
+  void SetUp() override;
+  void TearDown() override;
 
   // A wall box on a layer, its centre at (x, z), size sx by sz.
   engine::GameObject* Wall(float x, float z, float sx, float sz, int32_t layer = LayerManager::MapOutWall) {

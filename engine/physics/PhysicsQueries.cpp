@@ -29,9 +29,9 @@ constexpr float kShortRay = 2.0f;
 constexpr float kWideBox = 3.0f;
 constexpr int32_t kQueriesBeforeMerge = 8;  // see FixturesMeeting
 constexpr size_t kBandedBoxes = 64;           // a merged list this long is cut into bands
-// A ray on standing layers looks through the transforms moved since the last placing (a layer may have
-// been set among them); past this many, as after a crowd's moves, that costs more than the ray saves, and
-// the ray walks Box2D's tree instead.
+// Once a layer was set since the last placing, a query on standing layers looks through the transforms
+// moved since then for it; past this many, as after a crowd's moves, that costs more than the standing list
+// saves, and the query takes Box2D's tree and the bodies' boxes instead.
 constexpr size_t kMovedToLookThrough = 64;
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
@@ -396,6 +396,7 @@ bool PhysicsWorld::OnlyStanding(int32_t mask) const {
   const uint32_t bits = static_cast<uint32_t>(mask);
   if ((bits & movingLayers_) != 0) return false;
   // A layer set since the last placing is not in movingLayers_ yet; its transform is listed as moved.
+  if (!MoveWatch::LayersSet()) return true;
   const std::vector<Transform*>& moved = MoveWatch::Moved();
   if (moved.size() > kMovedToLookThrough) return false;
   for (const Transform* t : moved) {
@@ -558,10 +559,7 @@ std::span<const RaycastHit> PhysicsWorld::Cast(const GroundShape& shape, float h
   const b2Vec2 dir(dx, dz);
   // Hits are sorted by distance and collider, so where the candidates come from does not change them.
   const b2AABB swept = Swept(BoundsOf(shape), length * dir);
-  // A body put on one of the mask's layers since the last placing is not counted in movingLayers_ yet.
-  const bool standingOnly = (static_cast<uint32_t>(mask) & movingLayers_) == 0 &&
-                            (!MoveWatch::LayersSet() || OnlyStanding(mask));
-  if (standingOnly) {
+  if (OnlyStanding(mask)) {
     CollectStanding(swept, mask, triggers);
   } else {
     CollectFor(swept, mask, triggers);

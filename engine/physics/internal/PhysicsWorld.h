@@ -188,8 +188,8 @@ class PhysicsWorld {
   void BoxesChanged(bool standing) { (standing ? staticFixtures_ : movingFixtures_).read = false; }
   void BoxesChanged(const b2Body* body);
   // Whether every collider the mask takes stands on a static body, as the world holds them now: none of a
-  // rigidbody is on a layer of the mask as last placed, nor on one now among those whose layer may have been
-  // set since (a layer set lists its transform as moved). False too when too many moved to look through.
+  // rigidbody is on a layer of the mask as last placed, nor on one now among those whose layer was set since
+  // (a layer set lists its transform as moved). False too when too many moved to look through.
   bool OnlyStanding(int32_t mask) const;
   // A ray whose mask takes standing colliders only, answered from their boxes with each fixture's own ray
   // test, as Box2D's walk would test it. False (and no hits) where one collider's fixtures meet the ray at the
